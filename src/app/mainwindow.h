@@ -10,4 +10,7 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Builds the whole menu bar from the language's menu table (mainwindow_menus.cpp).
+    void createMenus();
 };
