@@ -1,0 +1,52 @@
+#include "syntheticoutline.h"
+
+#include <benchmark/benchmark.h>
+
+// Copying a model for an edit's working copy or the undo snapshot must cost a few
+// reference counts, whatever the document's size.
+static void BM_CopyModel(benchmark::State &state)
+{
+    const LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    for (auto _ : state) {
+        LarkModel copy = model;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyModel)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// What the first write after a copy costs: the written table is copied once.
+static void BM_CopyThenWriteOneItem(benchmark::State &state)
+{
+    const LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid target = model.firstItemGid;
+    for (auto _ : state) {
+        LarkModel copy = model;
+        copy.mutableItem(target)->text = QStringLiteral("changed");
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyThenWriteOneItem)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+static void BM_ItemLookup(benchmark::State &state)
+{
+    const LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    LarkGid gid = model.firstItemGid;
+    for (auto _ : state) {
+        const LarkNode *node = model.item(gid);
+        benchmark::DoNotOptimize(node);
+        gid = node->nex ? node->nex : model.firstItemGid;
+    }
+}
+BENCHMARK(BM_ItemLookup)->Arg(100000);
+
+static void BM_RefreshTliItems(benchmark::State &state)
+{
+    LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid folder = model.folders.constBegin().key();
+    model.refreshTliItems(folder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.refreshTliItems(folder));
+}
+BENCHMARK(BM_RefreshTliItems)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
