@@ -1,13 +1,9 @@
-#include <QApplication>
-
-#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "platform/crashhandler.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Larkspan"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.1.3"));
-    MainWindow window;
-    window.show();
-    return app.exec();
+    // First of all, so that a crash at any later point leaves a report.
+    installCrashHandler();
+    return runLarkspan(argc, argv);
 }

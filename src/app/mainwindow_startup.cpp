@@ -1,0 +1,25 @@
+#include "app/mainwindow.h"
+
+#include <QDir>
+#include <QtDebug>
+
+void MainWindow::onInstanceMessage(const QString &path)
+{
+    qInfo("[instance] message received: %s",
+          path.isEmpty() ? "(no path)" : qUtf8Printable(QDir::toNativeSeparators(path)));
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    if (!path.isEmpty())
+        openStartupPath(path);
+}
+
+void MainWindow::openStartupPath(const QString &path)
+{
+    // Documents open through the file commands once the main window has them; until
+    // then the request is recorded so it is not lost silently.
+    qInfo("[startup] open requested: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,63 @@
+#include "platform/settingspaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+const QString kProductFileStem = QStringLiteral("larkspan");
+}
+
+bool isPortableApplicationDir(const QString &applicationDir)
+{
+    // The lower-case name first; on a case-insensitive file system both find the same file.
+    return QFileInfo::exists(applicationDir + QStringLiteral("/larkspan.ini"))
+        || QFileInfo::exists(applicationDir + QStringLiteral("/Larkspan.ini"));
+}
+
+QString settingsDirectoryFor(const QString &applicationDir)
+{
+    QString dir = QDir::fromNativeSeparators(applicationDir);
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    if (isPortableApplicationDir(dir))
+        return dir; // never created, never tested for writing
+
+    QString perUser = QDir::fromNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    while (perUser.size() > 1 && perUser.endsWith(QLatin1Char('/')))
+        perUser.chop(1);
+    // A failure to create it shows up later as settings that cannot be written;
+    // the path is returned either way.
+    QDir().mkpath(perUser);
+    return perUser;
+}
+
+QString settingsDirectory()
+{
+    return settingsDirectoryFor(QCoreApplication::applicationDirPath());
+}
+
+QString &settingsFilePath()
+{
+    static QString path;
+    return path;
+}
+
+QString settingsFileInConfigFolder(const QString &suffix)
+{
+    return settingsDirectory() + QLatin1Char('/') + kProductFileStem + suffix;
+}
+
+QString logsDirectory()
+{
+    return settingsDirectory() + QStringLiteral("/log");
+}
+
+QString documentFolderStateFilePath(const QString &documentPath)
+{
+    const QFileInfo info(documentPath);
+    return QDir::fromNativeSeparators(info.absolutePath()) + QStringLiteral("/larkspan_")
+        + info.completeBaseName().toLower() + QStringLiteral("_folder.ini");
+}
