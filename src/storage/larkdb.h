@@ -1,0 +1,413 @@
+#pragma once
+
+#include "model/larkgid.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct FolderValueDetails;
+class LarkModel;
+
+// The access layer of one document file: it owns the SQLite connection, brings
+// the file to the current schema, keeps the fixed set of prepared statements and
+// runs nested savepoints. Every operation reports by its result (false for a
+// failed write, a null text or a default number for a missing read) and never
+// throws; only transaction() lets an exception of its callable pass on after
+// rolling back.
+//
+// Texts are bound as UTF-8. A null QString binds SQL NULL, except where an
+// operation says that an absent text is stored as ''. Gids are bound as 64-bit
+// integers, every other number as a 32-bit integer; flags are 0 or 1.
+//
+// Used on one thread only; not copied.
+class LarkDB
+{
+public:
+    // Row loaders hand one row per call, columns in the order of the query.
+    // Texts come as QString (null for a NULL column), blobs as QByteArray.
+    using ItemRowFn = std::function<void(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis,
+                                         int lvl, const QString &text, int done, int formatFlags, int locked,
+                                         LarkGid homeFolder, int marked, int extFlags, LarkGid linkedTo,
+                                         int ganttColor)>;
+    using FolderRowFn = std::function<void(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis,
+                                           const QString &name, int type, int system, int collapsed,
+                                           const QString &columnName, int align, int valign, int fmt,
+                                           const QString &bgColor, LarkGid sourceFolderGid, int relMode,
+                                           LarkGid reverseLookupFolderGid, LarkGid lookupViaFolderGid,
+                                           LarkGid lookupValueFolderGid, int showInTickler, int ticklerColor)>;
+    using FolderValueRowFn = std::function<void(LarkGid itemGid, LarkGid folderGid, const QString &value,
+                                                int startTime, int endTime, int multiDays, int carryForward,
+                                                int advanceWarning, int recurringType, int recurringInterval,
+                                                const QString &recurringEnd, int recurringPattern,
+                                                int ticklerColor, int showInTickler)>;
+    using PopupChoiceRowFn = std::function<void(LarkGid folderGid, int seq, const QString &label)>;
+    // Folder first, although the statement selects it last.
+    using FolderLinkRowFn = std::function<void(LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid)>;
+    using NotepadRowFn = std::function<void(int id, const QString &name, int seq, int visible,
+                                            int outlineLabelSetId, const QString &tabColor,
+                                            const QString &bgColor, const QString &gridColor,
+                                            const QString &labelBgColor, const QString &labelLineColor,
+                                            int itemWidthPx)>;
+    using NotepadColumnRowFn = std::function<void(int notepadId, LarkGid folderGid, int widthPx, int expanded,
+                                                  int displayMode, int sortMode, int wordWrap,
+                                                  LarkGid ganttStartFolderGid, LarkGid ganttEndFolderGid,
+                                                  const QString &ganttChartStart, const QString &ganttChartEnd,
+                                                  const QString &ganttBarColor)>;
+    using NotepadFolderRowFn = std::function<void(int notepadId, LarkGid folderGid)>;
+    using FolderItemRowFn = std::function<void(LarkGid folderGid, LarkGid itemGid)>;
+    using KeyValueRowFn = std::function<void(const QString &key, const QString &value)>;
+    using FilterRowFn = std::function<void(int id, const QString &name, int seq)>;
+    using FilterLineRowFn = std::function<void(int id, int filterId, LarkGid folderGid, int op,
+                                               const QString &value, int connector)>;
+    using PhoneFormRowFn = std::function<void(int id, const QString &name, const QString &folderGids,
+                                              int isActive)>;
+    using NamedAlarmRowFn = std::function<void(int id, const QString &name, int seq, int invokeAtEvent,
+                                               const QString &alarmsBefore, const QString &alarmsAfter,
+                                               int dialogMessage, int playSound, const QString &soundFile,
+                                               int launchFile, const QString &launchFilePath, int confirmLaunch,
+                                               int repeatType, int repeatValue, int flags, const QString &note)>;
+    using ItemAlarmRowFn = std::function<void(int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt,
+                                              int fired, const QString &note)>;
+    using TouchUpRowFn = std::function<void(int id, const QString &name, int seq, const QString &fontFamily,
+                                            int fontSize, int bold, int italic, int underline, int strikethrough,
+                                            int colorR, int colorG, int colorB, int formatMask, int superscript,
+                                            int subscript)>;
+    using OutlineLabelSetRowFn = std::function<void(int id, const QString &name, int seq, int system)>;
+    using OutlineLabelRowFn = std::function<void(int setId, int id, const QString &name, int seq,
+                                                 const QString &label, const QString &prefix,
+                                                 const QString &suffix, const QString &text,
+                                                 const QString &fontStyle, int indentLevel, int cumulative)>;
+    using FolderRuleRowFn = std::function<void(LarkGid folderGid, int seq, const QString &name,
+                                               const QString &script, int triggerType, int enabled)>;
+    using GlobalRuleRowFn = std::function<void(int id, const QString &name, const QString &script,
+                                               int triggerType, int enabled)>;
+    using FormatRunRowFn = std::function<void(LarkGid itemGid, int charPos, int styleMask,
+                                              const QString &fontFamily, int fontSize, int styleFlags,
+                                              int colorR, int colorG, int colorB)>;
+    using FolderValueRunRowFn = std::function<void(LarkGid itemGid, LarkGid folderGid, int charPos,
+                                                   int styleMask, const QString &fontFamily, int fontSize,
+                                                   int styleFlags, int colorR, int colorG, int colorB)>;
+    using AttachmentOfItemRowFn = std::function<void(int id, const QString &mimeType, const QByteArray &data,
+                                                     int width, int height)>;
+    using AttachmentRowFn = std::function<void(LarkGid itemGid, int id, const QString &mimeType,
+                                               const QByteArray &data, int width, int height)>;
+    using BookmarkRowFn = std::function<void(int slot, LarkGid itemGid, int notepadId, const QString &name)>;
+    using RelatedDateRowFn = std::function<void(int id, LarkGid parentItemGid, const QString &description,
+                                                const QString &date, const QString &timeStart,
+                                                const QString &timeEnd, const QString &notes)>;
+    using TliItemRowFn = std::function<void(LarkGid folderGid, LarkGid itemGid)>;
+
+    // Folder gid to its ordered list of item gids (top-level lists, item lists).
+    using GidLists = QHash<LarkGid, QList<LarkGid>>;
+
+    LarkDB();
+    ~LarkDB();
+    LarkDB(const LarkDB &) = delete;
+    LarkDB &operator=(const LarkDB &) = delete;
+
+    // ---- connection, schema and maintenance -----------------------------------
+    // Closes any open connection, opens or creates the file and sets the journal
+    // mode (WAL locally, DELETE on a network path) and synchronous=NORMAL.
+    bool open(const QString &path);
+    // Brings the open file to the current schema (tables, old-file migrations,
+    // indexes, named-alarm id repair) and prepares the statement set.
+    bool createSchema();
+    // Finalizes every statement and closes the connection; safe at any time.
+    void close();
+    void finalizeAll();
+    void prepareStatements();
+    // Run with the statement set finalized around them; error receives SQLite's
+    // message, or stays empty when SQLite gave none.
+    bool reindex(QString *error);
+    bool vacuum(QString *error);
+    // The raw connection, null while closed, for operations that run statements
+    // of their own and finalize them within the call.
+    sqlite3 *connection() const { return m_db; }
+    bool isOpen() const { return m_db != nullptr; }
+
+    // ---- savepoints and transactions ------------------------------------------
+    // Savepoints are named "lk_tx_<depth>", the outermost lk_tx_0.
+    static QByteArray savepointName(int depth);
+    int savepointDepth() const { return m_depth; }
+    bool beginSavepoint();
+    bool releaseSavepoint();
+    bool rollbackSavepoint();
+    // Runs fn inside its own savepoint: all its writes stay, or none. A throwing
+    // fn is rolled back and the exception passes on unchanged.
+    bool transaction(const std::function<bool()> &fn);
+    // Every change is committed when its outermost savepoint is released, so
+    // there is never anything left to save.
+    bool hasUnsavedChanges() const { return false; }
+    // True while SQLite has ended the open transaction by itself (a statement
+    // rolled it back): every write and every release fails until the savepoint
+    // levels have been rolled back to depth 0.
+    bool transactionLost() const { return m_txLost; }
+
+    // ---- items ----------------------------------------------------------------
+    // Logs "LarkDB::insertItem failed gid=<gid> rc=<code> <message>" on failure.
+    bool insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
+                    const QString &text, int done, int formatFlags, LarkGid homeFolderGid);
+    bool updateItemText(LarkGid gid, const QString &text);
+    bool updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis);
+    bool updateItemLevel(LarkGid gid, int lvl);
+    bool updateItemDone(LarkGid gid, int done);
+    bool updateItemFormatFlags(LarkGid gid, int formatFlags);
+    bool updateItemHidden(LarkGid gid, int hidden);
+    bool updateItemLocked(LarkGid gid, int locked);
+    bool updateItemMarked(LarkGid gid, int marked);
+    bool updateItemColors(LarkGid gid, int textColor, int backColor);
+    bool updateItemGanttColor(LarkGid gid, int ganttColor);
+    bool updateItemFont(LarkGid gid, const QString &fontFamily, int fontSize); // absent family: ''
+    bool updateItemExtFlags(LarkGid gid, int extFlags);
+    bool updateItemLinkedTo(LarkGid gid, LarkGid linkedGid);
+    bool updateItemFile(LarkGid gid, const QString &filePath, const QString &fileName,
+                        const QString &fileExt); // absent texts: ''
+    bool updateItemHomeFolder(LarkGid gid, LarkGid homeFolderGid);
+    bool deleteItem(LarkGid gid); // the items row only
+    void forEachItemRow(const ItemRowFn &fn);
+    bool clearItems();
+
+    // ---- plain dependencies and folder links ----------------------------------
+    bool insertDependency(LarkGid itemGid, LarkGid dependsOnGid);
+    bool deleteDependency(LarkGid itemGid, LarkGid dependsOnGid);
+    bool deleteDependenciesOf(LarkGid itemGid);
+    bool insertFolderLink(LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid);
+    bool deleteFolderLink(LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid);
+    // Every relation of the item in either direction, plain or in any folder.
+    bool deleteItemDependencies(LarkGid gid);
+    void forEachFolderLinkRow(const FolderLinkRowFn &fn);
+
+    // ---- user settings --------------------------------------------------------
+    bool setUserSetting(const QString &username, const QString &key, const QString &value);
+    QString getUserSetting(const QString &username, const QString &key); // null when absent
+    bool deleteUserSetting(const QString &username, const QString &key);
+    // Keys that begin with prefix; '%', '_' and '\' in the prefix match only
+    // themselves.
+    void forEachUserSettingLike(const QString &username, const QString &prefix, const KeyValueRowFn &fn);
+
+    // ---- folders --------------------------------------------------------------
+    // align, valign, fmt, rel_mode and the folder-gid columns start as 0,
+    // bg_color as ''; an absent column name is stored as ''.
+    bool insertFolder(LarkGid gid, const QString &name, int type, LarkGid nex, LarkGid prv, LarkGid par,
+                      LarkGid sis, int system, const QString &columnName, int showInTickler, int ticklerColor);
+    bool updateFolderName(LarkGid gid, const QString &name);
+    bool updateFolderColumnName(LarkGid gid, const QString &columnName); // absent: ''
+    bool updateFolderType(LarkGid gid, int type);
+    bool updateFolderLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis);
+    // The folder's row, its link set and its top-level list, all or nothing.
+    // Values, rules, choices, item lists and notepad rows are left to the caller.
+    bool deleteFolder(LarkGid gid);
+    bool updateFolderCollapsed(LarkGid gid, int collapsed);
+    bool updateFolderAlign(LarkGid gid, int align);
+    bool updateFolderVAlign(LarkGid gid, int valign);
+    bool updateFolderFormat(LarkGid gid, int fmt);
+    bool updateFolderBgColor(LarkGid gid, const QString &bgColor); // absent: ''
+    bool updateFolderSource(LarkGid gid, LarkGid sourceFolderGid);
+    bool updateFolderRelation(LarkGid gid, int relMode, LarkGid reverseLookupFolderGid,
+                              LarkGid lookupViaFolderGid, LarkGid lookupValueFolderGid);
+    bool updateFolderTickler(LarkGid gid, int showInTickler, int ticklerColor);
+    void forEachFolderRow(const FolderRowFn &fn);
+    bool clearFolders();
+
+    // ---- notepads -------------------------------------------------------------
+    bool updateNotepadVisible(int id, int visible);
+    bool updateNotepadTabColor(int id, const QString &tabColor);
+    bool insertNotepad(int id, const QString &name, int seq, int visible, int outlineLabelSetId,
+                       const QString &tabColor, const QString &bgColor, const QString &gridColor,
+                       const QString &labelBgColor, const QString &labelLineColor, int itemWidthPx);
+    bool insertNotepadColumn(int pk, int notepadId, LarkGid folderGid, int widthPx, int expanded, int displayMode,
+                             int sortMode, int wordWrap, LarkGid ganttStartFolderGid, LarkGid ganttEndFolderGid,
+                             const QString &ganttChartStart, const QString &ganttChartEnd,
+                             const QString &ganttBarColor); // absent texts: ''
+    bool insertNotepadFolder(int pk, int notepadId, LarkGid folderGid);
+    bool clearNotepads();
+    bool clearNotepadColumns();
+    bool clearNotepadFolders();
+    bool deleteNotepadColumnsOfFolder(LarkGid folderGid);
+    bool deleteNotepadFoldersOfFolder(LarkGid folderGid);
+    void forEachNotepadRow(const NotepadRowFn &fn);
+    void forEachNotepadColumnRow(const NotepadColumnRowFn &fn);
+    void forEachNotepadFolderRow(const NotepadFolderRowFn &fn);
+
+    // ---- folder values --------------------------------------------------------
+    // Replaces the pair's row, value and date details together.
+    bool saveFolderValue(LarkGid itemGid, LarkGid folderGid, const QString &value,
+                         const FolderValueDetails &details);
+    // With all-zero details.
+    bool saveFolderValueText(LarkGid itemGid, LarkGid folderGid, const QString &value);
+    // Keeps the details only when they hold a time, a multi-day count or a
+    // recurrence; otherwise stores all-zero details.
+    bool saveFolderValueNormalized(LarkGid itemGid, LarkGid folderGid, const QString &value,
+                                   const FolderValueDetails &details);
+    // These three also delete the matching value formatting.
+    bool deleteFolderValue(LarkGid itemGid, LarkGid folderGid);
+    bool deleteFolderValuesOfItem(LarkGid itemGid);
+    bool deleteFolderValuesOfFolder(LarkGid folderGid);
+    void forEachFolderValueRow(const FolderValueRowFn &fn);
+    bool clearFolderValues();
+
+    // ---- folder item lists ----------------------------------------------------
+    bool insertFolderItem(int pk, LarkGid folderGid, LarkGid itemGid);
+    bool deleteFolderItemsOfItem(LarkGid itemGid);
+    bool deleteFolderItem(LarkGid folderGid, LarkGid itemGid);
+    bool deleteFolderItemsOfFolder(LarkGid folderGid);
+    bool clearFolderItems();
+    void forEachFolderItemRow(const FolderItemRowFn &fn); // in pk order
+
+    // ---- pop-up choices -------------------------------------------------------
+    bool insertPopupChoice(LarkGid folderGid, int seq, const QString &label);
+    bool deletePopupChoicesOfFolder(LarkGid folderGid);
+    void forEachPopupChoiceRow(const PopupChoiceRowFn &fn);
+    bool clearPopupChoices();
+
+    // ---- metadata -------------------------------------------------------------
+    LarkGid getNextGid(); // 1 when the key is absent
+    bool setNextGid(LarkGid nextGid);
+    bool setMetadata(const QString &key, const QString &value);
+    QString getMetadata(const QString &key); // null when absent, empty when stored empty
+    void forEachMetadataRow(const KeyValueRowFn &fn); // never "next_gid"
+
+    // ---- saved filters --------------------------------------------------------
+    bool insertFilter(int id, const QString &name, int seq);
+    bool clearFilters();
+    bool insertFilterLine(int id, int filterId, LarkGid folderGid, int op, const QString &value, int connector);
+    bool clearFilterLines();
+    void forEachFilterRow(const FilterRowFn &fn);
+    void forEachFilterLineRow(const FilterLineRowFn &fn);
+
+    // ---- phone-book forms -----------------------------------------------------
+    bool insertPhoneForm(int id, const QString &name, const QString &folderGids, int isActive);
+    bool clearPhoneForms();
+    void forEachPhoneFormRow(const PhoneFormRowFn &fn);
+
+    // ---- alarms ---------------------------------------------------------------
+    bool insertNamedAlarm(int id, const QString &name, int seq, int invokeAtEvent, const QString &alarmsBefore,
+                          const QString &alarmsAfter, int dialogMessage, int playSound, const QString &soundFile,
+                          int launchFile, const QString &launchFilePath, int confirmLaunch, int repeatType,
+                          int repeatValue, int flags, const QString &note);
+    bool clearNamedAlarms();
+    void forEachNamedAlarmRow(const NamedAlarmRowFn &fn);
+    bool insertItemAlarm(int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+                         const QString &note);
+    bool clearItemAlarms();
+    void forEachItemAlarmRow(const ItemAlarmRowFn &fn);
+
+    // ---- touch-ups and outline labels -----------------------------------------
+    bool insertTouchUp(int id, const QString &name, int seq, const QString &fontFamily, int fontSize, int bold,
+                       int italic, int underline, int strikethrough, int colorR, int colorG, int colorB,
+                       int formatMask, int superscript, int subscript);
+    bool clearTouchUps();
+    void forEachTouchUpRow(const TouchUpRowFn &fn);
+    bool insertOutlineLabelSet(int id, const QString &name, int seq, int system);
+    bool clearOutlineLabelSets();
+    void forEachOutlineLabelSetRow(const OutlineLabelSetRowFn &fn);
+    bool insertOutlineLabel(int setId, int id, const QString &name, int seq, const QString &label,
+                            const QString &prefix, const QString &suffix, const QString &text,
+                            const QString &fontStyle, int indentLevel, int cumulative);
+    bool deleteOutlineLabelsOfSet(int setId);
+    bool clearOutlineLabels();
+    void forEachOutlineLabelRow(const OutlineLabelRowFn &fn);
+
+    // ---- rules ----------------------------------------------------------------
+    bool saveFolderRule(LarkGid folderGid, int seq, const QString &name, const QString &script, int triggerType,
+                        int enabled); // absent texts: ''
+    bool deleteFolderRules(LarkGid folderGid);
+    void forEachFolderRuleRow(const FolderRuleRowFn &fn);
+    bool saveGlobalRule(int id, const QString &name, const QString &script, int triggerType,
+                        int enabled); // absent texts: ''
+    bool clearGlobalRules();
+    void forEachGlobalRuleRow(const GlobalRuleRowFn &fn);
+
+    // ---- format runs ----------------------------------------------------------
+    bool insertFormatRun(LarkGid itemGid, int charPos, int styleMask, const QString &fontFamily, int fontSize,
+                         int styleFlags, int colorR, int colorG, int colorB);
+    bool deleteFormatRunsOfItem(LarkGid itemGid);
+    bool clearFormatRuns();
+    void forEachFormatRunRow(const FormatRunRowFn &fn);
+    bool insertFolderValueRun(LarkGid itemGid, LarkGid folderGid, int charPos, int styleMask,
+                              const QString &fontFamily, int fontSize, int styleFlags, int colorR, int colorG,
+                              int colorB);
+    bool deleteFolderValueRuns(LarkGid itemGid, LarkGid folderGid);
+    bool deleteFolderValueRunsOfItem(LarkGid itemGid);
+    bool deleteFolderValueRunsOfFolder(LarkGid folderGid);
+    void forEachFolderValueRunRow(const FolderValueRunRowFn &fn);
+
+    // ---- attachments ----------------------------------------------------------
+    // An absent media type is stored as "image/png".
+    bool saveAttachment(LarkGid itemGid, int id, const QString &mimeType, const QByteArray &data, int width,
+                        int height);
+    bool deleteAttachment(LarkGid itemGid, int id);
+    bool deleteAttachmentsOfItem(LarkGid itemGid);
+    void forEachAttachmentOfItem(LarkGid itemGid, const AttachmentOfItemRowFn &fn);
+    int nextAttachmentId(LarkGid itemGid); // 1 for an item without attachments
+    void forEachAttachmentRow(const AttachmentRowFn &fn);
+
+    // ---- bookmarks ------------------------------------------------------------
+    bool saveBookmark(int slot, LarkGid itemGid, int notepadId, const QString &name); // absent name: ''
+    bool deleteBookmark(int slot);
+    bool clearBookmarks();
+    void forEachBookmarkRow(const BookmarkRowFn &fn);
+
+    // ---- related dates (statements prepared per call) -------------------------
+    bool saveRelatedDate(int id, LarkGid parentItemGid, const QString &description, const QString &date,
+                         const QString &timeStart, const QString &timeEnd,
+                         const QString &notes); // absent texts: ''
+    bool deleteRelatedDate(int id);
+    bool deleteRelatedDatesOfItem(LarkGid itemGid);
+    int nextRelatedDateId();
+    void forEachRelatedDateRow(const RelatedDateRowFn &fn);
+
+    // ---- top-level lists ------------------------------------------------------
+    void forEachTliItemRow(const TliItemRowFn &fn); // by folder, then position
+    // Makes tli_items hold exactly these lists (seq from 0 per folder); writes
+    // only rows whose content differs. All or nothing.
+    bool saveTliItems(const GidLists &lists);
+    // Makes the folder's tli_items rows exactly this list. All or nothing.
+    bool saveTliItemsOfFolder(LarkGid folderGid, const QList<LarkGid> &list);
+
+    // ---- composites -----------------------------------------------------------
+    // Deletes every row of one item: alarms, values and their formatting,
+    // folder item rows, format runs, attachments, relations in both directions
+    // and the items row. Top-level lists, related dates and bookmarks stay.
+    // All or nothing.
+    bool deleteItemRows(LarkGid gid);
+    // Brings the file's links and levels of every item, the folder item lists,
+    // the top-level lists and the next gid to what the model holds. Only rows
+    // whose content differs are written, so the cost follows the size of the
+    // change. All or nothing.
+    bool saveStructure(const LarkModel &model);
+
+private:
+    struct Statement;
+    struct StructureCache;
+
+    sqlite3_stmt *stmt(int slot) const;
+    bool canWrite();
+    void noteOwnWrites();
+    void checkForeignWrites();
+    bool execWrite(const char *sql);
+    bool runDone(sqlite3_stmt *s);
+    void markCacheChanged();
+    void invalidateCache();
+    bool ensureCacheLoaded();
+    bool saveTliItemsDiff(const GidLists &lists, bool wholeTable);
+    bool saveFolderItemsDiff(const GidLists &lists);
+    bool saveItemLinksDiff(const LarkModel &model);
+    bool writeAllFolderItems(const GidLists &lists);
+
+    sqlite3 *m_db = nullptr;
+    int m_depth = 0;
+    bool m_txLost = false;
+    sqlite3_stmt **m_slots = nullptr; // the catalogue, then the private statements
+    qint64 m_knownChanges = 0;
+    QList<quint64> m_levelCacheGen;   // cache generation when each open savepoint began
+    quint64 m_cacheGen = 0;
+    std::unique_ptr<StructureCache> m_cache;
+};

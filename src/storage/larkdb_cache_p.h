@@ -1,0 +1,64 @@
+#pragma once
+
+// Private to LarkDB: what the file holds of the outline structure (links and
+// levels of the items, the folder item lists with their pk numbers, the
+// top-level lists, the next gid), so the structure savers can write only the
+// rows that differ from the model.
+//
+// The cache mirrors the file exactly or is not loaded at all. It is filled from
+// the file on the first save that needs it, kept up to date by every statement
+// of LarkDB that writes these tables, and dropped whenever it could be wrong: a
+// savepoint level that changed it is rolled back, SQLite ends a transaction by
+// itself, or rows were changed through the raw connection.
+
+#include "storage/larkdb.h"
+
+#include <QHash>
+#include <QList>
+
+struct LarkDB::StructureCache
+{
+    struct Links
+    {
+        LarkGid nex = 0;
+        LarkGid prv = 0;
+        LarkGid par = 0;
+        LarkGid sis = 0;
+        int lvl = 0;
+    };
+    // One folder's rows in folder_items, in pk order (pks ascending).
+    struct FolderList
+    {
+        QList<LarkGid> gids;
+        QList<qint32> pks;
+    };
+    // One folder's rows in tli_items; regular when their seq run 0..n-1.
+    struct TliList
+    {
+        QList<LarkGid> gids;
+        bool regular = true;
+    };
+
+    bool loaded = false;
+    QHash<LarkGid, Links> items;            // rows with plain integer links only
+    QHash<LarkGid, FolderList> folderItems;
+    bool folderItemsRegular = true;         // every row has integer keys within 32 bits
+    qint64 maxPk = -1;                      // at least the highest pk in folder_items
+    QHash<LarkGid, TliList> tli;
+    bool tliRegular = true;                 // every folder_gid is an integer
+    bool nextGidKnown = false;              // the row exists and holds exactly nextGid
+    LarkGid nextGid = 0;
+
+    void clear()
+    {
+        loaded = false;
+        items.clear();
+        folderItems.clear();
+        folderItemsRegular = true;
+        maxPk = -1;
+        tli.clear();
+        tliRegular = true;
+        nextGidKnown = false;
+        nextGid = 0;
+    }
+};
