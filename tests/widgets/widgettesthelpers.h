@@ -1,0 +1,36 @@
+#ifndef LARK_TESTS_WIDGETTESTHELPERS_H
+#define LARK_TESTS_WIDGETTESTHELPERS_H
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+// Mouse events sent straight to a widget, with the buttons held and the
+// modifiers spelled out (QTest's move does not carry held buttons).
+inline void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    Qt::MouseButtons held = Qt::NoButton;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonDblClick)
+        held = button;
+    const Qt::MouseButton which = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent ev(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), which, held, mods);
+    QApplication::sendEvent(w, &ev);
+}
+
+inline void press(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    sendMouse(w, QEvent::MouseButtonPress, pos, b, m);
+}
+
+inline void move(QWidget *w, QPoint pos, Qt::MouseButton held = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    sendMouse(w, QEvent::MouseMove, pos, held, m);
+}
+
+inline void release(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    sendMouse(w, QEvent::MouseButtonRelease, pos, b, m);
+}
+
+#endif
