@@ -389,6 +389,14 @@ private:
     struct StructureCache;
 
     sqlite3_stmt *stmt(int slot) const;
+    // Resets the slot's statement, binds args in placeholder order and steps
+    // it once: true when SQLite reports done.
+    template <typename... A>
+    bool write(int slot, const A &...args);
+    // Resets the slot's statement, binds args, calls row once per result row
+    // with the statement and resets it at the end.
+    template <typename Row, typename... A>
+    void loadRows(int slot, const Row &row, const A &...args);
     bool canWrite();
     void noteOwnWrites();
     void checkForeignWrites();

@@ -31,6 +31,20 @@ struct LarkDB::StructureCache
     {
         QList<LarkGid> gids;
         QList<qint32> pks;
+
+        // Removes every row of item; true when there was one.
+        bool removeItem(LarkGid item)
+        {
+            bool removed = false;
+            for (qsizetype i = gids.size() - 1; i >= 0; --i) {
+                if (gids.at(i) == item) {
+                    gids.removeAt(i);
+                    pks.removeAt(i);
+                    removed = true;
+                }
+            }
+            return removed;
+        }
     };
     // One folder's rows in tli_items; regular when their seq run 0..n-1.
     struct TliList

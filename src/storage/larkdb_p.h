@@ -4,6 +4,7 @@
 // and reading helpers shared by the larkdb*.cpp files.
 
 #include "model/larkgid.h"
+#include "storage/larkdb.h"
 
 #include <QByteArray>
 #include <QString>
@@ -209,4 +210,71 @@ inline QByteArray colBlob(sqlite3_stmt *s, int i)
     return p ? QByteArray(static_cast<const char *>(p), n) : QByteArray();
 }
 
+// A statement for one call, finalized when it goes out of scope.
+struct OneShot
+{
+    sqlite3_stmt *s = nullptr;
+    OneShot(sqlite3 *db, const char *sql)
+    {
+        if (db && sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            s = nullptr;
+        }
+    }
+    ~OneShot() { sqlite3_finalize(s); }
+    OneShot(const OneShot &) = delete;
+    OneShot &operator=(const OneShot &) = delete;
+};
+
+// A text argument that is stored as '' when it is absent (null).
+struct EmptyIfNull
+{
+    const QString &text;
+};
+
+inline int bindOne(sqlite3_stmt *s, int i, LarkGid v) { return bindGid(s, i, v); }
+inline int bindOne(sqlite3_stmt *s, int i, int v) { return bindInt(s, i, v); }
+inline int bindOne(sqlite3_stmt *s, int i, const QString &v) { return bindText(s, i, v); }
+inline int bindOne(sqlite3_stmt *s, int i, const EmptyIfNull &v) { return bindText(s, i, v.text, true); }
+inline int bindOne(sqlite3_stmt *s, int i, const QByteArray &v) { return bindBlob(s, i, v); }
+
+template <typename... A>
+bool bindAll([[maybe_unused]] sqlite3_stmt *s, const A &...args)
+{
+    [[maybe_unused]] int i = 0;
+    return ((bindOne(s, ++i, args) == SQLITE_OK) && ...);
+}
+
 } // namespace larkdb
+
+template <typename... A>
+bool LarkDB::write(int slot, const A &...args)
+{
+    sqlite3_stmt *s = stmt(slot);
+    if (!s || !canWrite())
+        return false;
+    sqlite3_reset(s);
+    if (!larkdb::bindAll(s, args...)) {
+        sqlite3_reset(s);
+        return false;
+    }
+    return runDone(s);
+}
+
+template <typename Row, typename... A>
+void LarkDB::loadRows(int slot, const Row &row, const A &...args)
+{
+    sqlite3_stmt *s = stmt(slot);
+    if (!s)
+        return;
+    sqlite3_reset(s);
+    if (!larkdb::bindAll(s, args...)) {
+        sqlite3_reset(s);
+        return;
+    }
+    // Reset at the end so no read snapshot stays open and the log can be
+    // checkpointed.
+    while (sqlite3_step(s) == SQLITE_ROW)
+        row(s);
+    sqlite3_reset(s);
+}

@@ -1,10 +1,30 @@
+// The composites that keep several tables consistent: deleting an item's or a
+// folder's rows, rewriting top-level lists and saving the outline structure.
+// The savers compare the wanted state with the structure cache and write only
+// the rows that differ, so an edit costs what it changed, not what the
+// document holds.
+
 #include "storage/larkdb.h"
 
 #include "model/larkmodel.h"
 #include "storage/larkdb_cache_p.h"
 #include "storage/larkdb_p.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace larkdb;
+
+namespace {
+
+constexpr qint64 kMaxPk = std::numeric_limits<qint32>::max();
+
+bool isInteger(sqlite3_stmt *s, int i)
+{
+    return sqlite3_column_type(s, i) == SQLITE_INTEGER;
+}
+
+} // namespace
 
 void LarkDB::markCacheChanged()
 {
@@ -16,4 +36,380 @@ void LarkDB::invalidateCache()
     if (m_cache)
         m_cache->clear();
     ++m_cacheGen;
+}
+
+bool LarkDB::ensureCacheLoaded()
+{
+    checkForeignWrites();
+    if (m_cache->loaded)
+        return true;
+    if (!m_db)
+        return false;
+
+    StructureCache c;
+    {
+        OneShot q(m_db, "SELECT gid,nex,prv,par,sis,lvl FROM items");
+        if (!q.s)
+            return false;
+        int rc;
+        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+            // A row whose links are not plain integers (NULL, text) is left out:
+            // an item the cache does not know is always written.
+            bool plain = true;
+            for (int i = 0; i < 6 && plain; ++i)
+                plain = isInteger(q.s, i);
+            if (plain)
+                c.items.insert(colGid(q.s, 0), StructureCache::Links{colGid(q.s, 1), colGid(q.s, 2), colGid(q.s, 3),
+                                                                     colGid(q.s, 4), colInt(q.s, 5)});
+        }
+        if (rc != SQLITE_DONE)
+            return false;
+    }
+    {
+        OneShot q(m_db, "SELECT pk,folder_gid,item_gid FROM folder_items ORDER BY folder_gid,pk");
+        if (!q.s)
+            return false;
+        int rc;
+        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+            const qint64 pk = sqlite3_column_int64(q.s, 0);
+            if (!isInteger(q.s, 0) || !isInteger(q.s, 1) || !isInteger(q.s, 2) || pk < 0 || pk > kMaxPk) {
+                c.folderItemsRegular = false;
+                c.folderItems.clear();
+                break;
+            }
+            StructureCache::FolderList &list = c.folderItems[colGid(q.s, 1)];
+            list.gids.append(colGid(q.s, 2));
+            list.pks.append(qint32(pk));
+            c.maxPk = std::max(c.maxPk, pk);
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            return false;
+    }
+    {
+        OneShot q(m_db, "SELECT folder_gid,seq,item_gid FROM tli_items ORDER BY folder_gid,seq");
+        if (!q.s)
+            return false;
+        int rc;
+        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+            if (!isInteger(q.s, 0)) {
+                c.tliRegular = false;
+                continue;
+            }
+            StructureCache::TliList &list = c.tli[colGid(q.s, 0)];
+            if (!isInteger(q.s, 1) || !isInteger(q.s, 2) || sqlite3_column_int64(q.s, 1) != list.gids.size())
+                list.regular = false;
+            list.gids.append(colGid(q.s, 2));
+        }
+        if (rc != SQLITE_DONE)
+            return false;
+    }
+    {
+        OneShot q(m_db, "SELECT value FROM metadata WHERE key='next_gid'");
+        if (!q.s)
+            return false;
+        if (sqlite3_step(q.s) == SQLITE_ROW) {
+            // Known only when the stored text is exactly what setNextGid writes.
+            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(q.s, 0));
+            const QByteArray text = p ? QByteArray(p, sqlite3_column_bytes(q.s, 0)) : QByteArray();
+            bool ok = false;
+            const qlonglong v = text.toLongLong(&ok);
+            if (ok && sqlite3_column_type(q.s, 0) == SQLITE_TEXT && QByteArray::number(v) == text) {
+                c.nextGidKnown = true;
+                c.nextGid = LarkGid(v);
+            }
+        }
+    }
+    c.loaded = true;
+    *m_cache = std::move(c);
+    markCacheChanged();
+    return true;
+}
+
+// ---- top-level lists ------------------------------------------------------------
+
+bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
+{
+    StructureCache &c = *m_cache;
+    const bool cached = c.loaded;
+
+    if (!cached || (wholeTable && !c.tliRegular)) {
+        // Nothing known about the table: rewrite it as a whole.
+        if (wholeTable) {
+            if (!execWrite("DELETE FROM tli_items"))
+                return false;
+        }
+        for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+            if (!wholeTable && !write(P_DeleteTliItemsOfFolder, it.key()))
+                return false;
+            for (qsizetype i = 0; i < it->size(); ++i) {
+                if (!write(P_UpsertTliItem, it.key(), int(i), it->at(i)))
+                    return false;
+            }
+        }
+        if (c.loaded) {
+            c.tli.clear();
+            c.tliRegular = true;
+            for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+                if (!it->isEmpty())
+                    c.tli.insert(it.key(), StructureCache::TliList{*it, true});
+            }
+            markCacheChanged();
+        }
+        return true;
+    }
+
+    if (wholeTable) {
+        QList<LarkGid> gone;
+        for (auto it = c.tli.cbegin(); it != c.tli.cend(); ++it) {
+            if (lists.value(it.key()).isEmpty())
+                gone.append(it.key());
+        }
+        for (LarkGid folder : gone) {
+            if (!write(P_DeleteTliItemsOfFolder, folder))
+                return false;
+            c.tli.remove(folder);
+            markCacheChanged();
+        }
+    }
+
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+        const LarkGid folder = it.key();
+        const QList<LarkGid> &wanted = *it;
+        const auto known = c.tli.constFind(folder);
+        QList<LarkGid> old;
+        if (known != c.tli.cend()) {
+            if (known->regular) {
+                old = known->gids;
+            } else if (!write(P_DeleteTliItemsOfFolder, folder)) {
+                return false;
+            }
+        }
+        if (old == wanted && (known == c.tli.cend() || known->regular))
+            continue;
+        // seq is the position itself, so every position whose gid differs is
+        // one row; a shorter list drops its tail in one statement.
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            if (i < old.size() && old.at(i) == wanted.at(i))
+                continue;
+            if (!write(P_UpsertTliItem, folder, int(i), wanted.at(i)))
+                return false;
+        }
+        if (old.size() > wanted.size() && !write(P_DeleteTliItemsFrom, folder, int(wanted.size())))
+            return false;
+        if (wanted.isEmpty())
+            c.tli.remove(folder);
+        else
+            c.tli.insert(folder, StructureCache::TliList{wanted, true});
+        markCacheChanged();
+    }
+    return true;
+}
+
+bool LarkDB::saveTliItems(const GidLists &lists)
+{
+    if (!m_db)
+        return false;
+    return transaction([&] {
+        ensureCacheLoaded();
+        return saveTliItemsDiff(lists, true);
+    });
+}
+
+bool LarkDB::saveTliItemsOfFolder(LarkGid folderGid, const QList<LarkGid> &list)
+{
+    if (!m_db)
+        return false;
+    return transaction([&] {
+        ensureCacheLoaded();
+        GidLists one;
+        one.insert(folderGid, list);
+        return saveTliItemsDiff(one, false);
+    });
+}
+
+// ---- folder item lists ------------------------------------------------------------
+
+bool LarkDB::writeAllFolderItems(const GidLists &lists)
+{
+    if (!clearFolderItems())
+        return false;
+    qint64 pk = 0;
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+        for (LarkGid item : *it) {
+            if (pk > kMaxPk || !insertFolderItem(int(pk), it.key(), item))
+                return false;
+            ++pk;
+        }
+    }
+    return true;
+}
+
+bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
+{
+    StructureCache &c = *m_cache;
+    if (!c.loaded || !c.folderItemsRegular)
+        return writeAllFolderItems(lists);
+
+    QList<LarkGid> gone;
+    for (auto it = c.folderItems.cbegin(); it != c.folderItems.cend(); ++it) {
+        if (lists.value(it.key()).isEmpty())
+            gone.append(it.key());
+    }
+    for (LarkGid folder : gone) {
+        if (!deleteFolderItemsOfFolder(folder))
+            return false;
+    }
+
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+        const LarkGid folder = it.key();
+        const QList<LarkGid> &wanted = *it;
+        if (wanted.isEmpty())
+            continue;
+        const StructureCache::FolderList old = c.folderItems.value(folder);
+        if (old.gids == wanted)
+            continue;
+
+        // Keep the rows of the common head and tail; replace the middle. Rows
+        // are ordered by pk, so new rows need pks between their neighbours:
+        // when the gap is too small the tail is rewritten with fresh pks above
+        // every pk in use instead.
+        const qsizetype oldSize = old.gids.size();
+        const qsizetype newSize = wanted.size();
+        qsizetype head = 0;
+        while (head < oldSize && head < newSize && old.gids.at(head) == wanted.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < oldSize - head && tail < newSize - head
+               && old.gids.at(oldSize - 1 - tail) == wanted.at(newSize - 1 - tail))
+            ++tail;
+        qint64 low = head > 0 ? old.pks.at(head - 1) : -1;
+        qint64 count = newSize - head - tail;
+        if (tail > 0) {
+            const qint64 high = old.pks.at(oldSize - tail);
+            if (high - low - 1 < count) {
+                tail = 0;
+                count = newSize - head;
+            }
+        }
+        if (tail == 0 && c.maxPk + count > kMaxPk)
+            return writeAllFolderItems(lists); // pks exhausted: renumber everything
+
+        for (qsizetype i = head; i < oldSize - tail; ++i) {
+            if (!write(P_DeleteFolderItemByPk, int(old.pks.at(i))))
+                return false;
+            StructureCache::FolderList &cached = c.folderItems[folder];
+            const auto at = std::lower_bound(cached.pks.begin(), cached.pks.end(), old.pks.at(i));
+            if (at != cached.pks.end() && *at == old.pks.at(i)) {
+                const qsizetype index = at - cached.pks.begin();
+                cached.pks.removeAt(index);
+                cached.gids.removeAt(index);
+            }
+            markCacheChanged();
+        }
+        if (tail > 0) {
+            const qint64 room = old.pks.at(oldSize - tail) - low - 1;
+            const qint64 step = count > 0 ? room / count : 1;
+            for (qint64 j = 0; j < count; ++j) {
+                if (!insertFolderItem(int(low + 1 + j * step), folder, wanted.at(head + j)))
+                    return false;
+            }
+        } else {
+            const qint64 base = c.maxPk + 1;
+            for (qint64 j = 0; j < count; ++j) {
+                if (!insertFolderItem(int(base + j), folder, wanted.at(head + j)))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ---- items ----------------------------------------------------------------------------
+
+bool LarkDB::saveItemLinksDiff(const LarkModel &model)
+{
+    StructureCache &c = *m_cache;
+    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it) {
+        const LarkGid gid = it.key();
+        const LarkNode &n = it.value();
+        bool linksDiffer = true;
+        bool levelDiffers = true;
+        const bool known = c.loaded && c.items.contains(gid);
+        if (known) {
+            const StructureCache::Links &l = c.items[gid];
+            linksDiffer = l.nex != n.nex || l.prv != n.prv || l.par != n.par || l.sis != n.sis;
+            levelDiffers = l.lvl != int(n.lvl);
+        }
+        if (linksDiffer && !updateItemLinks(gid, n.nex, n.prv, n.par, n.sis))
+            return false;
+        if (levelDiffers && !updateItemLevel(gid, n.lvl))
+            return false;
+        // A row the cache did not know now holds exactly the model's values.
+        if (!known && c.loaded && sqlite3_changes(m_db) > 0) {
+            c.items.insert(gid, StructureCache::Links{n.nex, n.prv, n.par, n.sis, int(n.lvl)});
+            markCacheChanged();
+        }
+    }
+    return true;
+}
+
+bool LarkDB::saveStructure(const LarkModel &model)
+{
+    if (!m_db)
+        return false;
+    return transaction([&] {
+        ensureCacheLoaded();
+        if (!saveItemLinksDiff(model))
+            return false;
+        if (!saveFolderItemsDiff(model.folderItemLists))
+            return false;
+        if (!saveTliItems(model.tliLists))
+            return false;
+        if (m_cache->loaded && m_cache->nextGidKnown && m_cache->nextGid == model.nextGid)
+            return true;
+        return setNextGid(model.nextGid);
+    });
+}
+
+// ---- deleting rows ----------------------------------------------------------------------
+
+bool LarkDB::deleteItemRows(LarkGid gid)
+{
+    if (!m_db)
+        return false;
+    return transaction([&] {
+        if (!canWrite())
+            return false;
+        {
+            OneShot q(m_db, "DELETE FROM item_alarms WHERE item_gid=?");
+            if (!q.s || !bindAll(q.s, gid) || !runDone(q.s))
+                return false;
+        }
+        return deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid) && deleteFormatRunsOfItem(gid)
+               && deleteFolderValueRunsOfItem(gid) && deleteAttachmentsOfItem(gid) && deleteItemDependencies(gid)
+               && deleteItem(gid);
+    });
+}
+
+bool LarkDB::deleteFolder(LarkGid gid)
+{
+    if (gid == 0 || !stmt(S_DeleteFolder) || !beginSavepoint())
+        return false;
+    static const char *const kOwnRows[] = {
+        "DELETE FROM item_dependencies WHERE folder_gid=?",
+        "DELETE FROM tli_items WHERE folder_gid=?",
+    };
+    for (const char *sql : kOwnRows) {
+        OneShot q(m_db, sql);
+        if (!q.s || !canWrite() || !bindAll(q.s, gid) || !runDone(q.s)) {
+            rollbackSavepoint();
+            return false;
+        }
+    }
+    if (m_cache->loaded && m_cache->tli.remove(gid))
+        markCacheChanged();
+    if (write(S_DeleteFolder, gid) && releaseSavepoint())
+        return true;
+    rollbackSavepoint();
+    return false;
 }
