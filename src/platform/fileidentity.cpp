@@ -1,0 +1,62 @@
+#include "platform/fileidentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#endif
+
+QString normalizedFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    QString form = info.canonicalFilePath();
+    if (form.isEmpty())
+        form = info.absoluteFilePath();
+#ifdef Q_OS_WIN
+    form = form.toCaseFolded();
+    form.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    // cleanPath resolves "." and "..", collapses repeated separators and drops
+    // a trailing separator except after a root ("/" or "c:/").
+    return QDir::cleanPath(form);
+}
+
+bool isSameFilePath(const QString &a, const QString &b)
+{
+    return normalizedFilePath(a) == normalizedFilePath(b);
+}
+
+bool replaceFileAtomically(const QString &source, const QString &target, QString *error)
+{
+    // Replace the file a link points to, not the link itself.
+    QString realTarget = target;
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink()) {
+        const QString resolved = targetInfo.canonicalFilePath();
+        if (!resolved.isEmpty())
+            realTarget = resolved;
+    }
+#ifdef Q_OS_WIN
+    const bool ok = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
+                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(realTarget).utf16()),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok && error)
+        *error = QStringLiteral("system error %1").arg(GetLastError());
+    return ok;
+#else
+    // rename(2) replaces an existing target atomically within one file system.
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(realTarget).constData()) == 0)
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+#endif
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// How the program tells whether two paths name the same document file.
+//
+// On Linux file names are case-sensitive and a backslash is an ordinary
+// character, so a path's comparable form is its canonical path (symbolic links
+// resolved, "." and ".." removed) when the file exists, and its cleaned absolute
+// path otherwise. On Windows the form is also case-folded and uses forward
+// slashes, since the file system there ignores letter case and accepts both
+// separators.
+
+// The comparable form of a path; empty only for an empty path.
+QString normalizedFilePath(const QString &path);
+
+// True when both paths give the same comparable form (exact UTF-16 comparison).
+bool isSameFilePath(const QString &a, const QString &b);
+
+// Moves source over target in one step, so that target holds either its old
+// content or the whole of source, never a part. A symbolic link at target is
+// followed: the file it names is replaced and the link stays. error, when
+// given, receives the system's reason on failure.
+bool replaceFileAtomically(const QString &source, const QString &target, QString *error = nullptr);

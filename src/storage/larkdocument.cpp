@@ -1,0 +1,172 @@
+#include "storage/larkdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+QSet<LarkDocument *> &registry()
+{
+    static QSet<LarkDocument *> documents;
+    return documents;
+}
+
+// The file SQLite has open as the connection's main database; empty for an
+// in-memory or temporary database.
+QString mainFileName(sqlite3 *connection)
+{
+    const char *name = sqlite3_db_filename(connection, "main");
+    return (name && *name) ? QString::fromUtf8(name) : QString();
+}
+
+// The journal, write-ahead log and shared-memory files SQLite keeps beside a
+// database. Left over from an earlier crash they would be replayed onto a new
+// file of the same name and damage it.
+void removeCompanionFiles(const QString &path)
+{
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+void removeDatabaseFiles(const QString &path)
+{
+    QFile::remove(path);
+    removeCompanionFiles(path);
+}
+
+QString sqliteMessage(sqlite3 *connection, int rc)
+{
+    const char *message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
+    return QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+}
+
+} // namespace
+
+LarkDocument::LarkDocument(QObject *parent)
+    : QObject(parent)
+{
+    registry().insert(this);
+}
+
+LarkDocument::~LarkDocument()
+{
+    registry().remove(this);
+    db.close();
+    // The members go in reverse order: the script engine stops its timers and
+    // closes its Lua state after the database is closed.
+}
+
+const QSet<LarkDocument *> &LarkDocument::liveDocuments()
+{
+    return registry();
+}
+
+void LarkDocument::close()
+{
+    db.close();
+    model.clear();
+}
+
+bool LarkDocument::isDatabaseOpen(const QString &path)
+{
+    for (LarkDocument *document : std::as_const(registry())) {
+        sqlite3 *connection = document->db.connection();
+        if (!connection)
+            continue;
+        const QString openFile = mainFileName(connection);
+        if (openFile.isEmpty())
+            continue;
+        if (isSameFilePath(openFile, path))
+            return true;
+    }
+    return false;
+}
+
+bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    sqlite3 *source = db.connection();
+    if (!source)
+        return fail(tr("The document is not open."));
+    if (path.isEmpty())
+        return fail(tr("No target file was given."));
+    if (isDatabaseOpen(path))
+        return fail(tr("The target file is open as a document."));
+
+    // The image goes to a new file beside the real target (a link is followed)
+    // and replaces the target only once it is complete.
+    QString target = path;
+    const QFileInfo targetInfo(path);
+    if (targetInfo.exists()) {
+        if (targetInfo.isDir())
+            return fail(tr("The target is a folder."));
+        const QString resolved = targetInfo.canonicalFilePath();
+        if (!resolved.isEmpty())
+            target = resolved;
+    }
+    const QFileInfo realTarget(target);
+
+    QString tempPath;
+    {
+        QTemporaryFile temp(realTarget.absolutePath() + QLatin1Char('/') + realTarget.fileName()
+                            + QStringLiteral(".XXXXXX.tmp"));
+        temp.setAutoRemove(false);
+        if (!temp.open())
+            return fail(temp.errorString());
+        tempPath = temp.fileName();
+    }
+    if (realTarget.exists())
+        QFile::setPermissions(tempPath, QFile::permissions(target));
+    else
+        QFile::setPermissions(tempPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                            | QFile::ReadOther);
+
+    sqlite3 *copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = sqliteMessage(copy, rc);
+        if (copy)
+            sqlite3_close(copy);
+        removeDatabaseFiles(tempPath);
+        return fail(why);
+    }
+
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (!backup) {
+        const QString why = sqliteMessage(copy, sqlite3_errcode(copy));
+        sqlite3_close(copy);
+        removeDatabaseFiles(tempPath);
+        return fail(why);
+    }
+    const int stepRc = sqlite3_backup_step(backup, -1);
+    const int finishRc = sqlite3_backup_finish(backup);
+    const QString stepMessage = sqliteMessage(copy, finishRc != SQLITE_OK ? finishRc : stepRc);
+    const int closeRc = sqlite3_close(copy);
+    if (stepRc != SQLITE_DONE || finishRc != SQLITE_OK || closeRc != SQLITE_OK) {
+        if (closeRc != SQLITE_OK)
+            sqlite3_close_v2(copy);
+        removeDatabaseFiles(tempPath);
+        return fail(stepMessage);
+    }
+
+    QString why;
+    if (!replaceFileAtomically(tempPath, target, &why)) {
+        removeDatabaseFiles(tempPath);
+        return fail(why);
+    }
+    // No document has the target open (checked above), so whatever journal lies
+    // beside it belongs to the content just replaced.
+    removeCompanionFiles(target);
+    return true;
+}

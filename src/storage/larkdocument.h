@@ -1,0 +1,155 @@
+#pragma once
+
+#include "model/larkmodel.h"
+#include "platform/fileidentity.h"
+#include "scripting/luaruleengine.h"
+#include "storage/alarms.h"
+#include "storage/bookmark.h"
+#include "storage/larkdb.h"
+#include "storage/larknotepad.h"
+#include "storage/larkundosnapshot.h"
+#include "storage/outlinelabelset.h"
+#include "storage/outlinelevelstyle.h"
+#include "storage/relateddate.h"
+#include "storage/savedfilter.h"
+#include "storage/touchup.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QColor;
+
+// One open document file: its SQLite connection, the whole document in memory,
+// its script engine, its numbered bookmarks and its single undo snapshot. Every
+// change is written to the file at once; there is no separate save.
+//
+// A document is closed (no connection, empty model) until its file is opened
+// or created, and closed again by close(). Every document object is in the
+// process-wide registry from the end of its constructor to the start of its
+// destructor; only those with a file open take part in isDatabaseOpen().
+//
+// The stored lists (notepads, filters, alarms, forms, touch-ups, label sets,
+// styles, item content) are loaded into new records and saved whole from
+// lists the caller hands over. A saver that rewrites a table runs in one
+// transaction: it returns false, and leaves the table exactly as it was, when
+// the file is not open or any statement fails, so that its caller can tell the
+// user nothing was changed.
+//
+// GUI thread only; never copied or moved.
+class LarkDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LarkDocument(QObject *parent = nullptr);
+    ~LarkDocument() override;
+
+    bool isOpen() const { return db.isOpen(); }
+
+    // Closes the connection (every change is already in the file) and empties
+    // the model. Bookmarks, undo state and the script engine stay.
+    void close();
+
+    // Writes a page-for-page image of the open file to path. Refuses the
+    // document's own file and any file open in another document. The image is
+    // written to a temporary file beside the target and moved into place only
+    // when it is complete, so the target never holds half a copy. error, when
+    // given, receives why the copy failed.
+    bool copyDatabaseTo(const QString &path, QString *error = nullptr);
+
+    // True when a live document has the file path open.
+    static bool isDatabaseOpen(const QString &path);
+    static const QSet<LarkDocument *> &liveDocuments();
+
+    // ---- notepads -------------------------------------------------------------
+    // The file's notepads in display order: Calendar, Appointments, Tickler and
+    // PhoneBook first, then the others as stored. Built-in notepads get their
+    // fixed label set and folder, unset tab colours come from the built-in
+    // cycle or from defaultTabColors (null, or four colours). When a built-in
+    // notepad had to be corrected the whole list is written back at once.
+    QList<LarkNotepad> loadNotepads(const QColor *defaultTabColors = nullptr);
+    bool saveNotepads(const QList<LarkNotepad> &notepads);
+
+    // ---- saved filters --------------------------------------------------------
+    QList<SavedFilter> loadFilters();
+    // Filter line ids run from 1 over the whole file in list order.
+    bool saveFilters(const QList<SavedFilter> &filters);
+
+    // ---- bookmarks ------------------------------------------------------------
+    // Rebuilds `bookmarks` from the file.
+    void loadBookmarks();
+    // Sets the slot in `bookmarks` and writes it; returns whether the write held.
+    bool setBookmark(int slot, const Bookmark &bookmark);
+
+    // ---- alarms ---------------------------------------------------------------
+    QList<ItemAlarm> loadItemAlarms();
+    bool saveItemAlarms(const QList<ItemAlarm> &alarms);
+    QList<NamedAlarm> loadNamedAlarms();
+    // Refuses, writing nothing, a list with an id of 0 or below or an id twice.
+    bool saveNamedAlarms(const QList<NamedAlarm> &alarms);
+    // One above the highest id used by a named alarm or referred to by an item
+    // alarm; 0 when no 32-bit id is left or the file is not open.
+    int nextNamedAlarmId();
+
+    // ---- phone-book forms -----------------------------------------------------
+    // Fills the model's forms and its active form (the first form when the
+    // file marks none active).
+    void loadPhoneForms();
+    // Writes the model's forms, marking exactly the model's active one.
+    bool savePhoneForms();
+
+    // ---- related dates --------------------------------------------------------
+    QList<RelatedDate> loadRelatedDates();
+    QList<RelatedDate> relatedDatesOf(quint64 itemGid);
+    bool saveRelatedDate(const RelatedDate &date);
+    bool deleteRelatedDate(int id);
+    bool deleteRelatedDatesOfItem(quint64 itemGid);
+
+    // ---- touch-ups ------------------------------------------------------------
+    QList<TouchUp> loadTouchUps();
+    bool saveTouchUps(const QList<TouchUp> &touchUps);
+
+    // ---- outline label sets and level styles -----------------------------------
+    // The sets in id order. The built-in sets "PhoneBook", "Calendar" and
+    // "Tickler" are added when missing, and the first two are kept as system
+    // sets of nine plain levels; any such correction is written back at once.
+    QList<OutlineLabelSet> loadOutlineLabelSets();
+    bool saveOutlineLabelSets(const QList<OutlineLabelSet> &sets);
+    // Nine styles, levels 0 to 8: the notepad's own when the file holds any
+    // style key of that notepad (notepadId above 0), else the file-wide ones.
+    // Empty when the file is not open.
+    QList<OutlineLevelStyle> loadOutlineStyles(int notepadId);
+    // File-wide for a notepadId below 1. Keys of levels not in the list stay.
+    bool saveOutlineStyles(const QList<OutlineLevelStyle> &styles, int notepadId);
+
+    // ---- item content -----------------------------------------------------------
+    bool saveFormatRuns(quint64 itemGid, const QList<FormatRun> &runs);
+    bool saveFolderValueRuns(quint64 itemGid, quint64 folderGid, const QList<FormatRun> &runs);
+    // Rewrites every item's text formatting from the model.
+    bool saveAllFormatRuns();
+    bool saveAttachments(quint64 itemGid, const QList<Attachment> &attachments);
+    // Replaces the model item's attachments with the stored ones.
+    void loadAttachments(quint64 itemGid);
+    int nextAttachmentId(quint64 itemGid);
+    // Rewrites every folder's item list from the model.
+    bool saveAllFolderItems();
+    // Replaces the stored top-level list of the folder with the model's.
+    bool saveTliItemsOfFolder(quint64 folderGid);
+    bool saveTliItemsOfFolders(const QSet<quint64> &folderGids);
+
+    // ---- members --------------------------------------------------------------
+    // Views never own items or folders: they hold gids and look them up here.
+    LarkDB db;
+    LarkModel model;
+    LuaRuleEngine scriptEngine;
+    QHash<int, Bookmark> bookmarks;
+    LarkUndoSnapshot undoSnapshot;
+    bool undoAvailable = false;
+    bool lastUndoRestoredNotepads = false;
+
+signals:
+    // The model changed after an edit was written; views refresh from it.
+    void dataChanged();
+};

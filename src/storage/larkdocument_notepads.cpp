@@ -1,0 +1,190 @@
+#include "storage/larkdocument.h"
+#include "storage/larkdocument_p.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <iterator>
+
+using namespace larkdoc;
+
+namespace {
+
+// Tab colours of notepads that have none: Calendar and PhoneBook have their
+// own, every other notepad takes the next colour of a four-colour cycle.
+const QColor CalendarTabColor(255, 255, 128);
+const QColor PhoneBookTabColor(219, 244, 253);
+const QColor BuiltinTabCycle[4] = {QColor(0, 255, 0), QColor(255, 255, 0), QColor(219, 244, 253),
+                                   QColor(255, 0, 0)};
+
+int firstSetIdNamed(const QList<OutlineLabelSet> &sets, QStringView name)
+{
+    for (const OutlineLabelSet &set : sets) {
+        if (set.name.compare(name, Qt::CaseInsensitive) == 0)
+            return set.id;
+    }
+    return -1;
+}
+
+// Calendar, Appointments, Tickler and PhoneBook first (the last notepad of each
+// name counts), then the others in their stored order.
+QList<LarkNotepad> inDisplayOrder(const QList<LarkNotepad> &notepads)
+{
+    static const QStringView builtinOrder[4] = {u"Calendar", u"Appointments", u"Tickler", u"PhoneBook"};
+    int builtinIndex[4] = {-1, -1, -1, -1};
+    for (int i = 0; i < notepads.size(); ++i) {
+        for (int b = 0; b < 4; ++b) {
+            if (notepads.at(i).isNamed(builtinOrder[b]))
+                builtinIndex[b] = i;
+        }
+    }
+    QList<LarkNotepad> ordered;
+    ordered.reserve(notepads.size());
+    for (int index : builtinIndex) {
+        if (index >= 0)
+            ordered.append(notepads.at(index));
+    }
+    for (int i = 0; i < notepads.size(); ++i) {
+        if (std::find(std::begin(builtinIndex), std::end(builtinIndex), i) == std::end(builtinIndex))
+            ordered.append(notepads.at(i));
+    }
+    return ordered;
+}
+
+} // namespace
+
+QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
+{
+    QList<LarkNotepad> notepads;
+    QHash<int, int> indexOfId;
+
+    db.forEachNotepadRow([&](int id, const QString &name, int /*seq*/, int visible, int outlineLabelSetId,
+                             const QString &tabColor, const QString &bgColor, const QString &gridColor,
+                             const QString &labelBgColor, const QString &labelLineColor, int itemWidthPx) {
+        LarkNotepad notepad;
+        notepad.id = id;
+        notepad.name = textOrEmpty(name);
+        notepad.visible = visible != 0;
+        notepad.outlineLabelSetId = outlineLabelSetId;
+        notepad.tabColor = colorFromText(tabColor);
+        notepad.bgColor = colorFromText(bgColor);
+        notepad.gridColor = colorFromText(gridColor);
+        notepad.labelBgColor = colorFromText(labelBgColor);
+        notepad.labelLineColor = colorFromText(labelLineColor);
+        notepad.itemWidthPx = itemWidthPx;
+        indexOfId.insert(id, int(notepads.size()));
+        notepads.append(notepad);
+    });
+
+    db.forEachNotepadColumnRow([&](int notepadId, LarkGid folderGid, int widthPx, int expanded, int displayMode,
+                                   int sortMode, int wordWrap, LarkGid ganttStartFolderGid,
+                                   LarkGid ganttEndFolderGid, const QString &ganttChartStart,
+                                   const QString &ganttChartEnd, const QString &ganttBarColor) {
+        const auto it = indexOfId.constFind(notepadId);
+        if (it == indexOfId.constEnd())
+            return;
+        NotepadColumn column;
+        column.folderGid = folderGid;
+        column.widthPx = widthPx;
+        column.expanded = expanded != 0;
+        column.displayMode = displayMode;
+        column.sortMode = sortMode;
+        column.wordWrap = wordWrap != 0;
+        column.ganttStartFolder = ganttStartFolderGid;
+        column.ganttEndFolder = ganttEndFolderGid;
+        column.ganttChartStart = dateFromText(ganttChartStart);
+        column.ganttChartEnd = dateFromText(ganttChartEnd);
+        column.ganttBarColor = colorFromText(ganttBarColor);
+        notepads[*it].columns.append(column);
+    });
+
+    // Files from before columns could be collapsed hold 0 in every column's
+    // flag; a notepad with no expanded column at all is read as all expanded.
+    for (LarkNotepad &notepad : notepads) {
+        if (notepad.columns.isEmpty())
+            continue;
+        const bool anyExpanded = std::any_of(notepad.columns.cbegin(), notepad.columns.cend(),
+                                             [](const NotepadColumn &c) { return c.expanded; });
+        if (!anyExpanded) {
+            for (NotepadColumn &column : notepad.columns)
+                column.expanded = true;
+        }
+    }
+
+    db.forEachNotepadFolderRow([&](int notepadId, LarkGid folderGid) {
+        const auto it = indexOfId.constFind(notepadId);
+        if (it != indexOfId.constEnd())
+            notepads[*it].folderGids.append(folderGid);
+    });
+
+    const QList<OutlineLabelSet> labelSets = loadOutlineLabelSets();
+    const int calendarSetId = firstSetIdNamed(labelSets, u"Calendar");
+    const int phoneBookSetId = firstSetIdNamed(labelSets, u"PhoneBook");
+
+    bool corrected = false;
+    for (LarkNotepad &notepad : notepads) {
+        if (notepad.enforceSystemNotepad(calendarSetId, phoneBookSetId))
+            corrected = true;
+    }
+
+    notepads = inDisplayOrder(notepads);
+
+    const QColor *cycle = defaultTabColors ? defaultTabColors : BuiltinTabCycle;
+    int cycleIndex = 0;
+    for (LarkNotepad &notepad : notepads) {
+        if (notepad.tabColor.isValid())
+            continue;
+        if (notepad.isNamed(u"Calendar")) {
+            notepad.tabColor = CalendarTabColor;
+        } else if (notepad.isNamed(u"PhoneBook")) {
+            notepad.tabColor = PhoneBookTabColor;
+        } else {
+            notepad.tabColor = cycle[cycleIndex % 4];
+            ++cycleIndex;
+        }
+    }
+
+    for (LarkNotepad &notepad : notepads)
+        notepad.applyBuiltinColors();
+
+    // A corrected built-in notepad is written back at once so that the file
+    // agrees with what the views show; the caller's list is right either way.
+    if (corrected && db.isOpen())
+        saveNotepads(notepads);
+
+    return notepads;
+}
+
+bool LarkDocument::saveNotepads(const QList<LarkNotepad> &notepads)
+{
+    if (!db.isOpen())
+        return false;
+    return db.transaction([&] {
+        if (!db.clearNotepadFolders() || !db.clearNotepadColumns() || !db.clearNotepads())
+            return false;
+        int columnPk = 0;
+        int folderPk = 0;
+        for (int i = 0; i < notepads.size(); ++i) {
+            const LarkNotepad &notepad = notepads.at(i);
+            if (!db.insertNotepad(notepad.id, textOrEmpty(notepad.name), i, notepad.visible ? 1 : 0,
+                                  notepad.outlineLabelSetId, colorText(notepad.tabColor),
+                                  colorText(notepad.bgColor), colorText(notepad.gridColor),
+                                  colorText(notepad.labelBgColor), colorText(notepad.labelLineColor),
+                                  notepad.itemWidthPx))
+                return false;
+            for (const NotepadColumn &column : notepad.columns) {
+                if (!db.insertNotepadColumn(columnPk++, notepad.id, column.folderGid, column.widthPx,
+                                            column.expanded ? 1 : 0, column.displayMode, column.sortMode,
+                                            column.wordWrap ? 1 : 0, column.ganttStartFolder,
+                                            column.ganttEndFolder, dateText(column.ganttChartStart),
+                                            dateText(column.ganttChartEnd), colorText(column.ganttBarColor)))
+                    return false;
+            }
+            for (quint64 folderGid : notepad.folderGids) {
+                if (!db.insertNotepadFolder(folderPk++, notepad.id, folderGid))
+                    return false;
+            }
+        }
+        return true;
+    });
+}

@@ -1,0 +1,331 @@
+#include "documentfixture.h"
+
+#include "storage/larkdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <lua.hpp>
+
+#include <memory>
+
+using namespace fixture;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Names in the folder other than the given ones: leftovers of a copy.
+QStringList strayFiles(const QString &dir, const QStringList &expected)
+{
+    QStringList stray;
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        bool known = false;
+        for (const QString &e : expected)
+            known = known || name == e || name.startsWith(e + QLatin1Char('-'));
+        if (!known)
+            stray << name;
+    }
+    return stray;
+}
+
+// Gives a document something in several tables, so that a copy has content to
+// get wrong.
+void fillSomeRows(LarkDocument &doc)
+{
+    QVERIFY(doc.db.insertItem(101, 0, 0, 0, 0, 1, QStringLiteral("Plan the trip"), 0, 1, 0));
+    QVERIFY(doc.db.insertFolder(2, QStringLiteral("Larkspan Folders"), 3, 0, 0, 0, 0, 1, QString(), 0, 0));
+    QVERIFY(doc.db.setMetadata(QStringLiteral("TicklerOnTop"), QStringLiteral("1")));
+    QVERIFY(doc.db.setNextGid(137));
+    QVERIFY(doc.db.saveAttachment(101, 1, QStringLiteral("image/png"), QByteArray("\x89PNG\0\x01", 6), 4, 3));
+    LarkNotepad notebook(QStringLiteral("Notebook"), QColor(1, 2, 3), -1);
+    notebook.id = 1;
+    QVERIFY(doc.saveNotepads({notebook}));
+}
+
+bool engineSawClosedDatabase = false;
+LarkDocument *documentUnderTeardown = nullptr;
+
+// Runs while the engine closes its Lua state.
+int noteDatabaseStateAtClose(lua_State *)
+{
+    engineSawClosedDatabase = documentUnderTeardown && !documentUnderTeardown->db.isOpen();
+    return 0;
+}
+
+} // namespace
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+    }
+
+    void registryHoldsLiveDocumentsOnly()
+    {
+        auto *first = new LarkDocument;
+        LarkDocument second;
+        QVERIFY(LarkDocument::liveDocuments().contains(first));
+        QVERIFY(LarkDocument::liveDocuments().contains(&second));
+        delete first;
+        QCOMPARE(LarkDocument::liveDocuments(), QSet<LarkDocument *>{&second});
+    }
+
+    void constructedDocumentIsEmptyAndClosed()
+    {
+        LarkDocument doc;
+        QVERIFY(!doc.isOpen());
+        QVERIFY(doc.model.items.isEmpty());
+        QCOMPARE(doc.model.nextGid, LarkGid(1));
+        QVERIFY(doc.bookmarks.isEmpty());
+        QCOMPARE(doc.undoSnapshot.nextGid, LarkGid(1));
+        QVERIFY(!doc.undoSnapshot.includesFolders && !doc.undoSnapshot.includesNotepads);
+        QVERIFY(!doc.undoAvailable);
+        QVERIFY(!doc.lastUndoRestoredNotepads);
+        QVERIFY(doc.scriptEngine.L == nullptr);
+        QVERIFY(doc.scriptEngine.model == nullptr);
+        QVERIFY(doc.scriptEngine.database == nullptr);
+        QVERIFY(doc.scriptEngine.filePath.isEmpty());
+    }
+
+    void isDatabaseOpenOnlyWhileAFileIsOpen()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("plan.lkb"));
+        QVERIFY(!LarkDocument::isDatabaseOpen(path));
+        {
+            LarkDocument idle; // constructed but never opened: never matches
+            LarkDocument doc;
+            QVERIFY(openFile(doc, path));
+            QVERIFY(LarkDocument::isDatabaseOpen(path));
+            QVERIFY(LarkDocument::isDatabaseOpen(m_dir.path() + QStringLiteral("/./plan.lkb")));
+            QVERIFY(!LarkDocument::isDatabaseOpen(m_dir.filePath(QStringLiteral("Plan.lkb"))));
+            QVERIFY(!LarkDocument::isDatabaseOpen(m_dir.filePath(QStringLiteral("other.lkb"))));
+
+            doc.close();
+            QVERIFY(!LarkDocument::isDatabaseOpen(path));
+            QVERIFY(LarkDocument::liveDocuments().contains(&doc));
+
+            QVERIFY(openFile(doc, path));
+            QVERIFY(LarkDocument::isDatabaseOpen(path));
+        }
+        QVERIFY(!LarkDocument::isDatabaseOpen(path));
+    }
+
+    void isDatabaseOpenFollowsLinks()
+    {
+        const QString real = m_dir.filePath(QStringLiteral("real.lkb"));
+        const QString link = m_dir.filePath(QStringLiteral("alias.lkb"));
+        {
+            LarkDocument doc;
+            QVERIFY(openFile(doc, real));
+            QVERIFY(QFile::link(real, link));
+            QVERIFY(LarkDocument::isDatabaseOpen(link));
+        }
+        LarkDocument viaLink;
+        QVERIFY(openFile(viaLink, link));
+        QVERIFY(LarkDocument::isDatabaseOpen(real));
+        QVERIFY(LarkDocument::isDatabaseOpen(link));
+    }
+
+    void closeEmptiesModelAndKeepsTheRest()
+    {
+        LarkDocument doc;
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("c.lkb"))));
+        doc.model.newItem(QStringLiteral("kept in the file only"), 1);
+        doc.bookmarks.insert(3, Bookmark{7, -1, QStringLiteral("Inbox")});
+        doc.undoAvailable = true;
+        doc.close();
+        QVERIFY(!doc.isOpen());
+        QVERIFY(doc.model.items.isEmpty());
+        QCOMPARE(doc.bookmarks.value(3).name, QStringLiteral("Inbox"));
+        QVERIFY(doc.undoAvailable);
+        doc.close(); // a second close is harmless
+        QVERIFY(!doc.isOpen());
+    }
+
+    void copyToNewPathGivesIdenticalTables()
+    {
+        LarkDocument doc;
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("source.lkb"))));
+        fillSomeRows(doc);
+        const QString target = m_dir.filePath(QStringLiteral("copy.lkb"));
+        QString error;
+        QVERIFY2(doc.copyDatabaseTo(target, &error), qPrintable(error));
+
+        sqlite3 *copy = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        const QStringList copied = dumpAll(copy);
+        sqlite3_close(copy);
+        QCOMPARE(copied, dumpAll(doc.db.connection()));
+        QVERIFY(copied.contains(QStringLiteral("'TicklerOnTop'|'1'")));
+        QCOMPARE(strayFiles(m_dir.path(), {QStringLiteral("source.lkb"), QStringLiteral("copy.lkb")}),
+                 QStringList());
+
+        // The copy is a document in its own right.
+        LarkDocument reopened;
+        QVERIFY(openFile(reopened, target));
+        QCOMPARE(reopened.loadNotepads().first().tabColor, QColor(1, 2, 3));
+    }
+
+    void copyReplacesAnExistingFileWhole()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("old.lkb"));
+        {
+            LarkDocument old;
+            QVERIFY(openFile(old, target));
+            QVERIFY(old.db.setMetadata(QStringLiteral("only_in_old"), QStringLiteral("x")));
+        }
+        // A journal left over beside the target must not be replayed onto the copy.
+        QFile stale(target + QStringLiteral("-journal"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(512, 'j'));
+        stale.close();
+
+        LarkDocument doc;
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("new.lkb"))));
+        fillSomeRows(doc);
+        QVERIFY(doc.copyDatabaseTo(target));
+        QVERIFY(!QFile::exists(target + QStringLiteral("-journal")));
+
+        LarkDocument check;
+        QVERIFY(openFile(check, target));
+        QVERIFY(check.db.getMetadata(QStringLiteral("only_in_old")).isNull());
+        QCOMPARE(dumpAll(check.db.connection()), dumpAll(doc.db.connection()));
+    }
+
+    void copyThroughALinkReplacesTheFileItNames()
+    {
+        const QString real = m_dir.filePath(QStringLiteral("real.lkb"));
+        const QString link = m_dir.filePath(QStringLiteral("link.lkb"));
+        {
+            LarkDocument old;
+            QVERIFY(openFile(old, real));
+        }
+        QVERIFY(QFile::link(real, link));
+        LarkDocument doc;
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("src.lkb"))));
+        fillSomeRows(doc);
+        QVERIFY(doc.copyDatabaseTo(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        LarkDocument check;
+        QVERIFY(openFile(check, real));
+        QCOMPARE(check.db.getMetadata(QStringLiteral("TicklerOnTop")), QStringLiteral("1"));
+    }
+
+    void copyRefusesFilesOpenAsDocuments_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the temporary folder
+        QTest::addRow("own path") << "own.lkb";
+        QTest::addRow("own path with a dot segment") << "./own.lkb";
+        QTest::addRow("own path through a link") << "own-link.lkb";
+        QTest::addRow("file of another document") << "other.lkb";
+    }
+
+    void copyRefusesFilesOpenAsDocuments()
+    {
+        QFETCH(QString, target);
+        const QString own = m_dir.filePath(QStringLiteral("own.lkb"));
+        const QString other = m_dir.filePath(QStringLiteral("other.lkb"));
+        LarkDocument doc;
+        QVERIFY(openFile(doc, own));
+        fillSomeRows(doc);
+        LarkDocument otherDoc;
+        QVERIFY(openFile(otherDoc, other));
+        QVERIFY(otherDoc.db.setMetadata(QStringLiteral("mine"), QStringLiteral("other")));
+        QVERIFY(QFile::link(own, m_dir.filePath(QStringLiteral("own-link.lkb"))));
+
+        const QStringList ownBefore = dumpAll(doc.db.connection());
+        const QStringList otherBefore = dumpAll(otherDoc.db.connection());
+        const QByteArray ownBytes = fileBytes(own);
+        const QByteArray otherBytes = fileBytes(other);
+
+        QString error;
+        QVERIFY(!doc.copyDatabaseTo(m_dir.path() + QLatin1Char('/') + target, &error));
+        QVERIFY(!error.isEmpty());
+
+        QCOMPARE(fileBytes(own), ownBytes);
+        QCOMPARE(fileBytes(other), otherBytes);
+        QCOMPARE(dumpAll(doc.db.connection()), ownBefore);
+        QCOMPARE(dumpAll(otherDoc.db.connection()), otherBefore);
+        QCOMPARE(strayFiles(m_dir.path(),
+                            {QStringLiteral("own.lkb"), QStringLiteral("other.lkb"), QStringLiteral("own-link.lkb")}),
+                 QStringList());
+    }
+
+    void copyOfAClosedDocumentTouchesNothing()
+    {
+        LarkDocument doc;
+        const QString target = m_dir.filePath(QStringLiteral("never.lkb"));
+        QVERIFY(!doc.copyDatabaseTo(target));
+        QVERIFY(!QFile::exists(target));
+
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("was-open.lkb"))));
+        doc.close();
+        QVERIFY(!doc.copyDatabaseTo(target));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void copyIntoAMissingFolderFailsCleanly()
+    {
+        LarkDocument doc;
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("s.lkb"))));
+        QString error;
+        QVERIFY(!doc.copyDatabaseTo(m_dir.filePath(QStringLiteral("no/such/folder/t.lkb")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!doc.copyDatabaseTo(m_dir.path(), &error)); // a folder is no target
+        QVERIFY(QFileInfo(m_dir.path()).isDir());
+        QCOMPARE(strayFiles(m_dir.path(), {QStringLiteral("s.lkb")}), QStringList());
+    }
+
+    void scriptEngineGoesAfterTheDatabaseIsClosed()
+    {
+        engineSawClosedDatabase = false;
+        auto *doc = new LarkDocument;
+        QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("e.lkb"))));
+        doc->scriptEngine.database = &doc->db;
+
+        // A userdata whose finaliser runs when the engine closes its state.
+        lua_State *L = luaL_newstate();
+        QVERIFY(L);
+        lua_newuserdata(L, 1);
+        lua_newtable(L);
+        lua_pushcfunction(L, noteDatabaseStateAtClose);
+        lua_setfield(L, -2, "__gc");
+        lua_setmetatable(L, -2);
+        lua_setglobal(L, "probe");
+        doc->scriptEngine.L = L;
+
+        documentUnderTeardown = doc;
+        delete doc;
+        documentUnderTeardown = nullptr;
+        QVERIFY(engineSawClosedDatabase);
+    }
+
+private:
+    // A fresh folder per test function; m_dir reads like a QTemporaryDir.
+    struct Dir
+    {
+        TestDocument *self;
+        QString path() const { return self->m_temp->path(); }
+        QString filePath(const QString &name) const { return self->m_temp->filePath(name); }
+    };
+    std::unique_ptr<QTemporaryDir> m_temp;
+    Dir m_dir{this};
+};
+
+QTEST_GUILESS_MAIN(TestDocument)
+#include "tst_document.moc"
