@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // The whole content of one open document in memory. Every container is
 // implicitly shared, so copying a model (for an edit's working copy or the undo
 // snapshot) costs a few reference counts; the first write on either side copies
@@ -24,6 +26,15 @@ class LarkModel
 {
 public:
     using Entry = QPair<LarkGid, QString>;
+
+    // What detachSubtree took out of the chain.
+    struct DetachedBlock
+    {
+        LarkGid item = 0;
+        LarkGid last = 0;  // last item of the item's subtree
+        LarkGid after = 0; // the item that followed the subtree, 0 for none
+        bool detached = false;
+    };
 
     LarkModel();
     LarkModel(const LarkModel &) = default;
@@ -91,6 +102,103 @@ public:
     QString lookupDisplayText(LarkGid item, LarkGid via, LarkGid valueFolder) const;
     QList<Entry> folderItemEntries(LarkGid folder) const;
 
+    // ---- outline tree: walks ------------------------------------------------------
+    // Every walk is bounded (a visited set or item count plus one steps), so a
+    // damaged chain ends the walk instead of hanging it.
+    QList<LarkGid> itemsInOutlineOrder(bool skipCollapsed) const;
+    void forEachItemInOutlineOrder(const std::function<bool(const LarkNode &)> &visitor,
+                                   bool skipCollapsed) const;
+    QList<LarkGid> preorderChain() const;
+    bool isInSubtree(LarkGid item, LarkGid root) const;
+    LarkGid topLevelAncestor(LarkGid item) const;
+    LarkGid topOfParentChain(LarkGid item) const;
+    LarkGid lastInSubtree(LarkGid item) const;
+    LarkGid previousSibling(LarkGid item) const;
+    int subtreeEndIndex(const QList<LarkGid> &list, int start) const;
+    int takeSubtreeBlock(QList<LarkGid> &list, int start, QList<LarkGid> &block, LarkGid &before,
+                         LarkGid &after) const;
+
+    // ---- outline tree: upkeep, placing and inserts --------------------------------
+    bool relinkChain(const QList<LarkGid> &order);
+    void rebuildSiblingLinks();
+    void relevelFromParents(const QList<LarkGid> &block);
+    bool placeItemUnder(LarkGid item, LarkGid parent, LarkGid after);
+    bool moveItemAfterSibling(LarkGid item, LarkGid target);
+    bool moveItemBeforeSibling(LarkGid item, LarkGid target);
+    bool appendItemAtEnd(LarkGid item);
+    LarkGid appendTopLevelItem(const QString &text, int level);
+    LarkGid createChildItem(LarkGid parent, const QString &text);
+    LarkGid createSiblingItem(LarkGid item, const QString &text);
+    LarkGid createItemBefore(LarkGid item, const QString &text);
+
+    // ---- outline tree: structural edits -------------------------------------------
+    bool moveItem(LarkGid item, LarkGid target, bool asFirstChild);
+    bool moveItemBefore(LarkGid item, LarkGid target);
+    bool moveItemUp(LarkGid item, QSet<LarkGid> *changed = nullptr);
+    bool moveItemDown(LarkGid item, QSet<LarkGid> *changed = nullptr);
+    bool indentItem(LarkGid item);
+    bool outdentItem(LarkGid item);
+    bool outdentItemInPlace(LarkGid item);
+    bool reparentFromList(const QList<LarkGid> &list, LarkGid item);
+    // Children of the removed item take its place among its parent's children.
+    void removeItem(LarkGid item);
+    bool cutSubtree(LarkGid item, QList<LarkGid> *block = nullptr, LarkGid *next = nullptr,
+                    LarkGid *previous = nullptr);
+    void sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2,
+                      bool recursive);
+    void sortTliListsByOutlineOrder();
+    void sortTliListsOfFolders(const QSet<LarkGid> &folderGids);
+    LarkNode *toggleCollapsed(LarkGid item);
+    DetachedBlock detachSubtree(LarkGid item);
+    void shiftLevels(LarkGid from, LarkGid to, int delta);
+    void relevelDescendants(LarkGid item);
+
+    // ---- folder tree ----------------------------------------------------------------
+    QList<LarkGid> foldersInOutlineOrder() const;
+    int folderDepth(LarkGid folder) const;
+    LarkGid createFolder(const QString &name, int type);
+    LarkGid createSubFolder(LarkGid parent, const QString &name, int type);
+    bool moveFolder(LarkGid folder, LarkGid target, bool asFirstChild);
+    LarkGid lastInFolderSubtree(LarkGid folder) const;
+    LarkGid previousSiblingFolder(LarkGid folder) const;
+    // Never removes a system folder; subfolders take the removed folder's place.
+    void removeFolder(LarkGid folder);
+    QList<LarkGid> adoptOrphanFolders(bool includeSystem);
+
+    // ---- phone book --------------------------------------------------------------------
+    bool isPhonebookFolder(LarkGid folder) const;
+    LarkGid phonebookFolderGid() const;
+    bool isPhonebookItem(LarkGid item) const;
+    LarkGid phonebookEntryItem(LarkGid item) const;
+    QList<LarkGid> markPhonebookMembers();
+    const PhoneForm *activePhoneForm() const;
+    const PhoneForm *phoneFormById(qint32 id) const;
+    QString contactDisplayName(const QList<QPair<LarkGid, QString>> &fields) const;
+    QString contactDisplayNameOfItem(LarkGid item) const;
+    static bool isContactNameFolderName(const QString &name);
+    static bool isCompanyFolderName(const QString &name);
+    static bool isNoteFolderName(const QString &name);
+    static bool isSalutationFolderName(const QString &name);
+    static bool isNoNameText(const QString &text);
+
+    // ---- auto-assign rules ----------------------------------------------------------
+    // A value that auto-assign gave an item. The model holds it already; the
+    // caller writes it (and, when newlyListed, the item's row in the folder's
+    // item list) in the transaction of the edit that triggered it.
+    struct AutoAssignedValue
+    {
+        LarkGid folder = 0;
+        QVariant value;
+        bool newlyListed = false;
+    };
+    // Applies the enabled auto-assign rules (a pattern searched in the item's
+    // text, or a rule line) to one item, in rule order. Returns the values that
+    // changed the model, one per folder, the last assignment winning.
+    QList<AutoAssignedValue> applyAutoAssignRules(LarkGid item);
+    // Check-mark folders get true, text and pop-up folders the item's text, date
+    // folders today's date; number and lookup folders are left alone (false).
+    bool assignItemToRuleFolder(LarkNode &item, LarkGid folder);
+
     // ---- members --------------------------------------------------------------
     QHash<LarkGid, LarkNode> items;
     QHash<LarkGid, LarkFolder> folders;
@@ -104,4 +212,15 @@ public:
     LarkGid firstItemGid = 0;
     LarkGid rootFolderGid = 0;
     LarkGid nextGid = 1;
+
+private:
+    enum class LocalEdit { Done, Refused, Fallback };
+    void walkOutline(const std::function<bool(const LarkNode &)> &visitor, bool skipCollapsed,
+                     qsizetype maxVisits) const;
+    bool isOnChain(LarkGid item) const;
+    LarkGid siblingBefore(LarkGid item, bool *found) const;
+    bool soundBlock(LarkGid item, QList<LarkGid> &block, LarkGid &afterBlock,
+                    LarkGid &siblingBeforeBlock) const;
+    QList<LarkGid> subtreeRun(LarkGid item) const;
+    LocalEdit placeBlockLocally(LarkGid item, LarkGid parent, LarkGid anchor, bool beforeAnchor);
 };
