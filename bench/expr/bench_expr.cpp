@@ -1,0 +1,97 @@
+#include "../model/syntheticoutline.h"
+
+#include "model/larkexpr.h"
+#include "model/larkmodel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QList>
+
+namespace {
+
+// The synthetic outline plus a number folder "Hours" holding a value in
+// every item but each seventh.
+LarkModel outlineWithHours(int count)
+{
+    LarkModel m = buildSyntheticOutline(count);
+    LarkFolder hours;
+    hours.gid = m.allocateGid();
+    hours.name = QStringLiteral("Hours");
+    hours.type = LarkFolder::Number;
+    m.folders.insert(hours.gid, hours);
+    int i = 0;
+    for (auto it = m.items.begin(); it != m.items.end(); ++it, ++i) {
+        if (i % 7 != 0)
+            m.setFolderValue(it.key(), hours.gid, QString::number(i % 10));
+    }
+    return m;
+}
+
+// A rule line with two aggregates over children, tested for every item, as
+// a filter over the whole outline does.
+void BM_RuleLineForEveryItem(benchmark::State &state)
+{
+    const LarkModel m = outlineWithHours(int(state.range(0)));
+    const QString line = QStringLiteral("++:FL:COUNTC() > 0:SUMC(FV('Hours')) >= 5");
+    int matched = 0;
+    for (auto _ : state) {
+        matched = 0;
+        for (const LarkNode &node : m.items)
+            matched += matchesExpressionFilterLine(line, &m, node) ? 1 : 0;
+        benchmark::DoNotOptimize(matched);
+    }
+    state.counters["matched"] = matched;
+    state.counters["items"] = double(m.items.size());
+}
+BENCHMARK(BM_RuleLineForEveryItem)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// One edit's auto-assign step with 50 enabled rules: patterns and rule lines
+// over several folders, most of them not matching.
+void BM_AutoAssignFiftyRules(benchmark::State &state)
+{
+    LarkModel m = outlineWithHours(20000);
+    QList<LarkGid> targets;
+    for (int i = 0; i < 5; ++i) {
+        LarkFolder f;
+        f.gid = m.allocateGid();
+        f.name = QStringLiteral("Target %1").arg(i);
+        f.type = i % 2 ? LarkFolder::Check : LarkFolder::Text;
+        m.folders.insert(f.gid, f);
+        targets.append(f.gid);
+    }
+    for (int i = 0; i < 50; ++i) {
+        LarkRule r;
+        r.folderGid = targets.at(i % targets.size());
+        r.seq = i;
+        r.enabled = true;
+        if (i % 2) {
+            r.triggerType = LarkRule::AutoAssign;
+            r.script = QStringLiteral("^item %1\\b|urgent|call \\w+").arg(i);
+        } else {
+            r.triggerType = LarkRule::ExpressionRule;
+            r.script = QStringLiteral("++:FL:ITL = %1:FV('Hours') > 4:POS('%2', ITT) > 0").arg(i % 4).arg(i);
+        }
+        m.folderRules.append(r);
+    }
+    const LarkGid edited = m.firstItemGid;
+    for (auto _ : state) {
+        const QList<LarkModel::AutoAssignedValue> assigned = m.applyAutoAssignRules(edited);
+        benchmark::DoNotOptimize(assigned);
+    }
+}
+BENCHMARK(BM_AutoAssignFiftyRules)->Unit(benchmark::kMicrosecond);
+
+// One evaluation of a typical value expression, for scale.
+void BM_EvaluateExpression(benchmark::State &state)
+{
+    const LarkModel m = outlineWithHours(2000);
+    const LarkNode &node = *m.item(m.firstItemGid);
+    const QString expr = QStringLiteral("(FV('Hours') + 2) * 3 > 10 AND UPPER(ITT) = 'ITEM 0'");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluateExpression(expr, &m, node));
+}
+BENCHMARK(BM_EvaluateExpression)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,599 @@
+#include "model/larkexpr.h"
+#include "model/larkmodel.h"
+
+#include "tst_exprfixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace exprfixture;
+
+namespace {
+
+// A Sunday, so the week calls have something to snap.
+const QDate sunday(2026, 2, 15);
+
+QDate pinnedToday = sunday;
+
+} // namespace
+
+class TestExpr : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void values_data();
+    void values();
+    void conditions_data();
+    void conditions();
+    void ruleLines_data();
+    void ruleLines();
+
+    void comparisonOperator_data();
+    void comparisonOperator();
+    void arithmeticOperator_data();
+    void arithmeticOperator();
+    void keyword_data();
+    void keyword();
+    void splitTopLevel_data();
+    void splitTopLevel();
+
+    void withoutModel();
+    void dependencyFallbackToLinkedItems();
+    void aggregatesSurviveDamagedLinks();
+    void patternCacheKeepsResultsAndCase();
+
+    void nestingLimit();
+    void hostileInputIsInvalidQuickly_data();
+    void hostileInputIsInvalidQuickly();
+    void nestedAncestorAggregatesStayBounded();
+
+private:
+    LarkModel m_model;
+};
+
+void TestExpr::initTestCase()
+{
+    m_model = exprfixture::model();
+    setExpressionClock([] { return pinnedToday; });
+}
+
+void TestExpr::cleanupTestCase()
+{
+    setExpressionClock({});
+}
+
+void TestExpr::values_data()
+{
+    QTest::addColumn<QString>("expr");
+    QTest::addColumn<LarkGid>("item");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+
+    auto number = [](const char *name, const QString &expr, double n, const QString &text, LarkGid item = Parent,
+                     QDate today = sunday) {
+        QTest::newRow(name) << expr << item << today << true << true << n << text;
+    };
+    auto text = [](const char *name, const QString &expr, const QString &t, LarkGid item = Parent,
+                   QDate today = sunday) {
+        QTest::newRow(name) << expr << item << today << true << false << 0.0 << t;
+    };
+    auto invalid = [](const char *name, const QString &expr, LarkGid item = Parent) {
+        QTest::newRow(name) << expr << item << sunday << false << false << 0.0 << QString();
+    };
+
+    // Arithmetic: the order of the forms is the grammar.
+    number("parentheses not stripped when closed early", "(1 + 2) * 3", 9, "9");
+    number("product binds tighter", "2 + 3 * 4", 14, "14");
+    number("product first", "2 * 3 + 4", 10, "10");
+    number("minus associates left", "10 - 4 - 3", 3, "3");
+    number("division associates left", "8 / 4 / 2", 1, "1");
+    number("leading sign belongs to the number", "-5 + 2", -3, "-3");
+    number("sign after operator", "3--2", 5, "5");
+    number("sign in parentheses", "3 - (-2)", 5, "5");
+    invalid("spaced double minus", "3 - -2");
+    invalid("no unary minus", "-FV('Hours')", ChildA);
+    invalid("division by zero", "6 / 0");
+    number("exponent literal", "1e3", 1000, "1000");
+    number("fifteen digits", "1/3", 1.0 / 3, "0.333333333333333");
+    number("large numbers in exponent form", "1000000 * 1000000000000000", 1e21, "1e+21");
+    number("sum text rounded", "0.1 + 0.2", 0.1 + 0.2, "0.3");
+    number("enclosing parentheses", "((2))", 2, "2");
+    invalid("empty", "");
+    invalid("blank", " \t ");
+    text("quoted text", "'abc'", "abc");
+    number("quoted number", " '12' ", 12, "12");
+    text("one literal between outer quotes", "'a' + 'b'", "a' + 'b");
+    text("double quotes", "\"it's\"", "it's");
+    invalid("text in arithmetic", "'x' + 1");
+
+    // NOT, OR, AND.
+    number("not zero", "not 0", 1, "1");
+    number("not empty text", "NOT ''", 1, "1");
+    number("not text", "NOT 'x'", 0, "0");
+    invalid("not alone", "NOT");
+    invalid("not without space", "NOT(1)");
+    number("not takes the whole rest", "NOT 1 OR 1", 0, "0");
+    number("and binds tighter than or", "1 OR 0 AND 0", 1, "1");
+    number("or in lower case", "0 or 1", 1, "1");
+    invalid("tab is no keyword space", "0\tOR\t1");
+    number("true any case", "True", 1, "1");
+    number("false", "FALSE", 0, "0");
+
+    // Keywords.
+    number("level of top item", "ITL", 0, "0");
+    number("level of grandchild", "il", 2, "2", Grandchild);
+    number("top-level item", "TLI", 1, "1");
+    number("child is not top level", "TLI", 0, "0", ChildA);
+    text("parent text of top item", "PTT", "");
+    text("parent text", "PTT()", "Parent", ChildA);
+    text("item text", "ITT", "A", ChildB);
+    number("item id", "ITEM_ID", 3, "3", ChildB);
+    number("no folder values", "IFC", 0, "0");
+    number("folder value count", "IFC()", 4, "4", ChildA);
+    invalid("FN has no value", "FN");
+    text("today", "TODAY", "2026-02-15");
+    text("now is a date", "now()", "2026-02-15");
+    invalid("today takes no argument", "TODAY(1)");
+    invalid("no call form of item id", "ITEM_ID()");
+
+    // Week, month and year: the snap comes before the shift.
+    text("week start", "WS()", "2026-02-09");
+    text("week end on a Sunday", "WE()", "2026-02-15");
+    text("next week start", "WS(1)", "2026-02-16");
+    text("month end", "ME()", "2026-02-28");
+    text("next month end keeps the day", "ME(1)", "2026-03-28");
+    text("next month end in a leap year", "ME(1)", "2024-03-29", Parent, QDate(2024, 2, 11));
+    text("month end from January", "ME(1)", "2024-02-29", Parent, QDate(2024, 1, 31));
+    text("month start back", "MS(-2)", "2025-12-01");
+    text("last year end", "YE(-1)", "2025-12-31");
+    text("shift truncates", "WS(1.9)", "2026-02-16");
+    text("non-number shift ignored", "ME('x')", "2026-02-28");
+    text("year past 9999", "YS(8000)", "");
+    text("shift beyond 32 bits", "WE(1e12)", "");
+    text("largest shift", "ME(2147483647)", "");
+
+    // Folder values.
+    number("value as number", "FV('Priority')", 3, "3", Leaf);
+    number("folder name trimmed, case ignored", "gfv(' priority ')", 3, "3", Leaf);
+    text("missing value is empty text", "FV('Priority')", "", ChildA);
+    invalid("no such folder", "FV('Missing')");
+    invalid("blank folder argument", "FV()");
+    text("check value reads true", "FV('Done')", "true", Leaf);
+    number("folder name from an expression", "FV(UPPER('hours')) * 2", 6, "6", ChildB);
+    number("type of check folder", "GFT('Done')", 0, "0");
+    number("type of date folder", "GFT('Due Dates')", 1, "1");
+    invalid("type of missing folder", "GFT('Nowhere')");
+
+    // Text functions.
+    number("length of number text", "LEN(12.50)", 4, "4");
+    number("length", "LENGTH('abc')", 3, "3");
+    invalid("length without argument", "LEN()");
+    invalid("length with two arguments", "LEN(1, 2)");
+    text("left", "LEFT('abc', 2)", "ab");
+    text("left zero", "LEFT('abc', 0)", "");
+    text("left negative", "LEFT('abc', -1)", "");
+    text("left beyond", "LEFT('abc', 9)", "abc");
+    invalid("left of text count", "LEFT('abc', 'x')");
+    number("left of a number is a number", "LEFT(12345, 2)", 12, "12");
+    text("right", "RIGHT('abc', 2)", "bc");
+    text("substring to end", "SUBSTR('abcdef', 2)", "bcdef");
+    text("substring with length", "SUBSTR('abcdef', 2, 3)", "bcd");
+    text("substring start below one", "SUBSTR('abcdef', 0, 2)", "ab");
+    text("substring zero length", "SUBSTR('abcdef', 2, 0)", "");
+    text("substring past end", "SUBSTR('abcdef', 9)", "");
+    invalid("substring text length", "SUBSTR('abcdef', 2, 'x')");
+    text("comma inside quotes", "SUBSTR('a,b', 2)", ",b");
+    number("position ignores case", "POS('b', 'ABC')", 2, "2");
+    number("position not found", "POS('z', 'abc')", 0, "0");
+    number("last position", "RPOS('a','banana')", 6, "6");
+    number("match is case-sensitive", "MATCH('Hello','^h')", 0, "0");
+    number("imatch ignores case", "IMATCH('Hello','^h')", 1, "1");
+    number("bad pattern matches nothing", "MATCH('abc', '(')", 0, "0");
+    text("replace all", "REPLACE('a-b-c', '-', '+')", "a+b+c");
+    text("replace with group", "REPLACE('ab12', '(\\d)', '<\\1>')", "ab<1><2>");
+    text("ireplace", "IREPLACE('aAa', 'a', 'b')", "bbb");
+    text("bad pattern replaces nothing", "REPLACE('a(b', '(', 'x')", "a(b");
+    invalid("replace needs three", "REPLACE('ab', 'a')");
+    text("upper", "UPPER('abc')", "ABC");
+    text("trim", "TRIM(' x ')", "x");
+    number("upper of a number", "UPPER(12)", 12, "12");
+    invalid("invalid argument", "UPPER(FV('Missing'))");
+    invalid("unknown name", "FOO");
+    invalid("unknown call", "FOO(1)");
+
+    // Aggregates over children (2, 3 and nothing in Hours), ancestors, dependencies.
+    number("sum of children", "SUMC(FV('Hours'))", 5, "5");
+    number("average skips non-numbers", "AVGC(FV('Hours'))", 2.5, "2.5");
+    number("sum with condition", "SUMC(FV('Hours'), FV('Status') = 'open')", 2, "2");
+    number("min of children", "MINC(FV('Hours'))", 2, "2");
+    number("max of children", "maxc(FV('Hours'))", 3, "3");
+    number("count children", "COUNTC()", 3, "3");
+    number("count with true", "COUNTC(TRUE)", 3, "3");
+    number("count text ignoring case", "COUNTC(ITT = 'a')", 2, "2");
+    number("any child", "ANYC()", 1, "1");
+    number("all children fail", "ALLC(ITL > 5)", 0, "0");
+    number("all children hold", "ALLC(ITL = 1)", 1, "1");
+    number("leaf count", "COUNTC()", 0, "0", Leaf);
+    number("leaf any", "ANYC()", 0, "0", Leaf);
+    number("leaf all", "ALLC()", 0, "0", Leaf);
+    number("leaf sum", "SUMC(1)", 0, "0", Leaf);
+    number("leaf min", "MINC(1)", 0, "0", Leaf);
+    number("nested aggregate", "SUMC(COUNTC())", 1, "1");
+    number("aggregates in arithmetic", "COUNTC() + SUMC(FV('Hours'))", 8, "8");
+    number("ancestors of top item", "COUNTP()", 0, "0");
+    number("ancestors of grandchild", "COUNTP()", 2, "2", Grandchild);
+    number("nearest ancestors", "MINP(ITEM_ID)", 1, "1", Grandchild);
+    invalid("sum needs a value", "SUMC()");
+    invalid("no sum of ancestors", "SUMP(1)");
+    invalid("no average of ancestors", "AVGP(1)");
+    number("dependencies counted once", "COUNTD()", 2, "2", Leaf);
+    number("sum of dependencies", "SUMD(FV('Hours'))", 5, "5", Leaf);
+    number("folder count", "COUNT_Hours()", 2, "2");
+    number("folder count with spaces as underscores", "COUNT_Due_Dates()", 0, "0");
+    number("blank values count", "COUNT_Status()", 2, "2");
+    number("folder count of the item itself", "COUNT_Hours(ITEM_ID)", 2, "2");
+    number("folder count of another item", "COUNT_Hours(2)", 0, "0");
+    invalid("folder count of no folder", "COUNT_Nowhere()");
+    invalid("folder count of no item", "COUNT_Hours('x')");
+}
+
+void TestExpr::values()
+{
+    QFETCH(QString, expr);
+    QFETCH(LarkGid, item);
+    QFETCH(QDate, today);
+    QFETCH(bool, valid);
+    QFETCH(bool, isNumber);
+    QFETCH(double, number);
+    QFETCH(QString, text);
+
+    pinnedToday = today;
+    const ExprValue v = evaluateExpression(expr, &m_model, *m_model.item(item));
+    pinnedToday = sunday;
+
+    QCOMPARE(v.valid, valid);
+    QCOMPARE(v.isNumber, isNumber);
+    QCOMPARE(v.number, number);
+    QCOMPARE(v.text, text);
+    QCOMPARE(v.text.isNull(), !valid);
+}
+
+void TestExpr::conditions_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<LarkGid>("item");
+    QTest::addColumn<bool>("holds");
+
+    QTest::newRow("greater or equal") << "2>=2" << LarkGid(Parent) << true;
+    QTest::newRow("equal then greater") << "2=>1" << LarkGid(Parent) << false;
+    QTest::newRow("operator inside quotes") << "'x>=y' = 'X>=Y'" << LarkGid(Parent) << true;
+    QTest::newRow("comparison before or")
+        << "FV('X') = 1 OR FV('Y') = 2" << LarkGid(ChildA) << false;
+    QTest::newRow("parenthesised or compares twice")
+        << "(FV('X') = 1 OR FV('Y') = 2)" << LarkGid(ChildA) << true;
+    QTest::newRow("parenthesised comparison is a value") << "(FV('Y') = 2)" << LarkGid(ChildA) << false;
+    QTest::newRow("no <> operator") << "1<>2" << LarkGid(Parent) << false;
+    QTest::newRow("sum is not 0.3") << "0.1 + 0.2 = 0.3" << LarkGid(Parent) << false;
+    QTest::newRow("number against text compares texts") << "10 > '9x'" << LarkGid(Parent) << false;
+    QTest::newRow("two numbers") << "10 > '9'" << LarkGid(Parent) << true;
+    QTest::newRow("numbers equal") << "3 = 3.0" << LarkGid(Parent) << true;
+    QTest::newRow("double equals") << "3 == 3" << LarkGid(Parent) << true;
+    QTest::newRow("texts ignore case") << "'abc' = 'ABC'" << LarkGid(Parent) << true;
+    QTest::newRow("text order ignores case") << "'b' > 'A'" << LarkGid(Parent) << true;
+    QTest::newRow("not equal") << "'a' != 'b'" << LarkGid(Parent) << true;
+    QTest::newRow("less or equal") << "ITL <= 0" << LarkGid(Parent) << true;
+    QTest::newRow("less") << "ITL < 1" << LarkGid(ChildA) << false;
+    QTest::newRow("invalid side is false") << "FV('Missing') = ''" << LarkGid(Parent) << false;
+    QTest::newRow("invalid side unequal is false") << "FV('Missing') != 'x'" << LarkGid(Parent) << false;
+    QTest::newRow("missing value is empty") << "FV('Priority') = ''" << LarkGid(ChildA) << true;
+    QTest::newRow("not binds to its side") << "NOT FV('X') = 0" << LarkGid(ChildA) << true;
+    QTest::newRow("truth of text") << "ITT" << LarkGid(ChildA) << true;
+    QTest::newRow("text false is true") << "'false'" << LarkGid(Parent) << true;
+    QTest::newRow("zero is false") << "0" << LarkGid(Parent) << false;
+    QTest::newRow("nan is true") << "'nan'" << LarkGid(Parent) << true;
+    QTest::newRow("invalid is false") << "FOO" << LarkGid(Parent) << false;
+}
+
+void TestExpr::conditions()
+{
+    QFETCH(QString, condition);
+    QFETCH(LarkGid, item);
+    QFETCH(bool, holds);
+    QCOMPARE(evaluateCondition(condition, &m_model, *m_model.item(item)), holds);
+}
+
+void TestExpr::ruleLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<LarkGid>("item");
+    QTest::addColumn<bool>("holds");
+
+    QTest::newRow("top level") << "++:FL:ITL = 0" << LarkGid(Parent) << true;
+    QTest::newRow("not top level") << "++:FL:ITL = 0" << LarkGid(ChildA) << false;
+    QTest::newRow("fl in lower case") << "++:fl:ITL = 0" << LarkGid(Parent) << true;
+    QTest::newRow("wrong first piece") << "++:XX:ITL = 0" << LarkGid(Parent) << false;
+    QTest::newRow("no condition piece") << "++:FL" << LarkGid(Parent) << false;
+    QTest::newRow("empty condition") << "++:FL:" << LarkGid(ChildA) << true;
+    QTest::newRow("empty conditions") << "++:FL::" << LarkGid(ChildA) << true;
+    QTest::newRow("empty piece skipped") << "++:FL:ITL = 0::TLI" << LarkGid(Parent) << true;
+    QTest::newRow("all must hold") << "++:FL:FV('Status') = 'open':ITL = 1" << LarkGid(ChildA) << true;
+    QTest::newRow("first failing ends") << "++:FL:ITL = 1:FV('Status') = 'x'" << LarkGid(ChildA) << false;
+    QTest::newRow("colon inside quotes") << "++:FL:'a:b' = 'A:B'" << LarkGid(Parent) << true;
+    QTest::newRow("colon inside brackets") << "++:FL:LEN(SUBSTR('a:b', 2)) = 2" << LarkGid(Parent) << true;
+    QTest::newRow("no prefix") << "FL:ITL = 0" << LarkGid(Parent) << false;
+    QTest::newRow("a script is no rule line") << "return true" << LarkGid(Parent) << false;
+}
+
+void TestExpr::ruleLines()
+{
+    QFETCH(QString, line);
+    QFETCH(LarkGid, item);
+    QFETCH(bool, holds);
+    QCOMPARE(matchesExpressionFilterLine(line, &m_model, *m_model.item(item)), holds);
+}
+
+void TestExpr::comparisonOperator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("pos");
+    QTest::addColumn<QString>("op");
+
+    QTest::newRow("longest first") << "a>=b" << qsizetype(1) << ">=";
+    QTest::newRow("equal before greater") << "a=>b" << qsizetype(1) << "=";
+    QTest::newRow("outside quotes") << "'x>=y' = 'x>=y'" << qsizetype(7) << "=";
+    QTest::newRow("after the call") << "FV('a=b') = 1" << qsizetype(10) << "=";
+    QTest::newRow("less of <>") << "1<>2" << qsizetype(1) << "<";
+    QTest::newRow("not equal") << "a != b" << qsizetype(2) << "!=";
+    QTest::newRow("inside brackets only") << "(a=b)" << qsizetype(-1) << "";
+    QTest::newRow("unterminated quote hides the rest") << "'a = b" << qsizetype(-1) << "";
+}
+
+void TestExpr::comparisonOperator()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, pos);
+    QFETCH(QString, op);
+    qsizetype at = -1;
+    QString found;
+    QCOMPARE(findComparisonOperator(text, &at, &found), pos >= 0);
+    if (pos >= 0) {
+        QCOMPARE(at, pos);
+        QCOMPARE(found, op);
+    }
+}
+
+void TestExpr::arithmeticOperator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("operators");
+    QTest::addColumn<qsizetype>("pos");
+
+    QTest::newRow("last of the pair") << "1 + 2 - 3" << "+-" << qsizetype(6);
+    QTest::newRow("leading sign skipped") << "-5" << "+-" << qsizetype(-1);
+    QTest::newRow("sign after operator skipped") << "3--2" << "+-" << qsizetype(1);
+    QTest::newRow("sign after comma skipped") << "f(1,-2)" << "+-" << qsizetype(-1);
+    QTest::newRow("space before minus splits") << "3 - -2" << "+-" << qsizetype(4);
+    QTest::newRow("inside parentheses") << "(1+2)" << "+-" << qsizetype(-1);
+    QTest::newRow("brackets of other kinds") << "[1+2]*{3}" << "*/" << qsizetype(5);
+    QTest::newRow("inside quotes") << "'a+b'" << "+-" << qsizetype(-1);
+    QTest::newRow("product") << "2*3/4" << "*/" << qsizetype(3);
+}
+
+void TestExpr::arithmeticOperator()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, operators);
+    QFETCH(qsizetype, pos);
+    qsizetype at = -1;
+    QChar op;
+    QCOMPARE(findTopLevelOperator(text, operators, &at, &op), pos >= 0);
+    if (pos >= 0) {
+        QCOMPARE(at, pos);
+        QCOMPARE(op, text.at(pos));
+    }
+}
+
+void TestExpr::keyword_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<qsizetype>("pos");
+
+    QTest::newRow("or") << "a OR b" << "OR" << qsizetype(2);
+    QTest::newRow("case ignored") << "a or b" << "OR" << qsizetype(2);
+    QTest::newRow("first at top level") << "(a OR b) OR c OR d" << "OR" << qsizetype(9);
+    QTest::newRow("needs single spaces") << "a\tOR\tb" << "OR" << qsizetype(-1);
+    QTest::newRow("inside quotes") << "'x AND y'" << "AND" << qsizetype(-1);
+    QTest::newRow("part of a word") << "a ORDER b" << "OR" << qsizetype(-1);
+    QTest::newRow("at the very end") << "a OR" << "OR" << qsizetype(-1);
+}
+
+void TestExpr::keyword()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keyword);
+    QFETCH(qsizetype, pos);
+    qsizetype at = -1;
+    QCOMPARE(findTopLevelKeyword(text, keyword, &at), pos >= 0);
+    if (pos >= 0)
+        QCOMPARE(at, pos);
+}
+
+void TestExpr::splitTopLevel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QStringList>("pieces");
+
+    QTest::newRow("arguments")
+        << "a, 'b,c', f(d, e), [x,y] " << QChar(u',') << QStringList{"a", "'b,c'", "f(d, e)", "[x,y]"};
+    QTest::newRow("empty text") << "" << QChar(u',') << QStringList{""};
+    QTest::newRow("trailing separator") << "a," << QChar(u',') << QStringList{"a", ""};
+    QTest::newRow("rule line") << "FL:\"b:c\":d" << QChar(u':') << QStringList{"FL", "\"b:c\"", "d"};
+    QTest::newRow("stray closing bracket") << "a),b" << QChar(u',') << QStringList{"a)", "b"};
+}
+
+void TestExpr::splitTopLevel()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(QStringList, pieces);
+    QCOMPARE(::splitTopLevel(text, separator), pieces);
+}
+
+void TestExpr::withoutModel()
+{
+    LarkNode item;
+    item.gid = 9;
+    item.text = QStringLiteral("alone");
+    item.lvl = 1;
+    item.par = 4;
+    QCOMPARE(evaluateExpression(QStringLiteral("PTT"), nullptr, item).text, QString());
+    QVERIFY(evaluateExpression(QStringLiteral("PTT"), nullptr, item).valid);
+    QVERIFY(!evaluateExpression(QStringLiteral("FV('Hours')"), nullptr, item).valid);
+    QVERIFY(!evaluateExpression(QStringLiteral("GFT('Hours')"), nullptr, item).valid);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTC()"), nullptr, item).number, 0.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("ITT"), nullptr, item).text, QStringLiteral("alone"));
+    QCOMPARE(findFolderByName(nullptr, QStringLiteral("Hours")), LarkGid(0));
+}
+
+void TestExpr::dependencyFallbackToLinkedItems()
+{
+    // Without folders of the dependency names, Linked Items lookup folders
+    // serve, and an item linked through two of them counts once.
+    LarkModel m;
+    addFolder(m, 200, QStringLiteral("Related"), LarkFolder::Lookup, LarkFolder::LinkedItems);
+    addFolder(m, 201, QStringLiteral("See also"), LarkFolder::Lookup, LarkFolder::LinkedItems);
+    addFolder(m, 202, QStringLiteral("Owner"), LarkFolder::Lookup, LarkFolder::SingleLookup);
+    addOutline(m, {{1, QStringLiteral("one"), 0}, {2, QStringLiteral("two"), 0}, {3, QStringLiteral("three"), 0}});
+    m.addLink(200, 1, 2);
+    m.addLink(201, 1, 2);
+    m.addLink(201, 1, 3);
+    m.addLink(202, 1, 3);
+    QCOMPARE(collectDependencyItems(&m, 1), (QList<LarkGid>{2, 3}));
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTD()"), &m, *m.item(1)).number, 2.0);
+
+    // Once a folder named Depends exists, only it is used.
+    addFolder(m, 203, QStringLiteral("depends"), LarkFolder::Lookup);
+    m.addLink(203, 1, 3);
+    QCOMPARE(collectDependencyItems(&m, 1), QList<LarkGid>{3});
+}
+
+void TestExpr::aggregatesSurviveDamagedLinks()
+{
+    // A sibling cycle must end the child walk; a parent cycle the ancestor walk.
+    LarkModel m = exprfixture::model();
+    m.mutableItem(ChildX)->sis = ChildA;
+    m.mutableItem(Parent)->par = Grandchild;
+    const ExprValue children = evaluateExpression(QStringLiteral("COUNTC()"), &m, *m.item(Parent));
+    QVERIFY(children.valid);
+    QVERIFY(children.number >= 3);
+    const ExprValue ancestors = evaluateExpression(QStringLiteral("COUNTP()"), &m, *m.item(Grandchild));
+    QVERIFY(ancestors.valid);
+}
+
+void TestExpr::patternCacheKeepsResultsAndCase()
+{
+    // The cache is keyed by pattern and case: the same pattern must still
+    // answer differently for MATCH and IMATCH, before and after the cache has
+    // been emptied by many other patterns.
+    const LarkNode &item = *m_model.item(Parent);
+    auto match = [&](const QString &expr) { return evaluateExpression(expr, &m_model, item).number; };
+    QCOMPARE(match(QStringLiteral("MATCH('Hello', '^h')")), 0.0);
+    QCOMPARE(match(QStringLiteral("IMATCH('Hello', '^h')")), 1.0);
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(match(QStringLiteral("IMATCH('x%1y', '^X%1Y$')").arg(i)), 1.0);
+    QCOMPARE(match(QStringLiteral("MATCH('Hello', '^h')")), 0.0);
+    QCOMPARE(match(QStringLiteral("IMATCH('Hello', '^h')")), 1.0);
+    QVERIFY(!cachedRegularExpression(QStringLiteral("("), false).isValid());
+    QVERIFY(cachedRegularExpression(QStringLiteral("^h"), true).patternOptions()
+            & QRegularExpression::CaseInsensitiveOption);
+}
+
+void TestExpr::nestingLimit()
+{
+    const LarkNode &item = *m_model.item(Parent);
+    auto nested = [](int depth, const QString &core) {
+        return QString(depth, u'(') + core + QString(depth, u')');
+    };
+    const ExprValue deepest = evaluateExpression(nested(exprMaxNesting, QStringLiteral("1")), &m_model, item);
+    QVERIFY(deepest.valid);
+    QCOMPARE(deepest.number, 1.0);
+    QVERIFY(!evaluateExpression(nested(exprMaxNesting + 1, QStringLiteral("1")), &m_model, item).valid);
+
+    // Too deep also where the deep part would never be evaluated, and for
+    // conditions and rule lines.
+    QVERIFY(!evaluateExpression(QStringLiteral("1 OR ") + nested(300, QStringLiteral("1")), &m_model, item).valid);
+    QVERIFY(!evaluateCondition(nested(300, QStringLiteral("1")) + QStringLiteral(" = 1"), &m_model, item));
+    QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + nested(300, QStringLiteral("1")), &m_model,
+                                         item));
+    // Brackets inside quotes are text, not nesting.
+    const QString quoted = QStringLiteral("LEN('%1')").arg(QString(1000, u'('));
+    QCOMPARE(evaluateExpression(quoted, &m_model, item).number, 1000.0);
+}
+
+void TestExpr::hostileInputIsInvalidQuickly_data()
+{
+    QTest::addColumn<QString>("expr");
+
+    QString sum = QStringLiteral("1");
+    for (int i = 0; i < 20000; ++i)
+        sum += QStringLiteral("+1");
+    QString nots;
+    for (int i = 0; i < 10000; ++i)
+        nots += QStringLiteral("NOT ");
+    QString calls;
+    for (int i = 0; i < 100; ++i)
+        calls += QStringLiteral("LEN(");
+
+    QTest::newRow("100,000-deep parentheses") << QString(100000, u'(') + u'1' + QString(100000, u')');
+    QTest::newRow("unbalanced parentheses") << QString(100000, u'(') + u'1';
+    QTest::newRow("1 MB expression") << QString(1 << 20, u'1');
+    QTest::newRow("1 MB quoted text") << u'\'' + QString(1 << 20, u'x') + u'\'';
+    QTest::newRow("long chain of sums") << sum;
+    QTest::newRow("long chain of NOT") << nots + u'0';
+    QTest::newRow("calls inside a call argument") << QStringLiteral("FV(") + calls + QString(100, u')') + u')';
+}
+
+void TestExpr::hostileInputIsInvalidQuickly()
+{
+    QFETCH(QString, expr);
+    const LarkNode &item = *m_model.item(Parent);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!evaluateExpression(expr, &m_model, item).valid);
+    QVERIFY(!evaluateCondition(expr, &m_model, item));
+    QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + expr, &m_model, item));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestExpr::nestedAncestorAggregatesStayBounded()
+{
+    // Each ancestor aggregate runs the inner one for every ancestor: on a
+    // 200-deep chain five levels would take billions of evaluations.
+    LarkModel m;
+    QList<Row> chain;
+    for (LarkGid g = 1; g <= 200; ++g)
+        chain.append({g, QStringLiteral("level %1").arg(g), g - 1});
+    addOutline(m, chain);
+    const LarkNode &deepest = *m.item(200);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTP()"), &m, deepest).number, 199.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("SUMP(1)"), &m, deepest).valid, false);
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString heavy = QStringLiteral("COUNTP(COUNTP(COUNTP(COUNTP(COUNTP(1) > 0) > 0) > 0) > 0)");
+    QVERIFY(!evaluateExpression(heavy, &m, deepest).valid);
+    QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + heavy, &m, deepest));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestExpr)
+#include "tst_expr.moc"
