@@ -19,7 +19,6 @@ namespace {
 // Everything the handler needs is prepared at install time in fixed buffers: a
 // signal handler may not allocate, take locks or call into Qt.
 constexpr size_t kPathMax = 1024;
-char g_baseFolder[kPathMax];    // ".../Larkspan"
 char g_crashFolder[kPathMax];   // ".../Larkspan/crashes"
 char g_pendingFile[kPathMax];   // ".../Larkspan/crashes-pending.txt"
 long g_utcOffsetSeconds = 0;    // local time = UTC + offset, taken at install
@@ -123,12 +122,32 @@ void civilFromDays(long long z, int &y, unsigned &m, unsigned &d)
     y = int(yy + (m <= 2 ? 1 : 0));
 }
 
+// mkdir -p: the data folder itself may not exist yet on a fresh account.
+void makePath(const char *path)
+{
+    char partial[kPathMax];
+    size_t i = 0;
+    for (; path[i] && i + 1 < kPathMax; ++i) {
+        if (path[i] == '/' && i > 0) {
+            partial[i] = 0;
+            ::mkdir(partial, 0700); // an existing folder is used as it is
+        }
+        partial[i] = path[i];
+    }
+    partial[i] = 0;
+    ::mkdir(partial, 0700);
+}
+
 void crashSignalHandler(int sig, siginfo_t *info, void *)
 {
-    if (!g_handling.test_and_set()) {
-        // Folders: created on the first crash, an existing one is used as it is.
-        ::mkdir(g_baseFolder, 0700);
-        ::mkdir(g_crashFolder, 0700);
+    if (g_handling.test_and_set()) {
+        // Another thread is writing the report: let it finish; it ends the process.
+        for (int i = 0; i < 100; ++i) {
+            struct timespec pause = {0, 100 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+    } else {
+        makePath(g_crashFolder);
 
         const long long local = (long long)::time(nullptr) + g_utcOffsetSeconds;
         long long days = local / 86400;
@@ -227,9 +246,8 @@ void installCrashHandler()
         return;
     const QString folder = crashReportFolder();
     const QByteArray crash = QFile::encodeName(folder);
-    const QByteArray base = QFile::encodeName(folder.left(folder.lastIndexOf(QLatin1Char('/'))));
     const QByteArray pending = QFile::encodeName(pendingFilePath());
-    if (!copyPath(g_crashFolder, crash) || !copyPath(g_baseFolder, base) || !copyPath(g_pendingFile, pending))
+    if (!copyPath(g_crashFolder, crash) || !copyPath(g_pendingFile, pending))
         return; // a path too long for the buffers: no reports rather than truncated ones
 
     const time_t now = ::time(nullptr);

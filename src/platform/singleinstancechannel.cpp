@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // One message: a flag byte 1, the path's UTF-8 bytes, a terminating 0.
 constexpr char kMessageFlag = 1;
 constexpr int kMaxMessageBytes = 1 + SingleInstanceChannel::kMaxPathBytes + 1;
+constexpr int kPeerTimeoutMs = 5000;
 
 QString runtimeFolder()
 {
@@ -125,6 +127,8 @@ void SingleInstanceChannel::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A peer that connects and never finishes its message is dropped.
+        QTimer::singleShot(kPeerTimeoutMs, socket, &QLocalSocket::abort);
         auto buffer = std::make_shared<QByteArray>();
         auto readSome = [this, socket, buffer]() {
             buffer->append(socket->readAll());

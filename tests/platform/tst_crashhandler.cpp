@@ -37,6 +37,7 @@ private slots:
     void fatalSignalWritesOneReport_data();
     void fatalSignalWritesOneReport();
     void cleanExitWritesNothing();
+    void missingDataFolderIsCreated();
     void reportsAreAnnouncedOnce();
 
 private:
@@ -116,6 +117,17 @@ void TestCrashHandler::cleanExitWritesNothing()
     const ChildResult child = runChild(home.path(), QStringLiteral("none"));
     QCOMPARE(child.shellStatus, 0);
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Larkspan"))));
+}
+
+void TestCrashHandler::missingDataFolderIsCreated()
+{
+    // A fresh account may not even have its data folder yet.
+    QTemporaryDir home;
+    const QString dataHome = home.filePath(QStringLiteral("not/yet/there"));
+    const ChildResult child = runChild(dataHome, QStringLiteral("raise-segv"));
+    QCOMPARE(child.shellStatus, 128 + SIGSEGV);
+    const QStringList files = QDir(dataHome + QStringLiteral("/Larkspan/crashes")).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{QStringLiteral("crash-%1-%2.dmp").arg(files.value(0).mid(6, 15)).arg(child.pid)});
 }
 
 void TestCrashHandler::reportsAreAnnouncedOnce()
