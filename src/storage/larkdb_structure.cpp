@@ -269,10 +269,11 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
         if (old.gids == wanted)
             continue;
 
-        // Keep the rows of the common head and tail; replace the middle. Rows
-        // are ordered by pk, so new rows need pks between their neighbours:
-        // when the gap is too small the tail is rewritten with fresh pks above
-        // every pk in use instead.
+        // Keep the rows of the common head, and of the common tail when only
+        // rows were removed; the rest is written again with fresh pks above
+        // every pk in use, which keeps the list's order by pk. pk is unique
+        // over all folders, so the gaps between a folder's own rows may hold
+        // other folders' rows and are never reused.
         const qsizetype oldSize = old.gids.size();
         const qsizetype newSize = wanted.size();
         qsizetype head = 0;
@@ -282,16 +283,10 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
         while (tail < oldSize - head && tail < newSize - head
                && old.gids.at(oldSize - 1 - tail) == wanted.at(newSize - 1 - tail))
             ++tail;
-        qint64 low = head > 0 ? old.pks.at(head - 1) : -1;
-        qint64 count = newSize - head - tail;
-        if (tail > 0) {
-            const qint64 high = old.pks.at(oldSize - tail);
-            if (high - low - 1 < count) {
-                tail = 0;
-                count = newSize - head;
-            }
-        }
-        if (tail == 0 && c.maxPk + count > kMaxPk)
+        if (newSize - head - tail > 0)
+            tail = 0;
+        const qint64 count = newSize - head - tail;
+        if (c.maxPk + count > kMaxPk)
             return writeAllFolderItems(lists); // pks exhausted: renumber everything
 
         for (qsizetype i = head; i < oldSize - tail; ++i) {
@@ -306,19 +301,12 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
             }
             markCacheChanged();
         }
-        if (tail > 0) {
-            const qint64 room = old.pks.at(oldSize - tail) - low - 1;
-            const qint64 step = count > 0 ? room / count : 1;
-            for (qint64 j = 0; j < count; ++j) {
-                if (!insertFolderItem(int(low + 1 + j * step), folder, wanted.at(head + j)))
-                    return false;
-            }
-        } else {
-            const qint64 base = c.maxPk + 1;
-            for (qint64 j = 0; j < count; ++j) {
-                if (!insertFolderItem(int(base + j), folder, wanted.at(head + j)))
-                    return false;
-            }
+        if (c.folderItems.value(folder).gids.isEmpty())
+            c.folderItems.remove(folder);
+        const qint64 base = c.maxPk + 1;
+        for (qint64 j = 0; j < count; ++j) {
+            if (!insertFolderItem(int(base + j), folder, wanted.at(head + j)))
+                return false;
         }
     }
     return true;
