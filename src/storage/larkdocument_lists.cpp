@@ -227,7 +227,7 @@ bool LarkDocument::savePhoneForms()
             gids.reserve(form.folderGids.size());
             for (LarkGid gid : form.folderGids)
                 gids.append(QString::number(gid));
-            if (!db.insertPhoneForm(form.id, textOrEmpty(form.name), gids.join(QLatin1Char(',')),
+            if (!db.insertPhoneForm(form.id, textOrEmpty(form.name), textOrEmpty(gids.join(QLatin1Char(','))),
                                     form.id == model.activePhoneFormId ? 1 : 0))
                 return false;
         }
