@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The handful of texts that views and dialogs draw themselves (built-in notepad names,
+// view captions, calendar mode buttons, search bar labels), in the program's ten
+// languages. Menus, default folders and templates come from resource files instead.
+
+// Refills the process-wide table for a language code ("en", "cn", "de", "es", "fr",
+// "he", "jp", "ko", "pt", "uk"; exact, case-sensitive). Any other code gives English.
+void initUiStrings(const QString &languageCode);
+
+// The text of an id (0 to 28) in the language of the last initUiStrings; empty when
+// the table was never filled or holds no such id.
+QString uiText(int id);
+
+// The display name of a notepad: "Calendar", "PhoneBook", "Notebook" and "Scratch"
+// (exact, case-sensitive) are shown translated; documents keep the English names.
+QString localizedSystemNotepadName(const QString &name);
+
+// Each language code with its menu command id, in menu order: "en" 9110 ... "uk" 9119.
+QList<QPair<QString, int>> languageCommandList();
