@@ -413,6 +413,7 @@ private:
     sqlite3 *m_db = nullptr;
     int m_depth = 0;
     bool m_txLost = false;
+    bool m_savingStructure = false;
     sqlite3_stmt **m_slots = nullptr; // the catalogue, then the private statements
     qint64 m_knownChanges = 0;
     QList<quint64> m_levelCacheGen;   // cache generation when each open savepoint began

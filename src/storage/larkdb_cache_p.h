@@ -11,6 +11,7 @@
 // savepoint level that changed it is rolled back, SQLite ends a transaction by
 // itself, or rows were changed through the raw connection.
 
+#include "model/larknode.h"
 #include "storage/larkdb.h"
 
 #include <QHash>
@@ -63,6 +64,14 @@ struct LarkDB::StructureCache
     bool nextGidKnown = false;              // the row exists and holds exactly nextGid
     LarkGid nextGid = 0;
 
+    // The model's items as the last structure save left them. While valid,
+    // every item in it either has no row any more or a row that holds its
+    // links and level. An edit's working copy is a detached copy of that same
+    // hash with the same layout, so walking both side by side finds the
+    // changed items without a lookup per item.
+    QHash<LarkGid, LarkNode> lastItems;
+    bool lastItemsValid = false;
+
     void clear()
     {
         loaded = false;
@@ -74,5 +83,7 @@ struct LarkDB::StructureCache
         tliRegular = true;
         nextGidKnown = false;
         nextGid = 0;
+        lastItems.clear();
+        lastItemsValid = false;
     }
 };

@@ -36,6 +36,8 @@ bool LarkDB::insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, Lark
     sqlite3_reset(s);
     if (m_cache->loaded) {
         m_cache->items.insert(gid, StructureCache::Links{nex, prv, par, sis, lvl});
+        if (m_cache->lastItems.contains(gid))
+            m_cache->lastItemsValid = false;
         markCacheChanged();
     }
     return true;
@@ -59,6 +61,8 @@ bool LarkDB::updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par,
             it->sis = sis;
             markCacheChanged();
         }
+        if (!m_savingStructure)
+            m_cache->lastItemsValid = false;
     }
     return true;
 }
@@ -73,6 +77,8 @@ bool LarkDB::updateItemLevel(LarkGid gid, int lvl)
             it->lvl = lvl;
             markCacheChanged();
         }
+        if (!m_savingStructure)
+            m_cache->lastItemsValid = false;
     }
     return true;
 }
@@ -132,6 +138,7 @@ bool LarkDB::clearItems()
         return false;
     if (m_cache->loaded) {
         m_cache->items.clear();
+        m_cache->lastItemsValid = false;
         markCacheChanged();
     }
     return true;

@@ -317,26 +317,51 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
 bool LarkDB::saveItemLinksDiff(const LarkModel &model)
 {
     StructureCache &c = *m_cache;
+    if (c.loaded && c.lastItemsValid && model.items.isSharedWith(c.lastItems))
+        return true; // not one item changed since the last save
+
+    const bool sideBySide = c.loaded && c.lastItemsValid;
+    c.lastItemsValid = false;
+    auto last = c.lastItems.cbegin();
+    const auto lastEnd = c.lastItems.cend();
+    m_savingStructure = true;
     for (auto it = model.items.cbegin(); it != model.items.cend(); ++it) {
         const LarkGid gid = it.key();
         const LarkNode &n = it.value();
+        if (sideBySide && last != lastEnd) {
+            const bool sameSlot = last.key() == gid;
+            const LarkNode &was = last.value();
+            ++last;
+            if (sameSlot && was.nex == n.nex && was.prv == n.prv && was.par == n.par && was.sis == n.sis
+                && was.lvl == n.lvl)
+                continue;
+        }
         bool linksDiffer = true;
         bool levelDiffers = true;
-        const bool known = c.loaded && c.items.contains(gid);
+        const auto cached = c.loaded ? c.items.constFind(gid) : c.items.cend();
+        const bool known = cached != c.items.cend();
         if (known) {
-            const StructureCache::Links &l = c.items[gid];
-            linksDiffer = l.nex != n.nex || l.prv != n.prv || l.par != n.par || l.sis != n.sis;
-            levelDiffers = l.lvl != int(n.lvl);
+            linksDiffer = cached->nex != n.nex || cached->prv != n.prv || cached->par != n.par || cached->sis != n.sis;
+            levelDiffers = cached->lvl != int(n.lvl);
+            if (!linksDiffer && !levelDiffers)
+                continue;
         }
-        if (linksDiffer && !updateItemLinks(gid, n.nex, n.prv, n.par, n.sis))
+        if ((linksDiffer && !updateItemLinks(gid, n.nex, n.prv, n.par, n.sis))
+            || (levelDiffers && !updateItemLevel(gid, n.lvl))) {
+            m_savingStructure = false;
             return false;
-        if (levelDiffers && !updateItemLevel(gid, n.lvl))
-            return false;
+        }
         // A row the cache did not know now holds exactly the model's values.
         if (!known && c.loaded && sqlite3_changes(m_db) > 0) {
             c.items.insert(gid, StructureCache::Links{n.nex, n.prv, n.par, n.sis, int(n.lvl)});
             markCacheChanged();
         }
+    }
+    m_savingStructure = false;
+    if (c.loaded) {
+        c.lastItems = model.items;
+        c.lastItemsValid = true;
+        markCacheChanged();
     }
     return true;
 }
