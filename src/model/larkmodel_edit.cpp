@@ -526,8 +526,26 @@ bool LarkModel::outdentItemInPlace(LarkGid gid)
     const quint8 oldLevel = x->lvl;
     const LarkGid parentGid = x->par;
 
+    // What the sibling links need, read before anything changes: who names the
+    // item as next sibling, and the item's own last child.
+    bool foundBefore = false;
+    const LarkGid siblingBeforeItem = siblingBefore(gid, &foundBefore);
+    LarkGid ownLastChild = 0;
+    {
+        QSet<LarkGid> seen;
+        LarkGid g = x->nex;
+        while (const LarkNode *c = item(g)) {
+            if (c->par != gid || seen.contains(g))
+                break;
+            seen.insert(g);
+            ownLastChild = g;
+            g = c->sis;
+        }
+    }
+    const bool local = foundBefore && item(parentGid)->sis != gid;
+
     // Everything deeper than the item, up to the first item that is not, rises
-    // one level: the item's own subtree and, through it, the later siblings'.
+    // one level; the later siblings (at the item's old level) keep theirs.
     {
         LarkGid g = x->nex;
         for (qsizetype steps = 0; g != 0 && steps < limit; ++steps) {
@@ -550,15 +568,28 @@ bool LarkModel::outdentItemInPlace(LarkGid gid)
             g = s->sis;
         }
     }
-    const LarkNode *parent = item(parentGid);
+    LarkNode *parent = mutableItem(parentGid);
     const LarkGid grandParent = parent->par;
-    const quint8 level = parent->lvl == 0 ? 1 : parent->lvl;
     LarkNode *node = mutableItem(gid);
     node->par = grandParent;
-    node->lvl = level;
+    node->lvl = parent->lvl == 0 ? 1 : parent->lvl;
     for (LarkGid g : later)
         mutableItem(g)->par = gid;
-    rebuildSiblingLinks();
+
+    if (!local) {
+        rebuildSiblingLinks();
+        return true;
+    }
+    // The same links a full rebuild would give, set where they change: the item
+    // follows its old parent among the grandparent's children, its later
+    // siblings follow its own children, and the child before it ends the
+    // parent's children.
+    if (LarkNode *s = mutableItem(siblingBeforeItem))
+        s->sis = 0;
+    node->sis = parent->sis;
+    parent->sis = gid;
+    if (LarkNode *c = mutableItem(ownLastChild))
+        c->sis = later.isEmpty() ? 0 : later.first();
     return true;
 }
 

@@ -1,0 +1,111 @@
+#include "syntheticoutline.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// An item in the middle of the outline that has a previous sibling, so every
+// edit below applies to it.
+LarkGid middleItemWithPreviousSibling(const LarkModel &m)
+{
+    const QList<LarkGid> order = m.preorderChain();
+    for (qsizetype i = order.size() / 2; i < order.size(); ++i) {
+        if (m.previousSibling(order.at(i)) != 0 && m.item(order.at(i))->lvl > 1)
+            return order.at(i);
+    }
+    return 0;
+}
+
+} // namespace
+
+// Indent and outdent of one item, as a pair so the outline stays the same.
+static void BM_IndentOutdent(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    for (auto _ : state) {
+        m.indentItem(x);
+        m.outdentItem(x);
+    }
+}
+BENCHMARK(BM_IndentOutdent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+static void BM_MoveUpDown(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    QSet<LarkGid> changed;
+    for (auto _ : state) {
+        m.moveItemUp(x, &changed);
+        m.moveItemDown(x, &changed);
+    }
+}
+BENCHMARK(BM_MoveUpDown)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Insert a sibling, then delete it the way the document does.
+static void BM_CreateSiblingAndDelete(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    for (auto _ : state) {
+        const LarkGid g = m.createSiblingItem(x, QStringLiteral("new"));
+        QList<LarkGid> block;
+        m.cutSubtree(g, &block);
+        for (LarkGid b : block)
+            m.removeItem(b);
+    }
+}
+BENCHMARK(BM_CreateSiblingAndDelete)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+static void BM_CreateChildAndDelete(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    for (auto _ : state) {
+        const LarkGid g = m.createChildItem(x, QStringLiteral("new"));
+        m.cutSubtree(g);
+        m.removeItem(g);
+    }
+}
+BENCHMARK(BM_CreateChildAndDelete)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Move a subtree to the top of the outline and back behind its sibling.
+static void BM_MoveSubtreeAndBack(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    const LarkGid sibling = m.previousSibling(x);
+    for (auto _ : state) {
+        m.moveItemBefore(x, m.firstItemGid);
+        m.moveItem(x, sibling, false);
+    }
+}
+BENCHMARK(BM_MoveSubtreeAndBack)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+static void BM_PlaceItemUnderAndBack(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    const LarkGid sibling = m.previousSibling(x);
+    const LarkGid parent = m.item(x)->par;
+    for (auto _ : state) {
+        m.placeItemUnder(x, 0, 0);
+        m.placeItemUnder(x, parent, sibling);
+    }
+}
+BENCHMARK(BM_PlaceItemUnderAndBack)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+static void BM_OutdentInPlaceAndBack(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid x = middleItemWithPreviousSibling(m);
+    for (auto _ : state) {
+        m.outdentItemInPlace(x);
+        m.indentItem(x);
+        state.PauseTiming();
+        // Restore the exact shape for the next round.
+        m = buildSyntheticOutline(int(state.range(0)));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OutdentInPlaceAndBack)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);

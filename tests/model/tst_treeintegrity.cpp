@@ -1,0 +1,97 @@
+#include "outlinefixture.h"
+
+#include "model/treeintegrity.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+using Damage = std::function<void(LarkModel &)>;
+Q_DECLARE_METATYPE(Damage)
+
+class TestTreeIntegrity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void problems_data();
+    void problems();
+    void soundTreesPass();
+};
+
+void TestTreeIntegrity::problems_data()
+{
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("nex to itself") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->nex = 2; })
+                                   << "item 2 has nex pointing to itself";
+    QTest::newRow("sis to itself") << "a b" << Damage([](LarkModel &m) { m.mutableItem(1)->sis = 1; })
+                                   << "item 1 has sis pointing to itself";
+    QTest::newRow("par to itself before missing sis")
+        << "a b" << Damage([](LarkModel &m) {
+               m.mutableItem(1)->sis = 40;
+               m.mutableItem(2)->par = 2;
+           })
+        << "item 2 has par pointing to itself";
+    QTest::newRow("prv to itself") << "a" << Damage([](LarkModel &m) { m.mutableItem(1)->prv = 1; })
+                                   << "item 1 has prv pointing to itself";
+    QTest::newRow("missing sis") << "a b" << Damage([](LarkModel &m) { m.mutableItem(1)->sis = 40; })
+                                 << "item 1 has missing sis 40";
+    QTest::newRow("missing nex") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->nex = 41; })
+                                 << "item 2 has missing nex 41";
+    QTest::newRow("missing prv") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->prv = 42; })
+                                 << "item 2 has missing prv 42";
+    QTest::newRow("missing par") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->par = 43; })
+                                 << "item 2 has missing par 43";
+    QTest::newRow("first item with a prv") << "a b" << Damage([](LarkModel &m) { m.mutableItem(1)->prv = 2; })
+                                           << "item 1 has prv 2 but expected 0";
+    QTest::newRow("cycle reported before prv") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->nex = 1; })
+                                               << "preorder cycle at item 1";
+    QTest::newRow("missing first item") << "a" << Damage([](LarkModel &m) { m.firstItemGid = 9; })
+                                        << "preorder references missing item 9";
+    // Every item of the loop is its own grandparent; which one is named first
+    // depends on the storage order.
+    QTest::newRow("own grandparent")
+        << "a(b)" << Damage([](LarkModel &m) { m.mutableItem(1)->par = 2; })
+        << "^parent cycle at item (1|2) through \\1$";
+    QTest::newRow("sibling cycle")
+        << "a(b c)" << Damage([](LarkModel &m) { m.mutableItem(3)->sis = 2; })
+        << "sibling cycle under parent 1 at child 2";
+}
+
+void TestTreeIntegrity::problems()
+{
+    QFETCH(QString, outline);
+    QFETCH(Damage, damage);
+    QFETCH(QString, problem);
+    LarkModel m = outline::build(outline);
+    damage(m);
+    QString got = QStringLiteral("left over");
+    QVERIFY(!checkTreeIntegrity(m, &got));
+    if (problem.startsWith(QLatin1Char('^')))
+        QVERIFY2(QRegularExpression(problem).match(got).hasMatch(), qPrintable(got));
+    else
+        QCOMPARE(got, problem);
+    QVERIFY(!checkTreeIntegrity(m)); // no text wanted
+}
+
+void TestTreeIntegrity::soundTreesPass()
+{
+    QString problem = QStringLiteral("old text");
+    QVERIFY(checkTreeIntegrity(LarkModel(), &problem));
+    QVERIFY(problem.isEmpty());
+
+    // Off the chain but naming nothing: passes.
+    LarkModel m = outline::build(QStringLiteral("a b(c)"));
+    m.newItem(QStringLiteral("loose"), 1);
+    QVERIFY(checkTreeIntegrity(m, &problem));
+    // Levels are not part of the check.
+    m.mutableItem(3)->lvl = 9;
+    QVERIFY(checkTreeIntegrity(m));
+}
+
+QTEST_GUILESS_MAIN(TestTreeIntegrity)
+#include "tst_treeintegrity.moc"
