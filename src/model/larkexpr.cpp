@@ -41,15 +41,19 @@ bool isClosing(QChar c)
     return c == u')' || c == u']' || c == u'}';
 }
 
-// Visits the top-level positions of t from first to last and returns the first
-// one at which match holds, or -1. Quoted runs end at the next same quote (no
-// escapes); brackets of any kind count, and are never candidates themselves.
-template <typename Match>
-qsizetype scanForward(QStringView t, Match match)
+// Visits the top-level positions of t, from first to last or from last to
+// first, and returns the first one at which match holds, or -1. Quoted runs
+// end at the next same quote in scan order (no escapes); brackets of any kind
+// count (closing ones open a level when scanning backward) and are never
+// candidates themselves.
+template <bool forward, typename Match>
+qsizetype scanTopLevel(QStringView t, Match match)
 {
     char16_t quote = 0;
     int depth = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
+    const qsizetype n = t.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype i = forward ? k : n - 1 - k;
         const QChar c = t[i];
         if (quote) {
             if (c == quote)
@@ -58,9 +62,9 @@ qsizetype scanForward(QStringView t, Match match)
         }
         if (isQuote(c)) {
             quote = c.unicode();
-        } else if (isOpening(c)) {
+        } else if (forward ? isOpening(c) : isClosing(c)) {
             ++depth;
-        } else if (isClosing(c)) {
+        } else if (forward ? isClosing(c) : isOpening(c)) {
             if (depth > 0)
                 --depth;
         } else if (depth == 0 && match(i)) {
@@ -70,31 +74,16 @@ qsizetype scanForward(QStringView t, Match match)
     return -1;
 }
 
-// The same from last to first: closing brackets open a level here.
+template <typename Match>
+qsizetype scanForward(QStringView t, Match match)
+{
+    return scanTopLevel<true>(t, match);
+}
+
 template <typename Match>
 qsizetype scanBackward(QStringView t, Match match)
 {
-    char16_t quote = 0;
-    int depth = 0;
-    for (qsizetype i = t.size() - 1; i >= 0; --i) {
-        const QChar c = t[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            continue;
-        }
-        if (isQuote(c)) {
-            quote = c.unicode();
-        } else if (isClosing(c)) {
-            ++depth;
-        } else if (isOpening(c)) {
-            if (depth > 0)
-                --depth;
-        } else if (depth == 0 && match(i)) {
-            return i;
-        }
-    }
-    return -1;
+    return scanTopLevel<false>(t, match);
 }
 
 // Position of the keyword's first letter of the first top-level " keyword ".
@@ -138,6 +127,8 @@ constexpr ComparisonOperator comparisonOperators[] = {
 qsizetype findComparison(QStringView t, const ComparisonOperator **found)
 {
     return scanForward(t, [&](qsizetype i) {
+        if (!QStringView(u"=!<>").contains(t[i]))
+            return false;
         const QStringView rest = t.mid(i);
         for (const ComparisonOperator &op : comparisonOperators) {
             if (rest.startsWith(op.text)) {

@@ -534,6 +534,15 @@ void TestExpr::nestingLimit()
     QVERIFY(!evaluateCondition(nested(300, QStringLiteral("1")) + QStringLiteral(" = 1"), &m_model, item));
     QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + nested(300, QStringLiteral("1")), &m_model,
                                          item));
+    // Deep but within bounds: every level runs the aggregate machinery.
+    const QString counts = QStringLiteral("COUNTC(").repeated(250) + u'1'
+                           + QString(250, u')');
+    QVERIFY(evaluateExpression(counts, &m_model, item).valid);
+    QString ors;
+    for (int i = 0; i < 100; ++i)
+        ors += QStringLiteral("0 OR ");
+    QCOMPARE(evaluateExpression(ors + u'1', &m_model, item).number, 1.0);
+
     // Brackets inside quotes are text, not nesting.
     const QString quoted = QStringLiteral("LEN('%1')").arg(QString(1000, u'('));
     QCOMPARE(evaluateExpression(quoted, &m_model, item).number, 1000.0);
@@ -549,6 +558,9 @@ void TestExpr::hostileInputIsInvalidQuickly_data()
     QString nots;
     for (int i = 0; i < 10000; ++i)
         nots += QStringLiteral("NOT ");
+    QString ors;
+    for (int i = 0; i < 5000; ++i)
+        ors += QStringLiteral("0 OR ");
     QString calls;
     for (int i = 0; i < 100; ++i)
         calls += QStringLiteral("LEN(");
@@ -559,6 +571,7 @@ void TestExpr::hostileInputIsInvalidQuickly_data()
     QTest::newRow("1 MB quoted text") << u'\'' + QString(1 << 20, u'x') + u'\'';
     QTest::newRow("long chain of sums") << sum;
     QTest::newRow("long chain of NOT") << nots + u'0';
+    QTest::newRow("long chain of OR") << ors + u'1';
     QTest::newRow("calls inside a call argument") << QStringLiteral("FV(") + calls + QString(100, u')') + u')';
 }
 
