@@ -678,13 +678,19 @@ void KwCalendar::showDate(const QDate &d)
     setFirstMonth(d);
 }
 
+// At either end of the supported years there is no month to step to; the
+// year clamp would otherwise jump eleven months the other way.
 void KwCalendar::goToPreviousMonth()
 {
+    if (m_year == 1 && m_month == 1)
+        return;
     setFirstMonth(QDate(m_year, m_month, 1).addMonths(-1));
 }
 
 void KwCalendar::goToNextMonth()
 {
+    if (m_year == 9999 && m_month == 12)
+        return;
     setFirstMonth(QDate(m_year, m_month, 1).addMonths(1));
 }
 

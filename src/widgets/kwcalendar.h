@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QList>
 #include <QMetaType>
+// Signals carry a QPainter*, which Qt needs complete wherever they are connected.
+#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QSet>
@@ -15,7 +17,6 @@
 #include <vector>
 
 class QComboBox;
-class QPainter;
 class QTimer;
 class HolidaySource;
 

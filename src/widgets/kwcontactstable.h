@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+// Signals carry a QPainter*, which Qt needs complete wherever they are connected.
+#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QSet>

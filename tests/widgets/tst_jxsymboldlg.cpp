@@ -178,12 +178,12 @@ void TestJxSymbolDlg::typedCharactersWinOverSelection()
 {
     JxSymbolDlg dlg;
     const QList<QChar> got = runPicker(dlg, [](Parts &p) {
-        QTest::keyClicks(p.chars, QStringLiteral("q"));
+        QTest::keyClicks(p.chars, QStringLiteral("qz"));
         sendMouse(p.grid, QEvent::MouseButtonDblClick, p.grid->cellRect(0xE9).center());
         clickCode(p.grid, 0xA9);
         p.insert->click();
     });
-    QCOMPARE(got, (QList<QChar>{QChar(u'q'), QChar(0xE9)}));
+    QCOMPARE(got, (QList<QChar>{QChar(u'q'), QChar(u'z'), QChar(0xE9)}));
 }
 
 void TestJxSymbolDlg::insertWithNothingChosen()

@@ -55,6 +55,7 @@ private slots:
     void zeroDayWidthClickIsSafe();
     void geometryFollowsFontMetrics();
     void gridOfSixMonthsReportsItsDates();
+    void stepsStopAtTheEndsOfTime();
     void firstWeekdayPlacement_data();
     void firstWeekdayPlacement();
     void nextMonthDaysOnlyInLastMonth();
@@ -67,6 +68,8 @@ private slots:
     void dragExtendsToWholeMonth();
     void dragAcrossMonthBoundary();
     void dragRefusedByMaxSelections();
+    void multiSelectMouseAndKeys();
+    void customCellDrawing();
     void dayAndWeekKinds();
     void refusedDayDoesNothing();
     void clickOnSelectedDayStillReports();
@@ -177,6 +180,23 @@ void TestKwCalendar::gridOfSixMonthsReportsItsDates()
     // Setting an unchanged value notifies nobody.
     cal.setMonthsInHeight(2);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestKwCalendar::stepsStopAtTheEndsOfTime()
+{
+    KwCalendar cal;
+    cal.setYear(9999);
+    cal.setMonth(12);
+    cal.goToNextMonth();
+    QCOMPARE(cal.year(), 9999);
+    QCOMPARE(cal.month(), 12);
+    cal.setYear(1);
+    cal.setMonth(1);
+    cal.goToPreviousMonth();
+    QCOMPARE(cal.year(), 1);
+    QCOMPARE(cal.month(), 1);
+    cal.goToNextMonth();
+    QCOMPARE(cal.month(), 2);
 }
 
 void TestKwCalendar::firstWeekdayPlacement_data()
@@ -418,6 +438,77 @@ void TestKwCalendar::dragRefusedByMaxSelections()
     move(&cal, centreOf(cal, QDate(2026, 5, 20)));  // a whole month: too long
     QCOMPARE(cal.selectionEnd(), QDate(2026, 5, 7));
     release(&cal, centreOf(cal, QDate(2026, 5, 20)));
+}
+
+void TestKwCalendar::multiSelectMouseAndKeys()
+{
+    KwCalendar cal;
+    cal.setYear(2026);
+    cal.setMonth(5);
+    cal.setMultiSelect(true);
+    auto click = [&](int day, Qt::KeyboardModifiers mods) {
+        press(&cal, centreOf(cal, QDate(2026, 5, day)), Qt::LeftButton, mods);
+        release(&cal, centreOf(cal, QDate(2026, 5, day)), Qt::LeftButton, mods);
+    };
+    auto selected = [&] {
+        QList<int> days;
+        QDate d;
+        for (bool ok = cal.firstSelected(d); ok; ok = cal.nextSelected(d))
+            days << d.day();
+        return days;
+    };
+    click(5, Qt::NoModifier);
+    click(7, Qt::ControlModifier);
+    QCOMPARE(selected(), (QList<int>{5, 7}));
+    click(5, Qt::ControlModifier);
+    QCOMPARE(selected(), QList<int>{7});
+    // A Ctrl drag from an unselected day adds the days it passes.
+    press(&cal, centreOf(cal, QDate(2026, 5, 10)), Qt::LeftButton, Qt::ControlModifier);
+    move(&cal, centreOf(cal, QDate(2026, 5, 12)), Qt::LeftButton, Qt::ControlModifier);
+    release(&cal, centreOf(cal, QDate(2026, 5, 12)), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(selected(), (QList<int>{7, 10, 11, 12}));
+    // ... and one from a selected day removes them.
+    press(&cal, centreOf(cal, QDate(2026, 5, 11)), Qt::LeftButton, Qt::ControlModifier);
+    move(&cal, centreOf(cal, QDate(2026, 5, 12)), Qt::LeftButton, Qt::ControlModifier);
+    release(&cal, centreOf(cal, QDate(2026, 5, 12)), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(selected(), (QList<int>{7, 10}));
+    // Keys: the first selected day moves; Shift adds instead.
+    QTest::keyClick(&cal, Qt::Key_Right);
+    QCOMPARE(selected(), QList<int>{8});
+    QTest::keyClick(&cal, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selected(), (QList<int>{8, 15}));
+    // A plain click replaces the whole set.
+    click(20, Qt::NoModifier);
+    QCOMPARE(selected(), QList<int>{20});
+    QVERIFY(!cal.selectionStart().isValid());  // the range selection was never touched
+}
+
+void TestKwCalendar::customCellDrawing()
+{
+    KwCalendar cal;
+    cal.setYear(2026);
+    cal.setMonth(5);
+    cal.setShowPrevMonth(true);
+    cal.setSelectedRange(QDate(2026, 5, 15), QDate(2026, 5, 15));
+    connect(&cal, &KwCalendar::markRequested, &cal, [](QDate d, bool &m) { m = d.day() == 20; });
+    cal.refreshMonths();
+    cal.setCustomCellsDraw(true);
+    QMap<QDate, QRect> rects;
+    QMap<QDate, QString> states;
+    connect(&cal, &KwCalendar::cellDrawRequested, &cal,
+            [&](QDate day, bool selected, bool marked, bool inMonth, QPainter *painter, QRect rect) {
+                QVERIFY(painter);
+                rects.insert(day, rect);
+                states.insert(day, QStringLiteral("%1%2%3").arg(selected).arg(marked).arg(inMonth));
+            });
+    cal.grab();
+    // May 2026 starts on a Friday: 5 days of April lead, 31 of May follow.
+    QCOMPARE(rects.size(), 36);
+    QCOMPARE(rects.value(QDate(2026, 4, 26)), cal.cellRect(0, 0, 0, 0));
+    QCOMPARE(states.value(QDate(2026, 4, 26)), QStringLiteral("000"));
+    QCOMPARE(states.value(QDate(2026, 5, 15)), QStringLiteral("101"));
+    QCOMPARE(states.value(QDate(2026, 5, 20)), QStringLiteral("011"));
+    QCOMPARE(rects.value(QDate(2026, 5, 31)), cal.cellRect(0, 0, 0, 5));
 }
 
 void TestKwCalendar::dayAndWeekKinds()

@@ -2,7 +2,6 @@
 #include "widgettesthelpers.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
