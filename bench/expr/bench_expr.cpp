@@ -19,10 +19,9 @@ LarkModel outlineWithHours(int count)
     hours.name = QStringLiteral("Hours");
     hours.type = LarkFolder::Number;
     m.folders.insert(hours.gid, hours);
-    int i = 0;
-    for (auto it = m.items.begin(); it != m.items.end(); ++it, ++i) {
-        if (i % 7 != 0)
-            m.setFolderValue(it.key(), hours.gid, QString::number(i % 10));
+    for (LarkGid gid = 1; gid < m.nextGid; ++gid) {
+        if (m.item(gid) && gid % 7 != 0)
+            m.setFolderValue(gid, hours.gid, QString::number(gid % 10));
     }
     return m;
 }

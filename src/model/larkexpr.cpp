@@ -16,8 +16,10 @@ namespace {
 // (1+1+...+1, NOT NOT ...), keeping the stack small whatever the input.
 constexpr int maxRecursion = 2 * exprMaxNesting;
 
-// What one evaluate() frame costs beyond the characters it scans: the
-// allocations and lookups of even the shortest piece.
+// What one evaluate() frame costs: it may scan its text about three times
+// (the OR, AND and operator searches), plus the allocations and lookups of
+// even the shortest piece.
+constexpr qint64 scansPerFrame = 3;
 constexpr qint64 frameCost = 16;
 
 std::function<QDate()> &installedClock()
@@ -460,7 +462,7 @@ ExprValue evaluate(Context &ctx, QStringView text, const LarkNode &item)
     if (ctx.aborted)
         return {};
     DepthGuard guard(ctx);
-    ctx.budget -= text.size() + frameCost;
+    ctx.budget -= scansPerFrame * text.size() + frameCost;
     if (ctx.depth > maxRecursion || ctx.budget < 0) {
         ctx.aborted = true;
         return {};

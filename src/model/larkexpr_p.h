@@ -20,9 +20,10 @@ namespace larkexpr {
 
 // Work units (characters looked at, plus a fixed cost per piece evaluated) one
 // top-level evaluation may spend. A sum over 100,000 children needs about a
-// third of it; nested ancestor or dependency aggregates, which multiply,
-// could otherwise run for hours.
-inline constexpr qint64 workBudget = qint64(16) * 1024 * 1024;
+// third of it; nested ancestor or dependency aggregates, which multiply, and
+// long chains that rescan their text at every level could otherwise run for
+// hours.
+inline constexpr qint64 workBudget = qint64(24) * 1024 * 1024;
 
 struct Context
 {

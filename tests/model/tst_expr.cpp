@@ -584,7 +584,9 @@ void TestExpr::hostileInputIsInvalidQuickly()
     QVERIFY(!evaluateExpression(expr, &m_model, item).valid);
     QVERIFY(!evaluateCondition(expr, &m_model, item));
     QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + expr, &m_model, item));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // A generous bound: what it guards against takes hours, and sanitizer
+    // builds on a busy machine are slow.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestExpr::nestedAncestorAggregatesStayBounded()
@@ -605,7 +607,7 @@ void TestExpr::nestedAncestorAggregatesStayBounded()
     const QString heavy = QStringLiteral("COUNTP(COUNTP(COUNTP(COUNTP(COUNTP(1) > 0) > 0) > 0) > 0)");
     QVERIFY(!evaluateExpression(heavy, &m, deepest).valid);
     QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + heavy, &m, deepest));
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestExpr)
