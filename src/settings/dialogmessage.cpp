@@ -207,15 +207,19 @@ QString DialogMessage::escaped(const QString &outsideText)
 
 QString DialogMessage::displayText(const QString &text, bool *rich)
 {
-    if (Qt::mightBeRichText(text)) {
+    // The toolkit's own test takes a "&lt;" in the first line for markup; look for
+    // markup of the message itself with the entities of escaped outside text left out.
+    static const QRegularExpression entity(QStringLiteral("&(lt|gt|amp|quot|#39);"));
+    QString probe = text;
+    probe.remove(entity);
+    if (Qt::mightBeRichText(probe)) {
         if (rich)
             *rich = true;
         return text;
     }
     // Escaped outside text in an otherwise plain message: show it as rich text so the
     // entities read as the characters they stand for, keeping the message's line breaks.
-    static const QRegularExpression entity(QStringLiteral("&(lt|gt|amp|quot|#39);"));
-    if (text.contains(entity)) {
+    if (probe.size() != text.size()) {
         if (rich)
             *rich = true;
         QString html = text;
