@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <random>
+
 using namespace exprfixture;
 
 namespace {
@@ -50,6 +52,7 @@ private slots:
     void hostileInputIsInvalidQuickly_data();
     void hostileInputIsInvalidQuickly();
     void nestedAncestorAggregatesStayBounded();
+    void randomInputKeepsTheInvalidValueCleared();
 
 private:
     LarkModel m_model;
@@ -608,6 +611,36 @@ void TestExpr::nestedAncestorAggregatesStayBounded()
     QVERIFY(!evaluateExpression(heavy, &m, deepest).valid);
     QVERIFY(!matchesExpressionFilterLine(QStringLiteral("++:FL:") + heavy, &m, deepest));
     QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestExpr::randomInputKeepsTheInvalidValueCleared()
+{
+    // Token soup from the language's own pieces: whatever comes out, a
+    // failure is exactly the invalid value and a success carries a text.
+    static const QStringList tokens = {
+        "(", ")", "[", "]", "{", "}", "'", "\"", ",", ":", " ", "+", "-", "*", "/", "=", "<", ">", "!",
+        "0", "1", "2.5", "1e3", "nan", " OR ", " AND ", "NOT ", "TRUE", "ITT", "ITL", "PTT", "TODAY", "FV(",
+        "'Hours'", "GFT(", "SUMC(", "COUNTC(", "COUNTP(", "ANYD(", "MINP(", "COUNT_Hours(", "LEN(", "LEFT(",
+        "SUBSTR(", "MATCH(", "REPLACE(", "'(['", "WS(", "ME(", "x", "\u00e9",
+    };
+    std::mt19937 rng(20261215);
+    const QList<LarkGid> items = m_model.items.keys();
+    for (int round = 0; round < 4000; ++round) {
+        QString expr;
+        const int length = 1 + int(rng() % 24);
+        for (int i = 0; i < length; ++i)
+            expr += tokens.at(int(rng() % tokens.size()));
+        const LarkNode &item = *m_model.item(items.at(int(rng() % items.size())));
+        const ExprValue v = evaluateExpression(expr, &m_model, item);
+        if (!v.valid) {
+            QVERIFY2(!v.isNumber && v.number == 0 && v.text.isNull(), qPrintable(expr));
+        } else {
+            QVERIFY2(!v.text.isNull(), qPrintable(expr));
+            QVERIFY2(v.isNumber || v.number == 0, qPrintable(expr));
+        }
+        evaluateCondition(expr, &m_model, item);
+        matchesExpressionFilterLine(QStringLiteral("++:FL:") + expr, &m_model, item);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExpr)
