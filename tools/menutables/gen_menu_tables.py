@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""Writes resources/data/menu_<lang>.csv for the ten languages.
+
+Run from anywhere: /usr/bin/python3 tools/menutables/gen_menu_tables.py
+The structure lives in structure.py; each other language's captions in tr_<lang>.py
+(CAPTIONS, lines of "KEY|Caption" keyed by command name, menu path or special name;
+tooltips under "<special name>.tip"). Captions cannot hold commas: the table has no quoting.
+"""
+import importlib
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import structure as S  # noqa: E402
+
+OUT = os.path.join(HERE, "..", "..", "resources", "data")
+LANGS = ["en", "de", "es", "fr", "pt", "uk", "he", "cn", "jp", "ko"]
+HEADER = "Type,MenuPath,IDM,SpriteSheet,IconIdx,Caption,Shortcut,DocAction,Checkable,Tooltip"
+# Tables without page setups and time-and-expense billing.
+WITHOUT_PRINT_EXTRAS = {"fr", "he", "cn", "jp"}
+
+
+def rows_for(lang, tr):
+    english = lang == "en"
+    out = []
+    skip_next_sep = False
+    for r in S.ROWS:
+        kind = r[0]
+        if kind == "COMMENT":
+            out.append("# " + r[1])
+            continue
+        if kind == "SEP":
+            if skip_next_sep:
+                skip_next_sep = False
+                continue
+            marker = r[2] if len(r) > 2 else ""
+            out.append(f"SEPARATOR,{r[1]},,,,,{marker},0,0")
+            continue
+        if kind == "MENU":
+            out.append(f"MENU,{r[1]},,,,{tr(r[1], r[2])},,0,0")
+            continue
+        if kind == "SUBMENU":
+            path, sheet, idx, cap = r[1], r[2], r[3], r[4]
+            if not english and path == "View/NotepadTab":
+                continue
+            doc = "0" if path in S.SUBMENU_DOC0 else "1"
+            icon = str(idx)
+            out.append(f"SUBMENU,{path},,{sheet},{icon},{tr(path, cap)},,{doc},0")
+            continue
+        if kind == "SPECIAL":
+            path, name, cap, tip = r[1], r[2], r[3], r[4]
+            out.append(f"SPECIAL,{path},{name},,,{tr(name, cap)},,1,1,{tr(name + '.tip', tip)}")
+            continue
+        assert kind == "ACTION", r
+        path, idm, sheet, idx, cap = r[1], r[2], r[3], r[4], r[5]
+        if not english:
+            if idm == "FI_DBSCRAMBLE":
+                skip_next_sep = True
+                continue
+            if path == "View/NotepadTab":
+                continue
+            if lang in WITHOUT_PRINT_EXTRAS and idm in ("FI_PAGESETUPS", "TL_TIMEX"):
+                continue
+        doc = "0" if idm in S.DOC0 else "1"
+        chk = "1" if idm in S.CHECKABLE else "0"
+        if not english and idm in ("TL_LAUNCH_ITEM", "TL_LAUNCH_CUR"):
+            doc = "0"
+        if not english and idm == "PHN_SHOW_ALL":
+            chk = "0"
+        caption = tr(idm, cap)
+        name = idm
+        if not english and idm == "CAL_SHOW_RECURRING":
+            name = ""  # a plain entry in these tables
+        shortcut = S.SHORTCUTS.get(idm, "")
+        # The second Copy and Paste rows leave the key to the first.
+        if idm in ("ED_COPY", "ED_PASTE") and path != "Edit":
+            shortcut = ""
+        icon = str(idx)
+        out.append(f"ACTION,{path},{name},{sheet},{icon},{caption},{shortcut},{doc},{chk}")
+    return out
+
+
+def parse_captions(text):
+    """Captions as lines of "KEY|Caption"; blank lines are skipped."""
+    captions = {}
+    for line in text.splitlines():
+        line = line.strip()
+        if not line:
+            continue
+        key, _, caption = line.partition("|")
+        if not caption or key in captions:
+            raise SystemExit(f"bad or repeated caption line: {line}")
+        captions[key] = caption
+    return captions
+
+
+def main():
+    for lang in LANGS:
+        if lang == "en":
+            def tr(key, english):
+                return english
+        else:
+            captions = parse_captions(importlib.import_module("tr_" + lang).CAPTIONS)
+
+            def tr(key, english, captions=captions, lang=lang):
+                # The language entries show each language's own name everywhere.
+                if key.startswith("TL_LANG_"):
+                    return english
+                if key not in captions:
+                    raise SystemExit(f"{lang}: no caption for {key} ({english})")
+                return captions[key]
+        lines = [HEADER] + rows_for(lang, tr)
+        for line in lines:
+            if not line.startswith("#"):
+                fields = line.split(",")
+                if len(fields) not in (9, 10):
+                    raise SystemExit(f"{lang}: a caption holds a comma: {line}")
+        with open(os.path.join(OUT, f"menu_{lang}.csv"), "w", encoding="utf-8", newline="") as f:
+            f.write("\r\n".join(lines) + "\r\n")
+
+
+if __name__ == "__main__":
+    main()
