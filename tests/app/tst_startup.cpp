@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "platform/settingspaths.h"
+#include "platform/singleinstancechannel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +36,9 @@ private slots:
     void startupModeFromSettings();
     void startupFiles_data();
     void startupFiles();
+
+    void pollBringsWindowForward_data();
+    void pollBringsWindowForward();
 
     void secondStartHandsOverPath_data();
     void secondStartHandsOverPath();
@@ -266,6 +270,41 @@ void TestStartup::startupFiles()
     for (const QString &name : expected)
         expectedPaths.append(dir.filePath(name));
     QCOMPARE(startupFilesToOpen(mainSettings, listSettings), expectedPaths);
+}
+
+void TestStartup::pollBringsWindowForward_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("hidden window, with a path") << false << QStringLiteral("/docs/plans.lkb");
+    QTest::newRow("minimised window, no path") << true << QString();
+}
+
+void TestStartup::pollBringsWindowForward()
+{
+    QFETCH(bool, minimized);
+    QFETCH(QString, path);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+    SingleInstanceChannel first(QStringLiteral("poll-lock"), QStringLiteral("poll-server"));
+    QCOMPARE(first.start(), SingleInstanceChannel::Role::First);
+
+    MainWindow window;
+    if (minimized)
+        window.showMinimized();
+    // Nothing waiting: the poll leaves the window alone.
+    pollSingleInstanceChannel(first, window);
+    QCOMPARE(window.isVisible(), minimized);
+
+    SingleInstanceChannel second(QStringLiteral("poll-lock"), QStringLiteral("poll-server"));
+    QCOMPARE(second.start(), SingleInstanceChannel::Role::Second);
+    QVERIFY(second.sendMessage(path));
+    QTRY_VERIFY(first.hasMessage());
+    if (!path.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("[startup] open requested: ") + path));
+    pollSingleInstanceChannel(first, window);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    QVERIFY(!first.hasMessage());
 }
 
 // --- the program, started as a user starts it -----------------------------------
