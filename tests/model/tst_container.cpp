@@ -16,6 +16,7 @@ private slots:
     void lookupsOfMissingGids();
     void folderItemsCreatesNoEntry();
     void ticklerFolders();
+    void gidTypesRegistered();
 };
 
 void TestContainer::constructedEmpty()
@@ -162,6 +163,16 @@ void TestContainer::ticklerFolders()
     QList<LarkGid> got = m.ticklerFolderGids();
     std::sort(got.begin(), got.end());
     QCOMPARE(got, (QList<LarkGid>{10, 12}));
+}
+
+void TestContainer::gidTypesRegistered()
+{
+    const LarkModel m;
+    Q_UNUSED(m);
+    // Queued signals carry gids by these names.
+    QVERIFY(QMetaType::fromName("LarkGid").isValid());
+    QVERIFY(QMetaType::fromName("QList<LarkGid>").isValid());
+    QCOMPARE(QMetaType::fromName("LarkGid").sizeOf(), int(sizeof(quint64)));
 }
 
 QTEST_GUILESS_MAIN(TestContainer)

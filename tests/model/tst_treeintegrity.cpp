@@ -40,6 +40,15 @@ void TestTreeIntegrity::problems_data()
                                    << "item 1 has prv pointing to itself";
     QTest::newRow("missing sis") << "a b" << Damage([](LarkModel &m) { m.mutableItem(1)->sis = 40; })
                                  << "item 1 has missing sis 40";
+    QTest::newRow("missing sis before a broken chain")
+        << "a b" << Damage([](LarkModel &m) {
+               m.mutableItem(2)->nex = 1;
+               m.mutableItem(2)->sis = 44;
+           })
+        << "item 2 has missing sis 44";
+    QTest::newRow("prv mismatch in the chain")
+        << "a b c" << Damage([](LarkModel &m) { m.mutableItem(3)->prv = 1; })
+        << "item 3 has prv 1 but expected 2";
     QTest::newRow("missing nex") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->nex = 41; })
                                  << "item 2 has missing nex 41";
     QTest::newRow("missing prv") << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->prv = 42; })
