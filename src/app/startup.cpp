@@ -188,7 +188,9 @@ int runLarkspan(int argc, char **argv)
 
     const QString documentPath = absoluteDocumentPath(command.documentPath);
 
-    SingleInstanceChannel channel;
+    const QString session = SingleInstanceChannel::sessionSuffix();
+    SingleInstanceChannel channel(QStringLiteral("Larkspan_Semaphore_2026") + session,
+                                  QStringLiteral("Larkspan_SingleInstance_2026") + session);
     if (channel.start() == SingleInstanceChannel::Role::Second) {
         if (channel.sendMessage(documentPath))
             return 0;

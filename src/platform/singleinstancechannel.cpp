@@ -152,6 +152,19 @@ void SingleInstanceChannel::onNewConnection()
     }
 }
 
+QString SingleInstanceChannel::sessionSuffix()
+{
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return {};
+    QString suffix = QStringLiteral("-");
+    for (const QChar c : std::as_const(display))
+        suffix.append((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') ? c : QLatin1Char('_'));
+    return suffix;
+}
+
 QString SingleInstanceChannel::takeMessage()
 {
     m_hasMessage = false;

@@ -51,6 +51,11 @@ public:
 
     static constexpr int kMaxPathBytes = 4094;
 
+    // Appended to the names so that each graphical session (X display or Wayland
+    // socket) has an instance of its own: a window handed to an instance on another
+    // display would never reach the user. Empty without a display.
+    static QString sessionSuffix();
+
     // UTF-8 of the path, cut to at most kMaxPathBytes without splitting a character.
     static QByteArray encodePath(const QString &path);
 

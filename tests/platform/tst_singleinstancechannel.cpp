@@ -36,6 +36,8 @@ private slots:
     void longPathIsCutAtCharacterBoundary();
     void sendWithoutRunningInstanceFails();
     void deadFirstInstanceIsReplaced();
+    void sessionSuffix_data();
+    void sessionSuffix();
 
 private:
     QTemporaryDir m_runtime;
@@ -153,6 +155,39 @@ void TestSingleInstanceChannel::deadFirstInstanceIsReplaced()
     QVERIFY(later.sendMessage(QStringLiteral("/after/restart.lkb")));
     QTRY_VERIFY(next.hasMessage());
     QCOMPARE(next.takeMessage(), QStringLiteral("/after/restart.lkb"));
+}
+
+void TestSingleInstanceChannel::sessionSuffix_data()
+{
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("no display") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("X display") << QByteArray() << QByteArray(":99") << QStringLiteral("-_99");
+    QTest::newRow("X display with screen") << QByteArray() << QByteArray("localhost:10.0") << QStringLiteral("-localhost_10.0");
+    QTest::newRow("Wayland first") << QByteArray("wayland-0") << QByteArray(":0") << QStringLiteral("-wayland_0");
+    QTest::newRow("no path characters") << QByteArray() << QByteArray("../x/:1") << QStringLiteral("-.._x__1");
+}
+
+void TestSingleInstanceChannel::sessionSuffix()
+{
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, x11);
+    QFETCH(QString, suffix);
+    const QByteArray oldWayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray oldX11 = qgetenv("DISPLAY");
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("WAYLAND_DISPLAY", wayland);
+    set("DISPLAY", x11);
+    const QString result = SingleInstanceChannel::sessionSuffix();
+    set("WAYLAND_DISPLAY", oldWayland);
+    set("DISPLAY", oldX11);
+    QCOMPARE(result, suffix);
 }
 
 int main(int argc, char *argv[])
