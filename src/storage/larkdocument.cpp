@@ -110,6 +110,10 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
     if (targetInfo.exists()) {
         if (targetInfo.isDir())
             return fail(tr("The target is a folder."));
+        // Replacing the file by renaming would get past its read-only mark.
+        const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        if (!targetInfo.isWritable() || !(targetInfo.permissions() & writeBits))
+            return fail(tr("The target file is read-only."));
         const QString resolved = targetInfo.canonicalFilePath();
         if (!resolved.isEmpty())
             target = resolved;

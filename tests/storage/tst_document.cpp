@@ -266,6 +266,24 @@ private slots:
                  QStringList());
     }
 
+    void copyLeavesAReadOnlyFileAlone()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("locked.lkb"));
+        {
+            LarkDocument old;
+            QVERIFY(openFile(old, target));
+        }
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray bytes = fileBytes(target);
+        LarkDocument doc;
+        QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("src.lkb"))));
+        fillSomeRows(doc);
+        QString error;
+        QVERIFY(!doc.copyDatabaseTo(target, &error));
+        QCOMPARE(error, QStringLiteral("The target file is read-only."));
+        QCOMPARE(fileBytes(target), bytes);
+    }
+
     void copyOfAClosedDocumentTouchesNothing()
     {
         LarkDocument doc;
