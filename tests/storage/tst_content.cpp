@@ -170,6 +170,20 @@ private slots:
                  (QStringList{"0", "1", "2"}));
     }
 
+    void structureSaveAfterAWholeRewriteStartsFromTheFile()
+    {
+        m_doc->model.folderItemLists.insert(15, {7, 3});
+        QVERIFY(m_doc->db.saveStructure(m_doc->model)); // the layer now knows the file's rows
+        m_doc->model.folderItemLists.insert(15, {5});
+        m_doc->model.folderItemLists.insert(12, {9, 8});
+        QVERIFY(m_doc->saveAllFolderItems());
+        m_doc->model.folderItemLists.insert(15, {5, 6});
+        QVERIFY(m_doc->db.saveStructure(m_doc->model));
+        QCOMPARE(rows(*m_doc, QStringLiteral("SELECT folder_gid, item_gid FROM folder_items "
+                                             "ORDER BY folder_gid, pk")),
+                 (QStringList{"12|9", "12|8", "15|5", "15|6"}));
+    }
+
     void topLevelListOfAFolder()
     {
         m_doc->model.tliLists.insert(15, {30, 10, 20});

@@ -124,6 +124,15 @@ private slots:
         QVERIFY(!LarkDocument::isDatabaseOpen(path));
     }
 
+    void inMemoryConnectionsNameNoFile()
+    {
+        LarkDocument doc;
+        QVERIFY(openFile(doc, QStringLiteral(":memory:")));
+        QVERIFY(doc.isOpen());
+        QVERIFY(!LarkDocument::isDatabaseOpen(QStringLiteral(":memory:")));
+        QVERIFY(!LarkDocument::isDatabaseOpen(QString()));
+    }
+
     void isDatabaseOpenFollowsLinks()
     {
         const QString real = m_dir.filePath(QStringLiteral("real.lkb"));
