@@ -12,18 +12,20 @@
 
 namespace {
 
-// Every link field of every item, plus the head: equal snapshots mean nothing
-// in the tree changed.
-QString snapshot(const LarkModel &m)
+// Whether two models hold the same tree: the head and every link and level.
+bool sameTree(const LarkModel &a, const LarkModel &b)
 {
-    QList<LarkGid> keys = m.items.keys();
-    std::sort(keys.begin(), keys.end());
-    QString out = QString::number(m.firstItemGid);
-    for (LarkGid g : keys) {
-        const LarkNode *n = m.item(g);
-        out += QStringLiteral(";%1:%2,%3,%4,%5,%6").arg(g).arg(n->nex).arg(n->prv).arg(n->par).arg(n->sis).arg(n->lvl);
+    if (a.firstItemGid != b.firstItemGid || a.items.size() != b.items.size())
+        return false;
+    if (a.items.isSharedWith(b.items))
+        return true;
+    for (auto it = a.items.constBegin(); it != a.items.constEnd(); ++it) {
+        const LarkNode &x = it.value();
+        const LarkNode *y = b.item(it.key());
+        if (!y || x.nex != y->nex || x.prv != y->prv || x.par != y->par || x.sis != y->sis || x.lvl != y->lvl)
+            return false;
     }
-    return out;
+    return true;
 }
 
 class Fuzzer
@@ -57,7 +59,7 @@ public:
         const LarkGid x = anyItem();
         const LarkGid y = anyItem();
         const bool flag = pick(2);
-        const QString before = snapshot(model);
+        const LarkModel before = model; // shares every table until a write
         bool done = false;
         bool mayRefuse = true;
         const int op = pick(19);
@@ -166,7 +168,7 @@ public:
             done = model.reparentFromList(model.itemsInOutlineOrder(false), x);
             break;
         }
-        if (!done && mayRefuse && snapshot(model) != before) {
+        if (!done && mayRefuse && !sameTree(model, before)) {
             what += QStringLiteral(" refused but changed the outline");
             return false;
         }
