@@ -33,6 +33,7 @@ private slots:
     void namedAlarmRepairFailsWhenNoIdIsLeft();
     void journalModeFollowsTheFileSystem_data();
     void journalModeFollowsTheFileSystem();
+    void localFolderIsNotANetworkFileSystem();
     void fileThatIsNotADatabaseIsRefusedAndKept();
     void vacuumInsideATransactionFailsAndKeepsStatements();
     void closeTwiceIsQuiet();
@@ -408,6 +409,19 @@ void TestDbSchema::journalModeFollowsTheFileSystem()
     QVERIFY(db.createSchema());
     QCOMPARE(value(db.connection(), "PRAGMA journal_mode"), mode);
     QCOMPARE(value(db.connection(), "PRAGMA synchronous"), QStringLiteral("i:1")); // NORMAL
+}
+
+void TestDbSchema::localFolderIsNotANetworkFileSystem()
+{
+    // The real probe, on the test's own folder and on a file not created yet.
+    NetworkDrive::setFileSystemProbe({});
+    QVERIFY(!NetworkDrive::isRemotePath(path(QStringLiteral("here.lkb"))));
+    QVERIFY(!NetworkDrive::isRemotePath(path(QStringLiteral("not/yet/there.lkb"))));
+    QVERIFY(NetworkDrive::isRemotePath(QStringLiteral("\\\\server\\share\\doc.lkb")));
+    QVERIFY(!NetworkDrive::isRemotePath(QStringLiteral("\\/mixed/doc.lkb")));
+    LarkDB db;
+    QVERIFY(db.open(path(QStringLiteral("probe.lkb"))));
+    QCOMPARE(value(db.connection(), "PRAGMA journal_mode"), QStringLiteral("t:wal"));
 }
 
 void TestDbSchema::fileThatIsNotADatabaseIsRefusedAndKept()
