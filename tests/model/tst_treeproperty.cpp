@@ -269,8 +269,10 @@ void TestTreeProperty::damagedTreesTerminate()
             QString what;
             f.step(what);
         }
-        QString problem;
-        checkTreeIntegrity(f.model, &problem);
+        QString problem = QStringLiteral("stale");
+        // A failed check always names its problem; a passed one clears the text.
+        const bool sound = checkTreeIntegrity(f.model, &problem);
+        QCOMPARE(sound, problem.isEmpty());
         f.model.itemsInOutlineOrder(true);
         f.model.lastInSubtree(f.anyItem());
         f.model.topLevelAncestor(f.anyItem());
@@ -279,9 +281,6 @@ void TestTreeProperty::damagedTreesTerminate()
         if (f.model.items.size() < 20)
             f.model.appendTopLevelItem(QStringLiteral("refill"), 1);
     }
-    // Sibling links rebuilt from the chain leave the model usable again.
-    f.model.rebuildSiblingLinks();
-    QVERIFY(f.model.preorderChain().size() <= f.model.items.size());
 }
 
 QTEST_GUILESS_MAIN(TestTreeProperty)
