@@ -81,6 +81,7 @@ void TestMenus::englishMenuBar()
 void TestMenus::buildingTwiceKeepsOneBar()
 {
     MainWindow w;
+    w.setLanguageCode(QStringLiteral("en"));
     w.createMenus();
     QPointer<QMenu> oldFile = w.menuByPath(QStringLiteral("File"));
     w.createMenus();
@@ -153,6 +154,7 @@ void TestMenus::menuIconKeysOutMagenta()
 void TestMenus::hoverShowsTheCaption()
 {
     MainWindow w;
+    w.setLanguageCode(QStringLiteral("en"));
     w.createMenus();
     QSignalSpy spy(&w, &MainWindow::menuCommandHovered);
     QAction *fiNew = w.commandAction(1001);
@@ -167,6 +169,7 @@ void TestMenus::hoverShowsTheCaption()
 void TestMenus::hoverOnDisabledEntryChangesNothing()
 {
     MainWindow w;
+    w.setLanguageCode(QStringLiteral("en"));
     w.createMenus();
     w.commandAction(1001)->hover();
     QSignalSpy spy(&w, &MainWindow::menuCommandHovered);
@@ -180,6 +183,7 @@ void TestMenus::hoverOnDisabledEntryChangesNothing()
 void TestMenus::hoverWithoutIconTakesTheMenusIcon()
 {
     MainWindow w;
+    w.setLanguageCode(QStringLiteral("en"));
     w.createMenus();
     // "Read Only" has no icon and its menu none either; a submenu with an icon lends
     // its icon to entries without one.
@@ -196,6 +200,7 @@ void TestMenus::hoverWithoutIconTakesTheMenusIcon()
 
     QAction *readOnly = w.commandAction(9090);
     QVERIFY(readOnly->icon().isNull());
+    readOnly->setEnabled(true);
     readOnly->hover();
     QCOMPARE(spy.size(), 2);
     QVERIFY(spy.last().at(1).value<QIcon>().isNull());
@@ -205,8 +210,11 @@ void TestMenus::hoverWithoutIconTakesTheMenusIcon()
 void TestMenus::closingAMenuClearsTheHint()
 {
     MainWindow w;
+    w.setLanguageCode(QStringLiteral("en"));
     w.createMenus();
-    w.commandAction(1153)->hover(); // in Edit/ExtendCopy
+    QAction *copy = w.commandAction(1153); // in Edit/ExtendCopy
+    copy->setEnabled(true);
+    copy->hover();
     QCOMPARE(statusText(w), QStringLiteral("Copy"));
     QMetaObject::invokeMethod(w.menuByPath(QStringLiteral("Edit/ExtendCopy")), "aboutToHide");
     QCOMPARE(statusText(w), QString());

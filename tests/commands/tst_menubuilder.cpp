@@ -351,10 +351,18 @@ void TestMenuBuilder::englishMenuBar()
     QCOMPARE(texts(b.menu("File/Recent")).first(), QStringLiteral("---"));
     QCOMPARE(b.recentAnchor, b.menu("File/Recent")->actions().first());
     QCOMPARE(b.favoritesAnchor, b.menu("File/Favorites")->actions().first());
-    // The registry holds the Extend Copy entry; Ctrl+C stays on the Edit menu's one.
-    QCOMPARE(b.commandActions.value(1153)->parent(), b.menu("Edit/ExtendCopy"));
-    QCOMPARE(b.menu("Edit")->actions().at(3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Copy and Paste stand twice; the registry holds the Extend entries, and only those
+    // carry the key, so that no two actions share it, even after a reset to defaults.
+    for (int id : {1153, 1154}) {
+        QAction *kept = b.commandActions.value(id);
+        QCOMPARE(kept->parent(), b.menu(id == 1153 ? "Edit/ExtendCopy" : "Edit/ExtendPaste"));
+        QCOMPARE(kept->shortcut(), b.defaultShortcuts.value(id));
+        QAction *first = b.menu("Edit")->actions().at(id == 1153 ? 3 : 4);
+        QCOMPARE(first->property("IDM").toInt(), id);
+        QVERIFY(first->shortcut().isEmpty());
+    }
     QCOMPARE(b.defaultShortcuts.value(1153), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(b.defaultShortcuts.value(1154), QKeySequence(Qt::CTRL | Qt::Key_V));
     QCOMPARE(b.defaultShortcuts.value(1317), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     QCOMPARE(b.defaultShortcuts.value(9083), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
     QVERIFY(b.calendarToggle && b.calendarToggle->isCheckable());

@@ -73,8 +73,10 @@ def rows_for(lang, tr):
         if not english and idm == "CAL_SHOW_RECURRING":
             name = ""  # a plain entry in these tables
         shortcut = S.SHORTCUTS.get(idm, "")
-        # The second Copy and Paste rows leave the key to the first.
-        if idm in ("ED_COPY", "ED_PASTE") and path != "Edit":
+        # Copy and Paste stand twice; only the later row, the one the command registry
+        # keeps, holds the key. Two actions with one key would trigger neither, and a
+        # reset of the shortcuts gives the registry's action its default.
+        if idm in ("ED_COPY", "ED_PASTE") and path == "Edit":
             shortcut = ""
         icon = str(idx)
         out.append(f"ACTION,{path},{name},{sheet},{icon},{caption},{shortcut},{doc},{chk}")

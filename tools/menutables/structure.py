@@ -33,8 +33,9 @@ CO_HEADERWORDWRAP CO_SHOWHOME CAL_TICKLER_TOP CAL_USE_PHONE PHN_SHOW_ALL PHN_HID
 PHN_FORM_ON_RIGHT PHN_FORM_RIGHT PHN_USE_CALENDAR
 """.split())
 
-# Default shortcuts. ED_COPY and ED_PASTE carry theirs on the first of their two rows only:
-# two actions with one key would leave the window triggering neither. CAL_NLP_DATE has
+# Default shortcuts. ED_COPY and ED_PASTE carry theirs on the second of their two rows only
+# (Extend Copy, Extend Paste): two actions with one key would leave the window triggering
+# neither. CAL_NLP_DATE has
 # Ctrl+Alt+D because Ctrl+Shift+D belongs to IT_MARKDONE, which is enabled at the same time.
 SHORTCUTS = {
     "FI_NEW": "Ctrl+N", "FI_OPEN": "Ctrl+O", "FI_SAVE": "Ctrl+S", "FI_CLOSE": "Ctrl+W",
