@@ -199,24 +199,17 @@ bool LarkDB::createSchema()
 
 bool LarkDB::reindex(QString *error)
 {
-    if (error)
-        error->clear();
-    if (!m_db)
-        return false;
-    finalizeAll();
-    char *message = nullptr;
-    const int rc = sqlite3_exec(m_db, "REINDEX;", nullptr, nullptr, &message);
-    if (message) {
-        if (error)
-            *error = QString::fromUtf8(message);
-        sqlite3_free(message);
-    }
-    prepareStatements();
-    noteOwnWrites();
-    return rc == SQLITE_OK;
+    return runMaintenance("REINDEX;", error);
 }
 
 bool LarkDB::vacuum(QString *error)
+{
+    return runMaintenance("VACUUM;", error);
+}
+
+// Both rebuild what prepared statements depend on, so the set is finalized
+// around them and prepared again whatever the outcome.
+bool LarkDB::runMaintenance(const char *sql, QString *error)
 {
     if (error)
         error->clear();
@@ -224,7 +217,7 @@ bool LarkDB::vacuum(QString *error)
         return false;
     finalizeAll();
     char *message = nullptr;
-    const int rc = sqlite3_exec(m_db, "VACUUM;", nullptr, nullptr, &message);
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
     if (message) {
         if (error)
             *error = QString::fromUtf8(message);

@@ -401,6 +401,9 @@ private:
     void noteOwnWrites();
     void checkForeignWrites();
     bool execWrite(const char *sql);
+    bool runMaintenance(const char *sql, QString *error);
+    template <typename... A>
+    bool writeOnce(const char *sql, const A &...args);
     bool runDone(sqlite3_stmt *s);
     void markCacheChanged();
     void invalidateCache();

@@ -548,34 +548,20 @@ void LarkDB::forEachBookmarkRow(const BookmarkRowFn &fn)
 bool LarkDB::saveRelatedDate(int id, LarkGid parentItemGid, const QString &description, const QString &date,
                              const QString &timeStart, const QString &timeEnd, const QString &notes)
 {
-    if (!canWrite())
-        return false;
-    OneShot q(m_db, "INSERT OR REPLACE INTO related_dates (id, parent_item_gid, description, date, time_start, "
-                    "time_end, notes) VALUES (?,?,?,?,?,?,?)");
-    if (!q.s || !bindAll(q.s, id, parentItemGid, EmptyIfNull{description}, EmptyIfNull{date},
-                         EmptyIfNull{timeStart}, EmptyIfNull{timeEnd}, EmptyIfNull{notes}))
-        return false;
-    return runDone(q.s);
+    return writeOnce("INSERT OR REPLACE INTO related_dates (id, parent_item_gid, description, date, time_start, "
+                     "time_end, notes) VALUES (?,?,?,?,?,?,?)",
+                     id, parentItemGid, EmptyIfNull{description}, EmptyIfNull{date}, EmptyIfNull{timeStart},
+                     EmptyIfNull{timeEnd}, EmptyIfNull{notes});
 }
 
 bool LarkDB::deleteRelatedDate(int id)
 {
-    if (!canWrite())
-        return false;
-    OneShot q(m_db, "DELETE FROM related_dates WHERE id = ?");
-    if (!q.s || !bindAll(q.s, id))
-        return false;
-    return runDone(q.s);
+    return writeOnce("DELETE FROM related_dates WHERE id = ?", id);
 }
 
 bool LarkDB::deleteRelatedDatesOfItem(LarkGid itemGid)
 {
-    if (!canWrite())
-        return false;
-    OneShot q(m_db, "DELETE FROM related_dates WHERE parent_item_gid = ?");
-    if (!q.s || !bindAll(q.s, itemGid))
-        return false;
-    return runDone(q.s);
+    return writeOnce("DELETE FROM related_dates WHERE parent_item_gid = ?", itemGid);
 }
 
 int LarkDB::nextRelatedDateId()

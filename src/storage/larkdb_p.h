@@ -261,6 +261,18 @@ bool LarkDB::write(int slot, const A &...args)
     return runDone(s);
 }
 
+// A write whose statement is prepared for this call only.
+template <typename... A>
+bool LarkDB::writeOnce(const char *sql, const A &...args)
+{
+    if (!canWrite())
+        return false;
+    larkdb::OneShot q(m_db, sql);
+    if (!q.s || !larkdb::bindAll(q.s, args...))
+        return false;
+    return runDone(q.s);
+}
+
 template <typename Row, typename... A>
 void LarkDB::loadRows(int slot, const Row &row, const A &...args)
 {

@@ -391,14 +391,7 @@ bool LarkDB::deleteItemRows(LarkGid gid)
     if (!m_db)
         return false;
     return transaction([&] {
-        if (!canWrite())
-            return false;
-        {
-            OneShot q(m_db, "DELETE FROM item_alarms WHERE item_gid=?");
-            if (!q.s || !bindAll(q.s, gid) || !runDone(q.s))
-                return false;
-        }
-        return deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid) && deleteFormatRunsOfItem(gid)
+        return writeOnce("DELETE FROM item_alarms WHERE item_gid=?", gid) && deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid) && deleteFormatRunsOfItem(gid)
                && deleteFolderValueRunsOfItem(gid) && deleteAttachmentsOfItem(gid) && deleteItemDependencies(gid)
                && deleteItem(gid);
     });
@@ -413,8 +406,7 @@ bool LarkDB::deleteFolder(LarkGid gid)
         "DELETE FROM tli_items WHERE folder_gid=?",
     };
     for (const char *sql : kOwnRows) {
-        OneShot q(m_db, sql);
-        if (!q.s || !canWrite() || !bindAll(q.s, gid) || !runDone(q.s)) {
+        if (!writeOnce(sql, gid)) {
             rollbackSavepoint();
             return false;
         }

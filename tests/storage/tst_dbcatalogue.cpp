@@ -43,6 +43,7 @@ private slots:
     void deleteFolderKeepsEverythingWhenALinkDeleteFails();
     void deleteItemRowsRemovesEveryRowOfTheItem();
     void operationsFailWithoutAConnection();
+    void statementThatCannotBePreparedDisablesOnlyItsOperation();
 
 private:
     sqlite3 *raw() { return m_db.connection(); }
@@ -410,6 +411,26 @@ void TestDbCatalogue::operationsFailWithoutAConnection()
     closed.forEachItemRow([&](auto...) { called = true; });
     closed.forEachTliItemRow([&](auto...) { called = true; });
     QVERIFY(!called);
+}
+
+void TestDbCatalogue::statementThatCannotBePreparedDisablesOnlyItsOperation()
+{
+    QVERIFY(exec(raw(), "DROP TABLE bookmarks"));
+    for (const char *sql : {"INSERT OR REPLACE INTO bookmarks (slot,item_gid,notepad_id,name) VALUES (?,?,?,?)",
+                            "DELETE FROM bookmarks WHERE slot=?", "DELETE FROM bookmarks",
+                            "SELECT slot,item_gid,notepad_id,name FROM bookmarks ORDER BY slot"}) {
+        QTest::ignoreMessage(QtWarningMsg, QStringLiteral("sqlite3_prepare_v2 failed (1): no such table: bookmarks\nSQL: %1")
+                                               .arg(QLatin1String(sql))
+                                               .toUtf8()
+                                               .constData());
+    }
+    m_db.prepareStatements();
+    QVERIFY(!m_db.saveBookmark(1, 5, -1, QStringLiteral("b")));
+    bool called = false;
+    m_db.forEachBookmarkRow([&](auto...) { called = true; });
+    QVERIFY(!called);
+    QVERIFY(m_db.setMetadata(QStringLiteral("k"), QStringLiteral("v")));
+    QCOMPARE(m_db.getMetadata(QStringLiteral("k")), QStringLiteral("v"));
 }
 
 QTEST_GUILESS_MAIN(TestDbCatalogue)
