@@ -286,6 +286,13 @@ def sync_arrows(d, c=GREEN):
     d.polygon([(4, 14), (0, 10), (5, 9)], fill=c)
 
 
+def markdown_mark(d):
+    d.rectangle([0, 3, 15, 12], fill=WHITE, outline=INK)
+    d.line([(2, 10), (2, 5), (4, 7), (6, 5), (6, 10)], fill=INK, width=1)
+    d.line([(11, 5), (11, 9)], fill=INK, width=2)
+    d.polygon([(8, 8), (14, 8), (11, 11)], fill=INK)
+
+
 def letter_doc(d, s, c=BLUE, font=BOLD7):
     doc(d, 1, 1, 12, 14, lines=False)
     l, t, r, b = d.textbbox((0, 0), s, font=font)
@@ -322,7 +329,7 @@ SHEETS["file"] = [
     _(F(cylinder, 1, 2, 9, 12), F(arrow, "r", 8, 8, 7, BLUE)),           # 14 database export
     _(F(letter_doc, "OP", ORANGE)),                                      # 15 OPML
     _(F(calendar, label="iC")),                                          # 16 iCalendar
-    _(F(letter_doc, "M\u2193", INK)),                                    # 17 Markdown
+    _(F(markdown_mark)),                                                 # 17 Markdown
     _(F(letter_doc, "OP", GREEN), F(arrow, "l", 15, 13, 6, GREEN)),      # 18 import OPML
     _(F(box)),                                                           # 19 archive
     _(F(cylinder), F(arrow, "d", 8, 0, 5, RED), F(arrow, "u", 8, 15, 5, RED)),  # 20 compact
