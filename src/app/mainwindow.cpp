@@ -1,10 +1,417 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
+
+#include "app/larklogpane.h"
+#include "commands/commandtable.h"
+#include "commands/larktoolbar.h"
+#include "holidays/holidayengine.h"
+#include "platform/settingstext.h"
+#include "settings/theme.h"
+#include "settings/uistrings.h"
+#include "views/window/larkstatusbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+const QString kWindowGroup = QStringLiteral("MainWindow/");
+
+// Keys that reach no widget usefully but that some keyboards send on their own (print
+// screen, the F13..F35 row of macro pads): let them pass instead of being eaten.
+bool isPassThroughKey(int key)
+{
+    return key == Qt::Key_Print || key == Qt::Key_Pause || key == Qt::Key_SysReq || key == Qt::Key_ScrollLock
+        || (key >= Qt::Key_F13 && key <= Qt::Key_F35);
+}
+
+} // namespace
+
+RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int height, const QRect &available)
+{
+    RestoredWindowGeometry g;
+    const int w = qMax(qMin(width, available.width()), 200);
+    const int h = qMax(qMin(height, available.height()), 150);
+    g.clientSize = QSize(w, h);
+    if (x == -1 && y == -1)
+        return g;
+    // The lower bound is 0 rather than the area's own edge, as a stored position always was.
+    g.move = true;
+    g.framePosition = QPoint(qMax(0, qMin(x, qMax(0, available.right() - w))),
+                             qMax(0, qMin(y, qMax(0, available.bottom() - h))));
+    return g;
+}
+
+int showLevelsDepth(int digit, int outlineMode)
+{
+    return outlineMode == 0 ? digit - 1 : digit;
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+
     setWindowTitle(QStringLiteral("Larkspan"));
-    resize(1000, 700);
+    restoreWindowGeometry();
+
+    buildCentralWidget();
+    connect(m_statusBar, &LarkStatusBar::folderNotchClicked, this, &MainWindow::onViewFolderWindow);
+    connect(m_statusBar, &LarkStatusBar::toolbarNotchClicked, this, &MainWindow::onToggleToolbar);
+    buildLogDock();
+
+    readLanguageSetting();
+
+    createMenus();
+    loadToolbarButtons();
+    connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigatorHint);
+
+    updateDocumentActions();
+    loadOptions();
+
+    m_options.theme.altRow = m_options.bgAltRow;
+    m_options.theme.editorBg = m_options.bgEditor;
+    applyTheme(m_options.theme);
+    applyStyleSheet();
+
+    initUiStrings(m_options.language);
+
+    setupTrayIcon();
+
+    createHolidayEngine();
+    applyHolidayTypes();
+
+    m_statusBar->setClockFormat(m_options.clockFormat);
+    m_statusBar->setLanguage(m_options.language);
+    m_statusBar->showChineseDate = m_options.calShowChineseCal;
+    m_statusBar->update();
+    m_statusBar->showIslamicDate = m_options.calShowIslamicCal;
+    m_statusBar->update();
+    m_statusBar->showJewishDate = m_options.calShowJewishCal;
+    m_statusBar->update();
+    m_statusBar->showJapaneseDate = m_options.calShowJapaneseCal;
+    m_statusBar->update();
+
+    applyStartupCheckStates();
+    addWindowShortcuts();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    qApp->removeNativeEventFilter(this);
+    qApp->removeEventFilter(this);
+    delete m_holidayEngine;
+}
+
+void MainWindow::buildCentralWidget()
+{
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("CentralWidget"));
+    m_centralLayout = new QVBoxLayout(m_central);
+    m_centralLayout->setContentsMargins(0, 0, 0, 0);
+    m_centralLayout->setSpacing(0);
+
+    m_toolbar = new LarkToolbar(m_central);
+
+    m_mdiArea = new QMdiArea(m_central);
+    m_mdiArea->setObjectName(QStringLiteral("DocumentArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setBackground(palette().brush(QPalette::Button));
+
+    m_separator = new QFrame(m_central);
+    m_separator->setObjectName(QStringLiteral("StatusSeparator"));
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Sunken);
+    m_separator->setFixedHeight(2);
+
+    m_statusBar = new LarkStatusBar(m_central);
+    m_statusBar->setObjectName(QStringLiteral("LarkStatusBar"));
+
+    m_centralLayout->addWidget(m_toolbar, 0);
+    m_centralLayout->addWidget(m_mdiArea, 1);
+    m_centralLayout->addWidget(m_separator, 0);
+    m_centralLayout->addWidget(m_statusBar, 0);
+    setCentralWidget(m_central);
+
+    // The program's status bar is the one in the central widget.
+    statusBar()->hide();
+}
+
+void MainWindow::readLanguageSetting()
+{
+    const QSettings settings(settingsIniPath(), QSettings::IniFormat);
+    QString code = QStringLiteral("en");
+    if (settings.contains(QStringLiteral("Language")))
+        code = settings.value(QStringLiteral("Language")).toString();
+    else if (settings.contains(QStringLiteral("Options/Language")))
+        code = settings.value(QStringLiteral("Options/Language")).toString();
+    m_options.language = code;
+    setLanguageCode(code);
+}
+
+void MainWindow::restoreWindowGeometry()
+{
+    const QSettings settings(settingsIniPath(), QSettings::IniFormat);
+    const auto number = [&settings](const char *key, int def) {
+        bool ok = false;
+        const int value = settings.value(kWindowGroup + QLatin1String(key), def).toInt(&ok);
+        return ok ? value : def;
+    };
+    const int x = number("X", -1);
+    const int y = number("Y", -1);
+    const int width = number("Width", 800);
+    const int height = number("Height", 600);
+    const QString monitor = unquotedSettingText(settings.value(kWindowGroup + QStringLiteral("MonitorId")).toString());
+
+    QScreen *screen = nullptr;
+    if (!monitor.isEmpty()) {
+        for (QScreen *candidate : QGuiApplication::screens()) {
+            if (candidate->name() == monitor) {
+                screen = candidate;
+                break;
+            }
+        }
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+
+    const RestoredWindowGeometry g = restoredWindowGeometry(x, y, width, height, available);
+    resize(g.clientSize);
+    if (g.move)
+        move(g.framePosition);
+    if (readBoolSetting(settings, kWindowGroup + QStringLiteral("Maximized"), false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::saveWindowGeometry()
+{
+    QSettings settings(settingsIniPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("MainWindow"));
+    // A maximised window keeps the last normal geometry for the next start.
+    if (isMaximized()) {
+        settings.setValue(QStringLiteral("Maximized"), boolSettingText(true));
+    } else {
+        settings.setValue(QStringLiteral("Maximized"), boolSettingText(false));
+        settings.setValue(QStringLiteral("X"), pos().x());
+        settings.setValue(QStringLiteral("Y"), pos().y());
+        settings.setValue(QStringLiteral("Width"), width());
+        settings.setValue(QStringLiteral("Height"), height());
+    }
+    if (QScreen *current = screen())
+        settings.setValue(QStringLiteral("MonitorId"), quotedSettingText(current->name()));
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning("[window] cannot write the window position to %s", qUtf8Printable(settingsIniPath()));
+}
+
+void MainWindow::createHolidayEngine()
+{
+    m_holidayEngine = new HolidayEngine;
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/data/holidays.csv");
+    if (QFileInfo::exists(file))
+        m_holidayEngine->loadHolidaysFile(file);
+    else
+        m_holidayEngine->loadBuiltInHolidays();
+    m_holidayEngine->setCountry(m_options.holidayCountry);
+    m_holidayEngine->clearCache();
+}
+
+void MainWindow::applyStartupCheckStates()
+{
+    const auto check = [this](const char *name, bool on) {
+        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+            action->setChecked(on);
+    };
+    // No document window is active while the window is being built.
+    check("CAL_TICKLER_TOP", false);
+    check("CAL_USE_PHONE", m_options.calUsePhoneBook);
+    check("PHN_USE_CALENDAR", m_options.phnUseCalendar);
+    check("PHN_FORM_RIGHT", !m_options.phoneFormOnRight);
+    check("PHN_FORM_ON_RIGHT", m_options.phoneFormOnRight);
+    check("PHN_HIDE_FORM", !m_options.phoneFormVisible);
+
+    for (const auto &[code, id] : languageCommandList())
+        if (QAction *action = commandAction(id))
+            action->setChecked(code == m_options.language);
+}
+
+void MainWindow::addWindowShortcuts()
+{
+    auto *folderMenu = new QShortcut(QKeySequence(QStringLiteral("Alt+L")), this);
+    folderMenu->setContext(Qt::WindowShortcut);
+    connect(folderMenu, &QShortcut::activated, this, &MainWindow::onFolderMenuShortcut);
+
+    // The menu table gives File > Close the same key; one owner keeps Qt from calling
+    // the key ambiguous and triggering neither.
+    if (QAction *close = commandAction(commandIdByName(QStringLiteral("FI_CLOSE"))))
+        close->setShortcut(QKeySequence());
+    auto *closeKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &MainWindow::onClose);
+    connect(closeKey, &QShortcut::activatedAmbiguously, this, &MainWindow::onClose);
+
+    for (int digit = 1; digit <= 9; ++digit) {
+        auto *levels = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + digit)), this);
+        levels->setContext(Qt::WindowShortcut);
+        connect(levels, &QShortcut::activated, this, [this, digit] { onShowLevelsShortcut(digit); });
+    }
+}
+
+void MainWindow::onShowLevelsShortcut(int digit)
+{
+    // The levels act on the focused view of the active document; without a document
+    // window there is nothing to show.
+    if (!m_mdiArea->activeSubWindow())
+        return;
+    Q_UNUSED(digit);
+}
+
+void MainWindow::onFolderMenuShortcut()
+{
+    // The folder panel's menu belongs to the active document's view panel.
+    if (!m_mdiArea->activeSubWindow())
+        return;
+}
+
+void MainWindow::onClose()
+{
+    if (QMdiSubWindow *sub = m_mdiArea->activeSubWindow())
+        sub->close();
+}
+
+void MainWindow::updateDocumentActions()
+{
+    const bool hasDocument = m_mdiArea->activeSubWindow() != nullptr;
+    for (QAction *action : documentActions())
+        action->setEnabled(hasDocument);
+    for (QMenu *menu : documentMenus())
+        if (menu)
+            menu->setEnabled(hasDocument);
+}
+
+QStringList MainWindow::openDocumentPaths() const
+{
+    // Document windows carry their file path as the widget's window file path.
+    QStringList paths;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        const QString path = sub->widget() ? sub->widget()->windowFilePath() : QString();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+void MainWindow::saveActiveFiles()
+{
+    QSettings list(mruIniPath(), QSettings::IniFormat);
+    list.remove(QStringLiteral("ActiveFiles"));
+    if (m_options.startupMode == 2 || m_options.restoreAllFiles) {
+        const QStringList paths = openDocumentPaths();
+        list.beginGroup(QStringLiteral("ActiveFiles"));
+        list.setValue(QStringLiteral("Count"), int(paths.size()));
+        for (int i = 0; i < paths.size(); ++i)
+            list.setValue(QStringLiteral("File%1").arg(i + 1), quotedSettingText(paths.at(i)));
+        list.endGroup();
+    }
+    list.sync();
+    if (list.status() != QSettings::NoError)
+        qWarning("[window] cannot write the open files to %s", qUtf8Printable(mruIniPath()));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_options.closeToTray && trayIconActive() && !m_quitRequested) {
+        hide();
+        event->ignore();
+        return;
+    }
+
+    saveWindowGeometry();
+    saveToolbarButtons();
+    saveActiveFiles();
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        sub->close();
+    if (m_trayIcon)
+        m_trayIcon->hide();
+
+    QMainWindow::closeEvent(event);
+    // Nothing may stay running with nothing on screen, whatever the tray settings.
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_options.minimizeToTray
+        && trayIconActive()) {
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ApplicationDeactivate:
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        break;
+    case QEvent::WindowActivate:
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(watched)) {
+            if (!m_mdiArea->activeSubWindow() && m_mdiArea->subWindowList().contains(sub))
+                m_mdiArea->setActiveSubWindow(sub);
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (isPassThroughKey(static_cast<QKeyEvent *>(event)->key())) {
+            event->ignore();
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result)
+{
+    // The desktop's own messages need no handling here.
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    Q_UNUSED(result);
+    return false;
+}
+
+void MainWindow::showStatusMessage(const QString &text, int timeoutMs)
+{
+    m_statusBar->showMessage(text, timeoutMs);
+}
+
+void MainWindow::onViewFolderWindow()
+{
+    // The folder window belongs to the active document's view panel.
+    if (!m_mdiArea->activeSubWindow())
+        return;
+}

@@ -1,18 +1,117 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "settings/options.h"
+
+class HolidayEngine;
+class LarkLogPane;
+class LarkStatusBar;
+class LarkToolbar;
+class QDockWidget;
+class QFrame;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSettings;
+class QSystemTrayIcon;
+class QTimer;
+class QVBoxLayout;
+
+// The geometry the window takes at start from its stored "X", "Y", "Width" and
+// "Height", clamped to the available area of its screen.
+struct RestoredWindowGeometry
+{
+    QSize clientSize;
+    bool move = false; // false when both X and Y are -1: the system places the window
+    QPoint framePosition;
+};
+RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int height, const QRect &available);
+
+// The number of levels Ctrl+digit shows in a view: the digit, or one less in the
+// notepad outline (outline mode 0), whose top level counts as the first.
+int showLevelsDepth(int digit, int outlineMode);
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Options (mainwindow_options.cpp). Read once at construction; every editor changes
+    // a field and then calls saveOptions(), which writes the whole set back.
+    LarkOptions &options() { return m_options; }
+    const LarkOptions &options() const { return m_options; }
+    using LaunchEntry = ::LaunchEntry;
+    void loadOptions();
+    // False when a settings file could not be written; the status bar says so and the
+    // options stay in effect for this run.
+    bool saveOptions();
+    void applyStyleSheet();
+    void applyHolidayTypes();
+
+    // Window parts.
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    LarkToolbar *toolbarWidget() const { return m_toolbar; }
+    LarkStatusBar *statusBarWidget() const { return m_statusBar; }
+    QDockWidget *logDock() const { return m_logDock; }
+    LarkLogPane *logPane() const { return m_logPane; }
+    HolidayEngine *holidayEngine() const { return m_holidayEngine; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QTimer *alarmCheckTimer() const { return m_alarmCheckTimer; }
+    QTimer *autoBackupTimer() const { return m_autoBackupTimer; }
+
+    // The transient message of the status bar; 0 keeps it until the next one.
+    void showStatusMessage(const QString &text, int timeoutMs);
+
+    // The tray icon is in use: the option is on and the desktop offers a tray. Only then
+    // do minimise-to-tray, close-to-tray and start-in-the-tray apply.
+    bool trayIconActive() const;
+    // Closing quits even when closing to the tray is on (File > Exit, the tray's exit,
+    // a language change).
+    bool quitRequested() const { return m_quitRequested; }
+    void setQuitRequested() { m_quitRequested = true; }
+    // File > Exit: sets quitRequested and closes the window, which ends the program.
+    void exitApplication();
+    void setupTrayIcon();
+    void updateTrayToolTip();
+
+    // The script log dock: shown when hidden, hidden when shown (mainwindow_log.cpp).
+    void onToggleScriptLog();
+    // The toolbar's own toggle, as the status bar's notch and the views ask for it.
+    void onToggleToolbar();
+    // The folder window of the active view panel.
+    void onViewFolderWindow();
+    // Closes the active document window.
+    void onClose();
+    // Enables the document commands only while a document window is active.
+    void updateDocumentActions();
+    // The toolbar's buttons from, and back to, the toolbar settings file.
+    void loadToolbarButtons();
+    void saveToolbarButtons();
+    // The timeout of alarmCheckTimer: fires the due alarms of the open files; a call
+    // that arrives while one runs returns at once.
+    void checkItemAlarms();
+    // (Re)starts "autoBackupTimer" from "BackupInterval" minutes; stopped at 0 or less.
+    void updateAutoBackupTimer();
+    // The paths of the open documents, in the order their windows were created.
+    QStringList openDocumentPaths() const;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+public:
 
     // Builds the whole menu bar from the language's menu table (mainwindow_menus.cpp).
     void createMenus();
@@ -42,7 +141,6 @@ Q_SIGNALS:
     void menuCommandHovered(const QString &text, const QIcon &icon, QAction *action);
 
 public:
-
     // Settings files of the configuration folder, built afresh on each call
     // (mainwindow_settings.cpp).
     static QString settingsIniPath();
@@ -65,4 +163,34 @@ private:
     QString m_languageCode = QStringLiteral("en");
     IconSheets m_iconSheets;
     MenuBuild m_menus;
+
+    // Construction steps and the window state (mainwindow.cpp).
+    void buildCentralWidget();
+    void buildLogDock();
+    void readLanguageSetting();
+    void restoreWindowGeometry();
+    void saveWindowGeometry();
+    void createHolidayEngine();
+    void applyStartupCheckStates();
+    void addWindowShortcuts();
+    void onShowLevelsShortcut(int digit);
+    void onFolderMenuShortcut();
+    void saveActiveFiles();
+
+    LarkOptions m_options;
+    QWidget *m_central = nullptr;
+    QVBoxLayout *m_centralLayout = nullptr;
+    LarkToolbar *m_toolbar = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
+    QFrame *m_separator = nullptr;
+    LarkStatusBar *m_statusBar = nullptr;
+    QDockWidget *m_logDock = nullptr;
+    LarkLogPane *m_logPane = nullptr;
+    HolidayEngine *m_holidayEngine = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QTimer *m_alarmCheckTimer = nullptr;
+    QTimer *m_autoBackupTimer = nullptr;
+    bool m_quitRequested = false;
+    bool m_checkingAlarms = false;
 };

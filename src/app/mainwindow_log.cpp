@@ -1,0 +1,22 @@
+#include "app/mainwindow.h"
+
+#include "app/larklogpane.h"
+
+#include <QDockWidget>
+
+void MainWindow::buildLogDock()
+{
+    m_logPane = new LarkLogPane(this);
+    m_logPane->setObjectName(QStringLiteral("LarkLogPane"));
+    m_logDock = new QDockWidget(tr("Script Log"), this);
+    m_logDock->setObjectName(QStringLiteral("ScriptLogDock"));
+    m_logDock->setWidget(m_logPane);
+    m_logDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
+    m_logDock->hide();
+}
+
+void MainWindow::onToggleScriptLog()
+{
+    m_logDock->setVisible(m_logDock->isHidden());
+}
