@@ -11,11 +11,11 @@
 // savepoint level that changed it is rolled back, SQLite ends a transaction by
 // itself, or rows were changed through the raw connection.
 
-#include "model/larknode.h"
 #include "storage/larkdb.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 struct LarkDB::StructureCache
 {
@@ -64,13 +64,21 @@ struct LarkDB::StructureCache
     bool nextGidKnown = false;              // the row exists and holds exactly nextGid
     LarkGid nextGid = 0;
 
-    // The model's items as the last structure save left them. While valid,
-    // every item in it either has no row any more or a row that holds its
-    // links and level. An edit's working copy is a detached copy of that same
-    // hash with the same layout, so walking both side by side finds the
-    // changed items without a lookup per item.
-    QHash<LarkGid, LarkNode> lastItems;
-    bool lastItemsValid = false;
+    // The items as the last structure save walked them, in the model's hash
+    // order. While valid, every entry's item either has no row any more or a
+    // row that holds exactly these links and level. An edit's working copy is
+    // a detached copy of the model with the same hash layout, so walking the
+    // model beside this list finds the changed items without a lookup per
+    // item. Items deleted since then are remembered: inserting one of them
+    // again would break the promise, so it drops the list.
+    struct OrderEntry
+    {
+        LarkGid gid = 0;
+        Links links;
+    };
+    QList<OrderEntry> lastOrder;
+    bool lastOrderValid = false;
+    QSet<LarkGid> deletedSinceLastOrder;
 
     void clear()
     {
@@ -83,7 +91,8 @@ struct LarkDB::StructureCache
         tliRegular = true;
         nextGidKnown = false;
         nextGid = 0;
-        lastItems.clear();
-        lastItemsValid = false;
+        lastOrder.clear();
+        lastOrderValid = false;
+        deletedSinceLastOrder.clear();
     }
 };

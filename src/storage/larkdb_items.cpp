@@ -36,8 +36,8 @@ bool LarkDB::insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, Lark
     sqlite3_reset(s);
     if (m_cache->loaded) {
         m_cache->items.insert(gid, StructureCache::Links{nex, prv, par, sis, lvl});
-        if (m_cache->lastItems.contains(gid))
-            m_cache->lastItemsValid = false;
+        if (m_cache->deletedSinceLastOrder.contains(gid))
+            m_cache->lastOrderValid = false;
         markCacheChanged();
     }
     return true;
@@ -62,7 +62,7 @@ bool LarkDB::updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par,
             markCacheChanged();
         }
         if (!m_savingStructure)
-            m_cache->lastItemsValid = false;
+            m_cache->lastOrderValid = false;
     }
     return true;
 }
@@ -78,7 +78,7 @@ bool LarkDB::updateItemLevel(LarkGid gid, int lvl)
             markCacheChanged();
         }
         if (!m_savingStructure)
-            m_cache->lastItemsValid = false;
+            m_cache->lastOrderValid = false;
     }
     return true;
 }
@@ -118,8 +118,12 @@ bool LarkDB::deleteItem(LarkGid gid)
 {
     if (!write(S_DeleteItem, gid))
         return false;
-    if (m_cache->loaded && m_cache->items.remove(gid))
-        markCacheChanged();
+    if (m_cache->loaded) {
+        if (m_cache->items.remove(gid))
+            markCacheChanged();
+        if (m_cache->lastOrderValid)
+            m_cache->deletedSinceLastOrder.insert(gid);
+    }
     return true;
 }
 
@@ -138,7 +142,7 @@ bool LarkDB::clearItems()
         return false;
     if (m_cache->loaded) {
         m_cache->items.clear();
-        m_cache->lastItemsValid = false;
+        m_cache->lastOrderValid = false;
         markCacheChanged();
     }
     return true;

@@ -317,23 +317,22 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
 bool LarkDB::saveItemLinksDiff(const LarkModel &model)
 {
     StructureCache &c = *m_cache;
-    if (c.loaded && c.lastItemsValid && model.items.isSharedWith(c.lastItems))
-        return true; // not one item changed since the last save
-
-    const bool sideBySide = c.loaded && c.lastItemsValid;
-    c.lastItemsValid = false;
-    auto last = c.lastItems.cbegin();
-    const auto lastEnd = c.lastItems.cend();
+    const bool sideBySide = c.loaded && c.lastOrderValid;
+    c.lastOrderValid = false;
+    QList<StructureCache::OrderEntry> &order = c.lastOrder;
+    if (!sideBySide)
+        order.clear();
+    order.reserve(model.items.size());
     m_savingStructure = true;
-    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it) {
+    qsizetype i = 0;
+    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it, ++i) {
         const LarkGid gid = it.key();
         const LarkNode &n = it.value();
-        if (sideBySide && last != lastEnd) {
-            const bool sameSlot = last.key() == gid;
-            const LarkNode &was = last.value();
-            ++last;
-            if (sameSlot && was.nex == n.nex && was.prv == n.prv && was.par == n.par && was.sis == n.sis
-                && was.lvl == n.lvl)
+        const StructureCache::Links links{n.nex, n.prv, n.par, n.sis, int(n.lvl)};
+        if (i < order.size()) {
+            const StructureCache::OrderEntry &e = order.at(i);
+            if (e.gid == gid && e.links.nex == links.nex && e.links.prv == links.prv && e.links.par == links.par
+                && e.links.sis == links.sis && e.links.lvl == links.lvl)
                 continue;
         }
         bool linksDiffer = true;
@@ -342,9 +341,7 @@ bool LarkDB::saveItemLinksDiff(const LarkModel &model)
         const bool known = cached != c.items.cend();
         if (known) {
             linksDiffer = cached->nex != n.nex || cached->prv != n.prv || cached->par != n.par || cached->sis != n.sis;
-            levelDiffers = cached->lvl != int(n.lvl);
-            if (!linksDiffer && !levelDiffers)
-                continue;
+            levelDiffers = cached->lvl != links.lvl;
         }
         if ((linksDiffer && !updateItemLinks(gid, n.nex, n.prv, n.par, n.sis))
             || (levelDiffers && !updateItemLevel(gid, n.lvl))) {
@@ -352,15 +349,24 @@ bool LarkDB::saveItemLinksDiff(const LarkModel &model)
             return false;
         }
         // A row the cache did not know now holds exactly the model's values.
-        if (!known && c.loaded && sqlite3_changes(m_db) > 0) {
-            c.items.insert(gid, StructureCache::Links{n.nex, n.prv, n.par, n.sis, int(n.lvl)});
+        const bool hasRow = known || sqlite3_changes(m_db) > 0;
+        if (!known && hasRow && c.loaded) {
+            c.items.insert(gid, links);
             markCacheChanged();
         }
+        // An item without a row is listed under gid 0, which never matches,
+        // so a row inserted for it later is still compared.
+        const StructureCache::OrderEntry entry{hasRow ? gid : LarkGid(0), links};
+        if (i < order.size())
+            order[i] = entry;
+        else
+            order.append(entry);
     }
     m_savingStructure = false;
+    order.resize(i);
     if (c.loaded) {
-        c.lastItems = model.items;
-        c.lastItemsValid = true;
+        c.deletedSinceLastOrder.clear();
+        c.lastOrderValid = true;
         markCacheChanged();
     }
     return true;

@@ -238,6 +238,8 @@ private slots:
     void failingSaverLeavesTheFileAsItWas_data();
     void failingSaverLeavesTheFileAsItWas();
     void listsSurviveReopening();
+    void rowsInsertedAfterASaveGetTheModelsLinks_data();
+    void rowsInsertedAfterASaveGetTheModelsLinks();
 
 private:
     sqlite3 *raw() { return m_db.connection(); }
@@ -488,6 +490,36 @@ void TestDbStructure::listsSurviveReopening()
     again.forEachTliItemRow([&](LarkGid f, LarkGid i) { tli[f].append(i); });
     QCOMPARE(tli, m.tliLists);
     QCOMPARE(again.getNextGid(), m.nextGid);
+}
+
+void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks_data()
+{
+    QTest::addColumn<bool>("hadRow");
+    QTest::newRow("item that had no row yet") << false;
+    QTest::newRow("item deleted and inserted again") << true;
+}
+
+void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks()
+{
+    QFETCH(bool, hadRow);
+    saveBase();
+    LarkModel m = m_base;
+    const LarkGid gid = hadRow ? 105 : 300;
+    if (!hadRow) {
+        LarkNode extra;
+        extra.gid = gid;
+        extra.lvl = 1;
+        extra.prv = 117;
+        m.items.insert(gid, extra);
+        m.items[117].nex = gid;
+        QVERIFY(m_db.saveStructure(m)); // the row is written later
+    } else {
+        QVERIFY(m_db.deleteItemRows(gid)); // an undo puts it back
+    }
+    // Written with placeholder links, as an insert before its structure save is.
+    QVERIFY(m_db.insertItem(gid, 0, 0, 0, 0, 1, QStringLiteral("late"), 0, 0, 0));
+    QVERIFY(m_db.saveStructure(m));
+    QCOMPARE(readFile(raw()).links, expectedState(m).links);
 }
 
 QTEST_GUILESS_MAIN(TestDbStructure)
