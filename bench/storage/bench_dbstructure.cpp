@@ -128,6 +128,41 @@ void BM_SaveStructureAfterMove(benchmark::State &state)
 }
 BENCHMARK(BM_SaveStructureAfterMove)->Unit(benchmark::kMillisecond);
 
+// As an edit runs it: the working copy is a copy of the model that detaches
+// when the move changes it, then the copy is saved.
+void BM_SaveStructureOfEditedCopy(benchmark::State &state)
+{
+    Document doc;
+    QList<LarkGid> moved;
+    for (const LarkNode &n : doc.after.items) {
+        const LarkNode &b = doc.before.items[n.gid];
+        if (b.nex != n.nex || b.prv != n.prv || b.par != n.par || b.sis != n.sis)
+            moved.append(n.gid);
+    }
+    LarkModel current = doc.before;
+    doc.db.transaction([&] { return doc.db.saveStructure(current); });
+    bool flip = false;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const LarkModel &target = flip ? doc.before : doc.after;
+        flip = !flip;
+        LarkModel work = current;
+        for (LarkGid gid : moved)
+            work.items[gid] = target.items[gid];
+        const qint64 start = sqlite3_total_changes64(doc.db.connection());
+        state.ResumeTiming();
+        if (!doc.db.transaction([&] { return doc.db.saveStructure(work); }))
+            state.SkipWithError("saveStructure failed");
+        state.PauseTiming();
+        rows += sqlite3_total_changes64(doc.db.connection()) - start;
+        current = work;
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SaveStructureOfEditedCopy)->Unit(benchmark::kMillisecond);
+
 // The first save after the file was opened also reads the structure rows once.
 void BM_FirstSaveAfterOpen(benchmark::State &state)
 {
