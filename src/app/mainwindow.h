@@ -83,6 +83,9 @@ public:
     void setupTrayIcon();
     void updateTrayToolTip();
 
+    // Tools > Restore All Alerts: every suppressed message box and dialog shows again.
+    void onRestoreAlerts();
+
     // The script log dock: shown when hidden, hidden when shown (mainwindow_log.cpp).
     void onToggleScriptLog();
     // The toolbar's own toggle, as the status bar's notch and the views ask for it.

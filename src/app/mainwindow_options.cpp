@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "holidays/holidayengine.h"
+#include "settings/dialogmessage.h"
 #include "settings/theme.h"
 
 #include <QApplication>
@@ -109,4 +110,18 @@ void MainWindow::updateAutoBackupTimer()
     m_autoBackupTimer->stop();
     if (m_options.backupInterval > 0)
         m_autoBackupTimer->start(m_options.backupInterval * 60000);
+}
+
+void MainWindow::onRestoreAlerts()
+{
+    m_options.suppressedDialogs.clear();
+    const bool alertsRestored = DialogMessage::restoreAllAlerts();
+    const bool saved = saveOptions();
+    if (!alertsRestored) {
+        showStatusMessage(tr("The dialog alerts could not be restored: %1 cannot be written.").arg(settingsIniPath()),
+                          10000);
+        return;
+    }
+    if (saved)
+        showStatusMessage(tr("All dialog alerts restored"), 3000);
 }

@@ -163,6 +163,14 @@ bool DialogMessage::isSuppressed(const QString &alertId)
     return readBoolSetting(*settings, kSuppressedGroup + QLatin1Char('/') + alertSettingsKey(alertId), false);
 }
 
+bool DialogMessage::restoreAllAlerts()
+{
+    std::unique_ptr<QSettings> settings = openMainSettings();
+    settings->remove(kSuppressedGroup);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
 int DialogMessage::run(int icon, QWidget *parent, const QString &title, const QString &text,
                        int buttons, const QString &alertId, int suppressedResult)
 {

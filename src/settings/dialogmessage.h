@@ -43,6 +43,9 @@ public:
 
     // True when the user chose not to see this alert again. False for an empty id.
     static bool isSuppressed(const QString &alertId);
+    // Forgets every "don't show again" choice (the whole group) and flushes the file;
+    // false when the file could not be written.
+    static bool restoreAllAlerts();
     // The settings key of an id: every backslash and slash becomes "|", so an id can
     // never open a subgroup.
     static QString alertSettingsKey(const QString &alertId);

@@ -346,9 +346,14 @@ void TestDialogMessage::restoringAlertsShowsThemAgain()
     QVERIFY(DialogMessage::isSuppressed(QStringLiteral("a")));
     {
         QSettings settings(settingsFilePath(), QSettings::IniFormat);
-        settings.remove(QStringLiteral("SuppressedAlerts"));
+        settings.setValue(QStringLiteral("Options/Language"), QStringLiteral("de"));
     }
+    QVERIFY(DialogMessage::restoreAllAlerts());
     QVERIFY(!DialogMessage::isSuppressed(QStringLiteral("a")));
+    // Only the alerts go; the rest of the file stays.
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Options/Language")).toString(), QStringLiteral("de"));
+    QVERIFY(!settings.childGroups().contains(QStringLiteral("SuppressedAlerts")));
 }
 
 QTEST_MAIN(TestDialogMessage)

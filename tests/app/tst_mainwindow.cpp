@@ -59,6 +59,7 @@ private slots:
     void showLevelsDepth_data();
     void showLevelsDepth();
     void toggleScriptLog();
+    void restoreAlerts();
 
 private:
     void writeSettings(const QString &file, const QList<QPair<QString, QVariant>> &values);
@@ -484,6 +485,20 @@ void TestMainWindow::toggleScriptLog()
     QVERIFY(window.logPane()->textArea()->toPlainText().endsWith(QLatin1String("written while hidden")));
     window.onToggleScriptLog();
     QVERIFY(window.logDock()->isHidden());
+}
+
+void TestMainWindow::restoreAlerts()
+{
+    writeSettings(MainWindow::settingsIniPath(), {{QStringLiteral("SuppressedAlerts/backup|failed"), true},
+                                                  {QStringLiteral("Options/SuppressedDialogs"), QStringLiteral("a,b")}});
+    MainWindow window;
+    QCOMPARE(window.options().suppressedDialogs, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    window.onRestoreAlerts();
+    QVERIFY(window.options().suppressedDialogs.isEmpty());
+    const QSettings s = mainSettings();
+    QVERIFY(!s.contains(QStringLiteral("SuppressedAlerts/backup|failed")));
+    QCOMPARE(s.value(QStringLiteral("Options/SuppressedDialogs")).toString(), QString());
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("All dialog alerts restored"));
 }
 
 QTEST_MAIN(TestMainWindow)
