@@ -1,6 +1,51 @@
 #include "scripting/luaruleengine.h"
 
+#include "model/larkmodel.h"
+
 #include <lua.hpp>
+
+namespace {
+
+LuaRuleEngine::ScriptWarningHandler &scriptWarningHandler()
+{
+    static LuaRuleEngine::ScriptWarningHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void LuaRuleEngine::setScriptWarningHandler(ScriptWarningHandler handler)
+{
+    scriptWarningHandler() = std::move(handler);
+}
+
+int LuaRuleEngine::countActiveScripts(const LarkModel &documentModel)
+{
+    int count = 0;
+    auto countList = [&count](const QList<LarkRule> &rules) {
+        for (const LarkRule &rule : rules) {
+            if (rule.enabled && !rule.script.trimmed().isEmpty())
+                ++count;
+        }
+    };
+    countList(documentModel.folderRules);
+    countList(documentModel.globalRules);
+    return count;
+}
+
+void LuaRuleEngine::onFileOpened()
+{
+    if (!model || busy)
+        return;
+    const int count = countActiveScripts(*model);
+    if (count > 0 && !filePath.isEmpty()) {
+        // A copy, so a handler that installs another one cannot pull the
+        // running function out from under itself.
+        const ScriptWarningHandler handler = scriptWarningHandler();
+        if (handler)
+            handler(count, filePath);
+    }
+}
 
 LuaRuleEngine::~LuaRuleEngine()
 {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct lua_State;
 class LarkDB;
 class LarkModel;
@@ -28,6 +30,19 @@ public:
 
     // The model that rules and scripts read and change.
     void setModel(LarkModel *documentModel) { model = documentModel; }
+
+    // What the application shows when an opened document holds active
+    // scripts: how many, and the document's path. The core asks nothing of
+    // the user itself; the handler decides how (and whether) to warn.
+    using ScriptWarningHandler = std::function<void(int activeScripts, const QString &filePath)>;
+    // Process-wide; an empty handler warns nobody.
+    static void setScriptWarningHandler(ScriptWarningHandler handler);
+    // Enabled folder and global rules whose script is not blank.
+    static int countActiveScripts(const LarkModel &model);
+    // Called at the end of every load of the document. Warns through the
+    // handler when the file holds active scripts and has a path; runs no rule.
+    // Does nothing without a model or while the engine is busy or closing.
+    void onFileOpened();
 
     lua_State *L = nullptr;
     LarkModel *model = nullptr;

@@ -48,6 +48,22 @@ public:
 
     bool isOpen() const { return db.isOpen(); }
 
+    // Opens an existing document file, brings it to the current schema and
+    // loads it whole. A path that does not exist, a file that is not a
+    // database, a truncated file and another program's database are refused
+    // before anything is written, so the file stays exactly as it was; error,
+    // when given, receives why. Never emits dataChanged.
+    bool open(const QString &path, QString *error = nullptr);
+    // Rebuilds the model and the bookmarks from the file, writing back its two
+    // repairs (orphan folders, date values with times). Callers that rewrote
+    // the file behind the model call it; it never emits dataChanged.
+    void loadFromDB();
+    // Creates a new document file with the default folders named in the
+    // language (English for a code without a names file). Refuses a path where
+    // a file exists; writes all defaults in one transaction and, when anything
+    // fails, removes the half-made file and returns false.
+    bool createNew(const QString &path, const QString &languageCode, QString *error = nullptr);
+
     // Closes the connection (every change is already in the file) and empties
     // the model. Bookmarks, undo state and the script engine stay.
     void close();

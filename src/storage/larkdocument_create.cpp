@@ -1,0 +1,263 @@
+#include "storage/larkdocument.h"
+
+#include "storage/foldernames.h"
+#include "storage/larkdocumentload_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+struct DefaultFolder
+{
+    LarkGid gid;
+    const char *name; // English
+    int type;
+    LarkGid parent; // 0: the root, or one of the unlinked rows
+    bool system;
+};
+
+// The default folder tree in preorder. Other parts of the program address
+// these folders by gid, so gids and places never change; only the names follow
+// the language.
+constexpr DefaultFolder kDefaultFolders[] = {
+    {2, "Larkspan Folders", 0, 0, true},
+    {13, "PhoneBook", 0, 2, true},
+    {136, "Mr./Ms.", 3, 13, true},
+    {116, "Job Title", 3, 13, true},
+    {117, "Company", 3, 13, true},
+    {118, "Address 1 - Business", 3, 13, true},
+    {133, "Address 2 - Business", 3, 13, true},
+    {119, "City - Business", 3, 13, true},
+    {120, "State - Business", 3, 13, true},
+    {121, "Zip - Business", 3, 13, true},
+    {122, "Country - Business", 3, 13, true},
+    {123, "Work #", 3, 13, true},
+    {124, "Home #", 3, 13, true},
+    {125, "Fax #", 3, 13, true},
+    {126, "Cell #", 3, 13, true},
+    {127, "Alt #", 3, 13, true},
+    {128, "Address 1 - Home", 3, 13, true},
+    {134, "Address 2 - Home", 3, 13, true},
+    {129, "City - Home", 3, 13, true},
+    {130, "State - Home", 3, 13, true},
+    {131, "Zip - Home", 3, 13, true},
+    {132, "Country - Home", 3, 13, true},
+    {16, "Phone / Time Log", 1, 13, true},
+    {18, "E-Mail", 3, 13, true},
+    {22, "Alt E-Mail", 3, 13, false},
+    {23, "Type", 4, 13, false},
+    {24, "Birthday", 1, 13, false},
+    {25, "Holiday Card", 0, 13, false},
+    {26, "Anniversary", 1, 13, false},
+    {27, "Call Status", 0, 2, false},
+    {28, "Call Back", 1, 27, false},
+    {29, "Left Msg", 1, 27, false},
+    {30, "Last Call", 1, 27, false},
+    {31, "Scheduling", 0, 2, false},
+    {33, "Daily Journal", 1, 31, false},
+    {4, "Appointments", 1, 2, true},
+    {1, "Done", 1, 2, true},
+    {11, "Start Dates", 1, 2, true},
+    {12, "Due Dates", 1, 2, true},
+    {15, "To-Do's", 1, 2, true},
+    {135, "Search Results", 0, 2, true},
+    {34, "Quick Notes", 0, 2, false},
+    {35, "Instructions", 0, 2, false},
+    {36, "Sample Data", 0, 2, false},
+    {44, "Priority", 4, 2, false},
+    {115, "New Columns", 0, 2, true},
+    {19, "Net Location", 3, 115, true},
+    {20, "Recurring Note Dates", 1, 115, true},
+    {37, "Expenses Due", 0, 115, true},
+    {38, "Billable Hours", 2, 115, true},
+    {39, "Billing Code", 3, 115, true},
+    {40, "Hourly Rate", 4, 115, true},
+    {41, "Expense Type", 4, 115, true},
+    {42, "Expense Amount", 2, 115, true},
+    {43, "Expense Date", 1, 115, true},
+    // Kept in the file for older readers; never linked, never loaded.
+    {5, "Tickler Section (Click here to add To-Do's)", 0, 0, true},
+    {6, "Appointment Section", 0, 0, true},
+    {7, "Multiple Folders", 0, 0, true},
+    {9, "OLE Objects", 0, 0, true},
+};
+constexpr int kLinkedFolderCount = 55;
+constexpr int kFolderCount = int(sizeof kDefaultFolders / sizeof kDefaultFolders[0]);
+static_assert(kFolderCount == 59, "the default tree has 55 linked and 4 unlinked rows");
+
+constexpr LarkGid ToDoFolder = 15;
+constexpr LarkGid PhoneTimeLogFolder = 16;
+constexpr int DateWithStartAndEnd = 21;
+constexpr LarkGid FirstFreeGid = 137;
+
+struct DefaultChoice
+{
+    LarkGid folder;
+    int seq;
+    const char *label;
+};
+
+constexpr DefaultChoice kDefaultChoices[] = {
+    {44, 0, "High"},     {44, 1, "Medium"},   {44, 2, "Low"},
+    {23, 0, "Business"}, {23, 1, "Personal"}, {23, 2, "Other"},
+    {40, 0, "$50"},      {40, 1, "$75"},      {40, 2, "$100"},   {40, 3, "$150"},
+    {41, 0, "Travel and Ent."}, {41, 1, "Transportation"}, {41, 2, "Meals"}, {41, 3, "Postage"},
+};
+
+const char *const kStandardFormFolders = "136,116,117,123,124,126,125,127,18,118,133,119,120,121,122,128,134,129,"
+                                         "130,131,132";
+
+void removeDatabaseFiles(const QString &path)
+{
+    QFile::remove(path);
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Writes every default row. Stops at the first write that fails.
+bool writeDefaults(LarkDB &db, const QHash<int, QString> &names)
+{
+    const QString empty(QLatin1String(""));
+    if (!db.insertItem(1, 0, 0, 0, 0, 1, empty, 0, 0, 0))
+        return false;
+
+    for (int i = 0; i < kFolderCount; ++i) {
+        const DefaultFolder &f = kDefaultFolders[i];
+        LarkGid nex = 0, prv = 0, par = 0, sis = 0;
+        if (i < kLinkedFolderCount) {
+            prv = i > 0 ? kDefaultFolders[i - 1].gid : 0;
+            nex = i + 1 < kLinkedFolderCount ? kDefaultFolders[i + 1].gid : 0;
+            par = f.parent;
+            if (f.gid != 2) {
+                for (int j = i + 1; j < kLinkedFolderCount; ++j) {
+                    if (kDefaultFolders[j].parent == f.parent) {
+                        sis = kDefaultFolders[j].gid;
+                        break;
+                    }
+                }
+            }
+        }
+        const auto named = names.constFind(int(f.gid));
+        const QString name = named != names.constEnd() ? named.value() : QString::fromUtf8(f.name);
+        // The tickler shows To-Do's from the first open on, so the flag is in
+        // the file rather than only in the model.
+        if (!db.insertFolder(f.gid, name.isNull() ? empty : name, f.type, nex, prv, par, sis, f.system ? 1 : 0,
+                             empty, f.gid == ToDoFolder ? 1 : 0, 0))
+            return false;
+        if (f.gid == PhoneTimeLogFolder && !db.updateFolderFormat(PhoneTimeLogFolder, DateWithStartAndEnd))
+            return false;
+    }
+
+    for (const DefaultChoice &c : kDefaultChoices) {
+        if (!db.insertPopupChoice(c.folder, c.seq, QString::fromUtf8(c.label)))
+            return false;
+    }
+
+    if (!db.insertPhoneForm(0, QStringLiteral("Standard Phone Form"), QString::fromLatin1(kStandardFormFolders), 1))
+        return false;
+
+    const struct
+    {
+        int id;
+        const char *name;
+        int seq;
+        int system;
+    } labelSets[] = {
+        {0, "Simple Numeric Labels", 0, 0},
+        {1, "PhoneBook", 1, 1},
+        {2, "Calendar", 1, 1},
+        {3, "Tickler", 1, 1},
+    };
+    for (const auto &set : labelSets) {
+        if (!db.insertOutlineLabelSet(set.id, QString::fromLatin1(set.name), set.seq, set.system))
+            return false;
+        const bool numbered = set.id == 0;
+        for (int level = 0; level < 9; ++level) {
+            if (!db.insertOutlineLabel(set.id, level, QStringLiteral("Level %1").arg(level + 1), level,
+                                       numbered ? QStringLiteral("1,2,3") : empty, empty,
+                                       numbered ? QStringLiteral(".") : empty, empty, empty, numbered ? 20 : 0, 0))
+                return false;
+        }
+    }
+
+    const QString phoneBlue = QStringLiteral("#dbf4fd");
+    const QString lineGrey = QStringLiteral("#a5a5a5");
+    if (!db.insertNotepad(2, QStringLiteral("Calendar"), 0, 1, 2, QStringLiteral("#ffff80"), empty, empty, empty,
+                          empty, 0)
+        || !db.insertNotepad(3, QStringLiteral("PhoneBook"), 1, 1, 1, phoneBlue, phoneBlue, lineGrey, phoneBlue,
+                             lineGrey, 0))
+        return false;
+    if (!db.insertNotepadFolder(0, 2, 4) || !db.insertNotepadFolder(1, 3, 13))
+        return false;
+    return db.setNextGid(FirstFreeGid);
+}
+
+} // namespace
+
+bool LarkDocument::createNew(const QString &path, const QString &languageCode, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    auto fail = [this, error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Anything made so far goes again: a half-made document must not be left
+    // for the user to open later.
+    auto failAndRemove = [&](const QString &why) {
+        db.close();
+        model.clear();
+        removeDatabaseFiles(path);
+        return fail(why);
+    };
+
+    db.close();
+    model.clear();
+
+    if (path.isEmpty())
+        return fail(tr("No file name was given for the new document."));
+    const QFileInfo info(path);
+    // A dangling link counts as taken: creating through it would write
+    // somewhere the user did not name.
+    if (info.exists() || info.isSymLink())
+        return fail(tr("A file named %1 already exists; a new document is never written over it.").arg(shown));
+
+    // Nothing was at the path, so whatever is there from here on is this call's.
+    if (!db.open(path))
+        return failAndRemove(tr("The file %1 cannot be created.").arg(shown));
+    if (!db.createSchema()) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));
+    }
+
+    scriptEngine.filePath = path;
+    scriptEngine.database = &db;
+    model.clear();
+
+    const QHash<int, QString> names = folderNamesForLanguage(languageCode);
+    if (!db.transaction([&] { return writeDefaults(db, names); })) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return failAndRemove(tr("The default content of %1 could not be written: %2").arg(shown, why));
+    }
+
+    QString damage;
+    if (!larkdoc::loadDocument(*this, &damage))
+        return failAndRemove(tr("The new file %1 cannot be read back: %2").arg(shown, damage));
+
+    // A tickler without folders shows nothing; To-Do's is its natural folder.
+    bool anyTickler = false;
+    for (auto it = model.folders.constBegin(); it != model.folders.constEnd() && !anyTickler; ++it)
+        anyTickler = it.value().show_in_tickler;
+    if (!anyTickler) {
+        LarkFolder *todo = model.mutableFolder(ToDoFolder);
+        if (todo && todo->type == LarkFolder::Date)
+            todo->show_in_tickler = true;
+    }
+    if (error)
+        error->clear();
+    return true;
+}

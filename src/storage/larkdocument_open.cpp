@@ -1,0 +1,641 @@
+#include "storage/larkdocument.h"
+
+#include "items/values/datetimevalue.h"
+#include "storage/larkdocument_p.h"
+#include "storage/larkdocumentload_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+#include <QStringList>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+
+using larkdoc::colorFromText;
+using larkdoc::textOrEmpty;
+
+namespace {
+
+// The ids that carry cloud-sync values are never handed out, so a record that
+// holds one does not push the counter past them.
+constexpr LarkGid FirstReservedGid = 910001;
+constexpr LarkGid LastReservedGid = 910003;
+
+constexpr int DateWithStartAndEnd = 21;
+constexpr int DateWithOneTime = 20;
+
+// Folder rows that exist in every file but never become folders of the model.
+bool isUnloadedFolderRow(LarkGid gid)
+{
+    return gid == 5 || gid == 6 || gid == 7 || gid == 9;
+}
+
+int slotOfTime(const QTime &time)
+{
+    return time.hour() * 12 + time.minute() / 5 + 1;
+}
+
+bool isTimeSlot(int slot)
+{
+    return slot >= 1 && slot <= FolderValueDetails::LastTimeSlot;
+}
+
+int twoDigits(const QString &text, qsizetype at, bool *ok)
+{
+    const QChar a = text.at(at);
+    const QChar b = text.at(at + 1);
+    if (!a.isDigit() || !b.isDigit() || a.unicode() > '9' || b.unicode() > '9') {
+        *ok = false;
+        return 0;
+    }
+    return (a.unicode() - '0') * 10 + (b.unicode() - '0');
+}
+
+// Reads the two forms in which almost every stored date comes, "yyyy-MM-dd"
+// and "yyyy-MM-dd HH:mm-HH:mm", without the general reader's regular
+// expression and format parsing; gives the same result as parseDateTimeValue
+// for them. Returns false for any other text, which then goes to the general
+// reader.
+bool readCanonicalDate(const QString &text, bool *parsed, QDate &date, QTime &start, QTime &end)
+{
+    const qsizetype n = text.size();
+    if (n != 10 && n != 22)
+        return false;
+    if (text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return false;
+    bool ok = true;
+    const int year = twoDigits(text, 0, &ok) * 100 + twoDigits(text, 2, &ok);
+    const int month = twoDigits(text, 5, &ok);
+    const int day = twoDigits(text, 8, &ok);
+    int h1 = 0, m1 = 0, h2 = 0, m2 = 0;
+    if (n == 22) {
+        if (text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char('-')
+            || text.at(19) != QLatin1Char(':'))
+            return false;
+        h1 = twoDigits(text, 11, &ok);
+        m1 = twoDigits(text, 14, &ok);
+        h2 = twoDigits(text, 17, &ok);
+        m2 = twoDigits(text, 20, &ok);
+    }
+    if (!ok)
+        return false;
+    date = QDate(year, month, day);
+    start = QTime();
+    end = QTime();
+    *parsed = date.isValid();
+    if (!*parsed) {
+        date = QDate();
+        return true;
+    }
+    if (n == 22) {
+        start = QTime(h1, m1); // stays invalid for an impossible time such as 25:00
+        end = QTime(h2, m2);
+    }
+    return true;
+}
+
+// Brings one value of a date folder to its canonical form. Returns whether the
+// text or the slots changed; *touchesFormat tells that the value has times, so
+// its folder must show them.
+bool normalizeDateValue(QString &text, FolderValueDetails &details, bool *touchesFormat)
+{
+    *touchesFormat = false;
+    QDate date;
+    QTime start;
+    QTime end;
+    bool parsed = false;
+    if (!readCanonicalDate(text, &parsed, date, start, end))
+        parsed = parseDateTimeValue(text, date, start, end);
+    if (!parsed || !date.isValid())
+        return false;
+    if (!start.isValid() && !end.isValid() && details.start_time <= 0 && details.end_time <= 0)
+        return false;
+
+    bool changed = false;
+    if (details.start_time == 0 && start.isValid()) {
+        details.start_time = slotOfTime(start);
+        changed = true;
+    }
+    if (details.end_time == 0 && end.isValid()) {
+        details.end_time = slotOfTime(end);
+        changed = true;
+    }
+
+    QString canonical = date.toString(QStringLiteral("yyyy-MM-dd"));
+    // Slots past the last one of the day are no time; writing them out would
+    // give hours such as 24:55 that no reader accepts.
+    if (isTimeSlot(details.start_time) && isTimeSlot(details.end_time)) {
+        const int startMinutes = (details.start_time - 1) * 5;
+        const int endMinutes = (details.end_time - 1) * 5;
+        if (endMinutes > startMinutes) {
+            canonical += QStringLiteral(" %1:%2-%3:%4")
+                             .arg(startMinutes / 60, 2, 10, QLatin1Char('0'))
+                             .arg(startMinutes % 60, 2, 10, QLatin1Char('0'))
+                             .arg(endMinutes / 60, 2, 10, QLatin1Char('0'))
+                             .arg(endMinutes % 60, 2, 10, QLatin1Char('0'));
+        }
+    }
+    if (!canonical.isEmpty() && canonical != text) {
+        text = canonical;
+        changed = true;
+    }
+    *touchesFormat = true;
+    return changed;
+}
+
+bool isDamageCode(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
+}
+
+// Runs "SELECT COUNT(*) ..." once; -1 when it gives no row. Counting walks the
+// whole table, so a damaged table shows here already.
+qint64 countRows(sqlite3 *db, const char *sql, int *rc)
+{
+    sqlite3_stmt *s = nullptr;
+    qint64 count = -1;
+    *rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (*rc == SQLITE_OK) {
+        *rc = sqlite3_step(s);
+        if (*rc == SQLITE_ROW) {
+            count = sqlite3_column_int64(s, 0);
+            *rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(s);
+    return count;
+}
+
+quint32 bigEndian32(const uchar *p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+} // namespace
+
+namespace larkdoc {
+
+bool loadDocument(LarkDocument &doc, QString *damage)
+{
+    LarkModel &model = doc.model;
+    LarkDB &db = doc.db;
+    sqlite3 *connection = db.connection();
+    bool damaged = false;
+    auto noteDamage = [&](int rc) {
+        if (damaged || !isDamageCode(rc))
+            return;
+        damaged = true;
+        if (damage)
+            *damage = QString::fromUtf8(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
+    };
+    // The row loaders end with a reset, which leaves the outcome of their last
+    // step as the connection's error code.
+    auto checkRead = [&] {
+        if (connection)
+            noteDamage(sqlite3_errcode(connection));
+    };
+
+    // 1. From nothing: loading never merges.
+    model.clear();
+
+    // 2. Room for every row before the rows come.
+    if (connection) {
+        int rc = SQLITE_OK;
+        const qint64 itemCount = countRows(connection, "SELECT COUNT(*) FROM items", &rc);
+        noteDamage(rc);
+        if (itemCount > 0)
+            model.items.reserve(itemCount);
+        const qint64 folderCount = countRows(connection, "SELECT COUNT(*) FROM folders", &rc);
+        noteDamage(rc);
+        if (folderCount > 0)
+            model.folders.reserve(folderCount);
+    }
+
+    LarkGid highestGid = 0;
+    auto noteGid = [&highestGid](LarkGid gid) {
+        if ((gid < FirstReservedGid || gid > LastReservedGid) && gid > highestGid)
+            highestGid = gid;
+    };
+
+    // 3. Items.
+    db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
+                          const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
+                          int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
+        LarkNode node;
+        node.gid = gid;
+        node.nex = nex;
+        node.prv = prv;
+        node.par = par;
+        node.sis = sis;
+        node.lvl = quint8(lvl & 0xff);
+        node.format_flags = quint8(formatFlags & 0xff);
+        node.text = textOrEmpty(text);
+        node.home_folder = homeFolder;
+        node.linked_to = linkedTo;
+        node.gantt_color = ganttColor;
+        node.done = done != 0;
+        node.locked = locked != 0;
+        node.marked = marked != 0;
+        node.setExtFlags(extFlags);
+        noteGid(gid);
+        model.items.insert(gid, std::move(node));
+    });
+    checkRead();
+
+    // 4. The first item: the top-level item that starts the chain. A file
+    // whose chain is broken still gets one to show, if any item has no
+    // predecessor.
+    LarkGid fallbackFirst = 0;
+    for (auto it = model.items.constBegin(); it != model.items.constEnd(); ++it) {
+        const LarkNode &node = it.value();
+        if (node.prv != 0)
+            continue;
+        if (fallbackFirst == 0)
+            fallbackFirst = node.gid;
+        if (node.par == 0 && (node.nex != 0 || node.sis != 0)) {
+            model.firstItemGid = node.gid;
+            break;
+        }
+    }
+    if (model.firstItemGid == 0)
+        model.firstItemGid = fallbackFirst;
+
+    // 5. Folders.
+    db.forEachFolderRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, const QString &name,
+                            int type, int system, int /*collapsed*/, const QString &columnName, int align,
+                            int valign, int fmt, const QString &bgColor, LarkGid sourceFolderGid, int relMode,
+                            LarkGid reverseLookupFolderGid, LarkGid lookupViaFolderGid,
+                            LarkGid lookupValueFolderGid, int showInTickler, int ticklerColor) {
+        noteGid(gid);
+        if (isUnloadedFolderRow(gid))
+            return;
+        LarkFolder folder;
+        folder.gid = gid;
+        folder.nex = nex;
+        folder.prv = prv;
+        folder.par = par;
+        folder.sis = sis;
+        folder.name = textOrEmpty(name);
+        // Files made by the program this one replaces name their root so; the
+        // file keeps the old name until the user renames it.
+        if (gid == 2 && folder.name == QLatin1String("Ecco Folders"))
+            folder.name = QStringLiteral("Larkspan Folders");
+        folder.type = quint8(type & 0xff);
+        folder.system = system != 0;
+        folder.collapsed = false;
+        folder.column_name = textOrEmpty(columnName);
+        folder.align = quint8(align & 0xff);
+        folder.valign = quint8(valign & 0xff);
+        folder.fmt = quint8(fmt & 0xff);
+        folder.bg_color = colorFromText(textOrEmpty(bgColor));
+        folder.source_folder_gid = sourceFolderGid;
+        folder.rel_mode = quint8(relMode & 0xff);
+        folder.reverse_lookup_folder_gid = reverseLookupFolderGid;
+        folder.lookup_via_folder_gid = lookupViaFolderGid;
+        folder.lookup_value_folder_gid = lookupValueFolderGid;
+        folder.show_in_tickler = showInTickler != 0;
+        folder.tickler_color = quint8(ticklerColor & 0xff);
+        model.folders.insert(gid, std::move(folder));
+    });
+    checkRead();
+
+    // 6. The root folder.
+    for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
+        const LarkFolder &folder = it.value();
+        if (folder.prv == 0 && folder.par == 0 && (folder.nex != 0 || folder.sis != 0)) {
+            model.rootFolderGid = folder.gid;
+            break;
+        }
+    }
+
+    // 7. Folders that lost their parent go back under the root, in the file too.
+    if (!model.adoptOrphanFolders(false).isEmpty() && !damaged) {
+        db.beginSavepoint();
+        for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
+            const LarkFolder &f = it.value();
+            db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis);
+        }
+        db.releaseSavepoint();
+    }
+
+    // 8. Pop-up choices, in folder and seq order.
+    db.forEachPopupChoiceRow([&](LarkGid folderGid, int seq, const QString &label) {
+        const auto found = model.folders.find(folderGid);
+        if (found == model.folders.end() || seq < 0)
+            return;
+        QList<QString> &choices = found.value().popupChoices;
+        while (choices.size() <= seq)
+            choices.append(QStringLiteral(""));
+        choices[seq] = textOrEmpty(label);
+    });
+    checkRead();
+
+    // 9. Values, with dates brought to their canonical form. Each (item,
+    // folder) pair has one row, so an item met here is not in its folder's
+    // list yet unless the file repeats the pair.
+    struct Rewrite
+    {
+        LarkGid item;
+        LarkGid folder;
+        FolderValueDetails details;
+    };
+    QList<Rewrite> rewrites;
+    QHash<QPair<LarkGid, LarkGid>, qsizetype> rewriteIndex;
+    QList<LarkGid> reformatted;
+    db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
+                                 int endTime, int multiDays, int carryForward, int advanceWarning,
+                                 int recurringType, int recurringInterval, const QString &recurringEnd,
+                                 int recurringPattern, int ticklerColor, int showInTickler) {
+        const auto itemIt = model.items.find(itemGid);
+        if (itemIt == model.items.end())
+            return;
+        LarkNode &node = itemIt.value();
+        QString text = textOrEmpty(value);
+        FolderValueDetails details;
+        details.start_time = startTime;
+        details.end_time = endTime;
+        details.multi_days = multiDays;
+        details.carry_forward = carryForward;
+        details.advance_warning = advanceWarning;
+        details.recurring_type = recurringType;
+        details.recurring_interval = recurringInterval;
+        details.recurring_end = textOrEmpty(recurringEnd);
+        details.recurring_pattern = recurringPattern;
+        details.tickler_color = ticklerColor;
+        details.show_in_tickler = showInTickler != 0;
+
+        bool changed = false;
+        const auto folderIt = model.folders.find(folderGid);
+        if (folderIt != model.folders.end() && folderIt.value().type == LarkFolder::Date) {
+            bool touchesFormat = false;
+            changed = normalizeDateValue(text, details, &touchesFormat);
+            LarkFolder &folder = folderIt.value();
+            if (touchesFormat && folder.fmt != DateWithOneTime && folder.fmt != DateWithStartAndEnd) {
+                folder.fmt = DateWithStartAndEnd;
+                reformatted.append(folderGid);
+            }
+        }
+
+        const bool repeated = node.folderValues.contains(folderGid);
+        node.folderValues.insert(folderGid, QVariant(text));
+        if (!repeated)
+            model.folderItemLists[folderGid].append(itemGid);
+        if (!details.isEmpty())
+            node.valueDetails.insert(folderGid, details);
+        else
+            node.valueDetails.remove(folderGid);
+
+        if (changed) {
+            const QPair<LarkGid, LarkGid> key(itemGid, folderGid);
+            const auto same = rewriteIndex.constFind(key);
+            if (same == rewriteIndex.constEnd()) {
+                rewriteIndex.insert(key, rewrites.size());
+                rewrites.append(Rewrite{itemGid, folderGid, details});
+            } else {
+                rewrites[same.value()].details = details;
+            }
+        }
+    });
+    checkRead();
+
+    // 10. The repairs of the values, written back at once.
+    if (!damaged && !reformatted.isEmpty()) {
+        db.beginSavepoint();
+        for (LarkGid folder : std::as_const(reformatted))
+            db.updateFolderFormat(folder, DateWithStartAndEnd);
+        db.releaseSavepoint();
+    }
+    if (!damaged && !rewrites.isEmpty()) {
+        db.beginSavepoint();
+        for (const Rewrite &r : std::as_const(rewrites))
+            db.saveFolderValue(r.item, r.folder, model.folderValue(r.item, r.folder).toString(), r.details);
+        db.releaseSavepoint();
+        qInfo("LarkDocument: normalized date/time values for %d appointment rows",
+               int(rewrites.size()));
+    }
+
+    // 11. Rules.
+    db.forEachFolderRuleRow([&](LarkGid folderGid, int seq, const QString &name, const QString &script,
+                                int triggerType, int enabled) {
+        LarkRule rule;
+        rule.folderGid = folderGid;
+        rule.seq = seq;
+        rule.name = textOrEmpty(name);
+        rule.script = textOrEmpty(script);
+        rule.triggerType = triggerType;
+        rule.enabled = enabled != 0;
+        model.folderRules.append(rule);
+    });
+    checkRead();
+    db.forEachGlobalRuleRow([&](int id, const QString &name, const QString &script, int triggerType,
+                                int enabled) {
+        LarkRule rule;
+        rule.folderGid = 0;
+        rule.seq = id;
+        rule.name = textOrEmpty(name);
+        rule.script = textOrEmpty(script);
+        rule.triggerType = triggerType;
+        rule.enabled = enabled != 0;
+        model.globalRules.append(rule);
+    });
+    checkRead();
+
+    // 12. Folder item lists. An item with a value in the folder is listed
+    // already; the others are remembered so a repeated row adds nothing.
+    QSet<QPair<LarkGid, LarkGid>> listedWithoutValue;
+    db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
+        const auto itemIt = model.items.constFind(itemGid);
+        if (itemIt != model.items.constEnd() && itemIt.value().folderValues.contains(folderGid))
+            return;
+        const QPair<LarkGid, LarkGid> key(folderGid, itemGid);
+        if (listedWithoutValue.contains(key))
+            return;
+        listedWithoutValue.insert(key);
+        model.folderItemLists[folderGid].append(itemGid);
+    });
+    checkRead();
+
+    // 13. Top-level lists, as stored.
+    db.forEachTliItemRow([&](LarkGid folderGid, LarkGid itemGid) { model.appendTliItem(folderGid, itemGid); });
+    checkRead();
+
+    // 14. Links of lookup folders.
+    db.forEachFolderLinkRow([&](LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid) {
+        model.addLink(folderGid, itemGid, dependsOnGid);
+    });
+    checkRead();
+
+    // 15. Formatting of item texts and values, then images.
+    db.forEachFormatRunRow([&](LarkGid itemGid, int charPos, int styleMask, const QString &fontFamily,
+                               int fontSize, int styleFlags, int colorR, int colorG, int colorB) {
+        const auto itemIt = model.items.find(itemGid);
+        if (itemIt == model.items.end())
+            return;
+        itemIt.value().formatRuns.append(
+            FormatRun{charPos, styleMask, textOrEmpty(fontFamily), fontSize, styleFlags, colorR, colorG, colorB});
+    });
+    checkRead();
+    db.forEachFolderValueRunRow([&](LarkGid itemGid, LarkGid folderGid, int charPos, int styleMask,
+                                    const QString &fontFamily, int fontSize, int styleFlags, int colorR,
+                                    int colorG, int colorB) {
+        const auto itemIt = model.items.find(itemGid);
+        if (itemIt == model.items.end())
+            return;
+        itemIt.value().valueFormatRuns[folderGid].append(
+            FormatRun{charPos, styleMask, textOrEmpty(fontFamily), fontSize, styleFlags, colorR, colorG, colorB});
+    });
+    checkRead();
+    db.forEachAttachmentRow([&](LarkGid itemGid, int id, const QString &mimeType, const QByteArray &data,
+                                int width, int height) {
+        const auto itemIt = model.items.find(itemGid);
+        if (itemIt == model.items.end())
+            return;
+        Attachment attachment;
+        attachment.id = id;
+        if (!mimeType.isEmpty())
+            attachment.mimeType = mimeType;
+        attachment.data = data;
+        attachment.width = width;
+        attachment.height = height;
+        itemIt.value().attachments.append(std::move(attachment));
+    });
+    checkRead();
+
+    // 16. The gid counter, never at or below a gid in use: a stale counter
+    // would hand out the gid of an existing record and overwrite it.
+    const LarkGid stored = db.getNextGid();
+    model.nextGid = std::max<LarkGid>({stored, highestGid + 1, LarkGid(1)});
+
+    // 17, 18. Phone forms and bookmarks.
+    doc.loadPhoneForms();
+    checkRead();
+    doc.loadBookmarks();
+    checkRead();
+
+    // 19. The script engine sees the new model and warns about its scripts.
+    doc.scriptEngine.setModel(&model);
+    if (!damaged)
+        doc.scriptEngine.onFileOpened();
+    return !damaged;
+}
+
+QString probeDocumentFile(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return LarkDocument::tr("The file %1 does not exist.").arg(shown);
+    if (info.isDir())
+        return LarkDocument::tr("%1 is a folder, not a document file.").arg(shown);
+
+    // A log that was not yet folded into the file (after a crash) holds part of
+    // the document; then only SQLite can tell what the file holds.
+    const bool pendingLog = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    if (!pendingLog) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return LarkDocument::tr("The file %1 cannot be read: %2").arg(shown, file.errorString());
+        const qint64 size = file.size();
+        if (size == 0)
+            return LarkDocument::tr("The file %1 is empty; it holds no Larkspan document.").arg(shown);
+        const QByteArray header = file.read(100);
+        if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+            return LarkDocument::tr("The file %1 is not a Larkspan document.").arg(shown);
+        const auto *h = reinterpret_cast<const uchar *>(header.constData());
+        const quint32 pageSizeField = (quint32(h[16]) << 8) | quint32(h[17]);
+        const qint64 pageSize = pageSizeField == 1 ? 65536 : qint64(pageSizeField);
+        const quint32 pageCount = bigEndian32(h + 28);
+        // The page count in the header is only kept when these two agree.
+        const bool countValid = pageCount > 0 && bigEndian32(h + 24) == bigEndian32(h + 92);
+        if (countValid && pageSize >= 512 && size < pageSize * qint64(pageCount))
+            return LarkDocument::tr("The file %1 is damaged: it is shorter than the database it holds (it was "
+                                    "probably cut off while being copied or saved).")
+                .arg(shown);
+    }
+
+    // Read-only and, without a pending log, immutable: looking at a file must
+    // not leave a journal or a lock file beside someone else's database.
+    QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
+    uri += pendingLog ? "?mode=ro" : "?mode=ro&immutable=1";
+    sqlite3 *probe = nullptr;
+    int rc = sqlite3_open_v2(uri.constData(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    QStringList tables;
+    QString sqliteError;
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt *s = nullptr;
+        rc = sqlite3_prepare_v2(probe, "SELECT name FROM sqlite_master WHERE type='table'", -1, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+                tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(s);
+    }
+    if (rc != SQLITE_OK)
+        sqliteError = QString::fromUtf8(probe ? sqlite3_errmsg(probe) : sqlite3_errstr(rc));
+    sqlite3_close(probe);
+
+    if ((rc & 0xff) == SQLITE_NOTADB)
+        return LarkDocument::tr("The file %1 is not a Larkspan document.").arg(shown);
+    if (rc != SQLITE_OK)
+        return LarkDocument::tr("The file %1 cannot be opened: %2").arg(shown, sqliteError);
+    const bool isDocument = tables.contains(QLatin1String("items")) || tables.contains(QLatin1String("folders"))
+                            || tables.contains(QLatin1String("metadata"));
+    if (!isDocument) {
+        if (tables.isEmpty())
+            return LarkDocument::tr("The file %1 is an empty database; it holds no Larkspan document.").arg(shown);
+        return LarkDocument::tr("The file %1 is a database of another program, not a Larkspan document.")
+            .arg(shown);
+    }
+    return QString();
+}
+
+} // namespace larkdoc
+
+bool LarkDocument::open(const QString &path, QString *error)
+{
+    auto fail = [this, error](const QString &why) {
+        db.close();
+        model.clear();
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    db.close();
+    model.clear();
+
+    const QString refused = larkdoc::probeDocumentFile(path);
+    if (!refused.isEmpty())
+        return fail(refused);
+
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!db.open(path))
+        return fail(tr("The file %1 cannot be opened.").arg(shown));
+    if (!db.createSchema()) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
+    }
+
+    scriptEngine.filePath = path;
+    scriptEngine.database = &db;
+
+    QString damage;
+    if (!larkdoc::loadDocument(*this, &damage))
+        return fail(tr("The file %1 is damaged: %2").arg(shown, damage));
+    if (error)
+        error->clear();
+    return true;
+}
+
+void LarkDocument::loadFromDB()
+{
+    larkdoc::loadDocument(*this, nullptr);
+}

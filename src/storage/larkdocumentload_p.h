@@ -1,0 +1,22 @@
+#pragma once
+
+// Private to LarkDocument: loading a file into the document, shared by opening
+// and creating.
+
+#include <QString>
+
+class LarkDocument;
+
+namespace larkdoc {
+
+// Rebuilds the document's model and bookmarks from its open file and writes
+// back the load-time repairs. Returns false when SQLite reported the file
+// damaged while it was read (damage then holds SQLite's message); the model
+// then holds whatever could be read and nothing has been written.
+bool loadDocument(LarkDocument &doc, QString *damage);
+
+// Why path cannot be opened as a document, or an empty text when it can. Looks
+// at the file without writing anything to it or beside it.
+QString probeDocumentFile(const QString &path);
+
+} // namespace larkdoc

@@ -1,0 +1,489 @@
+#include "documentfixture.h"
+
+#include "model/treeintegrity.h"
+#include "storage/larkdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace fixture;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs SQL on a file through a connection of its own, as another program would.
+bool execOnFile(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const bool ok = exec(db, sql);
+    sqlite3_close(db);
+    return ok;
+}
+
+struct ScriptWarning
+{
+    int count;
+    QString path;
+};
+
+} // namespace
+
+class TestOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void missingPathCreatesNothing();
+    void refusedFiles_data();
+    void refusedFiles();
+    void damagedFilesLoad_data();
+    void damagedFilesLoad();
+    void dateNormalization();
+    void dateValueForms_data();
+    void dateValueForms();
+    void rootFolderName_data();
+    void rootFolderName();
+    void unloadedFolderRowsKeepValues();
+    void popupChoiceWithGap();
+    void orphanFolderAdopted();
+    void secondLoadWritesNothing();
+    void scriptWarning();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // A new English document, closed again, with the SQL applied through a
+    // connection of its own.
+    QString makeDocument(const QString &name, const QString &sql = QString());
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestOpen::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestOpen::cleanup()
+{
+    LuaRuleEngine::setScriptWarningHandler({});
+    m_dir.reset();
+}
+
+QString TestOpen::makeDocument(const QString &name, const QString &sql)
+{
+    const QString p = path(name);
+    {
+        LarkDocument doc;
+        if (!doc.createNew(p, QStringLiteral("en")))
+            return QString();
+    }
+    if (!sql.isEmpty() && !execOnFile(p, sql))
+        return QString();
+    return p;
+}
+
+void TestOpen::missingPathCreatesNothing()
+{
+    const QString p = path(QStringLiteral("moved away.lkb"));
+    LarkDocument doc;
+    QString error;
+    QVERIFY(!doc.open(p, &error));
+    QVERIFY2(error.contains(QStringLiteral("does not exist")), qPrintable(error));
+    QVERIFY(!doc.isOpen());
+    QVERIFY(doc.model.folders.isEmpty());
+    QVERIFY(QDir(m_dir->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden));
+}
+
+void TestOpen::refusedFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("not SQLite") << "text" << "not a Larkspan document";
+    QTest::newRow("short garbage") << "short" << "not a Larkspan document";
+    QTest::newRow("empty") << "empty" << "is empty";
+    QTest::newRow("truncated document") << "truncated" << "shorter than";
+    QTest::newRow("foreign SQLite database") << "foreign" << "another program";
+    QTest::newRow("SQLite database without tables") << "bare" << "empty database";
+    QTest::newRow("folder") << "folder" << "is a folder";
+}
+
+void TestOpen::refusedFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+
+    QString p = path(QStringLiteral("file.lkb"));
+    if (kind == QLatin1String("text")) {
+        QVERIFY(writeBytes(p, QByteArray("Shopping list\r\n").repeated(50)));
+    } else if (kind == QLatin1String("short")) {
+        QVERIFY(writeBytes(p, QByteArray("SQLite format 3")));
+    } else if (kind == QLatin1String("empty")) {
+        QVERIFY(writeBytes(p, QByteArray()));
+    } else if (kind == QLatin1String("truncated")) {
+        p = makeDocument(QStringLiteral("file.lkb"));
+        QVERIFY(!p.isEmpty());
+        QFile f(p);
+        QVERIFY(f.resize(f.size() / 2));
+    } else if (kind == QLatin1String("foreign")) {
+        QVERIFY(execOnFile(p, QStringLiteral("CREATE TABLE people (name TEXT, phone TEXT);"
+                                             "INSERT INTO people VALUES ('Ada', '555-0101');")));
+    } else if (kind == QLatin1String("bare")) {
+        QVERIFY(execOnFile(p, QStringLiteral("PRAGMA user_version=7;")));
+    } else {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("file.lkb")));
+    }
+    const QByteArray before = fileBytes(p);
+    const auto listing = [this] {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    };
+    const QStringList filesBefore = listing();
+
+    LarkDocument doc;
+    QString error;
+    QVERIFY(!doc.open(p, &error));
+    QVERIFY2(error.contains(why), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(p)), qPrintable(error));
+    QVERIFY(!doc.isOpen());
+    QVERIFY(doc.model.folders.isEmpty());
+    QCOMPARE(fileBytes(p), before);
+    QCOMPARE(listing(), filesBefore);
+}
+
+void TestOpen::damagedFilesLoad_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("sound");
+
+    // Items 137, 138 and 139 follow item 1 at top level.
+    const QString chain = QStringLiteral(
+        "UPDATE items SET nex=137, sis=137 WHERE gid=1;"
+        "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) VALUES (137,138,1,0,138,1,'a'),"
+        " (138,139,137,0,139,1,'b'), (139,0,138,0,0,1,'c');");
+    QTest::newRow("sound chain") << chain << true;
+    QTest::newRow("nex loop") << chain + QStringLiteral("UPDATE items SET nex=137 WHERE gid=139;") << false;
+    QTest::newRow("nex points at itself") << chain + QStringLiteral("UPDATE items SET nex=138 WHERE gid=138;")
+                                          << false;
+    QTest::newRow("parent cycle")
+        << chain + QStringLiteral("UPDATE items SET par=138, lvl=2 WHERE gid=137; UPDATE items SET par=137 WHERE gid=138;")
+        << false;
+    QTest::newRow("folder parent cycle")
+        << chain + QStringLiteral("UPDATE folders SET par=28 WHERE gid=27;") << true;
+    QTest::newRow("NULLs where values belong")
+        << chain + QStringLiteral("UPDATE items SET text=NULL, done=NULL, format_flags=NULL, ext_flags=NULL WHERE gid=138;"
+                                  "UPDATE folders SET name=NULL, type=NULL, bg_color=NULL WHERE gid=34;"
+                                  "INSERT INTO item_folder_values (item_gid, folder_gid, value, start_time) "
+                                  "VALUES (137, 4, NULL, NULL);")
+        << true;
+    QTest::newRow("rows naming missing items")
+        << chain + QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (900, 39, 'x');"
+                                  "INSERT INTO format_runs (item_gid, char_pos, style_mask) VALUES (900, 0, 1);"
+                                  "INSERT INTO attachments (item_gid, id, data) VALUES (900, 1, x'00');"
+                                  "INSERT INTO folder_items (pk, folder_gid, item_gid) VALUES (5000, 39, 901);"
+                                  "INSERT INTO item_dependencies VALUES (137, 902, 39);")
+        << true;
+    QTest::newRow("missing next_gid") << chain + QStringLiteral("DELETE FROM metadata WHERE key='next_gid';") << true;
+    QTest::newRow("next_gid below the highest gid")
+        << chain + QStringLiteral("UPDATE metadata SET value='3' WHERE key='next_gid';") << true;
+    QTest::newRow("next_gid not a number")
+        << chain + QStringLiteral("UPDATE metadata SET value='soon' WHERE key='next_gid';") << true;
+}
+
+void TestOpen::damagedFilesLoad()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, sound);
+
+    const QString p = makeDocument(QStringLiteral("damaged.lkb"), sql);
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QString error;
+    QVERIFY2(doc.open(p, &error), qPrintable(error));
+
+    // Every walk ends (a walk may take a step or two more than there are items
+    // before it notices a loop).
+    const LarkModel &m = doc.model;
+    QVERIFY(m.itemsInOutlineOrder(false).size() <= m.items.size() + 2);
+    QVERIFY(m.preorderChain().size() <= m.items.size() + 2);
+    QVERIFY(m.foldersInOutlineOrder().size() <= m.folders.size() + 2);
+    for (LarkGid gid : m.items.keys()) {
+        m.topLevelAncestor(gid);
+        m.lastInSubtree(gid);
+    }
+
+    QString problem;
+    QCOMPARE(checkTreeIntegrity(m, &problem), sound);
+    QCOMPARE(problem.isEmpty(), sound);
+
+    // A new gid never lands on a record that exists, whatever the file's counter says.
+    LarkGid highest = 0;
+    for (LarkGid gid : m.items.keys())
+        highest = std::max(highest, gid);
+    for (LarkGid gid : m.folders.keys())
+        highest = std::max(highest, gid);
+    QVERIFY2(m.nextGid > highest, qPrintable(QString::number(m.nextGid)));
+    LarkModel edited = m;
+    const LarkGid fresh = edited.allocateGid();
+    QVERIFY(!m.items.contains(fresh) && !m.folders.contains(fresh));
+}
+
+void TestOpen::dateNormalization()
+{
+    const QString p = makeDocument(QStringLiteral("dates.lkb"),
+                                   QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value, "
+                                                  "start_time, end_time) VALUES (1, 4, '2024-03-05 09:30-11:00', 0, 0);"));
+    QVERIFY(!p.isEmpty());
+    {
+        LarkDocument doc;
+        QTest::ignoreMessage(QtInfoMsg, "LarkDocument: normalized date/time values for 1 appointment rows");
+        QVERIFY(doc.open(p));
+        const FolderValueDetails details = doc.model.folderValueDetails(1, 4);
+        QCOMPARE(details.start_time, 115);
+        QCOMPARE(details.end_time, 133);
+        QCOMPARE(doc.model.folderValue(1, 4).toString(), QStringLiteral("2024-03-05 09:30-11:00"));
+        QCOMPARE(doc.model.folder(4)->fmt, quint8(21));
+        QCOMPARE(doc.model.folderItems(4), QList<LarkGid>{1});
+        QCOMPARE(rows(doc, QStringLiteral("SELECT value,start_time,end_time FROM item_folder_values")),
+                 QStringList{QStringLiteral("'2024-03-05 09:30-11:00'|115|133")});
+        QCOMPARE(rows(doc, QStringLiteral("SELECT fmt FROM folders WHERE gid=4")), QStringList{QStringLiteral("21")});
+    }
+    LarkDocument again;
+    QVERIFY(again.open(p));
+    QCOMPARE(totalChanges(again), 0);
+    QCOMPARE(again.model.folderValueDetails(1, 4).end_time, 133);
+}
+
+void TestOpen::dateValueForms_data()
+{
+    QTest::addColumn<LarkGid>("folder");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("fmt");
+    QTest::addColumn<QString>("wantText");
+    QTest::addColumn<int>("wantStart");
+    QTest::addColumn<int>("wantEnd");
+    QTest::addColumn<int>("wantFmt");
+
+    QTest::newRow("times in text, no slots") << LarkGid(4) << "2024-03-05 09:30-11:00" << 0 << 0 << 0
+                                             << "2024-03-05 09:30-11:00" << 115 << 133 << 21;
+    QTest::newRow("start slot only") << LarkGid(4) << "2024-03-05" << 115 << 0 << 0 << "2024-03-05" << 115 << 0 << 21;
+    QTest::newRow("bare date untouched") << LarkGid(4) << "2024-03-05" << 0 << 0 << 0 << "2024-03-05" << 0 << 0 << 0;
+    QTest::newRow("slots written into text") << LarkGid(4) << "2024-03-05" << 115 << 133 << 0
+                                             << "2024-03-05 09:30-11:00" << 115 << 133 << 21;
+    QTest::newRow("other notation with one time") << LarkGid(4) << "3/5/2024 9:30" << 0 << 0 << 0 << "2024-03-05"
+                                                  << 115 << 0 << 21;
+    QTest::newRow("other notation, no time") << LarkGid(4) << "3/5/2024" << 0 << 0 << 0 << "3/5/2024" << 0 << 0 << 0;
+    QTest::newRow("stored slots win over text") << LarkGid(4) << "2024-03-05 09:30-11:00" << 121 << 145 << 0
+                                                << "2024-03-05 10:00-12:00" << 121 << 145 << 21;
+    QTest::newRow("single-time format kept") << LarkGid(4) << "2024-03-05 09:30-11:00" << 115 << 133 << 20
+                                             << "2024-03-05 09:30-11:00" << 115 << 133 << 20;
+    QTest::newRow("end before start drops times") << LarkGid(4) << "2024-03-05" << 133 << 115 << 0 << "2024-03-05"
+                                                  << 133 << 115 << 21;
+    QTest::newRow("slot past the day") << LarkGid(4) << "2024-03-05" << 115 << 300 << 0 << "2024-03-05" << 115 << 300
+                                       << 21;
+    QTest::newRow("impossible date") << LarkGid(4) << "2024-02-30 09:30-11:00" << 0 << 0 << 0
+                                     << "2024-02-30 09:30-11:00" << 0 << 0 << 0;
+    QTest::newRow("not a date") << LarkGid(4) << "next week" << 0 << 0 << 0 << "next week" << 0 << 0 << 0;
+    QTest::newRow("text folder never normalised") << LarkGid(39) << "2024-03-05 09:30-11:00" << 0 << 0 << 0
+                                                  << "2024-03-05 09:30-11:00" << 0 << 0 << 0;
+}
+
+void TestOpen::dateValueForms()
+{
+    QFETCH(LarkGid, folder);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, fmt);
+    QFETCH(QString, wantText);
+    QFETCH(int, wantStart);
+    QFETCH(int, wantEnd);
+    QFETCH(int, wantFmt);
+
+    const QString p = makeDocument(
+        QStringLiteral("forms.lkb"),
+        QStringLiteral("UPDATE folders SET fmt=%1 WHERE gid=%2;"
+                       "INSERT INTO item_folder_values (item_gid, folder_gid, value, start_time, end_time) "
+                       "VALUES (1, %2, '%3', %4, %5);")
+            .arg(fmt)
+            .arg(folder)
+            .arg(text)
+            .arg(start)
+            .arg(end));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QVERIFY(doc.open(p));
+    QCOMPARE(doc.model.folderValue(1, folder).toString(), wantText);
+    QCOMPARE(doc.model.folderValueDetails(1, folder).start_time, wantStart);
+    QCOMPARE(doc.model.folderValueDetails(1, folder).end_time, wantEnd);
+    QCOMPARE(int(doc.model.folder(folder)->fmt), wantFmt);
+    // The file holds what the model holds.
+    QCOMPARE(rows(doc, QStringLiteral("SELECT value,start_time,end_time FROM item_folder_values")),
+             QStringList{QStringLiteral("'%1'|%2|%3").arg(wantText).arg(wantStart).arg(wantEnd)});
+    QCOMPARE(rows(doc, QStringLiteral("SELECT fmt FROM folders WHERE gid=%1").arg(folder)),
+             QStringList{QString::number(wantFmt)});
+}
+
+void TestOpen::rootFolderName_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("old product name") << "Ecco Folders" << "Larkspan Folders";
+    QTest::newRow("other letter case kept") << "ecco folders" << "ecco folders";
+    QTest::newRow("user's own name kept") << "My Folders" << "My Folders";
+}
+
+void TestOpen::rootFolderName()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QString p =
+        makeDocument(QStringLiteral("root.lkb"), QStringLiteral("UPDATE folders SET name='%1' WHERE gid=2;").arg(stored));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    QCOMPARE(doc.model.folder(2)->name, shown);
+    QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM folders WHERE gid=2")), QStringList{"'" + stored + "'"});
+}
+
+void TestOpen::unloadedFolderRowsKeepValues()
+{
+    const QString p = makeDocument(QStringLiteral("rows.lkb"),
+                                   QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value) "
+                                                  "VALUES (1, 5, 'tickler'), (1, 9, 'ole');"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    for (LarkGid gid : {5, 6, 7, 9})
+        QVERIFY(!doc.model.folder(gid));
+    QCOMPARE(doc.model.folderValue(1, 5).toString(), QStringLiteral("tickler"));
+    QCOMPARE(doc.model.folderValue(1, 9).toString(), QStringLiteral("ole"));
+}
+
+void TestOpen::popupChoiceWithGap()
+{
+    const QString p = makeDocument(QStringLiteral("choices.lkb"),
+                                   QStringLiteral("INSERT INTO popup_choices VALUES (35, 3, 'Fourth'), (35, -1, 'x'),"
+                                                  " (900, 0, 'no folder');"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    QCOMPARE(doc.model.folder(35)->popupChoices,
+             (QList<QString>{QString(""), QString(""), QString(""), QStringLiteral("Fourth")}));
+    QCOMPARE(doc.model.folder(44)->popupChoices.size(), 3);
+}
+
+void TestOpen::orphanFolderAdopted()
+{
+    // Quick Notes (34) loses its parent; Search Results (135), a system folder, too.
+    const QString p = makeDocument(QStringLiteral("orphan.lkb"),
+                                   QStringLiteral("UPDATE folders SET par=0 WHERE gid IN (34, 135);"
+                                                  "UPDATE folders SET sis=35 WHERE gid=135;"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    QCOMPARE(doc.model.folder(34)->par, LarkGid(2));
+    QCOMPARE(doc.model.folder(135)->par, LarkGid(0));
+    QCOMPARE(rows(doc, QStringLiteral("SELECT par FROM folders WHERE gid=34")), QStringList{QStringLiteral("2")});
+    QCOMPARE(rows(doc, QStringLiteral("SELECT par FROM folders WHERE gid=135")), QStringList{QStringLiteral("0")});
+    // What was written is what the model holds, for every folder.
+    for (const LarkFolder &f : std::as_const(doc.model.folders)) {
+        QCOMPARE(rows(doc, QStringLiteral("SELECT nex,prv,par,sis FROM folders WHERE gid=%1").arg(f.gid)),
+                 QStringList{QStringLiteral("%1|%2|%3|%4").arg(f.nex).arg(f.prv).arg(f.par).arg(f.sis)});
+    }
+}
+
+void TestOpen::secondLoadWritesNothing()
+{
+    const QString p = makeDocument(
+        QStringLiteral("twice.lkb"),
+        QStringLiteral("UPDATE folders SET par=0 WHERE gid=34;"
+                       "INSERT INTO item_folder_values (item_gid, folder_gid, value, start_time, end_time) "
+                       "VALUES (1, 11, '2024-03-05', 115, 133);"
+                       "INSERT INTO folder_items VALUES (900, 39, 1), (901, 39, 1), (902, 11, 1);"
+                       "INSERT INTO bookmarks VALUES (3, 1, 2, 'Start');"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QTest::ignoreMessage(QtInfoMsg, "LarkDocument: normalized date/time values for 1 appointment rows");
+    QVERIFY(doc.open(p));
+    const QStringList fileAfterFirst = dumpAll(doc.db.connection());
+    const int changes = totalChanges(doc);
+    const LarkModel first = doc.model;
+
+    doc.loadFromDB();
+    QCOMPARE(totalChanges(doc), changes);
+    QCOMPARE(dumpAll(doc.db.connection()), fileAfterFirst);
+    QCOMPARE(doc.model.foldersInOutlineOrder(), first.foldersInOutlineOrder());
+    QCOMPARE(doc.model.folderItemLists, first.folderItemLists);
+    QCOMPARE(doc.model.folderItems(39), QList<LarkGid>{1});
+    QCOMPARE(doc.model.folderValue(1, 11).toString(), QStringLiteral("2024-03-05 09:30-11:00"));
+    QCOMPARE(doc.model.nextGid, first.nextGid);
+    QCOMPARE(doc.bookmarks.value(3), (Bookmark{1, 2, QStringLiteral("Start")}));
+}
+
+void TestOpen::scriptWarning()
+{
+    QList<ScriptWarning> warnings;
+    LuaRuleEngine::setScriptWarningHandler(
+        [&warnings](int count, const QString &filePath) { warnings.append({count, filePath}); });
+
+    // A new document holds no scripts and warns about nothing.
+    LarkDocument fresh;
+    QVERIFY(fresh.createNew(path(QStringLiteral("fresh.lkb")), QStringLiteral("en")));
+    QVERIFY(warnings.isEmpty());
+
+    const QString p = makeDocument(
+        QStringLiteral("scripts.lkb"),
+        QStringLiteral("INSERT INTO folder_rules (folder_gid, seq, name, script, trigger_type, enabled) VALUES"
+                       " (2, 0, 'on open', 'log(1)', 4, 1), (2, 1, 'blank', '  \n ', 4, 1),"
+                       " (2, 2, 'off', 'log(2)', 4, 0), (900, 0, 'lost folder', 'log(3)', 1, 1);"
+                       "INSERT INTO global_rules (id, name, script, trigger_type, enabled) VALUES"
+                       " (1, 'global', 'log(4)', 1, 1);"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().count, 3);
+    QCOMPARE(warnings.first().path, p);
+    QCOMPARE(doc.model.folderRules.size(), 4);
+    QCOMPARE(doc.scriptEngine.model, &doc.model);
+
+    // Every load warns again; a document with no path never does.
+    doc.loadFromDB();
+    QCOMPARE(warnings.size(), 2);
+    doc.scriptEngine.filePath.clear();
+    doc.loadFromDB();
+    QCOMPARE(warnings.size(), 2);
+
+    LuaRuleEngine::setScriptWarningHandler({});
+    LarkDocument quiet;
+    QVERIFY(quiet.open(p));
+}
+
+QTEST_GUILESS_MAIN(TestOpen)
+#include "tst_open.moc"
