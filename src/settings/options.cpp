@@ -143,8 +143,18 @@ QColor readColorSetting(const QSettings &settings, const QString &key, const QCo
     return QColor(textOf(settings.value(key, defaultColor.name(QColor::HexRgb))).trimmed());
 }
 
+namespace {
+// The login name as the desktop reports it: USERNAME where that is set, else the
+// USER of POSIX systems.
+QString environmentUserName()
+{
+    const QString name = qEnvironmentVariable("USERNAME");
+    return name.isEmpty() ? qEnvironmentVariable("USER") : name;
+}
+} // namespace
+
 LarkOptions::LarkOptions()
-    : userName(qEnvironmentVariable("USERNAME"))
+    : userName(environmentUserName())
     , standardFonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New")}
 {
 }

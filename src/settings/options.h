@@ -45,7 +45,7 @@ struct LarkOptions
     bool minimizeToTray = false;
     bool closeToTray = false;
     QString clockFormat = QStringLiteral("dd/MM/yy h:mm AP");
-    QString userName; // the environment's USERNAME by default
+    QString userName; // the environment's USERNAME (or USER) by default
     bool openLastFile = false;
     bool restoreAllFiles = false;
     int startupMode = 0; // 0 nothing, 1 last file, 2 files open at exit, 3 start-up list

@@ -17,6 +17,7 @@ private slots:
     void missingKeysWriteEveryDefault_data();
     void missingKeysWriteEveryDefault();
     void missingKeysLoadDefaults();
+    void userNameFallsBackToPosixLogin();
     void saveAndLoadKeepEveryValue();
     void wrongValuesGiveDefaults_data();
     void wrongValuesGiveDefaults();
@@ -242,6 +243,18 @@ void TestOptions::missingKeysLoadDefaults()
     launch.loadStartupFiles(none);
     QVERIFY(launch.launchEntries.isEmpty());
     QVERIFY(launch.startupFiles.isEmpty());
+}
+
+void TestOptions::userNameFallsBackToPosixLogin()
+{
+    const QByteArray kept = qgetenv("USER");
+    qunsetenv("USERNAME");
+    qputenv("USER", "posix");
+    const QString name = LarkOptions().userName;
+    qputenv("USERNAME", "tester");
+    qputenv("USER", kept);
+    QCOMPARE(name, QStringLiteral("posix"));
+    QCOMPARE(LarkOptions().userName, QStringLiteral("tester"));
 }
 
 void TestOptions::saveAndLoadKeepEveryValue()
