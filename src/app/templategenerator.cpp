@@ -1,5 +1,7 @@
 #include "app/templategenerator.h"
 
+#include "storage/larkdocument.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtDebug>
@@ -9,6 +11,58 @@ namespace {
 QString resourcePath(const QString &language)
 {
     return QStringLiteral(":/data/templates/%1.txt").arg(language);
+}
+
+// Removes an earlier template at the path, with any journal files SQLite left
+// beside it: a stale write-ahead log would be replayed into the new file.
+void removeOldTemplate(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// One template: a new document of the language with the lines appended as
+// top-level items after its empty first item. All top-level items form one
+// sibling chain, so the outline is valid as it stands. A template that cannot be
+// written whole is removed rather than left with lines missing.
+bool writeTemplate(const QString &path, const QString &language, const QStringList &lines)
+{
+    removeOldTemplate(path);
+    LarkDocument document;
+    QString error;
+    if (!document.createNew(path, language, &error)) {
+        qCritical("gen-templates: createNewFile failed: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+        if (!error.isEmpty())
+            qCritical("gen-templates: %s", qUtf8Printable(error));
+        return false;
+    }
+
+    LarkModel &model = document.model;
+    bool written = true;
+    LarkGid previous = model.firstItemGid;
+    for (const QString &line : lines) {
+        const LarkGid gid = model.newItem(line, 1);
+        LarkNode *node = model.mutableItem(gid);
+        LarkNode *before = model.mutableItem(previous);
+        if (!node || !before)
+            continue;
+        node->prv = previous;
+        before->nex = gid;
+        before->sis = gid; // both are top-level items: the new one is the next sibling
+        written = written && document.db.insertItem(gid, 0, previous, 0, 0, 1, line, 0, 0, 0);
+        written = written && document.db.updateItemLinks(previous, before->nex, before->prv, before->par, before->sis);
+        previous = gid;
+    }
+    written = written && document.db.setNextGid(model.nextGid);
+    document.close();
+    if (!written) {
+        removeOldTemplate(path);
+        qCritical("gen-templates: cannot write the items of %s; the file was removed",
+                  qUtf8Printable(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    qInfo("gen-templates: wrote %s (%d items)", qUtf8Printable(QDir::toNativeSeparators(path)), int(lines.size()));
+    return true;
 }
 
 } // namespace
@@ -57,13 +111,17 @@ int TemplateGenerator::writeLanguage(const QString &outputFolder, const QString 
                   qUtf8Printable(language), expected, int(blocks.size()));
         return 1;
     }
-    // Each template is a freshly created document of the language (schema, default
-    // folders, notepads, the empty first item) with the block's lines appended. This
-    // build cannot create documents yet, so it says so before touching the output
-    // folder rather than leave half-made templates behind.
-    qCritical("gen-templates: cannot create template documents in this build; nothing was written for '%s' in %s",
-              qUtf8Printable(language), qUtf8Printable(QDir::toNativeSeparators(outputFolder)));
-    return 1;
+    const QString folder = outputFolder + QLatin1Char('/') + language;
+    if (!QDir().mkpath(folder)) {
+        qCritical("gen-templates: cannot create dir: %s", qUtf8Printable(QDir::toNativeSeparators(folder)));
+        return 1;
+    }
+    for (int i = 0; i < expected; ++i) {
+        const QString path = folder + QLatin1Char('/') + templateFileNames().at(i);
+        if (!writeTemplate(path, language, blocks.at(i)))
+            return 1;
+    }
+    return 0;
 }
 
 QList<QStringList> TemplateGenerator::readTemplateBlocks(const QString &language)

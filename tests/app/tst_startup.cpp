@@ -47,6 +47,8 @@ private slots:
     void externalPlatformIsKept();
     void genTemplatesWithoutFolderStartsNormally();
     void genTemplatesUnknownLanguage();
+    void genTemplatesWrites_data();
+    void genTemplatesWrites();
     void portableModeCreatesNoUserFolder_data();
     void portableModeCreatesNoUserFolder();
     void earlierCrashIsAnnouncedAtStart();
@@ -431,6 +433,37 @@ void TestStartup::genTemplatesUnknownLanguage()
              log.constData());
     QVERIFY(!QFileInfo::exists(out));
     // The batch mode opens no single-instance channel.
+    QVERIFY(QDir(m_runtime->path()).isEmpty());
+}
+
+void TestStartup::genTemplatesWrites_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the output folder
+    QTest::addColumn<QStringList>("folders");
+    const QStringList all{"cn", "de", "en", "es", "fr", "he", "jp", "ko", "pt", "uk"};
+    QTest::newRow("folder only") << QStringList() << all;
+    QTest::newRow("all") << QStringList{"all"} << all;
+    QTest::newRow("French only") << QStringList{"fr"} << QStringList{"fr"};
+}
+
+void TestStartup::genTemplatesWrites()
+{
+    if (qEnvironmentVariableIsEmpty("LARK_BUILD_DIR"))
+        QSKIP("needs the built program (run through ctest)");
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, folders);
+    QTemporaryDir out;
+    QProcess batch;
+    batch.setProcessEnvironment(childEnvironment());
+    batch.start(program(), QStringList{QStringLiteral("--gen-templates"), out.path()} + arguments);
+    QVERIFY(batch.waitForFinished(60000));
+    QCOMPARE(batch.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(batch.exitCode() == 0, batch.readAllStandardError().constData());
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), folders);
+    for (const QString &folder : folders)
+        QCOMPARE(QDir(out.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"Diary.lkt", "Notepad.lkt", "ToDo.lkt"}));
+    // No window and no single-instance channel in the batch mode.
     QVERIFY(QDir(m_runtime->path()).isEmpty());
 }
 

@@ -1,4 +1,6 @@
 #include "app/templategenerator.h"
+#include "model/treeintegrity.h"
+#include "storage/larkdocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +20,29 @@ private slots:
     void blockLayout();
     void unknownLanguageWritesNothing_data();
     void unknownLanguageWritesNothing();
+    void allLanguagesInOrder();
+    void generatedTemplatesAreValidOutlines_data();
+    void generatedTemplatesAreValidOutlines();
+    void oneLanguageOnly();
+    void existingTemplateIsReplaced();
+    void outputFolderThatCannotBeMade();
+
+private:
+    // The "wrote" lines the generator logs, in order.
+    static QStringList s_written;
+    static void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &message);
+    QTemporaryDir m_allOut; // every language, generated once for the outline checks
 };
+
+QStringList TestTemplates::s_written;
+
+void TestTemplates::captureMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtInfoMsg && message.startsWith(QStringLiteral("gen-templates: wrote ")))
+        s_written.append(message);
+    else if (type != QtInfoMsg && type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 void TestTemplates::englishTextIsAsShipped()
 {
@@ -108,6 +132,126 @@ void TestTemplates::unknownLanguageWritesNothing()
                                         .arg(language)));
     QCOMPARE(TemplateGenerator::run(out, language), 1);
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestTemplates::allLanguagesInOrder()
+{
+    s_written.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    const int result = TemplateGenerator::run(m_allOut.path(), QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(result, 0);
+
+    QStringList expected;
+    const QList<int> lineCounts{4, 5, 4};
+    for (const QString &language : TemplateGenerator::templateLanguages()) {
+        for (int i = 0; i < 3; ++i) {
+            const QString path = m_allOut.path() + QLatin1Char('/') + language + QLatin1Char('/')
+                + TemplateGenerator::templateFileNames().at(i);
+            expected.append(QStringLiteral("gen-templates: wrote %1 (%2 items)").arg(path).arg(lineCounts.at(i)));
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        }
+    }
+    QCOMPARE(s_written, expected);
+    QCOMPARE(QDir(m_allOut.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"cn", "de", "en", "es", "fr", "he", "jp", "ko", "pt", "uk"}));
+}
+
+void TestTemplates::generatedTemplatesAreValidOutlines_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("block");
+    for (const QString &code : TemplateGenerator::templateLanguages())
+        for (int b = 0; b < 3; ++b)
+            QTest::addRow("%s/%s", qPrintable(code), qPrintable(TemplateGenerator::templateFileNames().at(b))) << code << b;
+}
+
+void TestTemplates::generatedTemplatesAreValidOutlines()
+{
+    QFETCH(QString, language);
+    QFETCH(int, block);
+    const QString path = m_allOut.path() + QLatin1Char('/') + language + QLatin1Char('/')
+        + TemplateGenerator::templateFileNames().at(block);
+    if (!QFileInfo::exists(path))
+        QSKIP("allLanguagesInOrder did not write the templates");
+    LarkDocument document;
+    QString error;
+    QVERIFY2(document.open(path, &error), qPrintable(error));
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(document.model, &problem), qPrintable(problem));
+
+    // The empty first item, then the block's lines in order, all at the top level
+    // and linked as siblings.
+    const QStringList lines = TemplateGenerator::readTemplateBlocks(language).at(block);
+    QStringList texts;
+    LarkGid gid = document.model.firstItemGid;
+    const LarkNode *first = document.model.item(gid);
+    QVERIFY(first);
+    QCOMPARE(first->text, QString());
+    for (const LarkNode *node = first; node; node = document.model.item(node->sis)) {
+        QCOMPARE(int(node->lvl), 1);
+        QCOMPARE(node->par, LarkGid(0));
+        QCOMPARE(node->nex, node->sis);
+        if (node != first)
+            texts.append(node->text);
+    }
+    QCOMPARE(texts, lines);
+    document.close();
+}
+
+void TestTemplates::oneLanguageOnly()
+{
+    QTemporaryDir out;
+    s_written.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    const int result = TemplateGenerator::run(out.path(), QStringLiteral("fr"));
+    qInstallMessageHandler(previous);
+    QCOMPARE(result, 0);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"fr"});
+    QCOMPARE(QDir(out.filePath(QStringLiteral("fr"))).entryList({QStringLiteral("*.lkt")}, QDir::Files, QDir::Name),
+             (QStringList{"Diary.lkt", "Notepad.lkt", "ToDo.lkt"}));
+}
+
+void TestTemplates::existingTemplateIsReplaced()
+{
+    QTemporaryDir out;
+    const QString notepad = out.filePath(QStringLiteral("de/Notepad.lkt"));
+    QDir().mkpath(out.filePath(QStringLiteral("de")));
+    {
+        // Not even a database: the generator must replace it, not open it.
+        QFile junk(notepad);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("left over from somewhere else");
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    const int first = TemplateGenerator::run(out.path(), QStringLiteral("de"));
+    const int second = TemplateGenerator::run(out.path(), QStringLiteral("de"));
+    qInstallMessageHandler(previous);
+    QCOMPARE(first, 0);
+    QCOMPARE(second, 0);
+
+    LarkDocument document;
+    QString error;
+    QVERIFY2(document.open(notepad, &error), qPrintable(error));
+    QStringList texts;
+    for (LarkGid gid = document.model.firstItemGid; gid; gid = document.model.item(gid)->nex)
+        texts.append(document.model.item(gid)->text);
+    QCOMPARE(texts, QStringList{QString()} + TemplateGenerator::readTemplateBlocks(QStringLiteral("de")).at(0));
+}
+
+void TestTemplates::outputFolderThatCannotBeMade()
+{
+    // The output "folder" is a file: the language folder cannot be made under it.
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("plain-file"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("gen-templates: cannot create dir: ") + blocker
+                                                   + QStringLiteral("/en")));
+    QCOMPARE(TemplateGenerator::run(blocker, QString()), 1);
+    QVERIFY(QFileInfo(blocker).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestTemplates)
