@@ -1,0 +1,133 @@
+// Opening and loading a 100,000-item document, against the floor of reading
+// the same tables with plain sqlite3_step loops that keep nothing. Run by hand:
+//   build/bench/gen/bench_open --benchmark_min_time=2
+// The synthetic file is written once into a temporary folder. Counters:
+// peak_rss_MB is the process's peak memory after the runs, rows_written what
+// an open wrote to the file (0: opening a sound document writes nothing).
+
+#include "syntheticdocument.h"
+
+#include "storage/larkdocument.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QString &documentPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("synthetic.lkb"));
+        QString error;
+        if (!writeSyntheticDocument(p, SyntheticDocumentSize(), &error)) {
+            std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+        return p;
+    }();
+    return path;
+}
+
+double peakRssMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The queries that loading runs, with every column it reads.
+const char *const kLoadQueries[] = {
+    "SELECT gid,nex,prv,par,sis,lvl,text,done,format_flags,locked,home_folder,marked,ext_flags,linked_to,"
+    "gantt_color FROM items",
+    "SELECT gid,nex,prv,par,sis,name,type,system,collapsed,column_name,align,valign,fmt,bg_color,"
+    "source_folder_gid,rel_mode,reverse_lookup_folder_gid,lookup_via_folder_gid,lookup_value_folder_gid,"
+    "show_in_tickler,tickler_color FROM folders",
+    "SELECT folder_gid,seq,label FROM popup_choices ORDER BY folder_gid,seq",
+    "SELECT item_gid,folder_gid,value,start_time,end_time,multi_days,carry_forward,advance_warning,"
+    "recurring_type,recurring_interval,recurring_end,recurring_pattern,tickler_color,show_in_tickler "
+    "FROM item_folder_values",
+    "SELECT folder_gid,seq,name,script,trigger_type,enabled FROM folder_rules ORDER BY folder_gid,seq",
+    "SELECT id,name,script,trigger_type,enabled FROM global_rules ORDER BY id",
+    "SELECT folder_gid,item_gid FROM folder_items ORDER BY pk",
+    "SELECT folder_gid,item_gid FROM tli_items ORDER BY folder_gid,seq",
+    "SELECT item_gid, depends_on_gid, folder_gid FROM item_dependencies WHERE folder_gid != 0",
+    "SELECT item_gid,char_pos,style_mask,font_family,font_size,style_flags,color_r,color_g,color_b "
+    "FROM format_runs ORDER BY item_gid,char_pos",
+    "SELECT item_gid,folder_gid,char_pos,style_mask,font_family,font_size,style_flags,color_r,color_g,color_b "
+    "FROM folder_value_format_runs ORDER BY item_gid,folder_gid,char_pos",
+    "SELECT item_gid,id,mime_type,data,width,height FROM attachments ORDER BY item_gid,id",
+    "SELECT value FROM metadata WHERE key='next_gid'",
+    "SELECT id,name,folder_gids,is_active FROM phonebook_forms ORDER BY id",
+    "SELECT slot,item_gid,notepad_id,name FROM bookmarks ORDER BY slot",
+};
+
+void BM_SqliteFloor(benchmark::State &state)
+{
+    const QByteArray path = documentPath().toUtf8();
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        qint64 sink = 0;
+        for (const char *sql : kLoadQueries) {
+            sqlite3_stmt *s = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+            const int columns = sqlite3_column_count(s);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                for (int c = 0; c < columns; ++c) {
+                    switch (sqlite3_column_type(s, c)) {
+                    case SQLITE_INTEGER:
+                        sink += sqlite3_column_int64(s, c);
+                        break;
+                    case SQLITE_TEXT:
+                        sink += reinterpret_cast<const char *>(sqlite3_column_text(s, c))[0];
+                        sink += sqlite3_column_bytes(s, c);
+                        break;
+                    case SQLITE_BLOB:
+                        sink += sqlite3_column_bytes(s, c);
+                        benchmark::DoNotOptimize(sqlite3_column_blob(s, c));
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            }
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_SqliteFloor)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndLoad(benchmark::State &state)
+{
+    const QString path = documentPath();
+    qint64 written = 0;
+    for (auto _ : state) {
+        auto doc = std::make_unique<LarkDocument>();
+        if (!doc->open(path)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        written = sqlite3_total_changes64(doc->db.connection());
+        benchmark::DoNotOptimize(doc->model.items.size());
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows_written"] = double(written);
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+BENCHMARK(BM_OpenAndLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

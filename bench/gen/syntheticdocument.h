@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Writes large synthetic document files for the benchmarks: a sound outline
+// (one preorder chain, parents, siblings and levels that agree), folders of
+// every kind, date values in their canonical form with matching slots, text
+// formatting, images and lookup links. The same numbers always give the same
+// file.
+struct SyntheticDocumentSize
+{
+    int items = 100000;
+    int maxDepth = 8;
+    int folders = 80;         // the root included
+    int valuesPerItem = 4;    // every third value is a date with start and end slots
+    int formatRunEvery = 5;   // one run on every n-th item
+    int attachmentEvery = 50; // one image on every n-th item
+    int linkEvery = 20;       // one lookup link from every n-th item
+};
+
+// Creates path (which must not exist) with the program's own schema, then
+// fills it in one transaction. error receives SQLite's message on failure.
+bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &size, QString *error = nullptr);
