@@ -2,6 +2,7 @@
 
 #include "model/larkfolder.h"
 #include "model/larkgid.h"
+#include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "model/larkrule.h"
 #include "storage/alarms.h"
@@ -17,7 +18,9 @@
 // reference counts.
 struct LarkUndoSnapshot
 {
-    QHash<LarkGid, LarkNode> items;
+    // The model's own table type, so that taking a snapshot shares the table
+    // instead of copying every item into another container.
+    decltype(LarkModel::items) items;
     QHash<LarkGid, LarkFolder> folders; // empty unless includesFolders
     QHash<LarkGid, QList<LarkGid>> folderItemLists;
     QHash<LarkGid, QList<LarkGid>> tliLists;
