@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QColor;
 
 // One open document file: its SQLite connection, the whole document in memory,
@@ -155,6 +157,26 @@ public:
     bool saveTliItemsOfFolder(quint64 folderGid);
     bool saveTliItemsOfFolders(const QSet<quint64> &folderGids);
 
+    // ---- edits and undo ---------------------------------------------------------
+    // Runs edit (which writes through db and changes model) as one transaction.
+    // On success the state from before becomes the undo snapshot; when edit
+    // returns false the file and the model are as they were and the previous
+    // snapshot stays. An exception from edit is passed on after the same
+    // restore. With includeFolders the snapshot also holds folders and rules.
+    bool runUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
+    // Takes the undo snapshot before an edit that writes step by step; with the
+    // notepad list from before the edit it also holds folders and notepads.
+    void captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore = nullptr);
+    void clearUndoSnapshot();
+    // Puts the snapshot back in the file and the model, keeping the state it
+    // replaced as the new snapshot (undo twice is redo). Alarms set since the
+    // snapshot survive. False, with nothing changed, when there is nothing to
+    // undo or the file refused the rewrite. Emits dataChanged on success.
+    bool performUndo();
+    // The snapshot of the current state: the model's shared containers plus
+    // the item alarms and plain dependencies of the file.
+    void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
+
     // ---- members --------------------------------------------------------------
     // Views never own items or folders: they hold gids and look them up here.
     LarkDB db;
@@ -164,6 +186,9 @@ public:
     LarkUndoSnapshot undoSnapshot;
     bool undoAvailable = false;
     bool lastUndoRestoredNotepads = false;
+
+private:
+    bool rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo);
 
 signals:
     // The model changed after an edit was written; views refresh from it.
