@@ -169,8 +169,10 @@ public:
     void captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore = nullptr);
     void clearUndoSnapshot();
     // Puts the snapshot back in the file and the model, keeping the state it
-    // replaced as the new snapshot (undo twice is redo). Alarms set since the
-    // snapshot survive. False, with nothing changed, when there is nothing to
+    // replaced as the new snapshot (undo twice is redo). Only rows that differ
+    // are written, so columns the model does not hold keep their values; the
+    // gid counter never goes back; alarms set since the snapshot survive.
+    // False, with nothing changed, when there is nothing to
     // undo or the file refused the rewrite. Emits dataChanged on success.
     bool performUndo();
     // The snapshot of the current state: the model's shared containers plus
@@ -188,7 +190,9 @@ public:
     bool lastUndoRestoredNotepads = false;
 
 private:
-    bool rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo);
+    bool rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const LarkModel &restored);
+    bool insertItemFromSnapshot(const LarkNode &item);
+    bool updateItemFromSnapshot(const LarkNode &now, const LarkNode &was);
 
 signals:
     // The model changed after an edit was written; views refresh from it.

@@ -10,11 +10,18 @@
 
 namespace {
 
-// Runs one statement of the undo rewrite on the connection; false when SQLite
-// refuses it.
-bool execStatement(sqlite3 *db, const char *sql)
+bool rulesEqual(const QList<LarkRule> &a, const QList<LarkRule> &b)
 {
-    return db && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const LarkRule &x = a.at(i);
+        const LarkRule &y = b.at(i);
+        if (x.folderGid != y.folderGid || x.seq != y.seq || x.name != y.name || x.script != y.script
+            || x.triggerType != y.triggerType || x.enabled != y.enabled)
+            return false;
+    }
+    return true;
 }
 
 QList<QPair<LarkGid, LarkGid>> readPlainDependencies(sqlite3 *db)
@@ -96,13 +103,115 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
     return true;
 }
 
-bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo)
+// Writes one item that comes back with the undo, with everything the model
+// holds of it.
+bool LarkDocument::insertItemFromSnapshot(const LarkNode &n)
+{
+    if (!db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, larkdoc::textOrEmpty(n.text), n.done ? 1 : 0,
+                       n.format_flags, n.home_folder)
+        || !db.updateItemLocked(n.gid, n.locked ? 1 : 0) || !db.updateItemMarked(n.gid, n.marked ? 1 : 0)
+        || !db.updateItemGanttColor(n.gid, n.gantt_color))
+        return false;
+    if (n.extFlags() != 0 && !db.updateItemExtFlags(n.gid, n.extFlags()))
+        return false;
+    if (n.linked_to != 0 && !db.updateItemLinkedTo(n.gid, n.linked_to))
+        return false;
+    for (auto v = n.folderValues.constBegin(); v != n.folderValues.constEnd(); ++v) {
+        const QString text = larkdoc::textOrEmpty(v.value().toString());
+        const auto details = n.valueDetails.constFind(v.key());
+        const bool ok = details != n.valueDetails.constEnd() ? db.saveFolderValue(n.gid, v.key(), text, details.value())
+                                                              : db.saveFolderValueText(n.gid, v.key(), text);
+        if (!ok)
+            return false;
+    }
+    if (!n.attachments.isEmpty() && !saveAttachments(n.gid, n.attachments))
+        return false;
+    if (!n.formatRuns.isEmpty() && !saveFormatRuns(n.gid, n.formatRuns))
+        return false;
+    for (auto r = n.valueFormatRuns.constBegin(); r != n.valueFormatRuns.constEnd(); ++r) {
+        if (!r.value().isEmpty() && !saveFolderValueRuns(n.gid, r.key(), r.value()))
+            return false;
+    }
+    return true;
+}
+
+// Brings the row of an item that exists before and after the undo to the
+// snapshot's state, writing only the columns and rows that differ, so columns
+// the model does not hold keep their stored values.
+bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &was)
+{
+    const LarkGid gid = was.gid;
+    if (now.text != was.text && !db.updateItemText(gid, larkdoc::textOrEmpty(was.text)))
+        return false;
+    if (now.done != was.done && !db.updateItemDone(gid, was.done ? 1 : 0))
+        return false;
+    if (now.format_flags != was.format_flags && !db.updateItemFormatFlags(gid, was.format_flags))
+        return false;
+    if (now.locked != was.locked && !db.updateItemLocked(gid, was.locked ? 1 : 0))
+        return false;
+    if (now.marked != was.marked && !db.updateItemMarked(gid, was.marked ? 1 : 0))
+        return false;
+    if (now.gantt_color != was.gantt_color && !db.updateItemGanttColor(gid, was.gantt_color))
+        return false;
+    if (now.extFlags() != was.extFlags() && !db.updateItemExtFlags(gid, was.extFlags()))
+        return false;
+    if (now.linked_to != was.linked_to && !db.updateItemLinkedTo(gid, was.linked_to))
+        return false;
+    if (now.home_folder != was.home_folder && !db.updateItemHomeFolder(gid, was.home_folder))
+        return false;
+
+    QSet<LarkGid> valueFolders;
+    for (auto v = now.folderValues.constBegin(); v != now.folderValues.constEnd(); ++v)
+        valueFolders.insert(v.key());
+    for (auto v = was.folderValues.constBegin(); v != was.folderValues.constEnd(); ++v)
+        valueFolders.insert(v.key());
+    for (LarkGid folder : std::as_const(valueFolders)) {
+        const auto before = was.folderValues.constFind(folder);
+        if (before == was.folderValues.constEnd()) {
+            if (!db.deleteFolderValue(gid, folder))
+                return false;
+            continue;
+        }
+        const auto current = now.folderValues.constFind(folder);
+        const FolderValueDetails details = was.valueDetails.value(folder);
+        const bool same = current != now.folderValues.constEnd() && current.value() == before.value()
+                          && now.valueDetails.value(folder) == details
+                          && now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
+        if (same)
+            continue;
+        const QString text = larkdoc::textOrEmpty(before.value().toString());
+        if (!db.saveFolderValue(gid, folder, text, details))
+            return false;
+        if (!saveFolderValueRuns(gid, folder, was.valueFormatRuns.value(folder)))
+            return false;
+    }
+    if (now.formatRuns != was.formatRuns && !saveFormatRuns(gid, was.formatRuns))
+        return false;
+    if (now.attachments != was.attachments && !saveAttachments(gid, was.attachments))
+        return false;
+    return true;
+}
+
+bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const LarkModel &restored)
 {
     const LarkUndoSnapshot &undo = undoSnapshot;
     const bool withFolders = undo.includesFolders;
-    sqlite3 *connection = db.connection();
 
-    // 1. Alarms set since the snapshot survive unless their item goes away;
+    // 1. Items that the undo takes away go with every row they own, items that
+    // come back are written whole, and the others get only what differs.
+    for (auto it = model.items.constBegin(); it != model.items.constEnd(); ++it) {
+        if (!undo.items.contains(it.key()) && !db.deleteItemRows(it.key()))
+            return false;
+    }
+    for (auto it = undo.items.constBegin(); it != undo.items.constEnd(); ++it) {
+        const auto now = model.items.constFind(it.key());
+        const bool ok = now == model.items.constEnd() ? insertItemFromSnapshot(it.value())
+                                                      : updateItemFromSnapshot(now.value(), it.value());
+        if (!ok)
+            return false;
+    }
+
+    // 2. Alarms set since the snapshot survive unless their item goes away;
     // the snapshot's alarms of items that come back return, on a free id
     // where theirs was taken meanwhile.
     QList<ItemAlarm> alarms;
@@ -124,112 +233,126 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo)
         nextId = std::max(nextId, alarm.id + 1);
         alarms.append(alarm);
     }
-    if (!saveItemAlarms(alarms))
+    if (alarms != redo.itemAlarms && !saveItemAlarms(alarms))
         return false;
 
-    // 2. The item tables go, to be written again from the snapshot.
-    if (!db.clearItems() || !db.clearFolderValues() || !db.clearFolderItems() || !db.clearFormatRuns()
-        || !execStatement(connection, "DELETE FROM attachments")
-        || !execStatement(connection, "DELETE FROM folder_value_format_runs"))
-        return false;
+    // 3. Links: one row per linked pair, only the pairs that changed.
+    auto pairsOf = [](const QHash<LarkGid, QHash<LarkGid, QSet<LarkGid>>> &linkMap) {
+        QSet<QPair<LarkGid, QPair<LarkGid, LarkGid>>> pairs;
+        for (auto folder = linkMap.constBegin(); folder != linkMap.constEnd(); ++folder) {
+            for (auto item = folder.value().constBegin(); item != folder.value().constEnd(); ++item) {
+                for (LarkGid other : item.value())
+                    pairs.insert({folder.key(), {std::min(item.key(), other), std::max(item.key(), other)}});
+            }
+        }
+        return pairs;
+    };
+    if (model.linkMap != undo.linkMap) {
+        const auto before = pairsOf(undo.linkMap);
+        const auto now = pairsOf(model.linkMap);
+        for (const auto &link : now) {
+            const LarkGid folder = link.first;
+            const LarkGid a = link.second.first;
+            const LarkGid b = link.second.second;
+            if (!before.contains(link) && (!db.deleteFolderLink(folder, a, b) || !db.deleteFolderLink(folder, b, a)))
+                return false;
+        }
+        for (const auto &link : before) {
+            if (!now.contains(link) && !db.insertFolderLink(link.first, link.second.first, link.second.second))
+                return false;
+        }
+    }
+    if (redo.plainDependencies != undo.plainDependencies) {
+        for (const auto &pair : redo.plainDependencies) {
+            if (!undo.plainDependencies.contains(pair) && !db.deleteDependency(pair.first, pair.second))
+                return false;
+        }
+        for (const auto &pair : undo.plainDependencies) {
+            if (!redo.plainDependencies.contains(pair) && !db.insertDependency(pair.first, pair.second))
+                return false;
+        }
+    }
 
-    // 3. Folders, their choices and rules, when the snapshot holds them.
+    // 4. Folders, their choices and rules, when the snapshot holds them. A
+    // folder keeps its collapsed flag, which the model does not hold.
     if (withFolders) {
-        // Rows 5, 6, 7 and 9 are kept for older readers and never loaded, so
-        // the snapshot cannot hold them: they stay as they are.
-        if (!db.clearPopupChoices() || !execStatement(connection, "DELETE FROM folder_rules")
-            || !execStatement(connection, "DELETE FROM folders WHERE gid NOT IN (5, 6, 7, 9)"))
-            return false;
+        for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
+            if (undo.folders.contains(it.key()))
+                continue;
+            if (!db.deleteFolder(it.key()) || !db.deletePopupChoicesOfFolder(it.key())
+                || !db.deleteFolderRules(it.key()))
+                return false;
+        }
         for (const LarkFolder &f : undo.folders) {
-            if (!db.insertFolder(f.gid, larkdoc::textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis,
-                                 f.system ? 1 : 0, larkdoc::textOrEmpty(f.column_name), f.show_in_tickler ? 1 : 0,
-                                 f.tickler_color)
-                || !db.updateFolderCollapsed(f.gid, f.collapsed ? 1 : 0) || !db.updateFolderAlign(f.gid, f.align)
-                || !db.updateFolderVAlign(f.gid, f.valign) || !db.updateFolderFormat(f.gid, f.fmt)
-                || !db.updateFolderBgColor(f.gid, larkdoc::colorText(f.bg_color))
-                || !db.updateFolderSource(f.gid, f.source_folder_gid)
-                || !db.updateFolderRelation(f.gid, f.rel_mode, f.reverse_lookup_folder_gid, f.lookup_via_folder_gid,
+            const auto nowIt = model.folders.constFind(f.gid);
+            const bool isNew = nowIt == model.folders.constEnd();
+            const LarkFolder now = isNew ? LarkFolder() : nowIt.value();
+            if (isNew
+                && !db.insertFolder(f.gid, larkdoc::textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis,
+                                    f.system ? 1 : 0, larkdoc::textOrEmpty(f.column_name), f.show_in_tickler ? 1 : 0,
+                                    f.tickler_color))
+                return false;
+            if (!isNew) {
+                if ((now.name != f.name && !db.updateFolderName(f.gid, larkdoc::textOrEmpty(f.name)))
+                    || (now.column_name != f.column_name
+                        && !db.updateFolderColumnName(f.gid, larkdoc::textOrEmpty(f.column_name)))
+                    || (now.type != f.type && !db.updateFolderType(f.gid, f.type))
+                    || ((now.nex != f.nex || now.prv != f.prv || now.par != f.par || now.sis != f.sis)
+                        && !db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis))
+                    || ((now.show_in_tickler != f.show_in_tickler || now.tickler_color != f.tickler_color)
+                        && !db.updateFolderTickler(f.gid, f.show_in_tickler ? 1 : 0, f.tickler_color)))
+                    return false;
+            }
+            if ((isNew || now.align != f.align) && !db.updateFolderAlign(f.gid, f.align))
+                return false;
+            if ((isNew || now.valign != f.valign) && !db.updateFolderVAlign(f.gid, f.valign))
+                return false;
+            if ((isNew || now.fmt != f.fmt) && !db.updateFolderFormat(f.gid, f.fmt))
+                return false;
+            if ((isNew || now.bg_color != f.bg_color) && !db.updateFolderBgColor(f.gid, larkdoc::colorText(f.bg_color)))
+                return false;
+            if ((isNew || now.source_folder_gid != f.source_folder_gid)
+                && !db.updateFolderSource(f.gid, f.source_folder_gid))
+                return false;
+            if ((isNew || now.rel_mode != f.rel_mode || now.reverse_lookup_folder_gid != f.reverse_lookup_folder_gid
+                 || now.lookup_via_folder_gid != f.lookup_via_folder_gid
+                 || now.lookup_value_folder_gid != f.lookup_value_folder_gid)
+                && !db.updateFolderRelation(f.gid, f.rel_mode, f.reverse_lookup_folder_gid, f.lookup_via_folder_gid,
                                             f.lookup_value_folder_gid))
                 return false;
-            for (qsizetype seq = 0; seq < f.popupChoices.size(); ++seq) {
-                if (!db.insertPopupChoice(f.gid, int(seq), larkdoc::textOrEmpty(f.popupChoices.at(seq))))
+            if (isNew || now.popupChoices != f.popupChoices) {
+                if (!db.deletePopupChoicesOfFolder(f.gid))
                     return false;
+                for (qsizetype seq = 0; seq < f.popupChoices.size(); ++seq) {
+                    if (!db.insertPopupChoice(f.gid, int(seq), larkdoc::textOrEmpty(f.popupChoices.at(seq))))
+                        return false;
+                }
             }
         }
-        for (const LarkRule &rule : undo.folderRules) {
-            if (!db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
-                                   rule.enabled ? 1 : 0))
-                return false;
-        }
-    }
-
-    // 4. Items with their values, formatting and images.
-    for (const LarkNode &n : undo.items) {
-        if (!db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, larkdoc::textOrEmpty(n.text), n.done ? 1 : 0,
-                           n.format_flags, n.home_folder)
-            || !db.updateItemLocked(n.gid, n.locked ? 1 : 0) || !db.updateItemMarked(n.gid, n.marked ? 1 : 0)
-            || !db.updateItemGanttColor(n.gid, n.gantt_color))
-            return false;
-        if (n.extFlags() != 0 && !db.updateItemExtFlags(n.gid, n.extFlags()))
-            return false;
-        if (n.linked_to != 0 && !db.updateItemLinkedTo(n.gid, n.linked_to))
-            return false;
-        for (auto v = n.folderValues.constBegin(); v != n.folderValues.constEnd(); ++v) {
-            const QString text = larkdoc::textOrEmpty(v.value().toString());
-            const auto details = n.valueDetails.constFind(v.key());
-            const bool ok = details != n.valueDetails.constEnd()
-                                ? db.saveFolderValue(n.gid, v.key(), text, details.value())
-                                : db.saveFolderValueText(n.gid, v.key(), text);
-            if (!ok)
-                return false;
-        }
-        if (!n.attachments.isEmpty() && !saveAttachments(n.gid, n.attachments))
-            return false;
-        if (!n.formatRuns.isEmpty() && !saveFormatRuns(n.gid, n.formatRuns))
-            return false;
-        for (auto r = n.valueFormatRuns.constBegin(); r != n.valueFormatRuns.constEnd(); ++r) {
-            if (!r.value().isEmpty() && !saveFolderValueRuns(n.gid, r.key(), r.value()))
-                return false;
-        }
-    }
-
-    // 5. Folder item lists, one pk sequence over all folders.
-    int pk = 1;
-    for (auto list = undo.folderItemLists.constBegin(); list != undo.folderItemLists.constEnd(); ++list) {
-        for (LarkGid item : list.value()) {
-            if (!db.insertFolderItem(pk++, list.key(), item))
-                return false;
-        }
-    }
-
-    // 6. Links, in folders and plain.
-    if (!execStatement(connection, "DELETE FROM item_dependencies"))
-        return false;
-    // The model holds every link from both ends; one row per pair is what a
-    // load reads back as the same link, and what removing the link deletes.
-    for (auto folder = undo.linkMap.constBegin(); folder != undo.linkMap.constEnd(); ++folder) {
-        QSet<QPair<LarkGid, LarkGid>> written;
-        for (auto item = folder.value().constBegin(); item != folder.value().constEnd(); ++item) {
-            for (LarkGid other : item.value()) {
-                const QPair<LarkGid, LarkGid> pair(std::min(item.key(), other), std::max(item.key(), other));
-                if (written.contains(pair))
-                    continue;
-                written.insert(pair);
-                if (!db.insertFolderLink(folder.key(), item.key(), other))
+        if (!rulesEqual(model.folderRules, undo.folderRules)) {
+            QSet<LarkGid> ruleFolders;
+            for (const LarkRule &rule : std::as_const(model.folderRules))
+                ruleFolders.insert(rule.folderGid);
+            for (const LarkRule &rule : undo.folderRules)
+                ruleFolders.insert(rule.folderGid);
+            for (LarkGid folder : std::as_const(ruleFolders)) {
+                if (!db.deleteFolderRules(folder))
+                    return false;
+            }
+            for (const LarkRule &rule : undo.folderRules) {
+                if (!db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
+                                       rule.enabled ? 1 : 0))
                     return false;
             }
         }
     }
-    for (const auto &pair : undo.plainDependencies) {
-        if (!db.insertDependency(pair.first, pair.second))
-            return false;
-    }
 
-    // 7. Top-level lists and the gid counter.
-    if (!db.saveTliItems(undo.tliLists) || !db.setNextGid(undo.nextGid))
+    // 5. Links and levels, folder item lists, top-level lists and the gid
+    // counter: the structure saver writes only the rows that differ.
+    if (!db.saveStructure(restored))
         return false;
 
-    // 8. Notepads, when the snapshot holds them.
+    // 6. Notepads, when the snapshot holds them.
     return !undo.includesNotepads || saveNotepads(undo.notepads);
 }
 
@@ -247,20 +370,25 @@ bool LarkDocument::performUndo()
     if (withNotepads)
         redo.notepads = loadNotepads(nullptr);
 
-    if (!db.transaction([this, &redo] { return rewriteFromUndoSnapshot(redo); }))
+    // The model as it will be; the gid counter never goes back, so a gid
+    // handed out since the snapshot is never handed out again.
+    LarkModel restored = model;
+    restored.items = undoSnapshot.items;
+    restored.folderItemLists = undoSnapshot.folderItemLists;
+    restored.tliLists = undoSnapshot.tliLists;
+    restored.linkMap = undoSnapshot.linkMap;
+    restored.firstItemGid = undoSnapshot.firstItemGid;
+    restored.nextGid = std::max(model.nextGid, undoSnapshot.nextGid);
+    if (withFolders) {
+        restored.folders = undoSnapshot.folders;
+        restored.folderRules = undoSnapshot.folderRules;
+        restored.rootFolderGid = undoSnapshot.rootFolderGid;
+    }
+
+    if (!db.transaction([this, &redo, &restored] { return rewriteFromUndoSnapshot(redo, restored); }))
         return false;
 
-    model.items = undoSnapshot.items;
-    model.folderItemLists = undoSnapshot.folderItemLists;
-    model.tliLists = undoSnapshot.tliLists;
-    model.linkMap = undoSnapshot.linkMap;
-    model.firstItemGid = undoSnapshot.firstItemGid;
-    model.nextGid = undoSnapshot.nextGid;
-    if (withFolders) {
-        model.folders = undoSnapshot.folders;
-        model.folderRules = undoSnapshot.folderRules;
-        model.rootFolderGid = undoSnapshot.rootFolderGid;
-    }
+    model = std::move(restored);
     lastUndoRestoredNotepads = withNotepads;
     undoSnapshot = std::move(redo);
     emit dataChanged();

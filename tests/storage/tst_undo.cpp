@@ -64,6 +64,7 @@ private slots:
     void undoOfDeletionBringsEverythingBack();
     void undoOfCreationRemovesItemAndItsAlarms();
     void itemsOnlyUndoKeepsFolders();
+    void unloadedColumnsSurviveUndo();
     void undoWithNotepads();
 
 private:
@@ -234,7 +235,10 @@ void TestUndo::undoOfCreationRemovesItemAndItsAlarms()
     QVERIFY(!doc.model.item(created));
     QCOMPARE(rows(doc, QStringLiteral("SELECT gid FROM items")), QStringList{"1"});
     QCOMPARE(alarmRows(doc), QStringList{"4|1|'stays, edited'"});
-    QCOMPARE(doc.model.nextGid, LarkGid(137));
+    // The counter never goes back: gid 137 is not handed out a second time.
+    QCOMPARE(doc.model.nextGid, LarkGid(138));
+    QCOMPARE(rows(doc, QStringLiteral("SELECT CAST(value AS TEXT) FROM metadata WHERE key='next_gid'")),
+             QStringList{"'138'"});
 }
 
 void TestUndo::itemsOnlyUndoKeepsFolders()
@@ -251,6 +255,30 @@ void TestUndo::itemsOnlyUndoKeepsFolders()
     QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM folders WHERE gid=34")), QStringList{"'Ideas'"});
     QCOMPARE(doc.model.folder(44)->popupChoices.size(), qsizetype(3));
     QVERIFY(!doc.lastUndoRestoredNotepads);
+}
+
+void TestUndo::unloadedColumnsSurviveUndo()
+{
+    LarkDocument &doc = *m_doc;
+    // Columns that only other parts of the program read, written straight into the file.
+    QVERIFY(exec(doc, QStringLiteral("UPDATE items SET hidden=1, text_color=255, back_color=65280, font_family='Serif',"
+                                     " font_size=14, file_path='/tmp', date_created='2026-01-02' WHERE gid=1;"
+                                     "UPDATE folders SET collapsed=1 WHERE gid=13;")));
+    const QString columns = QStringLiteral("SELECT hidden,text_color,back_color,font_family,font_size,file_path,"
+                                           "date_created FROM items WHERE gid=1");
+    const QStringList stored = rows(doc, columns);
+    const QList<LarkNotepad> notepads = doc.loadNotepads();
+    QVERIFY(doc.runUndoableEdit([&] { return editItemOne(doc, QStringLiteral("changed")); }));
+    doc.captureUndoSnapshot(&notepads);
+    doc.model.mutableItem(1)->text = QStringLiteral("changed again");
+    QVERIFY(doc.db.updateItemText(1, QStringLiteral("changed again")));
+
+    QVERIFY(doc.performUndo());
+    QCOMPARE(doc.model.item(1)->text, QStringLiteral("changed"));
+    QCOMPARE(rows(doc, columns), stored);
+    QCOMPARE(rows(doc, QStringLiteral("SELECT collapsed FROM folders WHERE gid=13")), QStringList{"1"});
+    QCOMPARE(rows(doc, QStringLiteral("SELECT gid FROM folders WHERE gid IN (5,6,7,9) ORDER BY gid")),
+             (QStringList{"5", "6", "7", "9"}));
 }
 
 void TestUndo::undoWithNotepads()
