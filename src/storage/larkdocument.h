@@ -179,6 +179,19 @@ public:
     // the item alarms and plain dependencies of the file.
     void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
 
+    // ---- copying notepads -----------------------------------------------------
+    // Appends copies of the chosen notepads of source (this document or
+    // another) to targetNotepads and saves that whole list. The copies take ids
+    // from nextNotepadId on and are renamed "Copy of ..." until no name clashes,
+    // ignoring case. From another document they bring their folders (system
+    // folders agreeing in gid and type are shared) and label sets and, with
+    // includeItems, the items they show with subtrees, ancestors and every row
+    // hanging on them, all under new gids; this document then reloads from its
+    // file. One transaction; success clears undo. On false the file, the model
+    // and the undo state are exactly as before.
+    bool copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepad> &notepads,
+                          QList<LarkNotepad> targetNotepads, int nextNotepadId, bool includeItems);
+
     // ---- members --------------------------------------------------------------
     // Views never own items or folders: they hold gids and look them up here.
     LarkDB db;
