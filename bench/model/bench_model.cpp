@@ -25,7 +25,54 @@ static void BM_CopyThenWriteOneItem(benchmark::State &state)
         benchmark::DoNotOptimize(copy);
     }
 }
-BENCHMARK(BM_CopyThenWriteOneItem)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyThenWriteOneItem)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same on an item in the middle of the outline, and then on the original
+// too, as an undo snapshot and the live model both get written.
+static void BM_CopyThenWriteBothSides(benchmark::State &state)
+{
+    LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    const QList<LarkGid> order = model.preorderChain();
+    const LarkGid a = order.at(order.size() / 2);
+    const LarkGid b = order.at(order.size() / 3);
+    for (auto _ : state) {
+        LarkModel copy = model;
+        copy.mutableItem(a)->text = QStringLiteral("changed");
+        model.mutableItem(b)->text = QStringLiteral("changed");
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyThenWriteBothSides)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A copy that gains one item and loses another: inserts and removals after a
+// copy cost no more than a write.
+static void BM_CopyThenInsertAndRemoveItem(benchmark::State &state)
+{
+    const LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    const LarkGid gone = model.firstItemGid;
+    for (auto _ : state) {
+        LarkModel copy = model;
+        LarkNode node;
+        node.gid = copy.nextGid;
+        copy.items.insert(node.gid, node);
+        copy.items.remove(gone);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyThenInsertAndRemoveItem)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Whole-document passes walk every item; this is what the shards cost them.
+static void BM_WalkAllItems(benchmark::State &state)
+{
+    const LarkModel model = buildSyntheticOutline(int(state.range(0)));
+    for (auto _ : state) {
+        qsizetype levels = 0;
+        for (const LarkNode &n : model.items)
+            levels += n.lvl;
+        benchmark::DoNotOptimize(levels);
+    }
+}
+BENCHMARK(BM_WalkAllItems)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 static void BM_ItemLookup(benchmark::State &state)
 {

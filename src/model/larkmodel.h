@@ -2,6 +2,7 @@
 
 #include "model/larkfolder.h"
 #include "model/larkgid.h"
+#include "model/larkitemtable.h"
 #include "model/larknode.h"
 #include "model/larkrule.h"
 #include "model/phoneform.h"
@@ -200,7 +201,7 @@ public:
     bool assignItemToRuleFolder(LarkNode &item, LarkGid folder);
 
     // ---- members --------------------------------------------------------------
-    QHash<LarkGid, LarkNode> items;
+    LarkItemTable items;
     QHash<LarkGid, LarkFolder> folders;
     QList<LarkRule> folderRules;
     QList<LarkRule> globalRules;
