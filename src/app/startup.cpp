@@ -7,8 +7,10 @@
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
 #include "platform/singleinstancechannel.h"
+#include "settings/theme.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -26,24 +28,6 @@ namespace {
 
 const QString kGenTemplatesSwitch = QStringLiteral("--gen-templates");
 
-// Editors and selections before the main window installs the themed sheet.
-QString startupSelectionStyleSheet(const QString &selectionBg, const QString &selectionText,
-                                   const QString &disabledBg)
-{
-    QString sheet = QStringLiteral(
-        "QLineEdit, QComboBox, QDateEdit, QTimeEdit, QDateTimeEdit, QSpinBox, QDoubleSpinBox { background-color: palette(base); border: 1px solid palette(mid);   padding: 1px 3px; }"
-        "QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled, QTimeEdit:disabled, QDateTimeEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled { background-color: @DISABLED_BG@; color: palette(text); }"
-        "QLineEdit:read-only, QTextEdit:read-only, QPlainTextEdit:read-only { background-color: @DISABLED_BG@; color: palette(text); }"
-        "QSpinBox::up-button, QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 16px; }"
-        "QSpinBox::down-button, QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; width: 16px; }"
-        "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit { selection-color: @SEL_TEXT@; selection-background-color: @SEL_BG@; }"
-        "QComboBox:focus, QLineEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus, QTimeEdit:focus, QDateTimeEdit:focus { border: 1px solid @SEL_BG@; background-color: palette(alternate-base); }");
-    sheet.replace(QLatin1String("@DISABLED_BG@"), disabledBg);
-    sheet.replace(QLatin1String("@SEL_BG@"), selectionBg);
-    sheet.replace(QLatin1String("@SEL_TEXT@"), selectionText);
-    return sheet;
-}
-
 void applyStartupAppearance(QApplication &app)
 {
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
@@ -57,8 +41,9 @@ void applyStartupAppearance(QApplication &app)
         : QStringLiteral("Arial");
     QApplication::setFont(QFont(family, 8));
 
-    app.setStyleSheet(startupSelectionStyleSheet(QStringLiteral("#3060c0"), QStringLiteral("#ffffff"),
-                                                 QStringLiteral("#eeeeee")));
+    // Editors and selections before the main window installs the themed sheet.
+    app.setStyleSheet(selectionStyleSheet(QColor(0x30, 0x60, 0xc0), QColor(0xff, 0xff, 0xff),
+                                          QColor(0xee, 0xee, 0xee)));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/appicon.ico")));
 }
 
@@ -210,7 +195,9 @@ int runLarkspan(int argc, char **argv)
     {
         const QSettings mainSettings(settingsFilePath(), QSettings::IniFormat);
         const bool startMinimized = readBoolSetting(mainSettings, QStringLiteral("Options/StartupMinimized"), false);
-        const bool showTrayIcon = readBoolSetting(mainSettings, QStringLiteral("Options/ShowTrayIcon"), false);
+        // The window decides whether a tray icon really exists (the option is on and the
+        // desktop offers a tray); without one, "minimised to tray" would leave nothing on screen.
+        const bool showTrayIcon = window->trayIconActive();
         if (showTrayIcon)
             QApplication::setQuitOnLastWindowClosed(false);
         if (startMinimized && !showTrayIcon)
