@@ -179,6 +179,34 @@ public:
     // the item alarms and plain dependencies of the file.
     void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
 
+    // ---- deleting, joining and splitting items ----------------------------------
+    // Each works the result out on a copy of the model, refuses the whole
+    // request when anything is wrong, writes it in one transaction and only
+    // then installs the copy; on false the file, the model and the undo state
+    // are as before and no out value is written. None emits dataChanged.
+    //
+    // Deletes the items with their subtrees (gids inside a subtree already
+    // deleted, and unknown gids, are skipped). Refused when any item of a
+    // subtree is locked. removed gets the deleted gids, each subtree in
+    // outline order, the subtrees in list order;
+    // after and before the neighbours of the first subtree removed. Undoable.
+    bool deleteItems(const QList<LarkGid> &gids, QList<LarkGid> *removed = nullptr, LarkGid *after = nullptr,
+                     LarkGid *before = nullptr);
+    // Joins the items' texts, runs and images into the first, separated by
+    // single spaces; the children of the others move up into their place.
+    // Refused for fewer than two items, a missing or locked item or a gid
+    // given twice. Undoable.
+    bool joinItems(const QList<LarkGid> &gids);
+    // Cuts the item's text at position (spaces around it dropped) and puts
+    // the rest into a new next sibling with the same folders, check marks
+    // kept and other values empty. newItem gets 0 when nothing was left for
+    // a new item. Clears the undo snapshot.
+    bool splitItem(LarkGid gid, int position, LarkGid *newItem = nullptr);
+    // What the callers tell the user when one of the three returned false.
+    static QString deleteItemsFailedText();
+    static QString joinItemsFailedText();
+    static QString splitItemFailedText();
+
     // ---- copying notepads -----------------------------------------------------
     // Appends copies of the chosen notepads of source (this document or
     // another) to targetNotepads and saves that whole list. The copies take ids

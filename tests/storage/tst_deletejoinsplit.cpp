@@ -1,0 +1,543 @@
+#include "documentfixture.h"
+
+#include "model/treeintegrity.h"
+#include "storage/larkdocument.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace fixture;
+
+namespace {
+
+// Every item as "text(parent text)@level" in outline order, so that two
+// models (the live one and one read back from the file) can be compared.
+QStringList outline(const LarkModel &model)
+{
+    QStringList all;
+    for (const LarkGid gid : model.itemsInOutlineOrder(false)) {
+        const LarkNode *n = model.item(gid);
+        const LarkNode *p = model.item(n->par);
+        all << QStringLiteral("%1(%2)@%3").arg(n->text, p ? p->text : QStringLiteral("-")).arg(n->lvl);
+    }
+    return all;
+}
+
+// The whole file, with each folder's item list as its order of items (the
+// numbers that keep that order are the file's own business) and links as
+// unordered pairs.
+QStringList fileContent(LarkDocument &doc)
+{
+    QStringList all;
+    const QStringList tables = rows(doc, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
+                                                        "name NOT IN ('folder_items','item_dependencies') ORDER BY name"));
+    for (QString table : tables) {
+        table = table.mid(1, table.size() - 2);
+        all << QStringLiteral("== ") + table << dump(doc, table);
+    }
+    all << QStringLiteral("== folder_items")
+        << rows(doc, QStringLiteral("SELECT folder_gid,item_gid FROM folder_items ORDER BY folder_gid,pk"));
+    all << QStringLiteral("== item_dependencies")
+        << rows(doc, QStringLiteral("SELECT min(item_gid,depends_on_gid),max(item_gid,depends_on_gid),folder_gid "
+                                    "FROM item_dependencies ORDER BY 1,2,3"));
+    return all;
+}
+
+LarkGid firstFolderOfType(const LarkModel &model, int type)
+{
+    LarkGid best = 0;
+    for (auto f = model.folders.constBegin(); f != model.folders.constEnd(); ++f) {
+        if (f.value().type == type && !f.value().system && (best == 0 || f.key() < best))
+            best = f.key();
+    }
+    return best;
+}
+
+} // namespace
+
+class TestDeleteJoinSplit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lockedGrandchildRefusesDeletion();
+    void deletingWithOwnDescendant_data();
+    void deletingWithOwnDescendant();
+    void deletingUnknownItemsFails();
+    void deletionReportsNeighboursOfFirstRemoved();
+    void undoOfDeletionBringsEverythingBack();
+
+    void joinTexts_data();
+    void joinTexts();
+    void joinCarriesFlagsIntoRuns();
+    void joinMovesChildrenUp();
+    void refusedJoinChangesNothing_data();
+    void refusedJoinChangesNothing();
+    void undoOfJoinBringsItemsBack();
+
+    void splitText_data();
+    void splitText();
+    void splitKeepsFoldersAndCheckMarks();
+    void splitOfSpacesChangesNothing();
+    void refusedSplitChangesNothing_data();
+    void refusedSplitChangesNothing();
+
+    void userTexts();
+
+private:
+    // A new item written to the file: a child of parent when child is set,
+    // else the next sibling of anchor.
+    LarkGid add(LarkGid anchor, const QString &text, bool child = false);
+    // Closes and reopens the file; the model read back must pass the tree
+    // check and show the outline the live model showed.
+    void reopenAndCompare();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LarkDocument> m_doc;
+    QString m_path;
+};
+
+void TestDeleteJoinSplit::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_doc = std::make_unique<LarkDocument>();
+    m_path = m_dir->filePath(QStringLiteral("edits.lkb"));
+    QVERIFY(m_doc->createNew(m_path, QStringLiteral("en")));
+    m_doc->model.mutableItem(1)->text = QStringLiteral("first");
+    QVERIFY(m_doc->db.updateItemText(1, QStringLiteral("first")));
+}
+
+void TestDeleteJoinSplit::cleanup()
+{
+    m_doc.reset();
+    m_dir.reset();
+}
+
+LarkGid TestDeleteJoinSplit::add(LarkGid anchor, const QString &text, bool child)
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid gid = child ? doc.model.createChildItem(anchor, text) : doc.model.createSiblingItem(anchor, text);
+    const LarkNode *n = doc.model.item(gid);
+    if (!n || !doc.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, text, 0, 0, 0)
+        || !doc.db.saveStructure(doc.model))
+        return 0;
+    return gid;
+}
+
+void TestDeleteJoinSplit::reopenAndCompare()
+{
+    const QStringList live = outline(m_doc->model);
+    QHash<LarkGid, LarkNode> items;
+    for (const LarkGid gid : m_doc->model.itemsInOutlineOrder(false))
+        items.insert(gid, *m_doc->model.item(gid));
+    m_doc->close();
+    QVERIFY(m_doc->open(m_path));
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
+    QCOMPARE(outline(m_doc->model), live);
+    for (auto i = items.constBegin(); i != items.constEnd(); ++i) {
+        const LarkNode *read = m_doc->model.item(i.key());
+        QVERIFY(read);
+        QCOMPARE(read->formatRuns, i.value().formatRuns);
+        QCOMPARE(read->attachments, i.value().attachments);
+        QCOMPARE(read->format_flags, i.value().format_flags);
+    }
+}
+
+// ---- deleting --------------------------------------------------------------------
+
+void TestDeleteJoinSplit::lockedGrandchildRefusesDeletion()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid top = add(1, QStringLiteral("top"));
+    const LarkGid child = add(top, QStringLiteral("child"), true);
+    const LarkGid grandchild = add(child, QStringLiteral("grandchild"), true);
+    doc.model.mutableItem(grandchild)->locked = true;
+    QVERIFY(doc.db.updateItemLocked(grandchild, 1));
+    QVERIFY(doc.runUndoableEdit([&] {
+        doc.model.mutableItem(1)->text = QStringLiteral("edited");
+        return doc.db.updateItemText(1, QStringLiteral("edited"));
+    }));
+    const QStringList file = dumpAll(doc.db.connection());
+    const QStringList tree = outline(doc.model);
+
+    QList<LarkGid> removed{99};
+    LarkGid after = 98;
+    QVERIFY(!doc.deleteItems({1, top}, &removed, &after));
+    QCOMPARE(dumpAll(doc.db.connection()), file);
+    QCOMPARE(outline(doc.model), tree);
+    QCOMPARE(removed, QList<LarkGid>{99});
+    QCOMPARE(after, LarkGid(98));
+    // The earlier edit is still the one undone.
+    QVERIFY(doc.performUndo());
+    QCOMPARE(doc.model.item(1)->text, QStringLiteral("first"));
+}
+
+void TestDeleteJoinSplit::deletingWithOwnDescendant_data()
+{
+    QTest::addColumn<bool>("ancestorFirst");
+    QTest::newRow("ancestor first") << true;
+    QTest::newRow("descendant first") << false;
+}
+
+void TestDeleteJoinSplit::deletingWithOwnDescendant()
+{
+    QFETCH(bool, ancestorFirst);
+    LarkDocument &doc = *m_doc;
+    const LarkGid top = add(1, QStringLiteral("top"));
+    const LarkGid child = add(top, QStringLiteral("child"), true);
+    const LarkGid grandchild = add(child, QStringLiteral("grandchild"), true);
+    const LarkGid last = add(top, QStringLiteral("last"));
+
+    QList<LarkGid> removed;
+    QVERIFY(doc.deleteItems(ancestorFirst ? QList<LarkGid>{top, child} : QList<LarkGid>{child, top}, &removed));
+    QList<LarkGid> sorted = removed;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, (QList<LarkGid>{top, child, grandchild}));
+    QCOMPARE(outline(doc.model), (QStringList{"first(-)@1", "last(-)@1"}));
+    QCOMPARE(rows(doc, QStringLiteral("SELECT gid FROM items ORDER BY gid")),
+             (QStringList{"1", QString::number(last)}));
+    QVERIFY(doc.undoAvailable);
+    reopenAndCompare();
+}
+
+void TestDeleteJoinSplit::deletingUnknownItemsFails()
+{
+    const QStringList file = dumpAll(m_doc->db.connection());
+    QVERIFY(!m_doc->deleteItems({4242, 4243}));
+    QVERIFY(!m_doc->deleteItems({}));
+    QCOMPARE(dumpAll(m_doc->db.connection()), file);
+    QVERIFY(!m_doc->undoAvailable);
+}
+
+void TestDeleteJoinSplit::deletionReportsNeighboursOfFirstRemoved()
+{
+    const LarkGid a = add(1, QStringLiteral("a"));
+    const LarkGid b = add(a, QStringLiteral("b"));
+    const LarkGid c = add(b, QStringLiteral("c"));
+    const LarkGid d = add(c, QStringLiteral("d"));
+    QList<LarkGid> removed;
+    LarkGid after = 0;
+    LarkGid before = 0;
+    QVERIFY(m_doc->deleteItems({b, d, 4242}, &removed, &after, &before));
+    QCOMPARE(removed, (QList<LarkGid>{b, d}));
+    QCOMPARE(after, c);
+    QCOMPARE(before, a);
+    reopenAndCompare();
+}
+
+void TestDeleteJoinSplit::undoOfDeletionBringsEverythingBack()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid note = add(1, QStringLiteral("Dentist \xef\xbf\xbc"));
+    const LarkGid child = add(note, QStringLiteral("bring card"), true);
+    LarkNode *n = doc.model.mutableItem(note);
+    n->formatRuns = {FormatRun{0, 4, QString(), 0, 1, -1, -1, -1}};
+    Attachment image;
+    image.id = 1;
+    image.data = QByteArray("\x89PNG", 4);
+    n->attachments = {image};
+    const LarkGid textFolder = firstFolderOfType(doc.model, LarkFolder::Text);
+    QVERIFY(textFolder != 0);
+    doc.model.setFolderValue(child, textFolder, QStringLiteral("downtown"));
+    doc.model.addLink(textFolder, note, 1);
+    QVERIFY(doc.db.saveFolderValueText(child, textFolder, QStringLiteral("downtown")));
+    QVERIFY(doc.db.saveStructure(doc.model));
+    QVERIFY(doc.saveFormatRuns(note, n->formatRuns));
+    QVERIFY(doc.saveAttachments(note, n->attachments));
+    QVERIFY(doc.db.insertFolderLink(textFolder, note, 1));
+    ItemAlarm alarm;
+    alarm.id = 1;
+    alarm.itemGid = child;
+    alarm.trigger = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
+    alarm.note = QStringLiteral("dentist");
+    QVERIFY(doc.saveItemAlarms({alarm}));
+    const QStringList file = fileContent(doc);
+    const QStringList tree = outline(doc.model);
+
+    QVERIFY(doc.deleteItems({note}));
+    QCOMPARE(rows(doc, QStringLiteral("SELECT count(*) FROM item_alarms")), QStringList{"0"});
+    QVERIFY(!doc.model.item(child));
+
+    QVERIFY(doc.performUndo());
+    QCOMPARE(fileContent(doc), file);
+    QCOMPARE(outline(doc.model), tree);
+    QCOMPARE(doc.model.folderValue(child, textFolder).toString(), QStringLiteral("downtown"));
+    QVERIFY(doc.model.hasLink(textFolder, note, 1));
+    QCOMPARE(doc.model.item(note)->attachments, QList<Attachment>{image});
+
+    // A second undo deletes them again.
+    QVERIFY(doc.performUndo());
+    QVERIFY(!doc.model.item(note));
+    QCOMPARE(rows(doc, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1,%2)").arg(note).arg(child)),
+             QStringList{"0"});
+    reopenAndCompare();
+}
+
+// ---- joining ---------------------------------------------------------------------
+
+void TestDeleteJoinSplit::joinTexts_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("two words") << QStringList{"alpha", "beta"} << QStringLiteral("alpha beta");
+    QTest::newRow("empty between") << QStringList{"alpha", "", "beta"} << QStringLiteral("alpha beta");
+    QTest::newRow("empty first") << QStringList{"", "beta"} << QStringLiteral("beta");
+}
+
+void TestDeleteJoinSplit::joinTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, joined);
+    LarkDocument &doc = *m_doc;
+    QList<LarkGid> gids;
+    LarkGid anchor = 1;
+    for (const QString &text : texts)
+        gids << (anchor = add(anchor, text));
+    QVERIFY(doc.joinItems(gids));
+    QCOMPARE(doc.model.item(gids.first())->text, joined);
+    QCOMPARE(rows(doc, QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(gids.first())),
+             QStringList{QLatin1Char('\'') + joined + QLatin1Char('\'')});
+    for (qsizetype i = 1; i < gids.size(); ++i)
+        QVERIFY(!doc.model.item(gids.at(i)));
+    QCOMPARE(outline(doc.model), (QStringList{"first(-)@1", joined + QStringLiteral("(-)@1")}));
+    reopenAndCompare();
+}
+
+void TestDeleteJoinSplit::joinCarriesFlagsIntoRuns()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid a = add(1, QStringLiteral("alpha"));
+    const LarkGid b = add(a, QStringLiteral("beta"));
+    doc.model.mutableItem(a)->format_flags = 1;
+    QVERIFY(doc.db.updateItemFormatFlags(a, 1));
+    const QList<FormatRun> betaRuns{FormatRun{2, 1, QString(), 0, 2, -1, -1, -1}};
+    doc.model.mutableItem(b)->formatRuns = betaRuns;
+    QVERIFY(doc.saveFormatRuns(b, betaRuns));
+
+    QVERIFY(doc.joinItems({a, b}));
+    const LarkNode *n = doc.model.item(a);
+    QCOMPARE(n->format_flags, 0);
+    const QList<FormatRun> expected{FormatRun{0, 4, QString(), 0, 1, -1, -1, -1},
+                                    FormatRun{6, 0, QString(), 0, 0, -1, -1, -1},
+                                    FormatRun{8, 1, QString(), 0, 2, -1, -1, -1}};
+    QCOMPARE(n->formatRuns, expected);
+    reopenAndCompare();
+}
+
+void TestDeleteJoinSplit::joinMovesChildrenUp()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid a = add(1, QStringLiteral("a"));
+    const LarkGid b = add(a, QStringLiteral("b"));
+    const LarkGid b1 = add(b, QStringLiteral("b1"), true);
+    add(b1, QStringLiteral("b1x"), true);
+    add(b1, QStringLiteral("b2"));
+    add(b, QStringLiteral("c"));
+
+    QVERIFY(doc.joinItems({a, b}));
+    QCOMPARE(outline(doc.model), (QStringList{"first(-)@1", "a b(-)@1", "b1(-)@1", "b1x(b1)@2", "b2(-)@1",
+                                              "c(-)@1"}));
+    reopenAndCompare();
+}
+
+void TestDeleteJoinSplit::refusedJoinChangesNothing_data()
+{
+    QTest::addColumn<QList<int>>("picks"); // indexes into {a, b, locked}; -1 a missing gid
+    QTest::newRow("one item") << QList<int>{0};
+    QTest::newRow("same item twice") << QList<int>{0, 1, 0};
+    QTest::newRow("locked item") << QList<int>{0, 2};
+    QTest::newRow("missing item") << QList<int>{0, -1};
+}
+
+void TestDeleteJoinSplit::refusedJoinChangesNothing()
+{
+    QFETCH(QList<int>, picks);
+    LarkDocument &doc = *m_doc;
+    const LarkGid a = add(1, QStringLiteral("a"));
+    const LarkGid b = add(a, QStringLiteral("b"));
+    const LarkGid locked = add(b, QStringLiteral("locked"));
+    doc.model.mutableItem(locked)->locked = true;
+    QVERIFY(doc.db.updateItemLocked(locked, 1));
+    const QList<LarkGid> pool{a, b, locked};
+    QList<LarkGid> gids;
+    for (const int pick : picks)
+        gids << (pick < 0 ? LarkGid(4242) : pool.at(pick));
+    const QStringList file = dumpAll(doc.db.connection());
+    const QStringList tree = outline(doc.model);
+    QVERIFY(!doc.joinItems(gids));
+    QCOMPARE(dumpAll(doc.db.connection()), file);
+    QCOMPARE(outline(doc.model), tree);
+    QVERIFY(!doc.undoAvailable);
+}
+
+void TestDeleteJoinSplit::undoOfJoinBringsItemsBack()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid a = add(1, QStringLiteral("a"));
+    const LarkGid b = add(a, QStringLiteral("b"));
+    add(b, QStringLiteral("b1"), true);
+    const QStringList file = fileContent(doc);
+    const QStringList tree = outline(doc.model);
+    QVERIFY(doc.joinItems({a, b}));
+    const QStringList joined = outline(doc.model);
+    QVERIFY(doc.performUndo());
+    QCOMPARE(fileContent(doc), file);
+    QCOMPARE(outline(doc.model), tree);
+    QVERIFY(doc.performUndo());
+    QCOMPARE(outline(doc.model), joined);
+    reopenAndCompare();
+}
+
+// ---- splitting -------------------------------------------------------------------
+
+void TestDeleteJoinSplit::splitText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right"); // empty: no new item
+
+    QTest::newRow("before the space") << "alpha beta" << 5 << "alpha" << "beta";
+    QTest::newRow("after the space") << "alpha beta" << 6 << "alpha" << "beta";
+    QTest::newRow("inside many spaces") << "alpha   beta" << 6 << "alpha" << "beta";
+    QTest::newRow("at the start") << "alpha beta" << 0 << "" << "alpha beta";
+    QTest::newRow("at the end") << "alpha beta" << 10 << "alpha beta" << "";
+    QTest::newRow("at the end after spaces") << "alpha  " << 7 << "alpha" << "";
+    QTest::newRow("inside a word") << "alphabet" << 5 << "alpha" << "bet";
+}
+
+void TestDeleteJoinSplit::splitText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    LarkDocument &doc = *m_doc;
+    const LarkGid item = add(1, text);
+    const LarkGid after = add(item, QStringLiteral("after"));
+    QVERIFY(doc.runUndoableEdit([] { return true; }));
+
+    LarkGid created = 99;
+    QVERIFY(doc.splitItem(item, position, &created));
+    QCOMPARE(doc.model.item(item)->text, left);
+    QVERIFY(!doc.undoAvailable);
+    QStringList expected{"first(-)@1", left + QStringLiteral("(-)@1")};
+    if (right.isEmpty()) {
+        QCOMPARE(created, LarkGid(0));
+    } else {
+        QVERIFY(created != 0 && created != 99);
+        QCOMPARE(doc.model.item(created)->text, right);
+        expected << right + QStringLiteral("(-)@1");
+    }
+    expected << QStringLiteral("after(-)@1");
+    QCOMPARE(outline(doc.model), expected);
+    QVERIFY(doc.model.item(after));
+    reopenAndCompare();
+}
+
+void TestDeleteJoinSplit::splitKeepsFoldersAndCheckMarks()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid checkFolder = firstFolderOfType(doc.model, LarkFolder::Check);
+    const LarkGid uncheckedFolder = [&] {
+        for (auto f = doc.model.folders.constBegin(); f != doc.model.folders.constEnd(); ++f) {
+            if (f.value().type == LarkFolder::Check && !f.value().system && f.key() != checkFolder)
+                return f.key();
+        }
+        return LarkGid(0);
+    }();
+    const LarkGid textFolder = firstFolderOfType(doc.model, LarkFolder::Text);
+    QVERIFY(checkFolder && uncheckedFolder && textFolder);
+    const LarkGid item = add(1, QStringLiteral("alpha beta"));
+    doc.model.mutableItem(item)->format_flags = 2;
+    QVERIFY(doc.db.updateItemFormatFlags(item, 2));
+    const QList<QPair<LarkGid, QString>> values{
+        {checkFolder, "true"}, {uncheckedFolder, "false"}, {textFolder, "downtown"}};
+    for (const auto &v : values) {
+        doc.model.setFolderValue(item, v.first, v.first == textFolder ? QVariant(v.second) : QVariant(v.second == "true"));
+        QVERIFY(doc.db.saveFolderValueText(item, v.first, v.second));
+        doc.model.appendTliItem(v.first, item);
+    }
+    QVERIFY(doc.db.saveStructure(doc.model));
+
+    LarkGid created = 0;
+    QVERIFY(doc.splitItem(item, 5, &created));
+    QVERIFY(created != 0);
+    QMap<LarkGid, QString> stored{{checkFolder, "'true'"}, {uncheckedFolder, "'false'"}, {textFolder, "''"}};
+    QStringList expectedRows;
+    for (auto v = stored.constBegin(); v != stored.constEnd(); ++v)
+        expectedRows << QString::number(v.key()) + QLatin1Char('|') + v.value();
+    QCOMPARE(rows(doc, QStringLiteral("SELECT folder_gid,value FROM item_folder_values WHERE item_gid=%1 "
+                                      "ORDER BY folder_gid")
+                           .arg(created)),
+             expectedRows);
+    QVERIFY(LarkModel::isTrueValue(doc.model.folderValue(created, checkFolder)));
+    QVERIFY(doc.model.isItemInFolder(created, checkFolder));
+    for (const auto &v : values) {
+        const QList<LarkGid> tli = doc.model.tliItems(v.first);
+        const qsizetype at = tli.indexOf(item);
+        QVERIFY(at >= 0 && at + 1 < tli.size());
+        QCOMPARE(tli.at(at + 1), created);
+    }
+    QCOMPARE(doc.model.item(created)->format_flags, 2);
+    reopenAndCompare();
+    QCOMPARE(doc.model.tliItems(checkFolder).indexOf(created), doc.model.tliItems(checkFolder).indexOf(item) + 1);
+}
+
+void TestDeleteJoinSplit::splitOfSpacesChangesNothing()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid item = add(1, QStringLiteral("   "));
+    QVERIFY(doc.runUndoableEdit([] { return true; }));
+    const QStringList file = dumpAll(doc.db.connection());
+    LarkGid created = 99;
+    QVERIFY(doc.splitItem(item, 1, &created));
+    QCOMPARE(created, LarkGid(0));
+    QCOMPARE(dumpAll(doc.db.connection()), file);
+    QCOMPARE(doc.model.item(item)->text, QStringLiteral("   "));
+    QVERIFY(doc.undoAvailable);
+}
+
+void TestDeleteJoinSplit::refusedSplitChangesNothing_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("position");
+    QTest::newRow("negative position") << false << -1;
+    QTest::newRow("past the end") << false << 11;
+    QTest::newRow("missing item") << true << 2;
+}
+
+void TestDeleteJoinSplit::refusedSplitChangesNothing()
+{
+    QFETCH(bool, missing);
+    QFETCH(int, position);
+    LarkDocument &doc = *m_doc;
+    const LarkGid item = add(1, QStringLiteral("alpha beta"));
+    QVERIFY(doc.runUndoableEdit([] { return true; }));
+    const QStringList file = dumpAll(doc.db.connection());
+    LarkGid created = 99;
+    QVERIFY(!doc.splitItem(missing ? LarkGid(4242) : item, position, &created));
+    QCOMPARE(created, LarkGid(0));
+    QCOMPARE(dumpAll(doc.db.connection()), file);
+    QCOMPARE(doc.model.item(item)->text, QStringLiteral("alpha beta"));
+    QVERIFY(doc.undoAvailable);
+}
+
+void TestDeleteJoinSplit::userTexts()
+{
+    QCOMPARE(LarkDocument::deleteItemsFailedText(), QStringLiteral("Could not delete the items. No items were deleted."));
+    QCOMPARE(LarkDocument::joinItemsFailedText(),
+             QStringLiteral("Could not join the items. The original items were preserved."));
+    QCOMPARE(LarkDocument::splitItemFailedText(),
+             QStringLiteral("Could not split the item. The original item was preserved."));
+}
+
+QTEST_GUILESS_MAIN(TestDeleteJoinSplit)
+#include "tst_deletejoinsplit.moc"
