@@ -5,6 +5,7 @@
 #include "scripting/luaruleengine.h"
 #include "storage/alarms.h"
 #include "storage/bookmark.h"
+#include "storage/datevalue.h"
 #include "storage/larkdb.h"
 #include "storage/larknotepad.h"
 #include "storage/larkundosnapshot.h"
@@ -206,6 +207,49 @@ public:
     static QString deleteItemsFailedText();
     static QString joinItemsFailedText();
     static QString splitItemFailedText();
+
+    // ---- dating and moving items -----------------------------------------------
+    // Each of these is all or nothing: when a write fails the file and the
+    // model are as before and false (0) comes back. Those that say "undoable"
+    // make the state before them the undo snapshot when they succeed.
+    //
+    // A new empty item at the end of the outline and of the top-level items,
+    // filed under Appointments with the date (and time) as its value there.
+    // Returns its gid, 0 for an invalid date or a failed write. Undoable;
+    // emits dataChanged.
+    LarkGid createAppointmentItem(const QDate &date, const QTime &start, int minutes);
+    // Gives the items the date in a date folder; a line of a contact dates the
+    // contact unless keepSubItems. Undoable; emits dataChanged.
+    bool setItemsDate(LarkGid folder, const QList<LarkGid> &items, const QDate &date, const QTime &time,
+                      int minutes, bool keepSubItems);
+    // Takes the items' dates out of one date folder and gives them the date in
+    // another, at the front of its top-level list. Undoable; emits dataChanged.
+    bool moveItemsToDateFolder(LarkGid from, LarkGid to, const QList<LarkGid> &items, const QDate &date,
+                               const QTime &time, int minutes);
+    // Moves the items out of from into to, after the given item of to's
+    // top-level list (0: at its front); items without a value in to get the
+    // default of its type. Undoable; no signal.
+    bool moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkGid> &items, LarkGid after);
+    // moveItemsToFolder into the folder before (up: at its end) or after
+    // (down: at its front) the anchor in folderOrder.
+    bool moveItemsToAdjacentFolder(LarkGid anchor, const QList<LarkGid> &folderOrder, const QList<LarkGid> &items,
+                                   bool up);
+    // Items dropped on a folder: those without a value get the default of its
+    // type; toTop puts them at the front of its top-level list. False when
+    // nothing changed. Undoable; no signal.
+    bool assignItemsToFolder(LarkGid folder, const QList<LarkGid> &items, bool toTop);
+    // Files a top-level item without a value in the folder under it with an
+    // empty value. Leaves the undo snapshot alone; no signal.
+    bool addTopLevelItemToFolder(LarkGid item, LarkGid folder);
+    // Writes an edited item's text, runs and images; non-blank text clears
+    // the item's skip-label mark. Undoable; no signal.
+    bool saveItemContent(LarkGid item, const QString &text, const QList<FormatRun> &runs,
+                         const QList<Attachment> &attachments);
+    // Sets the value in the model and writes it; false when the write failed.
+    bool applyDateValue(LarkGid item, LarkGid folder, const DateValue &value);
+    // The items to date, in first-seen order, each once: unknown gids left
+    // out, lines of a contact replaced by the contact unless keepSubItems.
+    QList<LarkGid> collectDateTargets(const QList<LarkGid> &items, bool keepSubItems) const;
 
     // ---- copying notepads -----------------------------------------------------
     // Appends copies of the chosen notepads of source (this document or
