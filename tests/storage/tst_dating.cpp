@@ -50,6 +50,7 @@ private slots:
     void adjacentFolder_data();
     void adjacentFolder();
     void adjacentFolderAtTheEdge();
+    void failedFolderMoveChangesNothing();
     void droppingOnCheckFolderMakesMembers();
     void topLevelItemIntoFolder_data();
     void topLevelItemIntoFolder();
@@ -424,6 +425,28 @@ void TestDating::adjacentFolderAtTheEdge()
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {dueDates}, {x}, false));
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {startDates, dueDates}, {9999}, false));
     QCOMPARE(dumpAll(d.db.connection()), before);
+    QVERIFY(!d.undoAvailable);
+}
+
+void TestDating::failedFolderMoveChangesNothing()
+{
+    LarkDocument &d = *m_doc;
+    const LarkGid x = addItem(QStringLiteral("X"));
+    QVERIFY(setValue(x, startDates, QStringLiteral("2024-03-01")) && setTli(startDates, {x}));
+    // The last write of each item, its new home folder, is refused.
+    QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no_home BEFORE UPDATE OF home_folder ON items "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const QStringList before = dumpAll(d.db.connection());
+    const auto tliBefore = d.model.tliLists;
+    const auto folderItemsBefore = d.model.folderItemLists;
+
+    QVERIFY(!d.moveItemsToFolder(startDates, searchResults, {x}, 0));
+    QCOMPARE(dumpAll(d.db.connection()), before);
+    QCOMPARE(d.model.tliLists, tliBefore);
+    QCOMPARE(d.model.folderItemLists, folderItemsBefore);
+    QCOMPARE(d.model.folderValue(x, startDates).toString(), QStringLiteral("2024-03-01"));
+    QVERIFY(d.model.folderValue(x, searchResults).isNull());
+    QCOMPARE(d.model.item(x)->home_folder, LarkGid(0));
     QVERIFY(!d.undoAvailable);
 }
 
