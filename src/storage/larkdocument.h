@@ -207,6 +207,10 @@ public:
     static QString deleteItemsFailedText();
     static QString joinItemsFailedText();
     static QString splitItemFailedText();
+    // Writes the values auto-assign gave the item (already in the model), and
+    // its new rows in the folders' item lists. Called inside the transaction
+    // of the edit that triggered them, so that they are undone with it.
+    bool writeAutoAssignedValues(LarkGid item, const QList<LarkModel::AutoAssignedValue> &values);
 
     // ---- dating and moving items -----------------------------------------------
     // Each of these is all or nothing: when a write fails the file and the

@@ -240,3 +240,21 @@ bool LarkDocument::splitItem(LarkGid gid, int position, LarkGid *newItem)
         *newItem = created;
     return true;
 }
+
+bool LarkDocument::writeAutoAssignedValues(LarkGid item, const QList<LarkModel::AutoAssignedValue> &values)
+{
+    if (!db.isOpen())
+        return false;
+    if (values.isEmpty())
+        return true;
+    return db.transaction([&] {
+        bool listed = false;
+        for (const LarkModel::AutoAssignedValue &v : values) {
+            if (!db.saveFolderValueText(item, v.folder, larkdoc::textOrEmpty(v.value.toString())))
+                return false;
+            listed = listed || v.newlyListed;
+        }
+        // The folder lists are written as a difference, so only the new rows go.
+        return !listed || db.saveStructure(model);
+    });
+}

@@ -88,6 +88,9 @@ private slots:
     void refusedSplitChangesNothing_data();
     void refusedSplitChangesNothing();
 
+    void autoAssignedValuesGoWithTheEdit_data();
+    void autoAssignedValuesGoWithTheEdit();
+
     void userTexts();
 
 private:
@@ -528,6 +531,56 @@ void TestDeleteJoinSplit::refusedSplitChangesNothing()
     QCOMPARE(dumpAll(doc.db.connection()), file);
     QCOMPARE(doc.model.item(item)->text, QStringLiteral("alpha beta"));
     QVERIFY(doc.undoAvailable);
+}
+
+// ---- auto-assigned values ----------------------------------------------------------
+
+void TestDeleteJoinSplit::autoAssignedValuesGoWithTheEdit_data()
+{
+    QTest::addColumn<bool>("editHolds");
+    QTest::newRow("edit holds") << true;
+    QTest::newRow("edit refused") << false;
+}
+
+void TestDeleteJoinSplit::autoAssignedValuesGoWithTheEdit()
+{
+    QFETCH(bool, editHolds);
+    LarkDocument &doc = *m_doc;
+    const LarkGid checkFolder = firstFolderOfType(doc.model, LarkFolder::Check);
+    QVERIFY(checkFolder != 0);
+    LarkRule rule;
+    rule.folderGid = checkFolder;
+    rule.seq = 1;
+    rule.script = QStringLiteral("dentist");
+    rule.triggerType = LarkRule::AutoAssign;
+    rule.enabled = true;
+    doc.model.folderRules.append(rule);
+    const QStringList file = fileContent(doc);
+
+    const bool held = doc.runUndoableEdit([&] {
+        doc.model.mutableItem(1)->text = QStringLiteral("Call the Dentist");
+        if (!doc.db.updateItemText(1, QStringLiteral("Call the Dentist")))
+            return false;
+        const QList<LarkModel::AutoAssignedValue> assigned = doc.model.applyAutoAssignRules(1);
+        return doc.writeAutoAssignedValues(1, assigned) && editHolds;
+    });
+    QCOMPARE(held, editHolds);
+    const QString valueQuery = QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=1 AND folder_gid=%1")
+                                   .arg(checkFolder);
+    const QString listQuery =
+        QStringLiteral("SELECT item_gid FROM folder_items WHERE folder_gid=%1").arg(checkFolder);
+    if (!editHolds) {
+        QCOMPARE(fileContent(doc), file);
+        QVERIFY(!doc.model.isItemInFolder(1, checkFolder));
+        return;
+    }
+    QCOMPARE(rows(doc, valueQuery), QStringList{"'true'"});
+    QCOMPARE(rows(doc, listQuery), QStringList{"1"});
+    QVERIFY(doc.model.isItemInFolder(1, checkFolder));
+
+    QVERIFY(doc.performUndo());
+    QCOMPARE(fileContent(doc), file);
+    QVERIFY(!doc.model.isItemInFolder(1, checkFolder));
 }
 
 void TestDeleteJoinSplit::userTexts()
