@@ -15,6 +15,19 @@ quint8 clampLevel(int level)
     return quint8(qBound(1, level, 255));
 }
 
+// Takes the item and its subtree out of the chain `order`; an item the chain does not
+// reach (damaged links) moves alone.
+QList<LarkGid> takeBlockFromChain(const LarkModel &model, QList<LarkGid> &order, LarkGid gid)
+{
+    QList<LarkGid> block;
+    const int at = int(order.indexOf(gid));
+    if (at < 0)
+        return {gid};
+    LarkGid before = 0, next = 0;
+    model.takeSubtreeBlock(order, at, block, before, next);
+    return block;
+}
+
 } // namespace
 
 QList<LarkGid> LarkModel::itemsInOutlineOrder(bool skipCollapsed) const
@@ -325,14 +338,7 @@ bool LarkModel::placeItemUnder(LarkGid gid, LarkGid parent, LarkGid after)
     }
 
     QList<LarkGid> order = preorderChain();
-    QList<LarkGid> block;
-    const int at = int(order.indexOf(gid));
-    if (at >= 0) {
-        LarkGid before = 0, next = 0;
-        takeSubtreeBlock(order, at, block, before, next);
-    } else {
-        block = {gid};
-    }
+    const QList<LarkGid> block = takeBlockFromChain(*this, order, gid);
     if (parent != 0 && block.contains(parent))
         return false;
     qsizetype position = 0;
@@ -378,14 +384,7 @@ bool LarkModel::moveItemBeforeSibling(LarkGid gid, LarkGid target)
     }
 
     QList<LarkGid> order = preorderChain();
-    QList<LarkGid> block;
-    const int at = int(order.indexOf(gid));
-    if (at >= 0) {
-        LarkGid before = 0, next = 0;
-        takeSubtreeBlock(order, at, block, before, next);
-    } else {
-        block = {gid};
-    }
+    const QList<LarkGid> block = takeBlockFromChain(*this, order, gid);
     if (block.contains(target))
         return false;
     const qsizetype position = order.indexOf(target);
