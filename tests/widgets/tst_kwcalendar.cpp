@@ -586,12 +586,18 @@ void TestKwCalendar::heldArrowRepeats()
     cal.setMonth(1);
     QElapsedTimer clock;
     QList<qint64> stamps;
-    connect(&cal, &KwCalendar::datesChanged, &cal, [&] { stamps << clock.elapsed(); });
     const QPoint arrow(cal.width() - cal.captionHeight() / 2, cal.captionHeight() / 2);
+    // Release right after the fourth step, so a busy machine that oversleeps a fixed
+    // wait cannot let a fifth step in before the button goes up.
+    connect(&cal, &KwCalendar::datesChanged, &cal, [&] {
+        stamps << clock.elapsed();
+        if (stamps.size() == 4)
+            QTimer::singleShot(0, &cal, [&] { release(&cal, arrow); });
+    });
     clock.start();
     press(&cal, arrow);
-    QTest::qWait(1050);
-    release(&cal, arrow);
+    QTRY_VERIFY_WITH_TIMEOUT(stamps.size() >= 4, 5000);
+    QTest::qWait(50);
     const int steps = int(stamps.size());
     QTest::qWait(300);
     QCOMPARE(stamps.size(), steps);  // the release stopped the timer
