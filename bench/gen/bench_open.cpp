@@ -1,7 +1,8 @@
 // Opening and loading a 100,000-item document, against the floor of reading
 // the same tables with plain sqlite3_step loops that keep nothing. Run by hand:
 //   build/bench/gen/bench_open --benchmark_min_time=2
-// The synthetic file is written once into a temporary folder. Counters:
+// The synthetic file is written once into a temporary folder, unless
+// LARK_BENCH_DOCUMENT names one. Counters:
 // peak_rss_MB is the process's peak memory after the runs, rows_written what
 // an open wrote to the file (0: opening a sound document writes nothing).
 
@@ -25,6 +26,11 @@ const QString &documentPath()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
+        // A file written earlier by gen_document can stand in, so a profile
+        // of the open is not mixed with the writing of the document.
+        const QString given = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
+        if (!given.isEmpty())
+            return given;
         const QString p = dir.filePath(QStringLiteral("synthetic.lkb"));
         QString error;
         if (!writeSyntheticDocument(p, SyntheticDocumentSize(), &error)) {

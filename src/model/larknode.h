@@ -3,9 +3,9 @@
 #include "model/attachment.h"
 #include "model/foldervaluedetails.h"
 #include "model/formatrun.h"
+#include "model/gidmap.h"
 #include "model/larkgid.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -44,9 +44,9 @@ struct LarkNode
     QString text;
     QList<FormatRun> formatRuns;
     QList<Attachment> attachments;
-    QHash<LarkGid, QVariant> folderValues;
-    QHash<LarkGid, FolderValueDetails> valueDetails;      // empty records are not stored
-    QHash<LarkGid, QList<FormatRun>> valueFormatRuns;     // empty lists are not stored
+    GidMap<QVariant> folderValues;
+    GidMap<FolderValueDetails> valueDetails;      // empty records are not stored
+    GidMap<QList<FormatRun>> valueFormatRuns;     // empty lists are not stored
     qint32 gantt_color = -1;
     bool collapsed = false;
     bool done = false;
@@ -61,3 +61,7 @@ struct LarkNode
     // Reads bits 0, 1 and 2; the other bits are ignored.
     void setExtFlags(int flags);
 };
+
+// Every member moves by its bytes, so the item table's spans grow by copying
+// memory instead of moving each item member by member.
+Q_DECLARE_TYPEINFO(LarkNode, Q_RELOCATABLE_TYPE);

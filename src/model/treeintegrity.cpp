@@ -50,7 +50,11 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
             return fail(problem, QStringLiteral("item %1 has missing sis %2").arg(id, gidText(n.sis)));
     }
 
-    // 3. The chain from the first item, and prv as its inverse.
+    // 3. The chain from the first item, and prv as its inverse. Items without
+    // a first item cannot be reached at all: a file whose chain is one closed
+    // loop loads that way, and must not pass as sound.
+    if (model.firstItemGid == 0 && !items.isEmpty())
+        return fail(problem, QStringLiteral("outline of %1 items has no first item").arg(items.size()));
     if (model.firstItemGid != 0) {
         QSet<LarkGid> visited;
         visited.reserve(items.size());

@@ -191,9 +191,6 @@ bool LarkDB::createSchema()
     m_knownChanges = sqlite3_total_changes64(m_db);
     invalidateCache();
     prepareStatements();
-    // Opening reads the whole file anyway; reading the structure rows now
-    // keeps that cost away from the user's first edit.
-    ensureCacheLoaded();
     return true;
 }
 

@@ -384,6 +384,14 @@ public:
     // change. All or nothing.
     bool saveStructure(const LarkModel &model);
 
+    // Opening reads every structure row anyway. Between these two calls the
+    // item, folder item and top-level list readers also fill the structure
+    // cache, so a big file is read once instead of twice. The cache is taken
+    // only when each of those reads ran to its end and nothing was written in
+    // between; otherwise it is read again by itself.
+    void beginStructureFill();
+    void endStructureFill();
+
 private:
     struct Statement;
     struct StructureCache;
@@ -395,8 +403,9 @@ private:
     bool write(int slot, const A &...args);
     // Resets the slot's statement, binds args, calls row once per result row
     // with the statement and resets it at the end.
+    // True when the rows ran to their end.
     template <typename Row, typename... A>
-    void loadRows(int slot, const Row &row, const A &...args);
+    bool loadRows(int slot, const Row &row, const A &...args);
     bool canWrite();
     void noteOwnWrites();
     void checkForeignWrites();
@@ -422,4 +431,7 @@ private:
     QList<quint64> m_levelCacheGen;   // cache generation when each open savepoint began
     quint64 m_cacheGen = 0;
     std::unique_ptr<StructureCache> m_cache;
+    std::unique_ptr<StructureCache> m_fill; // while opening: the cache being filled by the readers
+    qint64 m_fillChanges = 0;
+    int m_fillReads = 0;                     // FillRead bits of the reads that ran to their end
 };

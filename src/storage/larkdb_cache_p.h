@@ -80,6 +80,17 @@ struct LarkDB::StructureCache
     bool lastOrderValid = false;
     QSet<LarkGid> deletedSinceLastOrder;
 
+    // The reads that fill the cache, as bits of LarkDB::m_fillReads.
+    enum FillRead { ItemsRead = 1, FolderItemsRead = 2, TliRead = 4, AllRead = 7 };
+
+    // One row of each table, its columns from `first` in the order of the
+    // cache's own queries: gid,nex,prv,par,sis,lvl; pk,folder_gid,item_gid;
+    // folder_gid,seq,item_gid; the next_gid value.
+    void noteItemRow(sqlite3_stmt *s, int first);
+    void noteFolderItemRow(sqlite3_stmt *s, int first);
+    void noteTliRow(sqlite3_stmt *s, int first);
+    void noteNextGidRow(sqlite3_stmt *s, int column);
+
     void clear()
     {
         loaded = false;

@@ -129,11 +129,16 @@ bool LarkDB::deleteItem(LarkGid gid)
 
 void LarkDB::forEachItemRow(const ItemRowFn &fn)
 {
-    loadRows(S_ForEachItemRow, [&](sqlite3_stmt *s) {
+    StructureCache *fill = m_fill.get();
+    const bool complete = loadRows(S_ForEachItemRow, [&](sqlite3_stmt *s) {
+        if (fill)
+            fill->noteItemRow(s, 0);
         fn(colGid(s, 0), colGid(s, 1), colGid(s, 2), colGid(s, 3), colGid(s, 4), colInt(s, 5), colText(s, 6),
            colInt(s, 7), colInt(s, 8), colInt(s, 9), colGid(s, 10), colInt(s, 11), colInt(s, 12), colGid(s, 13),
            colInt(s, 14));
     });
+    if (fill && complete && fill == m_fill.get())
+        m_fillReads |= StructureCache::ItemsRead;
 }
 
 bool LarkDB::clearItems()

@@ -207,7 +207,14 @@ bool LarkDB::clearFolderItems()
 
 void LarkDB::forEachFolderItemRow(const FolderItemRowFn &fn)
 {
-    loadRows(S_ForEachFolderItemRow, [&](sqlite3_stmt *s) { fn(colGid(s, 0), colGid(s, 1)); });
+    StructureCache *fill = m_fill.get();
+    const bool complete = loadRows(S_ForEachFolderItemRow, [&](sqlite3_stmt *s) {
+        if (fill)
+            fill->noteFolderItemRow(s, 0);
+        fn(colGid(s, 1), colGid(s, 2));
+    });
+    if (fill && complete && fill == m_fill.get())
+        m_fillReads |= StructureCache::FolderItemsRead;
 }
 
 // ---- pop-up choices ---------------------------------------------------------------
@@ -584,9 +591,16 @@ void LarkDB::forEachRelatedDateRow(const RelatedDateRowFn &fn)
 
 void LarkDB::forEachTliItemRow(const TliItemRowFn &fn)
 {
-    OneShot q(m_db, "SELECT folder_gid,item_gid FROM tli_items ORDER BY folder_gid,seq");
+    OneShot q(m_db, "SELECT folder_gid,seq,item_gid FROM tli_items ORDER BY folder_gid,seq");
     if (!q.s)
         return;
-    while (sqlite3_step(q.s) == SQLITE_ROW)
-        fn(colGid(q.s, 0), colGid(q.s, 1));
+    StructureCache *fill = m_fill.get();
+    int rc;
+    while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+        if (fill)
+            fill->noteTliRow(q.s, 0);
+        fn(colGid(q.s, 0), colGid(q.s, 2));
+    }
+    if (fill && rc == SQLITE_DONE && fill == m_fill.get())
+        m_fillReads |= StructureCache::TliRead;
 }

@@ -274,19 +274,21 @@ bool LarkDB::writeOnce(const char *sql, const A &...args)
 }
 
 template <typename Row, typename... A>
-void LarkDB::loadRows(int slot, const Row &row, const A &...args)
+bool LarkDB::loadRows(int slot, const Row &row, const A &...args)
 {
     sqlite3_stmt *s = stmt(slot);
     if (!s)
-        return;
+        return false;
     sqlite3_reset(s);
     if (!larkdb::bindAll(s, args...)) {
         sqlite3_reset(s);
-        return;
+        return false;
     }
     // Reset at the end so no read snapshot stays open and the log can be
     // checkpointed.
-    while (sqlite3_step(s) == SQLITE_ROW)
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
         row(s);
     sqlite3_reset(s);
+    return rc == SQLITE_DONE;
 }

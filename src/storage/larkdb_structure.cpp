@@ -38,6 +38,84 @@ void LarkDB::invalidateCache()
     ++m_cacheGen;
 }
 
+void LarkDB::StructureCache::noteItemRow(sqlite3_stmt *s, int first)
+{
+    // A row whose links are not plain integers (NULL, text) is left out: an
+    // item the cache does not know is always written.
+    for (int i = first; i < first + 6; ++i) {
+        if (!isInteger(s, i))
+            return;
+    }
+    items.insert(colGid(s, first),
+                 Links{colGid(s, first + 1), colGid(s, first + 2), colGid(s, first + 3), colGid(s, first + 4),
+                       colInt(s, first + 5)});
+}
+
+void LarkDB::StructureCache::noteFolderItemRow(sqlite3_stmt *s, int first)
+{
+    if (!folderItemsRegular)
+        return;
+    const qint64 pk = sqlite3_column_int64(s, first);
+    if (!isInteger(s, first) || !isInteger(s, first + 1) || !isInteger(s, first + 2) || pk < 0 || pk > kMaxPk) {
+        folderItemsRegular = false;
+        folderItems.clear();
+        return;
+    }
+    // Rows come in pk order, so every folder's list stays in pk order.
+    FolderList &list = folderItems[colGid(s, first + 1)];
+    list.gids.append(colGid(s, first + 2));
+    list.pks.append(qint32(pk));
+    maxPk = std::max(maxPk, pk);
+}
+
+void LarkDB::StructureCache::noteTliRow(sqlite3_stmt *s, int first)
+{
+    if (!isInteger(s, first)) {
+        tliRegular = false;
+        return;
+    }
+    TliList &list = tli[colGid(s, first)];
+    if (!isInteger(s, first + 1) || !isInteger(s, first + 2) || sqlite3_column_int64(s, first + 1) != list.gids.size())
+        list.regular = false;
+    list.gids.append(colGid(s, first + 2));
+}
+
+void LarkDB::StructureCache::noteNextGidRow(sqlite3_stmt *s, int column)
+{
+    // Known only when the stored text is exactly what setNextGid writes.
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    const QByteArray text = p ? QByteArray(p, sqlite3_column_bytes(s, column)) : QByteArray();
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (ok && sqlite3_column_type(s, column) == SQLITE_TEXT && QByteArray::number(v) == text) {
+        nextGidKnown = true;
+        nextGid = LarkGid(v);
+    }
+}
+
+namespace {
+
+qint64 countOf(sqlite3 *db, const char *sql)
+{
+    OneShot q(db, sql);
+    return q.s && sqlite3_step(q.s) == SQLITE_ROW ? sqlite3_column_int64(q.s, 0) : 0;
+}
+
+// Steps the query to its end, handing every row to note; true when it got there.
+template <typename Note>
+bool readAll(sqlite3 *db, const char *sql, const Note &note)
+{
+    OneShot q(db, sql);
+    if (!q.s)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(q.s)) == SQLITE_ROW)
+        note(q.s);
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
 bool LarkDB::ensureCacheLoaded()
 {
     checkForeignWrites();
@@ -47,82 +125,54 @@ bool LarkDB::ensureCacheLoaded()
         return false;
 
     StructureCache c;
-    {
-        OneShot q(m_db, "SELECT gid,nex,prv,par,sis,lvl FROM items");
-        if (!q.s)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
-            // A row whose links are not plain integers (NULL, text) is left out:
-            // an item the cache does not know is always written.
-            bool plain = true;
-            for (int i = 0; i < 6 && plain; ++i)
-                plain = isInteger(q.s, i);
-            if (plain)
-                c.items.insert(colGid(q.s, 0), StructureCache::Links{colGid(q.s, 1), colGid(q.s, 2), colGid(q.s, 3),
-                                                                     colGid(q.s, 4), colInt(q.s, 5)});
-        }
-        if (rc != SQLITE_DONE)
-            return false;
-    }
-    {
-        OneShot q(m_db, "SELECT pk,folder_gid,item_gid FROM folder_items ORDER BY folder_gid,pk");
-        if (!q.s)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
-            const qint64 pk = sqlite3_column_int64(q.s, 0);
-            if (!isInteger(q.s, 0) || !isInteger(q.s, 1) || !isInteger(q.s, 2) || pk < 0 || pk > kMaxPk) {
-                c.folderItemsRegular = false;
-                c.folderItems.clear();
-                break;
-            }
-            StructureCache::FolderList &list = c.folderItems[colGid(q.s, 1)];
-            list.gids.append(colGid(q.s, 2));
-            list.pks.append(qint32(pk));
-            c.maxPk = std::max(c.maxPk, pk);
-        }
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            return false;
-    }
-    {
-        OneShot q(m_db, "SELECT folder_gid,seq,item_gid FROM tli_items ORDER BY folder_gid,seq");
-        if (!q.s)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
-            if (!isInteger(q.s, 0)) {
-                c.tliRegular = false;
-                continue;
-            }
-            StructureCache::TliList &list = c.tli[colGid(q.s, 0)];
-            if (!isInteger(q.s, 1) || !isInteger(q.s, 2) || sqlite3_column_int64(q.s, 1) != list.gids.size())
-                list.regular = false;
-            list.gids.append(colGid(q.s, 2));
-        }
-        if (rc != SQLITE_DONE)
-            return false;
-    }
-    {
-        OneShot q(m_db, "SELECT value FROM metadata WHERE key='next_gid'");
-        if (!q.s)
-            return false;
-        if (sqlite3_step(q.s) == SQLITE_ROW) {
-            // Known only when the stored text is exactly what setNextGid writes.
-            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(q.s, 0));
-            const QByteArray text = p ? QByteArray(p, sqlite3_column_bytes(q.s, 0)) : QByteArray();
-            bool ok = false;
-            const qlonglong v = text.toLongLong(&ok);
-            if (ok && sqlite3_column_type(q.s, 0) == SQLITE_TEXT && QByteArray::number(v) == text) {
-                c.nextGidKnown = true;
-                c.nextGid = LarkGid(v);
-            }
-        }
-    }
+    c.items.reserve(countOf(m_db, "SELECT COUNT(*) FROM items"));
+    if (!readAll(m_db, "SELECT gid,nex,prv,par,sis,lvl FROM items", [&](sqlite3_stmt *s) { c.noteItemRow(s, 0); }))
+        return false;
+    // In pk order, the table's own: going through the folder index instead
+    // costs a lookup per row, ten times slower on a big file.
+    if (!readAll(m_db, "SELECT pk,folder_gid,item_gid FROM folder_items ORDER BY pk",
+                 [&](sqlite3_stmt *s) { c.noteFolderItemRow(s, 0); }))
+        return false;
+    if (!readAll(m_db, "SELECT folder_gid,seq,item_gid FROM tli_items ORDER BY folder_gid,seq",
+                 [&](sqlite3_stmt *s) { c.noteTliRow(s, 0); }))
+        return false;
+    if (!readAll(m_db, "SELECT value FROM metadata WHERE key='next_gid'",
+                 [&](sqlite3_stmt *s) { c.noteNextGidRow(s, 0); }))
+        return false;
     c.loaded = true;
     *m_cache = std::move(c);
     markCacheChanged();
     return true;
+}
+
+void LarkDB::beginStructureFill()
+{
+    m_fill.reset();
+    if (!m_db)
+        return;
+    m_fill = std::make_unique<StructureCache>();
+    m_fill->items.reserve(countOf(m_db, "SELECT COUNT(*) FROM items"));
+    m_fillChanges = sqlite3_total_changes64(m_db);
+    m_fillReads = 0;
+}
+
+void LarkDB::endStructureFill()
+{
+    std::unique_ptr<StructureCache> filled = std::move(m_fill);
+    if (!m_db)
+        return;
+    const bool complete = filled && m_fillReads == StructureCache::AllRead
+                          && sqlite3_total_changes64(m_db) == m_fillChanges && m_depth == 0;
+    if (complete
+        && readAll(m_db, "SELECT value FROM metadata WHERE key='next_gid'",
+                   [&](sqlite3_stmt *s) { filled->noteNextGidRow(s, 0); })) {
+        checkForeignWrites();
+        filled->loaded = true;
+        *m_cache = std::move(*filled);
+        markCacheChanged();
+        return;
+    }
+    ensureCacheLoaded();
 }
 
 // ---- top-level lists ------------------------------------------------------------

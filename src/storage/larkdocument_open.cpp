@@ -126,22 +126,46 @@ bool normalizeDateValue(QString &text, FolderValueDetails &details, bool *touche
         changed = true;
     }
 
-    QString canonical = date.toString(QStringLiteral("yyyy-MM-dd"));
+    // Written by hand into a buffer and compared before anything is made: a
+    // big file has a hundred thousand dates, nearly all canonical already,
+    // and the formatting functions of QDate and QString allocate each time.
+    char buf[24];
+    int n = 0;
+    auto put2 = [&](int v) {
+        buf[n++] = char('0' + v / 10 % 10);
+        buf[n++] = char('0' + v % 10);
+    };
+    const int year = date.year();
+    if (year < 0 || year > 9999) {
+        // No four-digit form; the text is kept as the user wrote it.
+        *touchesFormat = true;
+        return changed;
+    }
+    put2(year / 100);
+    put2(year % 100);
+    buf[n++] = '-';
+    put2(date.month());
+    buf[n++] = '-';
+    put2(date.day());
     // Slots past the last one of the day are no time; writing them out would
     // give hours such as 24:55 that no reader accepts.
     if (isTimeSlot(details.start_time) && isTimeSlot(details.end_time)) {
         const int startMinutes = (details.start_time - 1) * 5;
         const int endMinutes = (details.end_time - 1) * 5;
         if (endMinutes > startMinutes) {
-            canonical += QStringLiteral(" %1:%2-%3:%4")
-                             .arg(startMinutes / 60, 2, 10, QLatin1Char('0'))
-                             .arg(startMinutes % 60, 2, 10, QLatin1Char('0'))
-                             .arg(endMinutes / 60, 2, 10, QLatin1Char('0'))
-                             .arg(endMinutes % 60, 2, 10, QLatin1Char('0'));
+            buf[n++] = ' ';
+            put2(startMinutes / 60);
+            buf[n++] = ':';
+            put2(startMinutes % 60);
+            buf[n++] = '-';
+            put2(endMinutes / 60);
+            buf[n++] = ':';
+            put2(endMinutes % 60);
         }
     }
-    if (!canonical.isEmpty() && canonical != text) {
-        text = canonical;
+    const QLatin1StringView canonical(buf, n);
+    if (text != canonical) {
+        text = QString(canonical);
         changed = true;
     }
     *touchesFormat = true;
@@ -176,6 +200,35 @@ quint32 bigEndian32(const uchar *p)
 {
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
+
+} // namespace
+
+namespace {
+
+// Finds entries of a table by gid, remembering the last one: rows grouped by
+// a key ask for the same entry again and again. Nothing may be inserted into
+// the table while it is in use, or the remembered entry may move.
+template <typename Table>
+class LastFound
+{
+public:
+    explicit LastFound(Table &table) : m_table(table) {}
+    typename Table::mapped_type *operator()(LarkGid gid)
+    {
+        if (gid != m_gid || !m_found) {
+            const auto it = m_table.find(gid);
+            m_gid = gid;
+            m_found = it == m_table.end() ? nullptr : &it.value();
+        }
+        return m_found;
+    }
+    void forget() { m_found = nullptr; }
+
+private:
+    Table &m_table;
+    LarkGid m_gid = 0;
+    typename Table::mapped_type *m_found = nullptr;
+};
 
 } // namespace
 
@@ -222,6 +275,11 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         if ((gid < FirstReservedGid || gid > LastReservedGid) && gid > highestGid)
             highestGid = gid;
     };
+
+    // The structure rows are read below anyway; the file's structure cache
+    // is filled from the same reads, which keeps the cost of reading it away
+    // from the user's first edit without reading the file twice.
+    db.beginStructureFill();
 
     // 3. Items.
     db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
@@ -348,14 +406,18 @@ bool loadDocument(LarkDocument &doc, QString *damage)
     QList<Rewrite> rewrites;
     QHash<QPair<LarkGid, LarkGid>, qsizetype> rewriteIndex;
     QList<LarkGid> reformatted;
+    // Rows come grouped by item (the table's key starts with it), so the
+    // last item found is nearly always the next one asked for.
+    LastFound nodeOf(model.items);
+    LastFound folderOf(model.folders);
     db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
                                  int endTime, int multiDays, int carryForward, int advanceWarning,
                                  int recurringType, int recurringInterval, const QString &recurringEnd,
                                  int recurringPattern, int ticklerColor, int showInTickler) {
-        const auto itemIt = model.items.find(itemGid);
-        if (itemIt == model.items.end())
+        LarkNode *found = nodeOf(itemGid);
+        if (!found)
             return;
-        LarkNode &node = itemIt.value();
+        LarkNode &node = *found;
         QString text = textOrEmpty(value);
         FolderValueDetails details;
         details.start_time = startTime;
@@ -371,11 +433,11 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         details.show_in_tickler = showInTickler != 0;
 
         bool changed = false;
-        const auto folderIt = model.folders.find(folderGid);
-        if (folderIt != model.folders.end() && folderIt.value().type == LarkFolder::Date) {
+        LarkFolder *folderFound = folderOf(folderGid);
+        if (folderFound && folderFound->type == LarkFolder::Date) {
             bool touchesFormat = false;
             changed = normalizeDateValue(text, details, &touchesFormat);
-            LarkFolder &folder = folderIt.value();
+            LarkFolder &folder = *folderFound;
             if (touchesFormat && folder.fmt != DateWithOneTime && folder.fmt != DateWithStartAndEnd) {
                 folder.fmt = DateWithStartAndEnd;
                 reformatted.append(folderGid);
@@ -446,12 +508,13 @@ bool loadDocument(LarkDocument &doc, QString *damage)
     });
     checkRead();
 
+    nodeOf.forget();
     // 12. Folder item lists. An item with a value in the folder is listed
     // already; the others are remembered so a repeated row adds nothing.
     QSet<QPair<LarkGid, LarkGid>> listedWithoutValue;
     db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
-        const auto itemIt = model.items.constFind(itemGid);
-        if (itemIt != model.items.constEnd() && itemIt.value().folderValues.contains(folderGid))
+        const LarkNode *node = nodeOf(itemGid);
+        if (node && node->folderValues.contains(folderGid))
             return;
         const QPair<LarkGid, LarkGid> key(folderGid, itemGid);
         if (listedWithoutValue.contains(key))
@@ -471,30 +534,33 @@ bool loadDocument(LarkDocument &doc, QString *damage)
     });
     checkRead();
 
+    db.endStructureFill();
+
     // 15. Formatting of item texts and values, then images.
+    nodeOf.forget();
     db.forEachFormatRunRow([&](LarkGid itemGid, int charPos, int styleMask, const QString &fontFamily,
                                int fontSize, int styleFlags, int colorR, int colorG, int colorB) {
-        const auto itemIt = model.items.find(itemGid);
-        if (itemIt == model.items.end())
+        LarkNode *node = nodeOf(itemGid);
+        if (!node)
             return;
-        itemIt.value().formatRuns.append(
+        node->formatRuns.append(
             FormatRun{charPos, styleMask, textOrEmpty(fontFamily), fontSize, styleFlags, colorR, colorG, colorB});
     });
     checkRead();
     db.forEachFolderValueRunRow([&](LarkGid itemGid, LarkGid folderGid, int charPos, int styleMask,
                                     const QString &fontFamily, int fontSize, int styleFlags, int colorR,
                                     int colorG, int colorB) {
-        const auto itemIt = model.items.find(itemGid);
-        if (itemIt == model.items.end())
+        LarkNode *node = nodeOf(itemGid);
+        if (!node)
             return;
-        itemIt.value().valueFormatRuns[folderGid].append(
+        node->valueFormatRuns[folderGid].append(
             FormatRun{charPos, styleMask, textOrEmpty(fontFamily), fontSize, styleFlags, colorR, colorG, colorB});
     });
     checkRead();
     db.forEachAttachmentRow([&](LarkGid itemGid, int id, const QString &mimeType, const QByteArray &data,
                                 int width, int height) {
-        const auto itemIt = model.items.find(itemGid);
-        if (itemIt == model.items.end())
+        LarkNode *node = nodeOf(itemGid);
+        if (!node)
             return;
         Attachment attachment;
         attachment.id = id;
@@ -503,7 +569,7 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         attachment.data = data;
         attachment.width = width;
         attachment.height = height;
-        itemIt.value().attachments.append(std::move(attachment));
+        node->attachments.append(std::move(attachment));
     });
     checkRead();
 

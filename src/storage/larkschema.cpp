@@ -75,7 +75,7 @@ const char *const kStatements[SlotCount] = {
     "SELECT notepad_id,folder_gid FROM notepad_folders ORDER BY pk",
     "INSERT INTO folder_items (pk,folder_gid,item_gid) VALUES (?,?,?)",
     "DELETE FROM folder_items",
-    "SELECT folder_gid,item_gid FROM folder_items ORDER BY pk",
+    "SELECT pk,folder_gid,item_gid FROM folder_items ORDER BY pk",
     "INSERT OR REPLACE INTO metadata (key,value) VALUES (?,?)",
     "SELECT value FROM metadata WHERE key=?",
     "SELECT key,value FROM metadata WHERE key != 'next_gid'",

@@ -17,6 +17,7 @@ private slots:
     void folderItemsCreatesNoEntry();
     void ticklerFolders();
     void gidTypesRegistered();
+    void itemValueMapKeepsGidOrder();
 };
 
 void TestContainer::constructedEmpty()
@@ -176,4 +177,34 @@ void TestContainer::gidTypesRegistered()
 }
 
 QTEST_GUILESS_MAIN(TestContainer)
+// An item's values live in a small sorted array: whatever order they come in,
+// lookups, replacing, removing and walking behave as a map's do.
+void TestContainer::itemValueMapKeepsGidOrder()
+{
+    GidMap<QVariant> map;
+    for (LarkGid g : {40, 7, 19, 7, 55})
+        map.insert(g, QVariant(int(g) * 10));
+    map.insert(19, QStringLiteral("nineteen"));
+    QCOMPARE(map.size(), 4);
+    QCOMPARE(map.keys(), QList<LarkGid>({7, 19, 40, 55}));
+    QCOMPARE(map.value(19).toString(), QStringLiteral("nineteen"));
+    QCOMPARE(map.value(8, QStringLiteral("none")).toString(), QStringLiteral("none"));
+    QVERIFY(map.constFind(8) == map.constEnd());
+    QCOMPARE(map.constFind(40).value().toInt(), 400);
+
+    const GidMap<QVariant> copy = map;
+    QCOMPARE(map.remove(7), 1);
+    QCOMPARE(map.remove(7), 0);
+    map[60] = 6;
+    QCOMPARE(map.take(55).toInt(), 550);
+    QCOMPARE(map.keys(), QList<LarkGid>({19, 40, 60}));
+    // The copy was not touched by any of it.
+    QCOMPARE(copy.keys(), QList<LarkGid>({7, 19, 40, 55}));
+    QVERIFY(!(copy == map));
+    GidMap<QVariant> rebuilt;
+    for (auto it = copy.constBegin(); it != copy.constEnd(); ++it)
+        rebuilt.insert(it.key(), it.value());
+    QVERIFY(rebuilt == copy);
+}
+
 #include "tst_container.moc"

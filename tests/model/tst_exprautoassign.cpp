@@ -158,7 +158,7 @@ void TestExprAutoAssign::ignoredRules()
     // Either script would match: as a pattern and as a rule line.
     const QString script = trigger == LarkRule::ExpressionRule ? QStringLiteral("++:FL:") : QStringLiteral("");
     m.folderRules.append(rule(CallF, trigger, script, enabled));
-    const QHash<LarkGid, QVariant> before = m.item(10)->folderValues;
+    const auto before = m.item(10)->folderValues;
     QVERIFY(m.applyAutoAssignRules(10).isEmpty());
     QCOMPARE(m.item(10)->folderValues, before);
     QVERIFY(!m.folderItems(CallF).contains(10));

@@ -61,6 +61,8 @@ void TestTreeIntegrity::problems_data()
                                                << "preorder cycle at item 1";
     QTest::newRow("missing first item") << "a" << Damage([](LarkModel &m) { m.firstItemGid = 9; })
                                         << "preorder references missing item 9";
+    QTest::newRow("items but no first item") << "a b" << Damage([](LarkModel &m) { m.firstItemGid = 0; })
+                                             << "outline of 2 items has no first item";
     // Every item of the loop is its own grandparent; which one is named first
     // depends on the storage order.
     QTest::newRow("own grandparent")

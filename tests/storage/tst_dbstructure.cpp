@@ -113,6 +113,12 @@ FileState readFile(sqlite3 *db)
     return s;
 }
 
+// Whether two states hold the same structure; the pk numbers may differ.
+bool sameContent(const FileState &a, const FileState &b)
+{
+    return a.links == b.links && a.lists == b.lists && a.tli == b.tli && a.nextGid == b.nextGid;
+}
+
 // What the file must hold after saving the model.
 FileState expectedState(const LarkModel &m)
 {
@@ -238,6 +244,8 @@ private slots:
     void failingSaverLeavesTheFileAsItWas_data();
     void failingSaverLeavesTheFileAsItWas();
     void listsSurviveReopening();
+    void cacheFilledWhileOpeningMatchesTheFile_data();
+    void cacheFilledWhileOpeningMatchesTheFile();
     void rowsInsertedAfterASaveGetTheModelsLinks_data();
     void rowsInsertedAfterASaveGetTheModelsLinks();
 
@@ -328,10 +336,7 @@ void TestDbStructure::everyEditReachesTheFile()
 
     const FileState after = readFile(raw());
     const FileState wanted = expectedState(edited);
-    QCOMPARE(after.links, wanted.links);
-    QCOMPARE(after.lists, wanted.lists);
-    QCOMPARE(after.tli, wanted.tli);
-    QCOMPARE(after.nextGid, wanted.nextGid);
+    QVERIFY(sameContent(after, wanted));
 
     // Only items whose links or level changed were written ...
     QSet<LarkGid> changed;
@@ -405,10 +410,7 @@ void TestDbStructure::rowsChangedBehindItsBackAreRepaired()
     QVERIFY(m_db.saveStructure(m_base));
     const FileState after = readFile(raw());
     const FileState wanted = expectedState(m_base);
-    QCOMPARE(after.links, wanted.links);
-    QCOMPARE(after.lists, wanted.lists);
-    QCOMPARE(after.tli, wanted.tli);
-    QCOMPARE(after.nextGid, wanted.nextGid);
+    QVERIFY(sameContent(after, wanted));
 }
 
 void TestDbStructure::failingSaverLeavesTheFileAsItWas_data()
@@ -490,6 +492,53 @@ void TestDbStructure::listsSurviveReopening()
     again.forEachTliItemRow([&](LarkGid f, LarkGid i) { tli[f].append(i); });
     QCOMPARE(tli, m.tliLists);
     QCOMPARE(again.getNextGid(), m.nextGid);
+}
+
+void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile_data()
+{
+    QTest::addColumn<int>("between");
+    QTest::newRow("plain reads") << 0;
+    QTest::newRow("a write between the reads") << 1;
+    QTest::newRow("a read left out") << 2;
+}
+
+// Opening fills the structure cache from the loader's own reads. Whatever
+// happened in between, the next save must leave the file exactly as the model
+// says; with plain reads it must also write only what changed.
+void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
+{
+    QFETCH(int, between);
+    saveBase();
+    m_db.close();
+    QVERIFY(m_db.open(m_dir->filePath(QStringLiteral("s.lkb"))) && m_db.createSchema());
+
+    m_db.beginStructureFill();
+    m_db.forEachItemRow([](LarkGid, LarkGid, LarkGid, LarkGid, LarkGid, int, const QString &, int, int, int, LarkGid,
+                           int, int, LarkGid, int) {});
+    if (between == 1) // written after its row was read: the filled cache is stale
+        QVERIFY(m_db.updateItemLinks(100, 999, 0, 0, 999));
+    if (between != 2)
+        m_db.forEachFolderItemRow([](LarkGid, LarkGid) {});
+    m_db.forEachTliItemRow([](LarkGid, LarkGid) {});
+    m_db.endStructureFill();
+
+    LarkModel edited = m_base;
+    LarkGid deleted = 0;
+    applyEdit(edited, MoveDown, &deleted);
+    QVERIFY(exec(raw(), "CREATE TEMP TABLE touched (gid INTEGER);"
+                        "CREATE TEMP TRIGGER log_touch AFTER UPDATE ON items BEGIN INSERT INTO touched VALUES (NEW.gid); END"));
+    QVERIFY(m_db.saveStructure(edited));
+
+    const FileState after = readFile(raw());
+    const FileState wanted = expectedState(edited);
+    QVERIFY(sameContent(after, wanted));
+    if (between == 0) {
+        const FileState base = expectedState(m_base);
+        qsizetype changed = 0;
+        for (auto it = wanted.links.cbegin(); it != wanted.links.cend(); ++it)
+            changed += base.links.value(it.key()) != *it;
+        QCOMPARE(rows(raw(), "SELECT gid FROM touched").size(), changed);
+    }
 }
 
 void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks_data()

@@ -185,6 +185,9 @@ void TestOpen::damagedFilesLoad_data()
         " (138,139,137,0,139,1,'b'), (139,0,138,0,0,1,'c');");
     QTest::newRow("sound chain") << chain << true;
     QTest::newRow("nex loop") << chain + QStringLiteral("UPDATE items SET nex=137 WHERE gid=139;") << false;
+    // A closed loop: every item has a predecessor, so none can start the chain.
+    QTest::newRow("nex loop without a head")
+        << chain + QStringLiteral("UPDATE items SET nex=1 WHERE gid=139; UPDATE items SET prv=139 WHERE gid=1;") << false;
     QTest::newRow("nex points at itself") << chain + QStringLiteral("UPDATE items SET nex=138 WHERE gid=138;")
                                           << false;
     QTest::newRow("parent cycle")
