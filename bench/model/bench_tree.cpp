@@ -1,5 +1,7 @@
 #include "syntheticoutline.h"
 
+#include "model/treeintegrity.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -109,3 +111,21 @@ static void BM_OutdentInPlaceAndBack(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OutdentInPlaceAndBack)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole-outline passes that edits rebuilding links wholesale end with.
+static void BM_RebuildSiblingLinks(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    for (auto _ : state)
+        m.rebuildSiblingLinks();
+}
+BENCHMARK(BM_RebuildSiblingLinks)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+static void BM_CheckTreeIntegrity(benchmark::State &state)
+{
+    const LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkTreeIntegrity(m));
+}
+BENCHMARK(BM_CheckTreeIntegrity)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+

@@ -1,7 +1,10 @@
 // Walks over the four-pointer outline tree, the upkeep steps that rewrite the
 // chain and the sibling links, and the inserts that link a new item in.
 
+#include "model/denseoutline.h"
 #include "model/larkmodel.h"
+
+#include <optional>
 
 namespace {
 
@@ -258,14 +261,15 @@ bool LarkModel::relinkChain(const QList<LarkGid> &order)
 void LarkModel::rebuildSiblingLinks()
 {
     // 1. Drop links to the item itself and to missing items.
+    std::optional<DenseOutline> outline(std::in_place, items);
     QList<LarkGid> damaged;
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        const LarkNode &n = it.value();
-        const auto bad = [&](LarkGid link) { return link != 0 && (link == n.gid || !items.contains(link)); };
-        if (bad(n.nex) || bad(n.prv) || bad(n.par) || bad(n.sis))
-            damaged.append(it.key());
+    for (qint32 i = 0; i < outline->size(); ++i) {
+        const DenseOutline::Links &l = outline->links(i);
+        const auto bad = [i](qint32 at) { return at == i || at == DenseOutline::MissingItem; };
+        if (bad(l.nex) || bad(l.prv) || bad(l.par) || bad(l.sis))
+            damaged.append(outline->gid(i));
     }
-    for (LarkGid g : damaged) {
+    for (LarkGid g : std::as_const(damaged)) {
         LarkNode *n = mutableItem(g);
         const auto fix = [&](LarkGid &link) {
             if (link != 0 && (link == g || !items.contains(link))) {
@@ -280,36 +284,32 @@ void LarkModel::rebuildSiblingLinks()
             n->lvl = 1;
         fix(n->sis);
     }
+    if (!damaged.isEmpty())
+        outline.emplace(items);
 
     // 2 and 3. Every item's sis becomes the next item of the chain with the same
-    // parent; items the chain does not reach get none.
-    QHash<LarkGid, LarkGid> nextSibling;
-    nextSibling.reserve(items.size());
-    QHash<LarkGid, LarkGid> lastOfKey;
-    QSet<LarkGid> visited;
-    visited.reserve(items.size());
-    LarkGid g = firstItemGid;
-    while (const LarkNode *node = item(g)) {
-        if (visited.contains(g))
-            break;
-        visited.insert(g);
-        const LarkGid key = item(node->par) ? node->par : 0;
-        const auto last = lastOfKey.find(key);
-        if (last != lastOfKey.end()) {
-            nextSibling.insert(last.value(), g);
-            last.value() = g;
-        } else {
-            lastOfKey.insert(key, g);
-        }
-        g = node->nex;
+    // parent; items the chain does not reach get none. Parents are told apart
+    // by index, top level by the slot after the last index. No link names a
+    // missing item any more, so comparing indexes compares the gids.
+    const qint32 n = outline->size();
+    QList<qint32> &nextSibling = outline->scratch(0, n, DenseOutline::NoItem);
+    QList<qint32> &lastOfKey = outline->scratch(1, n + 1, DenseOutline::NoItem);
+    QList<qint32> &visited = outline->scratch(2, n, 0);
+    qint32 at = outline->indexOf(firstItemGid);
+    while (at >= 0 && !visited.at(at)) {
+        visited[at] = 1;
+        const DenseOutline::Links &l = outline->links(at);
+        const qint32 key = l.par >= 0 ? l.par : n;
+        if (lastOfKey.at(key) != DenseOutline::NoItem)
+            nextSibling[lastOfKey.at(key)] = at;
+        lastOfKey[key] = at;
+        at = l.nex;
     }
-    QList<LarkGid> changed;
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        if (it.value().sis != nextSibling.value(it.key(), 0))
-            changed.append(it.key());
+    for (qint32 i = 0; i < n; ++i) {
+        const qint32 next = nextSibling.at(i);
+        if (outline->links(i).sis != next)
+            mutableItem(outline->gid(i))->sis = next >= 0 ? outline->gid(next) : 0;
     }
-    for (LarkGid c : changed)
-        mutableItem(c)->sis = nextSibling.value(c, 0);
 }
 
 void LarkModel::relevelFromParents(const QList<LarkGid> &block)

@@ -1,5 +1,6 @@
 #include "model/treeintegrity.h"
 
+#include "model/denseoutline.h"
 #include "model/larkmodel.h"
 
 namespace {
@@ -20,92 +21,100 @@ QString gidText(LarkGid gid)
 
 bool checkTreeIntegrity(const LarkModel &model, QString *problem)
 {
-    const auto &items = model.items;
+    DenseOutline outline(model.items);
+    const qint32 n = outline.size();
+    constexpr qint32 Missing = DenseOutline::MissingItem;
+    // The texts name the stored gids, read back from the item itself: the
+    // picture keeps only what the links point at.
+    auto node = [&](qint32 i) -> const LarkNode & { return model.items.constFind(outline.gid(i)).value(); };
 
     // 1. Links that name the item itself.
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        const LarkNode &n = it.value();
-        const QString id = gidText(n.gid);
-        if (n.nex == n.gid)
+    for (qint32 i = 0; i < n; ++i) {
+        const DenseOutline::Links &l = outline.links(i);
+        if (l.nex != i && l.prv != i && l.par != i && l.sis != i)
+            continue;
+        const QString id = gidText(outline.gid(i));
+        if (l.nex == i)
             return fail(problem, QStringLiteral("item %1 has nex pointing to itself").arg(id));
-        if (n.prv == n.gid)
+        if (l.prv == i)
             return fail(problem, QStringLiteral("item %1 has prv pointing to itself").arg(id));
-        if (n.par == n.gid)
+        if (l.par == i)
             return fail(problem, QStringLiteral("item %1 has par pointing to itself").arg(id));
-        if (n.sis == n.gid)
-            return fail(problem, QStringLiteral("item %1 has sis pointing to itself").arg(id));
+        return fail(problem, QStringLiteral("item %1 has sis pointing to itself").arg(id));
     }
 
     // 2. Links to items that do not exist.
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        const LarkNode &n = it.value();
-        const QString id = gidText(n.gid);
-        if (n.nex && !items.contains(n.nex))
-            return fail(problem, QStringLiteral("item %1 has missing nex %2").arg(id, gidText(n.nex)));
-        if (n.prv && !items.contains(n.prv))
-            return fail(problem, QStringLiteral("item %1 has missing prv %2").arg(id, gidText(n.prv)));
-        if (n.par && !items.contains(n.par))
-            return fail(problem, QStringLiteral("item %1 has missing par %2").arg(id, gidText(n.par)));
-        if (n.sis && !items.contains(n.sis))
-            return fail(problem, QStringLiteral("item %1 has missing sis %2").arg(id, gidText(n.sis)));
+    for (qint32 i = 0; i < n; ++i) {
+        const DenseOutline::Links &l = outline.links(i);
+        if (l.nex != Missing && l.prv != Missing && l.par != Missing && l.sis != Missing)
+            continue;
+        const LarkNode &it = node(i);
+        const QString id = gidText(it.gid);
+        if (l.nex == Missing)
+            return fail(problem, QStringLiteral("item %1 has missing nex %2").arg(id, gidText(it.nex)));
+        if (l.prv == Missing)
+            return fail(problem, QStringLiteral("item %1 has missing prv %2").arg(id, gidText(it.prv)));
+        if (l.par == Missing)
+            return fail(problem, QStringLiteral("item %1 has missing par %2").arg(id, gidText(it.par)));
+        return fail(problem, QStringLiteral("item %1 has missing sis %2").arg(id, gidText(it.sis)));
     }
+
+    // Marks of the walks below: an entry equal to the walk's own number means
+    // the walk has been there, so no walk needs a set of its own.
+    QList<qint32> &seen = outline.scratch(0, n, -1);
 
     // 3. The chain from the first item, and prv as its inverse. Items without
     // a first item cannot be reached at all: a file whose chain is one closed
     // loop loads that way, and must not pass as sound.
-    if (model.firstItemGid == 0 && !items.isEmpty())
-        return fail(problem, QStringLiteral("outline of %1 items has no first item").arg(items.size()));
+    if (model.firstItemGid == 0 && n > 0)
+        return fail(problem, QStringLiteral("outline of %1 items has no first item").arg(n));
     if (model.firstItemGid != 0) {
-        QSet<LarkGid> visited;
-        visited.reserve(items.size());
-        LarkGid previous = 0;
-        LarkGid g = model.firstItemGid;
-        while (g != 0) {
-            if (visited.contains(g))
-                return fail(problem, QStringLiteral("preorder cycle at item %1").arg(gidText(g)));
-            const LarkNode *n = model.item(g);
-            if (!n)
-                return fail(problem, QStringLiteral("preorder references missing item %1").arg(gidText(g)));
-            if (n->prv != previous)
+        qint32 previous = DenseOutline::NoItem;
+        qint32 at = outline.indexOf(model.firstItemGid);
+        if (at < 0)
+            return fail(problem,
+                        QStringLiteral("preorder references missing item %1").arg(gidText(model.firstItemGid)));
+        while (at >= 0) {
+            if (seen.at(at) == n)
+                return fail(problem, QStringLiteral("preorder cycle at item %1").arg(gidText(outline.gid(at))));
+            const DenseOutline::Links &l = outline.links(at);
+            if (l.prv != previous)
                 return fail(problem, QStringLiteral("item %1 has prv %2 but expected %3")
-                                         .arg(gidText(g), gidText(n->prv), gidText(previous)));
-            visited.insert(g);
-            previous = g;
-            g = n->nex;
+                                         .arg(gidText(outline.gid(at)), gidText(node(at).prv),
+                                              gidText(previous >= 0 ? outline.gid(previous) : 0)));
+            seen[at] = n;
+            previous = at;
+            at = l.nex;
         }
+        // Pass 2 saw every nex name an item, so the walk ended at a nex of 0.
     }
 
     // 4. Parent chains without cycles.
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        const LarkGid self = it.key();
-        QSet<LarkGid> visited;
-        LarkGid g = it.value().par;
-        while (g != 0) {
-            if (g == self || visited.contains(g))
-                return fail(problem, QStringLiteral("parent cycle at item %1 through %2").arg(gidText(self), gidText(g)));
-            visited.insert(g);
-            const LarkNode *p = model.item(g);
-            if (!p)
-                break;
-            g = p->par;
+    for (qint32 i = 0; i < n; ++i) {
+        qint32 at = outline.links(i).par;
+        while (at >= 0) {
+            if (at == i || seen.at(at) == i)
+                return fail(problem, QStringLiteral("parent cycle at item %1 through %2")
+                                         .arg(gidText(outline.gid(i)), gidText(outline.gid(at))));
+            seen[at] = i;
+            at = outline.links(at).par;
         }
     }
 
-    // 5. Each item's child chain along sis.
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        const LarkGid parent = it.key();
-        QSet<LarkGid> visited;
-        LarkGid g = it.value().nex;
-        while (g != 0) {
-            if (visited.contains(g))
-                return fail(problem, QStringLiteral("sibling cycle under parent %1 at child %2").arg(gidText(parent), gidText(g)));
-            const LarkNode *c = model.item(g);
-            if (!c)
-                return fail(problem, QStringLiteral("parent %1 child chain references missing %2").arg(gidText(parent), gidText(g)));
-            if (c->par != parent)
+    // 5. Each item's child chain along sis. The marks of pass 4 are told
+    // apart by an offset.
+    for (qint32 i = 0; i < n; ++i) {
+        const qint32 walk = n + 1 + i;
+        qint32 at = outline.links(i).nex;
+        while (at >= 0) {
+            if (seen.at(at) == walk)
+                return fail(problem, QStringLiteral("sibling cycle under parent %1 at child %2")
+                                         .arg(gidText(outline.gid(i)), gidText(outline.gid(at))));
+            const DenseOutline::Links &c = outline.links(at);
+            if (c.par != i)
                 break;
-            visited.insert(g);
-            g = c->sis;
+            seen[at] = walk;
+            at = c.sis;
         }
     }
 

@@ -419,6 +419,12 @@ private:
     bool ensureCacheLoaded();
     bool saveTliItemsDiff(const GidLists &lists, bool wholeTable);
     bool saveFolderItemsDiff(const GidLists &lists);
+    // Deletes one folder_items row and its entry in the cache.
+    bool deleteCachedFolderItem(LarkGid folder, qint32 pk);
+    // The first count pks strictly between low and high that no folder_items
+    // row uses, ascending; empty when the gap has too few or is too crowded
+    // to search cheaply. False when the file could not be read.
+    bool freeFolderItemPks(qint64 low, qint64 high, qsizetype count, QList<qint32> *pks);
     bool saveItemLinksDiff(const LarkModel &model);
     bool writeAllFolderItems(const GidLists &lists);
 

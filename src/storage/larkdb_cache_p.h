@@ -11,6 +11,7 @@
 // savepoint level that changed it is rolled back, SQLite ends a transaction by
 // itself, or rows were changed through the raw connection.
 
+#include "model/larkitemtable.h"
 #include "storage/larkdb.h"
 
 #include <QHash>
@@ -64,21 +65,22 @@ struct LarkDB::StructureCache
     bool nextGidKnown = false;              // the row exists and holds exactly nextGid
     LarkGid nextGid = 0;
 
-    // The items as the last structure save walked them, in the model's hash
-    // order. While valid, every entry's item either has no row any more or a
-    // row that holds exactly these links and level. An edit's working copy is
-    // a detached copy of the model with the same hash layout, so walking the
-    // model beside this list finds the changed items without a lookup per
-    // item. Items deleted since then are remembered: inserting one of them
-    // again would break the promise, so it drops the list.
-    struct OrderEntry
+    // The items as the last structure save saw them. While valid, an item in
+    // a shard the model still shares with this table has the links and level
+    // its row was given then, unless its gid is in touchedSinceLastSave: rows
+    // written outside the saver since, and items that had no row at the save.
+    // An edit's working copy shares every shard it did not write, so the next
+    // save compares only the shards the edit touched.
+    LarkItemTable lastSaved;
+    bool lastSavedValid = false;
+    QSet<LarkGid> touchedSinceLastSave;
+
+    // A row of the item was written outside the structure saver.
+    void noteItemRowWritten(LarkGid gid)
     {
-        LarkGid gid = 0;
-        Links links;
-    };
-    QList<OrderEntry> lastOrder;
-    bool lastOrderValid = false;
-    QSet<LarkGid> deletedSinceLastOrder;
+        if (lastSavedValid)
+            touchedSinceLastSave.insert(gid);
+    }
 
     // The reads that fill the cache, as bits of LarkDB::m_fillReads.
     enum FillRead { ItemsRead = 1, FolderItemsRead = 2, TliRead = 4, AllRead = 7 };
@@ -102,8 +104,8 @@ struct LarkDB::StructureCache
         tliRegular = true;
         nextGidKnown = false;
         nextGid = 0;
-        lastOrder.clear();
-        lastOrderValid = false;
-        deletedSinceLastOrder.clear();
+        lastSaved.clear();
+        lastSavedValid = false;
+        touchedSinceLastSave.clear();
     }
 };

@@ -36,8 +36,7 @@ bool LarkDB::insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, Lark
     sqlite3_reset(s);
     if (m_cache->loaded) {
         m_cache->items.insert(gid, StructureCache::Links{nex, prv, par, sis, lvl});
-        if (m_cache->deletedSinceLastOrder.contains(gid))
-            m_cache->lastOrderValid = false;
+        m_cache->noteItemRowWritten(gid);
         markCacheChanged();
     }
     return true;
@@ -62,7 +61,7 @@ bool LarkDB::updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par,
             markCacheChanged();
         }
         if (!m_savingStructure)
-            m_cache->lastOrderValid = false;
+            m_cache->noteItemRowWritten(gid);
     }
     return true;
 }
@@ -78,7 +77,7 @@ bool LarkDB::updateItemLevel(LarkGid gid, int lvl)
             markCacheChanged();
         }
         if (!m_savingStructure)
-            m_cache->lastOrderValid = false;
+            m_cache->noteItemRowWritten(gid);
     }
     return true;
 }
@@ -121,8 +120,7 @@ bool LarkDB::deleteItem(LarkGid gid)
     if (m_cache->loaded) {
         if (m_cache->items.remove(gid))
             markCacheChanged();
-        if (m_cache->lastOrderValid)
-            m_cache->deletedSinceLastOrder.insert(gid);
+        m_cache->noteItemRowWritten(gid);
     }
     return true;
 }
@@ -147,7 +145,7 @@ bool LarkDB::clearItems()
         return false;
     if (m_cache->loaded) {
         m_cache->items.clear();
-        m_cache->lastOrderValid = false;
+        m_cache->lastSavedValid = false;
         markCacheChanged();
     }
     return true;

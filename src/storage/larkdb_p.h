@@ -148,6 +148,7 @@ enum Slot : int {
     P_UpsertTliItem,
     P_DeleteTliItemsFrom,
     P_DeleteTliItemsOfFolder,
+    P_UsedFolderItemPks,
     SlotCount
 };
 

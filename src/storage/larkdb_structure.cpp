@@ -294,6 +294,60 @@ bool LarkDB::writeAllFolderItems(const GidLists &lists)
     return true;
 }
 
+bool LarkDB::deleteCachedFolderItem(LarkGid folder, qint32 pk)
+{
+    if (!write(P_DeleteFolderItemByPk, int(pk)))
+        return false;
+    StructureCache::FolderList &cached = m_cache->folderItems[folder];
+    const auto at = std::lower_bound(cached.pks.begin(), cached.pks.end(), pk);
+    if (at != cached.pks.end() && *at == pk) {
+        const qsizetype index = at - cached.pks.begin();
+        cached.pks.removeAt(index);
+        cached.gids.removeAt(index);
+    }
+    markCacheChanged();
+    return true;
+}
+
+bool LarkDB::freeFolderItemPks(qint64 low, qint64 high, qsizetype count, QList<qint32> *pks)
+{
+    pks->clear();
+    if (high - low - 1 < count)
+        return true;
+    sqlite3_stmt *s = stmt(P_UsedFolderItemPks);
+    if (!s)
+        return false;
+    sqlite3_reset(s);
+    sqlite3_bind_int64(s, 1, low);
+    sqlite3_bind_int64(s, 2, high);
+    // Walks the used pks of the gap, collecting the unused ones between them;
+    // a gap crowded with other folders' rows is given up early, so the
+    // search costs about what the rows to write do.
+    const qsizetype patience = 4 * count + 64;
+    qsizetype passed = 0;
+    qint64 next = low + 1;
+    int rc = SQLITE_DONE;
+    while (pks->size() < count && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const qint64 used = sqlite3_column_int64(s, 0);
+        for (; next < used && pks->size() < count; ++next)
+            pks->append(qint32(next));
+        next = used + 1;
+        if (++passed > patience)
+            break;
+    }
+    const bool failed = pks->size() < count && passed <= patience && rc != SQLITE_DONE;
+    for (; next < high && pks->size() < count && passed <= patience; ++next)
+        pks->append(qint32(next));
+    sqlite3_reset(s);
+    if (failed) {
+        pks->clear();
+        return false;
+    }
+    if (pks->size() < count)
+        pks->clear();
+    return true;
+}
+
 bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
 {
     StructureCache &c = *m_cache;
@@ -319,11 +373,14 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
         if (old.gids == wanted)
             continue;
 
-        // Keep the rows of the common head, and of the common tail when only
-        // rows were removed; the rest is written again with fresh pks above
-        // every pk in use, which keeps the list's order by pk. pk is unique
-        // over all folders, so the gaps between a folder's own rows may hold
-        // other folders' rows and are never reused.
+        // Keep the rows of the common head and the common tail, and write the
+        // middle again. Its rows need pks between the head's last and the
+        // tail's first, so the list keeps its order by pk; pk is unique over
+        // all folders, so free ones there (those of the removed middle rows
+        // among them) are looked up in the file. Items put back where they
+        // were, as an undo of a deletion does, find their old pks free. When
+        // the gap is too small, everything after the head is written again
+        // with fresh pks above every pk in use.
         const qsizetype oldSize = old.gids.size();
         const qsizetype newSize = wanted.size();
         qsizetype head = 0;
@@ -333,29 +390,35 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
         while (tail < oldSize - head && tail < newSize - head
                && old.gids.at(oldSize - 1 - tail) == wanted.at(newSize - 1 - tail))
             ++tail;
-        if (newSize - head - tail > 0)
-            tail = 0;
-        const qint64 count = newSize - head - tail;
-        if (c.maxPk + count > kMaxPk)
-            return writeAllFolderItems(lists); // pks exhausted: renumber everything
 
         for (qsizetype i = head; i < oldSize - tail; ++i) {
-            if (!write(P_DeleteFolderItemByPk, int(old.pks.at(i))))
+            if (!deleteCachedFolderItem(folder, old.pks.at(i)))
                 return false;
-            StructureCache::FolderList &cached = c.folderItems[folder];
-            const auto at = std::lower_bound(cached.pks.begin(), cached.pks.end(), old.pks.at(i));
-            if (at != cached.pks.end() && *at == old.pks.at(i)) {
-                const qsizetype index = at - cached.pks.begin();
-                cached.pks.removeAt(index);
-                cached.gids.removeAt(index);
+        }
+        QList<qint32> pks;
+        if (newSize - head - tail > 0 && tail > 0) {
+            const qint64 low = head > 0 ? old.pks.at(head - 1) : -1;
+            const qint64 high = old.pks.at(oldSize - tail);
+            if (!freeFolderItemPks(low, high, newSize - head - tail, &pks))
+                return false;
+        }
+        if (newSize - head - tail > 0 && pks.isEmpty()) {
+            // No room between: the tail moves up with the middle.
+            for (qsizetype i = oldSize - tail; i < oldSize; ++i) {
+                if (!deleteCachedFolderItem(folder, old.pks.at(i)))
+                    return false;
             }
-            markCacheChanged();
+            tail = 0;
+            const qint64 count = newSize - head;
+            if (c.maxPk + count > kMaxPk)
+                return writeAllFolderItems(lists); // pks exhausted: renumber everything
+            for (qint64 j = 0; j < count; ++j)
+                pks.append(qint32(c.maxPk + 1 + j));
         }
         if (c.folderItems.value(folder).gids.isEmpty())
             c.folderItems.remove(folder);
-        const qint64 base = c.maxPk + 1;
-        for (qint64 j = 0; j < count; ++j) {
-            if (!insertFolderItem(int(base + j), folder, wanted.at(head + j)))
+        for (qsizetype j = 0; j < pks.size(); ++j) {
+            if (!insertFolderItem(pks.at(j), folder, wanted.at(head + j)))
                 return false;
         }
     }
@@ -367,56 +430,61 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
 bool LarkDB::saveItemLinksDiff(const LarkModel &model)
 {
     StructureCache &c = *m_cache;
-    const bool sideBySide = c.loaded && c.lastOrderValid;
-    c.lastOrderValid = false;
-    QList<StructureCache::OrderEntry> &order = c.lastOrder;
-    if (!sideBySide)
-        order.clear();
-    order.reserve(model.items.size());
-    m_savingStructure = true;
-    qsizetype i = 0;
-    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it, ++i) {
-        const LarkGid gid = it.key();
-        const LarkNode &n = it.value();
-        const StructureCache::Links links{n.nex, n.prv, n.par, n.sis, int(n.lvl)};
-        if (i < order.size()) {
-            const StructureCache::OrderEntry &e = order.at(i);
-            if (e.gid == gid && e.links.nex == links.nex && e.links.prv == links.prv && e.links.par == links.par
-                && e.links.sis == links.sis && e.links.lvl == links.lvl)
-                continue;
-        }
-        bool linksDiffer = true;
-        bool levelDiffers = true;
-        const auto cached = c.loaded ? c.items.constFind(gid) : c.items.cend();
+    const bool incremental = c.loaded && c.lastSavedValid;
+    // Invalid until this save has gone through: a failure half way leaves
+    // the next save to compare everything.
+    c.lastSavedValid = false;
+    QSet<LarkGid> withoutRow;
+    auto saveItem = [&](const LarkNode &n) {
+        const auto cached = c.loaded ? c.items.constFind(n.gid) : c.items.cend();
         const bool known = cached != c.items.cend();
-        if (known) {
-            linksDiffer = cached->nex != n.nex || cached->prv != n.prv || cached->par != n.par || cached->sis != n.sis;
-            levelDiffers = cached->lvl != links.lvl;
-        }
-        if ((linksDiffer && !updateItemLinks(gid, n.nex, n.prv, n.par, n.sis))
-            || (levelDiffers && !updateItemLevel(gid, n.lvl))) {
-            m_savingStructure = false;
+        const bool linksDiffer =
+            !known || cached->nex != n.nex || cached->prv != n.prv || cached->par != n.par || cached->sis != n.sis;
+        const bool levelDiffers = !known || cached->lvl != int(n.lvl);
+        if ((linksDiffer && !updateItemLinks(n.gid, n.nex, n.prv, n.par, n.sis))
+            || (levelDiffers && !updateItemLevel(n.gid, n.lvl)))
             return false;
+        if (known)
+            return true;
+        // A row the cache did not know now holds exactly the model's values;
+        // an item without a row is compared again at every save, so a row
+        // inserted for it later still gets its links.
+        if (sqlite3_changes(m_db) > 0) {
+            if (c.loaded) {
+                c.items.insert(n.gid, StructureCache::Links{n.nex, n.prv, n.par, n.sis, int(n.lvl)});
+                markCacheChanged();
+            }
+        } else {
+            withoutRow.insert(n.gid);
         }
-        // A row the cache did not know now holds exactly the model's values.
-        const bool hasRow = known || sqlite3_changes(m_db) > 0;
-        if (!known && hasRow && c.loaded) {
-            c.items.insert(gid, links);
-            markCacheChanged();
+        return true;
+    };
+
+    m_savingStructure = true;
+    bool ok = true;
+    if (incremental) {
+        for (int s = 0; ok && s < LarkItemTable::ShardCount; ++s) {
+            const LarkItemTable::Shard &now = model.items.shard(s);
+            if (now.isSharedWith(c.lastSaved.shard(s)))
+                continue;
+            for (auto it = now.cbegin(); ok && it != now.cend(); ++it)
+                ok = saveItem(it.value());
         }
-        // An item without a row is listed under gid 0, which never matches,
-        // so a row inserted for it later is still compared.
-        const StructureCache::OrderEntry entry{hasRow ? gid : LarkGid(0), links};
-        if (i < order.size())
-            order[i] = entry;
-        else
-            order.append(entry);
+        for (auto it = c.touchedSinceLastSave.cbegin(); ok && it != c.touchedSinceLastSave.cend(); ++it) {
+            if (const LarkNode *n = model.item(*it))
+                ok = saveItem(*n);
+        }
+    } else {
+        for (auto it = model.items.cbegin(); ok && it != model.items.cend(); ++it)
+            ok = saveItem(it.value());
     }
     m_savingStructure = false;
-    order.resize(i);
+    if (!ok)
+        return false;
     if (c.loaded) {
-        c.deletedSinceLastOrder.clear();
-        c.lastOrderValid = true;
+        c.lastSaved = model.items;
+        c.touchedSinceLastSave = std::move(withoutRow);
+        c.lastSavedValid = true;
         markCacheChanged();
     }
     return true;

@@ -176,6 +176,10 @@ public:
     // False, with nothing changed, when there is nothing to
     // undo or the file refused the rewrite. Emits dataChanged on success.
     bool performUndo();
+    // What the Undo command tells the user when there is nothing to undo (in
+    // the status bar) and when performUndo returned false (in a warning).
+    static QString nothingToUndoText();
+    static QString undoFailedText();
     // The snapshot of the current state: the model's shared containers plus
     // the item alarms and plain dependencies of the file.
     void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);

@@ -112,11 +112,18 @@ bool LarkDocument::joinItems(const QList<LarkGid> &gids)
         // their order, each with its subtree: the first right after the
         // joined item's subtree (placing after a sibling means after all of
         // it), each next after the one before.
+        // They lie in the item's subtree, the run of the chain after it whose
+        // levels are deeper, so only that run is read.
         QList<LarkGid> children;
-        for (const LarkGid candidate : work.itemsInOutlineOrder(false)) {
+        const quint8 level = work.item(gid)->lvl;
+        LarkGid candidate = work.item(gid)->nex;
+        for (qsizetype steps = 0; candidate != 0 && steps < work.items.size(); ++steps) {
             const LarkNode *c = work.item(candidate);
-            if (c && c->par == gid)
+            if (!c || c->lvl <= level)
+                break;
+            if (c->par == gid)
                 children.append(candidate);
+            candidate = c->nex;
         }
         LarkGid previousChild = 0;
         for (const LarkGid child : std::as_const(children)) {

@@ -40,6 +40,18 @@ QList<QPair<LarkGid, LarkGid>> readPlainDependencies(sqlite3 *db)
     return pairs;
 }
 
+// The keys of two maps keyed by gid, each once.
+template <typename A, typename B>
+QSet<LarkGid> keysOfBoth(const A &a, const B &b)
+{
+    QSet<LarkGid> keys;
+    for (auto it = a.constBegin(); it != a.constEnd(); ++it)
+        keys.insert(it.key());
+    for (auto it = b.constBegin(); it != b.constEnd(); ++it)
+        keys.insert(it.key());
+    return keys;
+}
+
 } // namespace
 
 void LarkDocument::fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders)
@@ -160,12 +172,7 @@ bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &w
     if (now.home_folder != was.home_folder && !db.updateItemHomeFolder(gid, was.home_folder))
         return false;
 
-    QSet<LarkGid> valueFolders;
-    for (auto v = now.folderValues.constBegin(); v != now.folderValues.constEnd(); ++v)
-        valueFolders.insert(v.key());
-    for (auto v = was.folderValues.constBegin(); v != was.folderValues.constEnd(); ++v)
-        valueFolders.insert(v.key());
-    for (LarkGid folder : std::as_const(valueFolders)) {
+    for (LarkGid folder : keysOfBoth(now.folderValues, was.folderValues)) {
         const auto before = was.folderValues.constFind(folder);
         if (before == was.folderValues.constEnd()) {
             if (!db.deleteFolderValue(gid, folder))
@@ -198,18 +205,40 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     const bool withFolders = undo.includesFolders;
 
     // 1. Items that the undo takes away go with every row they own, items that
-    // come back are written whole, and the others get only what differs.
-    for (auto it = model.items.constBegin(); it != model.items.constEnd(); ++it) {
-        if (!undo.items.contains(it.key()) && !db.deleteItemRows(it.key()))
-            return false;
-    }
-    for (auto it = undo.items.constBegin(); it != undo.items.constEnd(); ++it) {
-        const auto now = model.items.constFind(it.key());
-        const bool ok = now == model.items.constEnd() ? insertItemFromSnapshot(it.value())
-                                                      : updateItemFromSnapshot(now.value(), it.value());
-        if (!ok)
-            return false;
-    }
+    // come back are written whole, and the others get only what differs. An
+    // item falls in the same shard of both tables, and a shard the two still
+    // share holds the same items, so only the shards the edit wrote are
+    // compared: an undo costs what the edit changed, not what the outline
+    // holds.
+    auto eachChangedShard = [&](const auto &visit) {
+        for (int s = 0; s < LarkItemTable::ShardCount; ++s) {
+            const LarkItemTable::Shard &now = model.items.shard(s);
+            const LarkItemTable::Shard &was = undo.items.shard(s);
+            if (!now.isSharedWith(was) && !visit(now, was))
+                return false;
+        }
+        return true;
+    };
+    const bool itemsWritten =
+        eachChangedShard([&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+            for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+                if (!was.contains(it.key()) && !db.deleteItemRows(it.key()))
+                    return false;
+            }
+            return true;
+        })
+        && eachChangedShard([&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+               for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
+                   const auto current = now.constFind(it.key());
+                   const bool ok = current == now.constEnd() ? insertItemFromSnapshot(it.value())
+                                                             : updateItemFromSnapshot(current.value(), it.value());
+                   if (!ok)
+                       return false;
+               }
+               return true;
+           });
+    if (!itemsWritten)
+        return false;
 
     // 2. Alarms set since the snapshot survive unless their item goes away;
     // the snapshot's alarms of items that come back return, on a free id
@@ -236,29 +265,43 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     if (alarms != redo.itemAlarms && !saveItemAlarms(alarms))
         return false;
 
-    // 3. Links: one row per linked pair, only the pairs that changed.
-    auto pairsOf = [](const QHash<LarkGid, QHash<LarkGid, QSet<LarkGid>>> &linkMap) {
-        QSet<QPair<LarkGid, QPair<LarkGid, LarkGid>>> pairs;
-        for (auto folder = linkMap.constBegin(); folder != linkMap.constEnd(); ++folder) {
-            for (auto item = folder.value().constBegin(); item != folder.value().constEnd(); ++item) {
-                for (LarkGid other : item.value())
-                    pairs.insert({folder.key(), {std::min(item.key(), other), std::max(item.key(), other)}});
-            }
-        }
-        return pairs;
-    };
+    // 3. Links: one row per linked pair, only the pairs that changed. Each
+    // pair is held under both of its items, so looking at the items whose
+    // sets differ finds every changed pair; sets the two maps still share
+    // are passed over.
     if (model.linkMap != undo.linkMap) {
-        const auto before = pairsOf(undo.linkMap);
-        const auto now = pairsOf(model.linkMap);
-        for (const auto &link : now) {
+        using Pair = QPair<LarkGid, QPair<LarkGid, LarkGid>>;
+        QSet<Pair> gone;  // linked now, not after the undo
+        QSet<Pair> back;  // linked after the undo, not now
+        auto collect = [](LarkGid folder, const QHash<LarkGid, QSet<LarkGid>> &from,
+                          const QHash<LarkGid, QSet<LarkGid>> &other, QSet<Pair> &into) {
+            for (auto item = from.constBegin(); item != from.constEnd(); ++item) {
+                const QSet<LarkGid> theirs = other.value(item.key());
+                if (item.value() == theirs)
+                    continue;
+                for (LarkGid linked : item.value()) {
+                    if (!theirs.contains(linked))
+                        into.insert({folder, {std::min(item.key(), linked), std::max(item.key(), linked)}});
+                }
+            }
+        };
+        for (LarkGid folder : keysOfBoth(model.linkMap, undo.linkMap)) {
+            const QHash<LarkGid, QSet<LarkGid>> now = model.linkMap.value(folder);
+            const QHash<LarkGid, QSet<LarkGid>> was = undo.linkMap.value(folder);
+            if (now == was)
+                continue;
+            collect(folder, now, was, gone);
+            collect(folder, was, now, back);
+        }
+        for (const Pair &link : std::as_const(gone)) {
             const LarkGid folder = link.first;
             const LarkGid a = link.second.first;
             const LarkGid b = link.second.second;
-            if (!before.contains(link) && (!db.deleteFolderLink(folder, a, b) || !db.deleteFolderLink(folder, b, a)))
+            if (!db.deleteFolderLink(folder, a, b) || !db.deleteFolderLink(folder, b, a))
                 return false;
         }
-        for (const auto &link : before) {
-            if (!now.contains(link) && !db.insertFolderLink(link.first, link.second.first, link.second.second))
+        for (const Pair &link : std::as_const(back)) {
+            if (!db.insertFolderLink(link.first, link.second.first, link.second.second))
                 return false;
         }
     }
@@ -393,4 +436,14 @@ bool LarkDocument::performUndo()
     undoSnapshot = std::move(redo);
     emit dataChanged();
     return true;
+}
+
+QString LarkDocument::nothingToUndoText()
+{
+    return QStringLiteral("Nothing to undo");
+}
+
+QString LarkDocument::undoFailedText()
+{
+    return QStringLiteral("Could not undo because the database could not save the changes. Please retry.");
 }

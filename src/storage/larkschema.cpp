@@ -134,6 +134,7 @@ const char *const kStatements[SlotCount] = {
     "INSERT OR REPLACE INTO tli_items (folder_gid,seq,item_gid) VALUES (?,?,?)",
     "DELETE FROM tli_items WHERE folder_gid=? AND seq>=?",
     "DELETE FROM tli_items WHERE folder_gid=?",
+    "SELECT pk FROM folder_items WHERE pk>? AND pk<? ORDER BY pk",
 };
 
 // The 28 tables of a document file. SQLite keeps each statement's text in the

@@ -244,6 +244,7 @@ private slots:
     void failingSaverLeavesTheFileAsItWas_data();
     void failingSaverLeavesTheFileAsItWas();
     void listsSurviveReopening();
+    void itemPutBackIntoAListGetsItsRowBack();
     void cacheFilledWhileOpeningMatchesTheFile_data();
     void cacheFilledWhileOpeningMatchesTheFile();
     void rowsInsertedAfterASaveGetTheModelsLinks_data();
@@ -492,6 +493,35 @@ void TestDbStructure::listsSurviveReopening()
     again.forEachTliItemRow([&](LarkGid f, LarkGid i) { tli[f].append(i); });
     QCOMPARE(tli, m.tliLists);
     QCOMPARE(again.getNextGid(), m.nextGid);
+}
+
+// Taking an item out of the middle of folder lists and putting it back, as
+// deleting it and undoing does, must write its own rows only: the rows after
+// it keep their numbers, and the list ends as it began.
+void TestDbStructure::itemPutBackIntoAListGetsItsRowBack()
+{
+    saveBase();
+    const FileState before = readFile(raw());
+    LarkModel m = m_base;
+    QList<LarkGid> &list = m.folderItemLists[4];
+    const qsizetype middle = list.size() / 2;
+    const LarkGid taken = list.takeAt(middle);
+    QVERIFY(m_db.saveStructure(m));
+
+    QVERIFY(exec(raw(), "CREATE TEMP TABLE written (pk INTEGER);"
+                        "CREATE TEMP TRIGGER log_insert AFTER INSERT ON folder_items BEGIN INSERT INTO written VALUES (NEW.pk); END"));
+    m.folderItemLists[4].insert(middle, taken);
+    QVERIFY(m_db.saveStructure(m));
+    const FileState after = readFile(raw());
+    QVERIFY(sameContent(after, expectedState(m)));
+    QCOMPARE(after.listRows.value(4), before.listRows.value(4));
+    QCOMPARE(rows(raw(), "SELECT pk FROM written").size(), 1);
+
+    // A new item between two rows with no number free between them still
+    // lands in its place.
+    m.folderItemLists[4].insert(middle, 150);
+    QVERIFY(m_db.saveStructure(m));
+    QVERIFY(sameContent(readFile(raw()), expectedState(m)));
 }
 
 void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile_data()

@@ -590,6 +590,9 @@ void TestDeleteJoinSplit::userTexts()
              QStringLiteral("Could not join the items. The original items were preserved."));
     QCOMPARE(LarkDocument::splitItemFailedText(),
              QStringLiteral("Could not split the item. The original item was preserved."));
+    QCOMPARE(LarkDocument::nothingToUndoText(), QStringLiteral("Nothing to undo"));
+    QCOMPARE(LarkDocument::undoFailedText(),
+             QStringLiteral("Could not undo because the database could not save the changes. Please retry."));
 }
 
 QTEST_GUILESS_MAIN(TestDeleteJoinSplit)

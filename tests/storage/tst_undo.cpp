@@ -59,6 +59,7 @@ private slots:
 
     void nothingToUndoInNewDocument();
     void undoTwiceIsRedo();
+    void undoThatCannotWriteChangesNothing();
     void refusedEditChangesNothing();
     void throwingEditRestoresModel();
     void undoOfDeletionBringsEverythingBack();
@@ -120,6 +121,31 @@ void TestUndo::undoTwiceIsRedo()
     QVERIFY(doc.performUndo());
     QCOMPARE(itemTables(doc), original);
     QCOMPARE(doc.model.item(1)->text, QString());
+}
+
+// When the file refuses the undo's writes, the file, the model and the undo
+// stay as they were, so the user can try again once the file takes writes.
+void TestUndo::undoThatCannotWriteChangesNothing()
+{
+    LarkDocument &doc = *m_doc;
+    const QStringList original = itemTables(doc);
+    QVERIFY(doc.runUndoableEdit([&] { return editItemOne(doc, QStringLiteral("Call the bank")); }));
+    const QStringList edited = itemTables(doc);
+    sqlite3 *raw = doc.db.connection();
+    QCOMPARE(sqlite3_exec(raw, "CREATE TRIGGER refuse BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'disk says no'); END",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+
+    QSignalSpy changed(&doc, &LarkDocument::dataChanged);
+    QVERIFY(!doc.performUndo());
+    QCOMPARE(itemTables(doc), edited);
+    QCOMPARE(doc.model.item(1)->text, QStringLiteral("Call the bank"));
+    QVERIFY(doc.undoAvailable);
+    QVERIFY(changed.isEmpty());
+
+    QCOMPARE(sqlite3_exec(raw, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(doc.performUndo());
+    QCOMPARE(itemTables(doc), original);
 }
 
 void TestUndo::refusedEditChangesNothing()
