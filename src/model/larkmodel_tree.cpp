@@ -13,6 +13,20 @@ quint8 childLevel(quint8 parentLevel)
     return parentLevel >= 255 ? 255 : quint8(parentLevel + 1);
 }
 
+// A new item with the text and level under parent, linked in by place; one
+// that place could not link in is taken out again, so a failed create leaves
+// the model as it was.
+template <typename Place>
+LarkGid createPlaced(LarkModel &model, const QString &text, quint8 level, LarkGid parent, const Place &place)
+{
+    const LarkGid gid = model.newItem(text, level);
+    model.mutableItem(gid)->par = parent;
+    if (place(gid))
+        return gid;
+    model.items.remove(gid);
+    return 0;
+}
+
 quint8 clampLevel(int level)
 {
     return quint8(qBound(1, level, 255));
@@ -446,14 +460,10 @@ LarkGid LarkModel::appendTopLevelItem(const QString &text, int level)
     const LarkNode *a = item(anchor);
     if (!a)
         return 0;
-    const quint8 anchorLevel = a->lvl;
     const LarkGid anchorParent = a->par;
-    const LarkGid gid = newItem(text, anchorLevel);
-    mutableItem(gid)->par = anchorParent;
-    if (placeItemUnder(gid, anchorParent, anchor) || appendItemAtEnd(gid))
-        return gid;
-    items.remove(gid);
-    return 0;
+    return createPlaced(*this, text, a->lvl, anchorParent, [&](LarkGid gid) {
+        return placeItemUnder(gid, anchorParent, anchor) || appendItemAtEnd(gid);
+    });
 }
 
 LarkGid LarkModel::createChildItem(LarkGid parent, const QString &text)
@@ -461,12 +471,8 @@ LarkGid LarkModel::createChildItem(LarkGid parent, const QString &text)
     const LarkNode *p = item(parent);
     if (!p)
         return 0;
-    const LarkGid gid = newItem(text, childLevel(p->lvl));
-    mutableItem(gid)->par = parent;
-    if (placeItemUnder(gid, parent, 0))
-        return gid;
-    items.remove(gid);
-    return 0;
+    return createPlaced(*this, text, childLevel(p->lvl), parent,
+                        [&](LarkGid gid) { return placeItemUnder(gid, parent, 0); });
 }
 
 LarkGid LarkModel::createSiblingItem(LarkGid of, const QString &text)
@@ -475,12 +481,8 @@ LarkGid LarkModel::createSiblingItem(LarkGid of, const QString &text)
     if (!x)
         return 0;
     const LarkGid parent = x->par;
-    const LarkGid gid = newItem(text, x->lvl);
-    mutableItem(gid)->par = parent;
-    if (placeItemUnder(gid, parent, of) || appendItemAtEnd(gid))
-        return gid;
-    items.remove(gid);
-    return 0;
+    return createPlaced(*this, text, x->lvl, parent,
+                        [&](LarkGid gid) { return placeItemUnder(gid, parent, of) || appendItemAtEnd(gid); });
 }
 
 LarkGid LarkModel::createItemBefore(LarkGid of, const QString &text)
@@ -488,13 +490,8 @@ LarkGid LarkModel::createItemBefore(LarkGid of, const QString &text)
     const LarkNode *x = item(of);
     if (!x)
         return 0;
-    const LarkGid parent = x->par;
-    const LarkGid gid = newItem(text, x->lvl);
-    mutableItem(gid)->par = parent;
-    if (moveItemBeforeSibling(gid, of) || appendItemAtEnd(gid))
-        return gid;
-    items.remove(gid);
-    return 0;
+    return createPlaced(*this, text, x->lvl, x->par,
+                        [&](LarkGid gid) { return moveItemBeforeSibling(gid, of) || appendItemAtEnd(gid); });
 }
 
 bool LarkModel::isOnChain(LarkGid gid) const

@@ -247,6 +247,23 @@ public:
         static const Shard empty;
         return d ? d->shards[index] : empty;
     }
+    // Calls visit(shard, other's same shard) for each shard the two copies
+    // no longer share, in shard order, and stops at the first visit that
+    // returns false. A key falls in the same shard of every copy, and a shard
+    // still shared holds the same entries in both, so this finds every
+    // difference between two copies of one table at the cost of the shards
+    // written since they parted. False when a visit returned false.
+    template <typename Visit>
+    bool forEachChangedShard(const ShardedHash &other, const Visit &visit) const
+    {
+        for (int i = 0; i < ShardCount; ++i) {
+            const Shard &mine = shard(i);
+            const Shard &theirs = other.shard(i);
+            if (!mine.isSharedWith(theirs) && !visit(mine, theirs))
+                return false;
+        }
+        return true;
+    }
     static int shardIndex(const K &key) noexcept
     {
         quint64 h;

@@ -388,8 +388,9 @@ public:
     // item, folder item and top-level list readers also fill the structure
     // cache, so a big file is read once instead of twice. The cache is taken
     // only when each of those reads ran to its end and nothing was written in
-    // between; otherwise it is read again by itself.
-    void beginStructureFill();
+    // between; otherwise it is read again by itself. itemCount, the number of
+    // item rows when known, makes room for them.
+    void beginStructureFill(qint64 itemCount = 0);
     void endStructureFill();
 
 private:

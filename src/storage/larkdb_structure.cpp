@@ -95,6 +95,8 @@ void LarkDB::StructureCache::noteNextGidRow(sqlite3_stmt *s, int column)
 
 namespace {
 
+const char kNextGidQuery[] = "SELECT value FROM metadata WHERE key='next_gid'";
+
 qint64 countOf(sqlite3 *db, const char *sql)
 {
     OneShot q(db, sql);
@@ -136,7 +138,7 @@ bool LarkDB::ensureCacheLoaded()
     if (!readAll(m_db, "SELECT folder_gid,seq,item_gid FROM tli_items ORDER BY folder_gid,seq",
                  [&](sqlite3_stmt *s) { c.noteTliRow(s, 0); }))
         return false;
-    if (!readAll(m_db, "SELECT value FROM metadata WHERE key='next_gid'",
+    if (!readAll(m_db, kNextGidQuery,
                  [&](sqlite3_stmt *s) { c.noteNextGidRow(s, 0); }))
         return false;
     c.loaded = true;
@@ -145,13 +147,14 @@ bool LarkDB::ensureCacheLoaded()
     return true;
 }
 
-void LarkDB::beginStructureFill()
+void LarkDB::beginStructureFill(qint64 itemCount)
 {
     m_fill.reset();
     if (!m_db)
         return;
     m_fill = std::make_unique<StructureCache>();
-    m_fill->items.reserve(countOf(m_db, "SELECT COUNT(*) FROM items"));
+    if (itemCount > 0)
+        m_fill->items.reserve(itemCount);
     m_fillChanges = sqlite3_total_changes64(m_db);
     m_fillReads = 0;
 }
@@ -164,7 +167,7 @@ void LarkDB::endStructureFill()
     const bool complete = filled && m_fillReads == StructureCache::AllRead
                           && sqlite3_total_changes64(m_db) == m_fillChanges && m_depth == 0;
     if (complete
-        && readAll(m_db, "SELECT value FROM metadata WHERE key='next_gid'",
+        && readAll(m_db, kNextGidQuery,
                    [&](sqlite3_stmt *s) { filled->noteNextGidRow(s, 0); })) {
         checkForeignWrites();
         filled->loaded = true;
@@ -325,23 +328,31 @@ bool LarkDB::freeFolderItemPks(qint64 low, qint64 high, qsizetype count, QList<q
     // search costs about what the rows to write do.
     const qsizetype patience = 4 * count + 64;
     qsizetype passed = 0;
+    bool gaveUp = false;
     qint64 next = low + 1;
     int rc = SQLITE_DONE;
-    while (pks->size() < count && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    while (pks->size() < count) {
+        rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW)
+            break;
         const qint64 used = sqlite3_column_int64(s, 0);
         for (; next < used && pks->size() < count; ++next)
             pks->append(qint32(next));
         next = used + 1;
-        if (++passed > patience)
+        if (++passed > patience) {
+            gaveUp = true;
             break;
+        }
     }
-    const bool failed = pks->size() < count && passed <= patience && rc != SQLITE_DONE;
-    for (; next < high && pks->size() < count && passed <= patience; ++next)
-        pks->append(qint32(next));
     sqlite3_reset(s);
-    if (failed) {
-        pks->clear();
-        return false;
+    if (pks->size() < count && !gaveUp) {
+        if (rc != SQLITE_DONE) {
+            pks->clear();
+            return false;
+        }
+        // Past the last used pk of the gap everything up to high is free.
+        for (; next < high && pks->size() < count; ++next)
+            pks->append(qint32(next));
     }
     if (pks->size() < count)
         pks->clear();
@@ -463,13 +474,14 @@ bool LarkDB::saveItemLinksDiff(const LarkModel &model)
     m_savingStructure = true;
     bool ok = true;
     if (incremental) {
-        for (int s = 0; ok && s < LarkItemTable::ShardCount; ++s) {
-            const LarkItemTable::Shard &now = model.items.shard(s);
-            if (now.isSharedWith(c.lastSaved.shard(s)))
-                continue;
-            for (auto it = now.cbegin(); ok && it != now.cend(); ++it)
-                ok = saveItem(it.value());
-        }
+        ok = model.items.forEachChangedShard(c.lastSaved, [&](const LarkItemTable::Shard &now,
+                                                               const LarkItemTable::Shard &) {
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                if (!saveItem(it.value()))
+                    return false;
+            }
+            return true;
+        });
         for (auto it = c.touchedSinceLastSave.cbegin(); ok && it != c.touchedSinceLastSave.cend(); ++it) {
             if (const LarkNode *n = model.item(*it))
                 ok = saveItem(*n);

@@ -258,9 +258,10 @@ bool loadDocument(LarkDocument &doc, QString *damage)
     model.clear();
 
     // 2. Room for every row before the rows come.
+    qint64 itemCount = 0;
     if (connection) {
         int rc = SQLITE_OK;
-        const qint64 itemCount = countRows(connection, "SELECT COUNT(*) FROM items", &rc);
+        itemCount = countRows(connection, "SELECT COUNT(*) FROM items", &rc);
         noteDamage(rc);
         if (itemCount > 0)
             model.items.reserve(itemCount);
@@ -279,7 +280,7 @@ bool loadDocument(LarkDocument &doc, QString *damage)
     // The structure rows are read below anyway; the file's structure cache
     // is filled from the same reads, which keeps the cost of reading it away
     // from the user's first edit without reading the file twice.
-    db.beginStructureFill();
+    db.beginStructureFill(itemCount);
 
     // 3. Items.
     db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,

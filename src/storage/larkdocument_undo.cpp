@@ -210,24 +210,15 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     // share holds the same items, so only the shards the edit wrote are
     // compared: an undo costs what the edit changed, not what the outline
     // holds.
-    auto eachChangedShard = [&](const auto &visit) {
-        for (int s = 0; s < LarkItemTable::ShardCount; ++s) {
-            const LarkItemTable::Shard &now = model.items.shard(s);
-            const LarkItemTable::Shard &was = undo.items.shard(s);
-            if (!now.isSharedWith(was) && !visit(now, was))
-                return false;
-        }
-        return true;
-    };
     const bool itemsWritten =
-        eachChangedShard([&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+        model.items.forEachChangedShard(undo.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
             for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
                 if (!was.contains(it.key()) && !db.deleteItemRows(it.key()))
                     return false;
             }
             return true;
         })
-        && eachChangedShard([&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+        && model.items.forEachChangedShard(undo.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
                for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
                    const auto current = now.constFind(it.key());
                    const bool ok = current == now.constEnd() ? insertItemFromSnapshot(it.value())

@@ -264,6 +264,16 @@ void TestItemTable::writeAfterCopyCopiesOneShard()
     }
     QCOMPARE(original.value(42), QStringLiteral("42"));
     QCOMPARE(copy.value(42), QStringLiteral("changed"));
+
+    // Walking the differences of the two copies meets that one shard only.
+    int visits = 0;
+    QVERIFY(copy.forEachChangedShard(original, [&](const Table::Shard &mine, const Table::Shard &theirs) {
+        ++visits;
+        return mine.value(42) == QStringLiteral("changed") && theirs.value(42) == QStringLiteral("42");
+    }));
+    QCOMPARE(visits, 1);
+    QVERIFY(!copy.forEachChangedShard(original, [](const Table::Shard &, const Table::Shard &) { return false; }));
+    QVERIFY(original.forEachChangedShard(Table(original), [](const Table::Shard &, const Table::Shard &) { return false; }));
 }
 
 void TestItemTable::copySharedUntilWritten()
