@@ -62,19 +62,15 @@ bool isAggregateName(const QString &upperName)
 
 void appendChildren(const LarkModel *model, LarkGid gid, QList<LarkGid> &out)
 {
-    // The first child follows its parent in the outline chain and the others
-    // hang off its sibling links, so this costs the children, not the document.
-    // The step bound ends a walk over a damaged sibling cycle.
-    const LarkNode *parent = model && gid ? model->item(gid) : nullptr;
-    if (!parent)
+    // A child is every item that names the item as its parent, whether or not
+    // the sibling links reach it: a damaged file counts its strays here just
+    // as the tree check reports them. That costs one pass over the document,
+    // in the table's own order, not the outline's.
+    if (!model || !gid)
         return;
-    qsizetype steps = model->items.size();
-    for (LarkGid c = parent->nex; c != 0 && steps-- > 0;) {
-        const LarkNode *child = model->item(c);
-        if (!child || child->par != gid)
-            return;
-        out.append(c);
-        c = child->sis;
+    for (auto it = model->items.cbegin(); it != model->items.cend(); ++it) {
+        if (it->par == gid)
+            out.append(it.key());
     }
 }
 

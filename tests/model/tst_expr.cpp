@@ -1,11 +1,13 @@
 #include "model/larkexpr.h"
 #include "model/larkmodel.h"
+#include "model/treeintegrity.h"
 
 #include "tst_exprfixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 using namespace exprfixture;
@@ -46,6 +48,7 @@ private slots:
     void withoutModel();
     void dependencyFallbackToLinkedItems();
     void aggregatesSurviveDamagedLinks();
+    void childrenOffTheSiblingChainCount();
     void patternCacheKeepsResultsAndCase();
 
     void nestingLimit();
@@ -500,6 +503,32 @@ void TestExpr::aggregatesSurviveDamagedLinks()
     QVERIFY(children.number >= 3);
     const ExprValue ancestors = evaluateExpression(QStringLiteral("COUNTP()"), &m, *m.item(Grandchild));
     QVERIFY(ancestors.valid);
+}
+
+void TestExpr::childrenOffTheSiblingChainCount()
+{
+    // Children are the items naming their parent, not what the sibling links
+    // reach: a damaged file counts the same before and after it is mended, and
+    // the tree check names the stray.
+    LarkModel m = exprfixture::model();
+    m.mutableItem(ChildA)->sis = ChildX; // "A" drops out of Parent's chain
+    const LarkGid loose = m.newItem(QStringLiteral("loose"), 2);
+    m.mutableItem(loose)->par = Parent; // and one item on no chain at all
+    m.setFolderValue(loose, HoursF, QStringLiteral("10"));
+
+    QList<LarkGid> children = childItemGids(&m, Parent);
+    std::sort(children.begin(), children.end());
+    QCOMPARE(children, (QList<LarkGid>{ChildA, ChildB, ChildX, loose}));
+    const LarkNode &parent = *m.item(Parent);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTC()"), &m, parent).number, 4.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("SUMC(FV('Hours'))"), &m, parent).number, 15.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNT_Hours()"), &m, parent).number, 3.0);
+
+    QString problem;
+    QVERIFY(!checkTreeIntegrity(m, &problem));
+    QVERIFY2(problem.endsWith(QStringLiteral("has par 1 but is not in its child chain")), qPrintable(problem));
+    QVERIFY(childItemGids(&m, 4242).isEmpty());
+    QVERIFY(childItemGids(&m, 0).isEmpty());
 }
 
 void TestExpr::patternCacheKeepsResultsAndCase()
