@@ -49,6 +49,7 @@ private slots:
     void dependencyFallbackToLinkedItems();
     void aggregatesSurviveDamagedLinks();
     void childrenOffTheSiblingChainCount();
+    void childCountsFollowEdits();
     void patternCacheKeepsResultsAndCase();
 
     void nestingLimit();
@@ -529,6 +530,43 @@ void TestExpr::childrenOffTheSiblingChainCount()
     QVERIFY2(problem.endsWith(QStringLiteral("has par 1 but is not in its child chain")), qPrintable(problem));
     QVERIFY(childItemGids(&m, 4242).isEmpty());
     QVERIFY(childItemGids(&m, 0).isEmpty());
+}
+
+void TestExpr::childCountsFollowEdits()
+{
+    // The children found for one table must not leak into the next question,
+    // whether it is about the same table after an edit, a copy, or another outline.
+    LarkModel m = exprfixture::model();
+    auto countOf = [](const LarkModel &model, LarkGid gid) {
+        return evaluateExpression(QStringLiteral("COUNTC()"), &model, *model.item(gid)).number;
+    };
+    QCOMPARE(countOf(m, Parent), 3.0);
+    const LarkModel before = m; // shares every shard with m until m is written
+
+    const LarkGid added = m.createChildItem(Parent, QStringLiteral("new"));
+    QVERIFY(added);
+    QCOMPARE(countOf(m, Parent), 4.0);
+    QCOMPARE(countOf(before, Parent), 3.0);
+    QCOMPARE(countOf(m, Parent), 4.0);
+
+    m.mutableItem(ChildB)->par = Leaf; // a damaged move: only the parent link changes
+    QCOMPARE(countOf(m, Parent), 3.0);
+    QCOMPARE(countOf(m, Leaf), 1.0);
+    m.removeItem(ChildA); // its grandchild moves up to Parent
+    QCOMPARE(countOf(m, Parent), 3.0);
+    QCOMPARE(childItemGids(&m, ChildA), QList<LarkGid>());
+
+    // An outline written from scratch, with the same gids.
+    LarkModel other;
+    exprfixture::addOutline(other, {{Parent, QStringLiteral("p"), 0}, {ChildA, QStringLiteral("c"), Parent}});
+    QCOMPARE(countOf(other, Parent), 1.0);
+    QCOMPARE(countOf(before, Parent), 3.0);
+
+    // Many items at once (an open, a large paste) change most shards.
+    for (int i = 0; i < 3000; ++i)
+        other.createChildItem(ChildA, QStringLiteral("x"));
+    QCOMPARE(countOf(other, ChildA), 3000.0);
+    QCOMPARE(countOf(other, Parent), 1.0);
 }
 
 void TestExpr::patternCacheKeepsResultsAndCase()
