@@ -91,6 +91,27 @@ void BM_EvaluateExpression(benchmark::State &state)
 }
 BENCHMARK(BM_EvaluateExpression)->Unit(benchmark::kMicrosecond);
 
+// A child aggregate right after an edit of a big outline, as a column of
+// counts repaints after each keystroke: what the first question after a
+// change costs, the edit included.
+void BM_ChildCountAfterEdit(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(int(state.range(0)));
+    const LarkModel undoCopy = m; // the shards an edit writes are copied, as with undo
+    const LarkNode &top = *m.item(m.firstItemGid);
+    const QString expr = QStringLiteral("COUNTC()");
+    benchmark::DoNotOptimize(evaluateExpression(expr, &m, top));
+    LarkGid edited = m.firstItemGid;
+    for (auto _ : state) {
+        edited = edited % (m.nextGid - 1) + 1;
+        if (LarkNode *node = m.mutableItem(edited))
+            node->text += QLatin1Char('x');
+        benchmark::DoNotOptimize(evaluateExpression(expr, &m, *m.item(m.firstItemGid)));
+    }
+    state.counters["items"] = double(m.items.size());
+}
+BENCHMARK(BM_ChildCountAfterEdit)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

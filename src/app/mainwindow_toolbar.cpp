@@ -19,7 +19,7 @@ void MainWindow::loadToolbarButtons()
             names.append(name);
     }
     m_toolbar->setLargeMode(readBoolSetting(settings, QStringLiteral("Toolbar/LargeMode"), false));
-    m_toolbar->setAlignment(settings.value(QStringLiteral("Toolbar/Alignment"), 0).toInt());
+    m_toolbar->setAlignment(LarkToolbar::alignmentFromSetting(settings.value(QStringLiteral("Toolbar/Alignment"))));
     m_toolbar->setButtons(names, [this](const QString &name) { return commandAction(commandIdByName(name)); });
     bool ok = false;
     const int rows = settings.value(QStringLiteral("Toolbar/RowCount"), 1).toInt(&ok);

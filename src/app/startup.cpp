@@ -22,7 +22,11 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <cstring>
 #include <memory>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,12 +38,7 @@ void applyStartupAppearance(QApplication &app)
         QApplication::setStyle(style);
     QApplication::setQuitOnLastWindowClosed(true);
 
-    // "Segoe UI" where it is installed; "Arial" otherwise, and the font system picks
-    // its own stand-in when Arial is missing too.
-    const QString family = QFontDatabase::families().contains(QStringLiteral("Segoe UI"))
-        ? QStringLiteral("Segoe UI")
-        : QStringLiteral("Arial");
-    QApplication::setFont(QFont(family, 8));
+    QApplication::setFont(startupApplicationFont());
 
     // Editors and selections before the main window installs the themed sheet.
     app.setStyleSheet(selectionStyleSheet(QColor(0x30, 0x60, 0xc0), QColor(0xff, 0xff, 0xff),
@@ -92,7 +91,129 @@ void announceCrashReports(MainWindow &window)
     QTimer::singleShot(0, box, &QMessageBox::show);
 }
 
+// While the application object is made, Qt's messages are held back: when it
+// finds no display it warns several times and then gives up with a fatal
+// message and an abort, which the crash handler would take for a crash. The
+// user gets one line of ours instead and the exit status 1; a start that works
+// passes the held messages on unchanged.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> g_heldMessages;
+QByteArray g_noDisplayLine;
+QtMessageHandler g_outerHandler = nullptr;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"), Qt::CaseInsensitive)) {
+        // No Qt call here: the fatal message ends the process as soon as we return.
+        if (::write(STDERR_FILENO, g_noDisplayLine.constData(), size_t(g_noDisplayLine.size())) < 0) {
+            // nothing better to do without a terminal
+        }
+        ::_exit(1);
+    }
+    if (type == QtFatalMsg) {
+        if (g_outerHandler)
+            g_outerHandler(type, context, text);
+        return;
+    }
+    g_heldMessages.append({type, QByteArray(context.category), text});
+}
+
+// The platform list Qt will try: "-platform NAME" on the command line wins over
+// QT_QPA_PLATFORM.
+QString requestedPlatforms(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM");
+}
+
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
+{
+    g_noDisplayLine = noDisplayMessage(requestedPlatforms(argc, argv), qEnvironmentVariable("DISPLAY"),
+                                       qEnvironmentVariable("WAYLAND_DISPLAY"))
+                          .toLocal8Bit()
+        + '\n';
+    g_outerHandler = qInstallMessageHandler(holdStartupMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_outerHandler);
+    const QList<HeldMessage> held = std::exchange(g_heldMessages, {});
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? nullptr : message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    return app;
+}
+
+// Raw arguments, before Qt has seen them.
+QStringList rawArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
+
+QFont startupApplicationFont()
+{
+    const QStringList installed = QFontDatabase::families();
+    // "Segoe UI" where it is installed; "Arial" otherwise, and the font system picks
+    // its own stand-in when Arial is missing too.
+    QStringList families{installed.contains(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI")
+                                                                         : QStringLiteral("Arial")};
+    // Neither covers Chinese, Japanese or Korean: name the installed fonts that
+    // do, so that those menus and texts show characters rather than boxes
+    // whatever the system's own fallback would pick.
+    static const char *const cjkFamilies[] = {
+        "Microsoft YaHei",   "Yu Gothic UI",       "Malgun Gothic",      "Noto Sans CJK SC",
+        "Noto Sans CJK JP",  "Noto Sans CJK KR",   "Noto Sans CJK TC",   "Source Han Sans SC",
+        "WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Droid Sans Fallback",
+    };
+    for (const char *name : cjkFamilies) {
+        const QString family = QString::fromLatin1(name);
+        if (installed.contains(family))
+            families.append(family);
+    }
+    QFont font(families.constFirst(), 8);
+    font.setFamilies(families);
+    return font;
+}
+
+QString noDisplayMessage(const QString &platforms, const QString &display, const QString &waylandDisplay)
+{
+    QStringList reasons;
+    QStringList tried = platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (tried.isEmpty())
+        tried.append(QStringLiteral("xcb")); // what Qt uses here when nothing is asked for
+    for (const QString &entry : std::as_const(tried)) {
+        // "name:option=value,..." names the plug-in before the first colon.
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        QString reason;
+        if (name.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
+            reason = display.isEmpty() ? QStringLiteral("no display (DISPLAY is not set)")
+                                       : QStringLiteral("cannot connect to display %1 (DISPLAY)").arg(display);
+        } else if (name.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
+            reason = waylandDisplay.isEmpty()
+                ? QStringLiteral("no Wayland display (WAYLAND_DISPLAY is not set)")
+                : QStringLiteral("cannot connect to Wayland display %1 (WAYLAND_DISPLAY)").arg(waylandDisplay);
+        } else {
+            reason = QStringLiteral("the platform plug-in \"%1\" could not be started").arg(name);
+        }
+        if (!reasons.contains(reason))
+            reasons.append(reason);
+    }
+    return QStringLiteral("larkspan: cannot open a window: %1. Run it in a desktop session, or under xvfb-run.")
+        .arg(reasons.join(QStringLiteral("; ")));
+}
 
 StartupCommandLine parseStartupCommandLine(const QStringList &arguments)
 {
@@ -156,7 +277,11 @@ void pollSingleInstanceChannel(SingleInstanceChannel &channel, MainWindow &windo
 int runLarkspan(int argc, char **argv)
 {
     preparePlatformEnvironment();
-    QApplication app(argc, argv);
+    // The batch mode opens no window, so it needs no display either.
+    if (parseStartupCommandLine(rawArguments(argc, argv)).generateTemplates)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QApplication> application = createApplication(argc, argv);
+    QApplication &app = *application;
     QApplication::setApplicationName(QStringLiteral("Larkspan"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.1.3"));
     qInfo("[spell] compiled IN (SYM_SPELL=1) — index loads on first edit");

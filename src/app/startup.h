@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,15 @@ QStringList startupFilesToOpen(const QSettings &mainSettings, const QSettings &l
 // The 250 ms poll of the first instance: takes at most one waiting message, brings
 // the window forward and opens its path.
 void pollSingleInstanceChannel(SingleInstanceChannel &channel, MainWindow &window);
+
+// The application font: the Windows UI family (or its stand-in) at 8 points, with
+// the installed fonts that cover Chinese, Japanese and Korean behind it.
+QFont startupApplicationFont();
+
+// The one line told on stderr when no window can be opened: which display was
+// tried (from the platform list Qt was given, empty for its default, and the
+// DISPLAY and WAYLAND_DISPLAY values) and how to get one.
+QString noDisplayMessage(const QString &platforms, const QString &display, const QString &waylandDisplay);
 
 // The whole start of the program after the crash handler is in place; returns the
 // process exit code.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
+#include <QVariant>
 
 LarkToolbar::LarkToolbar(QWidget *parent)
     : QFrame(parent)
@@ -89,11 +90,36 @@ bool LarkToolbar::saveSettings(const QString &path) const
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Toolbar"));
     settings.setValue(QStringLiteral("LargeMode"), m_largeMode ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.setValue(QStringLiteral("Alignment"), m_alignment);
+    settings.setValue(QStringLiteral("Alignment"), alignmentText(m_alignment));
     settings.setValue(QStringLiteral("RowCount"), m_rowCount);
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString LarkToolbar::alignmentText(ToolbarAlignment alignment)
+{
+    switch (alignment) {
+    case ToolbarAlignment::Left: return QStringLiteral("Left");
+    case ToolbarAlignment::Right: return QStringLiteral("Right");
+    default: return QStringLiteral("Center");
+    }
+}
+
+ToolbarAlignment LarkToolbar::alignmentFromSetting(const QVariant &stored)
+{
+    const QString text = stored.toString();
+    if (text == QLatin1String("Left"))
+        return ToolbarAlignment::Left;
+    if (text == QLatin1String("Right"))
+        return ToolbarAlignment::Right;
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber && number == int(ToolbarAlignment::Left))
+        return ToolbarAlignment::Left;
+    if (isNumber && number == int(ToolbarAlignment::Right))
+        return ToolbarAlignment::Right;
+    return ToolbarAlignment::Center;
 }
 
 void LarkToolbar::setCommandEnabled(const QString &commandName, bool enabled)

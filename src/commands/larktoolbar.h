@@ -11,8 +11,12 @@
 
 class QAction;
 class QHBoxLayout;
+class QVariant;
 class QPushButton;
 class QToolButton;
+
+// Where the buttons sit in their row. The settings file keeps the word.
+enum class ToolbarAlignment : int { Left = 0, Center = 1, Right = 2 };
 
 // The configurable button bar above the document area: one button per configured
 // command name ("---" is a separator, "VIEW_ALL" shows all items), and at its left a
@@ -35,8 +39,14 @@ public:
     void setRowCount(int rows);
     bool largeMode() const { return m_largeMode; }
     void setLargeMode(bool large) { m_largeMode = large; }
-    int alignment() const { return m_alignment; }
-    void setAlignment(int alignment) { m_alignment = alignment; }
+    ToolbarAlignment alignment() const { return m_alignment; }
+    void setAlignment(ToolbarAlignment alignment) { m_alignment = alignment; }
+
+    // "Left", "Center" or "Right".
+    static QString alignmentText(ToolbarAlignment alignment);
+    // A stored "Alignment": exactly "Left" or "Right" (case matters), or the number
+    // 0, 1 or 2 that older files hold; anything else, and nothing, is Center.
+    static ToolbarAlignment alignmentFromSetting(const QVariant &stored);
 
     // Writes "LargeMode", "Alignment" and "RowCount" to the group "Toolbar" of the file.
     bool saveSettings(const QString &path) const;
@@ -64,5 +74,5 @@ private:
     QList<QWidget *> m_items;
     int m_rowCount = 1;
     bool m_largeMode = false;
-    int m_alignment = 0;
+    ToolbarAlignment m_alignment = ToolbarAlignment::Center;
 };

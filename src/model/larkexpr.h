@@ -63,7 +63,8 @@ bool findComparisonOperator(const QString &text, qsizetype *pos, QString *op);
 // ---- lookups --------------------------------------------------------------------
 // The folder whose name equals the trimmed name, case ignored; 0 when none.
 LarkGid findFolderByName(const LarkModel *model, const QString &name);
-// The children of gid in outline order, found through the tree links.
+// Every item whose par is gid, whether or not the sibling links reach it, in gid
+// order (not the outline's).
 QList<LarkGid> childItemGids(const LarkModel *model, LarkGid gid);
 // The distinct items linked to gid through the dependency folders.
 QList<LarkGid> collectDependencyItems(const LarkModel *model, LarkGid gid);

@@ -3,6 +3,8 @@
 #include "model/larkexpr_p.h"
 #include "model/larkmodel.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <algorithm>
@@ -60,22 +62,113 @@ bool isAggregateName(const QString &upperName)
     return names.contains(upperName);
 }
 
+namespace {
+
+// Who names whom as parent, for the item table last asked about. A child is
+// every item that names its parent, whether or not the sibling links reach it,
+// so a damaged file counts its strays just as the tree check reports them.
+// Finding them means reading every item; the aggregates over children run once
+// per item of a filter or a column, and a pass over the table for each would
+// make those quadratic. So the index keeps a copy of the table it describes
+// (one reference count): a shard still shared with the table asked about holds
+// the same items, and after an edit only the shards written since are read.
+class ChildIndex
+{
+public:
+    const QList<LarkGid> &childrenOf(const LarkItemTable &items, LarkGid parent)
+    {
+        refresh(items);
+        static const QList<LarkGid> none;
+        const auto it = m_children.constFind(parent);
+        return it == m_children.cend() ? none : *it;
+    }
+
+private:
+    using Shard = LarkItemTable::Shard;
+    // Past this many written shards a fresh build is as cheap as patching.
+    static constexpr int kMostPatchedShards = LarkItemTable::ShardCount / 8;
+
+    void refresh(const LarkItemTable &items)
+    {
+        if (m_built && items.isSharedWith(m_table))
+            return;
+        QList<QPair<const Shard *, const Shard *>> changed;
+        if (m_built) {
+            items.forEachChangedShard(m_table, [&changed](const Shard &now, const Shard &before) {
+                changed.append(qMakePair(&now, &before));
+                return changed.size() <= kMostPatchedShards;
+            });
+        }
+        if (!m_built || changed.size() > kMostPatchedShards) {
+            rebuild(items);
+        } else {
+            for (const auto &[now, before] : std::as_const(changed))
+                patch(*now, *before);
+        }
+        m_table = items;
+        m_built = true;
+    }
+
+    void rebuild(const LarkItemTable &items)
+    {
+        m_children.clear();
+        for (auto it = items.cbegin(); it != items.cend(); ++it) {
+            if (it->par)
+                m_children[it->par].append(it.key());
+        }
+        for (QList<LarkGid> &children : m_children)
+            std::sort(children.begin(), children.end());
+    }
+
+    // Moves the items of one shard whose parent changed between its two versions.
+    void patch(const Shard &now, const Shard &before)
+    {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const auto still = now.constFind(it.key());
+            const LarkGid parent = still == now.cend() ? 0 : still->par;
+            if (it->par && it->par != parent)
+                remove(it->par, it.key());
+        }
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const auto was = before.constFind(it.key());
+            const LarkGid parent = was == before.cend() ? 0 : was->par;
+            if (it->par && it->par != parent)
+                insert(it->par, it.key());
+        }
+    }
+
+    // Each list is kept in gid order, so the members of an aggregate come in
+    // the same order however the index got there.
+    void insert(LarkGid parent, LarkGid child)
+    {
+        QList<LarkGid> &children = m_children[parent];
+        children.insert(std::lower_bound(children.begin(), children.end(), child) - children.begin(), child);
+    }
+    void remove(LarkGid parent, LarkGid child)
+    {
+        const auto list = m_children.find(parent);
+        if (list == m_children.end())
+            return;
+        const auto at = std::lower_bound(list->begin(), list->end(), child);
+        if (at != list->end() && *at == child)
+            list->erase(at);
+        if (list->isEmpty())
+            m_children.erase(list);
+    }
+
+    LarkItemTable m_table;
+    QHash<LarkGid, QList<LarkGid>> m_children;
+    bool m_built = false;
+};
+
+} // namespace
+
 void appendChildren(const LarkModel *model, LarkGid gid, QList<LarkGid> &out)
 {
-    // The first child follows its parent in the outline chain and the others
-    // hang off its sibling links, so this costs the children, not the document.
-    // The step bound ends a walk over a damaged sibling cycle.
-    const LarkNode *parent = model && gid ? model->item(gid) : nullptr;
-    if (!parent)
+    if (!model || !gid)
         return;
-    qsizetype steps = model->items.size();
-    for (LarkGid c = parent->nex; c != 0 && steps-- > 0;) {
-        const LarkNode *child = model->item(c);
-        if (!child || child->par != gid)
-            return;
-        out.append(c);
-        c = child->sis;
-    }
+    thread_local ChildIndex index;
+    out.append(index.childrenOf(model->items, gid));
 }
 
 void appendDependencies(const LarkModel *model, LarkGid gid, QList<LarkGid> &out)

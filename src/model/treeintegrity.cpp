@@ -118,6 +118,17 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
         }
     }
 
+    // 6. Every item that names a parent is on that parent's child chain. The
+    // aggregates over children take every item naming its parent, the views
+    // only the chain: a child left off it would be counted but never shown.
+    // Pass 5 marked each child its parent's walk reached.
+    for (qint32 i = 0; i < n; ++i) {
+        const qint32 parent = outline.links(i).par;
+        if (parent >= 0 && seen.at(i) != n + 1 + parent)
+            return fail(problem, QStringLiteral("item %1 has par %2 but is not in its child chain")
+                                     .arg(gidText(outline.gid(i)), gidText(outline.gid(parent))));
+    }
+
     if (problem && !problem->isEmpty())
         problem->clear();
     return true;

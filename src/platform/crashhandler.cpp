@@ -205,11 +205,12 @@ void crashSignalHandler(int sig, siginfo_t *info, void *)
                 ::close(marker);
             }
 
-            char msgData[kPathMax + 160];
+            char msgData[kPathMax + 256];
             Buf msg{msgData, sizeof msgData};
-            msg.put("Larkspan has encountered an unexpected error and must close.\nA crash report was saved to:\n");
+            msg.put("Larkspan has encountered an unexpected error and must close.\n\n"
+                    "A crash report was saved to:\n");
             msg.put(path.data);
-            msg.put("\n");
+            msg.put("\n\nPlease send this file to the developer.\n");
             writeText(STDERR_FILENO, msg.data);
         }
     }

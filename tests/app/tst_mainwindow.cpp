@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -44,8 +45,11 @@ private slots:
     void firstStartIsPlacedBySystem();
     void maximisedCloseKeepsNormalGeometry();
     void normalCloseWritesGeometry();
+    void toolbarAlignmentIsStoredAsWord_data();
+    void toolbarAlignmentIsStoredAsWord();
     void layoutDirection_data();
     void layoutDirection();
+    void hebrewStatusBar();
     void closeToTrayWithoutTrayQuits();
     void timers_data();
     void timers();
@@ -256,6 +260,46 @@ void TestMainWindow::normalCloseWritesGeometry()
     QCOMPARE(s.value(QStringLiteral("MainWindow/Height")).toInt(), 400);
 }
 
+void TestMainWindow::toolbarAlignmentIsStoredAsWord_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: no key
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no key") << QVariant() << int(ToolbarAlignment::Center) << QStringLiteral("Center");
+    QTest::newRow("Left") << QVariant(QStringLiteral("Left")) << int(ToolbarAlignment::Left) << QStringLiteral("Left");
+    QTest::newRow("Right") << QVariant(QStringLiteral("Right")) << int(ToolbarAlignment::Right)
+                           << QStringLiteral("Right");
+    QTest::newRow("Center") << QVariant(QStringLiteral("Center")) << int(ToolbarAlignment::Center)
+                            << QStringLiteral("Center");
+    QTest::newRow("case matters") << QVariant(QStringLiteral("right")) << int(ToolbarAlignment::Center)
+                                  << QStringLiteral("Center");
+    QTest::newRow("unknown word") << QVariant(QStringLiteral("Middle")) << int(ToolbarAlignment::Center)
+                                  << QStringLiteral("Center");
+    // Files written before kept the number.
+    QTest::newRow("older 0") << QVariant(0) << int(ToolbarAlignment::Left) << QStringLiteral("Left");
+    QTest::newRow("older 1") << QVariant(1) << int(ToolbarAlignment::Center) << QStringLiteral("Center");
+    QTest::newRow("older 2") << QVariant(2) << int(ToolbarAlignment::Right) << QStringLiteral("Right");
+    QTest::newRow("number out of range") << QVariant(7) << int(ToolbarAlignment::Center) << QStringLiteral("Center");
+}
+
+void TestMainWindow::toolbarAlignmentIsStoredAsWord()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, alignment);
+    QFETCH(QString, written);
+    if (stored.isValid())
+        writeSettings(MainWindow::toolbarIniPath(), {{QStringLiteral("Toolbar/Alignment"), stored}});
+    {
+        MainWindow window;
+        QCOMPARE(int(window.toolbarWidget()->alignment()), alignment);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.close());
+    }
+    const QSettings toolbar(MainWindow::toolbarIniPath(), QSettings::IniFormat);
+    QCOMPARE(toolbar.value(QStringLiteral("Toolbar/Alignment")).toString(), written);
+}
+
 void TestMainWindow::layoutDirection_data()
 {
     QTest::addColumn<QVariant>("topLevel");
@@ -287,6 +331,44 @@ void TestMainWindow::layoutDirection()
     // construction took from the key it read first.
     QCOMPARE(window.options().language, language);
     QCOMPARE(qApp->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TestMainWindow::hebrewStatusBar()
+{
+    writeSettings(MainWindow::settingsIniPath(), {{QStringLiteral("Language"), QStringLiteral("he")}});
+    MainWindow window;
+    window.resize(700, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LarkStatusBar *bar = window.statusBarWidget();
+    QVERIFY(bar->isRightToLeft());
+
+    // The notches move to the right-hand side, just inside the clock, and still answer.
+    const QRect folder = bar->folderNotchRect();
+    const QRect toolbar = bar->toolbarNotchRect();
+    const QRect clock = bar->clockRect();
+    QVERIFY(toolbar.left() > bar->width() / 2);
+    QVERIFY(toolbar.right() < folder.left());
+    QVERIFY(folder.right() < clock.left());
+    QVERIFY(clock.right() >= bar->width() - 8);
+    QSignalSpy folderClicks(bar, &LarkStatusBar::folderNotchClicked);
+    QSignalSpy toolbarClicks(bar, &LarkStatusBar::toolbarNotchClicked);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, folder.center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, toolbar.center());
+    QCOMPARE(folderClicks.count(), 1);
+    QCOMPARE(toolbarClicks.count(), 1);
+
+    // The clock looks exactly as it does left to right: date first, "AM"/"PM" last.
+    // (A new minute between the two pictures changes the text: try again.)
+    bool same = false;
+    for (int attempt = 0; attempt < 3 && !same; ++attempt) {
+        const QImage rightToLeft = bar->grab(bar->clockRect()).toImage();
+        bar->setLayoutDirection(Qt::LeftToRight);
+        const QImage leftToRight = bar->grab(bar->clockRect()).toImage();
+        bar->setLayoutDirection(Qt::RightToLeft);
+        same = rightToLeft == leftToRight;
+    }
+    QVERIFY(same);
 }
 
 void TestMainWindow::closeToTrayWithoutTrayQuits()

@@ -7,10 +7,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <signal.h>
 
@@ -52,6 +54,14 @@ private slots:
     void portableModeCreatesNoUserFolder_data();
     void portableModeCreatesNoUserFolder();
     void earlierCrashIsAnnouncedAtStart();
+    void cjkTextHasGlyphs_data();
+    void cjkTextHasGlyphs();
+    void noDisplayMessageNamesDisplay_data();
+    void noDisplayMessageNamesDisplay();
+    void startWithoutDisplayIsNoCrash_data();
+    void startWithoutDisplayIsNoCrash();
+    void genTemplatesNeedsNoDisplay();
+    void fatalSignalOfRunningInstanceIsReported();
 
 private:
     QString program() const;
@@ -512,6 +522,152 @@ void TestStartup::earlierCrashIsAnnouncedAtStart()
     // Announced once: the record is gone, the report stays.
     QVERIFY(!QFileInfo::exists(pending));
     QVERIFY(QFileInfo::exists(report));
+}
+
+// --- fonts -----------------------------------------------------------------------
+
+void TestStartup::cjkTextHasGlyphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cn") << QStringLiteral("文件 新建 打开");
+    QTest::newRow("jp") << QStringLiteral("ファイル 新規作成");
+    QTest::newRow("ko") << QStringLiteral("파일 새로 만들기");
+}
+
+void TestStartup::cjkTextHasGlyphs()
+{
+    // Glyph 0 is the box a font draws for a character it lacks.
+    QFETCH(QString, text);
+    QTextLayout layout(text, startupApplicationFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        for (quint32 glyph : run.glyphIndexes())
+            QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+    }
+}
+
+// --- no display ------------------------------------------------------------------
+
+void TestStartup::noDisplayMessageNamesDisplay_data()
+{
+    QTest::addColumn<QString>("platforms");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("default, DISPLAY unset") << QString() << QString() << QString()
+                                            << QStringLiteral("no display (DISPLAY is not set)");
+    QTest::newRow("xcb, DISPLAY unset") << QStringLiteral("xcb") << QString() << QStringLiteral("wayland-0")
+                                        << QStringLiteral("no display (DISPLAY is not set)");
+    QTest::newRow("xcb with options, DISPLAY set") << QStringLiteral("xcb:nograb") << QStringLiteral(":7") << QString()
+                                                   << QStringLiteral("cannot connect to display :7 (DISPLAY)");
+    QTest::newRow("wayland unset") << QStringLiteral("wayland") << QStringLiteral(":0") << QString()
+                                   << QStringLiteral("no Wayland display (WAYLAND_DISPLAY is not set)");
+    QTest::newRow("wayland then xcb")
+        << QStringLiteral("wayland;xcb") << QString() << QStringLiteral("wayland-1")
+        << QStringLiteral("cannot connect to Wayland display wayland-1 (WAYLAND_DISPLAY); no display (DISPLAY is not set)");
+    QTest::newRow("other plug-in") << QStringLiteral("eglfs") << QString() << QString()
+                                   << QStringLiteral("the platform plug-in \"eglfs\" could not be started");
+}
+
+void TestStartup::noDisplayMessageNamesDisplay()
+{
+    QFETCH(QString, platforms);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, reason);
+    QCOMPARE(noDisplayMessage(platforms, display, wayland),
+             QStringLiteral("larkspan: cannot open a window: %1. Run it in a desktop session, or under xvfb-run.")
+                 .arg(reason));
+}
+
+void TestStartup::startWithoutDisplayIsNoCrash_data()
+{
+    QTest::addColumn<QString>("display"); // empty: DISPLAY not set
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("DISPLAY not set")
+        << QString()
+        << QByteArray("larkspan: cannot open a window: no display (DISPLAY is not set). "
+                      "Run it in a desktop session, or under xvfb-run.\n");
+    // A display number nothing listens on.
+    QTest::newRow("DISPLAY names no server")
+        << QStringLiteral(":4711")
+        << QByteArray("larkspan: cannot open a window: cannot connect to display :4711 (DISPLAY). "
+                      "Run it in a desktop session, or under xvfb-run.\n");
+}
+
+void TestStartup::startWithoutDisplayIsNoCrash()
+{
+    if (qEnvironmentVariableIsEmpty("LARK_BUILD_DIR"))
+        QSKIP("needs the built program (run through ctest)");
+    QFETCH(QString, display);
+    QFETCH(QByteArray, line);
+    QProcessEnvironment env = childEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess start;
+    start.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    start.start(program(), {});
+    QVERIFY(start.waitForFinished(10000));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 1);
+    QCOMPARE(start.readAllStandardError(), line);
+    QCOMPARE(start.readAllStandardOutput(), QByteArray());
+    // Not a crash: no report, and nothing for the next start to announce.
+    QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("data/Larkspan/crashes"))));
+    QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("data/Larkspan/crashes-pending.txt"))));
+    auto *next = m_started.emplace_back(new QProcess);
+    QVERIFY(startFirstInstance(*next, childEnvironment()));
+    QTest::qWait(300);
+    QVERIFY(!next->readAll().contains("[crash]"));
+}
+
+void TestStartup::genTemplatesNeedsNoDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("LARK_BUILD_DIR"))
+        QSKIP("needs the built program (run through ctest)");
+    QProcessEnvironment env = childEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QTemporaryDir out;
+    QProcess batch;
+    batch.setProcessEnvironment(env);
+    batch.start(program(), {QStringLiteral("--gen-templates"), out.path(), QStringLiteral("en")});
+    QVERIFY(batch.waitForFinished(30000));
+    QCOMPARE(batch.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(batch.exitCode() == 0, batch.readAllStandardError().constData());
+    QCOMPARE(QDir(out.filePath(QStringLiteral("en"))).entryList(QDir::Files, QDir::Name),
+             (QStringList{"Diary.lkt", "Notepad.lkt", "ToDo.lkt"}));
+}
+
+void TestStartup::fatalSignalOfRunningInstanceIsReported()
+{
+    if (qEnvironmentVariableIsEmpty("LARK_BUILD_DIR"))
+        QSKIP("needs the built program (run through ctest)");
+    auto *first = m_started.emplace_back(new QProcess);
+    QVERIFY(startFirstInstance(*first, childEnvironment()));
+    const qint64 pid = first->processId();
+    ::kill(pid_t(pid), SIGSEGV);
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitStatus(), QProcess::CrashExit);
+    const QDir crashes(m_home->filePath(QStringLiteral("data/Larkspan/crashes")));
+    const QStringList reports = crashes.entryList({QStringLiteral("crash-*-%1.dmp").arg(pid)}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    const QString report = crashes.filePath(reports.constFirst());
+    QVERIFY(first->readAll().contains("A crash report was saved to:\n" + QFile::encodeName(report)));
+
+    auto *next = m_started.emplace_back(new QProcess);
+    QFile::remove(serverPath());
+    QVERIFY(startFirstInstance(*next, childEnvironment()));
+    const QByteArray expected = "[crash] report of an earlier crash: " + QFile::encodeName(report);
+    QByteArray log;
+    QTRY_VERIFY2((log += next->readAll()).contains(expected), log.constData());
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,11 +1,13 @@
 #include "model/larkexpr.h"
 #include "model/larkmodel.h"
+#include "model/treeintegrity.h"
 
 #include "tst_exprfixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 using namespace exprfixture;
@@ -46,6 +48,8 @@ private slots:
     void withoutModel();
     void dependencyFallbackToLinkedItems();
     void aggregatesSurviveDamagedLinks();
+    void childrenOffTheSiblingChainCount();
+    void childCountsFollowEdits();
     void patternCacheKeepsResultsAndCase();
 
     void nestingLimit();
@@ -500,6 +504,69 @@ void TestExpr::aggregatesSurviveDamagedLinks()
     QVERIFY(children.number >= 3);
     const ExprValue ancestors = evaluateExpression(QStringLiteral("COUNTP()"), &m, *m.item(Grandchild));
     QVERIFY(ancestors.valid);
+}
+
+void TestExpr::childrenOffTheSiblingChainCount()
+{
+    // Children are the items naming their parent, not what the sibling links
+    // reach: a damaged file counts the same before and after it is mended, and
+    // the tree check names the stray.
+    LarkModel m = exprfixture::model();
+    m.mutableItem(ChildA)->sis = ChildX; // "A" drops out of Parent's chain
+    const LarkGid loose = m.newItem(QStringLiteral("loose"), 2);
+    m.mutableItem(loose)->par = Parent; // and one item on no chain at all
+    m.setFolderValue(loose, HoursF, QStringLiteral("10"));
+
+    QList<LarkGid> children = childItemGids(&m, Parent);
+    std::sort(children.begin(), children.end());
+    QCOMPARE(children, (QList<LarkGid>{ChildA, ChildB, ChildX, loose}));
+    const LarkNode &parent = *m.item(Parent);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTC()"), &m, parent).number, 4.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("SUMC(FV('Hours'))"), &m, parent).number, 15.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNT_Hours()"), &m, parent).number, 3.0);
+
+    QString problem;
+    QVERIFY(!checkTreeIntegrity(m, &problem));
+    QVERIFY2(problem.endsWith(QStringLiteral("has par 1 but is not in its child chain")), qPrintable(problem));
+    QVERIFY(childItemGids(&m, 4242).isEmpty());
+    QVERIFY(childItemGids(&m, 0).isEmpty());
+}
+
+void TestExpr::childCountsFollowEdits()
+{
+    // The children found for one table must not leak into the next question,
+    // whether it is about the same table after an edit, a copy, or another outline.
+    LarkModel m = exprfixture::model();
+    auto countOf = [](const LarkModel &model, LarkGid gid) {
+        return evaluateExpression(QStringLiteral("COUNTC()"), &model, *model.item(gid)).number;
+    };
+    QCOMPARE(countOf(m, Parent), 3.0);
+    const LarkModel before = m; // shares every shard with m until m is written
+
+    const LarkGid added = m.createChildItem(Parent, QStringLiteral("new"));
+    QVERIFY(added);
+    QCOMPARE(countOf(m, Parent), 4.0);
+    QCOMPARE(countOf(before, Parent), 3.0);
+    QCOMPARE(countOf(m, Parent), 4.0);
+
+    m.mutableItem(ChildB)->par = Leaf; // a damaged move: only the parent link changes
+    QCOMPARE(countOf(m, Parent), 3.0);
+    QCOMPARE(countOf(m, Leaf), 1.0);
+    m.removeItem(ChildA); // its grandchild moves up to Parent
+    QCOMPARE(countOf(m, Parent), 3.0);
+    QCOMPARE(childItemGids(&m, ChildA), QList<LarkGid>());
+
+    // An outline written from scratch, with the same gids.
+    LarkModel other;
+    exprfixture::addOutline(other, {{Parent, QStringLiteral("p"), 0}, {ChildA, QStringLiteral("c"), Parent}});
+    QCOMPARE(countOf(other, Parent), 1.0);
+    QCOMPARE(countOf(before, Parent), 3.0);
+
+    // Many items at once (an open, a large paste) change most shards.
+    for (int i = 0; i < 3000; ++i)
+        other.createChildItem(ChildA, QStringLiteral("x"));
+    QCOMPARE(countOf(other, ChildA), 3000.0);
+    QCOMPARE(countOf(other, Parent), 1.0);
 }
 
 void TestExpr::patternCacheKeepsResultsAndCase()

@@ -71,6 +71,17 @@ void TestTreeIntegrity::problems_data()
     QTest::newRow("sibling cycle")
         << "a(b c)" << Damage([](LarkModel &m) { m.mutableItem(3)->sis = 2; })
         << "sibling cycle under parent 1 at child 2";
+    // A child its parent's chain does not reach: cut off behind a sibling, or
+    // off the outline altogether.
+    QTest::newRow("child cut off the sibling chain")
+        << "a(b c)" << Damage([](LarkModel &m) { m.mutableItem(2)->sis = 0; })
+        << "item 3 has par 1 but is not in its child chain";
+    QTest::newRow("loose item naming a parent")
+        << "a b(c)" << Damage([](LarkModel &m) { m.mutableItem(m.newItem(QStringLiteral("x"), 2))->par = 2; })
+        << "item 4 has par 2 but is not in its child chain";
+    QTest::newRow("first child not after its parent")
+        << "a(b) c" << Damage([](LarkModel &m) { m.mutableItem(3)->par = 1; })
+        << "item 3 has par 1 but is not in its child chain";
 }
 
 void TestTreeIntegrity::problems()

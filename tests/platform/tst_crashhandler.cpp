@@ -46,10 +46,13 @@ private:
         qint64 pid = 0;
         int shellStatus = -1; // 128 + signal when the child died by a signal
     };
-    ChildResult runChild(const QString &dataHome, const QString &how);
+    // The child's stderr goes to errorFile.
+    ChildResult runChild(const QString &dataHome, const QString &how,
+                         const QString &errorFile = QStringLiteral("/dev/null"));
 };
 
-TestCrashHandler::ChildResult TestCrashHandler::runChild(const QString &dataHome, const QString &how)
+TestCrashHandler::ChildResult TestCrashHandler::runChild(const QString &dataHome, const QString &how,
+                                                        const QString &errorFile)
 {
     // Through a shell, which reports death by a signal as 128 + the signal number.
     QProcess shell;
@@ -57,8 +60,8 @@ TestCrashHandler::ChildResult TestCrashHandler::runChild(const QString &dataHome
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     shell.setProcessEnvironment(env);
     shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("\"$0\" --crash-child \"$1\" 2>/dev/null & p=$!; wait $p; echo \"$p $?\""),
-                 QCoreApplication::applicationFilePath(), how});
+                {QStringLiteral("-c"), QStringLiteral("\"$0\" --crash-child \"$1\" 2>\"$2\" & p=$!; wait $p; echo \"$p $?\""),
+                 QCoreApplication::applicationFilePath(), how, errorFile});
     ChildResult result;
     if (!shell.waitForFinished(30000))
         return result;
@@ -85,7 +88,8 @@ void TestCrashHandler::fatalSignalWritesOneReport()
     QFETCH(QString, how);
     QFETCH(int, signal);
     QTemporaryDir home;
-    const ChildResult child = runChild(home.path(), how);
+    const QString errorFile = home.filePath(QStringLiteral("stderr.txt"));
+    const ChildResult child = runChild(home.path(), how, errorFile);
     QVERIFY(child.pid > 0);
     QCOMPARE(child.shellStatus, 128 + signal);
 
@@ -109,6 +113,15 @@ void TestCrashHandler::fatalSignalWritesOneReport()
     // The backtrace names the program that failed.
     QVERIFY2(text.contains(QStringLiteral("backtrace:\n")) && text.contains(QStringLiteral("tst_crashhandler")),
              qPrintable(text));
+
+    // The user's only word of it on the terminal, naming the report.
+    QFile err(errorFile);
+    QVERIFY(err.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(err.readAll()),
+             QStringLiteral("Larkspan has encountered an unexpected error and must close.\n\n"
+                            "A crash report was saved to:\n%1\n\n"
+                            "Please send this file to the developer.\n")
+                 .arg(crashes.filePath(files.constFirst())));
 }
 
 void TestCrashHandler::cleanExitWritesNothing()

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextOption>
 #include <QTimer>
 
 namespace {
@@ -58,14 +59,31 @@ void LarkStatusBar::setHint(const QString &text)
     update();
 }
 
+// Left to right the notches open the bar; right to left they sit at the
+// right, just inside the clock, which stays at the right-hand end either way.
 QRect LarkStatusBar::folderNotchRect() const
 {
+    if (isRightToLeft())
+        return {clockRect().left() - kNotchWidth - 1, 2, kNotchWidth, height() - 4};
     return {1, 2, kNotchWidth, height() - 4};
 }
 
 QRect LarkStatusBar::toolbarNotchRect() const
 {
+    if (isRightToLeft())
+        return {folderNotchRect().left() - kNotchWidth - 3, 2, kNotchWidth, height() - 4};
     return {kNotchWidth + 3, 2, kNotchWidth, height() - 4};
+}
+
+QString LarkStatusBar::clockText() const
+{
+    return QLocale::system().toString(QDateTime::currentDateTime(), m_clockFormat);
+}
+
+QRect LarkStatusBar::clockRect() const
+{
+    const int clockWidth = fontMetrics().horizontalAdvance(clockText()) + 12;
+    return {width() - clockWidth, 0, clockWidth - 6, height()};
 }
 
 void LarkStatusBar::paintEvent(QPaintEvent *)
@@ -74,19 +92,27 @@ void LarkStatusBar::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().window());
     p.setPen(palette().color(QPalette::Mid));
     p.drawLine(0, 0, width(), 0);
-    for (const QRect &notch : {folderNotchRect(), toolbarNotchRect()}) {
+    const QRect folder = folderNotchRect();
+    const QRect toolbar = toolbarNotchRect();
+    for (const QRect &notch : {folder, toolbar}) {
         p.fillRect(notch, palette().button());
         p.drawRect(notch.adjusted(0, 0, -1, -1));
     }
 
-    const QString clock = QLocale::system().toString(QDateTime::currentDateTime(), m_clockFormat);
-    const int clockWidth = fontMetrics().horizontalAdvance(clock) + 12;
+    // A date and a time read left to right in every language: a right-to-left
+    // base direction would put "PM" first and the date last.
     p.setPen(palette().color(QPalette::WindowText));
-    const QRect clockRect(width() - clockWidth, 0, clockWidth - 6, height());
-    p.drawText(clockRect, Qt::AlignRight | Qt::AlignVCenter, clock);
+    const QRect clock = clockRect();
+    QTextOption clockOption(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+    clockOption.setTextDirection(Qt::LeftToRight);
+    clockOption.setWrapMode(QTextOption::NoWrap);
+    p.drawText(QRectF(clock), clockText(), clockOption);
 
-    const int left = toolbarNotchRect().right() + 8;
-    const QRect textRect(left, 0, qMax(0, clockRect.left() - left - 8), height());
+    // The message fills the room between the notches and the clock, starting at
+    // the reading side.
+    const int left = isRightToLeft() ? 8 : toolbar.right() + 8;
+    const int right = isRightToLeft() ? toolbar.left() - 8 : clock.left() - 8;
+    const QRect textRect(left, 0, qMax(0, right - left), height());
     const QString text = m_message.isEmpty() ? m_hint : m_message;
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));

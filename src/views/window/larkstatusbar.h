@@ -6,8 +6,9 @@
 class QTimer;
 
 // The status bar at the bottom of the main window's central widget: a transient
-// message (or, without one, the current hint) on the left, the clock on the right, and
-// two notches at the left edge that toggle the folder window and the toolbar.
+// message (or, without one, the current hint), the clock at the right-hand end, and
+// two notches that toggle the folder window and the toolbar: at the left edge, or
+// just inside the clock when the layout runs right to left.
 class LarkStatusBar : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the two notches and the clock are painted (and the notches clicked).
+    QRect folderNotchRect() const;
+    QRect toolbarNotchRect() const;
+    QRect clockRect() const;
+
 Q_SIGNALS:
     void folderNotchClicked();
     void toolbarNotchClicked();
@@ -44,8 +50,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QRect folderNotchRect() const;
-    QRect toolbarNotchRect() const;
+    QString clockText() const;
 
     QString m_message;
     QString m_hint;
