@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -92,39 +93,68 @@ std::unique_ptr<TestGrid> makeGrid(int rowCount)
     return grid;
 }
 
-double msSince(Clock::time_point start)
+double threadCpuMs()
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-void reportFrames(benchmark::State &state, std::vector<double> frames)
+// Wall and CPU time of one frame; on a busy machine the CPU time is the steadier figure.
+struct Frames
 {
-    if (frames.empty())
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    Clock::time_point start;
+    double cpuStart = 0;
+
+    void begin()
+    {
+        start = Clock::now();
+        cpuStart = threadCpuMs();
+    }
+    void end()
+    {
+        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpu.push_back(threadCpuMs() - cpuStart);
+    }
+};
+
+void reportFrames(benchmark::State &state, Frames frames)
+{
+    if (frames.wall.empty())
         return;
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames.at(frames.size() / 2);
-    state.counters["max_ms"] = frames.back();
-    state.counters["frames"] = double(frames.size());
+    std::sort(frames.wall.begin(), frames.wall.end());
+    std::sort(frames.cpu.begin(), frames.cpu.end());
+    state.counters["median_ms"] = frames.wall.at(frames.wall.size() / 2);
+    state.counters["max_ms"] = frames.wall.back();
+    state.counters["median_cpu_ms"] = frames.cpu.at(frames.cpu.size() / 2);
+    state.counters["frames"] = double(frames.wall.size());
 }
 
-// One full paint after a jump to another part of the list, so each frame lays
-// out rows it has not measured yet.
+// One full paint after a jump to another part of the list. The rows around
+// the target are sent back to their estimate first, so every frame lays out
+// the rows it shows whether the list is short or long.
 void BM_FullPaint(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     auto grid = makeGrid(rows);
     QImage target(grid->size(), QImage::Format_ARGB32_Premultiplied);
     grid->render(&target);
-    std::vector<double> frames;
+    Frames frames;
     int step = 0;
     int shown = 0;
     for (auto _ : state) {
         const int first = int((quint64(step++) * 7919u) % quint64(std::max(1, rows - 60)));
-        const auto start = Clock::now();
+        state.PauseTiming();
+        for (int r = std::max(0, first - 10); r < std::min(rows, first + 60); ++r)
+            grid->invalidateItemRow(grid->rowId(r));
+        state.ResumeTiming();
+        frames.begin();
         grid->verticalScrollBar()->setValue(first);
         grid->paintedCells = 0;
         grid->render(&target);
-        frames.push_back(msSince(start));
+        frames.end();
         shown = grid->paintedCells;
     }
     state.counters["rows_shown"] = shown;
@@ -139,11 +169,11 @@ void BM_Repaint(benchmark::State &state)
     grid->verticalScrollBar()->setValue(50000 % std::max(1, int(state.range(0)) - 60));
     QImage target(grid->size(), QImage::Format_ARGB32_Premultiplied);
     grid->render(&target);
-    std::vector<double> frames;
+    Frames frames;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        frames.begin();
         grid->render(&target);
-        frames.push_back(msSince(start));
+        frames.end();
     }
     reportFrames(state, frames);
 }
@@ -152,7 +182,7 @@ BENCHMARK(BM_Repaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->It
 // 100 wheel notches down from the middle, each followed by its frame.
 void BM_WheelNotches(benchmark::State &state)
 {
-    std::vector<double> frames;
+    Frames frames;
     for (auto _ : state) {
         state.PauseTiming();
         auto grid = makeGrid(100000);
@@ -161,12 +191,12 @@ void BM_WheelNotches(benchmark::State &state)
         grid->render(&target);
         state.ResumeTiming();
         for (int notch = 0; notch < 100; ++notch) {
-            const auto start = Clock::now();
+            frames.begin();
             QWheelEvent wheel(QPointF(400, 400), QPointF(400, 400), QPoint(), QPoint(0, -120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(grid.get(), &wheel);
             grid->render(&target);
-            frames.push_back(msSince(start));
+            frames.end();
         }
     }
     reportFrames(state, frames);
@@ -181,14 +211,14 @@ void BM_WidthChangeAndPaint(benchmark::State &state)
     grid->verticalScrollBar()->setValue(30000);
     QImage target(QSize(1281, 800), QImage::Format_ARGB32_Premultiplied);
     grid->render(&target);
-    std::vector<double> frames;
+    Frames frames;
     int w = 1280;
     for (auto _ : state) {
         w = w == 1280 ? 1279 : 1280;
-        const auto start = Clock::now();
+        frames.begin();
         grid->resize(w, 800);
         grid->render(&target);
-        frames.push_back(msSince(start));
+        frames.end();
     }
     reportFrames(state, frames);
 }
@@ -203,11 +233,11 @@ void BM_RefreshShare(benchmark::State &state)
     const QList<LarkRowId> &rows = grid->rows;
     grid->selectRange(int(rows.size()) / 2, int(rows.size()) / 2 + 20, false);
     grid->setCurrentItem(rows.at(rows.size() / 2));
-    std::vector<double> frames;
+    Frames frames;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        frames.begin();
         grid->refresh();
-        frames.push_back(msSince(start));
+        frames.end();
     }
     reportFrames(state, frames);
 }

@@ -41,7 +41,7 @@ public:
 
     // ---- model and rows -------------------------------------------------------
     void setModel(LarkModel *model);
-    LarkModel *model() const { return m_model; }
+    const LarkModel *model() const { return m_model; }
     // Rebuilds rows, index, current item and selection from the model.
     void refresh();
     void requestRefresh();
@@ -279,7 +279,7 @@ private:
     QColor m_backgroundColor;
     QColor m_defaultBackgroundColor;
     QColor m_gridLineColor;
-    LarkModel *m_model = nullptr;
+    const LarkModel *m_model = nullptr; // read only: the grid never changes items
     QList<GridColumn> m_columns;
     QList<GridColumn> m_savedColumns;
     bool m_folderColumnsShown = true;

@@ -301,7 +301,9 @@ void LarkGridCore::paintHeaderButtons(QPainter &painter, int x, int top, int hei
     m_addButtonRect = m_addButtonShown
                           ? drawHeaderTextButton(painter, x, buttonTop, b, right, m_addButtonText, false)
                           : QRect();
-    int needed = fm.horizontalAdvance(tr("Hilite")) + 2 * b + 18;
+    // The two icon buttons with their gaps, the gap before Hilite, and Hilite
+    // itself with its padding, so the search box leaves room for all of them.
+    int needed = fm.horizontalAdvance(tr("Hilite")) + 12 + 2 * b + 18;
     if (m_filterButtonShown)
         needed += fm.horizontalAdvance(tr("Filter")) + 15;
     if (right - x <= 99) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 
 namespace {
@@ -218,6 +219,14 @@ void TestGridCore::titleToolTips()
     const int c = folder == 0 ? 0 : 1;
     f.grid.setColumns({column(0, 0), column(folder == 0 ? -1 : folder, 100)});
     QCOMPARE(f.grid.columnTitle(c), tip);
+
+    // Hovering the title shows the same text.
+    f.grid.show();
+    const QPoint at(f.grid.columnX(c) + 5, f.grid.titleBandHeight() + 3);
+    QHelpEvent e(QEvent::ToolTip, at, f.grid.mapToGlobal(at));
+    QApplication::sendEvent(&f.grid, &e);
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
 }
 
 void TestGridCore::itemToolTipCacheDroppedOnRefresh()

@@ -340,6 +340,14 @@ void TestGridPaint::screenshot()
     const QString dir = qEnvironmentVariable("LARK_BUILD_DIR", QDir::tempPath());
     QVERIFY(img.save(dir + QStringLiteral("/grid_screenshot.png")));
     QVERIFY(f.grid.rowHeight(f.grid.rowOf(wrapped)) > f.grid.defaultRowHeight());
+
+    // And with the notepad header: search box and buttons in the title row.
+    f.grid.setNotepadHeaderMode(true);
+    f.grid.setHeaderTitle(QStringLiteral("Garden"));
+    f.grid.setAddButton(true, QStringLiteral("Add"));
+    QVERIFY(picture(f.grid).save(dir + QStringLiteral("/grid_header_screenshot.png")));
+    QVERIFY(!f.grid.addButtonRect().isEmpty());
+    QVERIFY(!f.grid.hiliteButtonRect().isEmpty()); // the search box leaves it room
 }
 
 QTEST_MAIN(TestGridPaint)
