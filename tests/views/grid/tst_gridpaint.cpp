@@ -85,6 +85,7 @@ private slots:
     void selectedTextColour_data();
     void selectedTextColour();
     void paintsOnlyShownRows();
+    void badInput();
     void screenshot();
 };
 
@@ -295,6 +296,35 @@ void TestGridPaint::paintsOnlyShownRows()
     QVERIFY(f.grid.paintedCells <= shown);
     QVERIFY(!f.grid.rowIsMeasured(2000));
     QVERIFY(!f.grid.rowIsMeasured(2600));
+}
+
+void TestGridPaint::badInput()
+{
+    // Rows of deleted items, sentinels, a column of a folder that is gone, runs
+    // past the text and out of order, and images that do not decode are
+    // skipped or drawn as spaces.
+    Fixture f;
+    const LarkGid gone = f.add(QStringLiteral("deleted soon"));
+    const LarkGid odd = f.add(QStringLiteral("short"));
+    f.model.mutableItem(odd)->formatRuns = {rich::run(-4, RunSetsStyle, RunBold), rich::run(3, RunSetsStyle, 0),
+                                            rich::run(1, RunSetsStyle, RunItalic), rich::run(99, RunSetsStyle, 0)};
+    f.model.mutableItem(odd)->attachments = {rich::image(1, "junk"), rich::image(2, "junk")};
+    f.grid.rows.append(kInsertRowId);
+    f.grid.rows.append(timeSlotRowId(9 * 60));
+    f.grid.rows.append(LarkGid(777777));
+    f.model.removeItem(gone);
+    f.grid.setExpandedColumns({888888});
+    f.grid.setColumns({column(0, 0), column(888888, 80)});
+    f.start();
+    f.grid.selectAll();
+    QCOMPARE(f.grid.selectedItems(), QList<LarkRowId>{odd});
+    f.grid.setTextSelection(odd, 1, LarkGid(777777), 2);
+    const QImage img = picture(f.grid);
+    QVERIFY(!img.isNull());
+    QCOMPARE(f.grid.columnTitle(1), QStringLiteral("888888"));
+    for (int row : {0, 2, 3, 4})
+        QCOMPARE(f.grid.rowHeight(row), f.grid.defaultRowHeight());
+    QCOMPARE(f.grid.textPositionAt(0, QPoint(100, f.grid.cellRect(0, 0).center().y())), 0);
 }
 
 void TestGridPaint::screenshot()
