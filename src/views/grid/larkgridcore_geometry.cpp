@@ -412,7 +412,10 @@ int LarkGridCore::textPositionAt(int row, QPoint point)
     const int length = int(item->text.size());
     if (w < 0)
         return length;
-    prepareTextDocument(m_textDocument, rowFont(row), item->text, w + 1);
+    // The text as it is painted (runs and images change where characters
+    // stand), so a click lands on the character under the pointer. Every image
+    // and blanked placeholder is one character, as in the item text.
+    layoutItemText(m_textDocument, rowFont(row), *item, itemTextWidth(row));
     const int x = std::clamp(point.x() - left, 0, w);
     const int y = std::clamp(point.y() - (cell.top() + 2), 0, cell.bottom() - (cell.top() + 2));
     const int hit = m_textDocument.documentLayout()->hitTest(QPointF(x, y), Qt::FuzzyHit);

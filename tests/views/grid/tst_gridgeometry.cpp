@@ -19,6 +19,7 @@ private slots:
     void hitTests();
     void textPositions_data();
     void textPositions();
+    void textPositionInFormattedText();
     void trailingLinesCapRows();
     void measuredAsPainted();
     void measuresOnlyNearTheViewport();
@@ -150,6 +151,25 @@ void TestGridGeometry::textPositions()
     grid.setModel(&model);
     const QRect cell = grid.cellRect(0, 0);
     QCOMPARE(grid.textPositionAt(0, QPoint(x, cell.center().y())), position);
+}
+
+void TestGridGeometry::textPositionInFormattedText()
+{
+    // Large letters: the position under a point follows the painted glyphs.
+    LarkModel model;
+    const LarkGid gid = model.newItem(QStringLiteral("WWWWWWWW"), 1);
+    FormatRun large = rich::run(0, RunSetsSize, 0);
+    large.fontSize = 30;
+    model.mutableItem(gid)->formatRuns = {large};
+    TestGrid grid;
+    grid.rows = {gid};
+    grid.resize(600, 200);
+    grid.setModel(&model);
+    QFont big = grid.font();
+    big.setPointSize(30);
+    const QRect text = grid.formattedTextRect(0, grid.cellRect(0, 0));
+    const int x = text.left() + QFontMetrics(big).horizontalAdvance(QStringLiteral("WW"));
+    QCOMPARE(grid.textPositionAt(0, QPoint(x, text.top() + 10)), 2);
 }
 
 void TestGridGeometry::trailingLinesCapRows()
