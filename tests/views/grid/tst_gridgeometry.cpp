@@ -17,6 +17,9 @@ private slots:
     void columnWidths();
     void scrolledOutColumn();
     void hitTests();
+    void nearestItemRows_data();
+    void nearestItemRows();
+    void columnInsertIndex();
     void textPositions_data();
     void textPositions();
     void textPositionInFormattedText();
@@ -125,6 +128,66 @@ void TestGridGeometry::hitTests()
     QCOMPARE(grid.rowAt(290), -1);
     QCOMPARE(grid.cellRect(1, 1).top(), header + grid.rowTop(1));
     QCOMPARE(grid.nearestItemRow(-1, header + 500, 0), 2);
+}
+
+void TestGridGeometry::nearestItemRows_data()
+{
+    QTest::addColumn<QList<int>>("headers");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<bool>("aboveAnchor");
+    QTest::addColumn<int>("nearest");
+
+    // Items are the rows that are not headers.
+    const QList<int> h{0, 3, 4, 5};
+    QTest::newRow("item row itself") << h << 2 << 0 << false << 2;
+    QTest::newRow("header below the anchor walks down") << h << 3 << 1 << false << 6;
+    QTest::newRow("header above the anchor walks up") << h << 5 << 6 << false << 2;
+    QTest::newRow("nothing further down: back up") << QList<int>{0, 3, 4, 5, 6} << 4 << 1 << false << 2;
+    QTest::newRow("first header, anchor below") << h << 0 << 2 << false << 1;
+    QTest::newRow("above the rows and the anchor") << h << -1 << 2 << true << 1;
+    QTest::newRow("below the rows") << h << -1 << 2 << false << 6;
+    QTest::newRow("past the end") << h << 40 << 0 << false << 6;
+    QTest::newRow("anchor out of range counts as 0") << h << 3 << 99 << false << 6;
+    QTest::newRow("only headers") << QList<int>{0, 1, 2, 3, 4, 5, 6} << 3 << 1 << false << -1;
+}
+
+void TestGridGeometry::nearestItemRows()
+{
+    QFETCH(QList<int>, headers);
+    QFETCH(int, row);
+    QFETCH(int, anchor);
+    QFETCH(bool, aboveAnchor);
+    QFETCH(int, nearest);
+
+    LarkModel model;
+    TestGrid grid;
+    for (int i = 0; i < 7; ++i)
+        grid.rows.append(model.newItem(QStringLiteral("r%1").arg(i), 1));
+    grid.headerRows = QSet<int>(headers.cbegin(), headers.cend());
+    grid.resize(400, 300);
+    grid.setModel(&model);
+    const int anchorTop = grid.cellRect(std::clamp(anchor, 0, 6), 0).top();
+    const int y = aboveAnchor ? anchorTop - 1 : anchorTop + 1;
+    QCOMPARE(grid.nearestItemRow(row, y, anchor), nearest);
+}
+
+void TestGridGeometry::columnInsertIndex()
+{
+    LarkModel model;
+    TestGrid grid;
+    grid.resize(500, 300);
+    grid.setModel(&model);
+    QCOMPARE(grid.columnInsertIndexAt(10), 1); // only the item column
+    grid.setExpandedColumns({10, 11});
+    grid.setColumns({column(0, 0), column(10, 100), column(11, 100)});
+    const int second = grid.columnX(1);
+    const int third = grid.columnX(2);
+    QCOMPARE(grid.columnInsertIndexAt(0), 1); // never before the item column
+    QCOMPARE(grid.columnInsertIndexAt(second + 49), 1);
+    QCOMPARE(grid.columnInsertIndexAt(second + 51), 2);
+    QCOMPARE(grid.columnInsertIndexAt(third + 51), 3);
+    QCOMPARE(grid.columnInsertIndexAt(9999), 3);
 }
 
 void TestGridGeometry::textPositions_data()

@@ -82,6 +82,7 @@ private slots:
     void doneAndColouredRuns();
     void imagesAndSpareplaceholders();
     void headerButtonsNeedRoom();
+    void collapsedColumnTitle();
     void selectedTextColour_data();
     void selectedTextColour();
     void paintsOnlyShownRows();
@@ -252,6 +253,41 @@ void TestGridPaint::headerButtonsNeedRoom()
     f.grid.setNotepadHeaderMode(false);
     picture(f.grid);
     QVERIFY(!f.grid.searchCombo()->isVisible());
+}
+
+void TestGridPaint::collapsedColumnTitle()
+{
+    // A collapsed folder column: its first letter and the marker in its
+    // bottom-right corner; the expanded one shows its whole title.
+    Fixture f;
+    f.add(QStringLiteral("item"));
+    const LarkGid collapsed = f.model.createFolder(QStringLiteral("Waiting"), LarkFolder::Check);
+    const LarkGid open = f.model.createFolder(QStringLiteral("Owner"), LarkFolder::Text);
+    f.grid.setExpandedColumns({open});
+    f.grid.setColumns({column(0, 0), column(qint64(collapsed), 90), column(qint64(open), 90)});
+    f.grid.setExpandedColumns({open});
+    f.start();
+    const QImage img = picture(f.grid);
+    const QColor ink = f.grid.palette().color(QPalette::ButtonText);
+    const int x = f.grid.columnX(1);
+    QCOMPARE(f.grid.columnWidth(1), 20);
+    const int band = f.grid.titleBandHeight();
+    const int h = f.grid.columnTitleRowHeight();
+    const int markerTop = band + std::max(1, h - 9);
+    // The triangle fills its lower right half: right edge and bottom row inked.
+    QVERIFY(same(img.pixel(x + 16, markerTop + 1), ink));
+    QVERIFY(same(img.pixel(x + 16, markerTop + 6), ink));
+    QVERIFY(same(img.pixel(x + 11, markerTop + 6), ink));
+    QVERIFY(!same(img.pixel(x + 11, markerTop + 1), ink));
+    // Text in the rest of the cell: the letter, narrower than the whole word.
+    int inkedColumns = 0;
+    for (int cx = x + 1; cx < x + 8; ++cx) {
+        bool any = false;
+        for (int y = band + 1; y < markerTop; ++y)
+            any = any || qGray(img.pixel(cx, y)) < 128;
+        inkedColumns += any;
+    }
+    QVERIFY(inkedColumns > 0);
 }
 
 void TestGridPaint::selectedTextColour_data()
