@@ -88,7 +88,6 @@ void LarkGridCore::onScrollValueChanged(int value)
 {
     m_firstVisibleRow = value;
     m_topRowPixelOffset = 0;
-    // The cell editor of the hosting panel follows its cell once it exists.
     update();
 }
 
@@ -166,11 +165,6 @@ void LarkGridCore::requestRelayout()
     relayout();
     updateScrollBar();
     update();
-}
-
-void LarkGridCore::relayoutNowOrLater()
-{
-    requestRelayout();
 }
 
 void LarkGridCore::beginUpdate()
@@ -412,7 +406,7 @@ void LarkGridCore::setColumns(const QList<GridColumn> &columns)
     }
     if (m_folderColumnsShown)
         m_savedColumns = m_columns;
-    relayoutNowOrLater();
+    requestRelayout();
     emit columnWidthChanged();
 }
 
@@ -429,7 +423,7 @@ void LarkGridCore::setFolderColumnsShown(bool shown)
         m_columns = {GridColumn()};
         m_firstScrolledColumn = 0;
     }
-    relayoutNowOrLater();
+    requestRelayout();
     emit columnWidthChanged();
 }
 
@@ -438,7 +432,7 @@ void LarkGridCore::setExpandedColumns(const QSet<LarkGid> &expanded)
     if (expanded == m_expandedColumns)
         return;
     m_expandedColumns = expanded;
-    relayoutNowOrLater();
+    requestRelayout();
     emit columnExpansionChanged();
 }
 
@@ -447,7 +441,7 @@ void LarkGridCore::setWrapColumnTitles(bool on)
     if (on == m_wrapColumnTitles)
         return;
     m_wrapColumnTitles = on;
-    relayoutNowOrLater();
+    requestRelayout();
 }
 
 void LarkGridCore::setHeaderTitle(const QString &title)
@@ -455,7 +449,7 @@ void LarkGridCore::setHeaderTitle(const QString &title)
     const int before = titleBandHeight();
     m_headerTitle = title;
     if (titleBandHeight() != before)
-        relayoutNowOrLater();
+        requestRelayout();
     update();
 }
 
@@ -474,20 +468,20 @@ void LarkGridCore::setColumnLinesToLastRow(bool on)
 void LarkGridCore::setLeftMargin(int margin)
 {
     m_leftMargin = margin;
-    relayoutNowOrLater();
+    requestRelayout();
 }
 
 void LarkGridCore::setFilterButton(bool shown, bool active)
 {
     m_filterButtonShown = shown;
     m_filterActive = active;
-    relayoutNowOrLater();
+    requestRelayout();
 }
 
 void LarkGridCore::setNotepadHeaderMode(bool on)
 {
     m_notepadHeaderMode = on;
-    relayoutNowOrLater();
+    requestRelayout();
 }
 
 void LarkGridCore::setAddButton(bool shown, const QString &text)

@@ -258,7 +258,6 @@ protected:
 private:
     void startScrollGesture();
     void onScrollValueChanged(int value);
-    void relayoutNowOrLater();
     void setRowsToDefaultHeight();
     bool measureFlaggedRow(int row);
     int scrollBarWidthIfVisible() const;

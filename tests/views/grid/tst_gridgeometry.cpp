@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTextDocument>
 #include <QTest>
 
@@ -28,6 +31,8 @@ private slots:
     void measuresOnlyNearTheViewport();
     void widthChangeMeasuresAgain();
     void folderValueRows();
+    void wheelScrollsByPixels_data();
+    void wheelScrollsByPixels();
 };
 
 void TestGridGeometry::columnWidths_data()
@@ -373,6 +378,41 @@ void TestGridGeometry::folderValueRows()
     wrapped.wordWrap = false;
     grid.setColumns({column(0, 0), wrapped});
     QCOMPARE(grid.rowHeight(0), oneLine);
+}
+
+void TestGridGeometry::wheelScrollsByPixels_data()
+{
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("rowsScrolled"); // in default row heights
+
+    QTest::newRow("one notch: three rows") << QList<int>{-120} << 3;
+    QTest::newRow("a small delta does nothing") << QList<int>{-30} << 0;
+    QTest::newRow("down and back up") << QList<int>{-120, -120, 120} << 3;
+    QTest::newRow("up at the top stays") << QList<int>{120} << 0;
+}
+
+void TestGridGeometry::wheelScrollsByPixels()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, rowsScrolled);
+
+    LarkModel model;
+    TestGrid grid;
+    for (int i = 0; i < 200; ++i)
+        grid.rows.append(model.newItem(i % 3 ? QStringLiteral("short") : QStringLiteral("two\nlines"), 1));
+    grid.resize(400, 300);
+    grid.setModel(&model);
+    grid.show();
+    QSignalSpy started(&grid, &LarkGridCore::wheelScrollStarted);
+    for (int delta : deltas) {
+        QWheelEvent wheel(QPointF(50, 100), grid.mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&grid, &wheel);
+    }
+    QCOMPARE(grid.scrollOffset(), rowsScrolled * grid.defaultRowHeight());
+    QCOMPARE(grid.verticalScrollBar()->value(), grid.firstVisibleRow());
+    QCOMPARE(grid.rowAt(grid.headerHeight()), grid.firstVisibleRow());
+    QCOMPARE(started.count(), 1); // one gesture
 }
 
 QTEST_MAIN(TestGridGeometry)
