@@ -13,7 +13,7 @@ constexpr qint32 styleBits = 4;
 
 } // namespace
 
-ItemContent sliceItemContent(const LarkNode &item, int start, int length)
+ItemContent extractItemContent(const LarkNode &item, int start, int length)
 {
     ItemContent out;
     const qsizetype size = item.text.size();
@@ -60,7 +60,7 @@ ItemContent joinItemContents(const QList<LarkNode> &items)
         if (!out.text.isEmpty())
             out.text.append(u' ');
         const qint32 offset = qint32(out.text.size());
-        const ItemContent part = sliceItemContent(item, 0, int(item.text.size()));
+        const ItemContent part = extractItemContent(item, 0, int(item.text.size()));
         const qint32 flags = item.format_flags;
 
         FormatRun base;
@@ -89,5 +89,45 @@ ItemContent joinItemContents(const QList<LarkNode> &items)
             out.attachments.append(attachment);
         }
     }
+    return out;
+}
+
+ItemContent affixItemContent(const LarkNode &item, const QString &prefix, const QString &suffix)
+{
+    if (prefix.isEmpty() && suffix.isEmpty())
+        return ItemContent{item.text, item.formatRuns, item.attachments};
+
+    const QString &text = item.text;
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    qsizetype end = text.size();
+    while (end > first && text.at(end - 1).isSpace())
+        --end;
+    ItemContent out;
+    if (first == end) {
+        out.text = prefix.trimmed();
+        return out;
+    }
+
+    out = extractItemContent(item, int(first), int(end - first));
+    const qint32 offset = qint32(prefix.size());
+    for (FormatRun &run : out.runs)
+        run.charPos += offset;
+    if (out.runs.isEmpty() || out.runs.first().charPos > offset) {
+        FormatRun own;
+        own.charPos = offset;
+        own.styleMask = item.format_flags ? styleBits : 0;
+        own.styleFlags = item.format_flags;
+        out.runs.prepend(own);
+    }
+    if (!prefix.isEmpty())
+        out.runs.prepend(FormatRun());
+    if (!suffix.isEmpty()) {
+        FormatRun plain;
+        plain.charPos = qint32(offset + (end - first));
+        out.runs.append(plain);
+    }
+    out.text = prefix + out.text + suffix;
     return out;
 }

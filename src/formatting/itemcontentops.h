@@ -7,14 +7,14 @@
 struct LarkNode;
 
 // Cutting and joining the rich text of items (text, format runs and embedded
-// images), as splitting and joining items need it. Neither can fail.
+// images), as splitting, joining and copying items need it. None can fail.
 
 // The content of one range of the item's text. start is held within the text
 // and length within the rest of it. The run in force at start comes first, at
 // position 0, followed by the runs that begin inside the range, moved by start.
 // The i-th U+FFFC of the text stands for the i-th attachment; those inside the
 // range come along with their ids unchanged. An empty range gives nothing.
-ItemContent sliceItemContent(const LarkNode &item, int start, int length);
+ItemContent extractItemContent(const LarkNode &item, int start, int length);
 
 // The items' contents joined by single spaces, items without text skipped.
 // Each item's part opens with a run that carries its whole-item format flags
@@ -22,3 +22,10 @@ ItemContent sliceItemContent(const LarkNode &item, int start, int length);
 // replaces; the item's runs take those flags unless they set the style bits
 // themselves. Attachments are renumbered from 1 in order.
 ItemContent joinItemContents(const QList<LarkNode> &items);
+
+// The item's content trimmed of white space at both ends, between prefix and
+// suffix, which stay plain (a default run opens each of them). The trimmed
+// text opens with a run of the item's whole-item format flags unless a run of
+// its own starts there. With neither prefix nor suffix the content is returned
+// as it is; a text of white space alone gives the trimmed prefix and nothing else.
+ItemContent affixItemContent(const LarkNode &item, const QString &prefix, const QString &suffix);

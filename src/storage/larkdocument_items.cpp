@@ -174,8 +174,8 @@ bool LarkDocument::splitItem(LarkGid gid, int position, LarkGid *newItem)
     int rightStart = position;
     while (rightStart < text.size() && text.at(rightStart) == QLatin1Char(' '))
         ++rightStart;
-    const ItemContent left = sliceItemContent(node, 0, leftEnd);
-    const ItemContent right = sliceItemContent(node, rightStart, int(text.size()) - rightStart);
+    const ItemContent left = extractItemContent(node, 0, leftEnd);
+    const ItemContent right = extractItemContent(node, rightStart, int(text.size()) - rightStart);
     if (left.text.isEmpty() && right.text.isEmpty())
         return true;
 

@@ -98,6 +98,8 @@ private slots:
     void joinRuns_data();
     void joinRuns();
     void joinRenumbersAttachments();
+    void affix_data();
+    void affix();
     void joinOfNothing();
 };
 
@@ -137,7 +139,7 @@ void TestItemContentOps::sliceRuns()
     QFETCH(QString, sliceText);
     QFETCH(QStringList, sliceRuns);
 
-    const ItemContent c = sliceItemContent(node(text, itemRuns), start, length);
+    const ItemContent c = extractItemContent(node(text, itemRuns), start, length);
     QCOMPARE(c.text, sliceText);
     QCOMPARE(described(c.runs, false), sliceRuns);
 }
@@ -165,7 +167,7 @@ void TestItemContentOps::sliceAttachments()
 
     const QString text = QStringLiteral("a%1b%1c%1").arg(obj);
     const LarkNode item = node(text, {}, 0, {attachment(1, "one"), attachment(2, "two")});
-    const ItemContent c = sliceItemContent(item, start, length);
+    const ItemContent c = extractItemContent(item, start, length);
     QCOMPARE(idsOf(c.attachments), ids);
     for (const Attachment &a : c.attachments)
         QCOMPARE(a, item.attachments.at(a.id - 1));
@@ -177,8 +179,8 @@ void TestItemContentOps::splitAlphaBeta()
     // from 0, italic from 3, mono from 7, one image in the second word.
     const QString text = QStringLiteral("alpha be%1ta").arg(obj);
     const LarkNode item = node(text, {"0:Bold", "3:Italic", "7:Mono"}, 0, {attachment(1, "img")});
-    const ItemContent left = sliceItemContent(item, 0, 5);
-    const ItemContent right = sliceItemContent(item, 6, int(text.size()) - 6);
+    const ItemContent left = extractItemContent(item, 0, 5);
+    const ItemContent right = extractItemContent(item, 6, int(text.size()) - 6);
 
     QCOMPARE(left.text, QStringLiteral("alpha"));
     QCOMPARE(described(left.runs, false), (QStringList{"0:Bold", "3:Italic"}));
@@ -237,7 +239,7 @@ void TestItemContentOps::joinRenumbersAttachments()
     QCOMPARE(dataOf(c.attachments), (QList<QByteArray>{"p", "q", "r"}));
     QCOMPARE(c.attachments.at(0).width, 16);
     // The joined attachments are again found by their placeholders.
-    QCOMPARE(dataOf(sliceItemContent(node(c.text, {}, 0, c.attachments), 3, 1).attachments),
+    QCOMPARE(dataOf(extractItemContent(node(c.text, {}, 0, c.attachments), 3, 1).attachments),
              QList<QByteArray>{"q"});
 }
 
@@ -245,6 +247,54 @@ void TestItemContentOps::joinOfNothing()
 {
     QCOMPARE(joinItemContents({}), ItemContent());
     QCOMPARE(joinItemContents({node(QString()), node(QString(), {"0:1:0:X"}, LarkNode::Bold)}), ItemContent());
+}
+
+void TestItemContentOps::affix_data()
+{
+    QTest::addColumn<LarkNode>("item");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("affixedRuns");
+    QTest::addColumn<int>("attachments");
+
+    const quint8 bold = LarkNode::Bold;
+    QTest::newRow("trimmed between plain prefix and suffix")
+        << node("  x  ") << "p" << "s" << "pxs" << QStringList{"0:0:0:", "1:0:0:", "2:0:0:"} << 0;
+    QTest::newRow("item flags carry the trimmed text")
+        << node("  x  ", {}, bold) << "p" << "s" << "pxs" << QStringList{"0:0:0:", "1:4:1:", "2:0:0:"} << 0;
+    QTest::newRow("own run at the text start is kept")
+        << node(" ab", {"1:1:0:Serif"}) << "[" << "" << "[ab" << QStringList{"0:0:0:", "1:1:0:Serif"} << 0;
+    QTest::newRow("run in force continues into the slice")
+        << node("ab cd ", {"0:4:2:", "3:4:1:"}) << "" << "!" << "ab cd!"
+        << QStringList{"0:4:2:", "3:4:1:", "5:0:0:"} << 0;
+    QTest::newRow("empty text gives the trimmed prefix only")
+        << node("", {"0:4:1:"}) << " see " << "end" << "see" << QStringList{} << 0;
+    QTest::newRow("white space only likewise")
+        << node(" \t\u00a0 ") << "pre " << "suf" << "pre" << QStringList{} << 0;
+    QTest::newRow("prefix ending in a space keeps it before text")
+        << node("x") << "re: " << "" << "re: x" << QStringList{"0:0:0:", "4:0:0:"} << 0;
+    QTest::newRow("no affixes: content unchanged, untrimmed")
+        << node(QStringLiteral(" a%1 ").arg(obj), {"1:4:1:"}, 0, {attachment(4, "i")}) << "" << ""
+        << QStringLiteral(" a%1 ").arg(obj) << QStringList{"1:4:1:"} << 1;
+    QTest::newRow("attachments inside the trimmed text come along")
+        << node(QStringLiteral(" %1a ").arg(obj), {}, 0, {attachment(4, "i")}) << "<" << ">"
+        << QStringLiteral("<%1a>").arg(obj) << QStringList{"0:0:0:", "1:0:0:", "3:0:0:"} << 1;
+}
+
+void TestItemContentOps::affix()
+{
+    QFETCH(LarkNode, item);
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(QString, text);
+    QFETCH(QStringList, affixedRuns);
+    QFETCH(int, attachments);
+
+    const ItemContent c = affixItemContent(item, prefix, suffix);
+    QCOMPARE(c.text, text);
+    QCOMPARE(described(c.runs, true), affixedRuns);
+    QCOMPARE(c.attachments.size(), attachments);
 }
 
 QTEST_GUILESS_MAIN(TestItemContentOps)

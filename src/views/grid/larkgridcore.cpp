@@ -1,0 +1,595 @@
+#include "views/grid/larkgridcore.h"
+
+#include "model/larkmodel.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+QFont gridFont()
+{
+    QFont preferred(QStringLiteral("Segoe UI"), 10);
+    if (QFontInfo(preferred).exactMatch())
+        return preferred;
+    return QFont(QStringLiteral("Arial"), 10);
+}
+
+QCursor loadCursor(const QString &resource)
+{
+    const QPixmap pixmap(resource);
+    if (pixmap.isNull())
+        return QCursor(Qt::SizeAllCursor);
+    return QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);
+}
+
+} // namespace
+
+LarkGridCore::LarkGridCore(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setMinimumSize(200, 100);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_textDocument.setUndoRedoEnabled(false);
+    setFont(gridFont());
+
+    m_verticalScrollBar = new QScrollBar(Qt::Vertical, this);
+    m_verticalScrollBar->hide(); // shown once the rows need it
+    connect(m_verticalScrollBar, &QScrollBar::actionTriggered, this, [this] { startScrollGesture(); });
+    connect(m_verticalScrollBar, &QScrollBar::sliderMoved, this, [this] { startScrollGesture(); });
+    connect(m_verticalScrollBar, &QScrollBar::valueChanged, this, &LarkGridCore::onScrollValueChanged);
+
+    m_columns.append(GridColumn());
+
+    m_scrollGestureTimer = new QTimer(this);
+    m_scrollGestureTimer->setSingleShot(true);
+    m_scrollGestureTimer->setInterval(150);
+    connect(m_scrollGestureTimer, &QTimer::timeout, this, [this] {
+        m_scrollGestureActive = false;
+        m_suppressAutoScroll = false;
+        emit wheelScrollFinished();
+    });
+
+    m_columnMoveCursor = loadCursor(QStringLiteral(":/img/columnmove.cur"));
+    m_columnMoveTimer = new QTimer(this);
+    m_columnMoveTimer->setSingleShot(true);
+    m_columnMoveTimer->setInterval(350);
+    connect(m_columnMoveTimer, &QTimer::timeout, this, [this] {
+        if (m_movingColumn >= 0)
+            setCursor(m_columnMoveCursor);
+    });
+}
+
+LarkGridCore::~LarkGridCore() = default;
+
+void LarkGridCore::startScrollGesture()
+{
+    if (!m_scrollGestureActive) {
+        m_scrollGestureActive = true;
+        emit wheelScrollStarted();
+    }
+    m_suppressAutoScroll = true;
+    m_scrollGestureTimer->start();
+}
+
+void LarkGridCore::onScrollValueChanged(int value)
+{
+    m_firstVisibleRow = value;
+    m_topRowPixelOffset = 0;
+    update();
+}
+
+// ---- model and rows -------------------------------------------------------------
+
+void LarkGridCore::setModel(LarkModel *model)
+{
+    m_model = model;
+    rebuildFolderNameSet();
+    requestRefresh();
+    update();
+}
+
+LarkRowId LarkGridCore::rowId(int row) const
+{
+    return row >= 0 && row < m_rowIds.size() ? m_rowIds.at(row) : 0;
+}
+
+void LarkGridCore::refresh()
+{
+    // Tooltip texts describe items as they were; any refresh may have changed them.
+    m_toolTipGid = 0;
+    m_toolTipText.clear();
+    if (!m_model) {
+        m_rowIds.clear();
+        m_rowIndexByGid.clear();
+        relayout();
+        updateScrollBar();
+        update();
+        return;
+    }
+    buildRows();
+    m_rowIndexByGid.rebuild(m_rowIds, [this](int row) { return isFolderHeaderRow(row); });
+
+    if (m_currentItemGid == 0) {
+        m_currentRow = -1;
+    } else {
+        m_currentRow = m_rowIndexByGid.value(m_currentItemGid);
+        if (m_currentRow < 0) {
+            m_currentItemGid = 0;
+            m_currentColumn = 0;
+        }
+    }
+
+    for (auto it = m_selectedGids.begin(); it != m_selectedGids.end();) {
+        if (m_rowIndexByGid.contains(*it))
+            ++it;
+        else
+            it = m_selectedGids.erase(it);
+    }
+    if (m_currentItemGid != 0 && m_selectedGids.isEmpty())
+        m_selectedGids.insert(m_currentItemGid);
+
+    rebuildFolderNameSet();
+    rowsRebuilt();
+    relayout();
+    updateScrollBar();
+    update();
+}
+
+void LarkGridCore::requestRefresh()
+{
+    if (m_updateDepth > 0)
+        m_refreshPending = true;
+    else
+        refresh();
+}
+
+void LarkGridCore::requestRelayout()
+{
+    if (m_updateDepth > 0) {
+        m_relayoutPending = true;
+        return;
+    }
+    relayout();
+    updateScrollBar();
+    update();
+}
+
+void LarkGridCore::beginUpdate()
+{
+    ++m_updateDepth;
+}
+
+void LarkGridCore::endUpdate()
+{
+    if (m_updateDepth < 1)
+        return;
+    if (--m_updateDepth > 0)
+        return;
+    const bool refreshWanted = m_refreshPending;
+    const bool relayoutWanted = m_relayoutPending;
+    m_refreshPending = false;
+    m_relayoutPending = false;
+    if (refreshWanted) {
+        refresh();
+    } else if (relayoutWanted) {
+        relayout();
+        updateScrollBar();
+        update();
+    }
+}
+
+void LarkGridCore::rebuildFolderNameSet()
+{
+    m_folderNameSet.clear();
+    if (!m_model)
+        return;
+    for (auto it = m_model->folders.cbegin(); it != m_model->folders.cend(); ++it)
+        m_folderNameSet.insert(it->name.toLower());
+}
+
+// ---- current item and selection ----------------------------------------------------
+
+void LarkGridCore::setCurrentItem(LarkGid gid)
+{
+    const int row = m_rowIndexByGid.value(gid);
+    m_currentRow = row;
+    m_currentItemGid = gid;
+    if (!m_selectedGids.contains(gid) || m_selectedGids.size() <= 1)
+        selectOnly(gid, row, m_currentColumn);
+    if (row >= 0)
+        currentItemChanged(gid, row);
+    if (m_currentRow >= 0 && !m_suppressAutoScroll) {
+        if (m_currentRow < m_firstVisibleRow) {
+            m_firstVisibleRow = m_currentRow;
+            m_verticalScrollBar->setValue(m_currentRow);
+        } else {
+            const int body = height() - headerHeight();
+            int sum = 0;
+            for (int r = m_firstVisibleRow; r < m_currentRow && sum <= body; ++r)
+                sum += rowHeight(r);
+            if (body < sum + rowHeight(m_currentRow))
+                scrollRowToBottom(m_currentRow);
+        }
+    }
+    update();
+    if (!m_selectOnRelease)
+        emit itemSelected(gid);
+}
+
+void LarkGridCore::setCurrentCell(LarkGid gid, int row, int column)
+{
+    m_currentItemGid = gid;
+    m_currentRow = row;
+    m_currentColumn = column;
+}
+
+void LarkGridCore::selectOnly(LarkGid gid, int row, int column)
+{
+    m_selectedGids.clear();
+    if (gid != 0)
+        m_selectedGids.insert(gid);
+    setCurrentCell(gid, row, column);
+    m_selectionAnchorGid = gid;
+}
+
+void LarkGridCore::selectRange(int rowA, int rowB, bool add)
+{
+    if (!add)
+        m_selectedGids.clear();
+    if (!m_model)
+        return;
+    const int from = std::max(0, std::min(rowA, rowB));
+    const int to = std::min(rowCount() - 1, std::max(rowA, rowB));
+    for (int row = from; row <= to; ++row) {
+        if (isFolderHeaderRow(row))
+            continue;
+        const LarkRowId id = m_rowIds.at(row);
+        if (!isSentinelRowId(id) && m_model->item(id))
+            m_selectedGids.insert(id);
+    }
+}
+
+void LarkGridCore::selectAll()
+{
+    clearTextSelection();
+    m_selectedGids.clear();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isFolderHeaderRow(row))
+            continue;
+        const LarkRowId id = m_rowIds.at(row);
+        if (!m_model || (!isSentinelRowId(id) && m_model->item(id)))
+            m_selectedGids.insert(id);
+    }
+    update();
+}
+
+void LarkGridCore::clearSelection()
+{
+    m_selectedGids.clear();
+    m_currentRow = -1;
+    m_currentItemGid = 0;
+    m_selectionAnchorGid = 0;
+    clearTextSelection();
+    m_selectOnRelease = false;
+    update();
+}
+
+void LarkGridCore::syncCurrentToSelection(int column)
+{
+    const QList<LarkRowId> selected = selectedItems();
+    m_currentItemGid = selected.isEmpty() ? 0 : selected.first();
+    m_currentRow = selected.isEmpty() ? -1 : m_rowIndexByGid.value(m_currentItemGid);
+    m_selectionAnchorGid = m_currentItemGid;
+    m_currentColumn = column;
+}
+
+QList<LarkRowId> LarkGridCore::selectedItems() const
+{
+    // Walks the selection, not the rows: a selection is small and the rows may
+    // be many. Sorting by row gives row order.
+    QList<QPair<int, LarkRowId>> byRow;
+    byRow.reserve(m_selectedGids.size());
+    for (LarkRowId id : m_selectedGids) {
+        const int row = m_rowIndexByGid.value(id);
+        if (row >= 0)
+            byRow.append({row, id});
+    }
+    std::sort(byRow.begin(), byRow.end());
+    QList<LarkRowId> out;
+    out.reserve(byRow.size());
+    for (const auto &entry : byRow)
+        out.append(entry.second);
+    return out;
+}
+
+QList<LarkRowId> LarkGridCore::selectedOrCurrentItems() const
+{
+    QList<LarkRowId> out = selectedItems();
+    if (out.isEmpty() && m_pressedGid != 0)
+        out.append(m_pressedGid);
+    return out;
+}
+
+QFont LarkGridCore::fontForItem(LarkGid gid) const
+{
+    const int row = m_rowIndexByGid.value(gid);
+    return row >= 0 ? rowFont(row) : font();
+}
+
+void LarkGridCore::setTextSelection(LarkGid startGid, int startPos, LarkGid endGid, int endPos)
+{
+    m_textSelStartGid = startGid;
+    m_textSelStartPos = startPos;
+    m_textSelEndGid = endGid;
+    m_textSelEndPos = endPos;
+    m_textSelectionActive = startGid != 0 && endGid != 0 && (startGid != endGid || startPos != endPos);
+    update();
+}
+
+void LarkGridCore::clearTextSelection()
+{
+    m_textSelectionActive = false;
+    m_textSelStartGid = m_textSelEndGid = 0;
+    m_textSelStartPos = m_textSelEndPos = 0;
+}
+
+bool LarkGridCore::hasCrossItemTextSelection() const
+{
+    return m_textSelectionActive && m_textSelStartGid != 0 && m_textSelEndGid != 0;
+}
+
+bool LarkGridCore::textSelectionRange(int *firstRow, int *lastRow) const
+{
+    const int a = m_rowIndexByGid.value(m_textSelStartGid);
+    const int b = m_rowIndexByGid.value(m_textSelEndGid);
+    if (a < 0 || b < 0)
+        return false;
+    *firstRow = std::min(a, b);
+    *lastRow = std::max(a, b);
+    return true;
+}
+
+QPair<int, int> LarkGridCore::rowTextSelectionSpan(int row, int length) const
+{
+    int first = 0;
+    int last = 0;
+    if (!textSelectionRange(&first, &last) || row < first || row > last)
+        return {0, 0};
+    const int startRow = m_rowIndexByGid.value(m_textSelStartGid);
+    const int firstPos = startRow == first ? m_textSelStartPos : m_textSelEndPos;
+    const int lastPos = startRow == first ? m_textSelEndPos : m_textSelStartPos;
+    int from = 0;
+    int to = length;
+    if (first == last) {
+        from = std::min(m_textSelStartPos, m_textSelEndPos);
+        to = std::max(m_textSelStartPos, m_textSelEndPos);
+    } else if (row == first) {
+        from = firstPos;
+    } else if (row == last) {
+        to = lastPos;
+    }
+    from = std::clamp(from, 0, length);
+    to = std::clamp(to, from, length);
+    return {from, to};
+}
+
+// ---- columns ----------------------------------------------------------------------
+
+void LarkGridCore::setColumns(const QList<GridColumn> &columns)
+{
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    if (m_columns.isEmpty())
+        m_columns.append(GridColumn()); // the item column is always there
+    QSet<LarkGid> shownFolders;
+    for (const GridColumn &c : std::as_const(m_columns))
+        shownFolders.insert(LarkGid(c.folderGid));
+    for (auto it = m_expandedColumns.begin(); it != m_expandedColumns.end();) {
+        if (shownFolders.contains(*it))
+            ++it;
+        else
+            it = m_expandedColumns.erase(it);
+    }
+    if (m_folderColumnsShown)
+        m_savedColumns = m_columns;
+    requestRelayout();
+    emit columnWidthChanged();
+}
+
+void LarkGridCore::setFolderColumnsShown(bool shown)
+{
+    if (shown == m_folderColumnsShown)
+        return;
+    m_folderColumnsShown = shown;
+    if (shown) {
+        if (m_savedColumns.size() > 1)
+            m_columns = m_savedColumns;
+    } else {
+        m_savedColumns = m_columns;
+        m_columns = {GridColumn()};
+        m_firstScrolledColumn = 0;
+    }
+    requestRelayout();
+    emit columnWidthChanged();
+}
+
+void LarkGridCore::setExpandedColumns(const QSet<LarkGid> &expanded)
+{
+    if (expanded == m_expandedColumns)
+        return;
+    m_expandedColumns = expanded;
+    requestRelayout();
+    emit columnExpansionChanged();
+}
+
+void LarkGridCore::setWrapColumnTitles(bool on)
+{
+    if (on == m_wrapColumnTitles)
+        return;
+    m_wrapColumnTitles = on;
+    requestRelayout();
+}
+
+void LarkGridCore::setHeaderTitle(const QString &title)
+{
+    const int before = titleBandHeight();
+    m_headerTitle = title;
+    if (titleBandHeight() != before)
+        requestRelayout();
+    update();
+}
+
+void LarkGridCore::setGridLinesShown(bool shown)
+{
+    m_gridLinesShown = shown;
+    update();
+}
+
+void LarkGridCore::setColumnLinesToLastRow(bool on)
+{
+    m_columnLinesToLastRow = on;
+    update();
+}
+
+void LarkGridCore::setLeftMargin(int margin)
+{
+    m_leftMargin = margin;
+    requestRelayout();
+}
+
+void LarkGridCore::setFilterButton(bool shown, bool active)
+{
+    m_filterButtonShown = shown;
+    m_filterActive = active;
+    requestRelayout();
+}
+
+void LarkGridCore::setNotepadHeaderMode(bool on)
+{
+    m_notepadHeaderMode = on;
+    requestRelayout();
+}
+
+void LarkGridCore::setAddButton(bool shown, const QString &text)
+{
+    m_addButtonShown = shown;
+    m_addButtonText = text;
+    update();
+}
+
+void LarkGridCore::setSearchHighlight(LarkGid matchGid, const QRegularExpression &pattern)
+{
+    m_searchHighlightOn = true;
+    m_searchMatchGid = matchGid;
+    m_searchPattern = pattern;
+    update();
+}
+
+void LarkGridCore::clearSearchHighlight()
+{
+    m_searchHighlightOn = false;
+    m_searchMatchGid = 0;
+    m_searchPattern = QRegularExpression();
+    update();
+}
+
+// ---- colours ----------------------------------------------------------------------
+
+void LarkGridCore::setBackgroundColor(const QColor &c)
+{
+    m_backgroundColor = c;
+    update();
+}
+
+void LarkGridCore::setDefaultBackgroundColor(const QColor &c)
+{
+    m_defaultBackgroundColor = c;
+    update();
+}
+
+void LarkGridCore::setGridLineColor(const QColor &c)
+{
+    m_gridLineColor = c;
+    update();
+}
+
+// ---- tooltips ------------------------------------------------------------------------
+
+void LarkGridCore::setItemToolTipProvider(std::function<QString(LarkGid)> provider)
+{
+    m_itemToolTipProvider = std::move(provider);
+    m_toolTipGid = 0;
+    m_toolTipText.clear();
+}
+
+QString LarkGridCore::columnTitle(int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return QString();
+    const GridColumn &c = m_columns.at(column);
+    if (column == 0 || c.folderGid == GridColumn::ItemColumn)
+        return m_headerTitle.isEmpty() ? tr("Item") : m_headerTitle;
+    if (c.folderGid == GridColumn::HomeFolderColumn)
+        return tr("Home Folder");
+    if (c.folderGid == GridColumn::GanttColumn)
+        return tr("Gantt");
+    const LarkFolder *folder = m_model && c.folderGid > 0 ? m_model->folder(LarkGid(c.folderGid)) : nullptr;
+    if (!folder)
+        return QString::number(c.folderGid);
+    return folder->column_name.isEmpty() ? folder->name : folder->column_name;
+}
+
+bool LarkGridCore::event(QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+
+    auto *help = static_cast<QHelpEvent *>(e);
+    const int y = help->pos().y();
+    const int band = titleBandHeight();
+    const int titles = columnTitleRowHeight();
+    if (m_model && titles > 0 && y >= band && y < band + titles) {
+        const QString text = columnTitle(columnAt(help->pos().x()));
+        if (!text.isEmpty()) {
+            QToolTip::showText(help->globalPos(), text, this);
+            return true;
+        }
+    } else if (m_model && m_itemToolTipsEnabled && m_itemToolTipProvider) {
+        const int row = rowAt(y);
+        const LarkRowId id = rowId(row);
+        if (row >= 0 && !isFolderHeaderRow(row) && !isSentinelRowId(id) && m_model->item(id)) {
+            if (id != m_toolTipGid) {
+                m_toolTipGid = id;
+                m_toolTipText = m_itemToolTipProvider(id);
+            }
+            if (!m_toolTipText.isEmpty()) {
+                QToolTip::showText(help->globalPos(), m_toolTipText, this);
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
+}

@@ -1,0 +1,357 @@
+#pragma once
+
+#include "model/formatrun.h"
+#include "model/larkgid.h"
+#include "views/grid/gridcolumn.h"
+#include "views/grid/larkrowid.h"
+#include "views/grid/rowindex.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QList>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <functional>
+
+class LarkModel;
+struct LarkNode;
+class QComboBox;
+class QScrollBar;
+class QTimer;
+
+// The custom-painted grid that every outline-like view builds on. It shows a
+// list of rows (item gids and sentinels) in columns (the item column and
+// folder columns), holds the current item and the selection as ids, and looks
+// every item up in the document's model when it needs it: the grid never
+// owns or changes items. Row heights are measured lazily around the viewport,
+// so a paint lays out only the rows it shows; the passes that touch every row
+// run over integer arrays alone.
+class LarkGridCore : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LarkGridCore(QWidget *parent = nullptr);
+    ~LarkGridCore() override;
+
+    // ---- model and rows -------------------------------------------------------
+    void setModel(LarkModel *model);
+    const LarkModel *model() const { return m_model; }
+    // Rebuilds rows, index, current item and selection from the model.
+    void refresh();
+    void requestRefresh();
+    void requestRelayout();
+    void beginUpdate();
+    void endUpdate();
+    void rebuildFolderNameSet();
+    const QSet<QString> &folderNameSet() const { return m_folderNameSet; }
+
+    int rowCount() const { return int(m_rowIds.size()); }
+    LarkRowId rowId(int row) const;
+    // The row of an id (not of a folder header), or -1.
+    int rowOf(LarkRowId id) const { return m_rowIndexByGid.value(id); }
+
+    // ---- current item and selection --------------------------------------------
+    void setCurrentItem(LarkGid gid);
+    void setCurrentCell(LarkGid gid, int row, int column);
+    void selectOnly(LarkGid gid, int row, int column);
+    void selectRange(int rowA, int rowB, bool add);
+    void selectAll();
+    void clearSelection();
+    void syncCurrentToSelection(int column);
+    QList<LarkRowId> selectedItems() const;
+    QList<LarkRowId> selectedOrCurrentItems() const;
+    QFont fontForItem(LarkGid gid) const;
+    LarkGid currentItem() const { return m_currentItemGid; }
+    int currentRow() const { return m_currentRow; }
+    int currentColumn() const { return m_currentColumn; }
+    const QSet<LarkRowId> &selectedGids() const { return m_selectedGids; }
+
+    // The ends of a text selection across items (item and character position).
+    void setTextSelection(LarkGid startGid, int startPos, LarkGid endGid, int endPos);
+    void clearTextSelection();
+    bool hasTextSelection() const { return m_textSelectionActive; }
+    bool hasCrossItemTextSelection() const;
+    // First and last row of the text selection; false when either end has no row.
+    bool textSelectionRange(int *firstRow, int *lastRow) const;
+    // The selected characters [start, end) of a row's text of the given length.
+    QPair<int, int> rowTextSelectionSpan(int row, int length) const;
+
+    // ---- columns ---------------------------------------------------------------
+    void setColumns(const QList<GridColumn> &columns);
+    const QList<GridColumn> &columns() const { return m_columns; }
+    int columnCount() const { return int(m_columns.size()); }
+    void setFolderColumnsShown(bool shown);
+    bool folderColumnsShown() const { return m_folderColumnsShown; }
+    void setExpandedColumns(const QSet<LarkGid> &expanded);
+    const QSet<LarkGid> &expandedColumns() const { return m_expandedColumns; }
+    void setWrapColumnTitles(bool on);
+    void setHeaderTitle(const QString &title);
+    QString headerTitle() const { return m_headerTitle; }
+    void setGridLinesShown(bool shown);
+    void setColumnLinesToLastRow(bool on);
+    void setLeftMargin(int margin);
+
+    // ---- header band --------------------------------------------------------------
+    void setFilterButton(bool shown, bool active);
+    void setNotepadHeaderMode(bool on);
+    void setAddButton(bool shown, const QString &text);
+    QRect filterButtonRect() const { return m_filterButtonRect; }
+    QRect cancelButtonRect() const { return m_cancelButtonRect; }
+    QRect acceptButtonRect() const { return m_acceptButtonRect; }
+    QRect hiliteButtonRect() const { return m_hiliteButtonRect; }
+    QRect addButtonRect() const { return m_addButtonRect; }
+    QComboBox *searchCombo() const { return m_searchCombo; }
+    void setSearchHighlight(LarkGid matchGid, const QRegularExpression &pattern);
+    void clearSearchHighlight();
+
+    // ---- colours ------------------------------------------------------------------
+    void setBackgroundColor(const QColor &c);
+    void setDefaultBackgroundColor(const QColor &c);
+    void setGridLineColor(const QColor &c);
+    QColor effectiveBackgroundColor() const;
+    QColor effectiveGridLineColor() const;
+    QColor selectedTextColor() const;
+    QColor dragBarColor() const;
+
+    // ---- tooltips -----------------------------------------------------------------
+    void setItemToolTipProvider(std::function<QString(LarkGid)> provider);
+    void setItemToolTipsEnabled(bool on) { m_itemToolTipsEnabled = on; }
+    void setToolTipOption(bool on) { m_toolTipOption = on; }
+    bool toolTipOption() const { return m_toolTipOption; }
+    // The tooltip of a column title: the header title or "Item", "Home Folder",
+    // "Gantt", or the folder's column name or name.
+    QString columnTitle(int column) const;
+
+    // ---- geometry --------------------------------------------------------------------
+    int availableWidth() const;
+    int storedColumnWidth(int column) const;
+    int columnWidth(int column) const;
+    int columnX(int column) const;
+    bool isColumnScrolling() const;
+    int visibleFolderColumnCount() const;
+    int scrolledItemColumnWidth(int available) const;
+    void ensureColumnVisible(int column);
+    int clampFirstScrolledColumn();
+    int firstScrolledColumn() const { return m_firstScrolledColumn; }
+    void setMaxExpandedScrolledColumns(int n) { m_maxExpandedScrolledColumns = n; }
+    int titleBandHeight() const;
+    int columnTitleRowHeight() const;
+    int headerHeight() const;
+    int defaultRowHeight() const;
+    int rowHeight(int row) const;
+    int rowTop(int row) const;
+    int contentHeight() const;
+    int scrollOffset() const;
+    QRect cellRect(int row, int column) const;
+    QRect cellTextRect(int row, int column) const;
+    int rowAt(int y) const;
+    int columnAt(int x) const;
+    int columnInsertIndexAt(int x) const;
+    int nearestItemRow(int row, int y, int anchorRow) const;
+    int textPositionAt(int row, QPoint point);
+    int measureRowHeight(int row);
+    void invalidateItemRow(quint64 gid);
+    void setItemRowHeight(quint64 gid, int height);
+    void measureVisibleRows();
+    void recomputeRowTops();
+    void updateScrollBar();
+    int layoutSignature() const;
+    bool rowIsMeasured(int row) const;
+    QScrollBar *verticalScrollBar() const { return m_verticalScrollBar; }
+    int firstVisibleRow() const { return m_firstVisibleRow; }
+    int topRowPixelOffset() const { return m_topRowPixelOffset; }
+
+    // ---- scrolling ------------------------------------------------------------------
+    void scrollByPixels(int delta);
+    void scrollRowToBottom(int row);
+
+    // ---- text layout ----------------------------------------------------------------
+    static void prepareTextDocument(QTextDocument &doc, const QFont &font, const QString &text, double width);
+    static void setDocumentTextColor(QTextDocument &doc, const QColor &color);
+    // Lays an item's text out as it is painted: images at their placeholders
+    // (a placeholder without a usable image is a space), runs over them, a done
+    // item struck out. Measuring and painting share it, so a row is exactly as
+    // tall as its painted text.
+    // baseColor, when valid, colours the characters that no run colours.
+    static void layoutItemText(QTextDocument &doc, const QFont &font, const LarkNode &item, double width,
+                               const QColor &baseColor = QColor());
+    void drawFormattedText(QPainter &painter, QRect rect, const LarkNode *item, bool selected,
+                           QColor selectedTextColor, QColor textColor);
+    void drawFormattedValue(QPainter &painter, QRect rect, const QString &text, const QList<FormatRun> &runs,
+                            int alignment, bool wrap, bool selected, QColor textColor, QColor selectedTextColor);
+    void drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
+                       QColor textColor, QColor selectedTextColor);
+    void paintTextSelectionBackground(QPainter &painter, int row, QRect textRect, const QString &text);
+    static void paintRangeBackgrounds(QPainter &painter, QRect rect, const QString &text,
+                                      const QList<QPair<int, int>> &ranges, QColor color);
+
+signals:
+    void itemSelected(LarkGid gid);
+    void itemDoubleClicked(LarkGid gid, int column);
+    void popupCellClicked(LarkGid gid, int column);
+    void checkmarkToggled(LarkGid gid, LarkGid folderGid, bool newValue);
+    void customPhoneFormRequested(LarkGid gid, const QList<LarkGid> &folderGids, const QString &formName);
+    void contextMenuRequested(QPoint globalPos, LarkGid gid, int col);
+    void columnTitleClicked(QPoint globalPos, int col);
+    void columnExpansionChanged();
+    void columnWidthChanged();
+    void columnOrderChanged(const QList<LarkGid> &newFolderGids);
+    void folderDroppedOnBody(const QList<LarkGid> &folderGids, int dropRow);
+    void headerCloseClicked();
+    void headerFolderClicked();
+    void wheelScrollStarted();
+    void wheelScrollFinished();
+    void itemHovered(LarkGid gid);
+    void filterButtonClicked();
+    void notepadCloseClicked();
+    void notepadAcceptClicked();
+    void notepadHiliteToggled(bool on);
+    void addButtonClicked();
+    void searchComboReturnPressed();
+
+protected:
+    // ---- what the subclass decides ---------------------------------------------------
+    virtual int levelIndentWidth() const;
+    virtual int trailingEmptyItemCount() const { return -1; }
+    virtual void buildRows() = 0;
+    virtual void rowsRebuilt() {}
+    virtual bool isFolderHeaderRow(int) const { return false; }
+    virtual int folderHeaderOffset(int, int defaultHeight) const { return defaultHeight; }
+    virtual void paintDayHeader(QPainter &, int, int, int, int) {}
+    virtual void paintCell(QPainter &painter, int row, QRect rect, bool selected, QColor textColor,
+                           QColor selectedTextColor, const QFontMetrics &metrics);
+    virtual bool drawsRowLine(int) const { return true; }
+    virtual bool isPhonebookMode() const { return false; }
+    virtual int textIndent(int) const { return 2; }
+    virtual QFont rowFont(int row) const;
+    virtual int itemColumnMinWidth() const { return 75; }
+    virtual void paintLabelColumn(QPainter &, int) {}
+    virtual void paintDropIndicator(QPainter &, int) {}
+    virtual void currentItemChanged(LarkGid, int) {}
+    virtual void insertAfterLastItem() {}
+    virtual bool isOverItemText(int row, QPoint p) const;
+    virtual void relayout();
+    // Paints one folder column's cell of an item row.
+    virtual void paintFolderValue(QPainter &painter, int row, int column, QRect cell, bool selected,
+                                  QColor textColor, QColor selectedTextColor);
+
+    // Where an item's formatted text goes in its item-column cell: after the
+    // row's indent, as wide as the measurement lays it out.
+    QRect formattedTextRect(int row, QRect cell) const;
+    // Width the item text of a row is laid out at.
+    int itemTextWidth(int row) const;
+
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+    QList<LarkRowId> m_rowIds;
+    QTextDocument m_textDocument;
+
+private:
+    void startScrollGesture();
+    void onScrollValueChanged(int value);
+    void setRowsToDefaultHeight();
+    bool measureFlaggedRow(int row);
+    int scrollBarWidthIfVisible() const;
+    int itemReserve(int available) const;
+    QRect selectionFillRect(int row, QRect cell, const QFont &font);
+    void paintHeader(QPainter &painter, int viewportWidth);
+    void paintColumnTitle(QPainter &painter, int column, int top, int height, int minLeft, int clipRight,
+                          int viewportRight);
+    void paintHeaderButtons(QPainter &painter, int x, int top, int height, int right);
+    QRect drawHeaderTextButton(QPainter &painter, int &x, int top, int height, int right, const QString &text,
+                               bool pressed);
+    QRect drawHeaderIconButton(QPainter &painter, int &x, int top, int height, int right, const QPixmap &pixmap,
+                               bool enabled);
+    void draw3DFrame(QPainter &painter, QRect rect, bool pressed);
+    void paintRows(QPainter &painter, int viewportWidth);
+    void ensureSearchCombo();
+
+    QColor m_backgroundColor;
+    QColor m_defaultBackgroundColor;
+    QColor m_gridLineColor;
+    const LarkModel *m_model = nullptr; // read only: the grid never changes items
+    QList<GridColumn> m_columns;
+    QList<GridColumn> m_savedColumns;
+    bool m_folderColumnsShown = true;
+    bool m_wrapColumnTitles = false;
+    bool m_gridLinesShown = true;
+    bool m_columnLinesToLastRow = false;
+
+    RowIndex m_rowIndexByGid;
+    QList<int> m_rowHeights;
+    QList<int> m_rowTops;
+    QList<quint8> m_rowNeedsMeasure;
+    int m_layoutSignature = -1;
+    QScrollBar *m_verticalScrollBar = nullptr;
+    int m_firstScrolledColumn = 0;
+    int m_maxExpandedScrolledColumns = 99;
+    QSet<LarkGid> m_expandedColumns;
+    int m_leftMargin = 0;
+
+    LarkGid m_currentItemGid = 0;
+    int m_currentRow = -1;
+    int m_currentColumn = 0;
+    QSet<LarkRowId> m_selectedGids;
+    LarkGid m_selectionAnchorGid = 0;
+    bool m_textSelectionActive = false;
+    bool m_selectOnRelease = false;
+    LarkGid m_textSelStartGid = 0;
+    int m_textSelStartPos = 0;
+    LarkGid m_textSelEndGid = 0;
+    int m_textSelEndPos = 0;
+    LarkGid m_pressedGid = 0;
+
+    int m_firstVisibleRow = 0;
+    int m_topRowPixelOffset = 0;
+
+    QString m_headerTitle;
+    bool m_filterButtonShown = false;
+    bool m_filterActive = false;
+    QRect m_filterButtonRect;
+    bool m_notepadHeaderMode = false;
+    bool m_hiliteOn = true;
+    QRect m_cancelButtonRect;
+    QRect m_acceptButtonRect;
+    QRect m_hiliteButtonRect;
+    QPixmap m_cancelPixmap;
+    QPixmap m_acceptPixmap;
+    QString m_addButtonText;
+    bool m_addButtonShown = false;
+    QRect m_addButtonRect;
+    QComboBox *m_searchCombo = nullptr;
+    bool m_searchHighlightOn = false;
+    LarkGid m_searchMatchGid = 0;
+    QRegularExpression m_searchPattern;
+
+    int m_resizingColumn = -1;
+    int m_resizeGuideX = -1;
+    int m_columnDropIndex = -1;
+    bool m_columnDropActive = false;
+    int m_movingColumn = -1;
+    QCursor m_columnMoveCursor;
+    QTimer *m_columnMoveTimer = nullptr;
+    QTimer *m_scrollGestureTimer = nullptr;
+    bool m_scrollGestureActive = false;
+    bool m_suppressAutoScroll = false;
+
+    QSet<QString> m_folderNameSet;
+    int m_updateDepth = 0;
+    bool m_refreshPending = false;
+    bool m_relayoutPending = false;
+    std::function<QString(LarkGid)> m_itemToolTipProvider;
+    bool m_itemToolTipsEnabled = false;
+    bool m_toolTipOption = false;
+    LarkGid m_toolTipGid = 0;
+    QString m_toolTipText;
+
+    friend class LarkGridCoreTestAccess;
+};

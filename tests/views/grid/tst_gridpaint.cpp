@@ -1,0 +1,420 @@
+#include "testgrid.h"
+
+#include "formatting/richtext.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QChar obj(0xFFFC);
+
+bool same(QRgb a, QColor b)
+{
+    return qRed(a) == b.red() && qGreen(a) == b.green() && qBlue(a) == b.blue();
+}
+
+// Pixels of one colour inside a rectangle of the picture.
+int countColor(const QImage &img, QRect r, QColor c)
+{
+    int n = 0;
+    r &= img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += same(img.pixel(x, y), c);
+    }
+    return n;
+}
+
+// The longest horizontal run of one colour in a rectangle: a struck-out line
+// is one, glyphs never are.
+int longestRun(const QImage &img, QRect r, QColor c)
+{
+    int best = 0;
+    r &= img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        int run = 0;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            run = same(img.pixel(x, y), c) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+QImage picture(QWidget &w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct Fixture
+{
+    LarkModel model;
+    TestGrid grid;
+
+    LarkGid add(const QString &text, int level = 1)
+    {
+        const LarkGid gid = model.newItem(text, quint8(level));
+        grid.rows.append(gid);
+        return gid;
+    }
+    void start(int w = 400, int h = 300)
+    {
+        grid.resize(w, h);
+        grid.setModel(&model);
+        grid.show();
+    }
+};
+
+} // namespace
+
+class TestGridPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backgroundAndLines_data();
+    void backgroundAndLines();
+    void selectionFill_data();
+    void selectionFill();
+    void doneAndColouredRuns();
+    void imagesAndSpareplaceholders();
+    void headerButtonsNeedRoom();
+    void collapsedColumnTitle();
+    void selectedTextColour_data();
+    void selectedTextColour();
+    void paintsOnlyShownRows();
+    void badInput();
+    void screenshot();
+};
+
+void TestGridPaint::backgroundAndLines_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("fallback");
+    QTest::addColumn<QColor>("lines");
+    QTest::addColumn<QColor>("expectedBackground");
+    QTest::addColumn<QColor>("expectedLines");
+
+    QTest::newRow("unset") << QColor() << QColor() << QColor() << QColor(255, 255, 224) << QColor(0, 255, 255);
+    QTest::newRow("fallback background") << QColor() << QColor(200, 220, 240) << QColor(10, 20, 30)
+                                         << QColor(200, 220, 240) << QColor(10, 20, 30);
+    QTest::newRow("own background wins") << QColor(250, 240, 230) << QColor(200, 220, 240) << QColor()
+                                         << QColor(250, 240, 230) << QColor(0, 255, 255);
+}
+
+void TestGridPaint::backgroundAndLines()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, fallback);
+    QFETCH(QColor, lines);
+    QFETCH(QColor, expectedBackground);
+    QFETCH(QColor, expectedLines);
+
+    Fixture f;
+    f.add(QStringLiteral("one"));
+    f.add(QStringLiteral("two"));
+    f.grid.setBackgroundColor(background);
+    f.grid.setDefaultBackgroundColor(fallback);
+    f.grid.setGridLineColor(lines);
+    f.start();
+    const QImage img = picture(f.grid);
+    const QRect second = f.grid.cellRect(1, 0);
+    QVERIFY(same(img.pixel(300, second.center().y()), expectedBackground));
+    QVERIFY(same(img.pixel(300, second.bottom()), expectedLines));
+    // Ruled lines carry on below the rows, one default row apart.
+    QVERIFY(same(img.pixel(300, second.bottom() + f.grid.defaultRowHeight()), expectedLines));
+}
+
+void TestGridPaint::selectionFill_data()
+{
+    QTest::addColumn<int>("currentColumn");
+    QTest::addColumn<bool>("textSelection");
+
+    QTest::newRow("item column") << 0 << false;
+    QTest::newRow("folder column") << 1 << false;
+    QTest::newRow("no fill during a text selection") << 0 << true;
+}
+
+void TestGridPaint::selectionFill()
+{
+    QFETCH(int, currentColumn);
+    QFETCH(bool, textSelection);
+
+    Fixture f;
+    const LarkGid first = f.add(QStringLiteral("first line\n\n\n"));
+    const LarkGid other = f.add(QStringLiteral("other"));
+    f.start();
+    f.grid.setColumns({column(0, 0), column(-1, 100)});
+    f.grid.setCurrentCell(first, 0, currentColumn);
+    f.grid.selectRange(0, 0, false);
+    if (textSelection)
+        f.grid.setTextSelection(first, 2, other, 3);
+    const QImage img = picture(f.grid);
+    const QColor highlight = f.grid.palette().color(QPalette::Highlight);
+    const QRect item = f.grid.cellRect(0, 0);
+    const QRect home = f.grid.cellRect(0, 1);
+    QVERIFY(item.height() > 3 * f.grid.defaultRowHeight()); // the row holds four lines
+    const int itemFill = countColor(img, item, highlight);
+    const int homeFill = countColor(img, home, highlight);
+    if (textSelection) {
+        // Only the selected characters are marked; the cell gets no fill.
+        QVERIFY(!same(img.pixel(item.right() - 3, item.top() + 3), highlight));
+        QCOMPARE(homeFill, 0);
+        QVERIFY(itemFill > 0);
+        return;
+    }
+    const QRect filled = currentColumn == 0 ? item : home;
+    QCOMPARE(currentColumn == 0 ? homeFill : itemFill, 0);
+    QVERIFY(same(img.pixel(filled.right() - 3, filled.top() + 3), highlight));
+    if (currentColumn == 0) {
+        // Only as tall as the text without its trailing line breaks, and after the indent.
+        const int lineFill = f.grid.fontMetrics().height() + 4;
+        QVERIFY(same(img.pixel(item.right() - 3, item.top() + lineFill - 1), highlight));
+        QVERIFY(!same(img.pixel(item.right() - 3, item.top() + lineFill + 1), highlight));
+        QVERIFY(!same(img.pixel(item.left(), item.top() + 3), highlight));
+    } else {
+        QVERIFY(same(img.pixel(home.right() - 3, home.bottom() - 3), highlight));
+    }
+}
+
+void TestGridPaint::doneAndColouredRuns()
+{
+    Fixture f;
+    const QColor red(220, 0, 0);
+    const QString text = QStringLiteral("MMMMMMMM WWWWWWWW");
+    const LarkGid done = f.add(text);
+    const LarkGid open = f.add(text);
+    for (LarkGid gid : {done, open}) {
+        f.model.mutableItem(gid)->formatRuns = {rich::run(0, RunSetsColor | RunSetsStyle, RunBold, 220, 0, 0)};
+    }
+    f.model.mutableItem(done)->done = true;
+    f.start();
+    const QImage img = picture(f.grid);
+    const QColor mid = f.grid.palette().color(QPalette::Mid);
+    const QRect doneCell = f.grid.cellRect(0, 0);
+    const QRect openCell = f.grid.cellRect(1, 0);
+    QCOMPARE(countColor(img, doneCell, red), 0);
+    QVERIFY(countColor(img, doneCell, mid) > 50);
+    QVERIFY(longestRun(img, doneCell, mid) > 40); // the strike-out line
+    // Not done: the run keeps its colour and nothing is struck out.
+    QVERIFY(countColor(img, openCell, red) > 50);
+    QVERIFY(longestRun(img, openCell, red) < 40);
+}
+
+void TestGridPaint::imagesAndSpareplaceholders()
+{
+    Fixture f;
+    const QColor green(0, 200, 0);
+    const LarkGid gid = f.add(QStringLiteral("a%1b%1c").arg(obj));
+    f.model.mutableItem(gid)->attachments = {rich::image(1, rich::pngData(12, 12, green))};
+    const LarkGid broken = f.add(QStringLiteral("x%1y").arg(obj));
+    f.model.mutableItem(broken)->attachments = {rich::image(1, "not an image")};
+    f.start();
+    const QImage img = picture(f.grid);
+    QCOMPARE(countColor(img, f.grid.cellRect(0, 0), green), 144); // one image, not two
+    QTextDocument doc;
+    LarkGridCore::layoutItemText(doc, f.grid.font(), *f.model.item(gid), 300);
+    QCOMPARE(doc.toPlainText().mid(2), QStringLiteral("b c"));
+    LarkGridCore::layoutItemText(doc, f.grid.font(), *f.model.item(broken), 300);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("x y"));
+}
+
+void TestGridPaint::headerButtonsNeedRoom()
+{
+    Fixture f;
+    f.add(QStringLiteral("item"));
+    f.grid.setNotepadHeaderMode(true);
+    f.grid.setFilterButton(true, false);
+    f.start(600, 200);
+    picture(f.grid);
+    QVERIFY(f.grid.searchCombo());
+    QVERIFY(f.grid.searchCombo()->isVisible());
+    QVERIFY(!f.grid.cancelButtonRect().isEmpty());
+    QVERIFY(!f.grid.acceptButtonRect().isEmpty());
+    QVERIFY(!f.grid.hiliteButtonRect().isEmpty());
+    QVERIFY(f.grid.cancelButtonRect().left() > f.grid.searchCombo()->geometry().right());
+
+    // A long title leaves under 100 pixels: no search box, nothing to click.
+    f.grid.setHeaderTitle(QString(60, u'W'));
+    f.grid.resize(420, 200);
+    picture(f.grid);
+    QVERIFY(!f.grid.searchCombo()->isVisible());
+    QVERIFY(f.grid.cancelButtonRect().isEmpty());
+    QVERIFY(f.grid.acceptButtonRect().isEmpty());
+    QVERIFY(f.grid.hiliteButtonRect().isEmpty());
+    QVERIFY(f.grid.filterButtonRect().isEmpty());
+
+    // Outside notepad-header mode the search box goes away.
+    f.grid.setHeaderTitle(QString());
+    f.grid.resize(600, 200);
+    f.grid.setNotepadHeaderMode(false);
+    picture(f.grid);
+    QVERIFY(!f.grid.searchCombo()->isVisible());
+}
+
+void TestGridPaint::collapsedColumnTitle()
+{
+    // A collapsed folder column: its first letter and the marker in its
+    // bottom-right corner; the expanded one shows its whole title.
+    Fixture f;
+    f.add(QStringLiteral("item"));
+    const LarkGid collapsed = f.model.createFolder(QStringLiteral("Waiting"), LarkFolder::Check);
+    const LarkGid open = f.model.createFolder(QStringLiteral("Owner"), LarkFolder::Text);
+    f.grid.setExpandedColumns({open});
+    f.grid.setColumns({column(0, 0), column(qint64(collapsed), 90), column(qint64(open), 90)});
+    f.grid.setExpandedColumns({open});
+    f.start();
+    const QImage img = picture(f.grid);
+    const QColor ink = f.grid.palette().color(QPalette::ButtonText);
+    const int x = f.grid.columnX(1);
+    QCOMPARE(f.grid.columnWidth(1), 20);
+    const int band = f.grid.titleBandHeight();
+    const int h = f.grid.columnTitleRowHeight();
+    const int markerTop = band + std::max(1, h - 9);
+    // The triangle fills its lower right half: right edge and bottom row inked.
+    QVERIFY(same(img.pixel(x + 16, markerTop + 1), ink));
+    QVERIFY(same(img.pixel(x + 16, markerTop + 6), ink));
+    QVERIFY(same(img.pixel(x + 11, markerTop + 6), ink));
+    QVERIFY(!same(img.pixel(x + 11, markerTop + 1), ink));
+    // Text in the rest of the cell: the letter, narrower than the whole word.
+    int inkedColumns = 0;
+    for (int cx = x + 1; cx < x + 8; ++cx) {
+        bool any = false;
+        for (int y = band + 1; y < markerTop; ++y)
+            any = any || qGray(img.pixel(cx, y)) < 128;
+        inkedColumns += any;
+    }
+    QVERIFY(inkedColumns > 0);
+}
+
+void TestGridPaint::selectedTextColour_data()
+{
+    QTest::addColumn<QColor>("option");
+    QTest::addColumn<bool>("fromOption");
+
+    QTest::newRow("option colour") << QColor(0, 128, 0) << true;
+    QTest::newRow("white means unset") << QColor(255, 255, 255) << false;
+    QTest::newRow("no colour") << QColor() << false;
+}
+
+void TestGridPaint::selectedTextColour()
+{
+    QFETCH(QColor, option);
+    QFETCH(bool, fromOption);
+
+    ColorWindow window;
+    window.selectText = option;
+    window.dragBar = Qt::red;
+    auto *grid = new TestGrid(&window);
+    const QColor text = grid->palette().color(QPalette::Text);
+    const QColor inverse(255 - text.red(), 255 - text.green(), 255 - text.blue());
+    QCOMPARE(grid->selectedTextColor(), fromOption ? option : inverse);
+    QCOMPARE(grid->dragBarColor(), QColor(Qt::red));
+    TestGrid alone; // in no main window
+    QCOMPARE(alone.selectedTextColor(), inverse);
+    QCOMPARE(alone.dragBarColor(), QColor(Qt::black));
+}
+
+void TestGridPaint::paintsOnlyShownRows()
+{
+    Fixture f;
+    for (int i = 0; i < 5000; ++i)
+        f.add(QStringLiteral("row %1").arg(i));
+    f.start(400, 300);
+    f.grid.verticalScrollBar()->setValue(2500);
+    f.grid.paintedCells = 0;
+    picture(f.grid);
+    const int shown = (300 - f.grid.headerHeight()) / f.grid.defaultRowHeight() + 1;
+    QVERIFY(f.grid.paintedCells > 0);
+    QVERIFY(f.grid.paintedCells <= shown);
+    QVERIFY(!f.grid.rowIsMeasured(2000));
+    QVERIFY(!f.grid.rowIsMeasured(2600));
+}
+
+void TestGridPaint::badInput()
+{
+    // Rows of deleted items, sentinels, a column of a folder that is gone, runs
+    // past the text and out of order, and images that do not decode are
+    // skipped or drawn as spaces.
+    Fixture f;
+    const LarkGid gone = f.add(QStringLiteral("deleted soon"));
+    const LarkGid odd = f.add(QStringLiteral("short"));
+    f.model.mutableItem(odd)->formatRuns = {rich::run(-4, RunSetsStyle, RunBold), rich::run(3, RunSetsStyle, 0),
+                                            rich::run(1, RunSetsStyle, RunItalic), rich::run(99, RunSetsStyle, 0)};
+    f.model.mutableItem(odd)->attachments = {rich::image(1, "junk"), rich::image(2, "junk")};
+    f.grid.rows.append(kInsertRowId);
+    f.grid.rows.append(timeSlotRowId(9 * 60));
+    f.grid.rows.append(LarkGid(777777));
+    f.model.removeItem(gone);
+    f.grid.setExpandedColumns({888888});
+    f.grid.setColumns({column(0, 0), column(888888, 80)});
+    f.start();
+    f.grid.selectAll();
+    QCOMPARE(f.grid.selectedItems(), QList<LarkRowId>{odd});
+    f.grid.setTextSelection(odd, 1, LarkGid(777777), 2);
+    const QImage img = picture(f.grid);
+    QVERIFY(!img.isNull());
+    QCOMPARE(f.grid.columnTitle(1), QStringLiteral("888888"));
+    for (int row : {0, 2, 3, 4})
+        QCOMPARE(f.grid.rowHeight(row), f.grid.defaultRowHeight());
+    QCOMPARE(f.grid.textPositionAt(0, QPoint(100, f.grid.cellRect(0, 0).center().y())), 0);
+}
+
+void TestGridPaint::screenshot()
+{
+    // The test grid as a user would see it, saved for looking at.
+    Fixture f;
+    const LarkGid text = f.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+    const LarkGid check = f.model.createFolder(QStringLiteral("Done Today"), LarkFolder::Check);
+    const LarkGid number = f.model.createFolder(QStringLiteral("Cost"), LarkFolder::Number);
+    f.model.mutableFolder(number)->bg_color = QColor(230, 240, 255);
+
+    const LarkGid plan = f.add(QStringLiteral("Plan the garden"));
+    f.model.mutableItem(plan)->formatRuns = {rich::run(0, RunSetsStyle, RunBold), rich::run(9, RunSetsStyle, 0)};
+    const LarkGid seeds = f.add(QStringLiteral("Order seeds %1 and bulbs %1").arg(obj), 2);
+    f.model.mutableItem(seeds)->attachments = {rich::image(1, rich::pngData(14, 14, QColor(0, 160, 0)), 14, 14)};
+    const LarkGid red = f.add(QStringLiteral("Urgent: fix the fence before the storm"), 2);
+    f.model.mutableItem(red)->formatRuns = {rich::run(0, RunSetsColor | RunSetsStyle, RunBold | RunUnderline, 200, 0, 0),
+                                            rich::run(7, RunSetsStyle, RunItalic)};
+    const LarkGid big = f.add(QStringLiteral("Large heading"), 1);
+    FormatRun large = rich::run(0, RunSetsSize | RunSetsStyle, RunBold);
+    large.fontSize = 18;
+    f.model.mutableItem(big)->formatRuns = {large};
+    const LarkGid done = f.add(QStringLiteral("Buy compost (done)"), 2);
+    f.model.mutableItem(done)->done = true;
+    f.model.mutableItem(done)->formatRuns = {rich::run(4, RunSetsColor, 0, 0, 0, 200)};
+    const LarkGid wrapped = f.add(QStringLiteral("A long item whose text wraps over more than one line in the item "
+                                                 "column, with x%1y superscript").arg(QStringLiteral("²")), 1);
+    const LarkGid spare = f.add(QStringLiteral("Two images, one stored: %1 then %1 end").arg(obj), 2);
+    f.model.mutableItem(spare)->attachments = {rich::image(1, rich::pngData(10, 10, QColor(200, 120, 0)))};
+
+    f.model.setFolderValue(plan, text, QStringLiteral("spring"));
+    f.model.setFolderValue(seeds, check, true);
+    f.model.setFolderValue(done, check, true);
+    f.model.setFolderValue(seeds, number, 12.5);
+    f.model.setFolderValue(red, text, QStringLiteral("before Friday"));
+    f.model.setFolderValue(wrapped, number, 3);
+
+    f.grid.setExpandedColumns({text, check, number});
+    f.grid.setColumns({column(0, 0), column(qint64(text), 110), column(qint64(check), 70), column(qint64(number), 60)});
+    f.start(640, 300);
+    f.grid.setCurrentItem(red);
+    const QImage img = picture(f.grid);
+    const QString dir = qEnvironmentVariable("LARK_BUILD_DIR", QDir::tempPath());
+    QVERIFY(img.save(dir + QStringLiteral("/grid_screenshot.png")));
+    QVERIFY(f.grid.rowHeight(f.grid.rowOf(wrapped)) > f.grid.defaultRowHeight());
+
+    // And with the notepad header: search box and buttons in the title row.
+    f.grid.setNotepadHeaderMode(true);
+    f.grid.setHeaderTitle(QStringLiteral("Garden"));
+    f.grid.setAddButton(true, QStringLiteral("Add"));
+    QVERIFY(picture(f.grid).save(dir + QStringLiteral("/grid_header_screenshot.png")));
+    QVERIFY(!f.grid.addButtonRect().isEmpty());
+    QVERIFY(!f.grid.hiliteButtonRect().isEmpty()); // the search box leaves it room
+}
+
+QTEST_MAIN(TestGridPaint)
+#include "tst_gridpaint.moc"
