@@ -75,11 +75,21 @@ CommandGateInput deleteInput(const LarkModel &model, QList<LarkGid> selected)
 void BM_DeleteGate_OneSelected(benchmark::State &state)
 {
     const BigOutline &o = outline(int(state.range(0)));
-    const LarkGid item = o.chain.at(o.chain.size() / 2);
+    // The first item after the middle of the outline whose subtree holds 50 to 500 items.
+    qsizetype at = o.chain.size() / 2;
+    while (true) {
+        const qsizetype end = o.chain.indexOf(o.model.lastInSubtree(o.chain.at(at)), at);
+        if (end - at + 1 >= 50 && end - at + 1 <= 500)
+            break;
+        ++at;
+    }
+    const LarkGid item = o.chain.at(at);
     const CommandGateInput input = deleteInput(o.model, {item});
     for (auto _ : state)
         benchmark::DoNotOptimize(checkCommandGates(kDelete, input));
+    const LarkGid last = o.model.lastInSubtree(item);
     state.counters["items"] = double(o.chain.size());
+    state.counters["subtree"] = double(o.chain.indexOf(last, at) - at + 1);
 }
 BENCHMARK(BM_DeleteGate_OneSelected)->Arg(50000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 

@@ -207,7 +207,6 @@ private:
     void registerBuiltInCommandRows();
     void wireMenus();
     void setupSidebarChoices(QMenu *calendar);
-    bool commandActionWanted(QAction *action) const;
     void refreshCommandActionStates();
     void exitFromMenu();
     CommandDispatcher m_dispatcher;

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -112,23 +113,18 @@ void MainWindow::setCommandActionEnabled(QAction *action, bool enabled)
     action->setEnabled(enabled);
 }
 
-bool MainWindow::commandActionWanted(QAction *action) const
-{
-    // The document commands want an active document window; the others are always on.
-    if (documentActions().contains(action))
-        return m_mdiArea->activeSubWindow() != nullptr;
-    return true;
-}
-
 void MainWindow::refreshCommandActionStates()
 {
+    // The document commands want an active document window; the others are always on.
+    const bool hasDocument = m_mdiArea->activeSubWindow() != nullptr;
+    const QList<QAction *> &document = documentActions();
+    const QSet<QAction *> needsDocument(document.cbegin(), document.cend());
     for (const QPointer<QAction> &action : std::as_const(m_allCommandActions))
         if (action)
-            setCommandActionEnabled(action, commandActionWanted(action));
-    for (QAction *action : documentActions())
+            setCommandActionEnabled(action, hasDocument || !needsDocument.contains(action));
+    for (QAction *action : document)
         if (!action->property("IDM").isValid())
-            action->setEnabled(commandActionWanted(action));
-    const bool hasDocument = m_mdiArea->activeSubWindow() != nullptr;
+            action->setEnabled(hasDocument);
     for (QMenu *menu : documentMenus())
         if (menu)
             menu->setEnabled(hasDocument);

@@ -54,31 +54,41 @@ bool commandAffectsSubtrees(CommandId id)
 
 bool anyAffectedItemLocked(const LarkModel &model, const QList<LarkGid> &items, bool withSubtrees)
 {
+    for (LarkGid gid : items)
+        if (const LarkNode *node = model.item(gid); node && node->locked)
+            return true;
+    if (!withSubtrees)
+        return false;
+
+    // A selected item met inside an earlier item's subtree needs no walk of its own.
+    QSet<LarkGid> pending;
+    if (items.size() > 1)
+        pending = QSet<LarkGid>(items.cbegin(), items.cend());
     const qsizetype bound = model.items.size() + 1;
-    QSet<LarkGid> walked; // roots already covered by an earlier root's subtree
+    QList<LarkGid> path; // the walked item's ancestors inside the subtree, root first
     for (LarkGid root : items) {
         const LarkNode *node = model.item(root);
-        if (!node)
-            continue;
-        if (node->locked)
-            return true;
-        if (!withSubtrees || walked.contains(root))
+        if (!node || (items.size() > 1 && !pending.remove(root)))
             continue;
         // Descendants follow their ancestor in the outline chain; the run ends at the
-        // first item whose parent lies outside the subtree met so far.
-        QSet<LarkGid> subtree{root};
+        // first item whose parent is not the root or an ancestor met on the way down.
+        path = {root};
         const LarkNode *cur = node;
         for (qsizetype steps = 0; steps < bound; ++steps) {
             const LarkNode *next = model.item(cur->nex);
-            if (!next || next->gid == root || !subtree.contains(next->par) || subtree.contains(next->gid))
+            if (!next || next->gid == root)
+                break;
+            while (!path.isEmpty() && path.constLast() != next->par)
+                path.removeLast();
+            if (path.isEmpty())
                 break;
             if (next->locked)
                 return true;
-            subtree.insert(next->gid);
+            if (!pending.isEmpty())
+                pending.remove(next->gid);
+            path.append(next->gid);
             cur = next;
         }
-        if (items.size() > 1)
-            walked.unite(subtree);
     }
     return false;
 }
