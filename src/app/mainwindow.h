@@ -208,7 +208,6 @@ private:
     void wireMenus();
     void setupSidebarChoices(QMenu *calendar);
     void refreshCommandActionStates();
-    void exitFromMenu();
     CommandDispatcher m_dispatcher;
     GateInputProvider m_gateInput;
     QList<QPointer<QAction>> m_allCommandActions;

@@ -54,7 +54,7 @@ void collectSidebarActions(QMenu *menu, QList<QPointer<QAction>> &choices)
 
 void MainWindow::registerBuiltInCommandRows()
 {
-    m_dispatcher.setRow(kExit, [this] { exitFromMenu(); });
+    m_dispatcher.setRow(kExit, [this] { exitApplication(); });
     m_dispatcher.setRow(kScriptLog, [this] { onToggleScriptLog(); });
     m_dispatcher.setRow(kRestoreAlerts, [this] { onRestoreAlerts(); });
     m_dispatcher.setRow(kHelpView, [this] { openHelpPage(QStringLiteral("/introduction")); });
@@ -131,14 +131,6 @@ void MainWindow::refreshCommandActionStates()
     if (m_persistentSortMenu)
         for (QAction *choice : m_persistentSortMenu->actions())
             choice->setEnabled(bool(m_persistentSortHandler));
-}
-
-void MainWindow::exitFromMenu()
-{
-    // Exit quits for real even when closing is set to hide the window in the tray.
-    m_quitRequested = true;
-    if (close())
-        QCoreApplication::quit();
 }
 
 void MainWindow::wireMenus()
