@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #ifndef LARK_SBOM_MD_SHA1
@@ -41,8 +42,13 @@ QTextBrowser *addBrowserTab(LarkTabWidget *tabs, const QString &title, const QSt
     browser->setStyleSheet(styleSheet);
     browser->setOpenExternalLinks(false);
     browser->setOpenLinks(false);
+    // Only web pages leave the dialog: SBOM.md is a file beside the program that
+    // anyone may have edited, and a link in it must not start a local program.
     if (openLinks)
-        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &url) { openExternalUrl(url); });
+        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &url) {
+            if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+                openExternalUrl(url);
+        });
     layout->addWidget(browser);
     tabs->addTab(page, title);
     return browser;

@@ -1,3 +1,4 @@
+#include "app/desktopservices.h"
 #include "app/dialogabout.h"
 #include "app/mainwindow.h"
 #include "platform/settingspaths.h"
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void sbomStates();
     void diagnosticsLines();
     void copyDiagnosticsFillsTheClipboard();
+    void onlyWebLinksLeaveTheDialog();
     void screenshot();
 
 private:
@@ -171,6 +173,22 @@ void TestAbout::copyDiagnosticsFillsTheClipboard()
     QCOMPARE(copy->text(), QStringLiteral("Copy &Diagnostics"));
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), DialogAbout::diagnosticsText());
+}
+
+void TestAbout::onlyWebLinksLeaveTheDialog()
+{
+    QList<QUrl> opened;
+    setExternalUrlHook([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    DialogAbout about(nullptr, m_folder.path());
+    QTextBrowser *sbom = about.browser(2);
+    Q_EMIT sbom->anchorClicked(QUrl(QStringLiteral("file:///bin/sh")));
+    Q_EMIT sbom->anchorClicked(QUrl(QStringLiteral("https://example.org/licence")));
+    Q_EMIT about.browser(3)->anchorClicked(QUrl(QStringLiteral("https://example.org/diagnostics")));
+    setExternalUrlHook({});
+    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/licence"))});
 }
 
 void TestAbout::screenshot()
