@@ -268,12 +268,25 @@ void TestDispatch::toolsFormCommandsRunThePhoneRows()
     w.dispatchCommand(4180);
     QCOMPARE(ran, (QList<int>{4180, 4180}));
 
-    // Ids that stand for nothing do nothing and say nothing.
+    // The bookmark blocks carry their slot; ids that stand for nothing do nothing and
+    // say nothing, even with every block taken.
+    QStringList bookmarks;
+    using B = CommandDispatcher::Block;
+    for (const auto &[block, name] : {std::pair{B::SetFileBookmark, "set file"}, std::pair{B::GotoFileBookmark, "goto file"},
+                                      std::pair{B::SetGlobalBookmark, "set global"},
+                                      std::pair{B::GotoGlobalBookmark, "goto global"}})
+        w.registerCommandBlockRow(block, [&bookmarks, name = name](int slot) {
+            bookmarks.append(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(slot));
+        });
     input.readOnly = false;
     w.showStatusMessage(QString(), 0);
+    for (int id : {5052, 5068, 5071, 5124})
+        w.dispatchCommand(id);
+    QCOMPARE(bookmarks, (QStringList{"set file 2", "goto file 8", "set global 1", "goto global 24"}));
     for (int id : {0, -3, 5060, 5096, 5126, 1424, 1604, 1607, 99999})
         w.dispatchCommand(id);
     QCOMPARE(ran.size(), 2);
+    QCOMPARE(bookmarks.size(), 4);
     QCOMPARE(w.statusBarWidget()->currentMessage(), QString());
 }
 
