@@ -102,7 +102,8 @@ void TestExit::exitEndsTheProgram()
     }
     QVERIFY2(err.contains("exiting"), err.constData());
     clock.restart();
-    const bool finished = child.waitForFinished(2000);
+    // The child may already be gone: waitForFinished() says false for a finished process.
+    const bool finished = child.state() == QProcess::NotRunning || child.waitForFinished(2000);
     const qint64 took = clock.elapsed();
     if (!finished) {
         child.kill();
