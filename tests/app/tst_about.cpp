@@ -54,8 +54,9 @@ private:
 
 void TestAbout::initTestCase()
 {
+    // A folder of its own: the test removes what it finds there while other tests run.
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
+    QCoreApplication::setApplicationName(QStringLiteral("LarkspanAboutTest"));
     QVERIFY(m_folder.isValid());
     QVERIFY2(QFile::exists(shippedSbom(QStringLiteral("SBOM.md"))), "the build places SBOM.md beside the program");
     QVERIFY(QFile::exists(shippedSbom(QStringLiteral("SBOM.cdx.json"))));
@@ -147,6 +148,12 @@ void TestAbout::sbomStates()
 
 void TestAbout::diagnosticsLines()
 {
+    // Naming the configuration folder creates nothing; only the log line makes its folder.
+    const QString config = settingsDirectory();
+    QVERIFY(QDir(config).removeRecursively());
+    QCOMPARE(settingsDirectoryPreview(), config);
+    QVERIFY(!QFileInfo::exists(config));
+
     const QString logs = logsDirectory();
     QDir(logs).removeRecursively();
     const QStringList lines = DialogAbout::diagnosticsText().split(QLatin1Char('\n'));

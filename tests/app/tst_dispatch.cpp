@@ -96,8 +96,9 @@ private:
 
 void TestDispatch::initTestCase()
 {
+    // A folder of its own: the test removes what it finds there while other tests run.
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
+    QCoreApplication::setApplicationName(QStringLiteral("LarkspanDispatchTest"));
     settingsFilePath() = MainWindow::settingsIniPath();
     setExternalUrlHook([this](const QUrl &url) {
         m_urls.append(url);
