@@ -78,12 +78,17 @@ MainWindow::MainWindow(QWidget *parent)
 
     readLanguageSetting();
 
+    registerBuiltInCommandRows();
     createMenus();
     loadToolbarButtons();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigatorHint);
 
     updateDocumentActions();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateDocumentActions);
     loadOptions();
+    for (int mode = 0; mode < 5; ++mode)
+        if (QAction *choice = sidebarChoice(mode))
+            choice->setChecked(mode == m_options.calSidebarMode);
 
     m_options.theme.altRow = m_options.bgAltRow;
     m_options.theme.editorBg = m_options.bgEditor;
@@ -114,6 +119,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The document area outlives the menus while the window is torn down; its last
+    // activation change must not reach actions already gone.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
     delete m_holidayEngine;
@@ -300,12 +308,7 @@ void MainWindow::onClose()
 
 void MainWindow::updateDocumentActions()
 {
-    const bool hasDocument = m_mdiArea->activeSubWindow() != nullptr;
-    for (QAction *action : documentActions())
-        action->setEnabled(hasDocument);
-    for (QMenu *menu : documentMenus())
-        if (menu)
-            menu->setEnabled(hasDocument);
+    refreshCommandActionStates();
 }
 
 QStringList MainWindow::openDocumentPaths() const

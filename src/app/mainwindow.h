@@ -4,6 +4,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
+#include "commands/commanddispatcher.h"
+#include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
 #include "settings/options.h"
@@ -20,6 +24,7 @@ class QMenu;
 class QSettings;
 class QSystemTrayIcon;
 class QTimer;
+class QUrl;
 class QVBoxLayout;
 
 // The geometry the window takes at start from its stored "X", "Y", "Width" and
@@ -138,6 +143,38 @@ public:
     // bar; `inheritedIcon` stands in for entries without an icon.
     void installMenuHoverHints(QMenu *menu, const QIcon &inheritedIcon);
 
+    // Commands (mainwindow_dispatch.cpp). Every menu action, shortcut and toolbar button
+    // ends here with its id: the read-only and locked-item gates, the form redirects,
+    // then the command's row of the dispatch table. Safe with any int.
+    void dispatchCommand(int id);
+    // Adds (or, with an empty handler, removes) the row of a command and updates the
+    // enabled state of its actions.
+    void registerCommandRow(CommandId id, CommandDispatcher::Handler handler);
+    void registerCommandBlockRow(CommandDispatcher::Block block, CommandDispatcher::SlotHandler handler);
+    bool commandHasRow(CommandId id) const { return m_dispatcher.hasRow(id); }
+    // The one way a command action is enabled: `enabled` and the command has a row.
+    // Actions without a command id (submenus, choices) take `enabled` as it is.
+    void setCommandActionEnabled(QAction *action, bool enabled);
+    // What the gates look at; until view panels exist nothing acts and the gates pass.
+    using GateInputProvider = std::function<CommandGateInput()>;
+    void setGateInputProvider(GateInputProvider provider) { m_gateInput = std::move(provider); }
+
+    // The calendar sidebar choices of the Calendar menu, by mode 0..4 (null when the
+    // table has no such choice), and the choice handler.
+    QAction *sidebarChoice(int mode) const;
+    void onSidebarChoice(int mode);
+    // "Persistent Sort" under the Column menu; its choices are enabled once a column
+    // sort handler is set.
+    QMenu *persistentSortMenu() const;
+    void setPersistentColumnSortHandler(std::function<void(int)> handler);
+
+    // Help commands.
+    void onAbout();
+    void onOpenLogsFolder();
+    void onReportIssue();
+    // Opens a page of the online help ("/introduction") in the browser.
+    void openHelpPage(const QString &path);
+
 Q_SIGNALS:
     // An enabled menu command is under the mouse: its caption without "&", its icon or
     // the nearest enclosing menu's, and the action (the toolbar's navigator button).
@@ -166,6 +203,17 @@ private:
     QString m_languageCode = QStringLiteral("en");
     IconSheets m_iconSheets;
     MenuBuild m_menus;
+
+    void registerBuiltInCommandRows();
+    void wireMenus();
+    void setupSidebarChoices(QMenu *calendar);
+    void refreshCommandActionStates();
+    CommandDispatcher m_dispatcher;
+    GateInputProvider m_gateInput;
+    QList<QPointer<QAction>> m_allCommandActions;
+    QList<QPointer<QAction>> m_sidebarChoices; // five slots, by mode
+    QPointer<QMenu> m_persistentSortMenu;
+    std::function<void(int)> m_persistentSortHandler;
 
     // Construction steps and the window state (mainwindow.cpp).
     void buildCentralWidget();

@@ -48,12 +48,5 @@ void MainWindow::createMenus()
                  qPrintable(clash.second->property("IDM_NAME").toString()));
     }
 
-    // The Calendar and Phone menus show only while a panel shows those views.
-    for (const char *name : {"Calendar", "Phone"})
-        if (QMenu *menu = m_menus.menu(QLatin1String(name)))
-            menu->menuAction()->setVisible(false);
-
-    for (QAction *top : bar->actions())
-        if (QMenu *menu = top->menu())
-            installMenuHoverHints(menu, top->icon());
+    wireMenus();
 }

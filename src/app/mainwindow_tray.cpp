@@ -16,8 +16,10 @@ bool MainWindow::trayIconActive() const
 
 void MainWindow::exitApplication()
 {
+    // Exit quits for real even when closing is set to hide the window in the tray.
     m_quitRequested = true;
-    close();
+    if (close())
+        QCoreApplication::quit();
 }
 
 void MainWindow::setupTrayIcon()

@@ -124,7 +124,9 @@ ToolbarAlignment LarkToolbar::alignmentFromSetting(const QVariant &stored)
 
 void LarkToolbar::setCommandEnabled(const QString &commandName, bool enabled)
 {
-    if (QToolButton *button = m_buttons.value(commandName))
+    // A button standing for a command action shows that action's state, which the
+    // main window sets (a command the program cannot run yet stays disabled).
+    if (QToolButton *button = m_buttons.value(commandName); button && !button->defaultAction())
         button->setEnabled(enabled);
 }
 

@@ -51,7 +51,8 @@ public:
     // Writes "LargeMode", "Alignment" and "RowCount" to the group "Toolbar" of the file.
     bool saveSettings(const QString &path) const;
 
-    // Enables or disables the button of that command; nothing when there is none.
+    // Enables or disables the button of that name; nothing when there is none, and
+    // nothing for a button that shows a command action (the action's state decides).
     void setCommandEnabled(const QString &commandName, bool enabled);
     // The navigator button's tooltip, icon (when not null) and, when enabled, action.
     void setNavigatorHint(const QString &text, const QIcon &icon, QAction *action);

@@ -16,7 +16,9 @@ bool isPortableApplicationDir(const QString &applicationDir)
         || QFileInfo::exists(applicationDir + QStringLiteral("/Larkspan.ini"));
 }
 
-QString settingsDirectoryFor(const QString &applicationDir)
+namespace {
+
+QString configFolderFor(const QString &applicationDir, bool create)
 {
     QString dir = QDir::fromNativeSeparators(applicationDir);
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
@@ -30,8 +32,21 @@ QString settingsDirectoryFor(const QString &applicationDir)
         perUser.chop(1);
     // A failure to create it shows up later as settings that cannot be written;
     // the path is returned either way.
-    QDir().mkpath(perUser);
+    if (create)
+        QDir().mkpath(perUser);
     return perUser;
+}
+
+} // namespace
+
+QString settingsDirectoryFor(const QString &applicationDir)
+{
+    return configFolderFor(applicationDir, true);
+}
+
+QString settingsDirectoryPreview()
+{
+    return configFolderFor(QCoreApplication::applicationDirPath(), false);
 }
 
 QString settingsDirectory()

@@ -16,6 +16,10 @@ QString settingsDirectory();
 // platform's writable application data folder for this application.
 QString settingsDirectoryFor(const QString &applicationDir);
 
+// The folder settingsDirectory() would return, found without creating anything
+// (for showing it, as the diagnostics do).
+QString settingsDirectoryPreview();
+
 // True when the folder holds the portable marker file.
 bool isPortableApplicationDir(const QString &applicationDir);
 

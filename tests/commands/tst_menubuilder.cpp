@@ -351,15 +351,15 @@ void TestMenuBuilder::englishMenuBar()
     QCOMPARE(texts(b.menu("File/Recent")).first(), QStringLiteral("---"));
     QCOMPARE(b.recentAnchor, b.menu("File/Recent")->actions().first());
     QCOMPARE(b.favoritesAnchor, b.menu("File/Favorites")->actions().first());
-    // Copy and Paste stand twice; the registry holds the Extend entries, and only those
-    // carry the key, so that no two actions share it, even after a reset to defaults.
+    // Copy and Paste stand twice; the registry holds the Extend entries, while the key
+    // shows on the Edit menu's own entry, so that no two actions share it.
     for (int id : {1153, 1154}) {
         QAction *kept = b.commandActions.value(id);
         QCOMPARE(kept->parent(), b.menu(id == 1153 ? "Edit/ExtendCopy" : "Edit/ExtendPaste"));
-        QCOMPARE(kept->shortcut(), b.defaultShortcuts.value(id));
+        QVERIFY(kept->shortcut().isEmpty());
         QAction *first = b.menu("Edit")->actions().at(id == 1153 ? 3 : 4);
         QCOMPARE(first->property("IDM").toInt(), id);
-        QVERIFY(first->shortcut().isEmpty());
+        QCOMPARE(first->shortcut(), b.defaultShortcuts.value(id));
     }
     QCOMPARE(b.defaultShortcuts.value(1153), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(b.defaultShortcuts.value(1154), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -388,13 +388,9 @@ void TestMenuBuilder::shippedTables_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QList<int>>("absent");
-    const QList<int> common{1037, 9091, 9092, 9093, 9087}; // scramble, notepad tabs, recurring
-    const QList<int> lean = common + QList<int>{1418, 1425}; // and page setups, time and expense
-    QTest::newRow("en") << "en" << QList<int>();
-    for (const char *lang : {"de", "es", "pt", "uk", "ko"})
-        QTest::newRow(lang) << lang << common;
-    for (const char *lang : {"fr", "he", "cn", "jp"})
-        QTest::newRow(lang) << lang << lean;
+    // Every translated table offers every command of the English one.
+    for (const QString &lang : menuTableLanguages())
+        QTest::newRow(qPrintable(lang)) << lang << QList<int>();
 }
 
 void TestMenuBuilder::shippedTables()
@@ -411,7 +407,7 @@ void TestMenuBuilder::shippedTables()
     for (int id : absent)
         expected.remove(id);
     QCOMPARE(commandIds(b), expected);
-    QCOMPARE(b.menus.size(), en.menus.size() - (lang == QLatin1String("en") ? 0 : 1));
+    QCOMPARE(b.menus.size(), en.menus.size());
     QVERIFY(b.recentAnchor && b.favoritesAnchor);
     QVERIFY(MenuBuilder::conflictingShortcuts(b).isEmpty());
 
@@ -428,12 +424,15 @@ void TestMenuBuilder::shippedTables()
     // Every language offers the same default keys.
     for (auto it = b.defaultShortcuts.cbegin(); it != b.defaultShortcuts.cend(); ++it)
         QCOMPARE(it.value(), en.defaultShortcuts.value(it.key()));
-    if (lang != QLatin1String("en")) {
-        QVERIFY(!b.commandActions.value(4188)->isCheckable());              // show all names
-        QVERIFY(!b.documentActions.contains(b.commandActions.value(1402))); // launch item
-        QVERIFY(!b.documentActions.contains(b.commandActions.value(1403))); // launch current
-        QVERIFY(b.commandActions.value(1600)->text().contains(QLatin1String("Larkspan")));
+    // A translation changes the words only: every command checks and waits for a
+    // document as it does in English.
+    for (auto it = en.commandActions.cbegin(); it != en.commandActions.cend(); ++it) {
+        QAction *own = b.commandActions.value(it.key());
+        QVERIFY(own);
+        QCOMPARE(own->isCheckable(), it.value()->isCheckable());
+        QCOMPARE(b.documentActions.contains(own), en.documentActions.contains(it.value()));
     }
+    QVERIFY(b.commandActions.value(1600)->text().contains(QLatin1String("Larkspan")));
 }
 
 QTEST_MAIN(TestMenuBuilder)

@@ -1,0 +1,78 @@
+#include "commands/commanddispatcher.h"
+
+namespace {
+
+constexpr CommandId kToolsFormNew = 1304;
+constexpr CommandId kToolsFormManage = 1305;
+constexpr CommandId kPhoneFormNew = 4179;
+constexpr CommandId kPhoneFormManage = 4180;
+
+} // namespace
+
+void CommandDispatcher::setRow(CommandId id, Handler handler)
+{
+    if (handler)
+        m_rows.insert(id, std::move(handler));
+    else
+        m_rows.remove(id);
+}
+
+void CommandDispatcher::setBlockRow(Block block, SlotHandler handler)
+{
+    m_blocks[size_t(block)] = std::move(handler);
+}
+
+void CommandDispatcher::removeRow(CommandId id)
+{
+    m_rows.remove(id);
+}
+
+std::optional<CommandDispatcher::BlockSlot> CommandDispatcher::decodeBlock(CommandId id)
+{
+    using namespace CommandBlocks;
+    // 5060 and 5096..5099 lie between the blocks and stand for nothing.
+    if (id >= SetFileBookmarkFirst && id < SetFileBookmarkFirst + FileBookmarkCount)
+        return BlockSlot{Block::SetFileBookmark, id - SetFileBookmarkFirst + 1};
+    if (id >= GotoFileBookmarkFirst && id < GotoFileBookmarkFirst + FileBookmarkCount)
+        return BlockSlot{Block::GotoFileBookmark, id - GotoFileBookmarkFirst + 1};
+    if (id >= SetGlobalBookmarkFirst && id < SetGlobalBookmarkFirst + GlobalBookmarkCount)
+        return BlockSlot{Block::SetGlobalBookmark, id - SetGlobalBookmarkFirst};
+    if (id >= GotoGlobalBookmarkFirst && id < GotoGlobalBookmarkFirst + GlobalBookmarkCount)
+        return BlockSlot{Block::GotoGlobalBookmark, id - GotoGlobalBookmarkFirst};
+    return std::nullopt;
+}
+
+CommandId CommandDispatcher::redirectTarget(CommandId id)
+{
+    switch (id) {
+    case kToolsFormNew: return kPhoneFormNew;
+    case kToolsFormManage: return kPhoneFormManage;
+    default: return id;
+    }
+}
+
+bool CommandDispatcher::hasRow(CommandId id) const
+{
+    id = redirectTarget(id);
+    if (m_rows.contains(id))
+        return true;
+    const auto block = decodeBlock(id);
+    return block && bool(m_blocks[size_t(block->block)]);
+}
+
+bool CommandDispatcher::run(CommandId id) const
+{
+    const auto it = m_rows.constFind(id);
+    if (it != m_rows.constEnd()) {
+        // A copy: the handler may replace its own row while it runs.
+        const Handler handler = it.value();
+        handler();
+        return true;
+    }
+    const auto block = decodeBlock(id);
+    if (!block || !m_blocks[size_t(block->block)])
+        return false;
+    const SlotHandler handler = m_blocks[size_t(block->block)];
+    handler(block->slot);
+    return true;
+}
