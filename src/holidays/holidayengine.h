@@ -31,6 +31,11 @@ public:
     void addRule(const QString &country, const QString &name, const QString &type, const QString &rule);
     // The region tables compiled into the program.
     void loadBuiltInHolidays();
+    // The region tables that loadBuiltInHolidays runs.
+    void addEuropeHolidays();
+    void addAmericasHolidays();
+    void addAsiaHolidays();
+    void addAfricaHolidays();
     // Replaces the rule list with the rows of a UTF-8 file of "country,name,type,rule"
     // after one header line; blank lines and lines starting with "#" are skipped. A file
     // that cannot be opened leaves the list empty.
