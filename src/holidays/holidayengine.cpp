@@ -1,8 +1,5 @@
 #include "holidays/holidayengine.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include <algorithm>
 
 void HolidayEngine::addCountry(const QString &code, const QString &displayName)
@@ -18,33 +15,12 @@ void HolidayEngine::addRule(const QString &country, const QString &name, const Q
 
 void HolidayEngine::loadBuiltInHolidays()
 {
-    // The region tables register themselves here as they are compiled in; without
-    // them the engine knows only the holidays of a data file and the user's own.
-}
-
-void HolidayEngine::loadHolidaysFile(const QString &path)
-{
-    m_rules.clear();
-    clearCache();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    bool header = true;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() < 4)
-            continue;
-        m_rules.append({fields.at(0).trimmed().toUpper(), fields.at(1).trimmed(), fields.at(2).trimmed(),
-                        fields.at(3).trimmed()});
-    }
+    addEuropeHolidays();
+    addAmericasHolidays();
+    addAsiaHolidays();
+    addAfricaHolidays();
+    addMiddleEastHolidays();
+    addOceaniaHolidays();
 }
 
 void HolidayEngine::setCountry(const QString &code)
@@ -59,10 +35,11 @@ void HolidayEngine::setEnabledTypes(const QSet<QString> &types)
     clearCache();
 }
 
-void HolidayEngine::removeRulesOfType(const QString &type)
+int HolidayEngine::removeRulesOfType(const QString &type)
 {
-    m_rules.removeIf([&type](const HolidayRule &rule) { return rule.type == type; });
+    const qsizetype removed = m_rules.removeIf([&type](const HolidayRule &rule) { return rule.type == type; });
     clearCache();
+    return int(removed);
 }
 
 void HolidayEngine::clearCache()
@@ -83,4 +60,78 @@ QStringList HolidayEngine::countryCodes() const
 QString HolidayEngine::countryName(const QString &code) const
 {
     return m_countryNames.value(code.toUpper(), code);
+}
+
+bool HolidayEngine::isCivilType(const QString &type)
+{
+    return type == QLatin1String("public") || type == QLatin1String("bank") || type == QLatin1String("observance");
+}
+
+// Builds the current country's table of the year once; an empty table counts as built,
+// so a year without holidays is not evaluated again.
+const HolidayYearMap &HolidayEngine::ensureYear(int year)
+{
+    const QString key = m_currentCountry + QString::number(year);
+    auto found = m_yearCache.constFind(key);
+    if (found != m_yearCache.constEnd())
+        return *found;
+
+    HolidayYearMap table;
+    for (const HolidayRule &rule : m_rules) {
+        if (!m_enabledTypes.isEmpty() && !m_enabledTypes.contains(rule.type))
+            continue;
+        const bool civil = isCivilType(rule.type);
+        // Civil rules of other countries are turned away before the costlier evaluation.
+        if (civil && rule.country != m_currentCountry)
+            continue;
+        const QDate date = evaluateHolidayRule(rule.rule, year);
+        if (!date.isValid())
+            continue;
+        QList<HolidayOccurrence> &day = table[date];
+        // A feast that several religious sets or countries put on one date shows once,
+        // with the type of the first rule; civil holidays are never merged.
+        if (!civil && std::any_of(day.cbegin(), day.cend(), [&rule](const HolidayOccurrence &o) {
+                return o.name == rule.name && !isCivilType(o.type);
+            }))
+            continue;
+        day.append({rule.name, rule.type});
+    }
+    return *m_yearCache.insert(key, table);
+}
+
+const QList<HolidayOccurrence> *HolidayEngine::occurrencesOn(const QDate &date)
+{
+    // An invalid date is looked up in the (empty) table of year 0.
+    const HolidayYearMap &table = ensureYear(date.isValid() ? date.year() : 0);
+    auto found = table.constFind(date);
+    return found == table.constEnd() || found->isEmpty() ? nullptr : &*found;
+}
+
+QString HolidayEngine::holidayNames(const QDate &date)
+{
+    const QList<HolidayOccurrence> *day = occurrencesOn(date);
+    return day ? day->constFirst().name : QString();
+}
+
+QStringList HolidayEngine::holidaysOn(const QDate &date)
+{
+    QStringList names;
+    if (const QList<HolidayOccurrence> *day = occurrencesOn(date)) {
+        names.reserve(day->size());
+        for (const HolidayOccurrence &o : *day)
+            names.append(o.name);
+    }
+    return names;
+}
+
+bool HolidayEngine::isPublicHoliday(const QDate &date)
+{
+    const QList<HolidayOccurrence> *day = occurrencesOn(date);
+    return day && std::any_of(day->cbegin(), day->cend(),
+                              [](const HolidayOccurrence &o) { return o.type == QLatin1String("public"); });
+}
+
+HolidayYearMap HolidayEngine::holidaysOfYear(int year)
+{
+    return ensureYear(year);
 }
