@@ -21,7 +21,8 @@ void fillFourRegions(HolidayEngine &engine)
 
 std::size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd; // hblkhd: the large blocks malloc maps by themselves
 }
 
 void BM_RegisterFourRegionTables(benchmark::State &state)
@@ -43,8 +44,22 @@ void BM_RegisterFourRegionTables(benchmark::State &state)
     state.counters["heap_KiB"] = double(heapGrowth) / 1024.0;
 }
 
+// The start-up case: the first fill of the process, on a heap that has never held the
+// tables. Registered first so that it runs before the repeated fills.
+void BM_FirstFillInFreshProcess(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        HolidayEngine engine;
+        fillFourRegions(engine);
+        state.counters["heap_KiB"] = double(heapInUse() - before) / 1024.0;
+        benchmark::DoNotOptimize(&engine);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstFillInFreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterFourRegionTables)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -125,7 +125,7 @@ constexpr HolidayTableRule americasRules[] = {
     {"CA", "New Year's Day", "public", "01-01"},
     {"CA", "Good Friday", "public", "easter-2"},
     {"CA", "Easter Monday", "public", "easter+1"},
-    {"CA", "Victoria Day", "public", "last-mon-before-05-25"}, // the Monday before 25 May, which a last-Monday rule misses when May has five Mondays
+    {"CA", "Victoria Day", "public", "last-mon-before-05-25"}, // the Monday before 25 May, not the last Monday of May
     {"CA", "Canada Day", "public", "07-01"},
     {"CA", "Labour Day", "public", "1st-mon-09"},
     {"CA", "National Day for Truth and Reconciliation", "public", "09-30"},

@@ -258,7 +258,7 @@ constexpr HolidayTableRule europeRules[] = {
     {"DE", "Tag der Deutschen Einheit", "public", "10-03"},
     {"DE", "Reformationstag", "public", "10-31"},
     {"DE", "Allerheiligen", "public", "11-01"},
-    {"DE", "Buß- und Bettag", "public", "last-wed-before-11-23"}, // the Wednesday before 23 November, on whatever date it falls
+    {"DE", "Buß- und Bettag", "public", "last-wed-before-11-23"}, // the Wednesday before 23 November
     {"DE", "1. Weihnachtstag", "public", "12-25"},
     {"DE", "2. Weihnachtstag", "public", "12-26"},
 
