@@ -153,12 +153,6 @@ const Region asia{&HolidayEngine::addAsiaHolidays, expectedAsiaCountries, expect
 const Region africa{&HolidayEngine::addAfricaHolidays, expectedAfricaCountries, expectedAfricaRows,
                     africaTypes, africaForms, 0};
 
-bool wholeMatch(const QString &pattern, const QString &text)
-{
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-    return re.match(text).hasMatch();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(const Region *)
@@ -172,6 +166,7 @@ private slots:
     void region();
     void regionsShareNoCountry();
     void repeatedRegistrationAddsAgain();
+    void startUpLoadsRegionsInOrder();
 };
 
 void TestHolidayTables::region_data()
@@ -229,9 +224,10 @@ void TestHolidayTables::region()
     for (const HolidayRule &rule : rules)
         unmatched.insert(rule.rule);
     for (const FormCount &form : region->forms) {
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(QLatin1String(form.pattern)));
         int n = 0;
         for (const HolidayRule &rule : rules) {
-            if (wholeMatch(QLatin1String(form.pattern), rule.rule)) {
+            if (whole.match(rule.rule).hasMatch()) {
                 ++n;
                 unmatched.remove(rule.rule);
             }
@@ -274,6 +270,26 @@ void TestHolidayTables::repeatedRegistrationAddsAgain()
     QCOMPARE(engine.rules().first().country, QStringLiteral("ZZ"));
     QCOMPARE(engine.rules().at(1).country, QStringLiteral("AO"));
     QCOMPARE(engine.rules().at(609).country, QStringLiteral("AO"));
+}
+
+// Start-up fills the engine with Europe, the Americas, Asia and Africa, in that order,
+// ahead of any other region.
+void TestHolidayTables::startUpLoadsRegionsInOrder()
+{
+    HolidayEngine regions;
+    regions.addEuropeHolidays();
+    regions.addAmericasHolidays();
+    regions.addAsiaHolidays();
+    regions.addAfricaHolidays();
+    HolidayEngine startUp;
+    startUp.loadBuiltInHolidays();
+    QVERIFY(startUp.rules().size() >= regions.rules().size());
+    for (qsizetype i = 0; i < regions.rules().size(); ++i) {
+        const HolidayRule &a = regions.rules().at(i);
+        const HolidayRule &b = startUp.rules().at(i);
+        QVERIFY2(a.country == b.country && a.name == b.name && a.type == b.type && a.rule == b.rule,
+                 qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestHolidayTables)
