@@ -15,6 +15,8 @@ void HolidayEngine::addRule(const QString &country, const QString &name, const Q
 
 void HolidayEngine::loadBuiltInHolidays()
 {
+    // The six tables together hold about 2,600 rules; one allocation takes them all.
+    m_rules.reserve(m_rules.size() + 2600);
     addEuropeHolidays();
     addAmericasHolidays();
     addAsiaHolidays();

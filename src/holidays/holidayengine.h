@@ -19,6 +19,9 @@ struct HolidayRule
     QString type;
     QString rule;
 };
+// Four implicitly shared strings move as plain bytes, so the rule list can grow by
+// reallocation instead of copying each rule.
+Q_DECLARE_TYPEINFO(HolidayRule, Q_RELOCATABLE_TYPE);
 
 // One holiday on a date, as the rule that produced it names and types it.
 struct HolidayOccurrence
