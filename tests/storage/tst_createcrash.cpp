@@ -66,6 +66,20 @@ QStringList leftovers(const QString &folder, const QString &document)
     return out;
 }
 
+// A temporary as a writer killed on the way leaves it: the file, its
+// write-ahead log and a lock naming a process that is not running.
+bool plantStaleTemporary(const QString &temp)
+{
+    for (const QString &file : {temp, temp + QStringLiteral("-wal")}) {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write("half a document") < 0)
+            return false;
+    }
+    QFile lock(temp + QStringLiteral(".lock"));
+    return lock.open(QIODevice::WriteOnly)
+           && lock.write("2147483646\ntst_createcrash\n" + QSysInfo::machineHostName().toUtf8() + "\n") > 0;
+}
+
 } // namespace
 
 class TestCreateCrash : public QObject
@@ -74,25 +88,14 @@ class TestCreateCrash : public QObject
 
 private slots:
     void staleTemporariesGoLiveOnesStay();
+    void copyClearsStaleTemporaries();
     void killedCreateLeavesNothingOrAWholeDocument();
 };
 
 void TestCreateCrash::staleTemporariesGoLiveOnesStay()
 {
     QTemporaryDir dir;
-    // A temporary whose lock names a process that is not running, as a kill
-    // leaves it, with its write-ahead log.
-    const QString stale = dir.filePath(QStringLiteral("old.lkb.AbC123.tmp"));
-    for (const QString &file : {stale, stale + QStringLiteral("-wal")}) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("half a document");
-    }
-    {
-        QFile lock(stale + QStringLiteral(".lock"));
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write("2147483646\ntst_createcrash\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    }
+    QVERIFY(plantStaleTemporary(dir.filePath(QStringLiteral("old.lkb.AbC123.tmp"))));
     // One being written right now by a living writer (this process).
     StagedFile live(dir.filePath(QStringLiteral("busy.lkb")));
     QVERIFY(live.begin());
@@ -118,6 +121,22 @@ void TestCreateCrash::staleTemporariesGoLiveOnesStay()
 
     live.discard();
     QCOMPARE(leftovers(dir.path(), QStringLiteral("new.lkb")), QStringList{"notes.txt.123456.tmp"});
+}
+
+void TestCreateCrash::copyClearsStaleTemporaries()
+{
+    // A copy killed on the way left its temporary beside the target.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("copy.lkb"));
+    QVERIFY(plantStaleTemporary(target + QStringLiteral(".x1Y2z3.tmp")));
+    LarkDocument doc;
+    QVERIFY(doc.createNew(dir.filePath(QStringLiteral("source.lkb")), QStringLiteral("en")));
+    QString error;
+    QVERIFY2(doc.copyDatabaseTo(target, &error), qPrintable(error));
+    QStringList left = leftovers(dir.path(), QStringLiteral("copy.lkb"));
+    left.removeIf([](const QString &name) { return name.startsWith(QLatin1StringView("source.lkb")); });
+    QCOMPARE(left, QStringList());
+    QCOMPARE(contentOf(target), dumpAll(doc.db.connection()));
 }
 
 void TestCreateCrash::killedCreateLeavesNothingOrAWholeDocument()
