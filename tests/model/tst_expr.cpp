@@ -681,19 +681,26 @@ void TestExpr::replaceReadsGroupsAsQtDoes_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("caseInsensitive");
 
-    QTest::newRow("plain") << "a-b-c" << "-" << "+";
-    QTest::newRow("groups swapped") << "ab cd" << "(\\w)(\\w)" << "\\2\\1";
-    QTest::newRow("group zero is text") << "abc" << "b" << "[\\0]";
-    QTest::newRow("missing group is text") << "abc" << "(b)" << "\\2\\1";
-    QTest::newRow("two digits") << "abcdefghijkl" << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)" << "\\12\\11-\\10";
-    QTest::newRow("second digit past the groups") << "ab" << "(a)(b)" << "\\13";
-    QTest::newRow("escaped backslash") << "ab" << "(a)" << "\\\\1";
-    QTest::newRow("empty matches") << "abc" << "x*" << "-";
-    QTest::newRow("trailing backslash") << "abc" << "c" << "\\";
-    QTest::newRow("unmatched optional group") << "ac" << "a(b)?c" << "<\\1>";
-    QTest::newRow("no match") << "abc" << "z" << "y";
-    QTest::newRow("everything removed") << "aaa" << "a" << "";
+    QTest::newRow("plain") << "a-b-c" << "-" << "+" << false;
+    QTest::newRow("groups swapped") << "ab cd" << "(\\w)(\\w)" << "\\2\\1" << false;
+    QTest::newRow("group zero is text") << "abc" << "b" << "[\\0]" << false;
+    QTest::newRow("missing group is text") << "abc" << "(b)" << "\\2\\1" << false;
+    QTest::newRow("two digits") << "abcdefghijkl" << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)" << "\\12\\11-\\10" << false;
+    QTest::newRow("second digit past the groups") << "ab" << "(a)(b)" << "\\13" << false;
+    QTest::newRow("escaped backslash") << "ab" << "(a)" << "\\\\1" << false;
+    QTest::newRow("empty matches") << "abc" << "x*" << "-" << false;
+    QTest::newRow("trailing backslash") << "abc" << "c" << "\\" << false;
+    QTest::newRow("unmatched optional group") << "ac" << "a(b)?c" << "<\\1>" << false;
+    QTest::newRow("no match") << "abc" << "z" << "y" << false;
+    QTest::newRow("everything removed") << "aaa" << "a" << "" << false;
+    // Plain text found regardless of case, and letters beyond ASCII.
+    QTest::newRow("case ignored") << "aAbA" << "a" << "x" << true;
+    QTest::newRow("case ignored, Kelvin sign") << "k\u212aK" << "k" << "x" << true;
+    QTest::newRow("case ignored, long s") << "s\u017fS" << "S" << "x" << true;
+    QTest::newRow("case ignored beyond ASCII") << "\u00e9\u00c9" << "\u00e9" << "x" << true;
+    QTest::newRow("case kept beyond ASCII") << "\u00df\u00dfS" << "\u00df" << "ss" << false;
 }
 
 void TestExpr::replaceReadsGroupsAsQtDoes()
@@ -701,8 +708,11 @@ void TestExpr::replaceReadsGroupsAsQtDoes()
     QFETCH(QString, subject);
     QFETCH(QString, pattern);
     QFETCH(QString, replacement);
-    const QString expected = QString(subject).replace(QRegularExpression(pattern), replacement);
-    const ExprValue v = evaluateExprFunction(QStringLiteral("REPLACE"),
+    QFETCH(bool, caseInsensitive);
+    const QRegularExpression re(pattern, caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                         : QRegularExpression::NoPatternOption);
+    const QString expected = QString(subject).replace(re, replacement);
+    const ExprValue v = evaluateExprFunction(caseInsensitive ? QStringLiteral("IREPLACE") : QStringLiteral("REPLACE"),
                                              {u'\'' + subject + u'\'', u'\'' + pattern + u'\'',
                                               u'\'' + replacement + u'\''},
                                              &m_model, *m_model.item(Parent));
