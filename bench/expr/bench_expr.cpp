@@ -112,6 +112,51 @@ void BM_ChildCountAfterEdit(benchmark::State &state)
 }
 BENCHMARK(BM_ChildCountAfterEdit)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// Lines that build without bound or step through the calendar: each must
+// end as the invalid value within a few milliseconds.
+void BM_HostileRuleLine(benchmark::State &state)
+{
+    LarkModel m = buildSyntheticOutline(10);
+    QString line;
+    const LarkNode *item = m.item(m.firstItemGid);
+    LarkModel wide;
+    if (state.range(0) == 0) {
+        line = QStringLiteral("'aaaaaaaaaa'");
+        for (int i = 0; i < 8; ++i)
+            line = QStringLiteral("REPLACE(%1, 'a', 'aaaaaaaaaa')").arg(line);
+    } else {
+        // One parent with 3,000 children, each shifting a date far out of range.
+        LarkNode parent;
+        parent.gid = 1;
+        parent.lvl = 1;
+        parent.nex = 2;
+        wide.items.insert(1, parent);
+        for (LarkGid g = 2; g <= 3001; ++g) {
+            LarkNode child;
+            child.gid = g;
+            child.lvl = 2;
+            child.par = 1;
+            child.prv = g - 1;
+            child.nex = g < 3001 ? g + 1 : 0;
+            child.sis = child.nex;
+            wide.items.insert(g, child);
+        }
+        wide.firstItemGid = 1;
+        item = wide.item(1);
+        line = QStringLiteral("SUMC(MS(-2147483648))");
+    }
+    const LarkModel &model = state.range(0) == 0 ? m : wide;
+    bool valid = false;
+    for (auto _ : state) {
+        const ExprValue v = evaluateExpression(line, &model, *item);
+        valid = v.valid;
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["valid"] = valid ? 1 : 0;
+    state.SetLabel(state.range(0) == 0 ? "eight nested REPLACE" : "SUMC(MS(-2147483648)) over 3000 children");
+}
+BENCHMARK(BM_HostileRuleLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

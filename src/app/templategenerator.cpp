@@ -1,6 +1,7 @@
 #include "app/templategenerator.h"
 
 #include "storage/larkdocument.h"
+#include "storage/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,24 +14,25 @@ QString resourcePath(const QString &language)
     return QStringLiteral(":/data/templates/%1.txt").arg(language);
 }
 
-// Removes an earlier template at the path, with any journal files SQLite left
-// beside it: a stale write-ahead log would be replayed into the new file.
-void removeOldTemplate(const QString &path)
+// Removes SQLite's journal files beside an earlier template: a stale
+// write-ahead log would be replayed into the new file.
+void removeCompanions(const QString &path)
 {
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
 }
 
 // One template: a new document of the language with the lines appended as
 // top-level items after its empty first item. All top-level items form one
-// sibling chain, so the outline is valid as it stands. A template that cannot be
-// written whole is removed rather than left with lines missing.
+// sibling chain, so the outline is valid as it stands. The template is built
+// under a temporary name and replaces an earlier one only when it is whole, so
+// a generator stopped on the way leaves the old template or the new one.
 bool writeTemplate(const QString &path, const QString &language, const QStringList &lines)
 {
-    removeOldTemplate(path);
-    LarkDocument document;
+    StagedFile staged(path);
     QString error;
-    if (!document.createNew(path, language, &error)) {
+    LarkDocument document;
+    if (!staged.begin(&error) || !document.createNew(staged.path(), language, &error)) {
         qCritical("gen-templates: createNewFile failed: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         if (!error.isEmpty())
             qCritical("gen-templates: %s", qUtf8Printable(error));
@@ -44,8 +46,10 @@ bool writeTemplate(const QString &path, const QString &language, const QStringLi
         const LarkGid gid = model.newItem(line, 1);
         LarkNode *node = model.mutableItem(gid);
         LarkNode *before = model.mutableItem(previous);
-        if (!node || !before)
-            continue;
+        if (!node || !before) {
+            written = false;
+            break;
+        }
         node->prv = previous;
         before->nex = gid;
         before->sis = gid; // both are top-level items: the new one is the next sibling
@@ -55,10 +59,15 @@ bool writeTemplate(const QString &path, const QString &language, const QStringLi
     }
     written = written && document.db.setNextGid(model.nextGid);
     document.close();
+    if (written && !document.db.isOpen()) {
+        removeCompanions(path);
+        written = staged.commit(true, &error);
+    }
     if (!written) {
-        removeOldTemplate(path);
-        qCritical("gen-templates: cannot write the items of %s; the file was removed",
+        qCritical("gen-templates: cannot write the items of %s; it was not written",
                   qUtf8Printable(QDir::toNativeSeparators(path)));
+        if (!error.isEmpty())
+            qCritical("gen-templates: %s", qUtf8Printable(error));
         return false;
     }
     qInfo("gen-templates: wrote %s (%d items)", qUtf8Printable(QDir::toNativeSeparators(path)), int(lines.size()));

@@ -218,6 +218,7 @@ bool mayBeNumber(QStringView t)
     if (t.isEmpty())
         return false;
     int signs = 0;
+    int letters = 0;
     for (const QChar c : t) {
         const char16_t u = c.unicode();
         if ((u >= u'0' && u <= u'9') || u == u'.')
@@ -227,7 +228,8 @@ bool mayBeNumber(QStringView t)
                 return false;
             continue;
         }
-        if (!QStringView(u"eEiInNfFaA").contains(c))
+        // "inf" and "nan" have the most letters a number can have.
+        if (!QStringView(u"eEiInNfFaA").contains(c) || ++letters > 3)
             return false;
     }
     return true;
@@ -257,12 +259,16 @@ bool keywordValue(Context &ctx, const QString &upper, const LarkNode &item, Expr
     } else if (upper == u"ITL" || upper == u"IL") {
         *out = numberValue(item.lvl > 1 ? item.lvl - 1 : 0);
     } else if (upper == u"ITT" || upper == u"TV") {
-        *out = textValue(item.text);
+        // Shared, not copied; reading it as a number still looks at it.
+        ctx.spend(item.text.size());
+        *out = textValue(QString(item.text));
     } else if (upper == u"TLI") {
         *out = numberValue(item.par == 0 ? 1 : 0);
     } else if (upper == u"PTT") {
         const LarkNode *parent = ctx.model && item.par ? ctx.model->item(item.par) : nullptr;
-        *out = textValue(parent ? QStringView(parent->text) : QStringView());
+        const QString text = parent ? parent->text : QString();
+        ctx.spend(text.size());
+        *out = textValue(QString(text));
     } else if (upper == u"IFC") {
         *out = numberValue(double(item.folderValues.size()));
     } else if (upper == u"TODAY" || upper == u"NOW") {
@@ -289,9 +295,16 @@ ExprValue dateCall(Context &ctx, QChar kind, QChar edge, QStringView argText, co
     if (!argText.trimmed().isEmpty()) {
         const ExprValue shift = evaluate(ctx, argText, item);
         if (shift.valid && shift.isNumber) {
+            // A shift longer than the whole span of writable years can only
+            // come from a mistake or from hostile input, and the calendar
+            // steps through it a month at a time: it is an error.
+            constexpr qint64 spanYears = 10000;
+            const qint64 limit = kind == u'W' ? spanYears * 53 : kind == u'M' ? spanYears * 12 : spanYears;
             int n = 0;
-            if (!toInt32(shift.number, &n))
-                return textValue(QString()); // moved past any date that can be written
+            if (!toInt32(shift.number, &n) || qAbs(qint64(n)) > limit)
+                return {};
+            if (!ctx.spend(dateStepCost + (kind == u'M' ? qAbs(qint64(n)) / 12 : 0)))
+                return {};
             if (kind == u'W')
                 d = d.addDays(7 * qint64(n));
             else if (kind == u'M')
@@ -325,7 +338,9 @@ ExprValue callForm(Context &ctx, QStringView t, const LarkNode &item)
             return f ? numberValue(f->type) : ExprValue();
         }
         const QVariant value = ctx.model->folderValue(item.gid, folderGid);
-        return textValue(value.isNull() ? QString() : value.toString());
+        QString text = value.isNull() ? QString() : value.toString();
+        ctx.spend(text.size());
+        return textValue(std::move(text));
     }
     if (blank) {
         static const QStringList keywordCalls = {
@@ -357,6 +372,21 @@ QDate Context::today()
     if (m_today.isNull())
         m_today = expressionToday();
     return m_today;
+}
+
+bool Context::spend(qint64 units)
+{
+    budget -= units;
+    if (budget < 0)
+        aborted = true;
+    return !aborted;
+}
+
+bool Context::build(qsizetype length)
+{
+    if (length > maxBuiltText)
+        aborted = true;
+    return spend(builtCharCost * length);
 }
 
 LarkGid Context::folderByName(QStringView name)
@@ -425,6 +455,20 @@ ExprValue textValue(QStringView text)
         v.isNumber = true;
         v.number = x;
     }
+    return v;
+}
+
+ExprValue textValue(QString &&text)
+{
+    ExprValue v;
+    v.valid = true;
+    bool ok = false;
+    const double x = mayBeNumber(text) ? QStringView(text).toDouble(&ok) : 0;
+    if (ok) {
+        v.isNumber = true;
+        v.number = x;
+    }
+    v.text = text.isEmpty() ? QStringLiteral("") : std::move(text);
     return v;
 }
 

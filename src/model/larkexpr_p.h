@@ -25,6 +25,28 @@ namespace larkexpr {
 // hours.
 inline constexpr qint64 workBudget = qint64(24) * 1024 * 1024;
 
+// The longest text one evaluation may build. Nested REPLACE calls multiply
+// their text at every level (eight levels of a short line reach gigabytes),
+// so a longer result makes the whole evaluation invalid.
+inline constexpr qsizetype maxBuiltText = qsizetype(1024) * 1024;
+
+// What each character of a text built costs: it is allocated, copied and
+// looked at again by whatever uses it.
+inline constexpr qint64 builtCharCost = 2;
+// What each character of a subject costs the pattern engine, besides the scan
+// every text function pays.
+inline constexpr qint64 patternCharCost = 2;
+
+// What one match of REPLACE costs: a match of the pattern engine takes about
+// as long as copying a thousand characters, a literal text found by plain
+// search far less.
+inline constexpr qint64 patternMatchCost = 1024;
+inline constexpr qint64 literalMatchCost = 16;
+
+// What a date call costs besides its argument: the calendar arithmetic steps
+// through the months of a shift.
+inline constexpr qint64 dateStepCost = 16;
+
 struct Context
 {
     explicit Context(const LarkModel *m) : model(m) {}
@@ -37,6 +59,13 @@ struct Context
     bool aborted = false;
 
     QDate today();
+
+    // Charges work to the budget; false, with the evaluation aborted, once it
+    // runs out.
+    bool spend(qint64 units);
+    // Charges a text about to be kept as a result; false, with the evaluation
+    // aborted, when it is longer than maxBuiltText or the budget runs out.
+    bool build(qsizetype length);
 
     // Folder lookups repeat for every member of an aggregate; remember a few.
     LarkGid folderByName(QStringView name);
@@ -62,6 +91,7 @@ ExprValue aggregate(Context &ctx, const QString &upperName, const QList<QStringV
 QList<QStringView> splitTopLevel(QStringView text, QChar separator);
 ExprValue numberValue(double x);
 ExprValue textValue(QStringView text);
+ExprValue textValue(QString &&text);
 LarkGid findFolder(const LarkModel *model, QStringView name);
 bool isAggregateName(const QString &upperName);
 void appendChildren(const LarkModel *model, LarkGid gid, QList<LarkGid> &out);

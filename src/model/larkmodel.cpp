@@ -4,12 +4,22 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // Ids that carry the cloud-sync values of items; no item or folder may take one.
 constexpr LarkGid FirstReservedGid = 910001;
 constexpr LarkGid LastReservedGid = 910003;
+
+// The file keeps gids as signed 64-bit numbers: nothing above this can be
+// written, and a counter past it has run out.
+constexpr LarkGid MaxGid = LarkGid(std::numeric_limits<qint64>::max());
+
+bool isReservedGid(LarkGid gid)
+{
+    return gid >= FirstReservedGid && gid <= LastReservedGid;
+}
 
 const QList<LarkGid> &emptyGidList()
 {
@@ -54,8 +64,27 @@ void LarkModel::clearFolderItemLists()
 
 LarkGid LarkModel::allocateGid()
 {
-    if (nextGid >= FirstReservedGid && nextGid <= LastReservedGid)
+    if (isReservedGid(nextGid))
         nextGid = LastReservedGid + 1;
+    // A counter that would hand out a gid in use (a stale or damaged stored
+    // counter: a -1 reads as the largest number) moves past every gid in use,
+    // so a new record never overwrites an old one and the counter never wraps.
+    if (nextGid == 0 || nextGid > MaxGid || items.contains(nextGid) || folders.contains(nextGid)) {
+        LarkGid highest = 0;
+        const auto note = [&highest](LarkGid gid) {
+            if (gid <= MaxGid && !isReservedGid(gid) && gid > highest)
+                highest = gid;
+        };
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            note(it.key());
+        for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+            note(it.key());
+        nextGid = highest + 1;
+        if (isReservedGid(nextGid))
+            nextGid = LastReservedGid + 1;
+    }
+    if (nextGid > MaxGid)
+        return 0; // every gid the file can hold is taken
     return nextGid++;
 }
 
@@ -63,6 +92,8 @@ LarkGid LarkModel::newItem(const QString &text, quint8 level)
 {
     LarkNode node;
     node.gid = allocateGid();
+    if (node.gid == 0)
+        return 0;
     node.text = text;
     node.lvl = level;
     const LarkGid gid = node.gid;

@@ -49,9 +49,10 @@ public:
     void clearFolderItemLists();
 
     // The current nextGid, then the counter grows. Skips the reserved ids that
-    // carry cloud-sync values.
+    // carry cloud-sync values and every gid in use; 0 when no gid the file can
+    // store is left, and every caller then refuses its edit.
     LarkGid allocateGid();
-    // A new item in no chain, with no parent and no siblings.
+    // A new item in no chain, with no parent and no siblings; 0 when no gid is left.
     LarkGid newItem(const QString &text, quint8 level);
 
     const LarkNode *item(LarkGid gid) const;

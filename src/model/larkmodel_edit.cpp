@@ -722,7 +722,7 @@ void LarkModel::removeItem(LarkGid gid)
         const QSet<LarkGid> known(children.cbegin(), children.cend());
         QList<LarkGid> strays;
         for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-            if (it.value().par == gid && it.key() != gid && !known.contains(it.key()))
+            if (it.value().par == gid && it.key() != gid && it.key() != 0 && !known.contains(it.key()))
                 strays.append(it.key());
         }
         for (LarkGid s : strays)
@@ -783,8 +783,8 @@ bool LarkModel::cutSubtree(LarkGid gid, QList<LarkGid> *blockOut, LarkGid *next,
             return false;
     }
     for (LarkGid g : block) {
-        LarkNode *n = mutableItem(g);
-        n->nex = n->prv = n->par = n->sis = 0;
+        if (LarkNode *n = mutableItem(g))
+            n->nex = n->prv = n->par = n->sis = 0;
     }
     if (blockOut)
         *blockOut = block;

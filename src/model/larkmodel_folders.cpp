@@ -92,6 +92,8 @@ LarkGid LarkModel::createFolder(const QString &name, int type)
 {
     LarkFolder f;
     f.gid = allocateGid();
+    if (f.gid == 0)
+        return 0;
     f.name = name;
     f.type = quint8(type);
     const LarkGid gid = f.gid;
@@ -144,6 +146,8 @@ LarkGid LarkModel::createSubFolder(LarkGid parent, const QString &name, int type
         return 0;
     LarkFolder f;
     f.gid = allocateGid();
+    if (f.gid == 0)
+        return 0;
     f.name = name;
     f.type = quint8(type);
     f.par = parent;
@@ -364,6 +368,8 @@ void LarkModel::removeFolder(LarkGid gid)
         const LarkNode &n = it.value();
         if (n.folderValues.contains(gid) || n.valueDetails.contains(gid) || n.valueFormatRuns.contains(gid)) {
             LarkNode *w = mutableItem(it.key());
+            if (!w)
+                continue; // a record under gid 0, out of reach
             w->folderValues.remove(gid);
             w->valueDetails.remove(gid);
             w->valueFormatRuns.remove(gid);
@@ -377,42 +383,70 @@ void LarkModel::removeFolder(LarkGid gid)
 
 QList<LarkGid> LarkModel::adoptOrphanFolders(bool includeSystem)
 {
+    // Works from the keys of the folder map, never from gids the records
+    // name, and costs a few passes over the folders whatever their links say:
+    // it repairs damaged files, so anything in them may be wrong.
     QList<LarkGid> adopted;
     const LarkGid root = rootFolderGid;
     if (root == 0 || !folder(root))
         return adopted;
-    QList<LarkGid> candidates;
+    QSet<LarkGid> orphans;
     for (auto it = folders.constBegin(); it != folders.constEnd(); ++it) {
         const LarkFolder &f = it.value();
-        if (f.gid != root && f.par == 0 && (includeSystem || !f.system))
-            candidates.append(f.gid);
-    }
-    for (LarkGid g : candidates) {
-        const LarkGid sis = folder(g)->sis;
-        for (auto it = folders.begin(); it != folders.end(); ++it) {
-            if (it.key() != g && it.value().sis == g)
-                it.value().sis = sis;
+        // A record under gid 0 cannot be named by any link or look-up.
+        if (it.key() != 0 && it.key() != root && f.par == 0 && (includeSystem || !f.system)) {
+            adopted.append(it.key());
+            orphans.insert(it.key());
         }
+    }
+    if (adopted.isEmpty())
+        return adopted;
+
+    // Each other folder whose next sibling is an orphan skips past it, and past
+    // every orphan after it, to the first folder that stays (a loop of orphans
+    // ends in none).
+    QHash<LarkGid, LarkGid> skipTo;
+    const auto firstStaying = [&](LarkGid g) {
+        QList<LarkGid> path;
+        QSet<LarkGid> seen;
+        while (orphans.contains(g) && !skipTo.contains(g) && !seen.contains(g)) {
+            seen.insert(g);
+            path.append(g);
+            const LarkFolder *f = folder(g);
+            g = f ? f->sis : 0;
+        }
+        if (skipTo.contains(g))
+            g = skipTo.value(g);
+        else if (seen.contains(g))
+            g = 0;
+        for (LarkGid p : std::as_const(path))
+            skipTo.insert(p, g);
+        return g;
+    };
+    for (auto it = folders.begin(); it != folders.end(); ++it) {
+        if (!orphans.contains(it.key()) && orphans.contains(it.value().sis))
+            it.value().sis = firstStaying(it.value().sis);
+    }
+
+    // The orphans become the last children of the root, in map order.
+    LarkGid lastChild = 0;
+    for (auto it = folders.constBegin(); it != folders.constEnd(); ++it) {
+        const LarkFolder &f = it.value();
+        if (it.key() != 0 && f.par == root && f.sis == 0 && !orphans.contains(it.key())) {
+            lastChild = it.key();
+            break;
+        }
+    }
+    LarkFolder *r = mutableFolder(root);
+    for (LarkGid g : std::as_const(adopted)) {
         LarkFolder *f = mutableFolder(g);
         f->par = root;
         f->sis = 0;
-        adopted.append(g);
-    }
-    QSet<LarkGid> waiting(adopted.cbegin(), adopted.cend());
-    for (LarkGid g : adopted) {
-        waiting.remove(g);
-        LarkGid lastChild = 0;
-        for (auto it = folders.constBegin(); it != folders.constEnd(); ++it) {
-            const LarkFolder &f = it.value();
-            if (f.par == root && f.sis == 0 && f.gid != g && !waiting.contains(f.gid)) {
-                lastChild = f.gid;
-                break;
-            }
-        }
-        if (lastChild)
-            mutableFolder(lastChild)->sis = g;
-        else if (folder(root)->nex == 0)
-            mutableFolder(root)->nex = g;
+        if (LarkFolder *last = mutableFolder(lastChild))
+            last->sis = g;
+        else if (r->nex == 0)
+            r->nex = g;
+        lastChild = g;
     }
     return adopted;
 }

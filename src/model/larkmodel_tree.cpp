@@ -20,6 +20,8 @@ template <typename Place>
 LarkGid createPlaced(LarkModel &model, const QString &text, quint8 level, LarkGid parent, const Place &place)
 {
     const LarkGid gid = model.newItem(text, level);
+    if (gid == 0)
+        return 0;
     model.mutableItem(gid)->par = parent;
     if (place(gid))
         return gid;
@@ -284,7 +286,10 @@ void LarkModel::rebuildSiblingLinks()
             damaged.append(outline->gid(i));
     }
     for (LarkGid g : std::as_const(damaged)) {
+        // A record stored under gid 0 can be neither named nor changed.
         LarkNode *n = mutableItem(g);
+        if (!n)
+            continue;
         const auto fix = [&](LarkGid &link) {
             if (link != 0 && (link == g || !items.contains(link))) {
                 link = 0;
@@ -321,8 +326,10 @@ void LarkModel::rebuildSiblingLinks()
     }
     for (qint32 i = 0; i < n; ++i) {
         const qint32 next = nextSibling.at(i);
-        if (outline->links(i).sis != next)
-            mutableItem(outline->gid(i))->sis = next >= 0 ? outline->gid(next) : 0;
+        if (outline->links(i).sis == next)
+            continue;
+        if (LarkNode *node = mutableItem(outline->gid(i)))
+            node->sis = next >= 0 ? outline->gid(next) : 0;
     }
 }
 

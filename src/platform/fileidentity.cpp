@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 QString normalizedFilePath(const QString &path)
@@ -58,5 +60,48 @@ bool replaceFileAtomically(const QString &source, const QString &target, QString
     if (error)
         *error = QString::fromLocal8Bit(std::strerror(errno));
     return false;
+#endif
+}
+
+bool moveFileIntoPlace(const QString &source, const QString &target, QString *error)
+{
+#ifdef Q_OS_WIN
+    const bool ok = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
+                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                                MOVEFILE_WRITE_THROUGH);
+    if (!ok && error)
+        *error = QStringLiteral("system error %1").arg(GetLastError());
+    return ok;
+#else
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    auto failed = [error] {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    };
+#ifdef RENAME_NOREPLACE
+    // The check and the move in one step.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return failed();
+#endif
+    // A hard link fails as well when the target exists; the temporary name is
+    // dropped afterwards.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    if (errno == EEXIST || (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP))
+        return failed();
+    // A file system without either (FAT on a memory stick): look, then move.
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        errno = EEXIST;
+        return failed();
+    }
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return failed();
+    return true;
 #endif
 }

@@ -22,3 +22,9 @@ bool isSameFilePath(const QString &a, const QString &b);
 // followed: the file it names is replaced and the link stays. error, when
 // given, receives the system's reason on failure.
 bool replaceFileAtomically(const QString &source, const QString &target, QString *error = nullptr);
+
+// Moves source to target in one step, only when nothing is at target: a new
+// file appears there whole or not at all, and an existing one is never
+// replaced. Both must be on one file system. error, when given, receives the
+// system's reason on failure.
+bool moveFileIntoPlace(const QString &source, const QString &target, QString *error = nullptr);

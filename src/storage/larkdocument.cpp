@@ -1,9 +1,10 @@
 #include "storage/larkdocument.h"
 
+#include "storage/stagedfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
@@ -31,12 +32,6 @@ void removeCompanionFiles(const QString &path)
     QFile::remove(path + QStringLiteral("-journal"));
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
-}
-
-void removeDatabaseFiles(const QString &path)
-{
-    QFile::remove(path);
-    removeCompanionFiles(path);
 }
 
 QString sqliteMessage(sqlite3 *connection, int rc)
@@ -120,14 +115,22 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
     }
     const QFileInfo realTarget(target);
 
-    QString tempPath;
-    {
-        QTemporaryFile temp(realTarget.absolutePath() + QLatin1Char('/') + realTarget.fileName()
-                            + QStringLiteral(".XXXXXX.tmp"));
-        temp.setAutoRemove(false);
-        if (!temp.open())
-            return fail(temp.errorString());
-        tempPath = temp.fileName();
+    // Stale temporaries of earlier copies killed on the way are removed
+    // first; this one goes on every failure below.
+    StagedFile staged(target);
+    QString why;
+    if (!staged.begin(&why))
+        return fail(why);
+    const QString tempPath = staged.path();
+
+    sqlite3 *copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = sqliteMessage(copy, rc);
+        if (copy)
+            sqlite3_close(copy);
+        return fail(why);
     }
     if (realTarget.exists())
         QFile::setPermissions(tempPath, QFile::permissions(target));
@@ -135,22 +138,10 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
         QFile::setPermissions(tempPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                             | QFile::ReadOther);
 
-    sqlite3 *copy = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &copy,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString why = sqliteMessage(copy, rc);
-        if (copy)
-            sqlite3_close(copy);
-        removeDatabaseFiles(tempPath);
-        return fail(why);
-    }
-
     sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
     if (!backup) {
-        const QString why = sqliteMessage(copy, sqlite3_errcode(copy));
+        why = sqliteMessage(copy, sqlite3_errcode(copy));
         sqlite3_close(copy);
-        removeDatabaseFiles(tempPath);
         return fail(why);
     }
     const int stepRc = sqlite3_backup_step(backup, -1);
@@ -160,15 +151,11 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
     if (stepRc != SQLITE_DONE || finishRc != SQLITE_OK || closeRc != SQLITE_OK) {
         if (closeRc != SQLITE_OK)
             sqlite3_close_v2(copy);
-        removeDatabaseFiles(tempPath);
         return fail(stepMessage);
     }
 
-    QString why;
-    if (!replaceFileAtomically(tempPath, target, &why)) {
-        removeDatabaseFiles(tempPath);
+    if (!staged.commit(true, &why))
         return fail(why);
-    }
     // No document has the target open (checked above), so whatever journal lies
     // beside it belongs to the content just replaced.
     removeCompanionFiles(target);

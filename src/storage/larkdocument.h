@@ -63,8 +63,10 @@ public:
     void loadFromDB();
     // Creates a new document file with the default folders named in the
     // language (English for a code without a names file). Refuses a path where
-    // a file exists; writes all defaults in one transaction and, when anything
-    // fails, removes the half-made file and returns false.
+    // a file exists. The tables and defaults are written in one transaction to
+    // a temporary file beside the path, which is moved there only when it is
+    // complete: a kill at any moment leaves nothing at the path or the whole
+    // document. When anything fails nothing is left and it returns false.
     bool createNew(const QString &path, const QString &languageCode, QString *error = nullptr);
 
     // Closes the connection (every change is already in the file) and empties
@@ -74,8 +76,10 @@ public:
     // Writes a page-for-page image of the open file to path. Refuses the
     // document's own file and any file open in another document. The image is
     // written to a temporary file beside the target and moved into place only
-    // when it is complete, so the target never holds half a copy. error, when
-    // given, receives why the copy failed.
+    // when it is complete, so the target never holds half a copy; the
+    // temporary goes on every failure, and one left by a copy that was killed
+    // is removed before the next copy into the folder. error, when given,
+    // receives why the copy failed.
     bool copyDatabaseTo(const QString &path, QString *error = nullptr);
 
     // True when a live document has the file path open.

@@ -2,6 +2,7 @@
 
 #include "storage/foldernames.h"
 #include "storage/larkdocumentload_p.h"
+#include "storage/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,17 +203,11 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
 {
     const QString shown = QDir::toNativeSeparators(path);
     auto fail = [this, error](const QString &why) {
+        db.close();
+        model.clear();
         if (error)
             *error = why;
         return false;
-    };
-    // Anything made so far goes again: a half-made document must not be left
-    // for the user to open later.
-    auto failAndRemove = [&](const QString &why) {
-        db.close();
-        model.clear();
-        removeDatabaseFiles(path);
-        return fail(why);
     };
 
     db.close();
@@ -226,23 +221,49 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
     if (info.exists() || info.isSymLink())
         return fail(tr("A file named %1 already exists; a new document is never written over it.").arg(shown));
 
-    // Nothing was at the path, so whatever is there from here on is this call's.
+    // The document is built whole under a temporary name beside the target
+    // and moved into place in one step, so a kill at any moment leaves either
+    // nothing at the path or a complete document, never an empty one that
+    // opens as if it were sound.
+    StagedFile staged(path);
+    QString why;
+    if (!staged.begin(&why) || !db.open(staged.path()))
+        return fail(tr("The file %1 cannot be created.").arg(shown));
+    const QHash<int, QString> names = folderNamesForLanguage(languageCode);
+    // One transaction for the tables and the default rows: one write of the
+    // file instead of one per statement.
+    if (!db.transaction([&] { return db.createSchema() && writeDefaults(db, names); })) {
+        why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return fail(tr("The new file %1 cannot be given its tables and default content: %2").arg(shown, why));
+    }
+    // Everything into the file itself before it moves: the write-ahead log
+    // keeps the temporary's name and would not move with it.
+    const int checkpoint = sqlite3_wal_checkpoint_v2(db.connection(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                     nullptr, nullptr);
+    if (checkpoint != SQLITE_OK) {
+        why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return fail(tr("The new file %1 cannot be written: %2").arg(shown, why));
+    }
+    db.close();
+    if (db.isOpen() || !staged.commit(false, &why))
+        return fail(tr("The new file %1 cannot be put in place: %2").arg(shown, why));
+
+    // From here the file at the path is this call's own; a document that
+    // cannot be opened and read back is not left for the user to find.
+    auto failAndRemove = [&](const QString &reason) {
+        fail(reason);
+        removeDatabaseFiles(path);
+        return false;
+    };
     if (!db.open(path))
         return failAndRemove(tr("The file %1 cannot be created.").arg(shown));
-    if (!db.createSchema()) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
-        return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));
-    }
-
     scriptEngine.filePath = path;
     scriptEngine.database = &db;
-    model.clear();
-
-    const QHash<int, QString> names = folderNamesForLanguage(languageCode);
-    if (!db.transaction([&] { return writeDefaults(db, names); })) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
-        return failAndRemove(tr("The default content of %1 could not be written: %2").arg(shown, why));
+    if (!db.createSchema()) {
+        why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));
     }
+    model.clear();
 
     QString damage;
     if (!larkdoc::loadDocument(*this, &damage))

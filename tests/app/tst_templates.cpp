@@ -208,7 +208,8 @@ void TestTemplates::oneLanguageOnly()
     qInstallMessageHandler(previous);
     QCOMPARE(result, 0);
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"fr"});
-    QCOMPARE(QDir(out.filePath(QStringLiteral("fr"))).entryList({QStringLiteral("*.lkt")}, QDir::Files, QDir::Name),
+    // Nothing else: no temporary the templates were built under, no lock.
+    QCOMPARE(QDir(out.filePath(QStringLiteral("fr"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"Diary.lkt", "Notepad.lkt", "ToDo.lkt"}));
 }
 

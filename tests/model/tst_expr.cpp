@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 using namespace exprfixture;
@@ -55,6 +56,11 @@ private slots:
     void nestingLimit();
     void hostileInputIsInvalidQuickly_data();
     void hostileInputIsInvalidQuickly();
+    void builtTextIsBounded_data();
+    void builtTextIsBounded();
+    void replaceReadsGroupsAsQtDoes_data();
+    void replaceReadsGroupsAsQtDoes();
+    void farDateShiftsOverManyChildrenAreQuick();
     void nestedAncestorAggregatesStayBounded();
     void randomInputKeepsTheInvalidValueCleared();
 
@@ -163,8 +169,10 @@ void TestExpr::values_data()
     text("shift truncates", "WS(1.9)", "2026-02-16");
     text("non-number shift ignored", "ME('x')", "2026-02-28");
     text("year past 9999", "YS(8000)", "");
-    text("shift beyond 32 bits", "WE(1e12)", "");
-    text("largest shift", "ME(2147483647)", "");
+    invalid("shift beyond 32 bits is an error", "WE(1e12)");
+    invalid("largest shift is an error", "ME(2147483647)");
+    invalid("smallest shift is an error", "MS(-2147483648)");
+    text("shift across the whole calendar", "MS(-30000)", "");
 
     // Folder values.
     number("value as number", "FV('Priority')", 3, "3", Leaf);
@@ -657,6 +665,146 @@ void TestExpr::hostileInputIsInvalidQuickly()
     // A generous bound: what it guards against takes hours, and sanitizer
     // builds on a busy machine are slow.
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+}
+
+namespace {
+
+// f applied `levels` times around seed: f is a format with %1 for the inner text.
+QString nested(const QString &format, const QString &seed, int levels)
+{
+    QString e = seed;
+    for (int i = 0; i < levels; ++i)
+        e = format.arg(e);
+    return e;
+}
+
+} // namespace
+
+void TestExpr::builtTextIsBounded_data()
+{
+    QTest::addColumn<QString>("expr");
+    QTest::addColumn<QString>("itemText");
+    QTest::addColumn<int>("milliseconds");
+
+    // Each level multiplies the text by ten; eight of them used to take
+    // minutes and gigabytes.
+    const QString tenfold = QStringLiteral("REPLACE(%1, 'a', 'aaaaaaaaaa')");
+    QTest::newRow("seven levels of REPLACE") << nested(tenfold, QStringLiteral("'aaaaaaaaaa'"), 7) << QString() << 50;
+    QTest::newRow("eight levels of REPLACE") << nested(tenfold, QStringLiteral("'aaaaaaaaaa'"), 8) << QString() << 50;
+    QTest::newRow("IREPLACE") << nested(QStringLiteral("IREPLACE(%1, 'A', 'aaaaaaaaaa')"), QStringLiteral("'a'"), 8)
+                              << QString() << 50;
+    QTest::newRow("doubling through a group")
+        << nested(QStringLiteral("REPLACE(%1, '(.+)', '\\1\\1')"), QStringLiteral("'xy'"), 30) << QString() << 50;
+    // The last step alone passes the limit: 655,360 of ß become twice as
+    // many letters in upper case.
+    QTest::newRow("UPPER past the limit")
+        << QStringLiteral("UPPER(%1)").arg(nested(QStringLiteral("REPLACE(%1, 'ß', 'ßß')"), QStringLiteral("'ßßßßß'"), 17))
+        << QString() << 50;
+    QTest::newRow("UPPER at every level")
+        << nested(QStringLiteral("REPLACE(UPPER(%1), 'S', 'ß')"), QStringLiteral("'ß'"), 40) << QString() << 50;
+    QTest::newRow("LOWER past the limit")
+        << QStringLiteral("LOWER(%1)").arg(
+               nested(QStringLiteral("REPLACE(%1, '\u0130', '\u0130\u0130')"), QStringLiteral("'\u0130\u0130\u0130\u0130\u0130'"), 17))
+        << QString() << 50;
+    // Appending the item's own 50,000 letters again and again.
+    QTest::newRow("long chain of appends")
+        << nested(QStringLiteral("REPLACE(%1, '$', ITT)"), QStringLiteral("ITT"), 200) << QString(50000, u'x') << 50;
+    QTest::newRow("long chain of text sums")
+        << (QStringList(5000, QStringLiteral("'%1'").arg(QString(10, u'a'))).join(QStringLiteral(" + ")))
+        << QString() << 50;
+    // No single text passes the limit, but together they are far beyond
+    // what one evaluation may build.
+    const QString large = nested(QStringLiteral("REPLACE(%1, '(.+)', '\\1\\1')"), QStringLiteral("'abcdefgh'"), 16);
+    QTest::newRow("many large texts") << QStringList(100, QStringLiteral("LEN(%1)").arg(large)).join(u'+')
+                                      << QString() << 500;
+}
+
+void TestExpr::builtTextIsBounded()
+{
+    QFETCH(QString, expr);
+    QFETCH(QString, itemText);
+    QFETCH(int, milliseconds);
+    LarkNode item = *m_model.item(Parent);
+    if (!itemText.isNull())
+        item.text = itemText;
+    // The best of three: the first run also pays for the system handing out
+    // fresh memory. The bound is ten times what a quiet machine needs (bench/expr
+    // times these lines), so a busy test machine cannot fail it, while the
+    // stalls it guards against took seconds to minutes.
+    qint64 elapsed = std::numeric_limits<qint64>::max();
+    ExprValue v;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        v = evaluateExpression(expr, &m_model, item);
+        elapsed = std::min(elapsed, timer.elapsed());
+    }
+    QVERIFY2(!v.valid && v.text.isNull(), qPrintable(v.text.left(40)));
+    QVERIFY(!evaluateCondition(QStringLiteral("LEN(%1) > 0").arg(expr), &m_model, item));
+    QVERIFY2(elapsed < 10 * milliseconds, qPrintable(QString::number(elapsed)));
+}
+
+void TestExpr::replaceReadsGroupsAsQtDoes_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("caseInsensitive");
+
+    QTest::newRow("plain") << "a-b-c" << "-" << "+" << false;
+    QTest::newRow("groups swapped") << "ab cd" << "(\\w)(\\w)" << "\\2\\1" << false;
+    QTest::newRow("group zero is text") << "abc" << "b" << "[\\0]" << false;
+    QTest::newRow("missing group is text") << "abc" << "(b)" << "\\2\\1" << false;
+    QTest::newRow("two digits") << "abcdefghijkl" << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)" << "\\12\\11-\\10" << false;
+    QTest::newRow("second digit past the groups") << "ab" << "(a)(b)" << "\\13" << false;
+    QTest::newRow("escaped backslash") << "ab" << "(a)" << "\\\\1" << false;
+    QTest::newRow("empty matches") << "abc" << "x*" << "-" << false;
+    QTest::newRow("trailing backslash") << "abc" << "c" << "\\" << false;
+    QTest::newRow("unmatched optional group") << "ac" << "a(b)?c" << "<\\1>" << false;
+    QTest::newRow("no match") << "abc" << "z" << "y" << false;
+    QTest::newRow("everything removed") << "aaa" << "a" << "" << false;
+    // Plain text found regardless of case, and letters beyond ASCII.
+    QTest::newRow("case ignored") << "aAbA" << "a" << "x" << true;
+    QTest::newRow("case ignored, Kelvin sign") << "k\u212aK" << "k" << "x" << true;
+    QTest::newRow("case ignored, long s") << "s\u017fS" << "S" << "x" << true;
+    QTest::newRow("case ignored beyond ASCII") << "\u00e9\u00c9" << "\u00e9" << "x" << true;
+    QTest::newRow("case kept beyond ASCII") << "\u00df\u00dfS" << "\u00df" << "ss" << false;
+}
+
+void TestExpr::replaceReadsGroupsAsQtDoes()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(bool, caseInsensitive);
+    const QRegularExpression re(pattern, caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                         : QRegularExpression::NoPatternOption);
+    const QString expected = QString(subject).replace(re, replacement);
+    const ExprValue v = evaluateExprFunction(caseInsensitive ? QStringLiteral("IREPLACE") : QStringLiteral("REPLACE"),
+                                             {u'\'' + subject + u'\'', u'\'' + pattern + u'\'',
+                                              u'\'' + replacement + u'\''},
+                                             &m_model, *m_model.item(Parent));
+    QVERIFY(v.valid);
+    QCOMPARE(v.text, expected);
+}
+
+void TestExpr::farDateShiftsOverManyChildrenAreQuick()
+{
+    // The calendar used to step through a far shift a month at a time, and
+    // an aggregate repeats it for every child.
+    LarkModel m;
+    QList<Row> rows{{1, QStringLiteral("parent"), 0}};
+    for (LarkGid g = 2; g <= 3001; ++g)
+        rows.append({g, QStringLiteral("child"), 1});
+    addOutline(m, rows);
+    const LarkNode &parent = *m.item(1);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(evaluateExpression(QStringLiteral("SUMC(MS(-2147483648))"), &m, parent).number, 0.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTC(MS(-2147483648) = '')"), &m, parent).number, 0.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTC(ME(2147483647) = '')"), &m, parent).number, 0.0);
+    QCOMPARE(evaluateExpression(QStringLiteral("COUNTC(YS(8000) = '')"), &m, parent).number, 3000.0);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestExpr::nestedAncestorAggregatesStayBounded()

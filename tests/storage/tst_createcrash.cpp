@@ -1,0 +1,221 @@
+// A new document appears whole or not at all. The test starts itself as a
+// child process that creates a document, kills it with SIGKILL at a random
+// moment of the creation, and looks at what is left: nothing at the path, or
+// a document that opens and holds exactly what a new document holds. The next
+// creation into the folder succeeds and clears away what the killed one left.
+
+#include "documentfixture.h"
+
+#include "storage/larkdocument.h"
+#include "storage/stagedfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixture;
+
+namespace {
+
+// Set in the child's environment; its one argument is the path to create.
+const char *const kChildVariable = "LARK_CREATE_CRASH_CHILD";
+constexpr int kRounds = 40;
+
+int runChild(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return 2;
+    LarkDocument doc;
+    // The parent times the kill from this line.
+    fputs("start\n", stdout);
+    fflush(stdout);
+    QString error;
+    if (!doc.createNew(arguments.at(1), QStringLiteral("en"), &error)) {
+        fprintf(stderr, "createNew failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    fputs("done\n", stdout);
+    fflush(stdout);
+    return 0;
+}
+
+QStringList contentOf(const QString &path)
+{
+    LarkDocument doc;
+    QString error;
+    if (!doc.open(path, &error))
+        return {QStringLiteral("<does not open: ") + error + u'>'};
+    return dumpAll(doc.db.connection());
+}
+
+// What the folder holds besides the document and SQLite's files of it.
+QStringList leftovers(const QString &folder, const QString &document)
+{
+    QStringList out;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name != document && !name.startsWith(document + u'-'))
+            out << name;
+    }
+    return out;
+}
+
+// A temporary as a writer killed on the way leaves it: the file, its
+// write-ahead log and a lock naming a process that is not running.
+bool plantStaleTemporary(const QString &temp)
+{
+    for (const QString &file : {temp, temp + QStringLiteral("-wal")}) {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write("half a document") < 0)
+            return false;
+    }
+    QFile lock(temp + QStringLiteral(".lock"));
+    return lock.open(QIODevice::WriteOnly)
+           && lock.write("2147483646\ntst_createcrash\n" + QSysInfo::machineHostName().toUtf8() + "\n") > 0;
+}
+
+} // namespace
+
+class TestCreateCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void staleTemporariesGoLiveOnesStay();
+    void copyClearsStaleTemporaries();
+    void killedCreateLeavesNothingOrAWholeDocument();
+};
+
+void TestCreateCrash::staleTemporariesGoLiveOnesStay()
+{
+    QTemporaryDir dir;
+    QVERIFY(plantStaleTemporary(dir.filePath(QStringLiteral("old.lkb.AbC123.tmp"))));
+    // One being written right now by a living writer (this process).
+    StagedFile live(dir.filePath(QStringLiteral("busy.lkb")));
+    QVERIFY(live.begin());
+    {
+        QFile f(live.path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    // A file of the user's that merely looks similar.
+    {
+        QFile f(dir.filePath(QStringLiteral("notes.txt.123456.tmp")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    LarkDocument doc;
+    QString error;
+    QVERIFY2(doc.createNew(dir.filePath(QStringLiteral("new.lkb")), QStringLiteral("en"), &error),
+             qPrintable(error));
+    doc.close();
+    QStringList expected{QFileInfo(live.path()).fileName(), QFileInfo(live.path()).fileName() + ".lock",
+                         QStringLiteral("notes.txt.123456.tmp")};
+    expected.sort();
+    QCOMPARE(leftovers(dir.path(), QStringLiteral("new.lkb")), expected);
+
+    live.discard();
+    QCOMPARE(leftovers(dir.path(), QStringLiteral("new.lkb")), QStringList{"notes.txt.123456.tmp"});
+}
+
+void TestCreateCrash::copyClearsStaleTemporaries()
+{
+    // A copy killed on the way left its temporary beside the target.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("copy.lkb"));
+    QVERIFY(plantStaleTemporary(target + QStringLiteral(".x1Y2z3.tmp")));
+    LarkDocument doc;
+    QVERIFY(doc.createNew(dir.filePath(QStringLiteral("source.lkb")), QStringLiteral("en")));
+    QString error;
+    QVERIFY2(doc.copyDatabaseTo(target, &error), qPrintable(error));
+    QStringList left = leftovers(dir.path(), QStringLiteral("copy.lkb"));
+    left.removeIf([](const QString &name) { return name.startsWith(QLatin1StringView("source.lkb")); });
+    QCOMPARE(left, QStringList());
+    QCOMPARE(contentOf(target), dumpAll(doc.db.connection()));
+}
+
+void TestCreateCrash::killedCreateLeavesNothingOrAWholeDocument()
+{
+    QTemporaryDir referenceDir;
+    const QString reference = referenceDir.filePath(QStringLiteral("reference.lkb"));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        LarkDocument doc;
+        QVERIFY(doc.createNew(reference, QStringLiteral("en")));
+    }
+    // Kills spread over a little more than one creation takes here.
+    const qint64 span = qMax<qint64>(2000, timer.nsecsElapsed() / 1000 * 3 / 2);
+    const QStringList expected = contentOf(reference);
+    QVERIFY(expected.size() > 20);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("new.lkb"));
+    int cutShort = 0;
+    int leftNothing = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString where = QStringLiteral("round %1: ").arg(round);
+        QRandomGenerator rng(quint32(round) * 7919u + 11u);
+        const qint64 delayNanoseconds = qint64(rng.bounded(quint32(span))) * 1000;
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {target});
+        QVERIFY2(child.waitForStarted(), qPrintable(where + child.errorString()));
+        while (!child.canReadLine() && child.state() == QProcess::Running)
+            child.waitForReadyRead(5000);
+        QCOMPARE(child.readLine(), QByteArray("start\n"));
+        QElapsedTimer delay;
+        delay.start();
+        while (delay.nsecsElapsed() < delayNanoseconds && child.state() == QProcess::Running)
+            child.waitForReadyRead(0);
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            QVERIFY2(child.waitForFinished(5000), qPrintable(where + QStringLiteral("the killed child did not end")));
+        }
+        if (child.exitStatus() == QProcess::CrashExit)
+            ++cutShort;
+        else
+            QCOMPARE(child.exitCode(), 0);
+
+        if (QFileInfo::exists(target)) {
+            QCOMPARE(contentOf(target), expected);
+            QVERIFY(QFile::remove(target));
+        } else {
+            ++leftNothing;
+        }
+        // The next creation clears away whatever the killed one left beside it.
+        LarkDocument next;
+        QString error;
+        QVERIFY2(next.createNew(target, QStringLiteral("en"), &error), qPrintable(where + error));
+        next.close();
+        const QStringList left = leftovers(dir.path(), QStringLiteral("new.lkb"));
+        QVERIFY2(left.isEmpty(), qPrintable(where + left.join(u' ')));
+        QCOMPARE(contentOf(target), expected);
+        QVERIFY(QFile::remove(target));
+    }
+    qInfo("%d of %d creations killed on the way, %d of them leaving nothing at the path", cutShort, kRounds,
+          leftNothing);
+    // Most kills must fall inside the creation, or the test shows nothing.
+    QVERIFY2(cutShort >= kRounds / 2, qPrintable(QString::number(cutShort)));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(app.arguments());
+    TestCreateCrash test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_createcrash.moc"
