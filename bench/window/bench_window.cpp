@@ -81,16 +81,48 @@ Fixture &fixture()
     return f;
 }
 
-void BM_Reload(benchmark::State &state)
+// The first count of a document: one pass over every item's values.
+void BM_ReloadFull(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        f.tree.reload();
+        f.tree.setModel(&f.model); // forgets the counts kept from the last reload
         benchmark::DoNotOptimize(f.tree.rowCount());
     }
     state.counters["rows"] = f.tree.rowCount();
 }
+BENCHMARK(BM_ReloadFull)->Unit(benchmark::kMillisecond);
+
+// A reload after a folder edit: the items did not change.
+void BM_Reload(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.tree.reload();
+    for (auto _ : state) {
+        f.tree.reload();
+        benchmark::DoNotOptimize(f.tree.rowCount());
+    }
+}
 BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond);
+
+// A reload after one item got a value and lost another.
+void BM_ReloadAfterItemEdit(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.tree.reload();
+    const QList<LarkGid> items = f.model.items.keys();
+    qsizetype n = 0;
+    for (auto _ : state) {
+        LarkNode *node = f.model.mutableItem(items.at(n++ % items.size()));
+        if (node->folderValues.contains(3))
+            node->folderValues.remove(3);
+        else
+            node->folderValues.insert(3, QStringLiteral("v"));
+        f.tree.reload();
+        benchmark::DoNotOptimize(f.tree.rowCount());
+    }
+}
+BENCHMARK(BM_ReloadAfterItemEdit)->Unit(benchmark::kMillisecond);
 
 void BM_Paint(benchmark::State &state)
 {

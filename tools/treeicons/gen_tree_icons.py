@@ -124,27 +124,18 @@ def cursors():
     d.rectangle([x - 2, y + 24, x + 2, y + 26], fill=RED, outline=INK)
     save(img, "treedit.cur")
 
-    # Add as a column: the pointer carrying a folder with a green plus.
-    img, d = canvas(32)
-    arrow(d)
-    badge_folder(d, 17, 20)
-    d.rectangle([24, 16, 31, 23], fill=GREEN, outline=INK)
-    d.line([(25, 19), (30, 19)], fill=WHITE)
-    d.line([(25, 20), (30, 20)], fill=WHITE)
-    d.line([(27, 17), (27, 22)], fill=WHITE)
-    d.line([(28, 17), (28, 22)], fill=WHITE)
-    save(img, "treefolderadd.cur")
-
-    # Remove from the view: the pointer carrying a folder with a red cross.
-    img, d = canvas(32)
-    arrow(d)
-    badge_folder(d, 17, 20)
-    d.rectangle([24, 16, 31, 23], fill=RED, outline=INK)
-    d.line([(25, 17), (30, 22)], fill=WHITE)
-    d.line([(26, 17), (30, 21)], fill=WHITE)
-    d.line([(30, 17), (25, 22)], fill=WHITE)
-    d.line([(29, 17), (25, 21)], fill=WHITE)
-    save(img, "treefolderremove.cur")
+    # Add as a column: the pointer carrying a folder with a green plus; remove from
+    # the view: the same with a red cross.
+    plus = [((25, 19), (30, 19)), ((25, 20), (30, 20)), ((27, 17), (27, 22)), ((28, 17), (28, 22))]
+    cross = [((25, 17), (30, 22)), ((26, 17), (30, 21)), ((30, 17), (25, 22)), ((29, 17), (25, 21))]
+    for name, colour, strokes in (("treefolderadd.cur", GREEN, plus), ("treefolderremove.cur", RED, cross)):
+        img, d = canvas(32)
+        arrow(d)
+        badge_folder(d, 17, 20)
+        d.rectangle([24, 16, 31, 23], fill=colour, outline=INK)
+        for a, b in strokes:
+            d.line([a, b], fill=WHITE)
+        save(img, name)
 
 
 if __name__ == "__main__":

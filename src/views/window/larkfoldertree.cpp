@@ -99,6 +99,7 @@ LarkFolderTree::LarkFolderTree(QWidget *parent)
     m_scrollBar->setRange(0, 0);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int v) {
         m_firstVisibleRow = v;
+        placeEditor(); // a running rename stays on its row
         update();
     });
 }
@@ -110,6 +111,7 @@ LarkFolderTree::~LarkFolderTree() = default;
 void LarkFolderTree::setModel(LarkModel *model)
 {
     m_model = model;
+    m_counter.clear();
     m_collapsedFolders.clear();
     if (m_model) {
         for (auto it = m_model->folders.constBegin(); it != m_model->folders.constEnd(); ++it) {
@@ -121,51 +123,39 @@ void LarkFolderTree::setModel(LarkModel *model)
 }
 
 // Own count: entries of the folder's item list that are items, or, for a folder
-// whose list has none, the items holding a value for it. The values are counted
-// in one pass over the items, and only when some folder needs them. Totals add
-// each folder's own count to every ancestor once.
-void LarkFolderTree::countItems(const QList<LarkGid> &order, QHash<LarkGid, int> &own,
-                                QHash<LarkGid, int> &totals) const
+// whose list has none, the items holding a value for it. Totals add each folder's
+// own count to every ancestor once. Counts are kept by position in order.
+void LarkFolderTree::countItems(const QList<LarkGid> &order, const QHash<LarkGid, int> &index,
+                                QList<int> &own, QList<int> &totals)
 {
-    own.reserve(order.size());
-    bool needValues = false;
-    for (LarkGid g : order) {
-        int n = 0;
-        for (LarkGid item : m_model->folderItems(g)) {
-            if (m_model->items.contains(item))
-                ++n;
-        }
-        own.insert(g, n);
-        needValues = needValues || n == 0;
-    }
-    if (needValues) {
-        QHash<LarkGid, int> valued;
-        for (auto it = m_model->items.constBegin(); it != m_model->items.constEnd(); ++it) {
-            const auto &values = it.value().folderValues;
-            for (auto v = values.constBegin(); v != values.constEnd(); ++v)
-                ++valued[v.key()];
-        }
-        for (auto it = own.begin(); it != own.end(); ++it) {
-            if (it.value() == 0)
-                it.value() = valued.value(it.key());
-        }
+    m_counter.refresh(*m_model);
+    const qsizetype n = order.size();
+    own.fill(0, n);
+    totals.fill(0, n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const LarkGid g = order.at(i);
+        const int listed = m_counter.listedCount(g);
+        own[i] = listed > 0 ? listed : m_counter.valuedCount(g);
     }
     QSet<LarkGid> seen;
-    for (LarkGid g : order) {
-        const int n = own.value(g);
-        if (n == 0)
+    for (qsizetype i = 0; i < n; ++i) {
+        const int count = own.at(i);
+        if (count == 0)
             continue;
+        const LarkGid g = order.at(i);
         seen.clear();
         seen.insert(g);
         for (LarkGid up = parentOf(g); up != 0 && !seen.contains(up); up = parentOf(up)) {
             seen.insert(up);
-            totals[up] += n;
+            const auto at = index.constFind(up);
+            if (at == index.constEnd())
+                break;
+            totals[*at] += count;
         }
     }
 }
 
-QString LarkFolderTree::rowText(LarkGid gid, const QHash<LarkGid, int> &ownCounts,
-                                const QHash<LarkGid, int> &totals) const
+QString LarkFolderTree::rowText(LarkGid gid, int own, int total) const
 {
     const LarkFolder *f = m_model->folder(gid);
     QString text = f->name;
@@ -175,15 +165,11 @@ QString LarkFolderTree::rowText(LarkGid gid, const QHash<LarkGid, int> &ownCount
             text += QStringLiteral(",S");
         text += QLatin1Char(']');
     }
-    if (showItemCounts) {
-        const int own = ownCounts.value(gid);
-        const int total = totals.value(gid);
-        if (own > 0 || total > 0) {
-            text += QStringLiteral(" (") + QString::number(own);
-            if (total > 0)
-                text += QLatin1Char('/') + QString::number(total);
-            text += QLatin1Char(')');
-        }
+    if (showItemCounts && (own > 0 || total > 0)) {
+        text += QStringLiteral(" (") + QString::number(own);
+        if (total > 0)
+            text += QLatin1Char('/') + QString::number(total);
+        text += QLatin1Char(')');
     }
     return text;
 }
@@ -228,16 +214,21 @@ void LarkFolderTree::reload()
         if (const LarkGid p = m_model->folder(g)->par)
             parents.insert(p);
     }
-    QHash<LarkGid, int> own;
-    QHash<LarkGid, int> totals;
+    QHash<LarkGid, int> index; // position in order
+    index.reserve(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        index.insert(order.at(i), int(i));
+    QList<int> own;
+    QList<int> totals;
     if (showItemCounts)
-        countItems(order, own, totals);
+        countItems(order, index, own, totals);
 
     QHash<LarkGid, int> depth;
     depth.reserve(order.size());
     QSet<LarkGid> hidden; // folders whose children have no rows
     m_rows.reserve(order.size());
-    for (LarkGid g : order) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const LarkGid g = order.at(i);
         const LarkFolder *f = m_model->folder(g);
         const bool hasChildren = parents.contains(g);
         if (f->par != 0 && hidden.contains(f->par)) {
@@ -249,7 +240,7 @@ void LarkFolderTree::reload()
         const int d = f->par == 0 ? 0 : depth.value(f->par, 0) + 1;
         depth.insert(g, d);
         m_rowOfGid.insert(g, int(m_rows.size()));
-        m_rows.append(FolderTreeRow{g, rowText(g, own, totals), d, hasChildren});
+        m_rows.append(FolderTreeRow{g, rowText(g, own.value(i), totals.value(i)), d, hasChildren});
         if (hasChildren && m_collapsedFolders.contains(g))
             hidden.insert(g);
     }
@@ -281,10 +272,10 @@ int LarkFolderTree::rowHeight() const
 int LarkFolderTree::rowAt(int y) const
 {
     const int h = rowHeight();
-    if (h <= 0 || y < 0)
+    if (h <= 0)
         return -1;
     const int row = y / h + m_firstVisibleRow;
-    return row < m_rows.size() ? row : -1;
+    return row >= 0 && row < m_rows.size() ? row : -1;
 }
 
 int LarkFolderTree::scrollBarWidth() const
@@ -843,7 +834,7 @@ void LarkFolderTree::paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFol
     const QPixmap *icon = &m_folderPixmap;
     if (hoistedFolders.contains(r.gid))
         icon = &m_folderHoistPixmap;
-    else if (m_collapsedFolders.contains(r.gid) && r.hasChildren)
+    else if (m_collapsedFolders.contains(r.gid))
         icon = &m_folderPixmap;
     else if (m_shownFolders.contains(r.gid))
         icon = &m_folderOpenPixmap;

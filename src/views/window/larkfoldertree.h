@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "views/window/folderitemcounter.h"
 
 #include <QColor>
 #include <QCursor>
@@ -159,10 +160,9 @@ protected:
 
 private:
     // rows and painting
-    QString rowText(LarkGid gid, const QHash<LarkGid, int> &ownCounts,
-                    const QHash<LarkGid, int> &totals) const;
-    void countItems(const QList<LarkGid> &order, QHash<LarkGid, int> &own,
-                    QHash<LarkGid, int> &totals) const;
+    QString rowText(LarkGid gid, int own, int total) const;
+    void countItems(const QList<LarkGid> &order, const QHash<LarkGid, int> &index, QList<int> &own,
+                    QList<int> &totals);
     void recomputeHiddenAssignments();
     void updateScrollBar();
     void setFirstVisibleRow(int row);
@@ -204,6 +204,7 @@ private:
     void resetDrag();
 
     LarkModel *m_model = nullptr;
+    FolderItemCounter m_counter;
     QList<FolderTreeRow> m_rows;
     QHash<LarkGid, int> m_rowOfGid;
     int m_firstVisibleRow = 0;

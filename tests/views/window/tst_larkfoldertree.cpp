@@ -126,6 +126,7 @@ private slots:
 
     void rowText_data();
     void rowText();
+    void countsFollowItemEdits();
     void newDocumentTree();
     void tooltip_data();
     void tooltip();
@@ -134,6 +135,7 @@ private slots:
     void shiftHomeFromRow7();
     void rightClickKeepsMultiSelection();
     void redCheckUnderCollapsedFolder();
+    void highlightFollowsFocus();
     void wheelStaysInRange();
 
     void renameEnds_data();
@@ -217,6 +219,40 @@ void TestFolderTree::rowText()
     tree.showFolderTypes = types;
     tree.setModel(&model);
     QCOMPARE(tree.rows().at(tree.rowOf(gid)).text, expected);
+}
+
+// The tree keeps what it counted between reloads; every kind of item edit must
+// still show in the next reload.
+void TestFolderTree::countsFollowItemEdits()
+{
+    LarkModel model;
+    buildFolders(model, {{1, 0, "Root"}, {2, 1, "Listed"}, {3, 1, "Valued"}});
+    QList<LarkGid> items;
+    for (int i = 0; i < 300; ++i)
+        items.append(model.newItem(QStringLiteral("item %1").arg(i), 1));
+    model.folderItemLists[2] = {items[0], items[1]};
+    model.mutableItem(items[2])->folderValues.insert(3, QStringLiteral("x"));
+    LarkFolderTree tree;
+    tree.setModel(&model);
+    const auto text = [&](LarkGid g) { return tree.rows().at(tree.rowOf(g)).text; };
+    QCOMPARE(text(3), QStringLiteral("Valued (1)"));
+    const LarkModel before = model;
+
+    model.mutableItem(items[200])->folderValues.insert(3, QStringLiteral("y"));
+    tree.reload();
+    QCOMPARE(text(3), QStringLiteral("Valued (2)"));
+    model.items.remove(items[1]); // a listed item goes
+    tree.reload();
+    QCOMPARE(text(2), QStringLiteral("Listed (1)"));
+    model.folderItemLists[2].append(items[250]);
+    tree.reload();
+    QCOMPARE(text(2), QStringLiteral("Listed (2)"));
+    QCOMPARE(text(1), QStringLiteral("Root (0/4)"));
+    model = before; // an undo puts the old tables back
+    tree.reload();
+    QCOMPARE(text(2), QStringLiteral("Listed (2)"));
+    QCOMPARE(text(3), QStringLiteral("Valued (1)"));
+    QCOMPARE(text(1), QStringLiteral("Root (0/3)"));
 }
 
 void TestFolderTree::newDocumentTree()
@@ -361,6 +397,23 @@ void TestFolderTree::redCheckUnderCollapsedFolder()
     QVERIFY(hasRedPixel(img, QRect(3, rh * row, 10, rh)));
     // Other rows carry no red mark.
     QVERIFY(!hasRedPixel(img, QRect(3, rh * h.tree.rowOf(5), 10, rh)));
+}
+
+void TestFolderTree::highlightFollowsFocus()
+{
+    Host h;
+    QVERIFY(QTest::qWaitForWindowActive(&h.tree));
+    h.click(7);
+    QVERIFY(h.tree.hasFocus());
+    const QColor highlight = h.tree.palette().color(QPalette::Highlight);
+    const QPoint probe(h.tree.width() - 30, h.rowPoint(7).y());
+    QCOMPARE(h.tree.grab().toImage().pixelColor(probe), highlight);
+    h.tree.clearFocus();
+    QVERIFY(h.tree.grab().toImage().pixelColor(probe) != highlight);
+    // The find hit keeps its row highlighted without the focus.
+    QCOMPARE(h.tree.searchFolders(QStringLiteral("C"), true, true, 0), 1);
+    QCOMPARE(h.tree.currentFolder(), LarkGid(7));
+    QCOMPARE(h.tree.grab().toImage().pixelColor(probe), highlight);
 }
 
 void TestFolderTree::wheelStaysInRange()
@@ -798,8 +851,21 @@ void TestFolderTree::dropAsChildOrSibling()
     QFETCH(int, x);
     QFETCH(bool, asChild);
     Host h;
+    h.tree.dragBarColor = QColor(0, 200, 0);
     QSignalSpy relinked(&h.tree, &LarkFolderTree::foldersRelinked);
-    dragTo(h, 11, h.rowPoint(7, x)); // G onto C
+    // While the move runs, the marker sits on the bottom edge of C's row in the
+    // icon column of a sibling, or of a child 16 px further right.
+    const QPoint start = h.rowPoint(11);
+    QTest::mousePress(&h.tree, Qt::LeftButton, Qt::NoModifier, start);
+    mouseMoveHeld(&h.tree, start + QPoint(3, 3));
+    mouseMoveHeld(&h.tree, h.rowPoint(7, x));
+    const QImage img = h.tree.grab().toImage();
+    const int bottom = h.tree.rowHeight() * (h.tree.rowOf(7) + 1);
+    const int markerX = (asChild ? 2 : 1) * 16 + 18;
+    const int otherX = (asChild ? 1 : 2) * 16 + 18;
+    QCOMPARE(img.pixelColor(markerX + 4, bottom), QColor(0, 200, 0));
+    QVERIFY(img.pixelColor(otherX + 4, bottom) != QColor(0, 200, 0));
+    QTest::mouseRelease(&h.tree, Qt::LeftButton, Qt::NoModifier, h.rowPoint(7, x)); // G onto C
     QCOMPARE(relinked.size(), 1);
     if (asChild) {
         QCOMPARE(h.par(11), LarkGid(7));
