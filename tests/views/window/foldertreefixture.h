@@ -14,7 +14,7 @@
 
 // One folder of a test tree: its gid, its parent's gid (0 at the top level) and
 // its name. Listed in preorder, children after their parent.
-struct FolderSpec
+struct FolderEntry
 {
     LarkGid gid;
     LarkGid parent;
@@ -23,12 +23,12 @@ struct FolderSpec
 
 // Fills the model's folders with a sound tree: one preorder chain, parents and
 // next-sibling links that agree, the first top-level folder as the root.
-inline void buildFolders(LarkModel &model, const QList<FolderSpec> &specs)
+inline void buildFolders(LarkModel &model, const QList<FolderEntry> &entries)
 {
     model.folders.clear();
     LarkGid prev = 0;
     QHash<LarkGid, LarkGid> lastChildOf; // parent -> last child so far
-    for (const FolderSpec &s : specs) {
+    for (const FolderEntry &s : entries) {
         LarkFolder f;
         f.gid = s.gid;
         f.name = s.name;
@@ -43,7 +43,7 @@ inline void buildFolders(LarkModel &model, const QList<FolderSpec> &specs)
         prev = f.gid;
         model.nextGid = std::max(model.nextGid, f.gid + 1);
     }
-    model.rootFolderGid = specs.isEmpty() ? 0 : specs.first().gid;
+    model.rootFolderGid = entries.isEmpty() ? 0 : entries.first().gid;
 }
 
 // The folders' gids in preorder along the nex links from the root.

@@ -24,7 +24,7 @@
 namespace {
 
 // Root(1) > A(2) [A1(3), A2(4)], B(5) [B1(6)], C(7), D(8), E(9), F(10), G(11)
-const QList<FolderSpec> kNavTree = {
+const QList<FolderEntry> kNavTree = {
     {1, 0, QStringLiteral("Root")}, {2, 1, QStringLiteral("A")},  {3, 2, QStringLiteral("A1")},
     {4, 2, QStringLiteral("A2")},   {5, 1, QStringLiteral("B")},  {6, 5, QStringLiteral("B1")},
     {7, 1, QStringLiteral("C")},    {8, 1, QStringLiteral("D")},  {9, 1, QStringLiteral("E")},
@@ -38,9 +38,9 @@ struct Host
     LarkModel model;
     LarkFolderTree tree;
 
-    explicit Host(const QList<FolderSpec> &specs = kNavTree)
+    explicit Host(const QList<FolderEntry> &entries = kNavTree)
     {
-        buildFolders(model, specs);
+        buildFolders(model, entries);
         QObject::connect(&tree, &LarkFolderTree::folderDeleted, &tree, [this](LarkGid gid) {
             model.removeFolder(gid);
             tree.reload();
@@ -418,10 +418,10 @@ void TestFolderTree::highlightFollowsFocus()
 
 void TestFolderTree::wheelStaysInRange()
 {
-    QList<FolderSpec> specs{{1, 0, "Root"}};
+    QList<FolderEntry> list{{1, 0, "Root"}};
     for (LarkGid g = 2; g < 60; ++g)
-        specs.append({g, 1, QStringLiteral("Folder %1").arg(g)});
-    Host h(specs);
+        list.append({g, 1, QStringLiteral("Folder %1").arg(g)});
+    Host h(list);
     h.tree.resize(200, 150);
     auto *bar = h.tree.findChild<QScrollBar *>();
     QVERIFY(bar && bar->maximum() > 0);
