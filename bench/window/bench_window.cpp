@@ -2,6 +2,7 @@
 // items and 300,000 values, with counts on.
 
 #include "model/larkmodel.h"
+#include "views/window/folderitemcounter.h"
 #include "views/window/larkfoldertree.h"
 
 #include <QApplication>
@@ -160,6 +161,45 @@ void BM_FindNext(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FindNext)->Unit(benchmark::kMillisecond);
+
+// The count alone, from nothing: the one pass over all values and the look-ups
+// of every item-list entry.
+void BM_CountFromScratch(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    FolderItemCounter counter;
+    for (auto _ : state) {
+        counter.clear();
+        counter.refresh(f.model);
+        benchmark::DoNotOptimize(counter.valuedCount(3));
+    }
+}
+BENCHMARK(BM_CountFromScratch)->Unit(benchmark::kMillisecond);
+
+void BM_CountValuesOnly(benchmark::State &state)
+{
+    LarkModel model = fixture().model;
+    model.folderItemLists.clear();
+    FolderItemCounter counter;
+    for (auto _ : state) {
+        counter.clear();
+        counter.refresh(model);
+        benchmark::DoNotOptimize(counter.valuedCount(3));
+    }
+}
+BENCHMARK(BM_CountValuesOnly)->Unit(benchmark::kMillisecond);
+
+void BM_WalkItemsOnly(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        qsizetype n = 0;
+        for (auto it = f.model.items.constBegin(); it != f.model.items.constEnd(); ++it)
+            n += it.value().folderValues.size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_WalkItemsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

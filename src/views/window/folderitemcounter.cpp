@@ -22,14 +22,40 @@ void FolderItemCounter::addValues(const Shard &shard, int sign, QHash<LarkGid, i
     }
 }
 
-int FolderItemCounter::existing(const QList<LarkGid> &list, const LarkItemTable &items)
+// Counts the entries of the lists that are items. The look-ups are made shard by
+// shard (a counting sort on the shard index), so each shard's table is walked
+// while it is in the cache instead of jumping across the whole item table.
+void FolderItemCounter::countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
+                                      QList<int> &counts)
 {
-    int n = 0;
-    for (LarkGid g : list) {
-        if (items.contains(g))
-            ++n;
+    counts.fill(0, lists.size());
+    std::vector<int> start(LarkItemTable::ShardCount + 1, 0);
+    qsizetype total = 0;
+    for (const QList<LarkGid> *list : lists) {
+        for (LarkGid g : *list)
+            ++start[LarkItemTable::shardIndex(g) + 1];
+        total += list->size();
     }
-    return n;
+    for (int i = 0; i < LarkItemTable::ShardCount; ++i)
+        start[i + 1] += start[i];
+    struct Probe
+    {
+        LarkGid gid;
+        int list;
+    };
+    std::vector<Probe> probes(static_cast<size_t>(total));
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (int l = 0; l < lists.size(); ++l) {
+        for (LarkGid g : *lists.at(l))
+            probes[size_t(next[LarkItemTable::shardIndex(g)]++)] = Probe{g, l};
+    }
+    for (int shard = 0; shard < LarkItemTable::ShardCount; ++shard) {
+        const Shard &table = items.shard(shard);
+        for (int i = start[shard]; i < start[shard + 1]; ++i) {
+            if (table.contains(probes[size_t(i)].gid))
+                ++counts[probes[size_t(i)].list];
+        }
+    }
 }
 
 // A shard still shared with the counted copy holds the same items, so only the
@@ -64,11 +90,14 @@ void FolderItemCounter::refresh(const LarkModel &model)
 
     QHash<LarkGid, int> listed;
     listed.reserve(model.folderItemLists.size());
+    QList<LarkGid> recount;
+    QList<const QList<LarkGid> *> recountLists;
     for (auto it = model.folderItemLists.constBegin(); it != model.folderItemLists.constEnd(); ++it) {
         const QList<LarkGid> &list = it.value();
         const auto old = m_lists.constFind(it.key());
         if (full || old == m_lists.constEnd() || !list.isSharedWith(*old)) {
-            listed.insert(it.key(), existing(list, items));
+            recount.append(it.key());
+            recountLists.append(&list);
             continue;
         }
         // The same list: only its entries in written shards can have come or gone.
@@ -81,6 +110,10 @@ void FolderItemCounter::refresh(const LarkModel &model)
         }
         listed.insert(it.key(), n);
     }
+    QList<int> counts;
+    countExisting(recountLists, items, counts);
+    for (qsizetype i = 0; i < recount.size(); ++i)
+        listed.insert(recount.at(i), counts.at(i));
     m_listed = std::move(listed);
     m_items = items;
     m_lists = model.folderItemLists;

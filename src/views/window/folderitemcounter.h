@@ -25,7 +25,8 @@ public:
 private:
     using Shard = LarkItemTable::Shard;
     static void addValues(const Shard &shard, int sign, QHash<LarkGid, int> &counts);
-    static int existing(const QList<LarkGid> &list, const LarkItemTable &items);
+    static void countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
+                              QList<int> &counts);
 
     bool m_counted = false;
     LarkItemTable m_items;
