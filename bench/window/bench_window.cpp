@@ -194,8 +194,11 @@ void BM_WalkItemsOnly(benchmark::State &state)
     Fixture &f = fixture();
     for (auto _ : state) {
         qsizetype n = 0;
-        for (auto it = f.model.items.constBegin(); it != f.model.items.constEnd(); ++it)
-            n += it.value().folderValues.size();
+        for (auto it = f.model.items.constBegin(); it != f.model.items.constEnd(); ++it) {
+            const auto &values = it.value().folderValues;
+            for (auto v = values.constBegin(); v != values.constEnd(); ++v)
+                n += qsizetype(v.key());
+        }
         benchmark::DoNotOptimize(n);
     }
 }

@@ -13,14 +13,72 @@ void FolderItemCounter::clear()
     m_valued.clear();
 }
 
-void FolderItemCounter::addValues(const Shard &shard, int sign, QHash<LarkGid, int> &counts)
+namespace {
+
+// Folder gid -> dense slot, open addressing over a power-of-two table. The value
+// pass makes one look-up per value, and a QHash look-up there cost several times
+// the walk itself.
+class FolderSlots
+{
+public:
+    explicit FolderSlots(const QHash<LarkGid, LarkFolder> &folders)
+    {
+        qsizetype size = 16;
+        while (size < folders.size() * 2)
+            size *= 2;
+        m_mask = size_t(size - 1);
+        m_keys.assign(size_t(size), 0);
+        m_slots.assign(size_t(size), -1);
+        for (auto it = folders.constBegin(); it != folders.constEnd(); ++it) {
+            if (it.key() == 0)
+                continue;
+            size_t at = home(it.key());
+            while (m_keys[at] != 0)
+                at = (at + 1) & m_mask;
+            m_keys[at] = it.key();
+            m_slots[at] = int(m_gids.size());
+            m_gids.push_back(it.key());
+        }
+    }
+    int slotOf(LarkGid gid) const
+    {
+        for (size_t at = home(gid);; at = (at + 1) & m_mask) {
+            if (m_keys[at] == gid)
+                return m_slots[at];
+            if (m_keys[at] == 0)
+                return -1;
+        }
+    }
+    size_t count() const { return m_gids.size(); }
+    LarkGid gidOf(size_t slot) const { return m_gids[slot]; }
+
+private:
+    size_t home(LarkGid gid) const { return size_t((gid * 0x9E3779B97F4A7C15ull) >> 20) & m_mask; }
+
+    size_t m_mask = 0;
+    std::vector<LarkGid> m_keys;
+    std::vector<int> m_slots;
+    std::vector<LarkGid> m_gids;
+};
+
+// Sums the values of the shard into the slots of the model's folders or, for a
+// gid that is no folder now, into the spill table, with the sign given.
+void addValues(const LarkItemTable::Shard &shard, int sign, const FolderSlots &index, std::vector<int> &sums,
+               QHash<LarkGid, int> &spill)
 {
     for (auto it = shard.constBegin(); it != shard.constEnd(); ++it) {
         const auto &values = it.value().folderValues;
-        for (auto v = values.constBegin(); v != values.constEnd(); ++v)
-            counts[v.key()] += sign;
+        for (auto v = values.constBegin(); v != values.constEnd(); ++v) {
+            const int slot = index.slotOf(v.key());
+            if (slot >= 0)
+                sums[size_t(slot)] += sign;
+            else
+                spill[v.key()] += sign;
+        }
     }
 }
+
+} // namespace
 
 // Counts the entries of the lists that are items. The look-ups are made shard by
 // shard (a counting sort on the shard index), so each shard's table is walked
@@ -75,17 +133,28 @@ void FolderItemCounter::refresh(const LarkModel &model)
     }
     const bool full = !m_counted || changedCount > LarkItemTable::ShardCount / 2;
 
-    if (full) {
+    if (full)
         m_valued.clear();
-        for (int i = 0; i < LarkItemTable::ShardCount; ++i)
-            addValues(items.shard(i), 1, m_valued);
-    } else if (changedCount > 0) {
+    if (full || changedCount > 0) {
+        const FolderSlots index(model.folders);
+        std::vector<int> sums(index.count(), 0);
+        QHash<LarkGid, int> spill;
         for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
+            if (full) {
+                addValues(items.shard(i), 1, index, sums, spill);
+                continue;
+            }
             if (!changed[i])
                 continue;
-            addValues(m_items.shard(i), -1, m_valued);
-            addValues(items.shard(i), 1, m_valued);
+            addValues(m_items.shard(i), -1, index, sums, spill);
+            addValues(items.shard(i), 1, index, sums, spill);
         }
+        for (size_t slot = 0; slot < sums.size(); ++slot) {
+            if (sums[slot] != 0)
+                m_valued[index.gidOf(slot)] += sums[slot];
+        }
+        for (auto it = spill.constBegin(); it != spill.constEnd(); ++it)
+            m_valued[it.key()] += it.value();
     }
 
     QHash<LarkGid, int> listed;

@@ -24,7 +24,6 @@ public:
 
 private:
     using Shard = LarkItemTable::Shard;
-    static void addValues(const Shard &shard, int sign, QHash<LarkGid, int> &counts);
     static void countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
                               QList<int> &counts);
 

@@ -253,6 +253,15 @@ void TestFolderTree::countsFollowItemEdits()
     QCOMPARE(text(2), QStringLiteral("Listed (2)"));
     QCOMPARE(text(3), QStringLiteral("Valued (1)"));
     QCOMPARE(text(1), QStringLiteral("Root (0/3)"));
+
+    // A value held for a gid that is no folder yet counts once the folder is there
+    // (an undone deletion), though no item changed in between.
+    const LarkGid late = model.nextGid;
+    model.mutableItem(items[5])->folderValues.insert(late, QStringLiteral("z"));
+    tree.reload();
+    QCOMPARE(model.createSubFolder(1, QStringLiteral("Late"), LarkFolder::Text), late);
+    tree.reload();
+    QCOMPARE(text(late), QStringLiteral("Late (1)"));
 }
 
 void TestFolderTree::newDocumentTree()
