@@ -1,0 +1,190 @@
+#include "views/window/folderitemcounter.h"
+
+#include "model/larkmodel.h"
+
+#include <vector>
+
+void FolderItemCounter::clear()
+{
+    m_counted = false;
+    m_items = LarkItemTable();
+    m_lists.clear();
+    m_listed.clear();
+    m_valued.clear();
+}
+
+namespace {
+
+// Folder gid -> dense slot, open addressing over a power-of-two table. The value
+// pass makes one look-up per value, and a QHash look-up there cost several times
+// the walk itself.
+class FolderSlots
+{
+public:
+    explicit FolderSlots(const QHash<LarkGid, LarkFolder> &folders)
+    {
+        qsizetype size = 16;
+        while (size < folders.size() * 2)
+            size *= 2;
+        m_mask = size_t(size - 1);
+        m_keys.assign(size_t(size), 0);
+        m_slots.assign(size_t(size), -1);
+        for (auto it = folders.constBegin(); it != folders.constEnd(); ++it) {
+            if (it.key() == 0)
+                continue;
+            size_t at = home(it.key());
+            while (m_keys[at] != 0)
+                at = (at + 1) & m_mask;
+            m_keys[at] = it.key();
+            m_slots[at] = int(m_gids.size());
+            m_gids.push_back(it.key());
+        }
+    }
+    int slotOf(LarkGid gid) const
+    {
+        for (size_t at = home(gid);; at = (at + 1) & m_mask) {
+            if (m_keys[at] == gid)
+                return m_slots[at];
+            if (m_keys[at] == 0)
+                return -1;
+        }
+    }
+    size_t count() const { return m_gids.size(); }
+    LarkGid gidOf(size_t slot) const { return m_gids[slot]; }
+
+private:
+    size_t home(LarkGid gid) const { return size_t((gid * 0x9E3779B97F4A7C15ull) >> 20) & m_mask; }
+
+    size_t m_mask = 0;
+    std::vector<LarkGid> m_keys;
+    std::vector<int> m_slots;
+    std::vector<LarkGid> m_gids;
+};
+
+// Sums the values of the shard into the slots of the model's folders or, for a
+// gid that is no folder now, into the spill table, with the sign given.
+void addValues(const LarkItemTable::Shard &shard, int sign, const FolderSlots &index, std::vector<int> &sums,
+               QHash<LarkGid, int> &spill)
+{
+    for (auto it = shard.constBegin(); it != shard.constEnd(); ++it) {
+        const auto &values = it.value().folderValues;
+        for (auto v = values.constBegin(); v != values.constEnd(); ++v) {
+            const int slot = index.slotOf(v.key());
+            if (slot >= 0)
+                sums[size_t(slot)] += sign;
+            else
+                spill[v.key()] += sign;
+        }
+    }
+}
+
+} // namespace
+
+// Counts the entries of the lists that are items. The look-ups are made shard by
+// shard (a counting sort on the shard index), so each shard's table is walked
+// while it is in the cache instead of jumping across the whole item table.
+void FolderItemCounter::countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
+                                      QList<int> &counts)
+{
+    counts.fill(0, lists.size());
+    std::vector<int> start(LarkItemTable::ShardCount + 1, 0);
+    qsizetype total = 0;
+    for (const QList<LarkGid> *list : lists) {
+        for (LarkGid g : *list)
+            ++start[LarkItemTable::shardIndex(g) + 1];
+        total += list->size();
+    }
+    for (int i = 0; i < LarkItemTable::ShardCount; ++i)
+        start[i + 1] += start[i];
+    struct Probe
+    {
+        LarkGid gid;
+        int list;
+    };
+    std::vector<Probe> probes(static_cast<size_t>(total));
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (int l = 0; l < lists.size(); ++l) {
+        for (LarkGid g : *lists.at(l))
+            probes[size_t(next[LarkItemTable::shardIndex(g)]++)] = Probe{g, l};
+    }
+    for (int shard = 0; shard < LarkItemTable::ShardCount; ++shard) {
+        const Shard &table = items.shard(shard);
+        for (int i = start[shard]; i < start[shard + 1]; ++i) {
+            if (table.contains(probes[size_t(i)].gid))
+                ++counts[probes[size_t(i)].list];
+        }
+    }
+}
+
+// A shard still shared with the counted copy holds the same items, so only the
+// shards written since are taken out with their old content and put back with
+// their new one. When most shards changed (a document read afresh) one full pass
+// is cheaper.
+void FolderItemCounter::refresh(const LarkModel &model)
+{
+    const LarkItemTable &items = model.items;
+    std::vector<bool> changed(LarkItemTable::ShardCount, false);
+    int changedCount = 0;
+    for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
+        if (!m_counted || !items.shard(i).isSharedWith(m_items.shard(i))) {
+            changed[i] = true;
+            ++changedCount;
+        }
+    }
+    const bool full = !m_counted || changedCount > LarkItemTable::ShardCount / 2;
+
+    if (full)
+        m_valued.clear();
+    if (full || changedCount > 0) {
+        const FolderSlots index(model.folders);
+        std::vector<int> sums(index.count(), 0);
+        QHash<LarkGid, int> spill;
+        for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
+            if (full) {
+                addValues(items.shard(i), 1, index, sums, spill);
+                continue;
+            }
+            if (!changed[i])
+                continue;
+            addValues(m_items.shard(i), -1, index, sums, spill);
+            addValues(items.shard(i), 1, index, sums, spill);
+        }
+        for (size_t slot = 0; slot < sums.size(); ++slot) {
+            if (sums[slot] != 0)
+                m_valued[index.gidOf(slot)] += sums[slot];
+        }
+        for (auto it = spill.constBegin(); it != spill.constEnd(); ++it)
+            m_valued[it.key()] += it.value();
+    }
+
+    QHash<LarkGid, int> listed;
+    listed.reserve(model.folderItemLists.size());
+    QList<LarkGid> recount;
+    QList<const QList<LarkGid> *> recountLists;
+    for (auto it = model.folderItemLists.constBegin(); it != model.folderItemLists.constEnd(); ++it) {
+        const QList<LarkGid> &list = it.value();
+        const auto old = m_lists.constFind(it.key());
+        if (full || old == m_lists.constEnd() || !list.isSharedWith(*old)) {
+            recount.append(it.key());
+            recountLists.append(&list);
+            continue;
+        }
+        // The same list: only its entries in written shards can have come or gone.
+        int n = m_listed.value(it.key());
+        if (changedCount > 0) {
+            for (LarkGid g : list) {
+                if (changed[LarkItemTable::shardIndex(g)])
+                    n += int(items.contains(g)) - int(m_items.contains(g));
+            }
+        }
+        listed.insert(it.key(), n);
+    }
+    QList<int> counts;
+    countExisting(recountLists, items, counts);
+    for (qsizetype i = 0; i < recount.size(); ++i)
+        listed.insert(recount.at(i), counts.at(i));
+    m_listed = std::move(listed);
+    m_items = items;
+    m_lists = model.folderItemLists;
+    m_counted = true;
+}

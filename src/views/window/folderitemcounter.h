@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/larkgid.h"
+#include "model/larkitemtable.h"
+
+#include <QHash>
+#include <QList>
+
+class LarkModel;
+
+// The item counts of the folder window: per folder, the entries of its item list
+// that are items, and the items that hold a value for it. It keeps the tables it
+// counted (implicitly shared, so keeping them costs a reference count) and on the
+// next refresh recounts only the item shards and item lists written since, so a
+// reload after a folder edit or a few item edits does not walk every item again.
+class FolderItemCounter
+{
+public:
+    void refresh(const LarkModel &model);
+    void clear();
+
+    int listedCount(LarkGid folder) const { return m_listed.value(folder); }
+    int valuedCount(LarkGid folder) const { return m_valued.value(folder); }
+
+private:
+    using Shard = LarkItemTable::Shard;
+    static void countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
+                              QList<int> &counts);
+
+    bool m_counted = false;
+    LarkItemTable m_items;
+    QHash<LarkGid, QList<LarkGid>> m_lists;
+    QHash<LarkGid, int> m_listed;
+    QHash<LarkGid, int> m_valued;
+};

@@ -1,0 +1,256 @@
+#pragma once
+
+#include "model/larkgid.h"
+#include "views/window/folderitemcounter.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class LarkModel;
+class QDrag;
+class QLineEdit;
+class QMimeData;
+class QScrollBar;
+
+// The name a folder type goes by in the tree's rows and tooltips: "Check", "Date",
+// "Number", "Pop-Up", "Lookup", and "Text" for every other code.
+QString folderTypeName(quint8 type);
+
+// One visible row of the folder window.
+struct FolderTreeRow
+{
+    LarkGid gid = 0;
+    QString text; // name, optional type suffix, optional counts
+    int depth = 0;
+    bool hasChildren = false;
+};
+
+// The folder window: a document's folders painted as an indented tree with a
+// check-box strip, expanders, folder icons and names with optional counts. It
+// reads the model directly and holds gids only. Structural edits (rename, add,
+// indent, outdent, moves) change the model's folders and are reported by
+// signals; the host writes the database. Deletion is only requested.
+class LarkFolderTree : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LarkFolderTree(QWidget *parent = nullptr);
+    ~LarkFolderTree() override;
+
+    // ---- model and rows ----------------------------------------------------------
+    // Takes the collapse state from the folder records, then reloads.
+    void setModel(LarkModel *model);
+    LarkModel *model() const { return m_model; }
+    // Rebuilds the rows from the model; hosts call it after any folder change.
+    void reload();
+
+    const QList<FolderTreeRow> &rows() const { return m_rows; }
+    int rowCount() const { return int(m_rows.size()); }
+    // The row of a folder, -1 when it has none (hidden or not a folder).
+    int rowOf(LarkGid gid) const { return m_rowOfGid.value(gid, -1); }
+    int rowHeight() const;
+    int rowAt(int y) const;
+    QRect rowTextRect(int row) const;
+    int firstVisibleRow() const { return m_firstVisibleRow; }
+
+    // ---- selection ---------------------------------------------------------------
+    LarkGid currentFolder() const { return m_currentFolder; }
+    // Sets the current folder and clears the multi-selection; emits nothing.
+    void setCurrentFolder(LarkGid gid);
+    const QSet<LarkGid> &multiSelection() const { return m_multiSelection; }
+    // The current folder first, then the other selected folders in row order.
+    QList<LarkGid> selectedFolderGids() const;
+    QList<LarkGid> selectedFolderGidsInRowOrder() const;
+
+    // ---- markers -------------------------------------------------------------------
+    // The item whose folders get check marks; unchanged input does nothing.
+    void setAssignedFolders(LarkGid itemGid, const QSet<LarkGid> &folders);
+    const QSet<LarkGid> &hiddenAssignments() const { return m_hiddenAssignments; }
+    void setShownFolders(const QSet<LarkGid> &folders);
+    const QSet<LarkGid> &collapsedFolders() const { return m_collapsedFolders; }
+
+    // ---- navigation ------------------------------------------------------------------
+    void ensureCurrentVisible();
+    // Expands every collapsed ancestor; true when any was expanded.
+    bool revealFolder(LarkGid gid);
+    bool moveCursor(int delta, bool extend, bool renameAfter, bool keepCaret);
+
+    // ---- editing ---------------------------------------------------------------------
+    bool isEditMode() const { return m_editMode; }
+    void setEditMode(bool on);
+    LarkGid renamingFolder() const { return m_renamingFolder; }
+    // The inline editor, null until the first rename.
+    QLineEdit *renameEditor() const { return m_renameEditor; }
+    void finishRename(bool store);
+    void addFolder();
+    // Runs the find dialog modally.
+    void findFolder();
+    // 1 found, 0 reached the end of the list, -1 not found.
+    int searchFolders(const QString &text, bool matchCase, bool wholeWords, int startIndex);
+    // What one Find of the dialog does, questions and messages included.
+    void onFindRequested(const QString &text, bool matchCase, bool wholeWords);
+    QString lastFindText() const { return m_lastFindText; }
+    LarkGid findHitFolder() const { return m_findHitGid; }
+
+    // The tooltip of a folder, empty without a model or folder.
+    QString folderTooltip(LarkGid gid) const;
+    // The "application/x-larkspan-items" payload read tolerantly.
+    static QList<LarkGid> parseItemGids(const QByteArray &payload);
+
+    // ---- host settings (repaint or reload after changing them) ----------------------
+    bool showTooltips = true;
+    bool showFolderTypes = false; // reload after a change
+    bool showItemCounts = true;   // reload after a change
+    QColor backgroundColor;       // invalid: the palette's Base colour
+    bool readOnly = false;
+    bool drawFrame = false;
+    QSet<LarkGid> hoistedFolders;
+    QSet<LarkGid> markedFolders;
+    bool markedAsChecks = false;
+    // Fill of the folder move marker; invalid means black. The main window sets it
+    // from its drag-bar colour option.
+    QColor dragBarColor;
+    // Runs a folder drag out of the tree; null runs QDrag::exec. Tests replace it so
+    // that no platform drag loop runs.
+    std::function<Qt::DropAction(QDrag *)> runDrag;
+
+Q_SIGNALS:
+    void folderSelected(LarkGid gid);
+    void folderDoubleClicked(LarkGid gid);
+    void contextMenuRequested(const QPoint &globalPos, LarkGid gid);
+    void renameRequested(LarkGid gid);
+    void deleteRequested(LarkGid gid);
+    void folderAssignmentToggled(LarkGid folderGid);
+    void itemsDroppedOnFolder(LarkGid folderGid, const QList<LarkGid> &itemGids);
+    void folderRemoveFromViewDropped(LarkGid folderGid);
+    void folderRenamed(LarkGid gid, const QString &newName);
+    void folderAdded(LarkGid gid);
+    void folderDeleted(LarkGid gid);
+    void folderIndented(LarkGid gid);
+    void folderOutdented(LarkGid gid);
+    void foldersRelinked();
+    void editModeChanged(bool on);
+    void folderCollapsedChanged(LarkGid gid, bool collapsed);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // rows and painting
+    QString rowText(LarkGid gid, int own, int total) const;
+    void countItems(const QList<LarkGid> &order, const QHash<LarkGid, int> &index, QList<int> &own,
+                    QList<int> &totals);
+    void recomputeHiddenAssignments();
+    void updateScrollBar();
+    void setFirstVisibleRow(int row);
+    int scrollBarWidth() const;
+    bool isSelected(LarkGid gid) const;
+    void makeCurrent(LarkGid gid); // current, multi-selection and anchor cleared
+    void selectRangeTo(int row);
+    // The row becomes current; with extend the range from the anchor is selected.
+    void moveCurrentTo(int row, bool extend);
+    void toggleCollapsed(LarkGid gid);
+    void paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFolders, bool focused);
+    void paintMarkers(QPainter &p);
+    LarkGid parentOf(LarkGid gid) const;
+
+    // editing
+    void startRename(LarkGid gid, bool selectAll);
+    void endRename(bool discardEmptyNew);
+    void cancelRename();
+    void discardNewFolder(LarkGid gid);
+    void deleteCurrentFolder();
+    void indentCurrentFolder();
+    void outdentCurrentFolder();
+    void moveCurrentFolder(int direction);
+    bool swapTopLevelFolders(LarkGid first, LarkGid second);
+    void styleEditor(LarkGid gid);
+    void placeEditor();
+    void onEditorEditingFinished(bool leftButtonDown);
+    bool handleEditorKey(QKeyEvent *event);
+    bool handleEditorMousePress(QMouseEvent *event);
+    bool handleAltArrow(int key);
+    void typeAhead(const QString &keyText);
+    void applyModeCursor();
+    bool isRowUnderPointer(LarkGid gid) const;
+
+    // dragging
+    void armDrag(const QMouseEvent *event, int row, bool leftPress);
+    void startDragOut();
+    void finishMove();
+    void resetDrag();
+
+    LarkModel *m_model = nullptr;
+    FolderItemCounter m_counter;
+    QList<FolderTreeRow> m_rows;
+    QHash<LarkGid, int> m_rowOfGid;
+    int m_firstVisibleRow = 0;
+    LarkGid m_currentFolder = 0;
+    QSet<LarkGid> m_multiSelection;
+    LarkGid m_anchor = 0;
+    bool m_rangeDrag = false;
+    QSet<LarkGid> m_collapsedFolders;
+    LarkGid m_assignedItem = 0;
+    QSet<LarkGid> m_assignedFolders;
+    QSet<LarkGid> m_hiddenAssignments;
+    QSet<LarkGid> m_shownFolders;
+
+    LarkGid m_findHitGid = 0;
+    int m_findHitPos = -1;
+    int m_findHitLength = 0;
+
+    bool m_editMode = false;
+    QLineEdit *m_renameEditor = nullptr;
+    LarkGid m_renamingFolder = 0;
+    int m_caretColumn = -1;
+    QSet<LarkGid> m_newFolders;
+    LarkGid m_keepNewFolder = 0;
+    LarkGid m_justRenamed = 0;
+    LarkGid m_renameCandidate = 0;
+    QString m_typeAheadBuffer;
+    qint64 m_typeAheadTime = 0;
+    QString m_lastFindText;
+
+    LarkGid m_pressFolder = 0;
+    QPoint m_pressPoint;
+    bool m_dragging = false;
+    int m_moveTarget = -1;
+    bool m_moveAsChild = false;
+    int m_itemDropRow = -1;
+    bool m_movedOnRelease = false;
+
+    QScrollBar *m_scrollBar = nullptr;
+    QPixmap m_folderPixmap;
+    QPixmap m_folderOpenPixmap;
+    QPixmap m_folderHoistPixmap;
+    QPixmap m_plusPixmap;
+    QPixmap m_minusPixmap;
+    QCursor m_moveCursor;
+    QCursor m_editCursor;
+    QCursor m_addCursor;
+    QCursor m_removeCursor;
+    QPixmap m_addCursorPixmap;
+};

@@ -1,0 +1,740 @@
+// The folder window's edit mode: inline rename, adding, indenting, outdenting,
+// moving and deleting folders, the folder search, type-ahead and the tooltip.
+
+#include "views/window/dialogfindfolder.h"
+#include "views/window/larkfoldertree.h"
+
+#include "model/larkmodel.h"
+#include "settings/dialogmessage.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    if (c.unicode() < 128)
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+               || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    return c.isLetterOrNumber();
+}
+
+bool isAltArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+}
+
+// Alt with an arrow key moves folders; taking the shortcut override makes the key
+// arrive as a key press even where a menu shortcut would claim it.
+bool acceptAltArrowOverride(QEvent *e)
+{
+    auto *ke = static_cast<QKeyEvent *>(e);
+    if (!(ke->modifiers() & Qt::AltModifier) || !isAltArrow(ke->key()))
+        return false;
+    e->accept();
+    return true;
+}
+
+} // namespace
+
+// ---- edit mode and rename --------------------------------------------------------------
+
+void LarkFolderTree::setEditMode(bool on)
+{
+    if (readOnly || on == m_editMode)
+        return;
+    if (!on && m_renameEditor)
+        endRename(true);
+    m_editMode = on;
+    applyModeCursor();
+    Q_EMIT editModeChanged(on);
+    update();
+    if (on && m_currentFolder != 0) {
+        m_caretColumn = 0;
+        startRename(m_currentFolder, false);
+    }
+}
+
+void LarkFolderTree::finishRename(bool store)
+{
+    if (m_renamingFolder == 0)
+        return;
+    if (store)
+        endRename(true);
+    else
+        cancelRename();
+}
+
+void LarkFolderTree::styleEditor(LarkGid gid)
+{
+    const QPalette &pal = palette();
+    QColor bg;
+    QColor fg;
+    if (m_multiSelection.contains(gid)) {
+        bg = pal.color(QPalette::Highlight);
+        fg = pal.color(QPalette::HighlightedText);
+    } else {
+        bg = backgroundColor.isValid() ? backgroundColor : pal.color(QPalette::Base);
+        fg = pal.color(QPalette::Text);
+    }
+    m_renameEditor->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px; margin: 0px; "
+                       "background-color: %1; color: %2; }")
+            .arg(bg.name(), fg.name()));
+    // Selected text looks like the rest, so the editor reads as the row itself.
+    QPalette ep = m_renameEditor->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        ep.setColor(g, QPalette::Base, bg);
+        ep.setColor(g, QPalette::Text, fg);
+        ep.setColor(g, QPalette::HighlightedText, fg);
+        ep.setColor(g, QPalette::Highlight, bg);
+    }
+    m_renameEditor->setPalette(ep);
+}
+
+void LarkFolderTree::placeEditor()
+{
+    if (!m_renameEditor || m_renamingFolder == 0)
+        return;
+    const int row = rowOf(m_renamingFolder);
+    if (row >= 0)
+        m_renameEditor->setGeometry(rowTextRect(row).adjusted(-3, 0, 0, 0));
+}
+
+void LarkFolderTree::startRename(LarkGid gid, bool selectAll)
+{
+    if (!m_model || !m_model->folder(gid) || rowOf(gid) < 0)
+        return;
+    m_currentFolder = gid;
+    ensureCurrentVisible();
+    m_renamingFolder = gid;
+    if (!m_renameEditor) {
+        m_renameEditor = new QLineEdit(this);
+        m_renameEditor->setFont(font());
+        m_renameEditor->setFrame(false);
+        m_renameEditor->installEventFilter(this);
+        connect(m_renameEditor, &QLineEdit::editingFinished, this,
+                [this] { onEditorEditingFinished(QGuiApplication::mouseButtons() & Qt::LeftButton); });
+    }
+    styleEditor(gid);
+    placeEditor();
+    const QString name = m_model->folder(gid)->name;
+    {
+        const QSignalBlocker block(m_renameEditor);
+        m_renameEditor->setText(name);
+    }
+    if (selectAll) {
+        m_renameEditor->selectAll();
+        m_caretColumn = -1;
+    } else {
+        m_renameEditor->deselect();
+        m_renameEditor->setCursorPosition(m_caretColumn < 0 ? int(name.size())
+                                                            : std::min(m_caretColumn, int(name.size())));
+    }
+    m_renameEditor->show();
+    m_renameEditor->raise();
+    m_renameEditor->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void LarkFolderTree::onEditorEditingFinished(bool leftButtonDown)
+{
+    if (m_renamingFolder == 0 || !m_renameEditor)
+        return;
+    const bool discard = !(m_newFolders.contains(m_renamingFolder) && m_renameEditor->text().trimmed().isEmpty());
+    if (leftButtonDown) {
+        if (m_renameCandidate == m_renamingFolder)
+            m_renameCandidate = 0;
+        m_justRenamed = m_renamingFolder;
+    }
+    endRename(discard);
+}
+
+bool LarkFolderTree::isRowUnderPointer(LarkGid gid) const
+{
+    const QPoint pos = mapFromGlobal(QCursor::pos());
+    return rect().contains(pos) && rowAt(pos.y()) >= 0 && m_rows.at(rowAt(pos.y())).gid == gid;
+}
+
+void LarkFolderTree::endRename(bool discardEmptyNew)
+{
+    if (!m_renameEditor || m_renamingFolder == 0 || !m_model) {
+        cancelRename();
+        return;
+    }
+    const LarkGid gid = m_renamingFolder;
+    const QString name = m_renameEditor->text().trimmed();
+    bool discard = discardEmptyNew && name.isEmpty() && m_newFolders.contains(gid);
+    if (discard
+        && (gid == m_keepNewFolder
+            || ((QGuiApplication::mouseButtons() & Qt::LeftButton) && isRowUnderPointer(gid))))
+        discard = false;
+    if (m_keepNewFolder == gid)
+        m_keepNewFolder = 0;
+    m_renamingFolder = 0;
+    {
+        const QSignalBlocker block(m_renameEditor);
+        m_renameEditor->hide();
+    }
+    if (LarkFolder *f = m_model->folder(gid) ? m_model->mutableFolder(gid) : nullptr) {
+        if (!name.isEmpty()) {
+            m_newFolders.remove(gid);
+            if (name != f->name) {
+                f->name = name;
+                Q_EMIT folderRenamed(gid, name);
+            }
+        } else if (discard) {
+            discardNewFolder(gid);
+        } else if (!f->name.isEmpty()) {
+            f->name.clear();
+            Q_EMIT folderRenamed(gid, QString());
+        } else {
+            m_newFolders.remove(gid);
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+    reload();
+}
+
+void LarkFolderTree::cancelRename()
+{
+    const LarkGid gid = m_renamingFolder;
+    if (m_renameEditor) {
+        const QSignalBlocker block(m_renameEditor);
+        m_renameEditor->hide();
+    }
+    m_renamingFolder = 0;
+    if (gid != 0 && m_newFolders.contains(gid))
+        discardNewFolder(gid);
+    setFocus(Qt::OtherFocusReason);
+    reload();
+}
+
+void LarkFolderTree::discardNewFolder(LarkGid gid)
+{
+    if (!m_newFolders.remove(gid))
+        return;
+    const int row = rowOf(gid);
+    LarkGid neighbour = 0;
+    if (row > 0)
+        neighbour = m_rows.at(row - 1).gid;
+    else if (row >= 0 && row + 1 < m_rows.size())
+        neighbour = m_rows.at(row + 1).gid;
+    Q_EMIT folderDeleted(gid);
+    if (!m_model)
+        return;
+    makeCurrent(m_model->folder(neighbour) ? neighbour : m_model->rootFolderGid);
+}
+
+// ---- structure edits -------------------------------------------------------------------
+
+void LarkFolderTree::addFolder()
+{
+    if (!m_model)
+        return;
+    if (m_renamingFolder != 0)
+        endRename(true);
+    LarkFolder nf;
+    nf.gid = m_model->allocateGid();
+    nf.type = LarkFolder::Text;
+    const LarkGid gid = nf.gid;
+    const qsizetype limit = m_model->folders.size() + 1;
+    if (const LarkFolder *cur = m_model->folder(m_currentFolder)) {
+        const LarkGid F = cur->gid;
+        const LarkGid L = m_model->lastInFolderSubtree(F);
+        nf.par = cur->par;
+        nf.sis = cur->sis;
+        nf.nex = m_model->folder(L)->nex;
+        nf.prv = L;
+        m_model->mutableFolder(F)->sis = gid;
+        m_model->mutableFolder(L)->nex = gid;
+        if (LarkFolder *after = m_model->mutableFolder(nf.nex))
+            after->prv = gid;
+    } else if (m_model->folder(m_model->rootFolderGid)) {
+        LarkGid T = m_model->rootFolderGid;
+        QSet<LarkGid> seen{T};
+        for (;;) {
+            const LarkGid s = m_model->folder(T)->sis;
+            if (!m_model->folder(s) || seen.contains(s))
+                break;
+            seen.insert(s);
+            T = s;
+        }
+        LarkGid L = T;
+        for (qsizetype steps = 0; steps < limit; ++steps) {
+            const LarkFolder *next = m_model->folder(m_model->folder(L)->nex);
+            if (!next || next->par == 0)
+                break;
+            L = next->gid;
+        }
+        nf.nex = m_model->folder(L)->nex;
+        nf.prv = L;
+        if (LarkFolder *after = m_model->mutableFolder(nf.nex))
+            after->prv = gid;
+        m_model->mutableFolder(L)->nex = gid;
+        m_model->mutableFolder(T)->sis = gid;
+    } else {
+        m_model->rootFolderGid = gid;
+    }
+    m_model->folders.insert(gid, nf);
+    m_newFolders.insert(gid);
+    Q_EMIT folderAdded(gid);
+    Q_EMIT foldersRelinked();
+    makeCurrent(gid);
+    reload();
+    startRename(gid, true);
+}
+
+void LarkFolderTree::indentCurrentFolder()
+{
+    if (!m_model || m_currentFolder == 0 || m_currentFolder == m_model->rootFolderGid)
+        return;
+    const LarkGid cur = m_currentFolder;
+    const LarkGid P = m_model->previousSiblingFolder(cur);
+    if (!m_model->folder(cur) || !m_model->folder(P))
+        return;
+    // The last child P has so far, found before the current folder joins it.
+    LarkGid lastChild = 0;
+    {
+        const LarkFolder *first = m_model->folder(m_model->folder(P)->nex);
+        if (first && first->par == P && first->gid != cur) {
+            lastChild = first->gid;
+            const qsizetype limit = m_model->folders.size();
+            for (qsizetype steps = 0; steps < limit; ++steps) {
+                const LarkFolder *s = m_model->folder(m_model->folder(lastChild)->sis);
+                if (!s || s->par != P || s->gid == cur)
+                    break;
+                lastChild = s->gid;
+            }
+        }
+    }
+    LarkFolder *c = m_model->mutableFolder(cur);
+    m_model->mutableFolder(P)->sis = c->sis;
+    c->par = P;
+    c->sis = 0;
+    if (lastChild)
+        m_model->mutableFolder(lastChild)->sis = cur;
+    if (m_collapsedFolders.remove(P))
+        Q_EMIT folderCollapsedChanged(P, false);
+    Q_EMIT foldersRelinked();
+    Q_EMIT folderIndented(cur);
+    reload();
+}
+
+void LarkFolderTree::outdentCurrentFolder()
+{
+    if (!m_model || m_currentFolder == 0 || m_currentFolder == m_model->rootFolderGid)
+        return;
+    const LarkGid cur = m_currentFolder;
+    const LarkFolder *c = m_model->folder(cur);
+    const LarkFolder *P = c ? m_model->folder(c->par) : nullptr;
+    if (!P || P->par == 0)
+        return; // a folder never becomes top-level by outdenting
+    const LarkGid pGid = P->gid;
+    const LarkGid lastC = m_model->lastInFolderSubtree(cur);
+
+    // Take the folder's block out of the chain first, so the walk for the end of
+    // P's remaining subtree cannot run into it.
+    const LarkGid before = c->prv;
+    const LarkGid after = m_model->folder(lastC)->nex;
+    if (LarkFolder *b = m_model->mutableFolder(before))
+        b->nex = after;
+    if (LarkFolder *a = m_model->mutableFolder(after))
+        a->prv = before;
+
+    if (LarkFolder *prevSibling = m_model->mutableFolder(m_model->previousSiblingFolder(cur)))
+        prevSibling->sis = m_model->folder(cur)->sis;
+    LarkFolder *cm = m_model->mutableFolder(cur);
+    LarkFolder *pm = m_model->mutableFolder(pGid);
+    cm->par = pm->par;
+    cm->sis = pm->sis;
+    pm->sis = cur;
+
+    const LarkGid lastP = m_model->lastInFolderSubtree(pGid);
+    LarkFolder *lp = m_model->mutableFolder(lastP);
+    const LarkGid old = lp->nex;
+    lp->nex = cur;
+    m_model->mutableFolder(cur)->prv = lastP;
+    m_model->mutableFolder(lastC)->nex = old;
+    if (LarkFolder *o = m_model->mutableFolder(old))
+        o->prv = lastC;
+
+    Q_EMIT foldersRelinked();
+    Q_EMIT folderOutdented(cur);
+    reload();
+}
+
+// Swaps two neighbouring top-level folders (second is first's next sibling)
+// together with their subtrees, so both stay at the top level.
+bool LarkFolderTree::swapTopLevelFolders(LarkGid first, LarkGid second)
+{
+    const LarkFolder *a = m_model->folder(first);
+    const LarkFolder *b = m_model->folder(second);
+    if (!a || !b || a->par != 0 || b->par != 0 || a->sis != second || first == second)
+        return false;
+    const LarkGid lastA = m_model->lastInFolderSubtree(first);
+    const LarkGid lastB = m_model->lastInFolderSubtree(second);
+    if (m_model->folder(lastA)->nex != second)
+        return false; // the chain does not run a's block straight into b's
+    const LarkGid before = a->prv;
+    const LarkGid after = m_model->folder(lastB)->nex;
+    const LarkGid prevSibling = m_model->previousSiblingFolder(first);
+    if (after == first || before == lastB)
+        return false;
+
+    if (LarkFolder *p = m_model->mutableFolder(before))
+        p->nex = second;
+    m_model->mutableFolder(second)->prv = before;
+    m_model->mutableFolder(lastB)->nex = first;
+    m_model->mutableFolder(first)->prv = lastB;
+    m_model->mutableFolder(lastA)->nex = after;
+    if (LarkFolder *n = m_model->mutableFolder(after))
+        n->prv = lastA;
+
+    if (LarkFolder *s = m_model->mutableFolder(prevSibling))
+        s->sis = second;
+    const LarkGid afterB = m_model->folder(second)->sis;
+    m_model->mutableFolder(second)->sis = first;
+    m_model->mutableFolder(first)->sis = afterB;
+    if (m_model->rootFolderGid == first)
+        m_model->rootFolderGid = second;
+    return true;
+}
+
+void LarkFolderTree::moveCurrentFolder(int direction)
+{
+    if (!m_model || !m_model->folder(m_currentFolder))
+        return;
+    const LarkGid cur = m_currentFolder;
+    const bool topLevel = m_model->folder(cur)->par == 0;
+    bool moved = false;
+    if (direction < 0) {
+        const LarkGid S = m_model->previousSiblingFolder(cur);
+        if (!m_model->folder(S))
+            return;
+        moved = topLevel ? swapTopLevelFolders(S, cur) : m_model->moveFolder(S, cur, false);
+    } else if (direction > 0) {
+        const LarkGid N = m_model->folder(cur)->sis;
+        const LarkFolder *n = m_model->folder(N);
+        if (!n || n->par != m_model->folder(cur)->par)
+            return;
+        moved = topLevel ? swapTopLevelFolders(cur, N) : m_model->moveFolder(cur, N, false);
+    }
+    if (!moved)
+        return;
+    Q_EMIT foldersRelinked();
+    reload();
+    ensureCurrentVisible();
+    update();
+    Q_EMIT folderSelected(m_currentFolder);
+}
+
+void LarkFolderTree::deleteCurrentFolder()
+{
+    if (!m_model || m_currentFolder == 0)
+        return;
+    if (m_renamingFolder != 0)
+        endRename(true);
+    const LarkGid gid = m_currentFolder;
+    const LarkFolder *f = m_model->folder(gid);
+    if (!f)
+        return;
+    const int answer = DialogMessage::question(
+        this, tr("Delete Folder"), tr("Delete folder \"%1\"?").arg(DialogMessage::escaped(f->name)),
+        DialogMessage::Yes | DialogMessage::No);
+    if (answer != DialogMessage::Yes)
+        return;
+    const int row = rowOf(gid);
+    LarkGid next = 0;
+    if (row >= 1)
+        next = m_rows.at(row - 1).gid;
+    else if (row >= 0 && row + 1 < m_rows.size())
+        next = m_rows.at(row + 1).gid;
+    makeCurrent(next);
+    Q_EMIT folderDeleted(gid);
+    reload();
+}
+
+bool LarkFolderTree::handleAltArrow(int key)
+{
+    if (!isAltArrow(key) || readOnly || !m_model || m_currentFolder == 0)
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        outdentCurrentFolder();
+        break;
+    case Qt::Key_Right:
+        indentCurrentFolder();
+        break;
+    case Qt::Key_Up:
+        moveCurrentFolder(-1);
+        break;
+    default:
+        moveCurrentFolder(1);
+        break;
+    }
+    return true;
+}
+
+// ---- events of the tree and its editor ---------------------------------------------------
+
+bool LarkFolderTree::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        if (acceptAltArrowOverride(e))
+            return true;
+        break;
+    case QEvent::KeyPress: {
+        // Tab indents in edit mode instead of moving the focus on.
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (m_editMode && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)) {
+            keyPressEvent(ke);
+            return true;
+        }
+        break;
+    }
+    case QEvent::ToolTip: {
+        if (!showTooltips || !m_model)
+            break;
+        auto *he = static_cast<QHelpEvent *>(e);
+        const int row = rowAt(he->pos().y());
+        const QString tip = row >= 0 ? folderTooltip(m_rows.at(row).gid) : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(he->globalPos(), tip, this);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+bool LarkFolderTree::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched != m_renameEditor)
+        return QWidget::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        if (acceptAltArrowOverride(e))
+            return true;
+        break;
+    case QEvent::KeyPress:
+        return handleEditorKey(static_cast<QKeyEvent *>(e));
+    case QEvent::MouseButtonPress:
+        return handleEditorMousePress(static_cast<QMouseEvent *>(e));
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+bool LarkFolderTree::handleEditorKey(QKeyEvent *ke)
+{
+    const int key = ke->key();
+    const Qt::KeyboardModifiers mods = ke->modifiers();
+    if ((mods & Qt::AltModifier) && isAltArrow(key)) {
+        if (!m_model || m_currentFolder == 0)
+            return true;
+        endRename(false);
+        handleAltArrow(key);
+        startRename(m_currentFolder, false);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Escape:
+        cancelRename();
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        endRename(false);
+        if (key == Qt::Key_Tab && !(mods & Qt::ShiftModifier))
+            indentCurrentFolder();
+        else
+            outdentCurrentFolder();
+        startRename(m_currentFolder, false);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        endRename(true);
+        addFolder();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        moveCursor(key == Qt::Key_Up ? -1 : 1, mods & Qt::ShiftModifier, true, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A press on the editor of an unnamed new folder keeps the folder, selects it and
+// arms a drag of it, so a fresh folder can be dragged into place before naming.
+bool LarkFolderTree::handleEditorMousePress(QMouseEvent *me)
+{
+    if (me->button() != Qt::LeftButton || readOnly || m_renamingFolder == 0
+        || !m_newFolders.contains(m_renamingFolder) || !m_renameEditor->text().trimmed().isEmpty())
+        return false;
+    const QPoint pos = m_renameEditor->mapTo(this, me->position().toPoint());
+    const int row = rowAt(pos.y());
+    const LarkGid gid = m_renamingFolder;
+    if (!rect().contains(pos) || row < 0 || m_rows.at(row).gid != gid)
+        return false;
+    m_keepNewFolder = gid;
+    makeCurrent(gid);
+    m_pressFolder = gid;
+    m_pressPoint = pos;
+    m_dragging = false;
+    m_moveTarget = -1;
+    m_renameCandidate = gid;
+    endRename(false);
+    setCursor(m_moveCursor);
+    grabMouse();
+    update();
+    Q_EMIT folderSelected(gid);
+    return true;
+}
+
+// ---- search and type-ahead ---------------------------------------------------------------
+
+int LarkFolderTree::searchFolders(const QString &text, bool matchCase, bool wholeWords, int startIndex)
+{
+    m_lastFindText = text;
+    if (!m_model)
+        return -1;
+    const QList<LarkGid> list = m_model->foldersInOutlineOrder();
+    if (startIndex < 0) {
+        const int at = int(list.indexOf(m_currentFolder));
+        startIndex = at < 0 ? 0 : at + 1;
+    }
+    const int failure = startIndex == 0 ? -1 : 0;
+    if (text.isEmpty())
+        return failure;
+    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int i = startIndex; i < list.size(); ++i) {
+        const QString &name = m_model->folder(list.at(i))->name;
+        int pos = name.indexOf(text, 0, cs);
+        while (wholeWords && pos >= 0) {
+            const bool before = pos > 0 && isWordChar(name.at(pos - 1));
+            const int end = pos + int(text.size());
+            const bool after = end < name.size() && isWordChar(name.at(end));
+            if (!before && !after)
+                break;
+            pos = name.indexOf(text, pos + 1, cs);
+        }
+        if (pos < 0)
+            continue;
+        const LarkGid gid = list.at(i);
+        revealFolder(gid);
+        makeCurrent(gid);
+        m_findHitGid = gid;
+        m_findHitPos = pos;
+        m_findHitLength = int(text.size());
+        ensureCurrentVisible();
+        update();
+        Q_EMIT folderSelected(gid);
+        return 1;
+    }
+    return failure;
+}
+
+void LarkFolderTree::onFindRequested(const QString &text, bool matchCase, bool wholeWords)
+{
+    const auto notFound = [this] {
+        DialogMessage::information(this, tr("Find Folder"), tr("Folder not found."), DialogMessage::Ok,
+                                   QStringLiteral("find_folder_not_found"));
+    };
+    const int result = searchFolders(text, matchCase, wholeWords, -1);
+    if (result == 0) {
+        const int answer = DialogMessage::question(this, tr("Find Folder"),
+                                                   tr("Reached end of folder list.\nContinue from beginning?"),
+                                                   DialogMessage::Yes | DialogMessage::No);
+        if (answer == DialogMessage::Yes && searchFolders(text, matchCase, wholeWords, 0) != 1)
+            notFound();
+    } else if (result < 0) {
+        notFound();
+    }
+}
+
+void LarkFolderTree::findFolder()
+{
+    DialogFindFolder dialog(m_lastFindText, this);
+    connect(&dialog, &DialogFindFolder::findRequested, this,
+            [this, &dialog] { onFindRequested(dialog.searchText(), dialog.matchCase(), dialog.wholeWords()); });
+    dialog.exec();
+    m_findHitGid = 0;
+    m_findHitPos = -1;
+    m_findHitLength = 0;
+    update();
+}
+
+void LarkFolderTree::typeAhead(const QString &keyText)
+{
+    const QString upper = keyText.toUpper();
+    if (upper.isEmpty() || !m_model || !isWordChar(upper.at(0)))
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_typeAheadTime > 1000)
+        m_typeAheadBuffer.clear();
+    m_typeAheadTime = now;
+    const bool oneRepeated = !m_typeAheadBuffer.isEmpty()
+                             && m_typeAheadBuffer.count(m_typeAheadBuffer.at(0)) == m_typeAheadBuffer.size();
+    if (oneRepeated && QString(m_typeAheadBuffer.at(0)) == upper)
+        m_typeAheadBuffer = upper;
+    else
+        m_typeAheadBuffer += upper;
+
+    const QList<LarkGid> list = m_model->foldersInOutlineOrder();
+    if (list.isEmpty())
+        return;
+    const int start = int(list.indexOf(m_currentFolder)) + 1; // 0 when not in the list
+    for (int n = 0; n < list.size(); ++n) {
+        const LarkGid gid = list.at((start + n) % list.size());
+        if (!m_model->folder(gid)->name.toUpper().startsWith(m_typeAheadBuffer))
+            continue;
+        revealFolder(gid);
+        makeCurrent(gid);
+        ensureCurrentVisible();
+        update();
+        Q_EMIT folderSelected(gid);
+        return;
+    }
+}
+
+// ---- tooltip -----------------------------------------------------------------------------
+
+QString LarkFolderTree::folderTooltip(LarkGid gid) const
+{
+    const LarkFolder *f = m_model ? m_model->folder(gid) : nullptr;
+    if (!f)
+        return QString();
+    QString tip = QStringLiteral("ID: %1 (%2)\nName: %3")
+                      .arg(QString::number(gid), QString::number(gid, 16).toUpper(), f->name);
+    if (!f->column_name.isEmpty())
+        tip += QStringLiteral("\nColumn: %1").arg(f->column_name);
+    tip += QStringLiteral("\nType: %1").arg(folderTypeName(f->type));
+    if (f->system)
+        tip += QStringLiteral(", System");
+    tip += QStringLiteral("\nItems: %1").arg(m_model->folderItems(gid).size());
+    QStringList rules;
+    for (const LarkRule &rule : std::as_const(m_model->folderRules)) {
+        if (rule.folderGid == gid)
+            rules.append(rule.name.isEmpty() ? QStringLiteral("Rule %1").arg(rule.seq) : rule.name);
+    }
+    if (!rules.isEmpty())
+        tip += QStringLiteral("\nRules: %1").arg(rules.join(QStringLiteral(", ")));
+    return tip;
+}
