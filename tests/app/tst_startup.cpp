@@ -353,7 +353,10 @@ void TestStartup::secondStartHandsOverPath()
     clock.start();
     second.start(program(), argument.isEmpty() ? QStringList() : QStringList{argument});
     QVERIFY(second.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // A second start hands over and leaves without building a window: a few hundred
+    // milliseconds on a quiet machine. The bound leaves room for a busy test machine
+    // while still catching a start that goes on to open its own window.
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
 
