@@ -234,9 +234,10 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
         return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));
     }
 
-    scriptEngine.filePath = path;
-    scriptEngine.database = &db;
+    scriptEngine.setFilePath(path);
+    scriptEngine.setDatabase(&db);
     model.clear();
+    recordEverythingChanged();
 
     const QHash<int, QString> names = folderNamesForLanguage(languageCode);
     if (!db.transaction([&] { return writeDefaults(db, names); })) {

@@ -168,6 +168,8 @@ bool LarkDocument::addTopLevelItemToFolder(LarkGid item, LarkGid folder)
     });
     if (!ok)
         model = saved;
+    else
+        recordChange(saved);
     return ok;
 }
 

@@ -678,6 +678,7 @@ bool LarkDocument::open(const QString &path, QString *error)
 
     db.close();
     model.clear();
+    recordEverythingChanged();
 
     const QString refused = larkdoc::probeDocumentFile(path);
     if (!refused.isEmpty())
@@ -691,8 +692,8 @@ bool LarkDocument::open(const QString &path, QString *error)
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
 
-    scriptEngine.filePath = path;
-    scriptEngine.database = &db;
+    scriptEngine.setFilePath(path);
+    scriptEngine.setDatabase(&db);
 
     QString damage;
     if (!larkdoc::loadDocument(*this, &damage))
@@ -705,4 +706,5 @@ bool LarkDocument::open(const QString &path, QString *error)
 void LarkDocument::loadFromDB()
 {
     larkdoc::loadDocument(*this, nullptr);
+    recordEverythingChanged();
 }

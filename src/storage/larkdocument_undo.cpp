@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,7 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
     }
     undoSnapshot = std::move(snapshot);
     undoAvailable = true;
+    recordChange(saved);
     return true;
 }
 
@@ -422,7 +424,9 @@ bool LarkDocument::performUndo()
     if (!db.transaction([this, &redo, &restored] { return rewriteFromUndoSnapshot(redo, restored); }))
         return false;
 
-    model = std::move(restored);
+    const LarkModel before = std::exchange(model, std::move(restored));
+    recordChange(before);
+    m_lastChange.notepadsChanged = withNotepads;
     lastUndoRestoredNotepads = withNotepads;
     undoSnapshot = std::move(redo);
     emit dataChanged();

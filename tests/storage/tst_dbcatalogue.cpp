@@ -3,7 +3,7 @@
 
 #include "model/foldervaluedetails.h"
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 #include "tst_dbfixture.h"
 
 #include <QTemporaryDir>

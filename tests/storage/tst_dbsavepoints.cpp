@@ -2,7 +2,7 @@
 // what happens when SQLite ends a transaction by itself.
 
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 #include "tst_dbfixture.h"
 
 #include <QTemporaryDir>

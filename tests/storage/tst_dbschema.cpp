@@ -2,7 +2,7 @@
 // nothing, how old files are brought up to date, and the journal mode.
 
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 #include "tst_dbfixture.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "model/larkmodel.h"
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 #include "tst_dbfixture.h"
 
 #include <QMap>

@@ -474,12 +474,12 @@ void TestOpen::scriptWarning()
     QCOMPARE(warnings.first().count, 3);
     QCOMPARE(warnings.first().path, p);
     QCOMPARE(doc.model.folderRules.size(), 4);
-    QCOMPARE(doc.scriptEngine.model, &doc.model);
+    QCOMPARE(doc.scriptEngine.model(), &doc.model);
 
     // Every load warns again; a document with no path never does.
     doc.loadFromDB();
     QCOMPARE(warnings.size(), 2);
-    doc.scriptEngine.filePath.clear();
+    doc.scriptEngine.setFilePath(QString());
     doc.loadFromDB();
     QCOMPARE(warnings.size(), 2);
 

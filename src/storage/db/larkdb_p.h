@@ -4,7 +4,7 @@
 // and reading helpers shared by the larkdb*.cpp files.
 
 #include "model/larkgid.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include <QByteArray>
 #include <QString>
