@@ -34,12 +34,6 @@ bool folderDiffers(const LarkFolder &a, const LarkFolder &b)
            || a.lookup_value_folder_gid != b.lookup_value_folder_gid;
 }
 
-bool ruleDiffers(const LarkRule &a, const LarkRule &b)
-{
-    return a.folderGid != b.folderGid || a.seq != b.seq || a.name != b.name || a.script != b.script
-           || a.triggerType != b.triggerType || a.enabled != b.enabled;
-}
-
 // Folders whose list differs between the two maps; lists the maps still share
 // are passed over without being read.
 void collectChangedLists(const QHash<LarkGid, QList<LarkGid>> &before, const QHash<LarkGid, QList<LarkGid>> &after,
@@ -156,7 +150,7 @@ LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after)
             if (a.size() != b.size())
                 return true;
             for (qsizetype i = 0; i < a.size(); ++i) {
-                if (ruleDiffers(*a.at(i), *b.at(i)))
+                if (!a.at(i)->sameStoredRule(*b.at(i)))
                     return true;
             }
             return false;
