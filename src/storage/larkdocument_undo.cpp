@@ -32,23 +32,9 @@ QList<QPair<LarkGid, LarkGid>> readPlainDependencies(sqlite3 *db)
 void LarkDocument::fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders)
 {
     target.itemAlarms = db.isOpen() ? loadItemAlarms() : QList<ItemAlarm>();
-    target.items = model.items;
-    target.folderItemLists = model.folderItemLists;
-    target.tliLists = model.tliLists;
-    target.linkMap = model.linkMap;
     target.plainDependencies = readPlainDependencies(db.connection());
-    target.firstItemGid = model.firstItemGid;
-    target.nextGid = model.nextGid;
+    target.model = model;
     target.includesFolders = includeFolders;
-    if (includeFolders) {
-        target.folders = model.folders;
-        target.folderRules = model.folderRules;
-        target.rootFolderGid = model.rootFolderGid;
-    } else {
-        target.folders.clear();
-        target.folderRules.clear();
-        target.rootFolderGid = 0;
-    }
 }
 
 void LarkDocument::captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore)
@@ -107,18 +93,17 @@ bool LarkDocument::performUndo()
 
     // The model as it will be; the gid counter never goes back, so a gid
     // handed out since the snapshot is never handed out again.
-    LarkModel restored = model;
-    restored.items = undoSnapshot.items;
-    restored.folderItemLists = undoSnapshot.folderItemLists;
-    restored.tliLists = undoSnapshot.tliLists;
-    restored.linkMap = undoSnapshot.linkMap;
-    restored.firstItemGid = undoSnapshot.firstItemGid;
-    restored.nextGid = std::max(model.nextGid, undoSnapshot.nextGid);
-    if (withFolders) {
-        restored.folders = undoSnapshot.folders;
-        restored.folderRules = undoSnapshot.folderRules;
-        restored.rootFolderGid = undoSnapshot.rootFolderGid;
+    LarkModel restored = undoSnapshot.model;
+    restored.nextGid = std::max(model.nextGid, undoSnapshot.model.nextGid);
+    if (!withFolders) {
+        restored.folders = model.folders;
+        restored.folderRules = model.folderRules;
+        restored.rootFolderGid = model.rootFolderGid;
     }
+    // Never part of an undo: what the rest of the model holds stays as it is now.
+    restored.globalRules = model.globalRules;
+    restored.phoneForms = model.phoneForms;
+    restored.activePhoneFormId = model.activePhoneFormId;
 
     if (!db.transaction([this, &redo, &restored] { return rewriteFromUndoSnapshot(redo, restored); }))
         return false;

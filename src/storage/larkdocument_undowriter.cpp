@@ -133,14 +133,14 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     // compared: an undo costs what the edit changed, not what the outline
     // holds.
     const bool itemsWritten =
-        model.items.forEachChangedShard(undo.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+        model.items.forEachChangedShard(undo.model.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
             for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
                 if (!was.contains(it.key()) && !db.deleteItemRows(it.key()))
                     return false;
             }
             return true;
         })
-        && model.items.forEachChangedShard(undo.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+        && model.items.forEachChangedShard(undo.model.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
                for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
                    const auto current = now.constFind(it.key());
                    const bool ok = current == now.constEnd() ? insertItemFromSnapshot(it.value())
@@ -160,14 +160,14 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     QSet<int> taken;
     int nextId = 1;
     for (const ItemAlarm &alarm : redo.itemAlarms) {
-        if (alarm.itemGid != 0 && model.items.contains(alarm.itemGid) && !undo.items.contains(alarm.itemGid))
+        if (alarm.itemGid != 0 && model.items.contains(alarm.itemGid) && !undo.model.items.contains(alarm.itemGid))
             continue;
         alarms.append(alarm);
         taken.insert(alarm.id);
         nextId = std::max(nextId, alarm.id + 1);
     }
     for (ItemAlarm alarm : undo.itemAlarms) {
-        if (alarm.itemGid == 0 || model.items.contains(alarm.itemGid) || !undo.items.contains(alarm.itemGid))
+        if (alarm.itemGid == 0 || model.items.contains(alarm.itemGid) || !undo.model.items.contains(alarm.itemGid))
             continue;
         if (taken.contains(alarm.id))
             alarm.id = nextId++;
@@ -182,7 +182,7 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     // pair is held under both of its items, so looking at the items whose
     // sets differ finds every changed pair; sets the two maps still share
     // are passed over.
-    if (model.linkMap != undo.linkMap) {
+    if (model.linkMap != undo.model.linkMap) {
         using Pair = QPair<LarkGid, QPair<LarkGid, LarkGid>>;
         QSet<Pair> gone;  // linked now, not after the undo
         QSet<Pair> back;  // linked after the undo, not now
@@ -198,9 +198,9 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
                 }
             }
         };
-        for (LarkGid folder : keysOfBoth(model.linkMap, undo.linkMap)) {
+        for (LarkGid folder : keysOfBoth(model.linkMap, undo.model.linkMap)) {
             const QHash<LarkGid, QSet<LarkGid>> now = model.linkMap.value(folder);
-            const QHash<LarkGid, QSet<LarkGid>> was = undo.linkMap.value(folder);
+            const QHash<LarkGid, QSet<LarkGid>> was = undo.model.linkMap.value(folder);
             if (now == was)
                 continue;
             collect(folder, now, was, gone);
@@ -233,13 +233,13 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     // folder keeps its collapsed flag, which the model does not hold.
     if (withFolders) {
         for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
-            if (undo.folders.contains(it.key()))
+            if (undo.model.folders.contains(it.key()))
                 continue;
             if (!db.deleteFolder(it.key()) || !db.deletePopupChoicesOfFolder(it.key())
                 || !db.deleteFolderRules(it.key()))
                 return false;
         }
-        for (const LarkFolder &f : undo.folders) {
+        for (const LarkFolder &f : undo.model.folders) {
             const auto nowIt = model.folders.constFind(f.gid);
             const bool isNew = nowIt == model.folders.constEnd();
             const LarkFolder now = isNew ? LarkFolder() : nowIt.value();
@@ -285,17 +285,17 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
                 }
             }
         }
-        if (!rulesEqual(model.folderRules, undo.folderRules)) {
+        if (!rulesEqual(model.folderRules, undo.model.folderRules)) {
             QSet<LarkGid> ruleFolders;
             for (const LarkRule &rule : std::as_const(model.folderRules))
                 ruleFolders.insert(rule.folderGid);
-            for (const LarkRule &rule : undo.folderRules)
+            for (const LarkRule &rule : undo.model.folderRules)
                 ruleFolders.insert(rule.folderGid);
             for (LarkGid folder : std::as_const(ruleFolders)) {
                 if (!db.deleteFolderRules(folder))
                     return false;
             }
-            for (const LarkRule &rule : undo.folderRules) {
+            for (const LarkRule &rule : undo.model.folderRules) {
                 if (!db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
                                        rule.enabled ? 1 : 0))
                     return false;

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(doc.model.items.isEmpty());
         QCOMPARE(doc.model.nextGid, LarkGid(1));
         QVERIFY(doc.bookmarks.isEmpty());
-        QCOMPARE(doc.undoSnapshot.nextGid, LarkGid(1));
+        QCOMPARE(doc.undoSnapshot.model.nextGid, LarkGid(1));
         QVERIFY(!doc.undoSnapshot.includesFolders && !doc.undoSnapshot.includesNotepads);
         QVERIFY(!doc.undoAvailable);
         QVERIFY(!doc.lastUndoRestoredNotepads);
