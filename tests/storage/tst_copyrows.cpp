@@ -6,7 +6,7 @@
 #include "model/larkmodel.h"
 #include "storage/db/larkdb.h"
 #include "storage/larkrowcopy.h"
-#include "tst_dbfixture.h"
+#include "documentfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

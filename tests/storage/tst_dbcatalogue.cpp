@@ -4,7 +4,7 @@
 #include "model/foldervaluedetails.h"
 #include "platform/networkdrive.h"
 #include "storage/db/larkdb.h"
-#include "tst_dbfixture.h"
+#include "documentfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -3,7 +3,7 @@
 
 #include "platform/networkdrive.h"
 #include "storage/db/larkdb.h"
-#include "tst_dbfixture.h"
+#include "documentfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

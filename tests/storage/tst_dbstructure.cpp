@@ -6,7 +6,7 @@
 #include "model/larkmodel.h"
 #include "platform/networkdrive.h"
 #include "storage/db/larkdb.h"
-#include "tst_dbfixture.h"
+#include "documentfixture.h"
 
 #include <QMap>
 #include <QSet>
