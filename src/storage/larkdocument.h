@@ -331,6 +331,7 @@ private:
     LarkChange m_lastChange;
 
 signals:
-    // The model changed after an edit was written; views refresh from it.
+    // The model changed after an edit was written; views refresh from it,
+    // reading lastChange() for the rows to update.
     void dataChanged();
 };
