@@ -12,7 +12,9 @@
 
 #include "storage/larkdocument.h"
 
+#include <QDate>
 #include <QMap>
+#include <QTime>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -141,6 +143,115 @@ void BM_Split(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Split)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The edits of the everyday commands, each timed on its own, as its undo, and
+// as its redo (the second undo); the untimed steps put the document back.
+enum class Phase { Edit, Undo, Redo };
+
+template <typename Op>
+void timePhase(benchmark::State &state, Phase phase, const Op &op)
+{
+    LarkDocument &doc = documentOf(int(state.range(0)));
+    const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model);
+    for (auto _ : state) {
+        if (phase != Phase::Edit)
+            state.PauseTiming();
+        const bool done = op(doc, leaves);
+        if (phase == Phase::Edit)
+            state.PauseTiming();
+        if (phase == Phase::Undo)
+            state.ResumeTiming();
+        const bool undone = doc.performUndo();
+        if (phase == Phase::Undo)
+            state.PauseTiming();
+        bool redone = true;
+        if (phase == Phase::Redo) {
+            state.ResumeTiming();
+            redone = doc.performUndo();
+            state.PauseTiming();
+            redone = redone && doc.performUndo();
+        }
+        state.ResumeTiming();
+        if (!done || !undone || !redone) {
+            state.SkipWithError(!done ? "the edit failed" : "the undo or redo failed");
+            break;
+        }
+    }
+}
+
+// The first folder of the type, and one where the item has no value.
+LarkGid folderOfType(const LarkModel &model, int type, LarkGid without = 0)
+{
+    LarkGid best = 0;
+    for (auto f = model.folders.constBegin(); f != model.folders.constEnd(); ++f) {
+        if (f.value().type != type || f.value().system)
+            continue;
+        if (without != 0 && !model.folderValue(without, f.key()).isNull())
+            continue;
+        if (best == 0 || f.key() < best)
+            best = f.key();
+    }
+    return best;
+}
+
+bool indentSecond(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves) { return doc.indentItem(leaves.second); }
+
+bool outdentChild(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    // The second leaf, indented outside the timing by the caller's setup, is
+    // a child of the first; outdenting it is the edit.
+    const LarkNode *n = doc.model.item(leaves.second);
+    if (!n)
+        return false;
+    if (n->par != leaves.first) {
+        if (!doc.indentItem(leaves.second))
+            return false;
+        doc.clearUndoSnapshot();
+    }
+    return doc.outdentItem(leaves.second);
+}
+
+bool moveAfterNext(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    return doc.moveItem(leaves.first, leaves.second, false);
+}
+
+bool dateLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    const LarkGid folder = folderOfType(doc.model, LarkFolder::Date);
+    return doc.setItemsDate(folder, {leaves.first}, QDate(2025, 3, 4), QTime(10, 0), 30, true);
+}
+
+bool moveToOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    const LarkNode *n = doc.model.item(leaves.first);
+    if (!n || n->folderValues.isEmpty())
+        return false;
+    const LarkGid from = n->folderValues.constBegin().key();
+    const LarkFolder *f = doc.model.folder(from);
+    const LarkGid to = f ? folderOfType(doc.model, f->type, leaves.first) : 0;
+    return to != 0 && doc.moveItemsToFolder(from, to, {leaves.first}, 0);
+}
+
+bool editText(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    return doc.setItemText(leaves.first, doc.model.item(leaves.first)->text + QLatin1Char('!'));
+}
+
+#define LARK_PHASES(Name, op)                                                                                   \
+    void BM_##Name(benchmark::State &state) { timePhase(state, Phase::Edit, op); }                               \
+    void BM_Undo##Name(benchmark::State &state) { timePhase(state, Phase::Undo, op); }                           \
+    void BM_Redo##Name(benchmark::State &state) { timePhase(state, Phase::Redo, op); }                           \
+    BENCHMARK(BM_##Name)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);                                \
+    BENCHMARK(BM_Undo##Name)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);                            \
+    BENCHMARK(BM_Redo##Name)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+
+LARK_PHASES(SetItemText, editText);
+LARK_PHASES(Indent, indentSecond);
+LARK_PHASES(Outdent, outdentChild);
+LARK_PHASES(Move, moveAfterNext);
+LARK_PHASES(Dating, dateLeaf);
+LARK_PHASES(FolderMove, moveToOtherFolder);
 
 } // namespace
 

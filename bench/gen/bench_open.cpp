@@ -10,13 +10,18 @@
 
 #include "storage/larkdocument.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
@@ -75,41 +80,46 @@ const char *const kLoadQueries[] = {
     "SELECT slot,item_gid,notepad_id,name FROM bookmarks ORDER BY slot",
 };
 
+// One plain read of every table loading reads, keeping nothing.
+void readFloor(const QByteArray &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    qint64 sink = 0;
+    for (const char *sql : kLoadQueries) {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        const int columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER:
+                    sink += sqlite3_column_int64(s, c);
+                    break;
+                case SQLITE_TEXT:
+                    sink += reinterpret_cast<const char *>(sqlite3_column_text(s, c))[0];
+                    sink += sqlite3_column_bytes(s, c);
+                    break;
+                case SQLITE_BLOB:
+                    sink += sqlite3_column_bytes(s, c);
+                    benchmark::DoNotOptimize(sqlite3_column_blob(s, c));
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(sink);
+}
+
 void BM_SqliteFloor(benchmark::State &state)
 {
     const QByteArray path = documentPath().toUtf8();
-    for (auto _ : state) {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        qint64 sink = 0;
-        for (const char *sql : kLoadQueries) {
-            sqlite3_stmt *s = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-            const int columns = sqlite3_column_count(s);
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                for (int c = 0; c < columns; ++c) {
-                    switch (sqlite3_column_type(s, c)) {
-                    case SQLITE_INTEGER:
-                        sink += sqlite3_column_int64(s, c);
-                        break;
-                    case SQLITE_TEXT:
-                        sink += reinterpret_cast<const char *>(sqlite3_column_text(s, c))[0];
-                        sink += sqlite3_column_bytes(s, c);
-                        break;
-                    case SQLITE_BLOB:
-                        sink += sqlite3_column_bytes(s, c);
-                        benchmark::DoNotOptimize(sqlite3_column_blob(s, c));
-                        break;
-                    default:
-                        break;
-                    }
-                }
-            }
-            sqlite3_finalize(s);
-        }
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(sink);
-    }
+    for (auto _ : state)
+        readFloor(path);
 }
 BENCHMARK(BM_SqliteFloor)->Unit(benchmark::kMillisecond);
 
@@ -134,6 +144,101 @@ void BM_OpenAndLoad(benchmark::State &state)
 }
 BENCHMARK(BM_OpenAndLoad)->Unit(benchmark::kMillisecond);
 
+// A reopen in one process reuses the heap the last one freed and flatters the
+// figure, so the first open is measured in a fresh child process each time,
+// alternating with a child that runs the plain-read floor. The child prints
+// its time in milliseconds and its peak memory in megabytes.
+double runChild(const char *mode, double *peakMb)
+{
+    // The shell popen starts would be /proc/self/exe for the child, so the
+    // link is read here, in this program.
+    static const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const QByteArray command = "'" + self + "' --child=" + mode + " '" + QFile::encodeName(documentPath()) + "'";
+    FILE *pipe = popen(command.constData(), "r");
+    double ms = -1;
+    double mb = 0;
+    if (pipe) {
+        if (std::fscanf(pipe, "%lf %lf", &ms, &mb) != 2)
+            ms = -1;
+        pclose(pipe);
+    }
+    if (peakMb)
+        *peakMb = std::max(*peakMb, mb);
+    return ms;
+}
+
+void BM_FirstOpenInFreshProcess(benchmark::State &state)
+{
+    double floorTotal = 0;
+    double openTotal = 0;
+    double openPeak = 0;
+    double floorPeak = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const double floorMs = runChild("floor", &floorPeak);
+        const double openMs = runChild("open", &openPeak);
+        if (floorMs < 0 || openMs < 0) {
+            state.SkipWithError("a child run failed");
+            break;
+        }
+        floorTotal += floorMs;
+        openTotal += openMs;
+        ++runs;
+        state.SetIterationTime(openMs / 1000.0);
+    }
+    if (runs > 0) {
+        state.counters["floor_ms"] = floorTotal / runs;
+        state.counters["ratio_to_floor"] = openTotal / floorTotal;
+        state.counters["open_peak_rss_MB"] = openPeak;
+        state.counters["floor_peak_rss_MB"] = floorPeak;
+    }
+}
+BENCHMARK(BM_FirstOpenInFreshProcess)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// Closing the document and letting its model go, as closing a window does.
+void BM_CloseDocument(benchmark::State &state)
+{
+    const QString path = documentPath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<LarkDocument>();
+        if (!doc->open(path)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        state.ResumeTiming();
+        doc.reset();
+    }
+}
+BENCHMARK(BM_CloseDocument)->Unit(benchmark::kMillisecond);
+
+int childMain(const char *mode, const char *path)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    if (std::strcmp(mode, "floor") == 0) {
+        readFloor(QByteArray(path));
+    } else {
+        LarkDocument doc;
+        if (!doc.open(QString::fromUtf8(path)))
+            return 1;
+        benchmark::DoNotOptimize(doc.model.items.size());
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("%f %f\n", ms, peakRssMegabytes());
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strncmp(argv[1], "--child=", 8) == 0)
+        return childMain(argv[1] + 8, argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,6 @@
 #include "syntheticdocument.h"
 
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include <QByteArray>
 #include <QFileInfo>

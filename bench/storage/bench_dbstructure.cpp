@@ -4,7 +4,7 @@
 // The counter "rows" is the number of rows the save wrote.
 
 #include "model/larkmodel.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include <QTemporaryDir>
 

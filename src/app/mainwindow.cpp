@@ -5,7 +5,7 @@
 #include "commands/larktoolbar.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
-#include "settings/theme.h"
+#include "widgets/theme.h"
 #include "settings/uistrings.h"
 #include "views/window/larkstatusbar.h"
 

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "holidays/holidayengine.h"
-#include "settings/dialogmessage.h"
-#include "settings/theme.h"
+#include "widgets/dialogmessage.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 #include <QSettings>

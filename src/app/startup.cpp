@@ -7,7 +7,7 @@
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
 #include "platform/singleinstancechannel.h"
-#include "settings/theme.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 #include <QColor>

@@ -276,7 +276,7 @@ bool LarkModel::relinkChain(const QList<LarkGid> &order)
 
 void LarkModel::rebuildSiblingLinks()
 {
-    // 1. Drop links to the item itself and to missing items.
+    // Drop links to the item itself and to missing items.
     std::optional<DenseOutline> outline(std::in_place, items);
     QList<LarkGid> damaged;
     for (qint32 i = 0; i < outline->size(); ++i) {

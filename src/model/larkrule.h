@@ -21,6 +21,13 @@ struct LarkRule
     qint32 triggerType = 0;
     bool enabled = false;
 
+    // Whether the stored columns agree; the cache below is left out.
+    bool sameStoredRule(const LarkRule &o) const
+    {
+        return folderGid == o.folderGid && seq == o.seq && name == o.name && script == o.script
+               && triggerType == o.triggerType && enabled == o.enabled;
+    }
+
     // Cache for auto-assign rules only: the script compiled as a case-insensitive
     // pattern, and whether that has been done. Never stored.
     QRegularExpression compiledRegex;

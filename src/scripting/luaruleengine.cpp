@@ -35,22 +35,40 @@ int LuaRuleEngine::countActiveScripts(const LarkModel &documentModel)
 
 void LuaRuleEngine::onFileOpened()
 {
-    if (!model || busy)
+    if (!m_model || m_busy)
         return;
-    const int count = countActiveScripts(*model);
-    if (count > 0 && !filePath.isEmpty()) {
+    const int count = countActiveScripts(*m_model);
+    if (count > 0 && !m_filePath.isEmpty()) {
         // A copy, so a handler that installs another one cannot pull the
         // running function out from under itself.
         const ScriptWarningHandler handler = scriptWarningHandler();
         if (handler)
-            handler(count, filePath);
+            handler(count, m_filePath);
+    }
+}
+
+void LuaRuleEngine::adoptLuaState(lua_State *state)
+{
+    if (state == m_state)
+        return;
+    closeLuaState();
+    m_state = state;
+}
+
+void LuaRuleEngine::closeLuaState()
+{
+    if (lua_State *state = m_state) {
+        // Cleared first so that nothing reached from lua_close finds a state
+        // that is half gone.
+        m_state = nullptr;
+        lua_close(state);
     }
 }
 
 LuaRuleEngine::~LuaRuleEngine()
 {
-    busy = true;
-    for (ScriptTimer &entry : timers) {
+    m_busy = true;
+    for (ScriptTimer &entry : m_timers) {
         if (QTimer *t = entry.timer.data()) {
             QObject::disconnect(t, nullptr, nullptr, nullptr);
             t->stop();
@@ -58,11 +76,6 @@ LuaRuleEngine::~LuaRuleEngine()
         }
         entry.timer = nullptr;
     }
-    timers.clear();
-    if (lua_State *state = L) {
-        // Cleared first so that nothing reached from lua_close finds a state
-        // that is half gone.
-        L = nullptr;
-        lua_close(state);
-    }
+    m_timers.clear();
+    closeLuaState();
 }

@@ -29,11 +29,27 @@ public:
     LuaRuleEngine &operator=(const LuaRuleEngine &) = delete;
 
     // The model that rules and scripts read and change.
-    void setModel(LarkModel *documentModel) { model = documentModel; }
+    void setModel(LarkModel *documentModel) { m_model = documentModel; }
+    LarkModel *model() const { return m_model; }
+    // The document's file, told when it is opened or created: the database
+    // scripts write through and the path exactly as the user gave it.
+    void setDatabase(LarkDB *documentDatabase) { m_database = documentDatabase; }
+    LarkDB *database() const { return m_database; }
+    void setFilePath(const QString &path) { m_filePath = path; }
+    const QString &filePath() const { return m_filePath; }
 
-    // What the application shows when an opened document holds active
-    // scripts: how many, and the document's path. The core asks nothing of
-    // the user itself; the handler decides how (and whether) to warn.
+    // The Lua state, created when a rule first needs one; null before.
+    lua_State *luaState() const { return m_state; }
+    // Takes ownership of state, closing the one held before.
+    void adoptLuaState(lua_State *state);
+    // Set while a rule or timer script runs, and for good at teardown; an
+    // evaluation refuses to start while it is set.
+    bool isBusy() const { return m_busy; }
+
+    const QList<ScriptTimer> &timers() const { return m_timers; }
+    // The engine owns the timer from here on and deletes it at teardown.
+    void addTimer(const ScriptTimer &timer) { m_timers.append(timer); }
+
     using ScriptWarningHandler = std::function<void(int activeScripts, const QString &filePath)>;
     // Process-wide; an empty handler warns nobody.
     static void setScriptWarningHandler(ScriptWarningHandler handler);
@@ -44,12 +60,13 @@ public:
     // Does nothing without a model or while the engine is busy or closing.
     void onFileOpened();
 
-    lua_State *L = nullptr;
-    LarkModel *model = nullptr;
-    LarkDB *database = nullptr;
-    // Set while a rule or timer script runs, and for good at teardown; an
-    // evaluation refuses to start while it is set.
-    bool busy = false;
-    QString filePath; // the document's path exactly as it was opened or created
-    QList<ScriptTimer> timers;
+private:
+    void closeLuaState();
+
+    lua_State *m_state = nullptr;
+    LarkModel *m_model = nullptr;
+    LarkDB *m_database = nullptr;
+    bool m_busy = false;
+    QString m_filePath; // the document's path exactly as it was opened or created
+    QList<ScriptTimer> m_timers;
 };

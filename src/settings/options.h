@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/theme.h"
+#include "settings/themecolors.h"
 
 #include <QColor>
 #include <QList>

@@ -6,14 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 #include <sqlite3.h>
 
 namespace {
 
+// Never destroyed: a document that is a static object, or that outlives
+// main() in some other way, still removes itself from a live set.
 QSet<LarkDocument *> &registry()
 {
-    static QSet<LarkDocument *> documents;
-    return documents;
+    static QSet<LarkDocument *> *const documents = new QSet<LarkDocument *>;
+    return *documents;
 }
 
 // The file SQLite has open as the connection's main database; empty for an
@@ -65,6 +69,29 @@ void LarkDocument::close()
 {
     db.close();
     model.clear();
+    recordEverythingChanged();
+}
+
+void LarkDocument::recordChange(const LarkModel &before)
+{
+    m_lastChange = LarkChange::between(before, model);
+}
+
+void LarkDocument::recordEverythingChanged()
+{
+    m_lastChange = LarkChange::everythingChanged();
+}
+
+void LarkDocument::installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapshot)
+{
+    const LarkModel before = std::exchange(model, std::move(work));
+    recordChange(before);
+    if (snapshot) {
+        undoSnapshot = std::move(*snapshot);
+        undoAvailable = true;
+    } else {
+        clearUndoSnapshot();
+    }
 }
 
 bool LarkDocument::isDatabaseOpen(const QString &path)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/larkchange.h"
 #include "model/larkmodel.h"
 #include "platform/fileidentity.h"
 #include "scripting/luaruleengine.h"
 #include "storage/alarms.h"
 #include "storage/bookmark.h"
 #include "storage/datevalue.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 #include "storage/larknotepad.h"
 #include "storage/larkundosnapshot.h"
 #include "storage/outlinelabelset.h"
@@ -162,6 +163,13 @@ public:
     bool saveTliItemsOfFolder(quint64 folderGid);
     bool saveTliItemsOfFolders(const QSet<quint64> &folderGids);
 
+    // ---- what the last edit changed ---------------------------------------------
+    // The record of the last committed edit: the items and folders whose
+    // stored rows it wrote. Valid when dataChanged() is emitted, and until the
+    // next edit commits. Opening, reloading and closing record "everything
+    // changed"; an edit refused or rolled back leaves the record alone.
+    const LarkChange &lastChange() const { return m_lastChange; }
+
     // ---- edits and undo ---------------------------------------------------------
     // Runs edit (which writes through db and changes model) as one transaction.
     // On success the state from before becomes the undo snapshot; when edit
@@ -187,6 +195,29 @@ public:
     // The snapshot of the current state: the model's shared containers plus
     // the item alarms and plain dependencies of the file.
     void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
+
+    // ---- everyday edits ------------------------------------------------------------
+    // Each changes the model and the file together in one transaction, makes
+    // the state before it the undo snapshot and emits dataChanged when it
+    // held; when a write fails the file and the model are as before and false
+    // (0) comes back.
+    //
+    // A locked item's text stays; the same text is no edit at all.
+    bool setItemText(LarkGid item, const QString &text);
+    // The item's value in a folder, as text, and its row in the folder's list.
+    bool setFolderValueText(LarkGid item, LarkGid folder, const QString &text);
+    // Refused for a folder that is not a check-mark folder.
+    bool setCheckMark(LarkGid item, LarkGid folder, bool checked);
+    // Takes the item out of the folder: its value, formatting and list rows.
+    bool clearFolderValue(LarkGid item, LarkGid folder);
+    enum class InsertPlace { After, Before, FirstChild };
+    // A new item after (as next sibling), before, or as first child of the
+    // anchor; After with anchor 0 appends a top-level item. Its gid, or 0.
+    LarkGid insertItem(LarkGid anchor, InsertPlace place, const QString &text);
+    bool indentItem(LarkGid item);
+    bool outdentItem(LarkGid item);
+    // As LarkModel::moveItem: after target's subtree, or as its first child.
+    bool moveItem(LarkGid item, LarkGid target, bool asFirstChild);
 
     // ---- deleting, joining and splitting items ----------------------------------
     // Each works the result out on a copy of the model, refuses the whole
@@ -287,11 +318,24 @@ public:
     bool lastUndoRestoredNotepads = false;
 
 private:
+    // The edit that turned before into the current model has committed.
+    void recordChange(const LarkModel &before);
+    void recordEverythingChanged();
+    // Makes work, whose rows the caller's transaction has written, the live
+    // model and records what it changed; with a snapshot, that becomes the
+    // undo state, without one the undo state is dropped.
+    void installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapshot);
+    // An undoable edit of the model followed by the structure saver; emits
+    // dataChanged when it held.
+    bool runStructureEdit(const std::function<bool(LarkModel &)> &change);
     bool rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const LarkModel &restored);
     bool insertItemFromSnapshot(const LarkNode &item);
     bool updateItemFromSnapshot(const LarkNode &now, const LarkNode &was);
 
+    LarkChange m_lastChange;
+
 signals:
-    // The model changed after an edit was written; views refresh from it.
+    // The model changed after an edit was written; views refresh from it,
+    // reading lastChange() for the rows to update.
     void dataChanged();
 };

@@ -318,8 +318,12 @@ bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepa
         undoAvailable = savedUndoAvailable;
         return false;
     }
-    if (crossDocument)
+    if (crossDocument) {
         loadFromDB();
+    } else {
+        m_lastChange = LarkChange();
+        m_lastChange.notepadsChanged = true;
+    }
     clearUndoSnapshot();
     return true;
 }

@@ -257,13 +257,14 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
     };
     if (!db.open(path))
         return failAndRemove(tr("The file %1 cannot be created.").arg(shown));
-    scriptEngine.filePath = path;
-    scriptEngine.database = &db;
+    scriptEngine.setFilePath(path);
+    scriptEngine.setDatabase(&db);
     if (!db.createSchema()) {
         why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
         return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));
     }
     model.clear();
+    recordEverythingChanged();
 
     QString damage;
     if (!larkdoc::loadDocument(*this, &damage))

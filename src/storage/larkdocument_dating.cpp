@@ -97,7 +97,8 @@ bool LarkDocument::setItemsDate(LarkGid folder, const QList<LarkGid> &items, con
             if (!applyDateValue(gid, folder, value))
                 return false;
         }
-        return saveAllFolderItems();
+        // Only the list rows that differ are written.
+        return db.saveStructure(model);
     });
     if (ok)
         emit dataChanged();
@@ -131,7 +132,7 @@ bool LarkDocument::moveItemsToDateFolder(LarkGid from, LarkGid to, const QList<L
         }
         model.tliLists.insert(from, source);
         model.tliLists.insert(to, destination);
-        return db.saveTliItems(model.tliLists) && saveAllFolderItems();
+        return db.saveStructure(model);
     });
     if (ok)
         emit dataChanged();

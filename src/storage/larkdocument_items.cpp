@@ -68,9 +68,7 @@ bool LarkDocument::deleteItems(const QList<LarkGid> &gids, QList<LarkGid> *remov
     });
     if (!written)
         return false;
-    undoSnapshot = std::move(snapshot);
-    undoAvailable = true;
-    model = std::move(work);
+    installWorkingCopy(std::move(work), &snapshot);
     if (removed)
         *removed = gone;
     if (after)
@@ -153,9 +151,7 @@ bool LarkDocument::joinItems(const QList<LarkGid> &gids)
     });
     if (!written)
         return false;
-    undoSnapshot = std::move(snapshot);
-    undoAvailable = true;
-    model = std::move(work);
+    installWorkingCopy(std::move(work), &snapshot);
     return true;
 }
 
@@ -241,8 +237,7 @@ bool LarkDocument::splitItem(LarkGid gid, int position, LarkGid *newItem)
     });
     if (!written)
         return false;
-    model = std::move(work);
-    clearUndoSnapshot();
+    installWorkingCopy(std::move(work), nullptr);
     if (newItem)
         *newItem = created;
     return true;

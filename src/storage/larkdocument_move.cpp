@@ -51,7 +51,6 @@ bool LarkDocument::moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkG
             const qsizetype i = destination.indexOf(after);
             at = i >= 0 ? i + 1 : destination.size();
         }
-        bool listsChanged = false;
         bool anyItem = false;
         for (LarkGid gid : items) {
             const LarkNode *n = model.item(gid);
@@ -62,13 +61,9 @@ bool LarkDocument::moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkG
             destination.removeAll(gid);
             at = qBound(qsizetype(0), at, destination.size());
             destination.insert(at++, gid);
-            const bool wasInSource = sourceItems.removeAll(gid) > 0;
-            if (!destinationItems.contains(gid)) {
+            sourceItems.removeAll(gid);
+            if (!destinationItems.contains(gid))
                 destinationItems.append(gid);
-                listsChanged = true;
-            } else if (wasInSource) {
-                listsChanged = true;
-            }
             model.clearFolderValue(gid, from);
             if (!db.deleteFolderValue(gid, from) || !db.deleteFolderItem(from, gid))
                 return false;
@@ -89,9 +84,8 @@ bool LarkDocument::moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkG
         model.tliLists.insert(to, destination);
         model.folderItemLists.insert(from, sourceItems);
         model.folderItemLists.insert(to, destinationItems);
-        if (listsChanged && !saveAllFolderItems())
-            return false;
-        return db.saveTliItems(model.tliLists);
+        // Only the list rows that differ are written.
+        return db.saveStructure(model);
     });
 }
 
@@ -144,7 +138,7 @@ bool LarkDocument::assignItemsToFolder(LarkGid folder, const QList<LarkGid> &ite
                 movedToTop = true;
             }
         }
-        if (movedToTop && !db.saveTliItems(model.tliLists))
+        if (movedToTop && !db.saveStructure(model))
             return false;
         return changed || movedToTop;
     });
@@ -164,10 +158,12 @@ bool LarkDocument::addTopLevelItemToFolder(LarkGid item, LarkGid folder)
         if (!db.saveFolderValueText(item, folder, QString(QLatin1String(""))))
             return false;
         model.addTliItem(folder, item);
-        return db.saveTliItems(model.tliLists);
+        return db.saveStructure(model);
     });
     if (!ok)
         model = saved;
+    else
+        recordChange(saved);
     return ok;
 }
 

@@ -230,62 +230,106 @@ private:
     typename Table::mapped_type *m_found = nullptr;
 };
 
-} // namespace
-
-namespace larkdoc {
-
-bool loadDocument(LarkDocument &doc, QString *damage)
+// Reads an open file into a document, one step per function, in the order the
+// rows depend on each other: items before the first item is found, folders
+// before their choices, values before the folder lists they imply. Repairs
+// the load makes in memory (orphan folders, date values in their old forms)
+// are collected and written back together at the end, in one transaction.
+class DocumentLoader
 {
-    LarkModel &model = doc.model;
-    LarkDB &db = doc.db;
-    sqlite3 *connection = db.connection();
-    bool damaged = false;
-    auto noteDamage = [&](int rc) {
-        if (damaged || !isDamageCode(rc))
-            return;
-        damaged = true;
-        if (damage)
-            *damage = QString::fromUtf8(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
-    };
-    // The row loaders end with a reset, which leaves the outcome of their last
-    // step as the connection's error code.
-    auto checkRead = [&] {
-        if (connection)
-            noteDamage(sqlite3_errcode(connection));
-    };
-
-    // 1. From nothing: loading never merges.
-    model.clear();
-
-    // 2. Room for every row before the rows come.
-    qint64 itemCount = 0;
-    if (connection) {
-        int rc = SQLITE_OK;
-        itemCount = countRows(connection, "SELECT COUNT(*) FROM items", &rc);
-        noteDamage(rc);
-        if (itemCount > 0)
-            model.items.reserve(itemCount);
-        const qint64 folderCount = countRows(connection, "SELECT COUNT(*) FROM folders", &rc);
-        noteDamage(rc);
-        if (folderCount > 0)
-            model.folders.reserve(folderCount);
+public:
+    explicit DocumentLoader(LarkDocument &doc)
+        : m_doc(doc), m_model(doc.model), m_db(doc.db), m_connection(doc.db.connection()), m_nodeOf(doc.model.items),
+          m_folderOf(doc.model.folders)
+    {
     }
 
-    LarkGid highestGid = 0;
-    auto noteGid = [&highestGid](LarkGid gid) {
-        if ((gid < FirstReservedGid || gid > LastReservedGid) && gid > highestGid)
-            highestGid = gid;
+    bool run(QString *damage, bool *repairFailed);
+
+private:
+    struct ValueRewrite
+    {
+        LarkGid item;
+        LarkGid folder;
+        FolderValueDetails details;
     };
 
-    // The structure rows are read below anyway; the file's structure cache
-    // is filled from the same reads, which keeps the cost of reading it away
-    // from the user's first edit without reading the file twice.
-    db.beginStructureFill(itemCount);
+    void noteDamage(int rc);
+    // The row loaders end with a reset, which leaves the outcome of their last
+    // step as the connection's error code.
+    void checkRead()
+    {
+        if (m_connection)
+            noteDamage(sqlite3_errcode(m_connection));
+    }
+    void noteGid(LarkGid gid)
+    {
+        if ((gid < FirstReservedGid || gid > LastReservedGid) && gid > m_highestGid)
+            m_highestGid = gid;
+    }
 
-    // 3. Items.
-    db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
-                          const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
-                          int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
+    void reserveRoom();
+    void readItems();
+    void findFirstItem();
+    void readFolders();
+    void findRootFolder();
+    void adoptOrphanFolders();
+    void readPopupChoices();
+    void readValues();
+    void readRules();
+    void readFolderItemLists();
+    void readTopLevelLists();
+    void readLinks();
+    void readFormattingAndImages();
+    void settleGidCounter();
+    void readPhoneFormsAndBookmarks();
+    bool writeRepairs();
+    void announceToScriptEngine();
+
+    LarkDocument &m_doc;
+    LarkModel &m_model;
+    LarkDB &m_db;
+    sqlite3 *m_connection;
+    LastFound<LarkItemTable> m_nodeOf;
+    LastFound<QHash<LarkGid, LarkFolder>> m_folderOf;
+    bool m_damaged = false;
+    QString m_damageText;
+    qint64 m_itemCount = 0;
+    LarkGid m_highestGid = 0;
+    bool m_orphansAdopted = false;
+    QList<LarkGid> m_reformattedFolders;
+    QList<ValueRewrite> m_valueRewrites;
+};
+
+void DocumentLoader::noteDamage(int rc)
+{
+    if (m_damaged || !isDamageCode(rc))
+        return;
+    m_damaged = true;
+    m_damageText = QString::fromUtf8(m_connection ? sqlite3_errmsg(m_connection) : sqlite3_errstr(rc));
+}
+
+// Room for every row before the rows come.
+void DocumentLoader::reserveRoom()
+{
+    if (!m_connection)
+        return;
+    int rc = SQLITE_OK;
+    m_itemCount = countRows(m_connection, "SELECT COUNT(*) FROM items", &rc);
+    noteDamage(rc);
+    if (m_itemCount > 0)
+        m_model.items.reserve(m_itemCount);
+    const qint64 folderCount = countRows(m_connection, "SELECT COUNT(*) FROM folders", &rc);
+    noteDamage(rc);
+    if (folderCount > 0)
+        m_model.folders.reserve(folderCount);
+}
+
+void DocumentLoader::readItems()
+{
+    m_db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
+                            const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
+                            int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
         LarkNode node;
         node.gid = gid;
         node.nex = nex;
@@ -303,34 +347,38 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         node.marked = marked != 0;
         node.setExtFlags(extFlags);
         noteGid(gid);
-        model.items.insert(gid, std::move(node));
+        m_model.items.insert(gid, std::move(node));
     });
     checkRead();
+}
 
-    // 4. The first item: the top-level item that starts the chain. A file
-    // whose chain is broken still gets one to show, if any item has no
-    // predecessor.
+// The top-level item that starts the chain. A file whose chain is broken
+// still gets one to show, if any item has no predecessor.
+void DocumentLoader::findFirstItem()
+{
     LarkGid fallbackFirst = 0;
-    for (auto it = model.items.constBegin(); it != model.items.constEnd(); ++it) {
+    for (auto it = m_model.items.constBegin(); it != m_model.items.constEnd(); ++it) {
         const LarkNode &node = it.value();
         if (node.prv != 0)
             continue;
         if (fallbackFirst == 0)
             fallbackFirst = node.gid;
         if (node.par == 0 && (node.nex != 0 || node.sis != 0)) {
-            model.firstItemGid = node.gid;
+            m_model.firstItemGid = node.gid;
             break;
         }
     }
-    if (model.firstItemGid == 0)
-        model.firstItemGid = fallbackFirst;
+    if (m_model.firstItemGid == 0)
+        m_model.firstItemGid = fallbackFirst;
+}
 
-    // 5. Folders.
-    db.forEachFolderRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, const QString &name,
-                            int type, int system, int /*collapsed*/, const QString &columnName, int align,
-                            int valign, int fmt, const QString &bgColor, LarkGid sourceFolderGid, int relMode,
-                            LarkGid reverseLookupFolderGid, LarkGid lookupViaFolderGid,
-                            LarkGid lookupValueFolderGid, int showInTickler, int ticklerColor) {
+void DocumentLoader::readFolders()
+{
+    m_db.forEachFolderRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, const QString &name,
+                              int type, int system, int /*collapsed*/, const QString &columnName, int align,
+                              int valign, int fmt, const QString &bgColor, LarkGid sourceFolderGid, int relMode,
+                              LarkGid reverseLookupFolderGid, LarkGid lookupViaFolderGid,
+                              LarkGid lookupValueFolderGid, int showInTickler, int ticklerColor) {
         noteGid(gid);
         if (isUnloadedFolderRow(gid))
             return;
@@ -360,33 +408,35 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         folder.lookup_value_folder_gid = lookupValueFolderGid;
         folder.show_in_tickler = showInTickler != 0;
         folder.tickler_color = quint8(ticklerColor & 0xff);
-        model.folders.insert(gid, std::move(folder));
+        m_model.folders.insert(gid, std::move(folder));
     });
     checkRead();
+}
 
-    // 6. The root folder.
-    for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
+void DocumentLoader::findRootFolder()
+{
+    for (auto it = m_model.folders.constBegin(); it != m_model.folders.constEnd(); ++it) {
         const LarkFolder &folder = it.value();
         if (folder.prv == 0 && folder.par == 0 && (folder.nex != 0 || folder.sis != 0)) {
-            model.rootFolderGid = folder.gid;
+            m_model.rootFolderGid = folder.gid;
             break;
         }
     }
+}
 
-    // 7. Folders that lost their parent go back under the root, in the file too.
-    if (!model.adoptOrphanFolders(false).isEmpty() && !damaged) {
-        db.beginSavepoint();
-        for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
-            const LarkFolder &f = it.value();
-            db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis);
-        }
-        db.releaseSavepoint();
-    }
+// Folders that lost their parent go back under the root; the file gets the
+// new links with the other repairs.
+void DocumentLoader::adoptOrphanFolders()
+{
+    m_orphansAdopted = !m_model.adoptOrphanFolders(false).isEmpty();
+}
 
-    // 8. Pop-up choices, in folder and seq order.
-    db.forEachPopupChoiceRow([&](LarkGid folderGid, int seq, const QString &label) {
-        const auto found = model.folders.find(folderGid);
-        if (found == model.folders.end() || seq < 0)
+// In folder and seq order.
+void DocumentLoader::readPopupChoices()
+{
+    m_db.forEachPopupChoiceRow([&](LarkGid folderGid, int seq, const QString &label) {
+        const auto found = m_model.folders.find(folderGid);
+        if (found == m_model.folders.end() || seq < 0)
             return;
         QList<QString> &choices = found.value().popupChoices;
         while (choices.size() <= seq)
@@ -394,28 +444,23 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         choices[seq] = textOrEmpty(label);
     });
     checkRead();
+}
 
-    // 9. Values, with dates brought to their canonical form. Each (item,
-    // folder) pair has one row, so an item met here is not in its folder's
-    // list yet unless the file repeats the pair.
-    struct Rewrite
-    {
-        LarkGid item;
-        LarkGid folder;
-        FolderValueDetails details;
-    };
-    QList<Rewrite> rewrites;
+// Values, with dates brought to their canonical form. Each (item, folder) pair
+// has one row, so an item met here is not in its folder's list yet unless the
+// file repeats the pair.
+void DocumentLoader::readValues()
+{
     QHash<QPair<LarkGid, LarkGid>, qsizetype> rewriteIndex;
-    QList<LarkGid> reformatted;
-    // Rows come grouped by item (the table's key starts with it), so the
-    // last item found is nearly always the next one asked for.
-    LastFound nodeOf(model.items);
-    LastFound folderOf(model.folders);
-    db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
-                                 int endTime, int multiDays, int carryForward, int advanceWarning,
-                                 int recurringType, int recurringInterval, const QString &recurringEnd,
-                                 int recurringPattern, int ticklerColor, int showInTickler) {
-        LarkNode *found = nodeOf(itemGid);
+    // Rows come grouped by item (the table's key starts with it), so the last
+    // item found is nearly always the next one asked for.
+    m_nodeOf.forget();
+    m_folderOf.forget();
+    m_db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
+                                   int endTime, int multiDays, int carryForward, int advanceWarning,
+                                   int recurringType, int recurringInterval, const QString &recurringEnd,
+                                   int recurringPattern, int ticklerColor, int showInTickler) {
+        LarkNode *found = m_nodeOf(itemGid);
         if (!found)
             return;
         LarkNode &node = *found;
@@ -434,21 +479,21 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         details.show_in_tickler = showInTickler != 0;
 
         bool changed = false;
-        LarkFolder *folderFound = folderOf(folderGid);
+        LarkFolder *folderFound = m_folderOf(folderGid);
         if (folderFound && folderFound->type == LarkFolder::Date) {
             bool touchesFormat = false;
             changed = normalizeDateValue(text, details, &touchesFormat);
             LarkFolder &folder = *folderFound;
             if (touchesFormat && folder.fmt != DateWithOneTime && folder.fmt != DateWithStartAndEnd) {
                 folder.fmt = DateWithStartAndEnd;
-                reformatted.append(folderGid);
+                m_reformattedFolders.append(folderGid);
             }
         }
 
         const bool repeated = node.folderValues.contains(folderGid);
         node.folderValues.insert(folderGid, QVariant(text));
         if (!repeated)
-            model.folderItemLists[folderGid].append(itemGid);
+            m_model.folderItemLists[folderGid].append(itemGid);
         if (!details.isEmpty())
             node.valueDetails.insert(folderGid, details);
         else
@@ -458,34 +503,20 @@ bool loadDocument(LarkDocument &doc, QString *damage)
             const QPair<LarkGid, LarkGid> key(itemGid, folderGid);
             const auto same = rewriteIndex.constFind(key);
             if (same == rewriteIndex.constEnd()) {
-                rewriteIndex.insert(key, rewrites.size());
-                rewrites.append(Rewrite{itemGid, folderGid, details});
+                rewriteIndex.insert(key, m_valueRewrites.size());
+                m_valueRewrites.append(ValueRewrite{itemGid, folderGid, details});
             } else {
-                rewrites[same.value()].details = details;
+                m_valueRewrites[same.value()].details = details;
             }
         }
     });
     checkRead();
+}
 
-    // 10. The repairs of the values, written back at once.
-    if (!damaged && !reformatted.isEmpty()) {
-        db.beginSavepoint();
-        for (LarkGid folder : std::as_const(reformatted))
-            db.updateFolderFormat(folder, DateWithStartAndEnd);
-        db.releaseSavepoint();
-    }
-    if (!damaged && !rewrites.isEmpty()) {
-        db.beginSavepoint();
-        for (const Rewrite &r : std::as_const(rewrites))
-            db.saveFolderValue(r.item, r.folder, model.folderValue(r.item, r.folder).toString(), r.details);
-        db.releaseSavepoint();
-        qInfo("LarkDocument: normalized date/time values for %d appointment rows",
-               int(rewrites.size()));
-    }
-
-    // 11. Rules.
-    db.forEachFolderRuleRow([&](LarkGid folderGid, int seq, const QString &name, const QString &script,
-                                int triggerType, int enabled) {
+void DocumentLoader::readRules()
+{
+    m_db.forEachFolderRuleRow([&](LarkGid folderGid, int seq, const QString &name, const QString &script,
+                                  int triggerType, int enabled) {
         LarkRule rule;
         rule.folderGid = folderGid;
         rule.seq = seq;
@@ -493,11 +524,11 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         rule.script = textOrEmpty(script);
         rule.triggerType = triggerType;
         rule.enabled = enabled != 0;
-        model.folderRules.append(rule);
+        m_model.folderRules.append(rule);
     });
     checkRead();
-    db.forEachGlobalRuleRow([&](int id, const QString &name, const QString &script, int triggerType,
-                                int enabled) {
+    m_db.forEachGlobalRuleRow([&](int id, const QString &name, const QString &script, int triggerType,
+                                  int enabled) {
         LarkRule rule;
         rule.folderGid = 0;
         rule.seq = id;
@@ -505,62 +536,72 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         rule.script = textOrEmpty(script);
         rule.triggerType = triggerType;
         rule.enabled = enabled != 0;
-        model.globalRules.append(rule);
+        m_model.globalRules.append(rule);
     });
     checkRead();
+}
 
-    nodeOf.forget();
-    // 12. Folder item lists. An item with a value in the folder is listed
-    // already; the others are remembered so a repeated row adds nothing.
+// An item with a value in the folder is listed already; the others are
+// remembered so a repeated row adds nothing.
+void DocumentLoader::readFolderItemLists()
+{
+    m_nodeOf.forget();
     QSet<QPair<LarkGid, LarkGid>> listedWithoutValue;
-    db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
-        const LarkNode *node = nodeOf(itemGid);
+    m_db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
+        const LarkNode *node = m_nodeOf(itemGid);
         if (node && node->folderValues.contains(folderGid))
             return;
         const QPair<LarkGid, LarkGid> key(folderGid, itemGid);
         if (listedWithoutValue.contains(key))
             return;
         listedWithoutValue.insert(key);
-        model.folderItemLists[folderGid].append(itemGid);
+        m_model.folderItemLists[folderGid].append(itemGid);
     });
     checkRead();
+}
 
-    // 13. Top-level lists, as stored.
-    db.forEachTliItemRow([&](LarkGid folderGid, LarkGid itemGid) { model.appendTliItem(folderGid, itemGid); });
+// As stored.
+void DocumentLoader::readTopLevelLists()
+{
+    m_db.forEachTliItemRow([&](LarkGid folderGid, LarkGid itemGid) { m_model.appendTliItem(folderGid, itemGid); });
     checkRead();
+}
 
-    // 14. Links of lookup folders.
-    db.forEachFolderLinkRow([&](LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid) {
-        model.addLink(folderGid, itemGid, dependsOnGid);
+// Links of lookup folders.
+void DocumentLoader::readLinks()
+{
+    m_db.forEachFolderLinkRow([&](LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid) {
+        m_model.addLink(folderGid, itemGid, dependsOnGid);
     });
     checkRead();
+}
 
-    db.endStructureFill();
-
-    // 15. Formatting of item texts and values, then images.
-    nodeOf.forget();
-    db.forEachFormatRunRow([&](LarkGid itemGid, int charPos, int styleMask, const QString &fontFamily,
-                               int fontSize, int styleFlags, int colorR, int colorG, int colorB) {
-        LarkNode *node = nodeOf(itemGid);
+// Formatting of item texts and values, then images.
+void DocumentLoader::readFormattingAndImages()
+{
+    m_nodeOf.forget();
+    m_db.forEachFormatRunRow([&](LarkGid itemGid, int charPos, int styleMask, const QString &fontFamily,
+                                 int fontSize, int styleFlags, int colorR, int colorG, int colorB) {
+        LarkNode *node = m_nodeOf(itemGid);
         if (!node)
             return;
         node->formatRuns.append(
             FormatRun{charPos, styleMask, textOrEmpty(fontFamily), fontSize, styleFlags, colorR, colorG, colorB});
     });
     checkRead();
-    db.forEachFolderValueRunRow([&](LarkGid itemGid, LarkGid folderGid, int charPos, int styleMask,
-                                    const QString &fontFamily, int fontSize, int styleFlags, int colorR,
-                                    int colorG, int colorB) {
-        LarkNode *node = nodeOf(itemGid);
+    m_db.forEachFolderValueRunRow([&](LarkGid itemGid, LarkGid folderGid, int charPos, int styleMask,
+                                      const QString &fontFamily, int fontSize, int styleFlags, int colorR,
+                                      int colorG, int colorB) {
+        LarkNode *node = m_nodeOf(itemGid);
         if (!node)
             return;
         node->valueFormatRuns[folderGid].append(
             FormatRun{charPos, styleMask, textOrEmpty(fontFamily), fontSize, styleFlags, colorR, colorG, colorB});
     });
     checkRead();
-    db.forEachAttachmentRow([&](LarkGid itemGid, int id, const QString &mimeType, const QByteArray &data,
-                                int width, int height) {
-        LarkNode *node = nodeOf(itemGid);
+    m_db.forEachAttachmentRow([&](LarkGid itemGid, int id, const QString &mimeType, const QByteArray &data,
+                                  int width, int height) {
+        LarkNode *node = m_nodeOf(itemGid);
         if (!node)
             return;
         Attachment attachment;
@@ -573,23 +614,110 @@ bool loadDocument(LarkDocument &doc, QString *damage)
         node->attachments.append(std::move(attachment));
     });
     checkRead();
+}
 
-    // 16. The gid counter, never at or below a gid in use: a stale counter
-    // would hand out the gid of an existing record and overwrite it.
-    const LarkGid stored = db.getNextGid();
-    model.nextGid = std::max<LarkGid>({stored, highestGid + 1, LarkGid(1)});
+// Never at or below a gid in use: a stale counter would hand out the gid of an
+// existing record and overwrite it.
+void DocumentLoader::settleGidCounter()
+{
+    const LarkGid stored = m_db.getNextGid();
+    m_model.nextGid = std::max<LarkGid>({stored, m_highestGid + 1, LarkGid(1)});
+}
 
-    // 17, 18. Phone forms and bookmarks.
-    doc.loadPhoneForms();
+void DocumentLoader::readPhoneFormsAndBookmarks()
+{
+    m_doc.loadPhoneForms();
     checkRead();
-    doc.loadBookmarks();
+    m_doc.loadBookmarks();
     checkRead();
+}
 
-    // 19. The script engine sees the new model and warns about its scripts.
-    doc.scriptEngine.setModel(&model);
-    if (!damaged)
-        doc.scriptEngine.onFileOpened();
-    return !damaged;
+// All the load's repairs or none: a write that fails rolls every one of them
+// back, so the file stays as it was.
+bool DocumentLoader::writeRepairs()
+{
+    if (!m_orphansAdopted && m_reformattedFolders.isEmpty() && m_valueRewrites.isEmpty())
+        return true;
+    const bool written = m_db.transaction([&] {
+        if (m_orphansAdopted) {
+            for (auto it = m_model.folders.constBegin(); it != m_model.folders.constEnd(); ++it) {
+                const LarkFolder &f = it.value();
+                if (!m_db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis))
+                    return false;
+            }
+        }
+        for (LarkGid folder : std::as_const(m_reformattedFolders)) {
+            if (!m_db.updateFolderFormat(folder, DateWithStartAndEnd))
+                return false;
+        }
+        for (const ValueRewrite &r : std::as_const(m_valueRewrites)) {
+            if (!m_db.saveFolderValue(r.item, r.folder, m_model.folderValue(r.item, r.folder).toString(), r.details))
+                return false;
+        }
+        return true;
+    });
+    if (written && !m_valueRewrites.isEmpty())
+        qInfo("LarkDocument: normalized date/time values for %d appointment rows", int(m_valueRewrites.size()));
+    return written;
+}
+
+// The script engine sees the new model and warns about its scripts.
+void DocumentLoader::announceToScriptEngine()
+{
+    m_doc.scriptEngine.setModel(&m_model);
+    if (!m_damaged)
+        m_doc.scriptEngine.onFileOpened();
+}
+
+bool DocumentLoader::run(QString *damage, bool *repairFailed)
+{
+    if (repairFailed)
+        *repairFailed = false;
+    // From nothing: loading never merges.
+    m_model.clear();
+    reserveRoom();
+
+    // The structure rows are read below anyway; the file's structure cache
+    // is filled from the same reads, which keeps the cost of reading it away
+    // from the user's first edit without reading the file twice.
+    m_db.beginStructureFill(m_itemCount);
+    readItems();
+    findFirstItem();
+    readFolders();
+    findRootFolder();
+    adoptOrphanFolders();
+    readPopupChoices();
+    readValues();
+    readRules();
+    readFolderItemLists();
+    readTopLevelLists();
+    readLinks();
+    m_db.endStructureFill();
+
+    readFormattingAndImages();
+    settleGidCounter();
+    readPhoneFormsAndBookmarks();
+
+    if (!m_damaged && !writeRepairs()) {
+        m_damaged = true;
+        m_damageText = LarkDocument::tr("its repairs could not be written (%1)")
+                           .arg(QString::fromUtf8(m_connection ? sqlite3_errmsg(m_connection) : "no connection"));
+        if (repairFailed)
+            *repairFailed = true;
+    }
+    if (m_damaged && damage)
+        *damage = m_damageText;
+    announceToScriptEngine();
+    return !m_damaged;
+}
+
+} // namespace
+
+namespace larkdoc {
+
+bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed)
+{
+    return DocumentLoader(doc).run(damage, repairFailed);
 }
 
 QString probeDocumentFile(const QString &path)
@@ -678,6 +806,7 @@ bool LarkDocument::open(const QString &path, QString *error)
 
     db.close();
     model.clear();
+    recordEverythingChanged();
 
     const QString refused = larkdoc::probeDocumentFile(path);
     if (!refused.isEmpty())
@@ -691,12 +820,16 @@ bool LarkDocument::open(const QString &path, QString *error)
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
 
-    scriptEngine.filePath = path;
-    scriptEngine.database = &db;
+    scriptEngine.setFilePath(path);
+    scriptEngine.setDatabase(&db);
 
     QString damage;
-    if (!larkdoc::loadDocument(*this, &damage))
+    bool repairFailed = false;
+    if (!larkdoc::loadDocument(*this, &damage, &repairFailed)) {
+        if (repairFailed)
+            return fail(tr("The file %1 cannot be opened: %2").arg(shown, damage));
         return fail(tr("The file %1 is damaged: %2").arg(shown, damage));
+    }
     if (error)
         error->clear();
     return true;
@@ -705,4 +838,5 @@ bool LarkDocument::open(const QString &path, QString *error)
 void LarkDocument::loadFromDB()
 {
     larkdoc::loadDocument(*this, nullptr);
+    recordEverythingChanged();
 }

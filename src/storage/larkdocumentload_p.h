@@ -10,10 +10,12 @@ class LarkDocument;
 namespace larkdoc {
 
 // Rebuilds the document's model and bookmarks from its open file and writes
-// back the load-time repairs. Returns false when SQLite reported the file
-// damaged while it was read (damage then holds SQLite's message); the model
-// then holds whatever could be read and nothing has been written.
-bool loadDocument(LarkDocument &doc, QString *damage);
+// back the load-time repairs, all in one transaction. Returns false when SQLite
+// reported the file damaged while it was read (damage then holds SQLite's
+// message), or when the repairs could not be written (repairFailed is set and
+// damage says so); the model then holds whatever could be read and the file
+// is exactly as it was.
+bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed = nullptr);
 
 // Why path cannot be opened as a document, or an empty text when it can. Looks
 // at the file without writing anything to it or beside it.

@@ -2,7 +2,7 @@
 
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_DURATIONPICKER_H
-#define LARK_WIDGETS_DURATIONPICKER_H
+#pragma once
 
 #include <QFrame>
 #include <QList>
@@ -97,5 +96,3 @@ private:
     QPushButton *m_amButton = nullptr;
     QPushButton *m_pmButton = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_HOLIDAYSOURCE_H
-#define LARK_WIDGETS_HOLIDAYSOURCE_H
+#pragma once
 
 #include <QDate>
 #include <QString>
@@ -29,5 +28,3 @@ public:
     // Whether at least one holiday on the date has the type "public".
     virtual bool isPublicHoliday(const QDate &date) = 0;
 };
-
-#endif

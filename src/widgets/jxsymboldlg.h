@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_JXSYMBOLDLG_H
-#define LARK_WIDGETS_JXSYMBOLDLG_H
+#pragma once
 
 #include <QChar>
 #include <QColor>
@@ -51,5 +50,3 @@ signals:
     // test) reach the dialog while it is modal.
     void dialogShown(QDialog *dialog);
 };
-
-#endif

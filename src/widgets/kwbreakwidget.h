@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_KWBREAKWIDGET_H
-#define LARK_WIDGETS_KWBREAKWIDGET_H
+#pragma once
 
 #include <QList>
 #include <QPair>
@@ -71,5 +70,3 @@ private:
     QScrollBar *m_hBar = nullptr;
     QScrollBar *m_vBar = nullptr;
 };
-
-#endif

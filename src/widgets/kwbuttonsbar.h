@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_KWBUTTONSBAR_H
-#define LARK_WIDGETS_KWBUTTONSBAR_H
+#pragma once
 
 #include <QColor>
 #include <QPointer>
@@ -87,5 +86,3 @@ private:
     bool m_showDigitsButton = true;
     QPointer<KwContactsTable> m_contactsTable;
 };
-
-#endif

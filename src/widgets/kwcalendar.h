@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_KWCALENDAR_H
-#define LARK_WIDGETS_KWCALENDAR_H
+#pragma once
 
 #include <QColor>
 #include <QDate>
@@ -361,5 +360,3 @@ private:
     QTimer *m_repeatTimer = nullptr;
     QPointer<QComboBox> m_countryBox;  // owned by whoever placed it
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_KWCONTACTSTABLE_H
-#define LARK_WIDGETS_KWCONTACTSTABLE_H
+#pragma once
 
 #include <QBasicTimer>
 #include <QColor>
@@ -285,5 +284,3 @@ private:
 };
 
 Q_DECLARE_METATYPE(KwContactsTableItem *)
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_KWDATEEDIT_H
-#define LARK_WIDGETS_KWDATEEDIT_H
+#pragma once
 
 #include <QColor>
 #include <QDate>
@@ -64,5 +63,3 @@ private:
     QPointer<QFrame> m_popup;
     QPointer<KwCalendar> m_calendar;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_SYMBOLGRID_H
-#define LARK_WIDGETS_SYMBOLGRID_H
+#pragma once
 
 #include <QFont>
 #include <QWidget>
@@ -53,5 +52,3 @@ private:
     int m_columns = 28;
     int m_cellWidth = 20;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LARK_WIDGETS_ZOOMPANEL_H
-#define LARK_WIDGETS_ZOOMPANEL_H
+#pragma once
 
 #include <QColor>
 #include <QFont>
@@ -24,5 +23,3 @@ private:
     QColor m_background{Qt::white};
     QColor m_foreground{Qt::black};
 };
-
-#endif

@@ -4,7 +4,7 @@
 #include "commands/larktoolbar.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingspaths.h"
-#include "settings/theme.h"
+#include "widgets/theme.h"
 #include "settings/uistrings.h"
 #include "views/window/larkstatusbar.h"
 

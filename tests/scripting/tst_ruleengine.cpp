@@ -42,12 +42,12 @@ private slots:
     void constructedEmpty()
     {
         const LuaRuleEngine engine;
-        QVERIFY(engine.L == nullptr);
-        QVERIFY(engine.model == nullptr);
-        QVERIFY(engine.database == nullptr);
-        QVERIFY(!engine.busy);
-        QVERIFY(engine.filePath.isEmpty());
-        QVERIFY(engine.timers.isEmpty());
+        QVERIFY(engine.luaState() == nullptr);
+        QVERIFY(engine.model() == nullptr);
+        QVERIFY(engine.database() == nullptr);
+        QVERIFY(!engine.isBusy());
+        QVERIFY(engine.filePath().isEmpty());
+        QVERIFY(engine.timers().isEmpty());
     }
 
     void setModelStoresThePointer()
@@ -55,9 +55,9 @@ private slots:
         LuaRuleEngine engine;
         auto *model = reinterpret_cast<LarkModel *>(quintptr(0x1000));
         engine.setModel(model);
-        QCOMPARE(engine.model, model);
+        QCOMPARE(engine.model(), model);
         engine.setModel(nullptr);
-        QVERIFY(engine.model == nullptr);
+        QVERIFY(engine.model() == nullptr);
     }
 
     void teardownStopsAndDeletesPendingTimers()
@@ -71,8 +71,8 @@ private slots:
         }
         {
             auto engine = std::make_unique<LuaRuleEngine>();
-            engine->timers.append(ScriptTimer{first, QStringLiteral("a"), QStringLiteral("x = 1")});
-            engine->timers.append(ScriptTimer{second, QStringLiteral("b"), QStringLiteral("x = 2")});
+            engine->addTimer(ScriptTimer{first, QStringLiteral("a"), QStringLiteral("x = 1")});
+            engine->addTimer(ScriptTimer{second, QStringLiteral("b"), QStringLiteral("x = 2")});
         }
         QVERIFY(first.isNull());
         QVERIFY(second.isNull());
@@ -84,7 +84,7 @@ private slots:
     {
         auto engine = std::make_unique<LuaRuleEngine>();
         auto *timer = new QTimer;
-        engine->timers.append(ScriptTimer{timer, QStringLiteral("gone"), QString()});
+        engine->addTimer(ScriptTimer{timer, QStringLiteral("gone"), QString()});
         delete timer;
         engine.reset(); // must not touch the deleted timer
         QVERIFY(!engine);
@@ -95,8 +95,8 @@ private slots:
         finalisedStates = 0;
         {
             LuaRuleEngine engine;
-            engine.L = stateWithFinaliser();
-            QVERIFY(engine.L);
+            engine.adoptLuaState(stateWithFinaliser());
+            QVERIFY(engine.luaState());
         }
         QCOMPARE(finalisedStates, 1);
         {

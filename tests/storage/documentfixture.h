@@ -1,8 +1,8 @@
 #pragma once
 
-// Shared by the document tests: a document file made in a temporary folder with
+// Shared by the storage tests: a document file made in a temporary folder with
 // the real schema, and plain SQLite helpers that read and write the file behind
-// the document's back.
+// the document's or the file layer's back.
 
 #include "storage/larkdocument.h"
 
@@ -36,42 +36,53 @@ inline bool exec(LarkDocument &doc, const QString &sql)
     return exec(doc.db.connection(), sql);
 }
 
-// Every row of the query, each as its columns' SQL literals joined by "|", in
-// the order the query gives.
-inline QStringList rows(sqlite3 *db, const QString &query)
+// How rows are written out: each column as its SQL literal ('text', NULL,
+// X'..'), or typed (t:text, null, i:1, f:1.5, b:..) for the tests of the file
+// layer that tell an integer from a text.
+enum class ColumnStyle { Literal, Typed };
+
+inline QString columnText(sqlite3_stmt *s, int c, ColumnStyle style)
+{
+    const bool typed = style == ColumnStyle::Typed;
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_NULL:
+        return typed ? QStringLiteral("null") : QStringLiteral("NULL");
+    case SQLITE_INTEGER:
+        return (typed ? QStringLiteral("i:") : QString()) + QString::number(sqlite3_column_int64(s, c));
+    case SQLITE_FLOAT:
+        return (typed ? QStringLiteral("f:") : QString()) + QString::number(sqlite3_column_double(s, c));
+    case SQLITE_BLOB: {
+        const QString hex = QString::fromLatin1(
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)).toHex());
+        return typed ? QStringLiteral("b:") + hex : QStringLiteral("X'%1'").arg(hex);
+    }
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+        if (typed)
+            return QStringLiteral("t:") + QString::fromUtf8(text, sqlite3_column_bytes(s, c));
+        return QLatin1Char('\'') + QString::fromUtf8(text) + QLatin1Char('\'');
+    }
+    }
+}
+
+// Every row of the query, its columns joined by "|", in the order the query
+// gives.
+inline QStringList rows(sqlite3 *db, const QString &query, ColumnStyle style = ColumnStyle::Literal)
 {
     QStringList result;
     sqlite3_stmt *s = nullptr;
     if (sqlite3_prepare_v2(db, query.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-        qWarning("prepare failed: %s\n%s", sqlite3_errmsg(db), qPrintable(query));
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(s);
+        if (style == ColumnStyle::Typed)
+            return {QStringLiteral("prepare failed: %1").arg(message)};
+        qWarning("prepare failed: %s\n%s", qPrintable(message), qPrintable(query));
         return {QStringLiteral("<query failed>")};
     }
     while (sqlite3_step(s) == SQLITE_ROW) {
         QStringList columns;
-        for (int c = 0; c < sqlite3_column_count(s); ++c) {
-            switch (sqlite3_column_type(s, c)) {
-            case SQLITE_NULL:
-                columns << QStringLiteral("NULL");
-                break;
-            case SQLITE_INTEGER:
-                columns << QString::number(sqlite3_column_int64(s, c));
-                break;
-            case SQLITE_FLOAT:
-                columns << QString::number(sqlite3_column_double(s, c));
-                break;
-            case SQLITE_BLOB: {
-                const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(s, c)),
-                                       sqlite3_column_bytes(s, c));
-                columns << QStringLiteral("X'%1'").arg(QString::fromLatin1(bytes.toHex()));
-                break;
-            }
-            default:
-                columns << QLatin1Char('\'')
-                               + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)))
-                               + QLatin1Char('\'');
-            }
-        }
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            columns << columnText(s, c, style);
         result << columns.join(QLatin1Char('|'));
     }
     sqlite3_finalize(s);
@@ -116,3 +127,53 @@ inline int totalChanges(LarkDocument &doc)
 }
 
 } // namespace fixture
+
+// The tests of the file layer: raw SQL on a connection and typed dumps of a
+// file's schema and rows, built without going through LarkDB.
+namespace dbtest {
+
+inline bool exec(sqlite3 *db, const QByteArray &sql)
+{
+    return fixture::exec(db, QString::fromUtf8(sql));
+}
+
+inline QStringList rows(sqlite3 *db, const QByteArray &sql)
+{
+    return fixture::rows(db, QString::fromUtf8(sql), fixture::ColumnStyle::Typed);
+}
+
+inline QString value(sqlite3 *db, const QByteArray &sql)
+{
+    const QStringList r = rows(db, sql);
+    return r.isEmpty() ? QString() : r.first();
+}
+
+inline QStringList schema(sqlite3 *db)
+{
+    return rows(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+}
+
+// The schema followed by every row of every table, each table in key order.
+inline QStringList dump(sqlite3 *db)
+{
+    QStringList out = schema(db);
+    const QStringList tables = rows(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+    for (const QString &t : tables) {
+        const QByteArray name = t.mid(2).toUtf8();
+        out << QStringLiteral("== ") + QString::fromUtf8(name);
+        out << rows(db, "SELECT * FROM " + name + " ORDER BY 1, 2");
+    }
+    return out;
+}
+
+// A raw connection of its own to a file, closed on destruction.
+struct RawFile
+{
+    sqlite3 *db = nullptr;
+    explicit RawFile(const QString &path) { sqlite3_open(path.toUtf8().constData(), &db); }
+    ~RawFile() { sqlite3_close(db); }
+    RawFile(const RawFile &) = delete;
+    RawFile &operator=(const RawFile &) = delete;
+};
+
+} // namespace dbtest

@@ -498,8 +498,8 @@ void TestCopyNotepads::failedCopyLeavesTargetAsItWas()
         notepad.columns[0].ganttStartFolder = 777;
 
     target.captureUndoSnapshot(nullptr);
-    const LarkGid undoNextGid = target.undoSnapshot.nextGid;
-    const QList<LarkGid> undoItems = sortedKeys(target.undoSnapshot.items);
+    const LarkGid undoNextGid = target.undoSnapshot.model.nextGid;
+    const QList<LarkGid> undoItems = sortedKeys(target.undoSnapshot.model.items);
     const QByteArray before = fileHash(target);
     const QList<LarkGid> itemsBefore = sortedKeys(target.model.items);
 
@@ -508,8 +508,8 @@ void TestCopyNotepads::failedCopyLeavesTargetAsItWas()
     QCOMPARE(fileHash(target), before);
     QCOMPARE(sortedKeys(target.model.items), itemsBefore);
     QVERIFY(target.undoAvailable);
-    QCOMPARE(target.undoSnapshot.nextGid, undoNextGid);
-    QCOMPARE(sortedKeys(target.undoSnapshot.items), undoItems);
+    QCOMPARE(target.undoSnapshot.model.nextGid, undoNextGid);
+    QCOMPARE(sortedKeys(target.undoSnapshot.model.items), undoItems);
     QVERIFY(!target.undoSnapshot.includesNotepads);
 }
 

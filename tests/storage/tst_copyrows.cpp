@@ -4,9 +4,9 @@
 // statements with the names of its columns.
 
 #include "model/larkmodel.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 #include "storage/larkrowcopy.h"
-#include "tst_dbfixture.h"
+#include "documentfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -3,8 +3,8 @@
 
 #include "model/foldervaluedetails.h"
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
-#include "tst_dbfixture.h"
+#include "storage/db/larkdb.h"
+#include "documentfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // what happens when SQLite ends a transaction by itself.
 
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
-#include "tst_dbfixture.h"
+#include "storage/db/larkdb.h"
+#include "documentfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

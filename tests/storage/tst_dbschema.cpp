@@ -2,8 +2,8 @@
 // nothing, how old files are brought up to date, and the journal mode.
 
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
-#include "tst_dbfixture.h"
+#include "storage/db/larkdb.h"
+#include "documentfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

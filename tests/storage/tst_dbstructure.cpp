@@ -5,8 +5,8 @@
 
 #include "model/larkmodel.h"
 #include "platform/networkdrive.h"
-#include "storage/larkdb.h"
-#include "tst_dbfixture.h"
+#include "storage/db/larkdb.h"
+#include "documentfixture.h"
 
 #include <QMap>
 #include <QSet>

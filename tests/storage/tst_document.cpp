@@ -91,14 +91,14 @@ private slots:
         QVERIFY(doc.model.items.isEmpty());
         QCOMPARE(doc.model.nextGid, LarkGid(1));
         QVERIFY(doc.bookmarks.isEmpty());
-        QCOMPARE(doc.undoSnapshot.nextGid, LarkGid(1));
+        QCOMPARE(doc.undoSnapshot.model.nextGid, LarkGid(1));
         QVERIFY(!doc.undoSnapshot.includesFolders && !doc.undoSnapshot.includesNotepads);
         QVERIFY(!doc.undoAvailable);
         QVERIFY(!doc.lastUndoRestoredNotepads);
-        QVERIFY(doc.scriptEngine.L == nullptr);
-        QVERIFY(doc.scriptEngine.model == nullptr);
-        QVERIFY(doc.scriptEngine.database == nullptr);
-        QVERIFY(doc.scriptEngine.filePath.isEmpty());
+        QVERIFY(doc.scriptEngine.luaState() == nullptr);
+        QVERIFY(doc.scriptEngine.model() == nullptr);
+        QVERIFY(doc.scriptEngine.database() == nullptr);
+        QVERIFY(doc.scriptEngine.filePath().isEmpty());
     }
 
     void isDatabaseOpenOnlyWhileAFileIsOpen()
@@ -323,7 +323,7 @@ private slots:
         engineSawClosedDatabase = false;
         auto *doc = new LarkDocument;
         QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("e.lkb"))));
-        doc->scriptEngine.database = &doc->db;
+        doc->scriptEngine.setDatabase(&doc->db);
 
         // A userdata whose finaliser runs when the engine closes its state.
         lua_State *L = luaL_newstate();
@@ -334,7 +334,7 @@ private slots:
         lua_setfield(L, -2, "__gc");
         lua_setmetatable(L, -2);
         lua_setglobal(L, "probe");
-        doc->scriptEngine.L = L;
+        doc->scriptEngine.adoptLuaState(L);
 
         documentUnderTeardown = doc;
         delete doc;

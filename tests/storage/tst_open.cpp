@@ -69,6 +69,8 @@ private slots:
     void unloadedFolderRowsKeepValues();
     void popupChoiceWithGap();
     void orphanFolderAdopted();
+    void refusedRepairLeavesTheFile_data();
+    void refusedRepairLeavesTheFile();
     void secondLoadWritesNothing();
     void scriptWarning();
 
@@ -421,6 +423,50 @@ void TestOpen::orphanFolderAdopted()
     }
 }
 
+void TestOpen::refusedRepairLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("refusal");
+    const QString orphan = QStringLiteral("UPDATE folders SET par=0 WHERE gid=34;");
+    const QString oldDate = QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value, start_time, "
+                                           "end_time) VALUES (1, 4, '2024-03-05 09:30-11:00', 0, 0);");
+    auto refuse = [](const QString &table) {
+        return QStringLiteral("CREATE TRIGGER no_update_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); "
+                              "END; CREATE TRIGGER no_insert_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                              "'refused'); END;")
+            .arg(table);
+    };
+    QTest::newRow("orphan folder") << orphan << refuse(QStringLiteral("folders"));
+    QTest::newRow("date value") << oldDate << refuse(QStringLiteral("item_folder_values"));
+    QTest::newRow("date folder format") << oldDate << refuse(QStringLiteral("folders"));
+    // The first repair is written, the second refused: neither stays.
+    QTest::newRow("second of two repairs") << orphan + oldDate << refuse(QStringLiteral("item_folder_values"));
+}
+
+// A repair the file refuses stops the open with a clear error and leaves the
+// file exactly as it was, earlier repairs of the same open included.
+void TestOpen::refusedRepairLeavesTheFile()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, refusal);
+    const QString p = makeDocument(QStringLiteral("refused.lkb"), damage + refusal);
+    QVERIFY(!p.isEmpty());
+    QStringList before;
+    {
+        LarkDocument reader;
+        QVERIFY(fixture::openFile(reader, p));
+        before = dumpAll(reader.db.connection());
+    }
+    LarkDocument doc;
+    QString error;
+    QVERIFY(!doc.open(p, &error));
+    QVERIFY2(error.contains(QStringLiteral("cannot be opened")), qPrintable(error));
+    QVERIFY(!doc.isOpen());
+    LarkDocument reader;
+    QVERIFY(fixture::openFile(reader, p));
+    QCOMPARE(dumpAll(reader.db.connection()), before);
+}
+
 void TestOpen::secondLoadWritesNothing()
 {
     const QString p = makeDocument(
@@ -474,12 +520,12 @@ void TestOpen::scriptWarning()
     QCOMPARE(warnings.first().count, 3);
     QCOMPARE(warnings.first().path, p);
     QCOMPARE(doc.model.folderRules.size(), 4);
-    QCOMPARE(doc.scriptEngine.model, &doc.model);
+    QCOMPARE(doc.scriptEngine.model(), &doc.model);
 
     // Every load warns again; a document with no path never does.
     doc.loadFromDB();
     QCOMPARE(warnings.size(), 2);
-    doc.scriptEngine.filePath.clear();
+    doc.scriptEngine.setFilePath(QString());
     doc.loadFromDB();
     QCOMPARE(warnings.size(), 2);
 

@@ -1,5 +1,4 @@
-#ifndef LARK_TESTS_WIDGETTESTHELPERS_H
-#define LARK_TESTS_WIDGETTESTHELPERS_H
+#pragma once
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -32,5 +31,3 @@ inline void release(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, 
 {
     sendMouse(w, QEvent::MouseButtonRelease, pos, b, m);
 }
-
-#endif

@@ -5,7 +5,7 @@
 #include "views/window/larkfoldertree.h"
 
 #include "model/larkmodel.h"
-#include "settings/dialogmessage.h"
+#include "widgets/dialogmessage.h"
 
 #include <QApplication>
 #include <QDateTime>

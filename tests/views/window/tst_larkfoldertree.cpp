@@ -1,7 +1,7 @@
 #include "foldertreefixture.h"
 
 #include "platform/settingspaths.h"
-#include "settings/dialogmessage.h"
+#include "widgets/dialogmessage.h"
 #include "storage/larkdocument.h"
 #include "views/window/dialogfindfolder.h"
 #include "views/window/larkfoldertree.h"

@@ -1,8 +1,8 @@
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include "platform/networkdrive.h"
-#include "storage/larkdb_cache_p.h"
-#include "storage/larkdb_p.h"
+#include "storage/db/larkdb_cache_p.h"
+#include "storage/db/larkdb_p.h"
 
 #include <QtDebug>
 

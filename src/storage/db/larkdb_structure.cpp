@@ -4,11 +4,11 @@
 // the rows that differ, so an edit costs what it changed, not what the
 // document holds.
 
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include "model/larkmodel.h"
-#include "storage/larkdb_cache_p.h"
-#include "storage/larkdb_p.h"
+#include "storage/db/larkdb_cache_p.h"
+#include "storage/db/larkdb_p.h"
 
 #include <algorithm>
 #include <limits>

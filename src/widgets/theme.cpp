@@ -1,4 +1,4 @@
-#include "settings/theme.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 #include <QPalette>

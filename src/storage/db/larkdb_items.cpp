@@ -1,9 +1,9 @@
 // Items, relations between items, user settings and folders.
 
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
-#include "storage/larkdb_cache_p.h"
-#include "storage/larkdb_p.h"
+#include "storage/db/larkdb_cache_p.h"
+#include "storage/db/larkdb_p.h"
 
 #include <QtDebug>
 

@@ -1,4 +1,4 @@
-#include "settings/inputdialogs.h"
+#include "widgets/inputdialogs.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 #include "platform/settingspaths.h"
-#include "settings/dialogmessage.h"
+#include "widgets/dialogmessage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "settings/dialogmessage.h"
+#include "widgets/dialogmessage.h"
 
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"

@@ -1,4 +1,4 @@
-#include "storage/larkdb_p.h"
+#include "storage/db/larkdb_p.h"
 
 namespace larkdb {
 

@@ -4,7 +4,7 @@
 // and reading helpers shared by the larkdb*.cpp files.
 
 #include "model/larkgid.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,132 +17,132 @@ namespace larkdb {
 // comes first; the statements after CatalogueCount serve the composites that
 // write only what changed.
 enum Slot : int {
-    S_InsertItem, // 1
-    S_UpdateItemText, // 2
-    S_UpdateItemLinks, // 3
-    S_UpdateItemLevel, // 4
-    S_UpdateItemDone, // 5
-    S_UpdateItemFormatFlags, // 6
-    S_UpdateItemHidden, // 7
-    S_UpdateItemLocked, // 8
-    S_UpdateItemMarked, // 9
-    S_UpdateItemColors, // 10
-    S_UpdateItemGanttColor, // 11
-    S_UpdateItemFont, // 12
-    S_UpdateItemExtFlags, // 13
-    S_UpdateItemLinkedTo, // 14
-    S_UpdateItemFile, // 15
-    S_UpdateItemHomeFolder, // 16
-    S_InsertDependency, // 17
-    S_DeleteDependency, // 18
-    S_DeleteDependenciesOf, // 19
-    S_SetUserSetting, // 20
-    S_GetUserSetting, // 21
-    S_DeleteUserSetting, // 22
-    S_ForEachUserSettingLike, // 23
-    S_DeleteItem, // 24
-    S_InsertFolder, // 25
-    S_UpdateFolderName, // 26
-    S_UpdateFolderColumnName, // 27
-    S_UpdateFolderType, // 28
-    S_UpdateFolderLinks, // 29
-    S_DeleteFolder, // 30
-    S_UpdateFolderCollapsed, // 31
-    S_UpdateFolderAlign, // 32
-    S_UpdateFolderVAlign, // 33
-    S_UpdateFolderFormat, // 34
-    S_UpdateFolderBgColor, // 35
-    S_UpdateFolderSource, // 36
-    S_UpdateFolderRelation, // 37
-    S_UpdateFolderTickler, // 38
-    S_InsertFolderLink, // 39
-    S_DeleteFolderLink, // 40
-    S_DeleteItemDependencies, // 41
-    S_ForEachFolderLinkRow, // 42
-    S_UpdateNotepadVisible, // 43
-    S_UpdateNotepadTabColor, // 44
-    S_SaveFolderValue, // 45
-    S_DeleteFolderValue, // 46
-    S_DeleteFolderValuesOfItem, // 47
-    S_DeleteFolderValuesOfFolder, // 48
-    S_DeleteFolderItemsOfItem, // 49
-    S_DeleteFolderItem, // 50
-    S_DeleteFolderItemsOfFolder, // 51
-    S_InsertPopupChoice, // 52
-    S_DeletePopupChoicesOfFolder, // 53
-    S_DeleteNotepadColumnsOfFolder, // 54
-    S_DeleteNotepadFoldersOfFolder, // 55
-    S_ForEachItemRow, // 56
-    S_ForEachFolderRow, // 57
-    S_ForEachFolderValueRow, // 58
-    S_ForEachPopupChoiceRow, // 59
-    S_GetNextGid, // 60
-    S_SetNextGid, // 61
-    S_InsertNotepad, // 62
-    S_InsertNotepadColumn, // 63
-    S_InsertNotepadFolder, // 64
-    S_ClearNotepads, // 65
-    S_ClearNotepadColumns, // 66
-    S_ClearNotepadFolders, // 67
-    S_ForEachNotepadRow, // 68
-    S_ForEachNotepadColumnRow, // 69
-    S_ForEachNotepadFolderRow, // 70
-    S_InsertFolderItem, // 71
-    S_ClearFolderItems, // 72
-    S_ForEachFolderItemRow, // 73
-    S_SetMetadata, // 74
-    S_GetMetadata, // 75
-    S_ForEachMetadataRow, // 76
-    S_InsertFilter, // 77
-    S_ClearFilters, // 78
-    S_InsertFilterLine, // 79
-    S_ClearFilterLines, // 80
-    S_ForEachFilterRow, // 81
-    S_ForEachFilterLineRow, // 82
-    S_InsertPhoneForm, // 83
-    S_ClearPhoneForms, // 84
-    S_ForEachPhoneFormRow, // 85
-    S_InsertNamedAlarm, // 86
-    S_ClearNamedAlarms, // 87
-    S_ForEachNamedAlarmRow, // 88
-    S_InsertItemAlarm, // 89
-    S_ClearItemAlarms, // 90
-    S_ForEachItemAlarmRow, // 91
-    S_InsertTouchUp, // 92
-    S_ClearTouchUps, // 93
-    S_ForEachTouchUpRow, // 94
-    S_InsertOutlineLabelSet, // 95
-    S_ClearOutlineLabelSets, // 96
-    S_ForEachOutlineLabelSetRow, // 97
-    S_InsertOutlineLabel, // 98
-    S_DeleteOutlineLabelsOfSet, // 99
-    S_ClearOutlineLabels, // 100
-    S_ForEachOutlineLabelRow, // 101
-    S_SaveFolderRule, // 102
-    S_DeleteFolderRules, // 103
-    S_ForEachFolderRuleRow, // 104
-    S_SaveGlobalRule, // 105
-    S_ClearGlobalRules, // 106
-    S_ForEachGlobalRuleRow, // 107
-    S_InsertFormatRun, // 108
-    S_DeleteFormatRunsOfItem, // 109
-    S_ClearFormatRuns, // 110
-    S_ForEachFormatRunRow, // 111
-    S_InsertFolderValueRun, // 112
-    S_DeleteFolderValueRuns, // 113
-    S_DeleteFolderValueRunsOfItem, // 114
-    S_DeleteFolderValueRunsOfFolder, // 115
-    S_ForEachFolderValueRunRow, // 116
-    S_SaveAttachment, // 117
-    S_DeleteAttachment, // 118
-    S_DeleteAttachmentsOfItem, // 119
-    S_ForEachAttachmentOfItem, // 120
-    S_NextAttachmentId, // 121
-    S_ForEachAttachmentRow, // 122
-    S_SaveBookmark, // 123
-    S_DeleteBookmark, // 124
-    S_ClearBookmarks, // 125
-    S_ForEachBookmarkRow, // 126
+    S_InsertItem,
+    S_UpdateItemText,
+    S_UpdateItemLinks,
+    S_UpdateItemLevel,
+    S_UpdateItemDone,
+    S_UpdateItemFormatFlags,
+    S_UpdateItemHidden,
+    S_UpdateItemLocked,
+    S_UpdateItemMarked,
+    S_UpdateItemColors,
+    S_UpdateItemGanttColor,
+    S_UpdateItemFont,
+    S_UpdateItemExtFlags,
+    S_UpdateItemLinkedTo,
+    S_UpdateItemFile,
+    S_UpdateItemHomeFolder,
+    S_InsertDependency,
+    S_DeleteDependency,
+    S_DeleteDependenciesOf,
+    S_SetUserSetting,
+    S_GetUserSetting,
+    S_DeleteUserSetting,
+    S_ForEachUserSettingLike,
+    S_DeleteItem,
+    S_InsertFolder,
+    S_UpdateFolderName,
+    S_UpdateFolderColumnName,
+    S_UpdateFolderType,
+    S_UpdateFolderLinks,
+    S_DeleteFolder,
+    S_UpdateFolderCollapsed,
+    S_UpdateFolderAlign,
+    S_UpdateFolderVAlign,
+    S_UpdateFolderFormat,
+    S_UpdateFolderBgColor,
+    S_UpdateFolderSource,
+    S_UpdateFolderRelation,
+    S_UpdateFolderTickler,
+    S_InsertFolderLink,
+    S_DeleteFolderLink,
+    S_DeleteItemDependencies,
+    S_ForEachFolderLinkRow,
+    S_UpdateNotepadVisible,
+    S_UpdateNotepadTabColor,
+    S_SaveFolderValue,
+    S_DeleteFolderValue,
+    S_DeleteFolderValuesOfItem,
+    S_DeleteFolderValuesOfFolder,
+    S_DeleteFolderItemsOfItem,
+    S_DeleteFolderItem,
+    S_DeleteFolderItemsOfFolder,
+    S_InsertPopupChoice,
+    S_DeletePopupChoicesOfFolder,
+    S_DeleteNotepadColumnsOfFolder,
+    S_DeleteNotepadFoldersOfFolder,
+    S_ForEachItemRow,
+    S_ForEachFolderRow,
+    S_ForEachFolderValueRow,
+    S_ForEachPopupChoiceRow,
+    S_GetNextGid,
+    S_SetNextGid,
+    S_InsertNotepad,
+    S_InsertNotepadColumn,
+    S_InsertNotepadFolder,
+    S_ClearNotepads,
+    S_ClearNotepadColumns,
+    S_ClearNotepadFolders,
+    S_ForEachNotepadRow,
+    S_ForEachNotepadColumnRow,
+    S_ForEachNotepadFolderRow,
+    S_InsertFolderItem,
+    S_ClearFolderItems,
+    S_ForEachFolderItemRow,
+    S_SetMetadata,
+    S_GetMetadata,
+    S_ForEachMetadataRow,
+    S_InsertFilter,
+    S_ClearFilters,
+    S_InsertFilterLine,
+    S_ClearFilterLines,
+    S_ForEachFilterRow,
+    S_ForEachFilterLineRow,
+    S_InsertPhoneForm,
+    S_ClearPhoneForms,
+    S_ForEachPhoneFormRow,
+    S_InsertNamedAlarm,
+    S_ClearNamedAlarms,
+    S_ForEachNamedAlarmRow,
+    S_InsertItemAlarm,
+    S_ClearItemAlarms,
+    S_ForEachItemAlarmRow,
+    S_InsertTouchUp,
+    S_ClearTouchUps,
+    S_ForEachTouchUpRow,
+    S_InsertOutlineLabelSet,
+    S_ClearOutlineLabelSets,
+    S_ForEachOutlineLabelSetRow,
+    S_InsertOutlineLabel,
+    S_DeleteOutlineLabelsOfSet,
+    S_ClearOutlineLabels,
+    S_ForEachOutlineLabelRow,
+    S_SaveFolderRule,
+    S_DeleteFolderRules,
+    S_ForEachFolderRuleRow,
+    S_SaveGlobalRule,
+    S_ClearGlobalRules,
+    S_ForEachGlobalRuleRow,
+    S_InsertFormatRun,
+    S_DeleteFormatRunsOfItem,
+    S_ClearFormatRuns,
+    S_ForEachFormatRunRow,
+    S_InsertFolderValueRun,
+    S_DeleteFolderValueRuns,
+    S_DeleteFolderValueRunsOfItem,
+    S_DeleteFolderValueRunsOfFolder,
+    S_ForEachFolderValueRunRow,
+    S_SaveAttachment,
+    S_DeleteAttachment,
+    S_DeleteAttachmentsOfItem,
+    S_ForEachAttachmentOfItem,
+    S_NextAttachmentId,
+    S_ForEachAttachmentRow,
+    S_SaveBookmark,
+    S_DeleteBookmark,
+    S_ClearBookmarks,
+    S_ForEachBookmarkRow,
     CatalogueCount,
     P_DeleteFolderItemByPk = CatalogueCount,
     P_UpsertTliItem,

@@ -2,11 +2,11 @@
 // document's stored lists (filters, forms, alarms, touch-ups, labels, rules,
 // formatting, attachments, bookmarks, related dates).
 
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include "model/foldervaluedetails.h"
-#include "storage/larkdb_cache_p.h"
-#include "storage/larkdb_p.h"
+#include "storage/db/larkdb_cache_p.h"
+#include "storage/db/larkdb_p.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 // itself, or rows were changed through the raw connection.
 
 #include "model/larkitemtable.h"
-#include "storage/larkdb.h"
+#include "storage/db/larkdb.h"
 
 #include <QHash>
 #include <QList>
