@@ -54,6 +54,17 @@ QDate parseStoredDate(const QString &text)
     return QDate();
 }
 
+// Whether a text is empty after trimming, without making the trimmed copy
+// (this runs for every row of every build).
+bool isWhiteSpaceOnly(const QString &s)
+{
+    for (QChar c : s) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 bool isNoneText(const QString &s)
 {
     return s.isEmpty() || s == u"<None>";
@@ -152,14 +163,14 @@ bool LarkOutlineView::isBlankItem(LarkGid, const LarkNode *node) const
 {
     if (!node)
         return false;
-    if (!node->text.trimmed().isEmpty() || !node->attachments.isEmpty())
+    if (!isWhiteSpaceOnly(node->text) || !node->attachments.isEmpty())
         return false;
     for (auto it = node->folderValues.constBegin(); it != node->folderValues.constEnd(); ++it) {
         const QVariant &v = it.value();
         if (!v.isValid() || v.isNull())
             continue;
         if (v.typeId() == QMetaType::QString) {
-            if (!v.toString().trimmed().isEmpty())
+            if (!isWhiteSpaceOnly(v.toString()))
                 return false;
         } else if (v.typeId() == QMetaType::Bool) {
             if (v.toBool())
