@@ -362,6 +362,15 @@ bool LarkModel::isTopLevelInFolder(LarkGid gid, LarkGid folderGid) const
     return true;
 }
 
+bool LarkModel::isOutermostDatedItem(LarkGid gid, LarkGid folderGid) const
+{
+    const LarkNode *node = item(gid);
+    if (node && node->par == 0)
+        return true;
+    const LarkFolder *f = folder(folderGid);
+    return f && f->type == LarkFolder::Date && isTopLevelInFolder(gid, folderGid);
+}
+
 void LarkModel::appendTliItem(LarkGid folder, LarkGid gid)
 {
     tliLists[folder].append(gid);

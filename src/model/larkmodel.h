@@ -83,6 +83,9 @@ public:
     bool hasDateValue(LarkGid item, LarkGid folder) const;
     LarkGid nearestAncestorWithValue(LarkGid item, LarkGid folder) const;
     bool isTopLevelInFolder(LarkGid item, LarkGid folder) const;
+    // A top-level item, or an item dated in a date folder none of whose
+    // ancestors is dated there: the items a day or tickler list starts from.
+    bool isOutermostDatedItem(LarkGid item, LarkGid folder) const;
 
     void appendTliItem(LarkGid folder, LarkGid item);
     void addTliItem(LarkGid folder, LarkGid item);

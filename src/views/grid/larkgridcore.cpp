@@ -96,6 +96,7 @@ void LarkGridCore::onScrollValueChanged(int value)
 void LarkGridCore::setModel(LarkModel *model)
 {
     m_model = model;
+    m_writableModel = model;
     rebuildFolderNameSet();
     requestRefresh();
     update();
@@ -284,6 +285,60 @@ void LarkGridCore::clearSelection()
     m_selectionAnchorGid = 0;
     clearTextSelection();
     m_selectOnRelease = false;
+    update();
+}
+
+void LarkGridCore::resetPosition()
+{
+    clearSelection();
+    m_currentColumn = 0;
+    m_firstVisibleRow = 0;
+    m_topRowPixelOffset = 0;
+    m_verticalScrollBar->setValue(0);
+}
+
+void LarkGridCore::setSortColumn(LarkGid, int) {}
+void LarkGridCore::setShowAllWithoutFolder(bool) {}
+void LarkGridCore::setEditingItem(LarkGid) {}
+void LarkGridCore::setFilterCriteria(const QList<FilterLine> &, bool) {}
+void LarkGridCore::setPredicateFilter(std::function<bool(LarkGid)>) {}
+void LarkGridCore::setFilterActive(bool) {}
+void LarkGridCore::clearFilters() {}
+void LarkGridCore::setQuickFilterText(const QString &) {}
+
+void LarkGridCore::setQuickFilterKey(QChar key)
+{
+    setQuickFilterText(key.isNull() ? QString() : QString(key));
+}
+
+void LarkGridCore::showLevels(int n, bool currentOnly)
+{
+    if (!m_writableModel)
+        return;
+    const auto collapsedAt = [n](const LarkNode &node) { return n >= 0 && node.lvl != 0 && node.lvl >= n; };
+    if (currentOnly) {
+        if (LarkNode *node = m_writableModel->mutableItem(m_currentItemGid))
+            node->collapsed = collapsedAt(*node);
+    } else {
+        // Only items whose flag changes are written, so unchanged shards stay shared.
+        QList<LarkGid> changed;
+        for (auto it = m_writableModel->items.cbegin(); it != m_writableModel->items.cend(); ++it) {
+            if (it.value().collapsed != collapsedAt(it.value()))
+                changed.append(it.key());
+        }
+        for (LarkGid gid : changed) {
+            if (LarkNode *node = m_writableModel->mutableItem(gid))
+                node->collapsed = !node->collapsed;
+        }
+    }
+    refresh();
+}
+
+void LarkGridCore::setFilteredMark(bool on)
+{
+    if (m_filterActive == on)
+        return;
+    m_filterActive = on;
     update();
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 
 class LarkModel;
+struct FilterLine;
 struct LarkNode;
 class QComboBox;
 class QScrollBar;
@@ -67,7 +68,11 @@ public:
     QList<LarkRowId> selectedItems() const;
     QList<LarkRowId> selectedOrCurrentItems() const;
     QFont fontForItem(LarkGid gid) const;
+    // No current item, nothing selected, scrolled to the top.
+    void resetPosition();
     LarkGid currentItem() const { return m_currentItemGid; }
+    // The item a mouse press began on, 0 for none.
+    LarkGid pressedItem() const { return m_pressedGid; }
     int currentRow() const { return m_currentRow; }
     int currentColumn() const { return m_currentColumn; }
     const QSet<LarkRowId> &selectedGids() const { return m_selectedGids; }
@@ -109,6 +114,29 @@ public:
     QComboBox *searchCombo() const { return m_searchCombo; }
     void setSearchHighlight(LarkGid matchGid, const QRegularExpression &pattern);
     void clearSearchHighlight();
+
+    // ---- settings that the view on top decides -------------------------------------
+    // Menus and the calendar hold views as grids; these reach the outline view's
+    // state through the grid. The grid alone has no sort, filter or editor state.
+    virtual void setSortColumn(LarkGid folder, int mode);
+    virtual void setShowAllWithoutFolder(bool on);
+    virtual void setEditingItem(LarkGid gid);
+    virtual void setFilterCriteria(const QList<FilterLine> &lines, bool matchAll);
+    virtual void setPredicateFilter(std::function<bool(LarkGid)> predicate);
+    virtual void setFilterActive(bool on);
+    virtual void clearFilters();
+    virtual void setQuickFilterText(const QString &text);
+    void setQuickFilterKey(QChar key);
+    // Collapses every item at level n or deeper (n < 0 expands all), or only the
+    // current item, then refreshes. Collapsing is a display state: it is written
+    // to the model directly, outside any document edit.
+    void showLevels(int n, bool currentOnly);
+    // The saved filter applied to the view, 0 for none (the header's Filter button reads it).
+    int appliedSavedFilterId() const { return m_appliedSavedFilterId; }
+    void setAppliedSavedFilterId(int id) { m_appliedSavedFilterId = id; }
+    // The header band's filtered mark.
+    void setFilteredMark(bool on);
+    bool filteredMark() const { return m_filterActive; }
 
     // ---- colours ------------------------------------------------------------------
     void setBackgroundColor(const QColor &c);
@@ -252,6 +280,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
+    // The model as given to setModel, for the few view commands (show levels)
+    // that write display flags of items; rows and painting only read.
+    LarkModel *writableModel() const { return m_writableModel; }
+
     QList<LarkRowId> m_rowIds;
     QTextDocument m_textDocument;
 
@@ -279,6 +311,8 @@ private:
     QColor m_defaultBackgroundColor;
     QColor m_gridLineColor;
     const LarkModel *m_model = nullptr; // read only: the grid never changes items
+    LarkModel *m_writableModel = nullptr;
+    int m_appliedSavedFilterId = 0;
     QList<GridColumn> m_columns;
     QList<GridColumn> m_savedColumns;
     bool m_folderColumnsShown = true;

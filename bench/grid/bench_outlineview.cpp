@@ -1,0 +1,166 @@
+// Rebuilding the rows of an outline view (row building, row information and
+// labels) over the 100,000-item synthetic document shown whole, after a
+// one-item text edit; and a notepad of numbered top-level siblings at 10,000
+// and 100,000 items. Run by hand:
+//   build/bench/grid/bench_outlineview
+// LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
+
+#include "syntheticdocument.h"
+
+#include "storage/larkdocument.h"
+#include "views/grid/larkoutlineview.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void reportMedian(benchmark::State &state, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty())
+        state.counters["median_ms"] = ms.at(ms.size() / 2);
+}
+
+LarkDocument &document()
+{
+    static QTemporaryDir dir;
+    static LarkDocument *doc = [] {
+        QString path = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
+        if (path.isEmpty()) {
+            path = dir.filePath(QStringLiteral("synthetic.lkb"));
+            QString error;
+            if (!writeSyntheticDocument(path, SyntheticDocumentSize(), &error)) {
+                std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
+                std::exit(1);
+            }
+        }
+        auto *d = new LarkDocument;
+        if (!d->open(path)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        return d;
+    }();
+    return *doc;
+}
+
+QList<OutlineLabelLevel> threeLevels()
+{
+    return {{"1,2,3", "", ".", "", "", false}, {"a,b,c", "", ")", "", "", true}, {"i,ii,iii", "", "", "", "", true}};
+}
+
+// The whole document as one notepad with numbering labels; the first build is
+// the first after opening, then each build follows a one-item text edit.
+void BM_NotebookRebuildAfterEdit(benchmark::State &state)
+{
+    LarkModel &model = document().model;
+    LarkOutlineView view;
+    view.resize(1280, 800);
+    view.setOutlineLabels(threeLevels());
+    view.setShowAllWithoutFolder(true);
+    const auto first = Clock::now();
+    view.setModel(&model);
+    state.counters["first_build_ms"] = msSince(first);
+    state.counters["rows"] = view.rowCount();
+    const LarkGid edited = view.rowId(view.rowCount() / 2);
+    std::vector<double> ms;
+    int n = 0;
+    for (auto _ : state) {
+        model.mutableItem(edited)->text = QStringLiteral("edited %1").arg(++n);
+        const auto start = Clock::now();
+        view.refresh();
+        ms.push_back(msSince(start));
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_NotebookRebuildAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Numbered top-level siblings, every tenth collapsed, in one folder section.
+void BM_NumberedSiblings(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    LarkModel model;
+    const LarkGid folder = model.createFolder(QStringLiteral("Notebook"), 3);
+    LarkGid last = 0;
+    for (int i = 0; i < count; ++i) {
+        const LarkGid g = last ? model.createSiblingItem(last, QStringLiteral("Item %1").arg(i))
+                               : model.appendTopLevelItem(QStringLiteral("Item 0"), 1);
+        model.appendFolderItem(folder, g);
+        if (i % 10 == 0)
+            model.mutableItem(g)->collapsed = true;
+        last = g;
+    }
+    LarkOutlineView view;
+    view.resize(1280, 800);
+    view.setModel(&model);
+    view.setOutlineLabels(threeLevels());
+    view.setViewFolders({folder});
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        view.refresh();
+        ms.push_back(msSince(start));
+    }
+    reportMedian(state, ms);
+    state.counters["label_state_bytes_per_row"] = double(view.perRowStateBytes()) / std::max(1, view.rowCount());
+}
+BENCHMARK(BM_NumberedSiblings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Heap the view keeps per row beyond the grid's: measured around a view and a
+// plain grid-sized view without labels would not separate them, so the view
+// reports its own containers.
+void BM_ViewStatePerRow(benchmark::State &state)
+{
+    LarkModel &model = document().model;
+    double perRow = 0;
+    double mallocPerRow = 0;
+    for (auto _ : state) {
+        LarkOutlineView view;
+        view.resize(1280, 800);
+        view.setShowAllWithoutFolder(true);
+        view.setOutlineLabels(threeLevels());
+        view.setModel(&model);
+        perRow = double(view.perRowStateBytes()) / std::max(1, view.rowCount());
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        view.setOutlineLabels({});
+        view.setViewFolders({});
+        view.setShowAllWithoutFolder(false);
+        view.refresh();
+        const size_t after = mallinfo2().uordblks;
+        mallocPerRow = (double(before) - double(after)) / std::max(1, int(model.items.size()));
+    }
+    state.counters["view_bytes_per_row"] = perRow;
+    state.counters["freed_with_rows_bytes_per_row"] = mallocPerRow; // grid's share included
+}
+BENCHMARK(BM_ViewStatePerRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,305 @@
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkmodel.h"
+
+#include <QScrollBar>
+#include <QStringList>
+#include <QVariant>
+
+LarkOutlineView::LarkOutlineView(QWidget *parent) : LarkGridCore(parent) {}
+
+LarkOutlineView::~LarkOutlineView() = default;
+
+int LarkOutlineView::trailingEmptyItemCount() const
+{
+    return m_outlineMode == OutlineNotepad ? 20 : -1;
+}
+
+bool LarkOutlineView::isFolderHeaderRow(int row) const
+{
+    return rowId(row) == kFolderHeaderRowId && row < rowCount();
+}
+
+void LarkOutlineView::currentItemChanged(LarkGid, int)
+{
+    m_currentHeaderFolder = 0;
+}
+
+void LarkOutlineView::rowsRebuilt()
+{
+    rebuildRowLabels();
+}
+
+// ---- folders, mode and date ------------------------------------------------------------
+
+void LarkOutlineView::setViewFolders(const QList<LarkGid> &folders)
+{
+    if (folders == m_viewFolders && folders.value(0, 0) == m_primaryFolder)
+        return;
+    resetHeaderDrag();
+    m_viewFolders = folders;
+    m_primaryFolder = folders.value(0, 0);
+    resetPosition();
+    requestRefresh();
+}
+
+void LarkOutlineView::setViewFolder(LarkGid folder)
+{
+    const bool same = folder == 0 ? m_viewFolders.isEmpty()
+                                  : m_viewFolders.size() == 1 && m_viewFolders.first() == folder;
+    if (same)
+        return;
+    m_primaryFolder = folder;
+    m_viewFolders = folder == 0 ? QList<LarkGid>() : QList<LarkGid>{folder};
+    resetPosition();
+    requestRefresh();
+}
+
+void LarkOutlineView::setOutlineMode(LarkOutlineMode mode)
+{
+    if (mode == m_outlineMode)
+        return;
+    m_outlineMode = mode;
+    requestRelayout();
+}
+
+void LarkOutlineView::setViewDate(const QDate &date)
+{
+    if (date == m_viewDate && !m_viewDateEnd.isValid())
+        return;
+    m_viewDate = date;
+    m_viewDateEnd = QDate();
+    m_dayHeaderDates.clear();
+    requestRefresh();
+}
+
+void LarkOutlineView::setViewDateRange(const QDate &start, const QDate &end)
+{
+    if (start == m_viewDate && end == m_viewDateEnd)
+        return;
+    m_viewDate = start;
+    m_viewDateEnd = end;
+    m_dayHeaderDates.clear();
+    requestRefresh();
+}
+
+void LarkOutlineView::setCollapsedFolders(const QSet<LarkGid> &folders)
+{
+    if (folders == m_collapsedFolders)
+        return;
+    m_collapsedFolders = folders;
+    requestRefresh();
+}
+
+void LarkOutlineView::setHoistedItems(const QSet<LarkGid> &items, bool active)
+{
+    m_hoistedItems = items;
+    m_hoistActive = active;
+    requestRefresh();
+}
+
+void LarkOutlineView::setHideBlankItems(bool on)
+{
+    if (on == m_hideBlankItems)
+        return;
+    m_hideBlankItems = on;
+    requestRefresh();
+}
+
+void LarkOutlineView::setItemFullText(LarkGid gid, bool full)
+{
+    if (full == m_fullTextItems.contains(gid))
+        return;
+    if (full)
+        m_fullTextItems.insert(gid);
+    else
+        m_fullTextItems.remove(gid);
+    rebuildRowLabels();
+    requestRelayout();
+}
+
+void LarkOutlineView::setSortColumn(LarkGid folder, int mode)
+{
+    if (mode < 0 || mode >= 3)
+        mode = 0;
+    if (mode == 0)
+        folder = 0;
+    if (folder == m_sortFolder && mode == m_sortMode)
+        return;
+    m_sortFolder = folder;
+    m_sortMode = mode;
+    requestRefresh();
+}
+
+void LarkOutlineView::setShowAllWithoutFolder(bool on)
+{
+    if (on == m_showAllWithoutFolder)
+        return;
+    m_showAllWithoutFolder = on;
+    if (m_viewFolders.isEmpty())
+        requestRefresh();
+}
+
+void LarkOutlineView::setEditingItem(LarkGid gid)
+{
+    if (gid == m_editingItem)
+        return;
+    m_editingItem = gid;
+    rebuildRowLabels();
+    update();
+}
+
+// ---- filters -------------------------------------------------------------------------------
+
+namespace {
+
+// In the phone book the current item follows the filter: the first shown item.
+void selectFirstShownContact(LarkOutlineView *view)
+{
+    if (!view->model())
+        return;
+    for (int r = 0; r < view->rowCount(); ++r) {
+        const LarkRowId id = view->rowId(r);
+        if (!isSentinelRowId(id) && view->model()->item(id)) {
+            view->setCurrentItem(id);
+            return;
+        }
+    }
+    view->clearSelection();
+}
+
+} // namespace
+
+void LarkOutlineView::setFilterCriteria(const QList<FilterLine> &lines, bool matchAll)
+{
+    m_filterCriteria = lines;
+    m_rowPredicate = nullptr;
+    if (!matchAll) {
+        for (FilterLine &line : m_filterCriteria)
+            line.connector = 1;
+    }
+    m_filterActive = !m_filterCriteria.isEmpty();
+    filterInstalled();
+}
+
+void LarkOutlineView::setPredicateFilter(std::function<bool(LarkGid)> predicate)
+{
+    m_filterCriteria.clear();
+    m_rowPredicate = std::move(predicate);
+    m_filterActive = bool(m_rowPredicate);
+    filterInstalled();
+}
+
+void LarkOutlineView::filterInstalled()
+{
+    // A filter set by hand is no longer the saved filter the header shows.
+    setAppliedSavedFilterId(0);
+    if (isPhonebookMode()) {
+        if (m_filterActive) {
+            m_quickFilterText.clear();
+            m_keptContacts.clear();
+        }
+        invalidateMatchingContacts(false);
+    }
+    filterStateChanged();
+}
+
+void LarkOutlineView::filterStateChanged()
+{
+    setFilteredMark(m_filterActive);
+    update();
+    requestRefresh();
+    if (isPhonebookMode())
+        selectFirstShownContact(this);
+}
+
+void LarkOutlineView::setFilterActive(bool on)
+{
+    if (on == m_filterActive)
+        return;
+    m_filterActive = on;
+    filterStateChanged();
+}
+
+void LarkOutlineView::clearFilters()
+{
+    m_filterCriteria.clear();
+    m_rowPredicate = nullptr;
+    m_filterActive = false;
+    invalidateMatchingContacts(true);
+    filterStateChanged();
+}
+
+void LarkOutlineView::setQuickFilterText(const QString &text)
+{
+    m_quickFilterText = text.toUpper();
+    invalidateMatchingContacts(true);
+    verticalScrollBar()->setValue(0);
+    requestRefresh();
+    if (isPhonebookMode())
+        selectFirstShownContact(this);
+}
+
+void LarkOutlineView::addQuickFilterMatch(LarkGid gid)
+{
+    if (!isPhonebookMode() || !model() || gid == 0)
+        return;
+    if (const LarkGid top = model()->topLevelAncestor(gid))
+        m_keptContacts.insert(top);
+}
+
+void LarkOutlineView::invalidateMatchingContacts(bool alsoKept)
+{
+    if (alsoKept)
+        m_keptContacts.clear();
+    m_matchingContacts.clear();
+    m_matchingContactsValid = false;
+}
+
+void LarkOutlineView::setMatchList(const QList<LarkGid> &gids, LarkGid focus)
+{
+    m_phoneMatchList.clear();
+    QSet<LarkGid> seen;
+    for (LarkGid g : gids) {
+        if (g != 0 && model() && model()->item(g) && !seen.contains(g)) {
+            seen.insert(g);
+            m_phoneMatchList.append(g);
+        }
+    }
+    // The search-match highlight of the focus item belongs to the phone book
+    // search, which is not wired to the grid yet.
+    Q_UNUSED(focus);
+    update();
+}
+
+void LarkOutlineView::setDeleteBatchRequestedGids(const QList<LarkGid> &gids)
+{
+    static const char *const batch = "_lkDeleteBatchRequestedGids";
+    static const char *const phoneBatch = "_lkPhoneDeleteBatchRequestedGids";
+    if (gids.size() < 2) {
+        setProperty(batch, QVariant());
+        setProperty(phoneBatch, QVariant());
+        return;
+    }
+    QStringList texts;
+    texts.reserve(gids.size());
+    for (LarkGid g : gids)
+        texts.append(QString::number(g));
+    setProperty(batch, texts);
+    setProperty(phoneBatch, isPhonebookMode() ? QVariant(texts) : QVariant());
+}
+
+qsizetype LarkOutlineView::perRowStateBytes() const
+{
+    qsizetype bytes = m_rowInfo.capacity() * qsizetype(sizeof(RowInfo))
+        + m_rowNumbers.capacity() * qsizetype(sizeof(qint32));
+    // Hash entries: key, value and about one control byte per slot at half load.
+    bytes += m_labelTexts.capacity() * qsizetype(sizeof(LarkRowId) + sizeof(QString) + 2);
+    for (auto it = m_labelTexts.cbegin(); it != m_labelTexts.cend(); ++it)
+        bytes += (it.value().capacity() + 1) * 2 + 16;
+    bytes += (m_headerRowFolders.capacity() + m_headerLabelItems.capacity()) * qsizetype(sizeof(int) + sizeof(LarkGid) + 2);
+    bytes += qsizetype(m_index.order.capacity() * sizeof(LarkGid) + m_index.childStart.capacity() * sizeof(int)
+                       + m_index.childList.capacity() * sizeof(int))
+        + m_index.position.capacity() * qsizetype(sizeof(LarkGid) + sizeof(int) + 2);
+    return bytes;
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "storage/savedfilter.h"
+#include "views/grid/larkgridcore.h"
+#include "views/grid/outlinelabellevel.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+// What kind of row a row-list entry is.
+enum LarkRowKind : quint8 {
+    RowKindItem = 0,
+    RowKindFolderHeader = 1,
+    RowKindDayHeader = 2,
+    RowKindTimeSlot = 4,
+};
+
+// What an outline view shows.
+enum LarkOutlineMode : int {
+    OutlineNotepad = 0,
+    OutlinePhonebook = 1,
+    OutlineTickler = 2,
+    OutlineDay = 3,
+};
+
+// Per row, rebuilt with the rows.
+struct RowInfo
+{
+    LarkGid folder = 0;     // the folder of the row's section
+    QDate date;             // day-header rows only
+    qint32 minuteOfDay = -1; // time-slot rows only
+    quint8 kind = RowKindItem;
+    // An ancestor shown only for the folder members below it.
+    bool contextOnly = false;
+};
+
+// A folder and the items of its section, in row order.
+struct FolderSection
+{
+    LarkGid folder = 0;
+    QList<LarkGid> items;
+};
+
+// The rows of a notepad, a phone book, a tickler list or a day, built from the
+// model: one section per shown folder, each item once, ancestors before the
+// members below them and whole subtrees under members. The view holds gids
+// only and looks every item up in the model; a build never writes the model,
+// and a damaged outline (parent cycles, links to missing items) still gives
+// rows.
+class LarkOutlineView : public LarkGridCore
+{
+    Q_OBJECT
+
+public:
+    explicit LarkOutlineView(QWidget *parent = nullptr);
+    ~LarkOutlineView() override;
+
+    // ---- folders, mode and date --------------------------------------------------
+    void setViewFolders(const QList<LarkGid> &folders);
+    void setViewFolder(LarkGid folder);
+    const QList<LarkGid> &viewFolders() const { return m_viewFolders; }
+    LarkGid primaryFolder() const { return m_primaryFolder; }
+    void setOutlineMode(LarkOutlineMode mode);
+    LarkOutlineMode outlineMode() const { return m_outlineMode; }
+    void setViewDate(const QDate &date);
+    void setViewDateRange(const QDate &start, const QDate &end);
+    QDate viewDate() const { return m_viewDate; }
+    QDate viewDateEnd() const { return m_viewDateEnd; }
+    void setCollapsedFolders(const QSet<LarkGid> &folders);
+    const QSet<LarkGid> &collapsedFolders() const { return m_collapsedFolders; }
+    void setHoistedItems(const QSet<LarkGid> &items, bool active);
+    void setHideBlankItems(bool on);
+    void setItemFullText(LarkGid gid, bool full);
+
+    // ---- overrides of the grid's settings ------------------------------------------
+    void setSortColumn(LarkGid folder, int mode) override;
+    LarkGid sortFolder() const { return m_sortFolder; }
+    int sortMode() const { return m_sortMode; }
+    void setShowAllWithoutFolder(bool on) override;
+    bool showAllWithoutFolder() const { return m_showAllWithoutFolder; }
+    void setEditingItem(LarkGid gid) override;
+    LarkGid editingItem() const { return m_editingItem; }
+
+    // ---- filters ---------------------------------------------------------------------
+    void setFilterCriteria(const QList<FilterLine> &lines, bool matchAll) override;
+    void setPredicateFilter(std::function<bool(LarkGid)> predicate) override;
+    void setFilterActive(bool on) override;
+    void clearFilters() override;
+    void setQuickFilterText(const QString &text) override;
+    const QList<FilterLine> &filterCriteria() const { return m_filterCriteria; }
+    bool hasRowPredicate() const { return bool(m_rowPredicate); }
+    bool filterActive() const { return m_filterActive; }
+    const QString &quickFilterText() const { return m_quickFilterText; }
+    void addQuickFilterMatch(LarkGid gid);
+    void invalidateMatchingContacts(bool alsoKept);
+    void setMatchList(const QList<LarkGid> &gids, LarkGid focus);
+    void clearMatchList() { m_phoneMatchList.clear(); }
+    const QList<LarkGid> &matchList() const { return m_phoneMatchList; }
+
+    // Announces a delete of several items to the panel before requestDelete.
+    void setDeleteBatchRequestedGids(const QList<LarkGid> &gids);
+
+    // ---- rows --------------------------------------------------------------------------
+    const QHash<int, LarkGid> &headerRowFolders() const { return m_headerRowFolders; }
+    const QList<RowInfo> &rowInfo() const { return m_rowInfo; }
+    int rowKind(int row) const;
+    QList<LarkGid> effectiveFolderItems(LarkGid folder) const;
+    QList<FolderSection> sectionsFromRows() const;
+    void rowsFromSections(const QList<FolderSection> &sections);
+    QPair<int, int> sectionBounds(int row) const;
+    LarkGid folderOfRow(int row) const;
+    int viewFolderIndex(LarkGid folder) const;
+    int viewFolderIndexOfRow(int row) const;
+    int headerRowOfViewFolder(int index) const;
+    bool hasHoistedAncestor(LarkGid gid) const;
+    bool isSectionCollapsed(LarkGid folder) const;
+
+    // ---- labels --------------------------------------------------------------------------
+    void setOutlineLabels(const QList<OutlineLabelLevel> &levels);
+    void clearOutlineLabels();
+    const QList<OutlineLabelLevel> &outlineLabels() const { return m_outlineLabels; }
+    // The label drawn left of an item row or a time-slot row: a time in the
+    // day view, a date in the tickler, the numbering label otherwise.
+    QString rowLabel(LarkRowId id) const;
+    QString outlineLabelFor(LarkGid gid) const;
+    int labelSequenceNumber(LarkGid gid) const;
+    // The item whose numbering label a folder-header row shows (0 for none).
+    LarkGid headerLabelItem(int row) const;
+    bool isBlankItem(LarkGid gid, const LarkNode *node) const;
+    // Heap bytes of the view's per-row state beyond the grid's.
+    qsizetype perRowStateBytes() const;
+
+signals:
+    void requestInsertSibling(LarkGid afterGid);
+    void requestInsertChild(LarkGid parentGid);
+    void requestIndent(LarkGid gid);
+    void requestOutdent(LarkGid gid);
+    void requestDelete(LarkGid gid);
+    void requestInsertFirst();
+    void itemCollapseChanged(LarkGid gid, bool collapsed);
+
+protected:
+    int trailingEmptyItemCount() const override;
+    void buildRows() override;
+    void rowsRebuilt() override;
+    bool isFolderHeaderRow(int row) const override;
+    bool isPhonebookMode() const override { return m_outlineMode == OutlinePhonebook; }
+    void currentItemChanged(LarkGid gid, int row) override;
+
+private:
+    // Preorder of the outline with a children index over positions, built once
+    // per build; items outside the outline chain (reachable in the day view)
+    // follow the chain.
+    struct OutlineIndex
+    {
+        std::vector<LarkGid> order;  // outline order, then the extra items
+        qsizetype chainLength = 0;   // entries of order that are in outline order
+        QHash<LarkGid, int> position;
+        std::vector<int> childStart; // children of position p: childList[childStart[p] .. childStart[p+1])
+        std::vector<int> childList;
+        bool childrenBuilt = false;
+    };
+
+    void buildBaseRows();
+    void keepItemRows(const std::function<bool(LarkGid)> &keep);
+    void applyHoistFilter();
+    void applyDateFilter();
+    void dropEmptyFirstItem();
+    void dropLookupListEntries();
+    void dropBlankItems();
+    void rebuildRowInfo();
+    void rebuildRowLabels();
+
+    QList<LarkGid> sectionItems(LarkGid folder) const;
+    void ensureOutlineOrder() const;
+    void ensureChildren() const;
+    struct Visited;
+    void walkSubtree(LarkGid gid, QList<LarkGid> &out, Visited &visited) const;
+    QList<LarkGid> ancestorsRootFirst(LarkGid gid) const;
+    QList<LarkGid> phonebookExpansion(const QList<LarkGid> &list) const;
+    QList<LarkGid> contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const;
+    bool hasValue(const LarkNode &node, LarkGid folder) const;
+    int labelRecordIndex(int level) const;
+    QString labelPart(const OutlineLabelLevel &r, int number) const;
+    void labelsChanged();
+    void filterInstalled();
+    void filterStateChanged();
+    void resetHeaderDrag() {}
+
+    QList<LarkGid> m_viewFolders;
+    LarkGid m_primaryFolder = 0;
+    LarkOutlineMode m_outlineMode = OutlineNotepad;
+    QDate m_viewDate;
+    QDate m_viewDateEnd;
+    QHash<int, QDate> m_dayHeaderDates;
+    QSet<LarkGid> m_collapsedFolders;
+    LarkGid m_sortFolder = 0;
+    int m_sortMode = 0;
+    bool m_showAllWithoutFolder = false;
+    LarkGid m_editingItem = 0;
+    QSet<LarkGid> m_fullTextItems;
+    bool m_hideBlankItems = false;
+    QSet<LarkGid> m_hoistedItems;
+    bool m_hoistActive = false;
+    LarkGid m_currentHeaderFolder = 0;
+
+    QList<FilterLine> m_filterCriteria;
+    std::function<bool(LarkGid)> m_rowPredicate;
+    bool m_filterActive = false;
+    QString m_quickFilterText;
+    QSet<LarkGid> m_keptContacts;
+    QSet<LarkGid> m_matchingContacts;
+    bool m_matchingContactsValid = false;
+    QList<LarkGid> m_phoneMatchList;
+
+    QHash<int, LarkGid> m_headerRowFolders;
+    QList<RowInfo> m_rowInfo;
+    QList<OutlineLabelLevel> m_outlineLabels;
+    // Numbering is kept as one sequence number per row and spelled out when a
+    // label is asked for, so 100,000 numbered rows cost four bytes each.
+    QList<qint32> m_rowNumbers;
+    QHash<LarkRowId, QString> m_labelTexts; // time and date labels of day and tickler views
+    QHash<int, LarkGid> m_headerLabelItems;
+
+    mutable OutlineIndex m_index;
+    mutable bool m_indexValid = false;
+    bool m_building = false;
+};

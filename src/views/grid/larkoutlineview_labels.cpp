@@ -1,0 +1,406 @@
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkmodel.h"
+
+#include <QDateTime>
+#include <QTime>
+#include <QVarLengthArray>
+
+#include <vector>
+
+namespace {
+
+// A clock time as the label column shows it: " 2:30p ".
+QString clockLabel(int minuteOfDay)
+{
+    const int hour = minuteOfDay / 60;
+    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+    return QStringLiteral(" %1:%2%3 ")
+        .arg(h12)
+        .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? QLatin1Char('a') : QLatin1Char('p'));
+}
+
+// The start time of an appointment in minutes after midnight, -1 for none:
+// its slot, else the time in its value text.
+int startMinute(const LarkModel &m, LarkGid gid, LarkGid folder)
+{
+    const int slot = m.folderValueDetails(gid, folder).start_time;
+    if (slot >= 1 && slot <= 288)
+        return (slot - 1) * 5;
+    const QString text = m.folderValue(gid, folder).toString();
+    if (text.size() <= 10)
+        return -1;
+    QString rest = text.mid(10).trimmed();
+    if (rest.startsWith(QLatin1Char('T')))
+        rest.remove(0, 1);
+    QTime t = QTime::fromString(rest.left(5), QStringLiteral("HH:mm"));
+    if (!t.isValid())
+        t = QDateTime::fromString(text, QStringLiteral("M/d/yyyy h:mm AP")).time();
+    return t.isValid() ? t.hour() * 60 + t.minute() : -1;
+}
+
+// A stored date: "yyyy-MM-dd" at the front, else the whole text in one of the
+// written forms.
+QDate parseStoredDate(const QString &text)
+{
+    if (text.size() >= 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-'))
+        return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    for (const char *format : {"yyyy-MM-dd", "M/d/yyyy", "MM/dd/yyyy"}) {
+        const QDate d = QDate::fromString(text, QLatin1String(format));
+        if (d.isValid())
+            return d;
+    }
+    return QDate();
+}
+
+// Whether a text is empty after trimming, without making the trimmed copy
+// (this runs for every row of every build).
+bool isWhiteSpaceOnly(const QString &s)
+{
+    for (QChar c : s) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+bool isNoneText(const QString &s)
+{
+    return s.isEmpty() || s == u"<None>";
+}
+
+} // namespace
+
+// ---- row information -------------------------------------------------------------------
+
+void LarkOutlineView::rebuildRowInfo()
+{
+    m_rowInfo.clear();
+    m_rowInfo.reserve(m_rowIds.size());
+    const LarkModel *m = model();
+    std::vector<quint8> member(std::size_t(m_rowIds.size()), 0);
+    QHash<LarkGid, QSet<LarkGid>> listedMembers; // per folder: its top-level and item lists
+    const auto isMember = [&](LarkGid gid, const LarkNode &node, LarkGid folder) {
+        if (folder == 0)
+            return false;
+        if (node.folderValues.contains(folder))
+            return true;
+        auto it = listedMembers.find(folder);
+        if (it == listedMembers.end()) {
+            QSet<LarkGid> set;
+            for (LarkGid g : m->tliItems(folder))
+                set.insert(g);
+            for (LarkGid g : m->folderItems(folder))
+                set.insert(g);
+            it = listedMembers.insert(folder, set);
+        }
+        return it->contains(gid);
+    };
+
+    LarkGid folder = m_primaryFolder;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        RowInfo info;
+        if (id == kFolderHeaderRowId) {
+            folder = m_headerRowFolders.value(int(r), m_primaryFolder);
+            const auto day = m_dayHeaderDates.constFind(int(r));
+            if (day != m_dayHeaderDates.constEnd()) {
+                info.kind = RowKindDayHeader;
+                info.date = day.value();
+            } else {
+                info.kind = RowKindFolderHeader;
+            }
+        } else if (isSentinelRowId(id)) {
+            info.kind = RowKindTimeSlot;
+            info.minuteOfDay = qint32(id & 0xFFFFFFFFULL);
+        } else if (const LarkNode *node = m ? m->item(id) : nullptr) {
+            member[std::size_t(r)] = isMember(id, *node, folder);
+        }
+        info.folder = folder;
+        m_rowInfo.append(info);
+    }
+
+    // Ancestor rows above a real member, that are not members themselves, are
+    // shown for context only.
+    QVarLengthArray<QPair<int, int>, 32> stack; // row, level
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const quint8 kind = m_rowInfo.at(r).kind;
+        if (kind == RowKindFolderHeader || kind == RowKindDayHeader) {
+            stack.clear();
+            continue;
+        }
+        const LarkNode *node = kind == RowKindItem && m ? m->item(m_rowIds.at(r)) : nullptr;
+        if (!node)
+            continue;
+        while (!stack.isEmpty() && stack.last().second >= node->lvl)
+            stack.removeLast();
+        if (member[std::size_t(r)] && !isBlankItem(node->gid, node)) {
+            for (const auto &entry : stack) {
+                if (!member[std::size_t(entry.first)])
+                    m_rowInfo[entry.first].contextOnly = true;
+            }
+        }
+        stack.append({int(r), int(node->lvl)});
+    }
+}
+
+int LarkOutlineView::rowKind(int row) const
+{
+    if (row < 0)
+        return RowKindItem;
+    if (row < m_rowInfo.size())
+        return m_rowInfo.at(row).kind;
+    const LarkRowId id = rowId(row);
+    if (id == kFolderHeaderRowId)
+        return m_dayHeaderDates.contains(row) ? RowKindDayHeader : RowKindFolderHeader;
+    return isSentinelRowId(id) ? RowKindTimeSlot : RowKindItem;
+}
+
+// ---- labels ---------------------------------------------------------------------------------
+
+bool LarkOutlineView::isBlankItem(LarkGid, const LarkNode *node) const
+{
+    if (!node)
+        return false;
+    if (!isWhiteSpaceOnly(node->text) || !node->attachments.isEmpty())
+        return false;
+    for (auto it = node->folderValues.constBegin(); it != node->folderValues.constEnd(); ++it) {
+        const QVariant &v = it.value();
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (v.typeId() == QMetaType::QString) {
+            if (!isWhiteSpaceOnly(v.toString()))
+                return false;
+        } else if (v.typeId() == QMetaType::Bool) {
+            if (v.toBool())
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LarkOutlineView::setOutlineLabels(const QList<OutlineLabelLevel> &levels)
+{
+    m_outlineLabels = levels;
+    labelsChanged();
+}
+
+void LarkOutlineView::clearOutlineLabels()
+{
+    m_outlineLabels.clear();
+    labelsChanged();
+}
+
+void LarkOutlineView::labelsChanged()
+{
+    rebuildRowLabels();
+    requestRelayout();
+    update();
+}
+
+void LarkOutlineView::rebuildRowLabels()
+{
+    m_labelTexts.clear();
+    m_rowNumbers.clear();
+    m_headerLabelItems.clear();
+    const LarkModel *m = model();
+    if (!m)
+        return;
+
+    if (m_outlineMode == OutlineTickler || m_outlineMode == OutlineDay) {
+        m_labelTexts.reserve(m_rowIds.size());
+        bool haveFolder = false;
+        LarkGid folder = 0;
+        int lastMinutes = -1;
+        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+            const LarkRowId id = m_rowIds.at(r);
+            if (id == kFolderHeaderRowId) {
+                haveFolder = m_headerRowFolders.contains(int(r));
+                folder = m_headerRowFolders.value(int(r), 0);
+                lastMinutes = -1;
+                continue;
+            }
+            if (isSentinelRowId(id)) {
+                const int minutes = int(id & 0xFFFFFFFFULL);
+                m_labelTexts.insert(id, clockLabel(minutes));
+                lastMinutes = -1;
+                continue;
+            }
+            const LarkNode *node = m->item(id);
+            if (!haveFolder || !node)
+                continue;
+            if (m_outlineMode == OutlineDay) {
+                if (node->par != 0 && rowOf(node->par) >= 0)
+                    continue;
+                const int minutes = startMinute(*m, id, folder);
+                if (minutes >= 0 && minutes != lastMinutes) {
+                    m_labelTexts.insert(id, clockLabel(minutes));
+                    lastMinutes = minutes;
+                }
+                continue;
+            }
+            if (node->lvl > 1)
+                continue;
+            QVariant value = m->folderValue(id, folder);
+            if ((!value.isValid() || value.isNull()) && r < m_rowInfo.size() && m_rowInfo.at(r).contextOnly) {
+                // An ancestor shown for its dated members shows the first date below it.
+                for (qsizetype next = r + 1; next < m_rowIds.size(); ++next) {
+                    const LarkRowId nid = m_rowIds.at(next);
+                    if (nid == kFolderHeaderRowId)
+                        break;
+                    if (isSentinelRowId(nid) || !m->isInSubtree(nid, id))
+                        continue;
+                    const QVariant v = m->folderValue(nid, folder);
+                    if (v.isValid() && !v.isNull()) {
+                        value = v;
+                        break;
+                    }
+                }
+            }
+            const QString text = value.toString();
+            if (text.isEmpty())
+                continue;
+            const QDate date = parseStoredDate(text);
+            if (date.isValid())
+                m_labelTexts.insert(id, QStringLiteral(" %1 ").arg(date.toString(QStringLiteral("M/d/yyyy"))));
+        }
+        return;
+    }
+
+    if (m_outlineLabels.isEmpty())
+        return;
+
+    // Sequence numbers in one pass: per level, the siblings counted since the
+    // last row that ends a run of siblings (a header, a shallower item, a row
+    // without an item, or a sibling that restarts the sequence). Blank and
+    // skipped siblings take a number but do not advance it.
+    m_rowNumbers.resize(m_rowIds.size());
+    std::vector<int> run(257, 0);
+    int deepest = 0; // highest level with a non-zero run
+    const auto resetAbove = [&](int level) {
+        for (int l = level + 1; l <= deepest; ++l)
+            run[std::size_t(l)] = 0;
+        deepest = std::min(deepest, level);
+    };
+    bool hasHeader = false;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        const LarkNode *node = isSentinelRowId(id) ? nullptr : m->item(id);
+        if (!node) {
+            hasHeader = hasHeader || id == kFolderHeaderRowId;
+            resetAbove(-1);
+            m_rowNumbers[r] = 1;
+            continue;
+        }
+        const int level = node->lvl;
+        m_rowNumbers[r] = 1 + run[std::size_t(level)];
+        resetAbove(level);
+        if (node->restartSequence) {
+            run[std::size_t(level)] = 0;
+        } else if (!node->skipLabel && !isBlankItem(id, node)) {
+            ++run[std::size_t(level)];
+            deepest = std::max(deepest, level);
+        }
+    }
+
+    if (hasHeader) {
+        // A folder header shows the label of the first top item named like the folder.
+        QHash<QString, LarkGid> firstByName;
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            if (it.value().lvl == 0 && !firstByName.contains(it.value().text))
+                firstByName.insert(it.value().text, it.key());
+        }
+        for (auto it = m_headerRowFolders.cbegin(); it != m_headerRowFolders.cend(); ++it) {
+            const LarkFolder *f = m->folder(it.value());
+            const LarkGid g = f ? firstByName.value(f->name, 0) : 0;
+            if (g != 0)
+                m_headerLabelItems.insert(it.key(), g);
+        }
+    }
+}
+
+LarkGid LarkOutlineView::headerLabelItem(int row) const
+{
+    return m_headerLabelItems.value(row, 0);
+}
+
+QString LarkOutlineView::rowLabel(LarkRowId id) const
+{
+    const auto it = m_labelTexts.constFind(id);
+    if (it != m_labelTexts.constEnd())
+        return it.value();
+    if (m_outlineMode == OutlineTickler || m_outlineMode == OutlineDay || isSentinelRowId(id))
+        return QString();
+    return outlineLabelFor(id);
+}
+
+int LarkOutlineView::labelSequenceNumber(LarkGid gid) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = m ? m->item(gid) : nullptr;
+    const int row = node ? rowOf(gid) : -1;
+    if (row < 0)
+        return 1;
+    if (m_rowNumbers.size() == m_rowIds.size())
+        return m_rowNumbers.at(row);
+    int count = 1;
+    for (int r = row - 1; r >= 0; --r) {
+        const LarkRowId id = m_rowIds.at(r);
+        const LarkNode *above = isSentinelRowId(id) ? nullptr : m->item(id);
+        if (!above || above->lvl < node->lvl)
+            break;
+        if (above->lvl > node->lvl || above->skipLabel || isBlankItem(id, above))
+            continue;
+        if (above->restartSequence)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+int LarkOutlineView::labelRecordIndex(int level) const
+{
+    return std::max(0, int(std::min<qsizetype>(m_outlineLabels.size(), level)) - 1);
+}
+
+QString LarkOutlineView::labelPart(const OutlineLabelLevel &r, int number) const
+{
+    QString part = isNoneText(r.prefix) ? QStringLiteral(" ") : r.prefix;
+    if (!r.text.isEmpty())
+        part += r.label.isEmpty() ? r.text : r.text + QLatin1Char(' ');
+    if (!r.label.isEmpty())
+        part += formatLabelNumber(r.label, number);
+    part += isNoneText(r.suffix) ? QStringLiteral(" ") : r.suffix;
+    return part;
+}
+
+QString LarkOutlineView::outlineLabelFor(LarkGid gid) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = m ? m->item(gid) : nullptr;
+    if (m_outlineLabels.isEmpty() || !node || node->skipLabel || isBlankItem(gid, node))
+        return QString();
+    const OutlineLabelLevel &own = m_outlineLabels.at(labelRecordIndex(node->lvl));
+    if (own.label.isEmpty() && own.text.isEmpty())
+        return QString();
+    if (!own.cumulative || node->lvl <= 1)
+        return labelPart(own, labelSequenceNumber(gid)) + QLatin1Char(' ');
+
+    // The chain up to the top item, each item once.
+    QVarLengthArray<const LarkNode *, 16> chain;
+    for (const LarkNode *x = node; x; x = x->par != 0 ? m->item(x->par) : nullptr) {
+        if (std::find(chain.cbegin(), chain.cend(), x) != chain.cend() || chain.size() >= 1024)
+            break;
+        chain.append(x);
+    }
+    QString label;
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
+        const OutlineLabelLevel &r = m_outlineLabels.at(labelRecordIndex((*it)->lvl));
+        if (!r.label.isEmpty() || !r.text.isEmpty())
+            label += labelPart(r, labelSequenceNumber((*it)->gid));
+    }
+    return label + QLatin1Char(' ');
+}

@@ -1,0 +1,707 @@
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkmodel.h"
+
+#include <algorithm>
+
+#include <QVarLengthArray>
+
+namespace {
+
+// Parent walks stop here, so a parent cycle in a damaged file ends the walk.
+constexpr int kMaxAncestorSteps = 1024;
+
+} // namespace
+
+// Items met by one walk: positions of the outline index in a flat array, the
+// few items outside it in a set.
+struct LarkOutlineView::Visited
+{
+    std::vector<quint8> atPosition;
+    QSet<LarkGid> other;
+
+    explicit Visited(std::size_t n) : atPosition(n, 0) {}
+    // True when the item was met before; marks it met.
+    bool testAndSet(LarkGid gid, int position)
+    {
+        if (position >= 0) {
+            if (atPosition[std::size_t(position)])
+                return true;
+            atPosition[std::size_t(position)] = 1;
+            return false;
+        }
+        if (other.contains(gid))
+            return true;
+        other.insert(gid);
+        return false;
+    }
+};
+
+// ---- outline index -----------------------------------------------------------------
+
+void LarkOutlineView::ensureOutlineOrder() const
+{
+    if (m_indexValid)
+        return;
+    m_index = OutlineIndex();
+    m_indexValid = true;
+    const LarkModel *m = model();
+    if (!m)
+        return;
+    const QList<LarkGid> chain = m->itemsInOutlineOrder(false);
+    m_index.order.reserve(std::size_t(m->items.size()));
+    m_index.position.reserve(m->items.size());
+    for (LarkGid gid : chain) {
+        // A cyclic chain repeats gids; the first visit places the item.
+        if (m_index.position.contains(gid))
+            continue;
+        m_index.position.insert(gid, int(m_index.order.size()));
+        m_index.order.push_back(gid);
+    }
+    m_index.chainLength = qsizetype(m_index.order.size());
+    if (m_outlineMode == OutlineDay && m_index.chainLength < m->items.size()) {
+        // The day view also walks below items that a damaged chain lost.
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            if (!m_index.position.contains(it.key())) {
+                m_index.position.insert(it.key(), int(m_index.order.size()));
+                m_index.order.push_back(it.key());
+            }
+        }
+    }
+}
+
+void LarkOutlineView::ensureChildren() const
+{
+    ensureOutlineOrder();
+    if (m_index.childrenBuilt)
+        return;
+    m_index.childrenBuilt = true;
+    const LarkModel *m = model();
+    const std::size_t n = m_index.order.size();
+    std::vector<int> parentPos(n, -1);
+    m_index.childStart.assign(n + 1, 0);
+    for (std::size_t p = 0; p < n; ++p) {
+        const LarkNode *node = m ? m->item(m_index.order[p]) : nullptr;
+        if (!node || node->par == 0)
+            continue;
+        const int pp = m_index.position.value(node->par, -1);
+        if (pp < 0)
+            continue;
+        parentPos[p] = pp;
+        ++m_index.childStart[std::size_t(pp) + 1];
+    }
+    for (std::size_t p = 0; p < n; ++p)
+        m_index.childStart[p + 1] += m_index.childStart[p];
+    m_index.childList.assign(std::size_t(m_index.childStart[n]), 0);
+    std::vector<int> fill(m_index.childStart.begin(), m_index.childStart.end() - 1);
+    for (std::size_t p = 0; p < n; ++p) {
+        if (parentPos[p] >= 0)
+            m_index.childList[std::size_t(fill[std::size_t(parentPos[p])]++)] = int(p);
+    }
+}
+
+void LarkOutlineView::walkSubtree(LarkGid gid, QList<LarkGid> &out, Visited &visited) const
+{
+    ensureChildren();
+    const int start = m_index.position.value(gid, -1);
+    if (start < 0) {
+        // An item the index does not hold has no known children.
+        if (model() && model()->item(gid) && !visited.testAndSet(gid, -1))
+            out.append(gid);
+        return;
+    }
+    std::vector<int> stack{start};
+    while (!stack.empty()) {
+        const int p = stack.back();
+        stack.pop_back();
+        if (visited.testAndSet(m_index.order[std::size_t(p)], p))
+            continue;
+        out.append(m_index.order[std::size_t(p)]);
+        for (int c = m_index.childStart[std::size_t(p) + 1] - 1; c >= m_index.childStart[std::size_t(p)]; --c)
+            stack.push_back(m_index.childList[std::size_t(c)]);
+    }
+}
+
+QList<LarkGid> LarkOutlineView::ancestorsRootFirst(LarkGid gid) const
+{
+    QList<LarkGid> chain;
+    const LarkModel *m = model();
+    const LarkNode *node = m ? m->item(gid) : nullptr;
+    LarkGid g = node ? node->par : 0;
+    for (int steps = 0; g != 0 && steps < kMaxAncestorSteps; ++steps) {
+        const LarkNode *a = m->item(g);
+        if (!a || g == gid || chain.contains(g))
+            break;
+        chain.append(g);
+        g = a->par;
+    }
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+bool LarkOutlineView::hasValue(const LarkNode &node, LarkGid folder) const
+{
+    const auto it = node.folderValues.constFind(folder);
+    return it != node.folderValues.constEnd() && it.value().isValid() && !it.value().isNull();
+}
+
+// ---- the items of a section --------------------------------------------------------
+
+QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const
+{
+    const LarkModel *m = model();
+    ensureOutlineOrder();
+    const QList<LarkGid> &listed = m->folderItems(folder);
+    const QSet<LarkGid> listedSet(listed.cbegin(), listed.cend());
+    QList<LarkGid> contacts;
+    QSet<LarkGid> seen;
+    const auto consider = [&](const LarkNode &node) {
+        if (node.home_folder == folder || listedSet.contains(node.gid) || hasValue(node, folder)) {
+            const LarkGid top = m->topLevelAncestor(node.gid);
+            if (top != 0 && !seen.contains(top)) {
+                seen.insert(top);
+                contacts.append(top);
+            }
+        }
+    };
+    for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+        if (const LarkNode *node = m->item(m_index.order[std::size_t(p)]))
+            consider(*node);
+    }
+    for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+        if (!m_index.position.contains(it.key()) || m_index.position.value(it.key()) >= m_index.chainLength)
+            consider(it.value());
+    }
+    if (members)
+        members->unite(seen);
+    return contacts;
+}
+
+QList<LarkGid> LarkOutlineView::phonebookExpansion(const QList<LarkGid> &list) const
+{
+    const LarkModel *m = model();
+    QList<LarkGid> out;
+    QSet<LarkGid> kept;
+    for (LarkGid gid : list) {
+        const LarkNode *contact = m->item(gid);
+        if (!contact || kept.contains(gid))
+            continue;
+        if (contact->par != 0 && contact->par != m->firstItemGid)
+            continue;
+        kept.insert(gid);
+        out.append(gid);
+        if (contact->collapsed)
+            continue;
+        // Children in sibling order, depth first, never below a collapsed item.
+        struct Frame { LarkGid parent; LarkGid next; };
+        std::vector<Frame> stack;
+        const auto firstChild = [m](const LarkNode &n) {
+            const LarkNode *c = m->item(n.nex);
+            return c && c->par == n.gid ? c->gid : LarkGid(0);
+        };
+        stack.push_back({gid, firstChild(*contact)});
+        while (!stack.empty()) {
+            Frame &f = stack.back();
+            const LarkNode *child = f.next ? m->item(f.next) : nullptr;
+            if (!child || child->par != f.parent || kept.contains(child->gid)) {
+                stack.pop_back();
+                continue;
+            }
+            f.next = child->sis;
+            kept.insert(child->gid);
+            out.append(child->gid);
+            if (!child->collapsed)
+                stack.push_back({child->gid, firstChild(*child)});
+        }
+    }
+    return out;
+}
+
+QList<LarkGid> LarkOutlineView::effectiveFolderItems(LarkGid folder) const
+{
+    if (m_building)
+        return sectionItems(folder);
+    // Outside a build the model may have changed since the last one.
+    m_indexValid = false;
+    QList<LarkGid> items = sectionItems(folder);
+    m_index = OutlineIndex();
+    m_indexValid = false;
+    return items;
+}
+
+QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
+{
+    const LarkModel *m = model();
+    if (!m)
+        return {};
+    ensureOutlineOrder();
+    const bool tickler = m_outlineMode == OutlineTickler;
+    const bool day = m_outlineMode == OutlineDay;
+    const auto outermost = [m, folder](const QList<LarkGid> &list) {
+        QList<LarkGid> kept;
+        for (LarkGid g : list) {
+            if (m->isOutermostDatedItem(g, folder))
+                kept.append(g);
+        }
+        return kept;
+    };
+    const auto appendValuedItems = [&](QList<LarkGid> &list, QSet<LarkGid> &inList) {
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            if (!inList.contains(it.key()) && hasValue(it.value(), folder)) {
+                inList.insert(it.key());
+                list.append(it.key());
+            }
+        }
+    };
+
+    QList<LarkGid> out;
+    Visited visited(m_index.order.size());
+    const QList<LarkGid> &tli = m->tliItems(folder);
+    if (!tli.isEmpty()) {
+        QList<LarkGid> list = day ? outermost(tli) : tli;
+        if (tickler || day) {
+            QSet<LarkGid> inList(list.cbegin(), list.cend());
+            appendValuedItems(list, inList);
+            if (day)
+                list = outermost(list);
+        }
+        if (m_outlineMode == OutlinePhonebook)
+            return phonebookExpansion(list + contactsOfFolder(folder, nullptr));
+        if (day) {
+            for (LarkGid g : list)
+                walkSubtree(g, out, visited);
+            return out;
+        }
+        for (LarkGid t : list) {
+            if (!m->item(t))
+                continue;
+            for (LarkGid a : ancestorsRootFirst(t)) {
+                if (!visited.testAndSet(a, m_index.position.value(a, -1)))
+                    out.append(a);
+            }
+            walkSubtree(t, out, visited);
+        }
+        return out;
+    }
+
+    const QList<LarkGid> &listed = m->folderItems(folder);
+    QSet<LarkGid> members(listed.cbegin(), listed.cend());
+    if (members.isEmpty()) {
+        for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+            const LarkNode *node = m->item(m_index.order[std::size_t(p)]);
+            if (node && hasValue(*node, folder))
+                members.insert(node->gid);
+        }
+    }
+    if (m_outlineMode == OutlinePhonebook) {
+        contactsOfFolder(folder, &members);
+        if (members.isEmpty())
+            return {};
+        QList<LarkGid> candidates;
+        for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+            if (members.contains(m_index.order[std::size_t(p)]))
+                candidates.append(m_index.order[std::size_t(p)]);
+        }
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            const int p = m_index.position.value(it.key(), -1);
+            if ((p < 0 || p >= m_index.chainLength) && members.contains(it.key()))
+                candidates.append(it.key());
+        }
+        return phonebookExpansion(candidates);
+    }
+    if (members.isEmpty())
+        return {};
+
+    if (day) {
+        for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+            if (members.contains(m_index.order[std::size_t(p)]))
+                walkSubtree(m_index.order[std::size_t(p)], out, visited);
+        }
+        QList<LarkGid> rest;
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            const int p = m_index.position.value(it.key(), -1);
+            const bool met = p >= 0 ? visited.atPosition[std::size_t(p)] : visited.other.contains(it.key());
+            if (!met && hasValue(it.value(), folder))
+                rest.append(it.key());
+        }
+        for (LarkGid g : outermost(rest))
+            walkSubtree(g, out, visited);
+        return out;
+    }
+
+    if (tickler) {
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            if (hasValue(it.value(), folder))
+                members.insert(it.key());
+        }
+    }
+    QSet<LarkGid> context = members;
+    for (LarkGid g : std::as_const(members)) {
+        for (LarkGid a : ancestorsRootFirst(g))
+            context.insert(a);
+    }
+    QSet<LarkGid> listedNow;
+    for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+        const LarkGid g = m_index.order[std::size_t(p)];
+        const LarkNode *node = m->item(g);
+        if (!node)
+            continue;
+        if (context.contains(g)) {
+            out.append(g);
+        } else if (node->par != 0 && members.contains(node->par)) {
+            // Everything below a member is shown with it.
+            members.insert(g);
+            out.append(g);
+        } else {
+            continue;
+        }
+        if (tickler)
+            listedNow.insert(g);
+    }
+    if (tickler) {
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+            if (context.contains(it.key()) && !listedNow.contains(it.key()))
+                out.append(it.key());
+        }
+    }
+    return out;
+}
+
+bool LarkOutlineView::hasHoistedAncestor(LarkGid gid) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = m ? m->item(gid) : nullptr;
+    if (!node)
+        return false;
+    LarkGid g = node->par;
+    for (int steps = 0; g != 0 && steps < kMaxAncestorSteps; ++steps) {
+        if (m_hoistedItems.contains(g))
+            return true;
+        const LarkNode *a = m->item(g);
+        if (!a)
+            return false;
+        g = a->par;
+    }
+    return false;
+}
+
+bool LarkOutlineView::isSectionCollapsed(LarkGid folder) const
+{
+    return m_outlineMode != OutlinePhonebook && folder != 0 && m_collapsedFolders.contains(folder);
+}
+
+// ---- building rows ------------------------------------------------------------------
+
+void LarkOutlineView::buildRows()
+{
+    m_headerRowFolders.clear();
+    m_indexValid = false;
+    m_building = true;
+
+    buildBaseRows();
+    // Quick, criteria and predicate filters keep every row until they land.
+    applyHoistFilter();
+    applyDateFilter();
+    dropEmptyFirstItem();
+    dropLookupListEntries();
+    if (m_hideBlankItems && (m_outlineMode == OutlineNotepad || m_outlineMode == OutlineDay))
+        dropBlankItems();
+    // Day sections and time slots are arranged by the grid once it can.
+    rebuildRowInfo();
+    // The index describes this build's model only; keeping it would cost
+    // memory per item and could describe an outline that has changed since.
+    m_index = OutlineIndex();
+    m_indexValid = false;
+    m_building = false;
+}
+
+void LarkOutlineView::buildBaseRows()
+{
+    m_rowIds.clear();
+    const LarkModel *m = model();
+    if (!m)
+        return;
+    if (m_viewFolders.isEmpty()) {
+        if (m_showAllWithoutFolder) {
+            const QList<LarkGid> all = m->itemsInOutlineOrder(true);
+            QSet<LarkGid> seen;
+            m_rowIds.reserve(all.size());
+            for (LarkGid g : all) {
+                if (!seen.contains(g)) {
+                    seen.insert(g);
+                    m_rowIds.append(g);
+                }
+            }
+        }
+        return;
+    }
+
+    m_rowIds.reserve(m_viewFolders.size() + m->items.size());
+    ensureOutlineOrder();
+    const std::size_t n = m_index.order.size();
+    Visited listed(n);
+    const bool phonebook = m_outlineMode == OutlinePhonebook;
+
+    // Whether an ancestor of an item is a collapsed item listed earlier in the
+    // section: answered from the parent's remembered answer, so a section costs
+    // one step per item. A remembered "no" holds only while no collapsed item
+    // joined since; a "yes" holds for the whole section.
+    struct Memo { int section = -1; int epoch = 0; bool hidden = false; };
+    std::vector<Memo> memo(phonebook ? 0 : n);
+    std::vector<int> collapsedIn(phonebook ? 0 : n, -1);
+    QSet<LarkGid> collapsedOther;
+    int section = 0;
+    int epoch = 0;
+    const auto isCollapsedHere = [&](LarkGid g, int p) {
+        return p >= 0 ? collapsedIn[std::size_t(p)] == section : collapsedOther.contains(g);
+    };
+    const auto hiddenByAncestor = [&](const LarkNode &node, int pos) {
+        QVarLengthArray<int, 32> walked; // positions whose answer this walk decides
+        if (pos >= 0)
+            walked.append(pos);
+        bool hidden = false;
+        LarkGid g = node.par;
+        for (int steps = 0; g != 0 && steps < kMaxAncestorSteps; ++steps) {
+            const int p = m_index.position.value(g, -1);
+            if (isCollapsedHere(g, p)) {
+                hidden = true;
+                break;
+            }
+            if (p >= 0) {
+                const Memo &mm = memo[std::size_t(p)];
+                if (mm.section == section && (mm.hidden || mm.epoch == epoch)) {
+                    hidden = mm.hidden;
+                    break;
+                }
+                walked.append(p);
+            }
+            const LarkNode *a = m->item(g);
+            if (!a)
+                break;
+            g = a->par;
+        }
+        for (int p : walked)
+            memo[std::size_t(p)] = Memo{section, epoch, hidden};
+        return hidden;
+    };
+
+    for (LarkGid folder : std::as_const(m_viewFolders)) {
+        m_headerRowFolders.insert(int(m_rowIds.size()), folder);
+        m_rowIds.append(kFolderHeaderRowId);
+        ++section;
+        epoch = 0;
+        if (m->folder(folder) && isSectionCollapsed(folder))
+            continue;
+        const QList<LarkGid> items = sectionItems(folder);
+        // The column sort orders each section once it lands; until then the
+        // section keeps its outline order.
+        for (LarkGid g : items) {
+            const LarkNode *node = m->item(g);
+            if (!node)
+                continue;
+            const int p = m_index.position.value(g, -1);
+            if (p >= 0 ? listed.atPosition[std::size_t(p)] != 0 : listed.other.contains(g))
+                continue;
+            if (!phonebook && hiddenByAncestor(*node, p))
+                continue;
+            listed.testAndSet(g, p);
+            m_rowIds.append(g);
+            if (!phonebook && node->collapsed) {
+                if (p >= 0)
+                    collapsedIn[std::size_t(p)] = section;
+                else
+                    collapsedOther.insert(g);
+                ++epoch;
+            }
+        }
+    }
+}
+
+void LarkOutlineView::keepItemRows(const std::function<bool(LarkGid)> &keep)
+{
+    QList<LarkRowId> rows;
+    rows.reserve(m_rowIds.size());
+    QHash<int, LarkGid> headers;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        if (id == kFolderHeaderRowId) {
+            if (m_headerRowFolders.contains(int(r)))
+                headers.insert(int(rows.size()), m_headerRowFolders.value(int(r)));
+            rows.append(id);
+        } else if (isSentinelRowId(id) || keep(id)) {
+            rows.append(id);
+        }
+    }
+    m_rowIds = std::move(rows);
+    m_headerRowFolders = std::move(headers);
+}
+
+void LarkOutlineView::applyHoistFilter()
+{
+    if (!m_hoistActive || m_hoistedItems.isEmpty())
+        return;
+    keepItemRows([this](LarkGid g) { return m_hoistedItems.contains(g) || hasHoistedAncestor(g); });
+    QList<LarkRowId> rows;
+    QHash<int, LarkGid> headers;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        if (id == kFolderHeaderRowId) {
+            const bool followedByItem = r + 1 < m_rowIds.size() && m_rowIds.at(r + 1) != kFolderHeaderRowId;
+            if (!followedByItem)
+                continue;
+            if (m_headerRowFolders.contains(int(r)))
+                headers.insert(int(rows.size()), m_headerRowFolders.value(int(r)));
+        }
+        rows.append(id);
+    }
+    m_rowIds = std::move(rows);
+    m_headerRowFolders = std::move(headers);
+}
+
+void LarkOutlineView::applyDateFilter()
+{
+    // Day and tickler views show every dated row until their date filter lands.
+}
+
+void LarkOutlineView::dropEmptyFirstItem()
+{
+    const LarkModel *m = model();
+    const LarkNode *first = m ? m->item(m->firstItemGid) : nullptr;
+    if (!first || !first->text.isEmpty() || !first->folderValues.isEmpty() || first->gid == m_editingItem)
+        return;
+    const LarkGid gid = first->gid;
+    keepItemRows([gid](LarkGid g) { return g != gid; });
+}
+
+void LarkOutlineView::dropLookupListEntries()
+{
+    const LarkModel *m = model();
+    if (!m)
+        return;
+    QSet<LarkGid> selfSourced;
+    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
+        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
+            selfSourced.insert(it.key());
+    }
+    if (selfSourced.isEmpty())
+        return;
+    for (LarkGid f : std::as_const(m_viewFolders)) {
+        if (selfSourced.contains(f))
+            return;
+    }
+    keepItemRows([m, &selfSourced](LarkGid g) {
+        const LarkNode *node = m->item(g);
+        if (!node)
+            return false;
+        for (auto it = node->folderValues.constBegin(); it != node->folderValues.constEnd(); ++it) {
+            if (!selfSourced.contains(it.key()))
+                return true;
+        }
+        if (node->home_folder != 0 && !selfSourced.contains(node->home_folder))
+            return true;
+        return node->folderValues.isEmpty() && node->home_folder == 0;
+    });
+}
+
+void LarkOutlineView::dropBlankItems()
+{
+    const LarkModel *m = model();
+    const bool day = m_outlineMode == OutlineDay;
+    keepItemRows([this, m, day](LarkGid g) {
+        const LarkNode *node = m->item(g);
+        if (!node)
+            return false;
+        const bool isProtected = g == currentItem() || selectedGids().contains(g) || g == pressedItem()
+            || g == m_editingItem;
+        if (isProtected || m_fullTextItems.contains(g))
+            return true;
+        if (day)
+            return !node->text.isEmpty() || !node->attachments.isEmpty();
+        return !isBlankItem(g, node);
+    });
+}
+
+// ---- sections ---------------------------------------------------------------------------
+
+QList<FolderSection> LarkOutlineView::sectionsFromRows() const
+{
+    QList<FolderSection> sections;
+    FolderSection current;
+    bool headerSeen = false;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        if (id == kFolderHeaderRowId) {
+            if (!current.items.isEmpty() || headerSeen)
+                sections.append(current);
+            current = FolderSection{m_headerRowFolders.value(int(r), 0), {}};
+            headerSeen = true;
+        } else {
+            current.items.append(id);
+        }
+    }
+    if (!current.items.isEmpty() || headerSeen)
+        sections.append(current);
+    return sections;
+}
+
+void LarkOutlineView::rowsFromSections(const QList<FolderSection> &sections)
+{
+    m_rowIds.clear();
+    m_headerRowFolders.clear();
+    const bool phonebook = m_outlineMode == OutlinePhonebook;
+    for (const FolderSection &s : sections) {
+        if (s.items.isEmpty() && !phonebook)
+            continue;
+        m_headerRowFolders.insert(int(m_rowIds.size()), s.folder);
+        m_rowIds.append(kFolderHeaderRowId);
+        for (LarkGid g : s.items)
+            m_rowIds.append(g);
+    }
+}
+
+QPair<int, int> LarkOutlineView::sectionBounds(int row) const
+{
+    int first = row;
+    while (first > 0 && m_rowIds.at(first - 1) != kFolderHeaderRowId)
+        --first;
+    int last = row;
+    while (last + 1 < m_rowIds.size() && m_rowIds.at(last + 1) != kFolderHeaderRowId)
+        ++last;
+    return {first, last};
+}
+
+LarkGid LarkOutlineView::folderOfRow(int row) const
+{
+    if (row < 0)
+        return m_primaryFolder;
+    if (row < m_rowInfo.size() && m_rowInfo.at(row).folder != 0)
+        return m_rowInfo.at(row).folder;
+    for (int r = std::min(row, int(m_rowIds.size()) - 1); r >= 0; --r) {
+        if (m_rowIds.at(r) == kFolderHeaderRowId && m_headerRowFolders.contains(r))
+            return m_headerRowFolders.value(r);
+    }
+    return m_primaryFolder;
+}
+
+int LarkOutlineView::viewFolderIndex(LarkGid folder) const
+{
+    return int(m_viewFolders.indexOf(folder));
+}
+
+int LarkOutlineView::viewFolderIndexOfRow(int row) const
+{
+    return viewFolderIndex(folderOfRow(row));
+}
+
+int LarkOutlineView::headerRowOfViewFolder(int index) const
+{
+    if (index < 0 || index >= m_viewFolders.size())
+        return -1;
+    const LarkGid folder = m_viewFolders.at(index);
+    int best = -1;
+    for (auto it = m_headerRowFolders.cbegin(); it != m_headerRowFolders.cend(); ++it) {
+        if (it.value() == folder && (best < 0 || it.key() < best))
+            best = it.key();
+    }
+    return best;
+}

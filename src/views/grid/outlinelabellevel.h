@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct OutlineLabel;
+
+// One level of numbering labels as a view draws them: the scheme ("1,2,3",
+// "a,b,c", "A,B,C", "i,ii,iii", "I,II,III"), the texts around the number and
+// whether the level repeats its ancestors' parts before its own.
+struct OutlineLabelLevel
+{
+    QString label;
+    QString prefix;
+    QString suffix;
+    QString text;
+    QString fontStyle;
+    bool cumulative = false;
+
+    friend bool operator==(const OutlineLabelLevel &, const OutlineLabelLevel &) = default;
+};
+
+// The levels of a stored label set, in order; names and indents stay with the set.
+QList<OutlineLabelLevel> toOutlineLabelLevels(const QList<OutlineLabel> &labels);
+
+// A number in a scheme: decimal, letters (1 a, 27 aa) or Roman numerals; an
+// empty scheme gives an empty text and an unknown one decimal.
+QString formatLabelNumber(const QString &scheme, int number);

@@ -1,0 +1,261 @@
+// Row information and the labels left of the rows: numbering by scheme,
+// sequence numbers among the shown siblings, cumulative labels, times of the
+// day view and dates of the tickler.
+
+#include "outlinefixture.h"
+#include "storage/outlinelabelset.h"
+#include "views/grid/larkoutlineview.h"
+
+#include <QtTest>
+
+namespace {
+
+OutlineLabelLevel level(const QString &scheme, const QString &prefix = {}, const QString &suffix = {},
+                        bool cumulative = false)
+{
+    return OutlineLabelLevel{scheme, prefix, suffix, QString(), QString(), cumulative};
+}
+
+} // namespace
+
+class TestOutlineLabels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatNumber_data();
+    void formatNumber();
+    void numbering_data();
+    void numbering();
+    void numberingFollowsShownRows();
+    void cumulativeLabels();
+    void headerRowShowsItsNamesake();
+    void dayViewTimes();
+    void ticklerDates();
+    void contextOnlyMarksNonMemberAncestors();
+    void labelLevelsFromStoredSet();
+};
+
+void TestOutlineLabels::formatNumber_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters past z") << "a,b,c" << 28 << "ab";
+    QTest::newRow("z") << "a,b,c" << 26 << "z";
+    QTest::newRow("upper letters") << "A,B,C" << 27 << "AA";
+    QTest::newRow("upper roman") << "I,II,III" << 1994 << "MCMXCIV";
+    QTest::newRow("roman has no upper limit") << "i,ii,iii" << 4000 << "mmmm";
+    QTest::newRow("roman zero") << "i,ii,iii" << 0 << "";
+    QTest::newRow("unknown scheme is decimal") << "1.2.3" << 7 << "7";
+    QTest::newRow("decimal") << "1,2,3" << 12 << "12";
+    QTest::newRow("schemes are case-sensitive") << "I,ii,III" << 4 << "4";
+    QTest::newRow("no scheme") << "" << 3 << "";
+}
+
+void TestOutlineLabels::formatNumber()
+{
+    QFETCH(QString, scheme);
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+    QCOMPARE(formatLabelNumber(scheme, number), expected);
+}
+
+void TestOutlineLabels::numbering_data()
+{
+    // Siblings A, B, C, D; "_" is a blank item; flags on the item named in marks.
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<QString>("restart");
+    QTest::addColumn<QString>("skip");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("third sibling with <None> prefix") << "A\nB\nC\n" << "" << "" << "C" << " 3  ";
+    QTest::newRow("a blank sibling is not counted") << "A\nB\n_\nD\n" << "" << "" << "D" << " 3  ";
+    QTest::newRow("restart keeps its own number") << "A\nB\nC\nD\n" << "C" << "" << "C" << " 3  ";
+    QTest::newRow("after a restart counting starts again") << "A\nB\nC\nD\n" << "C" << "" << "D" << " 1  ";
+    QTest::newRow("a skipped sibling has no label") << "A\nB\nC\n" << "" << "B" << "B" << "";
+    QTest::newRow("a skipped sibling is not counted") << "A\nB\nC\n" << "" << "B" << "C" << " 2  ";
+    QTest::newRow("children between siblings are passed over") << "A\n  a1\n  a2\nB\n" << "" << "" << "B" << " 2  ";
+    QTest::newRow("children count from their parent") << "A\n  a1\nB\n  b1\n  b2\n" << "" << "" << "b2" << " 2  ";
+    QTest::newRow("a blank item gets no label") << "A\n_\n" << "" << "" << "_" << "";
+}
+
+void TestOutlineLabels::numbering()
+{
+    QFETCH(QString, outline);
+    QFETCH(QString, restart);
+    QFETCH(QString, skip);
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    OutlineFixture f(outline);
+    if (!restart.isEmpty())
+        f.model.mutableItem(f.gid[restart])->restartSequence = true;
+    if (!skip.isEmpty())
+        f.model.mutableItem(f.gid[skip])->skipLabel = true;
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setShowAllWithoutFolder(true);
+    view.setOutlineLabels({level("1,2,3", "<None>", "")});
+    LarkGid gid = f.gid.value(item);
+    for (auto it = f.gid.cbegin(); item == u"_" && it != f.gid.cend(); ++it) {
+        if (it.key().startsWith(u'_'))
+            gid = it.value();
+    }
+    QVERIFY(gid != 0);
+    QCOMPARE(view.rowLabel(gid), expected);
+}
+
+void TestOutlineLabels::numberingFollowsShownRows()
+{
+    // Siblings the view does not show are not counted; a missing item has no label.
+    OutlineFixture f("A\nB\nC\n", {"F1"});
+    f.model.appendTliItem(f.folder["F1"], f.gid["A"]);
+    f.model.appendTliItem(f.folder["F1"], f.gid["C"]);
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({f.folder["F1"]});
+    view.setOutlineLabels({level("a,b,c")});
+    QCOMPARE(view.rowLabel(f.gid["C"]), QString(" b  "));
+    QCOMPARE(view.labelSequenceNumber(f.gid["C"]), 2);
+    QCOMPARE(view.rowLabel(4242), QString());
+    view.clearOutlineLabels();
+    QCOMPARE(view.rowLabel(f.gid["C"]), QString());
+}
+
+void TestOutlineLabels::cumulativeLabels()
+{
+    OutlineFixture f("A\n  A1\n    x\n    y\n  A2\nB\n");
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setShowAllWithoutFolder(true);
+    view.setOutlineLabels({level("1,2,3", "", "", true), level("a,b,c", "", "", true), level("i,ii,iii", "", "", true)});
+    QCOMPARE(view.rowLabel(f.gid["y"]), QString(" 1  a  ii  "));
+    QCOMPARE(view.rowLabel(f.gid["A2"]), QString(" 1  b  "));
+    QCOMPARE(view.rowLabel(f.gid["B"]), QString(" 2  "));
+    // A level without scheme or text adds nothing to its descendants' labels.
+    view.setOutlineLabels({level("1,2,3"), level(""), level("i,ii,iii", "", "", true)});
+    QCOMPARE(view.rowLabel(f.gid["y"]), QString(" 1  ii  "));
+    QCOMPARE(view.rowLabel(f.gid["A1"]), QString());
+}
+
+void TestOutlineLabels::headerRowShowsItsNamesake()
+{
+    OutlineFixture f("Work\nA\n", {"Work"});
+    f.model.mutableItem(f.gid["Work"])->lvl = 0; // level 0 is numbered like level 1
+    f.model.appendTliItem(f.folder["Work"], f.gid["A"]);
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({f.folder["Work"]});
+    view.setOutlineLabels({level("I,II,III")});
+    QCOMPARE(view.headerLabelItem(0), f.gid["Work"]);
+    QCOMPARE(view.rowLabel(f.gid["Work"]), QString(" I  "));
+}
+
+void TestOutlineLabels::dayViewTimes()
+{
+    OutlineFixture f("s1\ns288\nv\nn1\nn2\nn3\nlater\n  child\n", {"Appointments"});
+    const LarkGid day = f.folder["Appointments"];
+    f.model.mutableFolder(day)->type = LarkFolder::Date;
+    const auto slot = [&](const QString &item, int start) {
+        FolderValueDetails d;
+        d.start_time = start;
+        f.model.setFolderValue(f.gid[item], day, QStringLiteral("2026-03-01"));
+        f.model.setFolderValueDetails(f.gid[item], day, d);
+    };
+    slot("s1", 1);
+    slot("s288", 288);
+    f.model.setFolderValue(f.gid["v"], day, QStringLiteral("2026-03-01T14:30"));
+    slot("n1", 97);
+    slot("n2", 97);
+    slot("n3", 97);
+    f.model.setFolderValue(f.gid["later"], day, QStringLiteral("3/1/2026 2:30 PM"));
+    f.model.setFolderValue(f.gid["child"], day, QStringLiteral("2026-03-01T09:00"));
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setOutlineMode(OutlineDay);
+    view.setViewFolders({day});
+    QCOMPARE(view.rowLabel(f.gid["s1"]), QString(" 12:00a "));
+    QCOMPARE(view.rowLabel(f.gid["s288"]), QString(" 11:55p "));
+    QCOMPARE(view.rowLabel(f.gid["v"]), QString(" 2:30p "));
+    QCOMPARE(view.rowLabel(f.gid["n1"]), QString(" 8:00a "));
+    QCOMPARE(view.rowLabel(f.gid["n2"]), QString());
+    QCOMPARE(view.rowLabel(f.gid["n3"]), QString());
+    QCOMPARE(view.rowLabel(f.gid["later"]), QString(" 2:30p "));
+    QCOMPARE(view.rowLabel(f.gid["child"]), QString()); // its parent has a row
+}
+
+void TestOutlineLabels::ticklerDates()
+{
+    OutlineFixture f("Top\n  Deep\n    Deeper\nContext\n  Dated\n", {"Due"});
+    const LarkGid due = f.folder["Due"];
+    f.model.mutableFolder(due)->type = LarkFolder::Date;
+    f.model.setFolderValue(f.gid["Top"], due, QStringLiteral("2026-06-05"));
+    f.model.setFolderValue(f.gid["Deeper"], due, QStringLiteral("2026-06-07"));
+    f.model.setFolderValue(f.gid["Dated"], due, QStringLiteral("6/9/2026"));
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setOutlineMode(OutlineTickler);
+    view.setViewFolders({due});
+    QCOMPARE(view.rowLabel(f.gid["Top"]), QString(" 6/5/2026 "));
+    QCOMPARE(view.rowLabel(f.gid["Deeper"]), QString()); // below level 1: none
+    QVERIFY(view.rowInfo().at(view.rowOf(f.gid["Context"])).contextOnly);
+    QCOMPARE(view.rowLabel(f.gid["Context"]), QString(" 6/9/2026 "));
+}
+
+void TestOutlineLabels::contextOnlyMarksNonMemberAncestors()
+{
+    OutlineFixture f("A\n  A1\n    m\n    _\n  A2\nB\n  _\nC\n", {"F1"});
+    const LarkGid f1 = f.folder["F1"];
+    QList<LarkGid> blanks;
+    for (auto it = f.gid.cbegin(); it != f.gid.cend(); ++it)
+        if (it.key().startsWith(u'_'))
+            blanks.append(it.value());
+    f.model.appendFolderItem(f1, f.gid["m"]);
+    f.model.appendFolderItem(f1, f.gid["A2"]);
+    f.model.appendFolderItem(f1, f.gid["C"]);
+    for (LarkGid b : blanks)
+        f.model.appendFolderItem(f1, b);
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({f1});
+    QStringList marked;
+    for (int r = 0; r < view.rowCount(); ++r) {
+        const RowInfo &info = view.rowInfo().at(r);
+        QCOMPARE(info.folder, f1);
+        QCOMPARE(int(info.kind), r == 0 ? int(RowKindFolderHeader) : int(RowKindItem));
+        if (info.contextOnly)
+            marked.append(f.model.item(view.rowId(r))->text);
+    }
+    // B stands only above a blank member; A2 and C are members themselves.
+    QCOMPARE(marked, QStringList({"A", "A1"}));
+}
+
+void TestOutlineLabels::labelLevelsFromStoredSet()
+{
+    QList<OutlineLabel> stored;
+    for (int i = 0; i < 9; ++i) {
+        OutlineLabel l;
+        l.id = i;
+        l.name = QStringLiteral("Level %1").arg(i);
+        l.label = i % 2 ? "a,b,c" : "1,2,3";
+        l.prefix = QString::number(i);
+        l.suffix = ")";
+        l.text = QStringLiteral("T%1").arg(i);
+        l.fontStyle = i == 3 ? "Bold" : "";
+        l.indentLevel = 20 + i;
+        l.cumulative = i == 4;
+        stored.append(l);
+    }
+    const QList<OutlineLabelLevel> levels = toOutlineLabelLevels(stored);
+    QCOMPARE(levels.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(levels.at(i), (OutlineLabelLevel{stored.at(i).label, stored.at(i).prefix, stored.at(i).suffix,
+                                                 stored.at(i).text, stored.at(i).fontStyle, i == 4}));
+    }
+    stored[2].name = "Renamed";
+    stored[2].indentLevel = 99;
+    QCOMPARE(toOutlineLabelLevels(stored), levels);
+}
+
+QTEST_MAIN(TestOutlineLabels)
+#include "tst_outlinelabels.moc"
