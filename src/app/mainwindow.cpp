@@ -80,8 +80,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     registerBuiltInCommandRows();
     createMenus();
-    loadToolbarButtons();
-    connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigatorHint);
+    buildToolbar();
+    connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
 
     updateDocumentActions();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateDocumentActions);

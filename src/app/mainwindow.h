@@ -93,17 +93,27 @@ public:
 
     // The script log dock: shown when hidden, hidden when shown (mainwindow_log.cpp).
     void onToggleScriptLog();
-    // The toolbar's own toggle, as the status bar's notch and the views ask for it.
+    // The toolbar's own toggle, as the status bar's notch and the views ask for it: hides
+    // it, remembering its rows, or shows it again with them.
     void onToggleToolbar();
+    // Tools > Toolbar...: rows, large buttons and alignment.
+    void onToolbar();
     // The folder window of the active view panel.
     void onViewFolderWindow();
     // Closes the active document window.
     void onClose();
     // Enables the document commands only while a document window is active.
     void updateDocumentActions();
-    // The toolbar's buttons from, and back to, the toolbar settings file.
-    void loadToolbarButtons();
+    // The toolbar's buttons from, and back to, the toolbar settings file
+    // (mainwindow_toolbar.cpp). The stored list keeps names that gave no button.
+    void buildToolbar();
     void saveToolbarButtons();
+    // Adds a button for the command at the toolbar's end and stores its name at `index`
+    // (appended when the index is outside the list), then saves the list.
+    void addToolbarCommand(QAction *action, const QString &name, int index);
+    void onToolbarButtonClicked(const QString &name);
+    const QStringList &toolbarCommandNames() const { return m_toolbarCommandNames; }
+    int lastToolbarRows() const { return m_lastToolbarRows; }
     // The timeout of alarmCheckTimer: fires the due alarms of the open files; a call
     // that arrives while one runs returns at once.
     void checkItemAlarms();
@@ -179,6 +189,8 @@ Q_SIGNALS:
     // An enabled menu command is under the mouse: its caption without "&", its icon or
     // the nearest enclosing menu's, and the action (the toolbar's navigator button).
     void menuCommandHovered(const QString &text, const QIcon &icon, QAction *action);
+    // The toolbar's "All" button asks the active file window to show this notepad.
+    void notepadRequested(const QString &name);
 
 public:
     // Settings files of the configuration folder, built afresh on each call
@@ -232,6 +244,11 @@ private:
     QWidget *m_central = nullptr;
     QVBoxLayout *m_centralLayout = nullptr;
     LarkToolbar *m_toolbar = nullptr;
+    QStringList m_toolbarCommandNames;
+    int m_lastToolbarRows = 0;
+    void onToolbarButtonDropped(const QString &name, int index);
+    void onToolbarButtonRemoved(const QString &name);
+    void updateToolbarButtonStates();
     QMdiArea *m_mdiArea = nullptr;
     QFrame *m_separator = nullptr;
     LarkStatusBar *m_statusBar = nullptr;

@@ -20,6 +20,7 @@ namespace {
 constexpr CommandId kPrinterSetup = 1011;
 constexpr CommandId kExit = 1012;
 constexpr CommandId kDayPlanner = 1204;
+constexpr CommandId kToolbar = 1405;
 constexpr CommandId kRestoreAlerts = 1408;
 constexpr CommandId kScriptLog = 1423;
 constexpr CommandId kAbout = 1600;
@@ -63,6 +64,7 @@ void MainWindow::registerBuiltInCommandRows()
     m_dispatcher.setRow(kOpenLogs, [this] { onOpenLogsFolder(); });
     m_dispatcher.setRow(kReportIssue, [this] { onReportIssue(); });
     m_dispatcher.setRow(kAbout, [this] { onAbout(); });
+    m_dispatcher.setRow(kToolbar, [this] { onToolbar(); });
     // Printer set-up and the day planner are gone; their ids stay harmless.
     m_dispatcher.setRow(kPrinterSetup, [] {});
     m_dispatcher.setRow(kDayPlanner, [] {});
@@ -131,6 +133,7 @@ void MainWindow::refreshCommandActionStates()
     if (m_persistentSortMenu)
         for (QAction *choice : m_persistentSortMenu->actions())
             choice->setEnabled(bool(m_persistentSortHandler));
+    updateToolbarButtonStates();
 }
 
 void MainWindow::wireMenus()

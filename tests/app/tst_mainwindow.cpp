@@ -292,9 +292,8 @@ void TestMainWindow::toolbarAlignmentIsStoredAsWord()
     {
         MainWindow window;
         QCOMPARE(int(window.toolbarWidget()->alignment()), alignment);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.close());
+        // The toolbar writes its layout itself, with the path it was loaded from.
+        QVERIFY(window.toolbarWidget()->saveSettings());
     }
     const QSettings toolbar(MainWindow::toolbarIniPath(), QSettings::IniFormat);
     QCOMPARE(toolbar.value(QStringLiteral("Toolbar/Alignment")).toString(), written);
