@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     readLanguageSetting();
 
     registerBuiltInCommandRows();
+    registerShortcutCommandRows();
     createMenus();
     loadToolbarButtons();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigatorHint);
