@@ -135,6 +135,7 @@ private Q_SLOTS:
     void removedKeyStaysRemovedAfterRestart();
     void resetAllWinsOverLaterEdits();
     void movingCommandsChangesNothing();
+    void commandListedTwiceIsNoConflict();
     void dateStampKeyAlwaysReturns();
     void searchFiltersAndCopies();
     void dateStampFormatIsStoredWithoutEditor();
@@ -311,6 +312,29 @@ void TestShortcuts::movingCommandsChangesNothing()
     w.onCustomizeMenu();
     QCOMPARE(w.menuByPath(QStringLiteral("Edit"))->actions(), before);
     QVERIFY(!iniFile()->childGroups().contains(QStringLiteral("Shortcuts")));
+}
+
+void TestShortcuts::commandListedTwiceIsNoConflict()
+{
+    MainWindow w;
+    QString title;
+    onModal<DialogCustomizeMenu>(this, [&](DialogCustomizeMenu *d) {
+        // Copy is on the Edit menu with Ctrl+C and again under Extend Copy without a key.
+        QCOMPARE(shownShortcut(d, QStringLiteral("Edit"), QStringLiteral("Copy")), QStringLiteral("Ctrl+C"));
+        QVERIFY(selectCommand(d, QStringLiteral("Edit > Extend Copy"), QStringLiteral("Copy")));
+        typeKey(d, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("assignedTo"))->text(), QStringLiteral("[Unassigned]"));
+        QString text;
+        answerQuestion(this, QStringLiteral("&No"), &title, &text);
+        button(d, QStringLiteral("&Assign"))->click();
+        QCOMPARE(shownShortcut(d, QStringLiteral("Edit"), QStringLiteral("Copy")), QStringLiteral("Ctrl+C"));
+        button(d, QStringLiteral("&Cancel"))->click();
+    });
+    w.onCustomizeMenu();
+    QCOMPARE(title, QString()); // no question was asked
+    // The watcher that waited for a question must not answer a later dialog.
+    for (QTimer *t : findChildren<QTimer *>())
+        delete t;
 }
 
 void TestShortcuts::dateStampKeyAlwaysReturns()
