@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     readLanguageSetting();
 
     registerBuiltInCommandRows();
+    registerShortcutCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);

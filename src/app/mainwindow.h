@@ -178,6 +178,22 @@ public:
     QMenu *persistentSortMenu() const;
     void setPersistentColumnSortHandler(std::function<void(int)> handler);
 
+    // Keyboard shortcuts (mainwindow_shortcuts.cpp). The keys in force are the menu
+    // table's, then the stored overrides of the group "Shortcuts"; Ctrl+Q and
+    // Ctrl+Shift+Q always stay on the two date-stamp commands.
+    void applyShortcutSettings();
+    // Stores changed keys: a key equal to the table's is dropped from the file, an
+    // empty one is kept as empty so the command stays without a key.
+    bool saveShortcutChanges(const QHash<CommandId, QKeySequence> &changes);
+    // Every command back to its table key; the stored overrides are removed.
+    bool resetAllShortcuts();
+    // The action a key of the command goes to (the one the menu table gave it to).
+    QAction *shortcutAction(CommandId id) const;
+    void onCustomizeMenu();
+    void onKeyboardShortcuts();
+    // Chooses and stores the date-stamp format.
+    void onDateStampFormat();
+
     // Help commands.
     void onAbout();
     void onOpenLogsFolder();
@@ -217,6 +233,11 @@ private:
     MenuBuild m_menus;
 
     void registerBuiltInCommandRows();
+    void registerShortcutCommandRows();
+    void collectShortcutActions();
+    void keepWindowShortcuts();
+    bool flushShortcutSettings(QSettings &settings);
+    QHash<CommandId, QPointer<QAction>> m_shortcutActions;
     void wireMenus();
     void setupSidebarChoices(QMenu *calendar);
     void refreshCommandActionStates();

@@ -49,4 +49,6 @@ void MainWindow::createMenus()
     }
 
     wireMenus();
+    collectShortcutActions();
+    applyShortcutSettings();
 }

@@ -1,5 +1,6 @@
 #include "commands/menubuilder.h"
 
+#include "commands/menukeys.h"
 #include "commands/menutable.h"
 
 #include <QAction>
@@ -59,6 +60,56 @@ QAction *addCommandAction(QMenu *menu, CommandId id, const QString &text, const 
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
+}
+
+QHash<QAction *, CommandId> commandIdsByAction(const QHash<CommandId, QAction *> &commands)
+{
+    QHash<QAction *, CommandId> ids;
+    for (auto it = commands.cbegin(); it != commands.cend(); ++it)
+        if (it.value())
+            ids.insert(it.value(), it.key());
+    return ids;
+}
+
+CommandId menuActionCommandId(QAction *action, const QHash<QAction *, CommandId> &ids)
+{
+    const auto it = ids.constFind(action);
+    if (it != ids.constEnd())
+        return it.value();
+    const QVariant idm = action->property("IDM");
+    return idm.isValid() ? idm.toInt() : 0;
+}
+
+static void visitMenu(QMenu *menu, const QString &path, const QHash<QAction *, CommandId> &ids,
+                      const MenuCommandVisitor &visit)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || action->menu() || action->text().isEmpty())
+            continue;
+        const CommandId id = menuActionCommandId(action, ids);
+        if (id > 0)
+            visit(action, id, path, menu);
+    }
+    for (QAction *action : menu->actions()) {
+        if (!action->menu())
+            continue;
+        const QString title = menuCaptionText(action->text());
+        if (!title.isEmpty())
+            visitMenu(action->menu(), path + QStringLiteral(" > ") + title, ids, visit);
+    }
+}
+
+void visitMenuCommands(QMenuBar *bar, const QHash<CommandId, QAction *> &commands, const MenuCommandVisitor &visit)
+{
+    if (!bar)
+        return;
+    const QHash<QAction *, CommandId> ids = commandIdsByAction(commands);
+    for (QAction *top : bar->actions()) {
+        QMenu *menu = top->menu();
+        const QString title = menuCaptionText(top->text());
+        if (menu && !title.isEmpty())
+            visitMenu(menu, title, ids, visit);
+    }
 }
 
 MenuBuild MenuBuilder::build(QMenuBar *bar, const QList<MenuTableRow> &rows, const IconLookup &icon)

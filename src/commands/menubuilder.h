@@ -44,6 +44,19 @@ struct MenuBuild
 QAction *addCommandAction(QMenu *menu, CommandId id, const QString &text, const QIcon &icon,
                           const QKeySequence &shortcut);
 
+// The registry turned round: each command action to its id.
+QHash<QAction *, CommandId> commandIdsByAction(const QHash<CommandId, QAction *> &commands);
+// The command id of a menu action: the registry's, else the "IDM" it carries (0 when
+// none). A command offered in two menus is registered once, yet both entries are its own.
+CommandId menuActionCommandId(QAction *action, const QHash<QAction *, CommandId> &ids);
+
+// Visits the command entries of the bar's menus: each menu's own commands in order
+// (no separators, submenus, entries without a positive command id or without text),
+// then its submenus. `path` is the menu's titles without "&", joined by " > "; a menu
+// whose title is empty is skipped with its submenus.
+using MenuCommandVisitor = std::function<void(QAction *action, CommandId id, const QString &path, QMenu *menu)>;
+void visitMenuCommands(QMenuBar *bar, const QHash<CommandId, QAction *> &commands, const MenuCommandVisitor &visit);
+
 class MenuBuilder
 {
 public:
