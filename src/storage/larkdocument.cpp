@@ -28,16 +28,6 @@ QString mainFileName(sqlite3 *connection)
     return (name && *name) ? QString::fromUtf8(name) : QString();
 }
 
-// The journal, write-ahead log and shared-memory files SQLite keeps beside a
-// database. Left over from an earlier crash they would be replayed onto a new
-// file of the same name and damage it.
-void removeCompanionFiles(const QString &path)
-{
-    QFile::remove(path + QStringLiteral("-journal"));
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-}
-
 QString sqliteMessage(sqlite3 *connection, int rc)
 {
     const char *message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
@@ -185,6 +175,6 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
         return fail(why);
     // No document has the target open (checked above), so whatever journal lies
     // beside it belongs to the content just replaced.
-    removeCompanionFiles(target);
+    removeDatabaseCompanions(target);
     return true;
 }

@@ -112,13 +112,6 @@ constexpr DefaultChoice kDefaultChoices[] = {
 const char *const kStandardFormFolders = "136,116,117,123,124,126,125,127,18,118,133,119,120,121,122,128,134,129,"
                                          "130,131,132";
 
-void removeDatabaseFiles(const QString &path)
-{
-    QFile::remove(path);
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
-
 // Writes every default row. Stops at the first write that fails.
 bool writeDefaults(LarkDB &db, const QHash<int, QString> &names)
 {

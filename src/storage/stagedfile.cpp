@@ -13,12 +13,6 @@ namespace {
 const QLatin1StringView kTempSuffix(".tmp");
 const QLatin1StringView kLockSuffix(".lock");
 
-void removeWithCompanions(const QString &path)
-{
-    for (const char *suffix : {"-journal", "-wal", "-shm", ""})
-        QFile::remove(path + QLatin1StringView(suffix));
-}
-
 // A lock whose owner is only ever judged by being alive: writing a large
 // temporary may take longer than any fixed age.
 std::unique_ptr<QLockFile> lockFor(const QString &temp)
@@ -38,6 +32,18 @@ QString randomLetters()
 }
 
 } // namespace
+
+void removeDatabaseCompanions(const QString &path)
+{
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1StringView(suffix));
+}
+
+void removeDatabaseFiles(const QString &path)
+{
+    QFile::remove(path);
+    removeDatabaseCompanions(path);
+}
 
 StagedFile::StagedFile(const QString &target)
     : m_target(target)
@@ -59,7 +65,7 @@ void StagedFile::removeStale(const QString &folder)
         std::unique_ptr<QLockFile> lock = lockFor(temp);
         // Taken only when no living process holds it.
         if (lock->tryLock(0)) {
-            removeWithCompanions(temp);
+            removeDatabaseFiles(temp);
             lock->unlock();
             continue;
         }
@@ -94,7 +100,7 @@ bool StagedFile::begin(QString *error)
                 *error = QDir::toNativeSeparators(folder) + QStringLiteral(": cannot write here");
             return false;
         }
-        removeWithCompanions(temp); // a leftover under a free lock is stale
+        removeDatabaseFiles(temp); // a leftover under a free lock is stale
         m_temp = temp;
         m_lock = std::move(lock);
         return true;
@@ -125,7 +131,7 @@ bool StagedFile::commit(bool replace, QString *error)
             *error = why;
         return false;
     }
-    removeWithCompanions(m_temp); // the name is gone; empty companions may stay
+    removeDatabaseFiles(m_temp); // the name is gone; empty companions may stay
     m_temp.clear();
     m_lock.reset(); // unlocks and removes the lock file
     return true;
@@ -134,7 +140,7 @@ bool StagedFile::commit(bool replace, QString *error)
 void StagedFile::discard()
 {
     if (!m_temp.isEmpty())
-        removeWithCompanions(m_temp);
+        removeDatabaseFiles(m_temp);
     m_temp.clear();
     m_lock.reset();
 }

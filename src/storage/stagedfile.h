@@ -6,6 +6,13 @@
 
 class QLockFile;
 
+// Removes the journal, write-ahead log and shared-memory files SQLite keeps
+// beside a database. Left over from an earlier crash they would be replayed
+// onto a new file of the same name and damage it.
+void removeDatabaseCompanions(const QString &path);
+// Removes a database file together with its companions.
+void removeDatabaseFiles(const QString &path);
+
 // A file written under a temporary name beside its target (the same folder,
 // so the final move is one step) and moved into place only when complete. A
 // kill at any moment leaves the target as it was, or whole; what it leaves
