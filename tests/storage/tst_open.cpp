@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -81,6 +82,7 @@ private slots:
     void largeMetadataValue();
     void refusedFileUntouched_data();
     void refusedFileUntouched();
+    void byteMutations();
     void secondLoadWritesNothing();
     void scriptWarning();
 
@@ -625,6 +627,74 @@ void TestOpen::refusedFileUntouched()
     }
     QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), hashBefore.toHex());
     QCOMPARE(listing(), filesBefore);
+}
+
+// Random damage to a small document's bytes: each copy either opens into a
+// sound tree or is refused and left exactly as it was, companions included.
+void TestOpen::byteMutations()
+{
+    const QString source = makeDocument(
+        QStringLiteral("source.lkb"),
+        QStringLiteral("PRAGMA journal_mode=DELETE;"
+                       "UPDATE items SET nex=137, sis=137 WHERE gid=1;"
+                       "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) VALUES (137,138,1,0,138,1,'a'),"
+                       " (138,0,137,0,0,1,'b');"
+                       "INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (137, 39, 'x');"
+                       "INSERT INTO popup_choices VALUES (35, 0, 'First');"));
+    QVERIFY(!source.isEmpty());
+    const QByteArray original = fileBytes(source);
+    QVERIFY(QFile::remove(source));
+    const QString p = path(QStringLiteral("mutated.lkb"));
+    const auto listing = [this] {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    };
+    int refused = 0;
+    int accepted = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QRandomGenerator random(seed);
+        QByteArray bytes = original;
+        switch (random.bounded(4)) {
+        case 0: // a few random bytes anywhere
+            for (int i = 0, n = 1 + random.bounded(8); i < n; ++i)
+                bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+            break;
+        case 1: // cut off
+            bytes.truncate(random.bounded(bytes.size()));
+            break;
+        case 2: { // a whole page overwritten
+            const int pageSize = 4096;
+            const int page = random.bounded(int(bytes.size() / pageSize));
+            bytes.replace(qsizetype(page) * pageSize, pageSize,
+                          QByteArray(pageSize, char(random.bounded(256))));
+            break;
+        }
+        default: // the header's fields
+            for (int i = 0, n = 1 + random.bounded(3); i < n; ++i)
+                bytes[16 + random.bounded(84)] = char(random.bounded(256));
+            break;
+        }
+        QVERIFY(writeBytes(p, bytes));
+        const QStringList filesBefore = listing();
+        const QByteArray hashBefore = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        LarkDocument doc;
+        QString error;
+        const bool opened = doc.open(p, &error);
+        const QByteArray tag = "seed " + QByteArray::number(seed);
+        if (opened) {
+            ++accepted;
+            QString problem;
+            QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(tag + ": " + problem.toUtf8()));
+            doc.db.close();
+        } else {
+            ++refused;
+            QVERIFY2(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex() == hashBefore,
+                     qPrintable(tag + ": " + error.toUtf8()));
+            QVERIFY2(listing() == filesBefore, qPrintable(tag + ": " + listing().join(QLatin1Char(' ')).toUtf8()));
+        }
+        for (const QString &name : listing())
+            QVERIFY(QFile::remove(m_dir->filePath(name)));
+    }
+    QVERIFY(refused > 0 && accepted > 0);
 }
 
 void TestOpen::secondLoadWritesNothing()
