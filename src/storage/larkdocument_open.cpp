@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using larkdoc::colorFromText;
@@ -25,6 +26,19 @@ namespace {
 // holds one does not push the counter past them.
 constexpr LarkGid FirstReservedGid = 910001;
 constexpr LarkGid LastReservedGid = 910003;
+
+// Gids are stored as signed 64-bit integers; 0 means "none", and anything
+// above the signed range was a negative number in the file.
+constexpr LarkGid HighestValidGid = LarkGid(std::numeric_limits<qint64>::max());
+
+bool isValidGid(LarkGid gid)
+{
+    return gid != 0 && gid <= HighestValidGid;
+}
+
+// A pop-up list with a few holes keeps its positions; a position far past the
+// rows the folder has is not a size to trust, so such a choice joins the end.
+constexpr int MaxPopupChoiceGap = 64;
 
 constexpr int DateWithStartAndEnd = 21;
 constexpr int DateWithOneTime = 20;
@@ -264,7 +278,9 @@ private:
     }
     void noteGid(LarkGid gid)
     {
-        if ((gid < FirstReservedGid || gid > LastReservedGid) && gid > m_highestGid)
+        // A gid outside the valid range is never used as a record's, so it must
+        // not push the counter to where highestGid + 1 wraps.
+        if (isValidGid(gid) && (gid < FirstReservedGid || gid > LastReservedGid) && gid > m_highestGid)
             m_highestGid = gid;
     }
 
@@ -330,6 +346,10 @@ void DocumentLoader::readItems()
     m_db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
                             const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
                             int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
+        // A row without a usable gid cannot be linked to or edited; it stays
+        // in the file but never enters the model.
+        if (!isValidGid(gid))
+            return;
         LarkNode node;
         node.gid = gid;
         node.nex = nex;
@@ -380,7 +400,7 @@ void DocumentLoader::readFolders()
                               LarkGid reverseLookupFolderGid, LarkGid lookupViaFolderGid,
                               LarkGid lookupValueFolderGid, int showInTickler, int ticklerColor) {
         noteGid(gid);
-        if (isUnloadedFolderRow(gid))
+        if (!isValidGid(gid) || isUnloadedFolderRow(gid))
             return;
         LarkFolder folder;
         folder.gid = gid;
@@ -439,9 +459,15 @@ void DocumentLoader::readPopupChoices()
         if (found == m_model.folders.end() || seq < 0)
             return;
         QList<QString> &choices = found.value().popupChoices;
-        while (choices.size() <= seq)
-            choices.append(QStringLiteral(""));
-        choices[seq] = textOrEmpty(label);
+        if (seq < choices.size()) {
+            choices[seq] = textOrEmpty(label);
+            return;
+        }
+        if (seq - choices.size() <= MaxPopupChoiceGap) {
+            while (choices.size() < seq)
+                choices.append(QStringLiteral(""));
+        }
+        choices.append(textOrEmpty(label));
     });
     checkRead();
 }
@@ -620,7 +646,9 @@ void DocumentLoader::readFormattingAndImages()
 // existing record and overwrite it.
 void DocumentLoader::settleGidCounter()
 {
-    const LarkGid stored = m_db.getNextGid();
+    LarkGid stored = m_db.getNextGid();
+    if (stored > HighestValidGid)
+        stored = 0;
     m_model.nextGid = std::max<LarkGid>({stored, m_highestGid + 1, LarkGid(1)});
 }
 
@@ -813,12 +841,35 @@ bool LarkDocument::open(const QString &path, QString *error)
         return fail(refused);
 
     const QString shown = QDir::toNativeSeparators(path);
-    if (!db.open(path))
+    // The file is only read until the whole load has succeeded: the journal
+    // mode stays as the file has it, and bringing an older file up to date
+    // happens inside a transaction that a refused load rolls back, so a file
+    // that is refused is left exactly as it was.
+    if (!db.open(path, false))
+        return fail(tr("The file %1 cannot be opened.").arg(shown));
+    const auto schemaVersion = [this] {
+        qint64 version = -1;
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db.connection(), "PRAGMA schema_version", -1, &s, nullptr) == SQLITE_OK
+            && sqlite3_step(s) == SQLITE_ROW)
+            version = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return version;
+    };
+    const qint64 versionBefore = schemaVersion();
+    const qint64 changesBefore = sqlite3_total_changes64(db.connection());
+    if (!db.beginSavepoint())
         return fail(tr("The file %1 cannot be opened.").arg(shown));
     if (!db.createSchema()) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        db.rollbackSavepoint();
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
+    // A current file needed nothing; its empty transaction ends here, so the
+    // load runs outside one as usual.
+    const bool migrated = schemaVersion() != versionBefore || sqlite3_total_changes64(db.connection()) != changesBefore;
+    if (!migrated && !db.releaseSavepoint())
+        return fail(tr("The file %1 cannot be opened.").arg(shown));
 
     scriptEngine.setFilePath(path);
     scriptEngine.setDatabase(&db);
@@ -826,10 +877,17 @@ bool LarkDocument::open(const QString &path, QString *error)
     QString damage;
     bool repairFailed = false;
     if (!larkdoc::loadDocument(*this, &damage, &repairFailed)) {
+        if (migrated)
+            db.rollbackSavepoint();
         if (repairFailed)
             return fail(tr("The file %1 cannot be opened: %2").arg(shown, damage));
         return fail(tr("The file %1 is damaged: %2").arg(shown, damage));
     }
+    if (migrated && !db.releaseSavepoint()) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
+    }
+    db.applyJournalMode();
     if (error)
         error->clear();
     return true;

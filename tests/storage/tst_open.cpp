@@ -3,12 +3,17 @@
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include <limits>
 #include <memory>
 
 using namespace fixture;
@@ -68,9 +73,16 @@ private slots:
     void rootFolderName();
     void unloadedFolderRowsKeepValues();
     void popupChoiceWithGap();
+    void popupChoiceFarPastTheRows();
+    void unusableGids_data();
+    void unusableGids();
     void orphanFolderAdopted();
     void refusedRepairLeavesTheFile_data();
     void refusedRepairLeavesTheFile();
+    void largeMetadataValue();
+    void refusedFileUntouched_data();
+    void refusedFileUntouched();
+    void byteMutations();
     void secondLoadWritesNothing();
     void scriptWarning();
 
@@ -403,6 +415,67 @@ void TestOpen::popupChoiceWithGap()
     QCOMPARE(doc.model.folder(44)->popupChoices.size(), 3);
 }
 
+// A position is not a size: a huge seq must not make the list that long.
+void TestOpen::popupChoiceFarPastTheRows()
+{
+    const QString p = makeDocument(QStringLiteral("choices.lkb"),
+                                   QStringLiteral("INSERT INTO popup_choices VALUES (35, 0, 'First'),"
+                                                  " (35, 2147483647, 'Far'), (35, 2147483646, 'Near far');"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    QCOMPARE(doc.model.folder(35)->popupChoices,
+             (QList<QString>{QStringLiteral("First"), QStringLiteral("Near far"), QStringLiteral("Far")}));
+}
+
+void TestOpen::unusableGids_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Item 137 follows item 1 at top level; the bad rows come on top.
+    const QString chain = QStringLiteral(
+        "UPDATE items SET nex=137, sis=137 WHERE gid=1;"
+        "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) VALUES (137,0,1,0,0,1,'a');");
+    QTest::newRow("item gid 0") << chain + QStringLiteral("INSERT INTO items (gid,lvl,text) VALUES (0,1,'zero');");
+    QTest::newRow("negative item gid")
+        << chain + QStringLiteral("INSERT INTO items (gid,lvl,text) VALUES (-5,1,'neg');"
+                                  "INSERT INTO items (gid,lvl,text) VALUES (-9223372036854775808,1,'min');");
+    QTest::newRow("folder gid 0")
+        << chain + QStringLiteral("INSERT INTO folders (gid,par,name,type) VALUES (0,0,'zero',1);");
+    QTest::newRow("negative folder gid")
+        << chain + QStringLiteral("INSERT INTO folders (gid,par,name,type) VALUES (-1,2,'neg',1);");
+    QTest::newRow("next_gid -1") << chain + QStringLiteral("UPDATE metadata SET value='-1' WHERE key='next_gid';");
+    QTest::newRow("negative gid and next_gid -1")
+        << chain + QStringLiteral("INSERT INTO items (gid,lvl,text) VALUES (-2,1,'neg');"
+                                  "UPDATE metadata SET value='-1' WHERE key='next_gid';");
+}
+
+// Rows whose gid no record can have stay out of the model, and the counter
+// still hands out fresh gids: the first new items and a delete work.
+void TestOpen::unusableGids()
+{
+    QFETCH(QString, sql);
+    const QString p = makeDocument(QStringLiteral("gids.lkb"), sql);
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QString error;
+    QVERIFY2(doc.open(p, &error), qPrintable(error));
+    const auto valid = [](LarkGid gid) { return gid != 0 && gid <= LarkGid(std::numeric_limits<qint64>::max()); };
+    for (LarkGid gid : doc.model.items.keys())
+        QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
+    for (LarkGid gid : doc.model.folders.keys())
+        QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+
+    const LarkGid first = doc.insertItem(137, LarkDocument::InsertPlace::After, QStringLiteral("one"));
+    const LarkGid second = doc.insertItem(first, LarkDocument::InsertPlace::After, QStringLiteral("two"));
+    QVERIFY(valid(first) && valid(second) && first != second);
+    QVERIFY(first > 137 && second > 137);
+    QCOMPARE(doc.model.item(second)->text, QStringLiteral("two"));
+    QVERIFY(doc.deleteItems({first}));
+    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+}
+
 void TestOpen::orphanFolderAdopted()
 {
     // Quick Notes (34) loses its parent; Search Results (135), a system folder, too.
@@ -465,6 +538,163 @@ void TestOpen::refusedRepairLeavesTheFile()
     LarkDocument reader;
     QVERIFY(fixture::openFile(reader, p));
     QCOMPARE(dumpAll(reader.db.connection()), before);
+}
+
+// One oversized value costs one read of it, not one per key looked up.
+void TestOpen::largeMetadataValue()
+{
+    const QString plain = makeDocument(QStringLiteral("plain.lkb"));
+    const QString large = makeDocument(QStringLiteral("large.lkb"),
+                                       QStringLiteral("INSERT INTO metadata VALUES ('notes', "
+                                                      "(SELECT hex(zeroblob(4194304))));"));
+    QVERIFY(!plain.isEmpty() && !large.isEmpty());
+    const auto openAndStyle = [](const QString &p) {
+        QElapsedTimer timer;
+        timer.start();
+        LarkDocument doc;
+        if (!doc.open(p))
+            return qint64(-1);
+        for (int notepad = 0; notepad < 4; ++notepad)
+            doc.loadOutlineStyles(notepad);
+        return timer.elapsed();
+    };
+    const qint64 plainMs = openAndStyle(plain);
+    const qint64 largeMs = openAndStyle(large);
+    QVERIFY(plainMs >= 0 && largeMs >= 0);
+    QVERIFY2(largeMs < 2000 && largeMs < 10 * plainMs + 200,
+             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(largeMs).arg(plainMs)));
+    LarkDocument doc;
+    QVERIFY(doc.open(large));
+    QCOMPARE(doc.db.getMetadata(QStringLiteral("notes")).size(), 8 * 1024 * 1024);
+}
+
+void TestOpen::refusedFileUntouched_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("table");
+    const QString rollbackJournal = QStringLiteral("PRAGMA journal_mode=DELETE;");
+    QTest::newRow("rollback journal, damaged items page") << rollbackJournal << "items";
+    QTest::newRow("rollback journal, damaged values page") << rollbackJournal << "item_folder_values";
+    QTest::newRow("write-ahead log, damaged items page") << QString() << "items";
+    // Opening would add the column back under its right name.
+    QTest::newRow("renamed column, damaged items page")
+        << rollbackJournal + QStringLiteral("ALTER TABLE touch_ups RENAME COLUMN subscript TO subscripx;") << "items";
+}
+
+// Whatever the open would change in a file it loads (journal mode, missing
+// columns, repairs) it leaves undone in one it refuses.
+void TestOpen::refusedFileUntouched()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, table);
+    const QString p = makeDocument(QStringLiteral("damaged.lkb"),
+                                   sql + QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value) "
+                                                        "VALUES (1, 39, 'x');"));
+    QVERIFY(!p.isEmpty());
+    int pageSize = 0;
+    int rootPage = 0;
+    {
+        sqlite3 *reader = nullptr;
+        // Immutable, so reading a write-ahead-log file leaves no companions.
+        const QByteArray uri = QUrl::fromLocalFile(p).toEncoded() + "?immutable=1";
+        QCOMPARE(sqlite3_open_v2(uri.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+                 SQLITE_OK);
+        const QStringList found = rows(reader, QStringLiteral("PRAGMA page_size"))
+                                  + rows(reader, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1'")
+                                                     .arg(table));
+        sqlite3_close(reader);
+        QCOMPARE(found.size(), 2);
+        pageSize = found.at(0).toInt();
+        rootPage = found.at(1).toInt();
+    }
+    QVERIFY(pageSize >= 512 && rootPage > 1);
+    QByteArray bytes = fileBytes(p);
+    QVERIFY(bytes.size() >= qsizetype(rootPage) * pageSize);
+    bytes.replace(qsizetype(rootPage - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+    QVERIFY(writeBytes(p, bytes));
+    const auto listing = [this] {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    };
+    const QStringList filesBefore = listing();
+    const QByteArray hashBefore = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+
+    {
+        LarkDocument doc;
+        QString error;
+        QVERIFY(!doc.open(p, &error));
+        QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
+        QVERIFY(doc.model.items.isEmpty());
+    }
+    QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), hashBefore.toHex());
+    QCOMPARE(listing(), filesBefore);
+}
+
+// Random damage to a small document's bytes: each copy either opens into a
+// sound tree or is refused and left exactly as it was, companions included.
+void TestOpen::byteMutations()
+{
+    const QString source = makeDocument(
+        QStringLiteral("source.lkb"),
+        QStringLiteral("PRAGMA journal_mode=DELETE;"
+                       "UPDATE items SET nex=137, sis=137 WHERE gid=1;"
+                       "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) VALUES (137,138,1,0,138,1,'a'),"
+                       " (138,0,137,0,0,1,'b');"
+                       "INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (137, 39, 'x');"
+                       "INSERT INTO popup_choices VALUES (35, 0, 'First');"));
+    QVERIFY(!source.isEmpty());
+    const QByteArray original = fileBytes(source);
+    QVERIFY(QFile::remove(source));
+    const QString p = path(QStringLiteral("mutated.lkb"));
+    const auto listing = [this] {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    };
+    int refused = 0;
+    int accepted = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QRandomGenerator random(seed);
+        QByteArray bytes = original;
+        switch (random.bounded(4)) {
+        case 0: // a few random bytes anywhere
+            for (int i = 0, n = 1 + random.bounded(8); i < n; ++i)
+                bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+            break;
+        case 1: // cut off
+            bytes.truncate(random.bounded(bytes.size()));
+            break;
+        case 2: { // a whole page overwritten
+            const int pageSize = 4096;
+            const int page = random.bounded(int(bytes.size() / pageSize));
+            bytes.replace(qsizetype(page) * pageSize, pageSize,
+                          QByteArray(pageSize, char(random.bounded(256))));
+            break;
+        }
+        default: // the header's fields
+            for (int i = 0, n = 1 + random.bounded(3); i < n; ++i)
+                bytes[16 + random.bounded(84)] = char(random.bounded(256));
+            break;
+        }
+        QVERIFY(writeBytes(p, bytes));
+        const QStringList filesBefore = listing();
+        const QByteArray hashBefore = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        LarkDocument doc;
+        QString error;
+        const bool opened = doc.open(p, &error);
+        const QByteArray tag = "seed " + QByteArray::number(seed);
+        if (opened) {
+            ++accepted;
+            QString problem;
+            QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(tag + ": " + problem.toUtf8()));
+            doc.db.close();
+        } else {
+            ++refused;
+            QVERIFY2(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex() == hashBefore,
+                     qPrintable(tag + ": " + error.toUtf8()));
+            QVERIFY2(listing() == filesBefore, qPrintable(tag + ": " + listing().join(QLatin1Char(' ')).toUtf8()));
+        }
+        for (const QString &name : listing())
+            QVERIFY(QFile::remove(m_dir->filePath(name)));
+    }
+    QVERIFY(refused > 0 && accepted > 0);
 }
 
 void TestOpen::secondLoadWritesNothing()

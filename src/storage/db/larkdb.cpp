@@ -26,7 +26,7 @@ sqlite3_stmt *LarkDB::stmt(int slot) const
 
 // ---- connection ---------------------------------------------------------------
 
-bool LarkDB::open(const QString &path)
+bool LarkDB::open(const QString &path, bool setJournalMode)
 {
     close();
     if (m_db)
@@ -40,17 +40,25 @@ bool LarkDB::open(const QString &path)
         return false;
     }
     m_db = db;
-
-    // The write-ahead log relies on shared memory between processes, which
-    // network file systems do not give reliably; there the rollback journal is
-    // the safe choice.
-    const bool remote = NetworkDrive::isRemotePath(path);
-    sqlite3_exec(m_db, remote ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", nullptr, nullptr,
-                 nullptr);
+    m_path = path;
+    if (setJournalMode)
+        applyJournalMode();
     sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     m_knownChanges = sqlite3_total_changes64(m_db);
     invalidateCache();
     return true;
+}
+
+void LarkDB::applyJournalMode()
+{
+    if (!m_db)
+        return;
+    // The write-ahead log relies on shared memory between processes, which
+    // network file systems do not give reliably; there the rollback journal is
+    // the safe choice.
+    const bool remote = NetworkDrive::isRemotePath(m_path);
+    sqlite3_exec(m_db, remote ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", nullptr, nullptr,
+                 nullptr);
 }
 
 void LarkDB::close()

@@ -115,7 +115,12 @@ public:
     // ---- connection, schema and maintenance -----------------------------------
     // Closes any open connection, opens or creates the file and sets the journal
     // mode (WAL locally, DELETE on a network path) and synchronous=NORMAL.
-    bool open(const QString &path);
+    // With setJournalMode false the file's own journal mode stays until
+    // applyJournalMode: switching it writes to the file, which a file that may
+    // yet be refused must not see.
+    bool open(const QString &path, bool setJournalMode = true);
+    // Sets the journal mode open leaves out. Outside any transaction.
+    void applyJournalMode();
     // Brings the open file to the current schema (tables, old-file migrations,
     // indexes, named-alarm id repair) and prepares the statement set.
     bool createSchema();
@@ -435,6 +440,11 @@ private:
     bool m_savingStructure = false;
     sqlite3_stmt **m_slots = nullptr; // the catalogue, then the private statements
     qint64 m_knownChanges = 0;
+    // Every metadata row, read at the first look-up: a file's values may be
+    // large, and looking each key up alone reads through them again and again.
+    QHash<QString, QString> m_metadata;
+    QString m_path; // as given to open: the name that tells a network path
+    bool m_metadataLoaded = false;
     QList<quint64> m_levelCacheGen;   // cache generation when each open savepoint began
     quint64 m_cacheGen = 0;
     std::unique_ptr<StructureCache> m_cache;

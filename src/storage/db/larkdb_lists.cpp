@@ -264,6 +264,11 @@ bool LarkDB::setMetadata(const QString &key, const QString &value)
 {
     if (!write(S_SetMetadata, key, value))
         return false;
+    if (m_metadataLoaded) {
+        m_metadata.insert(key, value);
+        // A rollback of the enclosing transaction forgets what was learned.
+        markCacheChanged();
+    }
     if (m_cache->loaded && key == QLatin1String("next_gid")) {
         m_cache->nextGidKnown = false;
         markCacheChanged();
@@ -273,6 +278,24 @@ bool LarkDB::setMetadata(const QString &key, const QString &value)
 
 QString LarkDB::getMetadata(const QString &key)
 {
+    checkForeignWrites();
+    if (!m_metadataLoaded && m_db) {
+        sqlite3_stmt *s = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, "SELECT key,value FROM metadata", -1, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                const QString k = colText(s, 0);
+                if (!m_metadata.contains(k))
+                    m_metadata.insert(k, colText(s, 1));
+            }
+        }
+        sqlite3_finalize(s);
+        m_metadataLoaded = rc == SQLITE_DONE;
+        if (!m_metadataLoaded)
+            m_metadata.clear();
+    }
+    if (m_metadataLoaded)
+        return m_metadata.value(key);
     QString value;
     loadRows(S_GetMetadata, [&](sqlite3_stmt *s) {
         if (value.isNull())

@@ -35,6 +35,8 @@ void LarkDB::invalidateCache()
 {
     if (m_cache)
         m_cache->clear();
+    m_metadata.clear();
+    m_metadataLoaded = false;
     ++m_cacheGen;
 }
 
