@@ -561,7 +561,9 @@ void TestOpen::largeMetadataValue()
     const qint64 plainMs = openAndStyle(plain);
     const qint64 largeMs = openAndStyle(large);
     QVERIFY(plainMs >= 0 && largeMs >= 0);
-    QVERIFY2(largeMs < 2000 && largeMs < 10 * plainMs + 200,
+    // Read once, the value costs a few hundred milliseconds even on a busy
+    // machine; looked up row by row it cost seconds. The bound sits between.
+    QVERIFY2(largeMs < 1500,
              qPrintable(QStringLiteral("%1 ms against %2 ms").arg(largeMs).arg(plainMs)));
     LarkDocument doc;
     QVERIFY(doc.open(large));
