@@ -652,7 +652,12 @@ void TestOpen::byteMutations()
     };
     int refused = 0;
     int accepted = 0;
-    for (quint32 seed = 1; seed <= 300; ++seed) {
+    // LARK_FUZZ_ROUNDS=N runs N seeds instead of the quick 300, for a long hunt
+    // outside CI: `LARK_FUZZ_ROUNDS=100000 build/tests/storage/tst_open byteMutations`.
+    bool roundsGiven = false;
+    const int asked = qEnvironmentVariableIntValue("LARK_FUZZ_ROUNDS", &roundsGiven);
+    const quint32 rounds = roundsGiven && asked > 0 ? quint32(asked) : 300u;
+    for (quint32 seed = 1; seed <= rounds; ++seed) {
         QRandomGenerator random(seed);
         QByteArray bytes = original;
         switch (random.bounded(4)) {
