@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -29,22 +28,7 @@ namespace {
 
 const QString &documentPath()
 {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        // A file written earlier by gen_document can stand in, so a profile
-        // of the open is not mixed with the writing of the document.
-        const QString given = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
-        if (!given.isEmpty())
-            return given;
-        const QString p = dir.filePath(QStringLiteral("synthetic.lkb"));
-        QString error;
-        if (!writeSyntheticDocument(p, SyntheticDocumentSize(), &error)) {
-            std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
-            std::exit(1);
-        }
-        return p;
-    }();
-    return path;
+    return syntheticDocumentPath();
 }
 
 double peakRssMegabytes()

@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QList>
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -226,4 +229,22 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
     }
     sqlite3_close(db);
     return ok;
+}
+
+const QString &syntheticDocumentPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString given = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
+        if (!given.isEmpty())
+            return given;
+        const QString p = dir.filePath(QStringLiteral("synthetic.lkb"));
+        QString error;
+        if (!writeSyntheticDocument(p, SyntheticDocumentSize(), &error)) {
+            std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+        return p;
+    }();
+    return path;
 }

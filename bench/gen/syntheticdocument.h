@@ -21,3 +21,9 @@ struct SyntheticDocumentSize
 // Creates path (which must not exist) with the program's own schema, then
 // fills it in one transaction. error receives SQLite's message on failure.
 bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &size, QString *error = nullptr);
+
+// The document a benchmark works on: the file LARK_BENCH_DOCUMENT names (one
+// written earlier by gen_document, so a profile is not mixed with writing it),
+// or else a default-sized synthetic document written once per process into a
+// temporary folder. Exits the process when the document cannot be written.
+const QString &syntheticDocumentPath();

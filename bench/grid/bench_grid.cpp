@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
@@ -43,17 +42,8 @@ struct Document
 
 Document &document()
 {
-    static QTemporaryDir dir;
     static Document *d = [] {
-        QString path = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
-        if (path.isEmpty()) {
-            path = dir.filePath(QStringLiteral("synthetic.lkb"));
-            QString error;
-            if (!writeSyntheticDocument(path, SyntheticDocumentSize(), &error)) {
-                std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
-                std::exit(1);
-            }
-        }
+        const QString &path = syntheticDocumentPath();
         auto *out = new Document;
         if (!out->doc.open(path)) {
             std::fprintf(stderr, "cannot open %s\n", qPrintable(path));

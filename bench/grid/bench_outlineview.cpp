@@ -11,7 +11,6 @@
 #include "views/grid/larkoutlineview.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -40,17 +39,8 @@ void reportMedian(benchmark::State &state, std::vector<double> ms)
 
 LarkDocument &document()
 {
-    static QTemporaryDir dir;
     static LarkDocument *doc = [] {
-        QString path = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
-        if (path.isEmpty()) {
-            path = dir.filePath(QStringLiteral("synthetic.lkb"));
-            QString error;
-            if (!writeSyntheticDocument(path, SyntheticDocumentSize(), &error)) {
-                std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
-                std::exit(1);
-            }
-        }
+        const QString &path = syntheticDocumentPath();
         auto *d = new LarkDocument;
         if (!d->open(path)) {
             std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
