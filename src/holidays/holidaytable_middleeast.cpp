@@ -1,11 +1,12 @@
-#include "holidays/holidaytablerows.h"
+#include "holidays/holidaytable.h"
+#include "holidays/holidayengine.h"
 
 namespace {
 
 // The Middle East. Islamic feasts follow the engine's Hijri reckoning, so a country's
 // announced date may differ from it by a day. Palestine and Syria keep the Orthodox
 // Easter, which is why their Orthodox rows name "orthodox" and not "easter".
-constexpr HolidayCountryRow kCountries[] = {
+constexpr HolidayTableCountry kCountries[] = {
     {"AE", "United Arab Emirates"},
     {"BH", "Bahrain"},
     {"IL", "Israel"},
@@ -22,7 +23,7 @@ constexpr HolidayCountryRow kCountries[] = {
     {"YE", "Yemen"},
 };
 
-constexpr HolidayRuleRow kRules[] = {
+constexpr HolidayTableRule kRules[] = {
     {"AE", "New Year's Day", "public", "01-01"},
     {"AE", "Isra and Mi'raj", "public", "hijri-27-rajab"},
     {"AE", "Arafat (Eid al-Adha Eve)", "public", "hijri-09-dhul-hijjah"},

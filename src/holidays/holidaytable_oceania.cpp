@@ -1,11 +1,12 @@
-#include "holidays/holidaytablerows.h"
+#include "holidays/holidaytable.h"
+#include "holidays/holidayengine.h"
 
 namespace {
 
 // Oceania. The rows of Kiribati and the Marshall Islands come before those of Micronesia
 // although the country list is in code order; rows of one date keep their order, so two
 // holidays on one day are listed as the country names them.
-constexpr HolidayCountryRow kCountries[] = {
+constexpr HolidayTableCountry kCountries[] = {
     {"AU", "Australia"},
     {"FJ", "Fiji"},
     {"FM", "Micronesia"},
@@ -22,7 +23,7 @@ constexpr HolidayCountryRow kCountries[] = {
     {"WS", "Samoa"},
 };
 
-constexpr HolidayRuleRow kRules[] = {
+constexpr HolidayTableRule kRules[] = {
     {"AU", "New Year's Day", "public", "01-01"},
     {"AU", "Australia Day", "public", "01-26"},
     {"AU", "Good Friday", "public", "easter-2"},
