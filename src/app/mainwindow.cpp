@@ -101,6 +101,8 @@ MainWindow::MainWindow(QWidget *parent)
     setupTrayIcon();
 
     createHolidayEngine();
+    loadCustomHolidays();
+    registerCustomHolidays();
     applyHolidayTypes();
 
     m_statusBar->setClockFormat(m_options.clockFormat);

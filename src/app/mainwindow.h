@@ -10,6 +10,7 @@
 #include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "settings/customholidays.h"
 #include "settings/options.h"
 
 class HolidayEngine;
@@ -61,6 +62,14 @@ public:
     bool saveOptions();
     void applyStyleSheet();
     void applyHolidayTypes();
+
+    // Personal fixed-date holidays: kept in the holidays settings file and registered in
+    // the holiday engine as rules of type "custom".
+    void loadCustomHolidays();
+    bool saveCustomHolidays(QString *error = nullptr);
+    void registerCustomHolidays();
+    void onCustomHolidays();
+    const QList<CustomHoliday> &customHolidays() const { return m_customHolidays; }
 
     // Window parts.
     QMdiArea *mdiArea() const { return m_mdiArea; }
@@ -276,6 +285,7 @@ private:
     QDockWidget *m_logDock = nullptr;
     LarkLogPane *m_logPane = nullptr;
     HolidayEngine *m_holidayEngine = nullptr;
+    QList<CustomHoliday> m_customHolidays;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     QTimer *m_alarmCheckTimer = nullptr;

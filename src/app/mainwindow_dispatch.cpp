@@ -29,6 +29,7 @@ constexpr CommandId kHelpContents = 1603;
 constexpr CommandId kHelpMenu = 1605;
 constexpr CommandId kOpenLogs = 1613;
 constexpr CommandId kReportIssue = 1614;
+constexpr CommandId kCustomHolidays = 9053;
 
 // The SPECIAL names of the calendar sidebar choices, by sidebar mode.
 const char *const kSidebarNames[] = {"CAL_NO_SIDEBAR", "CAL_THREE_MONTHS", "CAL_DAY_SIDEBAR",
@@ -65,6 +66,7 @@ void MainWindow::registerBuiltInCommandRows()
     m_dispatcher.setRow(kReportIssue, [this] { onReportIssue(); });
     m_dispatcher.setRow(kAbout, [this] { onAbout(); });
     m_dispatcher.setRow(kToolbar, [this] { onToolbar(); });
+    m_dispatcher.setRow(kCustomHolidays, [this] { onCustomHolidays(); });
     // Printer set-up and the day planner are gone; their ids stay harmless.
     m_dispatcher.setRow(kPrinterSetup, [] {});
     m_dispatcher.setRow(kDayPlanner, [] {});
