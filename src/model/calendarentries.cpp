@@ -1,5 +1,6 @@
 #include "model/calendarentries.h"
 
+#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 
@@ -12,6 +13,7 @@ namespace {
 // a year deep; its occurrences are cut there so that a damaged span cannot make
 // every day of the range carry millions of entries.
 constexpr qint64 kMaxRecurringSpanDays = 366;
+constexpr qsizetype kMaxSplicedItems = 64;
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -119,19 +121,6 @@ bool recursOn(const QDate &b, const FolderValueDetails &details, const QDate &en
     }
 }
 
-// The date folders in folder-table order (ascending gid), which is also the
-// order of each item's value map.
-std::vector<LarkGid> dateFolders(const LarkModel &model)
-{
-    std::vector<LarkGid> out;
-    for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
-        if (it.value().type == LarkFolder::Date)
-            out.push_back(it.key());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 } // namespace
 
 void appointmentTimes(const FolderValueDetails &details, const QString &valueText, QTime *start, QTime *end,
@@ -202,96 +191,178 @@ bool recurrenceOccursOn(const QDate &base, const FolderValueDetails &details, co
     return recursOn(base, details, recurrenceEnd(details.recurring_end), candidate);
 }
 
-QList<CalendarEntry> entriesInRange(const LarkModel &model, const QDate &from, const QDate &to)
+void CalendarValueIndex::clear()
+{
+    m_folders.clear();
+    m_values.clear();
+    m_firstValue.clear();
+    m_built = false;
+}
+
+void CalendarValueIndex::readItem(const LarkNode &node, std::vector<Value> &out) const
+{
+    std::size_t fi = 0;
+    for (auto it = node.folderValues.constBegin(); it != node.folderValues.constEnd(); ++it) {
+        // Both sequences ascend by gid: walk them together.
+        while (fi < m_folders.size() && m_folders[fi].gid < it.key())
+            ++fi;
+        if (fi == m_folders.size())
+            break;
+        if (m_folders[fi].gid != it.key())
+            continue;
+        const QVariant &value = it.value();
+        if (!value.isValid() || value.isNull())
+            continue;
+        Value v;
+        v.text = value.toString();
+        const QDate base = calendarBaseDate(v.text);
+        if (!base.isValid())
+            continue;
+        v.item = node.gid;
+        v.folder = int(fi);
+        v.baseDay = base.toJulianDay();
+        v.details = node.valueDetails.value(it.key());
+        v.span = std::max<qint64>(0, v.details.multi_days);
+        if (v.details.recurring_type > 0)
+            v.end = recurrenceEnd(v.details.recurring_end);
+        v.itemText = node.text;
+        out.push_back(std::move(v));
+    }
+}
+
+void CalendarValueIndex::reindex()
+{
+    m_firstValue.clear();
+    m_firstValue.reserve(qsizetype(m_values.size()));
+    for (int i = int(m_values.size()) - 1; i >= 0; --i)
+        m_firstValue.insert(m_values[std::size_t(i)].item, i);
+}
+
+void CalendarValueIndex::rebuild(const LarkModel &model)
+{
+    clear();
+    const QList<LarkGid> ticklerList = model.ticklerFolderGids();
+    for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
+        if (it.value().type == LarkFolder::Date)
+            m_folders.push_back({it.key(), it.value().name, ticklerList.contains(it.key())});
+    }
+    std::sort(m_folders.begin(), m_folders.end(), [](const Folder &a, const Folder &b) { return a.gid < b.gid; });
+    if (!m_folders.empty()) {
+        model.forEachItemInOutlineOrder(
+            [&](const LarkNode &node) {
+                readItem(node, m_values);
+                return true;
+            },
+            false);
+    }
+    reindex();
+    m_built = true;
+}
+
+void CalendarValueIndex::apply(const LarkModel &model, const LarkChange &change)
+{
+    if (!m_built || change.everything || change.structureMoved || !change.folders.isEmpty()) {
+        rebuild(model);
+        return;
+    }
+    // Records of one item are contiguous: replace each touched item's run.
+    QSet<LarkGid> touched = change.itemsWritten;
+    touched.unite(change.itemsRemoved);
+    touched.unite(change.itemsInserted);
+    // Each splice re-reads the gid table; past a few dozen items one walk is cheaper.
+    if (touched.size() > kMaxSplicedItems) {
+        rebuild(model);
+        return;
+    }
+    for (LarkGid gid : std::as_const(touched)) {
+        std::vector<Value> fresh;
+        if (const LarkNode *node = model.item(gid))
+            readItem(*node, fresh);
+        const auto first = m_firstValue.constFind(gid);
+        if (first == m_firstValue.constEnd()) {
+            if (fresh.empty())
+                continue;
+            // A newly dated item: its place in the list is its place in the
+            // outline, which only a walk tells.
+            rebuild(model);
+            return;
+        }
+        const std::size_t from = std::size_t(first.value());
+        std::size_t to = from;
+        while (to < m_values.size() && m_values[to].item == gid)
+            ++to;
+        m_values.erase(m_values.begin() + qsizetype(from), m_values.begin() + qsizetype(to));
+        m_values.insert(m_values.begin() + qsizetype(from), std::make_move_iterator(fresh.begin()),
+                        std::make_move_iterator(fresh.end()));
+        reindex();
+    }
+}
+
+QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const QDate &to) const
 {
     if (!from.isValid() || !to.isValid() || to < from)
         return {};
-    const std::vector<LarkGid> folders = dateFolders(model);
-    if (folders.empty())
-        return {};
-    const QList<LarkGid> ticklerList = model.ticklerFolderGids();
-    std::vector<bool> inTickler(folders.size(), false);
-    std::vector<QString> folderNames(folders.size());
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-        inTickler[i] = ticklerList.contains(folders[i]);
-        if (const LarkFolder *f = model.folder(folders[i]))
-            folderNames[i] = f->name;
-    }
-
     const qint64 fromDay = from.toJulianDay();
     const qint64 toDay = to.toJulianDay();
     QList<CalendarEntry> tickler;
     QList<CalendarEntry> others;
 
-    model.forEachItemInOutlineOrder(
-        [&](const LarkNode &node) {
-            std::size_t fi = 0;
-            for (auto it = node.folderValues.constBegin(); it != node.folderValues.constEnd(); ++it) {
-                // Both sequences ascend by gid: walk them together.
-                while (fi < folders.size() && folders[fi] < it.key())
-                    ++fi;
-                if (fi == folders.size())
-                    break;
-                if (folders[fi] != it.key())
-                    continue;
-                const QVariant &value = it.value();
-                if (!value.isValid() || value.isNull())
-                    continue;
-                const QString text = value.toString();
-                const QDate base = calendarBaseDate(text);
-                if (!base.isValid())
-                    continue;
-                const FolderValueDetails details = node.valueDetails.value(it.key());
-                const qint64 span = std::max<qint64>(0, details.multi_days);
-                const qint64 baseDay = base.toJulianDay();
-                const bool recurring = details.recurring_type > 0;
-                if (!recurring && (baseDay > toDay || baseDay + span < fromDay))
-                    continue;
-
-                QList<CalendarEntry> &out = inTickler[fi] ? tickler : others;
-                CalendarEntry proto;
-                bool prepared = false;
-                const auto add = [&](qint64 day) {
-                    if (!prepared) {
-                        proto.itemGid = node.gid;
-                        proto.folderGid = it.key();
-                        proto.itemText = node.text;
-                        proto.folderName = folderNames[fi];
-                        proto.inTicklerFolder = inTickler[fi];
-                        appointmentTimes(details, text, &proto.startTime, &proto.endTime, &proto.hasTime);
-                        prepared = true;
-                    }
-                    proto.date = QDate::fromJulianDay(day);
-                    out.append(proto);
-                };
-                // Only the days of the span that lie in the range are visited.
-                const qint64 firstK = std::max<qint64>(0, fromDay - baseDay);
-                const qint64 lastK = std::min<qint64>(span, toDay - baseDay);
-                for (qint64 k = firstK; k <= lastK; ++k)
-                    add(baseDay + k);
-                if (!recurring)
-                    continue;
-
-                const qint64 recurSpan = std::min(span, kMaxRecurringSpanDays);
-                qint64 scanEnd = toDay;
-                const QDate endDate = recurrenceEnd(details.recurring_end);
-                if (endDate.isValid())
-                    scanEnd = std::min(scanEnd, endDate.toJulianDay());
-                for (qint64 q = std::max(fromDay - recurSpan, baseDay + 1); q <= scanEnd; ++q) {
-                    if (!recursOn(base, details, endDate, QDate::fromJulianDay(q)))
-                        continue;
-                    const qint64 lo = std::max<qint64>(0, fromDay - q);
-                    const qint64 hi = std::min(recurSpan, toDay - q);
-                    for (qint64 k = lo; k <= hi; ++k)
-                        add(q + k);
-                }
+    for (const Value &v : m_values) {
+        const bool recurring = v.details.recurring_type > 0;
+        if (!recurring && (v.baseDay > toDay || v.baseDay + v.span < fromDay))
+            continue;
+        if (recurring && v.end.isValid() && v.end.toJulianDay() < fromDay - kMaxRecurringSpanDays
+            && v.baseDay + v.span < fromDay)
+            continue;
+        const Folder &folder = m_folders[std::size_t(v.folder)];
+        QList<CalendarEntry> &out = folder.tickler ? tickler : others;
+        CalendarEntry proto;
+        bool prepared = false;
+        const auto add = [&](qint64 day) {
+            if (!prepared) {
+                proto.itemGid = v.item;
+                proto.folderGid = folder.gid;
+                proto.itemText = v.itemText;
+                proto.folderName = folder.name;
+                proto.inTicklerFolder = folder.tickler;
+                appointmentTimes(v.details, v.text, &proto.startTime, &proto.endTime, &proto.hasTime);
+                prepared = true;
             }
-            return true;
-        },
-        false);
+            proto.date = QDate::fromJulianDay(day);
+            out.append(proto);
+        };
+        // Only the days of the span that lie in the range are visited.
+        const qint64 firstK = std::max<qint64>(0, fromDay - v.baseDay);
+        const qint64 lastK = std::min<qint64>(v.span, toDay - v.baseDay);
+        for (qint64 k = firstK; k <= lastK; ++k)
+            add(v.baseDay + k);
+        if (!recurring)
+            continue;
+
+        const QDate base = QDate::fromJulianDay(v.baseDay);
+        const qint64 recurSpan = std::min(v.span, kMaxRecurringSpanDays);
+        const qint64 scanEnd = v.end.isValid() ? std::min(toDay, v.end.toJulianDay()) : toDay;
+        for (qint64 q = std::max(fromDay - recurSpan, v.baseDay + 1); q <= scanEnd; ++q) {
+            if (!recursOn(base, v.details, v.end, QDate::fromJulianDay(q)))
+                continue;
+            const qint64 lo = std::max<qint64>(0, fromDay - q);
+            const qint64 hi = std::min(recurSpan, toDay - q);
+            for (qint64 k = lo; k <= hi; ++k)
+                add(q + k);
+        }
+    }
 
     tickler.append(others);
     return tickler;
+}
+
+QList<CalendarEntry> entriesInRange(const LarkModel &model, const QDate &from, const QDate &to)
+{
+    if (!from.isValid() || !to.isValid() || to < from)
+        return {};
+    CalendarValueIndex index;
+    index.rebuild(model);
+    return index.entriesInRange(from, to);
 }
 
 bool calendarEntryLess(const CalendarEntry &a, const CalendarEntry &b)

@@ -6,9 +6,14 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QHash>
 #include <QTime>
 
+#include <vector>
+
 class LarkModel;
+struct LarkChange;
+struct LarkNode;
 
 // One item shown on one day because of its value in one date folder. The
 // painters copy it freely.
@@ -51,6 +56,53 @@ bool recurrenceOccursOn(const QDate &base, const FolderValueDetails &details, co
 // invalid or reversed range. A stored span or interval never makes the work
 // grow past the range (plus, for a recurring span, one year of lead-in).
 QList<CalendarEntry> entriesInRange(const LarkModel &model, const QDate &from, const QDate &to);
+
+// Every date value of a document read once, in the order the calendar lists
+// entries (items in outline order, each item's date folders in folder-table
+// order), so that a range asks only the dated values and not the whole
+// outline. An edit that leaves the outline and the folders alone is applied in
+// place, at the cost of the items it touched.
+class CalendarValueIndex
+{
+public:
+    void rebuild(const LarkModel &model);
+    // Brings the index up to the model after change; a change it cannot apply
+    // in place (the outline moved, folders changed, a newly dated item whose
+    // place is unknown) rebuilds it.
+    void apply(const LarkModel &model, const LarkChange &change);
+    void clear();
+    bool isBuilt() const { return m_built; }
+    qsizetype valueCount() const { return qsizetype(m_values.size()); }
+
+    QList<CalendarEntry> entriesInRange(const QDate &from, const QDate &to) const;
+
+private:
+    struct Value
+    {
+        LarkGid item = 0;
+        int folder = 0; // index into m_folders
+        qint64 baseDay = 0;
+        qint64 span = 0;
+        QDate end; // of the recurrence; invalid for none
+        FolderValueDetails details;
+        QString text;
+        QString itemText;
+    };
+    struct Folder
+    {
+        LarkGid gid = 0;
+        QString name;
+        bool tickler = false;
+    };
+
+    void readItem(const LarkNode &node, std::vector<Value> &out) const;
+    void reindex();
+
+    std::vector<Folder> m_folders; // ascending gid
+    std::vector<Value> m_values;   // collection order
+    QHash<LarkGid, int> m_firstValue; // item gid -> its first record in m_values
+    bool m_built = false;
+};
 
 // The display order of entries within one day: tickler entries, then timed
 // ones by start time, then the rest by folder, text and gid. Not a strict weak

@@ -106,10 +106,8 @@ void LarkCalendarView::setDocument(LarkDocument *document)
     dropEntryCache();
     if (document) {
         // Whatever an edit touched, the cached ranges may show it.
-        m_documentConnection = connect(document, &LarkDocument::dataChanged, this, [this] {
-            dropEntryCache();
-            update();
-        });
+        m_documentConnection = connect(document, &LarkDocument::dataChanged, this,
+                                       &LarkCalendarView::onDocumentChanged);
     }
 
     m_appointmentView->beginUpdate();
@@ -420,6 +418,21 @@ QRect LarkCalendarView::ticklerPaneGeometry() const
 void LarkCalendarView::dropEntryCache()
 {
     m_entryCache.clear();
+    m_valueIndex.clear();
+    m_pendingChange = LarkChange();
+    m_changePending = false;
+}
+
+void LarkCalendarView::onDocumentChanged()
+{
+    // The index takes the edit when entries are next asked for, so a burst of
+    // edits while the calendar is hidden costs one update.
+    if (m_document) {
+        m_pendingChange.merge(m_document->lastChange());
+        m_changePending = true;
+    }
+    m_entryCache.clear();
+    update();
 }
 
 QList<CalendarEntry> LarkCalendarView::entriesInRange(const QDate &from, const QDate &to)
@@ -432,7 +445,14 @@ QList<CalendarEntry> LarkCalendarView::entriesInRange(const QDate &from, const Q
         return it.value();
     if (m_entryCache.size() >= kMaxCachedRanges)
         m_entryCache.clear();
-    const QList<CalendarEntry> entries = ::entriesInRange(m_document->model, from, to);
+    if (!m_valueIndex.isBuilt()) {
+        m_valueIndex.rebuild(m_document->model);
+    } else if (m_changePending) {
+        m_valueIndex.apply(m_document->model, m_pendingChange);
+    }
+    m_pendingChange = LarkChange();
+    m_changePending = false;
+    const QList<CalendarEntry> entries = m_valueIndex.entriesInRange(from, to);
     m_entryCache.insert(key, entries);
     return entries;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calendarentries.h"
+#include "model/larkchange.h"
 #include "model/larkgid.h"
 
 #include <QColor>
@@ -208,7 +209,8 @@ private:
     bool showsEmbeddedViews() const;
     void redateEmbeddedViews();      // both steps of re-dating
     void redateAppointmentView();    // the first step alone
-    void dropEntryCache();
+    void dropEntryCache();  // and the value index: everything is read afresh
+    void onDocumentChanged();
     void onSplitterMoved();
     bool isHoliday(const QDate &date) const;
     void paintHeaderBand(QPainter &p, QRect band);
@@ -236,6 +238,11 @@ private:
     std::array<QPixmap, 5> m_sidebarIcons;
     std::function<bool(const QDate &)> m_dayHeaderHolidayTest;
 
+    // The document's date values, brought up to date from the change records
+    // the document reports; and the entries of each range asked since.
+    CalendarValueIndex m_valueIndex;
+    LarkChange m_pendingChange;
+    bool m_changePending = false;
     QHash<QPair<qint64, qint64>, QList<CalendarEntry>> m_entryCache;
     QMetaObject::Connection m_documentConnection;
 };

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr LarkGid kAppointments = 4;
@@ -351,24 +353,59 @@ void TestCalendarView::altCalendarLabels()
 
 void TestCalendarView::entriesAreKeptUntilTheDocumentChanges()
 {
-    CalendarDocument d;
-    d.add(QStringLiteral("one"), kDueDates, QStringLiteral("2024-03-10"));
+    QTemporaryDir dir;
+    LarkDocument doc;
+    QVERIFY(doc.createNew(dir.filePath(QStringLiteral("cal.lkb")), QStringLiteral("en")));
+    QCOMPARE(doc.model.folder(kDueDates)->type, quint8(LarkFolder::Date));
+    // An edit as the panel makes it: through the document, which records what
+    // changed, then announced.
+    const auto edit = [&](const std::function<void(LarkModel &)> &change, bool announce = true) {
+        QVERIFY(doc.runUndoableEdit([&] {
+            change(doc.model);
+            return true;
+        }));
+        if (announce)
+            emit doc.dataChanged();
+    };
+    LarkGid first = 0;
+    edit([&](LarkModel &m) {
+        first = m.appendTopLevelItem(QStringLiteral("one"), 1);
+        m.setFolderValue(first, kDueDates, QStringLiteral("2024-03-10"));
+    });
     LarkCalendarView v;
-    v.setDocument(&d.doc);
+    v.setDocument(&doc);
     const QDate from(2024, 3, 1), to(2024, 3, 31);
     QCOMPARE(v.entriesInRange(from, to).size(), 1);
 
-    // A change the document has not reported yet is not seen...
-    d.add(QStringLiteral("two"), kDueDates, QStringLiteral("2024-03-11"));
+    // An edit the document has not announced yet is not seen, in any range...
+    edit([&](LarkModel &m) { m.setFolderValue(first, kDueDates, QStringLiteral("2024-04-10")); }, false);
     QCOMPARE(v.entriesInRange(from, to).size(), 1);
-    // ...until it reports one; another range is computed afresh.
-    QCOMPARE(v.entriesInRange(from, to.addDays(1)).size(), 2);
-    emit d.doc.dataChanged();
-    QCOMPARE(v.entriesInRange(from, to).size(), 2);
+    QCOMPARE(v.entriesInRange(from, to.addDays(1)).size(), 1);
+    // ...until it is: a value edited in place moves its entry.
+    emit doc.dataChanged();
+    QVERIFY(v.entriesInRange(from, to).isEmpty());
+    QCOMPARE(v.entriesInRange(to, to.addDays(30)).first().date, QDate(2024, 4, 10));
 
-    d.add(QStringLiteral("three"), kDueDates, QStringLiteral("2024-03-12"));
-    v.updateToday(); // the owner's refresh
-    QCOMPARE(v.entriesInRange(from, to).size(), 3);
+    // A newly dated item, a renamed one and a removed value.
+    LarkGid second = 0;
+    edit([&](LarkModel &m) {
+        second = m.appendTopLevelItem(QStringLiteral("two"), 1);
+        m.setFolderValue(second, kDueDates, QStringLiteral("2024-04-11"));
+    });
+    edit([&](LarkModel &m) { m.mutableItem(first)->text = QStringLiteral("renamed"); });
+    QList<CalendarEntry> april = v.entriesInRange(to, to.addDays(30));
+    QCOMPARE(april.size(), 2);
+    QCOMPARE(april.at(0).itemText, QStringLiteral("renamed"));
+    QCOMPARE(april.at(1).itemGid, second);
+    edit([&](LarkModel &m) { m.clearFolderValue(first, kDueDates); });
+    april = v.entriesInRange(to, to.addDays(30));
+    QCOMPARE(april.size(), 1);
+    QCOMPARE(april.at(0).itemGid, second);
+
+    // The owner's refresh reads everything again, whatever was announced.
+    doc.model.setFolderValue(second, kDueDates, QStringLiteral("2024-03-02"));
+    v.updateToday();
+    QCOMPARE(v.entriesInRange(from, to).size(), 1);
 
     CalendarDocument other;
     v.setDocument(&other.doc);
