@@ -269,7 +269,8 @@ void CalendarValueIndex::apply(const LarkModel &model, const LarkChange &change)
     QSet<LarkGid> touched = change.itemsWritten;
     touched.unite(change.itemsRemoved);
     touched.unite(change.itemsInserted);
-    // Each splice re-reads the gid table; past a few dozen items one walk is cheaper.
+    // A splice that changes the number of records re-reads the gid table; past
+    // a few dozen items one walk is cheaper.
     if (touched.size() > kMaxSplicedItems) {
         rebuild(model);
         return;
@@ -291,6 +292,11 @@ void CalendarValueIndex::apply(const LarkModel &model, const LarkChange &change)
         std::size_t to = from;
         while (to < m_values.size() && m_values[to].item == gid)
             ++to;
+        if (fresh.size() == to - from) {
+            // The usual edit: the same values, changed. Nothing moves.
+            std::move(fresh.begin(), fresh.end(), m_values.begin() + qsizetype(from));
+            continue;
+        }
         m_values.erase(m_values.begin() + qsizetype(from), m_values.begin() + qsizetype(to));
         m_values.insert(m_values.begin() + qsizetype(from), std::make_move_iterator(fresh.begin()),
                         std::make_move_iterator(fresh.end()));

@@ -288,6 +288,15 @@ void TestCalendarView::embeddedViewsFollowTheMode()
 
 void TestCalendarView::splitterHandle()
 {
+    {
+        // Both panes at size 0 (never laid out): nothing to take a share of.
+        LarkCalendarView hidden;
+        QSignalSpy ratio(&hidden, &LarkCalendarView::splitterRatioChanged);
+        hidden.splitter()->setSizes({0, 0});
+        emit hidden.splitter()->splitterMoved(0, 1);
+        QCOMPARE(ratio.count(), 0);
+        QCOMPARE(hidden.splitterRatio, 0.65);
+    }
     LarkCalendarView v;
     v.resize(800, 500);
     v.splitterRatio = 0.25;
