@@ -95,7 +95,7 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
             const qint64 gid = kFirstFolder + f;
             const bool last = f + 1 == childFolders;
             const int type = last ? 5 : folderType(f);
-            if (!last)
+            if (!last && (type != 1 || !size.calendar || dateFolders.size() < 12))
                 (type == 1 ? dateFolders : otherFolders).append(gid);
             folder.bindText(6, QByteArray("Folder ") + QByteArray::number(gid));
             sqlite3_bind_int(folder.s, 7, type);
@@ -153,8 +153,8 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
         }
 
         // Values, with each valued item in its folder's item list.
-        Statement value(db, "INSERT INTO item_folder_values (item_gid,folder_gid,value,start_time,end_time) "
-                            "VALUES (?,?,?,?,?)");
+        Statement value(db, "INSERT INTO item_folder_values (item_gid,folder_gid,value,start_time,end_time,"
+                            "multi_days,recurring_type,recurring_interval,recurring_pattern) VALUES (?,?,?,?,?,?,?,?,?)");
         Statement listed(db, "INSERT INTO folder_items (pk,folder_gid,item_gid) VALUES (?,?,?)");
         qint64 pk = 0;
         qint64 v = 0;
@@ -164,8 +164,23 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
                 qint64 folderGid;
                 int start = 0;
                 int end = 0;
+                int span = 0;
+                int recurrence = 0;
+                int interval = 0;
+                int weekdays = 0;
                 QByteArray text;
-                if (v % 3 == 0 && !dateFolders.isEmpty()) {
+                const bool dated = size.calendar ? k == 0 && i % 5 == 0 : v % 3 == 0;
+                if (dated && !dateFolders.isEmpty()) {
+                    if (size.calendar) {
+                        const int j = i / 5;
+                        if (j % 10 == 0) {
+                            recurrence = 1 + (j / 10) % 6;
+                            interval = 1 + (j / 60) % 3;
+                            weekdays = 1 + (j / 10) % 127;
+                        }
+                        if (j % 40 == 5)
+                            span = 1 + j % 5;
+                    }
                     folderGid = dateFolders.at((i + k) % dateFolders.size());
                     start = 1 + (i % 200);
                     end = start + 12;
@@ -188,6 +203,10 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
                 sqlite3_bind_int64(value.s, 2, folderGid);
                 sqlite3_bind_int(value.s, 4, start);
                 sqlite3_bind_int(value.s, 5, end);
+                sqlite3_bind_int(value.s, 6, span);
+                sqlite3_bind_int(value.s, 7, recurrence);
+                sqlite3_bind_int(value.s, 8, interval);
+                sqlite3_bind_int(value.s, 9, weekdays);
                 // Two picks of one folder for an item would repeat the key.
                 const int rc = sqlite3_step(value.s);
                 sqlite3_reset(value.s);
@@ -231,20 +250,39 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
     return ok;
 }
 
-const QString &syntheticDocumentPath()
+namespace {
+
+// The file the variable names, or one written into a temporary folder that
+// lives as long as the process.
+QString documentOnce(const char *variable, const SyntheticDocumentSize &size, const char *fileName)
 {
     static QTemporaryDir dir;
+    const QString given = qEnvironmentVariable(variable);
+    if (!given.isEmpty())
+        return given;
+    const QString path = dir.filePath(QString::fromLatin1(fileName));
+    QString error;
+    if (!QFileInfo::exists(path) && !writeSyntheticDocument(path, size, &error)) {
+        std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    return path;
+}
+
+} // namespace
+
+const QString &syntheticDocumentPath()
+{
+    static const QString path = documentOnce("LARK_BENCH_DOCUMENT", SyntheticDocumentSize(), "synthetic.lkb");
+    return path;
+}
+
+const QString &syntheticCalendarDocumentPath()
+{
     static const QString path = [] {
-        const QString given = qEnvironmentVariable("LARK_BENCH_DOCUMENT");
-        if (!given.isEmpty())
-            return given;
-        const QString p = dir.filePath(QStringLiteral("synthetic.lkb"));
-        QString error;
-        if (!writeSyntheticDocument(p, SyntheticDocumentSize(), &error)) {
-            std::fprintf(stderr, "cannot write the synthetic document: %s\n", qPrintable(error));
-            std::exit(1);
-        }
-        return p;
+        SyntheticDocumentSize size;
+        size.calendar = true;
+        return documentOnce("LARK_BENCH_CALENDAR_DOCUMENT", size, "synthetic-calendar.lkb");
     }();
     return path;
 }

@@ -16,6 +16,11 @@ struct SyntheticDocumentSize
     int formatRunEvery = 5;   // one run on every n-th item
     int attachmentEvery = 50; // one image on every n-th item
     int linkEvery = 20;       // one lookup link from every n-th item
+    // The calendar's document: instead of every third value, one date value on
+    // every fifth item (20,000 of 100,000) in the first 12 date folders; every
+    // tenth of those recurs (the six kinds in turn) and every fortieth spans
+    // several days.
+    bool calendar = false;
 };
 
 // Creates path (which must not exist) with the program's own schema, then
@@ -27,3 +32,6 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
 // or else a default-sized synthetic document written once per process into a
 // temporary folder. Exits the process when the document cannot be written.
 const QString &syntheticDocumentPath();
+// The same for the calendar's document (size.calendar on), from the file
+// LARK_BENCH_CALENDAR_DOCUMENT names or written once per process.
+const QString &syntheticCalendarDocumentPath();

@@ -1,0 +1,142 @@
+// The calendar over the synthetic calendar document (100,000 items, 20,000
+// date values in 12 date folders, 2,000 recurring, 500 spanning days): the
+// entries of the 42 days of a month grid and of a 7-day week, a repeat with the
+// model unchanged (served from the kept results), and whole Month and Year
+// paints at 1280 x 800, each after an edit of one dated item, so that the
+// paint computes its entries afresh; and reading every date
+// value once, the cost of the first paint after opening. Run by hand:
+//   build/bench/calendar/bench_calendar
+// LARK_BENCH_CALENDAR_DOCUMENT may name a document written earlier.
+
+#include "syntheticdocument.h"
+
+#include "holidays/holidayengine.h"
+#include "model/calendarentries.h"
+#include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+LarkDocument &document()
+{
+    static LarkDocument *doc = [] {
+        auto *d = new LarkDocument;
+        if (!d->open(syntheticCalendarDocumentPath())) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(syntheticCalendarDocumentPath()));
+            std::exit(1);
+        }
+        return d;
+    }();
+    return *doc;
+}
+
+HolidayEngine &holidays()
+{
+    static HolidayEngine *engine = [] {
+        auto *e = new HolidayEngine;
+        e->loadBuiltInHolidays();
+        e->setCountry(QStringLiteral("US"));
+        return e;
+    }();
+    return *engine;
+}
+
+// Consecutive ranges through 2025, so no run is served by what a previous
+// one computed; the document's date values are read once, as the calendar
+// keeps them between edits.
+void BM_EntriesInRange(benchmark::State &state)
+{
+    CalendarValueIndex index;
+    index.rebuild(document().model);
+    const int days = int(state.range(0));
+    QDate from(2025, 1, 1);
+    qsizetype entries = 0;
+    for (auto _ : state) {
+        const QList<CalendarEntry> list = index.entriesInRange(from, from.addDays(days - 1));
+        entries = list.size();
+        benchmark::DoNotOptimize(entries);
+        from = from.addDays(days);
+        if (from.year() > 2025)
+            from = QDate(2025, 1, 1);
+    }
+    state.counters["entries"] = double(entries);
+}
+BENCHMARK(BM_EntriesInRange)->Arg(42)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// Reading every date value of the document: what the first paint after
+// opening, or after an edit that moved the outline, pays once.
+void BM_ReadDateValues(benchmark::State &state)
+{
+    CalendarValueIndex index;
+    for (auto _ : state) {
+        index.rebuild(document().model);
+        benchmark::DoNotOptimize(index.valueCount());
+    }
+    state.counters["values"] = double(index.valueCount());
+}
+BENCHMARK(BM_ReadDateValues)->Unit(benchmark::kMillisecond);
+
+void BM_EntriesRepeat(benchmark::State &state)
+{
+    LarkCalendarView view;
+    view.setDocument(&document());
+    const QDate from(2025, 3, 1);
+    view.entriesInRange(from, from.addDays(41));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.entriesInRange(from, from.addDays(41)).size());
+}
+BENCHMARK(BM_EntriesRepeat)->Unit(benchmark::kMicrosecond);
+
+void paintBench(benchmark::State &state, int mode)
+{
+    LarkCalendarView view;
+    view.resize(1280, 800);
+    view.holidayEngine = &holidays();
+    view.setDocument(&document());
+    view.setViewMode(mode);
+    view.setCurrentDate(QDate(2025, 3, 12));
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image); // the holiday tables of the year are built once
+    // An edit of one dated item's text between paints, as typing makes them.
+    LarkDocument &doc = document();
+    const LarkGid item = 1000;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.runUndoableEdit([&] {
+            doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(++n);
+            return true;
+        });
+        emit doc.dataChanged();
+        state.ResumeTiming();
+        view.render(&image);
+    }
+    state.counters["hit_areas"] = double(view.hitAreas().size());
+}
+
+void BM_MonthPaint(benchmark::State &state) { paintBench(state, CalendarMonth); }
+BENCHMARK(BM_MonthPaint)->Unit(benchmark::kMillisecond);
+
+void BM_YearPaint(benchmark::State &state) { paintBench(state, CalendarYear); }
+BENCHMARK(BM_YearPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

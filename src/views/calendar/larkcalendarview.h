@@ -1,0 +1,256 @@
+#pragma once
+
+#include "model/calendarentries.h"
+#include "model/larkchange.h"
+#include "model/larkgid.h"
+
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QTime>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class HolidayEngine;
+class LarkDocument;
+class LarkOutlineView;
+class QSplitter;
+
+enum CalendarViewMode : int {
+    CalendarDay = 0,
+    CalendarWeek = 1,
+    CalendarMonth = 2,
+    CalendarYear = 3,
+};
+
+// One clickable entry line of the week or month picture.
+struct CalendarHitArea
+{
+    QRect rect;
+    LarkGid itemGid = 0;
+    LarkGid folderGid = 0;
+    QDate date;
+    QTime startTime; // invalid when the entry has no time
+};
+
+// One alternative calendar's label for one day.
+struct AltCalendarDayLabel
+{
+    QColor color;
+    QString text;
+    bool anchoredAtBottom = false; // the Japanese label sits at the very bottom
+};
+
+// The calendar of a view panel: Day, Week, Month and Year pictures of every
+// dated item under a 48-pixel header band, with an optional sidebar. Day mode
+// (and Week or Month with the detail switch) embeds the appointment and
+// tickler outline views in a splitter instead of painting.
+//
+// The view never owns or changes items: it holds the document, dates and gids,
+// reads the model, and reports everything that concerns the document through
+// signals for its owner to act on. Option fields are public because the owner
+// copies the options straight in (pushCalendarOptions).
+class LarkCalendarView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum SidebarMode : int {
+        NoSidebar = 0,
+        ThreeMonths = 1,
+        DayBusyBar = 2,
+        WeekBusyBar = 3,
+        MonthBusyBar = 4,
+    };
+    Q_ENUM(SidebarMode)
+
+    static constexpr int HeaderHeight = 48;
+
+    explicit LarkCalendarView(QWidget *parent = nullptr);
+    ~LarkCalendarView() override;
+
+    // ---- document and dates ------------------------------------------------------
+    void setDocument(LarkDocument *document);
+    LarkDocument *document() const;
+    void setCurrentDate(const QDate &date);
+    QDate currentDate() const { return m_currentDate; }
+    QDate monthAnchor() const { return m_monthAnchor; }
+    QDate today() const { return m_today; }
+    // Re-reads the system date and refreshes everything shown: the owner's
+    // refresh after options, edits, or when the calendar is shown again.
+    void updateToday();
+
+    // ---- modes -------------------------------------------------------------------
+    void setViewMode(int mode);
+    int viewMode() const { return m_viewMode; }
+    void setDetailMode(bool on);
+    bool detailMode() const { return m_detailMode; }
+    void setSidebarMode(int mode);
+    int sidebarMode() const { return m_sidebarMode; }
+
+    // ---- clamped settings --------------------------------------------------------
+    void setSlotInterval(int minutes);
+    int slotMinutes() const { return m_slotMinutes; }
+    void setStartOfDayHour(int hour);
+    int startOfDayHour() const { return m_startOfDayHour; }
+    void setDefaultAppointmentDuration(int minutes);
+    int defaultAppointmentMinutes() const { return m_defaultAppointmentMinutes; }
+
+    // ---- embedded views ------------------------------------------------------------
+    void reloadTicklerItems();
+    void refreshDayHeaderHolidayContext();
+    // Whether a date is a named holiday, as the day headers of the embedded
+    // appointment view ask it; false without an engine.
+    bool isNamedHoliday(const QDate &date) const;
+    void showDetailRange();
+    void layoutDayPanes();
+    void showTicklerPane();
+    LarkOutlineView *appointmentView() const { return m_appointmentView; }
+    LarkOutlineView *ticklerView() const { return m_ticklerView; }
+    QSplitter *splitter() const { return m_splitter; }
+    QWidget *ticklerPane() const { return m_ticklerPane; }
+
+    // ---- navigation ----------------------------------------------------------------
+    void showNextMonth();
+    void showPreviousMonth();
+    void stepForward();
+    void stepBack();
+
+    // ---- geometry --------------------------------------------------------------------
+    QRect headerRect() const;
+    int sidebarWidth() const;
+    QRect sidebarRect() const;
+    QRect monthGridRect() const;
+    QRect ticklerPaneGeometry() const;
+
+    // ---- entries and labels --------------------------------------------------------
+    // The entries of the range from the attached document, kept per range until
+    // the document reports a change, another document is set or the calendar
+    // is refreshed; empty without a document.
+    QList<CalendarEntry> entriesInRange(const QDate &from, const QDate &to);
+    QList<AltCalendarDayLabel> altCalendarDayLabels(const QDate &date, bool longForm) const;
+    const QList<CalendarHitArea> &hitAreas() const { return m_hitAreas; }
+    const QSet<int> &monthDaysWithEntries() const { return m_monthDaysWithEntries; }
+    void setSelectedItemGid(LarkGid gid);
+    LarkGid selectedItemGid() const { return m_selectedItemGid; }
+    const std::array<QPixmap, 5> &sidebarIcons() const { return m_sidebarIcons; }
+
+    // ---- painters (the paint handler calls them with its rectangles) ---------------
+    void paintMonthStrip(QPainter &p, QRect strip);
+    void paintMonthGrid(QPainter &p, QRect grid);
+    void paintMonthCell(QPainter &p, QRect cell, int dayNumber, bool isToday, bool isCurrent, bool outsideMonth,
+                        bool hasEntries, bool isHoliday, const QDate &date, const QList<CalendarEntry> &entries);
+    void paintYear(QPainter &p, QRect content);
+
+    // ---- options the owner copies in -------------------------------------------------
+    HolidayEngine *holidayEngine = nullptr; // not owned; may stay null
+    double splitterRatio = 0.65;
+    int holidayWeekdayMask = 65;            // bit (dayOfWeek % 7), bit 0 Sunday
+    QColor holidayColor{232, 232, 255};
+    QColor holidayFontColor{255, 0, 0};
+    QColor namedHolidayFontColor{0, 128, 0};
+    QColor todayColor{255, 255, 0};
+    QColor selectedColor{192, 192, 255};
+    QColor itemsColor{255, 255, 192};
+    QColor outOfMonthColor{224, 224, 224};
+    bool showWeekNumbers = false;
+    bool showDaysLeft = true;
+    bool showZodiac = false;
+    bool showIslamicCalendar = false;
+    bool showJewishCalendar = false;
+    bool showChineseCalendar = false;
+    bool showChineseZodiac = false;
+    bool showJapaneseCalendar = false;
+    int firstDayOfWeek = 1;                 // Qt's numbering, 1 Monday .. 7 Sunday
+    int endOfDayHour = 18;
+    QColor nowLineColor{255, 0, 0};
+    QColor busyColor{0, 128, 192};
+    QColor hourLineColor{255, 0, 128};
+    QColor halfHourLineColor{128, 192, 192};
+    QColor untimedAppointmentColor{0, 128, 0};
+    QColor jewishCalendarColor{0, 0, 128};
+    QColor islamicCalendarColor{0, 128, 0};
+    QColor japaneseCalendarColor{128, 0, 128};
+    QColor chineseCalendarColor{192, 0, 0};
+    QColor monthBusyColor{96, 96, 192};
+    QColor sidebarBackgroundColor;          // invalid: the palette's colour
+    QColor dayBackgroundColor;
+    QColor ticklerBackgroundColor;
+    QColor weekBackgroundColor;
+    QColor monthBackgroundColor;
+    bool ticklerOnTop = false;
+
+signals:
+    void aboutToChangeDate(const QDate &oldDate, const QDate &newDate);
+    void dateSelected(const QDate &date);
+    void itemDoubleClicked(LarkGid gid);
+    void newItemRequested(const QDate &date, const QTime &time);
+    void dayContextMenuRequested(const QPoint &globalPos, const QDate &date);
+    void splitterRatioChanged(double ratio);
+    void ticklerAddRequested(const QDate &date);
+    void sidebarModeChanged(LarkCalendarView::SidebarMode mode);
+    void weekDetailModeChanged(bool enabled);
+    void itemsDroppedOnDate(const QList<LarkGid> &itemGids, const QDate &date, const QTime &time);
+    void itemsDroppedOnTickler(const QList<LarkGid> &itemGids, const QDate &date);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool showsEmbeddedViews() const;
+    void redateEmbeddedViews();      // both steps of re-dating
+    void redateAppointmentView();    // the first step alone
+    void dropEntryCache();  // and the value index: everything is read afresh
+    void onDocumentChanged();
+    void onSplitterMoved();
+    bool isHoliday(const QDate &date) const;
+    void paintHeaderBand(QPainter &p, QRect band);
+    void paintSidebar(QPainter &p, QRect area);
+    QColor role(QPalette::ColorRole r) const { return palette().color(r); }
+    QFont fontOfSize(int points) const;
+
+    QPointer<LarkDocument> m_document;
+    int m_viewMode = CalendarDay;
+    QSplitter *m_splitter = nullptr;
+    QDate m_monthAnchor;
+    QDate m_currentDate;
+    QDate m_today;
+    LarkOutlineView *m_ticklerView = nullptr;
+    QWidget *m_ticklerPane = nullptr;
+    LarkOutlineView *m_appointmentView = nullptr;
+    QSet<int> m_monthDaysWithEntries;
+    QList<CalendarHitArea> m_hitAreas;
+    LarkGid m_selectedItemGid = 0;
+    bool m_detailMode = false;
+    int m_sidebarMode = DayBusyBar;
+    int m_startOfDayHour = 8;
+    int m_slotMinutes = 60;
+    int m_defaultAppointmentMinutes = 60;
+    std::array<QPixmap, 5> m_sidebarIcons;
+    std::function<bool(const QDate &)> m_dayHeaderHolidayTest;
+
+    // The document's date values, brought up to date from the change records
+    // the document reports; and the entries of each range asked since.
+    CalendarValueIndex m_valueIndex;
+    LarkChange m_pendingChange;
+    bool m_changePending = false;
+    QHash<QPair<qint64, qint64>, QList<CalendarEntry>> m_entryCache;
+    QMetaObject::Connection m_documentConnection;
+};
+
+// A flat raised button face (Button fill, Light top-left edges and Mid
+// bottom-right ones, or the reverse and the pressedFill colour when pressed);
+// no text.
+void drawBevelButton(QPainter &p, QRect r, const QPalette &palette, bool pressed, QPalette::ColorRole pressedFill);
+// A raised flat button with its text centred and elided to fit; the caller
+// sets the font. The colours come from palette (the application's by default).
+void drawSegmentButton(QPainter &p, QRect r, const QString &text, const QPalette &palette = QPalette());
