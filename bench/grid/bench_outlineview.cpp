@@ -152,7 +152,9 @@ void BM_RepaintFortyRowsThreeColumns(benchmark::State &state)
     LarkGid date = 0;
     LarkGid number = 0;
     LarkGid check = 0;
-    for (LarkGid g : model.foldersInOutlineOrder()) {
+    QList<LarkGid> gids = model.folders.keys();
+    std::sort(gids.begin(), gids.end());
+    for (LarkGid g : gids) {
         const LarkFolder::Type type = model.folder(g)->effectiveType();
         if (type == LarkFolder::Date && date == 0)
             date = g;
@@ -183,6 +185,7 @@ void BM_RepaintFortyRowsThreeColumns(benchmark::State &state)
     for (int r = view.firstVisibleRow(); r < view.rowCount() && view.rowTop(r) - view.scrollOffset() < view.height(); ++r)
         ++visible;
     state.counters["visible_rows"] = visible;
+    state.counters["folder_columns"] = double((date != 0) + (number != 0) + (check != 0));
     // LARK_BENCH_SHOT names a PNG file to look at the painted frame.
     if (const QString shot = qEnvironmentVariable("LARK_BENCH_SHOT"); !shot.isEmpty())
         image.save(shot);

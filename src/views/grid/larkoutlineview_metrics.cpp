@@ -6,20 +6,17 @@
 #include "model/larkmodel.h"
 
 #include <QFontMetrics>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
 bool isNoneText(const QString &s)
 {
     return s.isEmpty() || s == u"<None>";
-}
-
-QFont labelFont(QFont font, const QString &style)
-{
-    applyLabelFontStyle(font, style);
-    return font;
 }
 
 int decimalDigits(qsizetype n)
@@ -70,75 +67,168 @@ void LarkOutlineView::updateLabelColumnWidth()
 
     const qsizetype c = m_outlineLabels.size();
     m_levelLabelWidths = QList<int>(c, 0);
-    QList<QFontMetrics> recordMetrics;
-    recordMetrics.reserve(c);
-    for (const OutlineLabelLevel &r : m_outlineLabels)
-        recordMetrics.append(QFontMetrics(labelFont(font(), r.fontStyle)));
+    // Records with the same font style share their measurements: a font class
+    // per distinct style, usually one for the whole set.
+    QList<int> fontClass;
+    QList<QFontMetrics> classMetrics;
+    QList<int> classBits;
+    QList<int> trailingBlank;
+    for (const OutlineLabelLevel &r : m_outlineLabels) {
+        QFont f = font();
+        applyLabelFontStyle(f, r.fontStyle);
+        const int bits = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0);
+        qsizetype cls = classBits.indexOf(bits);
+        if (cls < 0) {
+            cls = classBits.size();
+            classBits.append(bits);
+            classMetrics.append(QFontMetrics(f));
+            trailingBlank.append(classMetrics.last().horizontalAdvance(QLatin1Char(' ')));
+        }
+        fontClass.append(int(cls));
+    }
+    const int classes = int(classBits.size());
 
     const OutlineLabelLevel &first = m_outlineLabels.first();
     const QString sampleText = (isNoneText(first.prefix) ? QStringLiteral(" ") : first.prefix) + first.text
         + QStringLiteral("00") + (isNoneText(first.suffix) ? QStringLiteral(" ") : first.suffix);
-    const int sample = recordMetrics.first().horizontalAdvance(sampleText);
+    const int sample = classMetrics.at(fontClass.first()).horizontalAdvance(sampleText);
 
-    // A label is measured as the sum of its parts, each part (a record and a
-    // number) measured once per record font: exact but for kerning across the
-    // parts' edges, and a rebuild of a large outline shapes a few dozen texts
-    // instead of one per item.
-    QHash<quint64, int> partWidth;
-    const auto partAdvance = [&](int fontRecord, int record, int number) {
-        const quint64 key = (quint64(quint32(fontRecord)) << 48) | (quint64(quint32(record)) << 32) | quint32(number);
-        auto it = partWidth.constFind(key);
-        if (it == partWidth.constEnd())
-            it = partWidth.insert(key, recordMetrics.at(fontRecord).horizontalAdvance(
-                                           labelPart(m_outlineLabels.at(record), number)));
-        return it.value();
+    // The view's own font is one more class: the widest top label is measured in it.
+    const int viewClass = classes;
+    classMetrics.append(fm);
+    trailingBlank.append(fm.horizontalAdvance(QLatin1Char(' ')));
+
+    // A label is measured as its fixed texts (once per record and font class)
+    // plus the advances of its number's characters (once per character): exact
+    // but for kerning, and a rebuild of a large outline shapes a few dozen
+    // texts instead of one per item.
+    std::vector<std::array<int, 128>> asciiAdvance(std::size_t(classes + 1));
+    for (auto &table : asciiAdvance)
+        table.fill(-1);
+    const auto textAdvance = [&](int cls, const QString &text) {
+        int w = 0;
+        for (QChar ch : text) {
+            if (ch.unicode() < 128) {
+                int &a = asciiAdvance[std::size_t(cls)][ch.unicode()];
+                if (a < 0)
+                    a = classMetrics.at(cls).horizontalAdvance(ch);
+                w += a;
+            } else {
+                w += classMetrics.at(cls).horizontalAdvance(ch);
+            }
+        }
+        return w;
     };
-    QList<int> trailingBlank;
-    for (const QFontMetrics &rm : recordMetrics)
-        trailingBlank.append(rm.horizontalAdvance(QLatin1Char(' ')));
-    const QFontMetrics viewMetrics = fm;
-    QHash<int, int> topWidthByNumber; // number -> advance in the view's font
+    std::vector<int> fixedWidth(std::size_t((classes + 1) * c), -1);
+    // Per font class and record, the advance of each number met (-1 unmet).
+    std::vector<std::vector<int>> numberWidth(std::size_t((classes + 1) * c));
+    const auto partAdvance = [&](int cls, int record, int number) {
+        const OutlineLabelLevel &r = m_outlineLabels.at(record);
+        const std::size_t slot = std::size_t(cls * c + record);
+        int &fixed = fixedWidth[slot];
+        if (fixed < 0)
+            fixed = std::max(0, classMetrics.at(cls).horizontalAdvance(labelPart(r, 1))
+                                    - textAdvance(cls, formatLabelNumber(r.label, 1)));
+        if (r.label.isEmpty())
+            return fixed;
+        std::vector<int> &known = numberWidth[slot];
+        if (number < 0 || number > m_rowIds.size() + 1)
+            return fixed + textAdvance(cls, formatLabelNumber(r.label, number));
+        if (std::size_t(number) >= known.size())
+            known.resize(std::size_t(number) + 1, -1);
+        int &w = known[std::size_t(number)];
+        if (w < 0)
+            w = textAdvance(cls, formatLabelNumber(r.label, number));
+        return fixed + w;
+    };
+    const auto hasPart = [&](int record) {
+        const OutlineLabelLevel &r = m_outlineLabels.at(record);
+        return !r.label.isEmpty() || !r.text.isEmpty();
+    };
+    // The cumulative label of an item whose ancestors were not all met in row
+    // order: its parent chain, each item once.
+    const auto chainWidth = [&](const LarkNode &node, int cls) {
+        int width = 0;
+        int steps = 0;
+        for (const LarkNode *x = &node; x && steps < 1024; ++steps) {
+            const int r = labelRecordIndex(x->lvl);
+            if (hasPart(r))
+                width += partAdvance(cls, r, labelSequenceNumber(x->gid));
+            if (x->par == 0 || x->par == x->gid)
+                break;
+            x = m->item(x->par);
+        }
+        return width;
+    };
 
-    const auto numberOf = [&](LarkGid gid) { return labelSequenceNumber(gid); };
-    qsizetype topCount = 0;
     int widestTop = 0;
-    for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-        const LarkNode &node = it.value();
+    // knownChain: the cumulative width of the label's parts in the item's font
+    // class, or -1 when it has to be walked.
+    const auto measureItem = [&](const LarkNode &node, LarkGid gid, int number, int knownChain) {
         const int index = labelRecordIndex(node.lvl);
-        if (index == 0)
-            ++topCount;
         const OutlineLabelLevel &own = m_outlineLabels.at(index);
-        if (node.skipLabel || (own.label.isEmpty() && own.text.isEmpty()) || isBlankItem(it.key(), &node)) {
+        if (node.skipLabel || !hasPart(index) || isBlankItem(gid, &node)) {
             // No label: only the sample width counts.
             m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), sample);
-            continue;
+            return;
         }
+        const int cls = fontClass.at(index);
         int width = 0;
-        if (!own.cumulative || node.lvl <= 1) {
-            width = partAdvance(index, index, numberOf(it.key())) + trailingBlank.at(index);
-        } else {
-            // The chain up to the top item, each item once.
-            int steps = 0;
-            for (const LarkNode *x = &node; x && steps < 1024; ++steps) {
-                const int r = labelRecordIndex(x->lvl);
-                const OutlineLabelLevel &rec = m_outlineLabels.at(r);
-                if (!rec.label.isEmpty() || !rec.text.isEmpty())
-                    width += partAdvance(index, r, numberOf(x->gid));
-                if (x->par == 0 || x->par == x->gid)
-                    break;
-                x = m->item(x->par);
-            }
-            width += trailingBlank.at(index);
-        }
+        if (!own.cumulative || node.lvl <= 1)
+            width = partAdvance(cls, index, number);
+        else
+            width = knownChain >= 0 ? knownChain : chainWidth(node, cls);
+        width += trailingBlank.at(cls);
         m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), std::max(width, sample));
         if (node.lvl <= 1) {
-            const int number = numberOf(it.key());
-            auto top = topWidthByNumber.constFind(number);
-            if (top == topWidthByNumber.constEnd())
-                top = topWidthByNumber.insert(number, viewMetrics.horizontalAdvance(labelPart(own, number))
-                                                          + viewMetrics.horizontalAdvance(QLatin1Char(' ')));
-            widestTop = std::max(widestTop, base + std::max(top.value(), sample) + 6);
+            const int top = partAdvance(viewClass, index, number) + trailingBlank.at(viewClass);
+            widestTop = std::max(widestTop, base + std::max(top, sample) + 6);
         }
+    };
+
+    // Shown items in row order: a stack of the shown ancestors carries each
+    // one's cumulative width per font class, so no shown item walks its parents.
+    struct Shown
+    {
+        LarkGid gid;
+        QVarLengthArray<int, 2> prefix;
+    };
+    std::vector<Shown> stack;
+    const bool rowNumbers = m_rowNumbers.size() == m_rowIds.size();
+    qsizetype shownItems = 0;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        const LarkNode *node = isSentinelRowId(id) ? nullptr : m->item(id);
+        if (!node) {
+            stack.clear();
+            continue;
+        }
+        ++shownItems;
+        const int number = rowNumbers ? m_rowNumbers.at(r) : labelSequenceNumber(id);
+        while (!stack.empty() && stack.back().gid != node->par)
+            stack.pop_back();
+        const bool chainKnown = node->par == 0 || !stack.empty();
+        const int record = labelRecordIndex(node->lvl);
+        Shown entry{id, {}};
+        entry.prefix.resize(classes);
+        for (int k = 0; k < classes; ++k) {
+            const int above = node->par != 0 && !stack.empty() ? stack.back().prefix.at(k) : 0;
+            entry.prefix[k] = above + (hasPart(record) ? partAdvance(k, record, number) : 0);
+        }
+        measureItem(*node, id, number, chainKnown ? entry.prefix.at(fontClass.at(record)) : -1);
+        stack.push_back(std::move(entry));
+    }
+
+    // The whole outline: the count of top items, and the items no row shows
+    // (under collapsed items, outside the shown sections).
+    const bool allShown = shownItems >= m->items.size();
+    qsizetype topCount = 0;
+    for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+        const LarkNode &node = it.value();
+        if (labelRecordIndex(node.lvl) == 0)
+            ++topCount;
+        if (!allShown && rowOf(it.key()) < 0)
+            measureItem(node, it.key(), labelSequenceNumber(it.key()), -1);
     }
     const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
     m_labelColumnWidth = extra + widestTop - 2;
