@@ -8,6 +8,7 @@
 #include "syntheticdocument.h"
 
 #include "storage/larkdocument.h"
+#include "storage/outlinelabelset.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QApplication>
@@ -63,9 +64,12 @@ QList<OutlineLabelLevel> threeLevels()
 void BM_NotebookRebuildAfterEdit(benchmark::State &state)
 {
     LarkModel &model = document().model;
+    // The document's own label set and notepads, as the file window would use them.
+    const QList<OutlineLabelSet> sets = document().loadOutlineLabelSets();
+    state.counters["notepads"] = document().loadNotepads().size();
     LarkOutlineView view;
     view.resize(1280, 800);
-    view.setOutlineLabels(threeLevels());
+    view.setOutlineLabels(sets.isEmpty() ? threeLevels() : toOutlineLabelLevels(sets.first().labels));
     view.setShowAllWithoutFolder(true);
     const auto first = Clock::now();
     view.setModel(&model);
