@@ -19,6 +19,7 @@ public:
     using LarkOutlineView::itemColumnMinWidth;
     using LarkOutlineView::levelIndentWidth;
     using LarkOutlineView::rowFont;
+    int textIndentOf(int row) const { return textIndent(row); }
     int relayouts = 0;
 
 protected:
@@ -74,6 +75,7 @@ private slots:
     void blankItemBullet();
     void itemMarkers();
     void longFolderNameWraps();
+    void contextOnlyRowsInContextColour();
     void dayHeaderText();
     void screenshot();
 };
@@ -261,6 +263,36 @@ void TestOutlinePaint::longFolderNameWraps()
     QVERIFY(view.rowHeight(longRow) >= 3 * line);
     QVERIFY(view.folderTitleRect(longRow).height() == view.rowHeight(longRow));
     QVERIFY(view.folderTitleRect(view.rowOf(f.gid["A"])).isNull());
+}
+
+void TestOutlinePaint::contextOnlyRowsInContextColour()
+{
+    // A parent shown only for its member child, and the same parent as a member.
+    OutlineFixture f("Parent\n  Child\n", {"Errands", "Other"});
+    f.model.setFolderValue(f.gid["Child"], f.folder["Errands"], QStringLiteral("x"));
+    PaintView view;
+    view.resize(400, 200);
+    view.setModel(&f.model);
+    view.setViewFolders(f.gids({"Errands", "Other"}));
+    const int parent = view.rowOf(f.gid["Parent"]);
+    const int child = view.rowOf(f.gid["Child"]);
+    QVERIFY(parent >= 0 && child > parent);
+    QVERIFY(view.rowInfo().at(parent).contextOnly);
+    const auto teal = [&](int row) {
+        const QImage img = picture(view);
+        const QRect cell = view.cellRect(row, 0);
+        const QRect text(view.textIndentOf(row), cell.top(), 200, cell.height() - 1);
+        int n = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                n += img.pixel(x, y) == qRgb(0, 128, 128);
+        return n;
+    };
+    QVERIFY(teal(parent) > 0);
+    QCOMPARE(teal(child), 0);
+    f.model.setFolderValue(f.gid["Parent"], f.folder["Errands"], QStringLiteral("y"));
+    view.refresh();
+    QCOMPARE(teal(view.rowOf(f.gid["Parent"])), 0);
 }
 
 void TestOutlinePaint::dayHeaderText()
