@@ -7,10 +7,13 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QSet>
 
 #include <functional>
 #include <vector>
+
+class QTextEdit;
 
 // What kind of row a row-list entry is.
 enum LarkRowKind : quint8 {
@@ -135,6 +138,62 @@ public:
     // Heap bytes of the view's per-row state beyond the grid's.
     qsizetype perRowStateBytes() const;
 
+
+    // ---- pointer, keys and folder rename ---------------------------------------------
+    // What lies under a point of the view.
+    struct HitInfo
+    {
+        int row = -1;
+        int column = -1;
+        LarkRowId rowId = 0;
+        int kind = RowKindItem;
+        LarkGid folder = 0;
+        int minuteOfDay = -1;
+        bool valid = false;
+        bool isHeader = false;
+        bool onFolderHeader = false;
+        bool onDayHeader = false;
+        bool onTimeSlot = false;
+        bool onDateLabel = false;
+        bool overToggle = false; // the bullet of an item with children
+        bool beforeText = false; // the indent and bullet left of the item's text
+    };
+    HitInfo hitInfoAt(QPoint point) const;
+    HitInfo makeHitInfo(int row, int column, LarkRowId id, QPoint point) const;
+    // The folder of the folder-header row the user made current; 0 once an
+    // item row is current. New items typed there go into that folder.
+    LarkGid currentHeaderFolder() const { return m_currentHeaderFolder; }
+    LarkGid pendingInsertFolder() const { return m_currentHeaderFolder; }
+
+    void startFolderRename(LarkGid folder, int row, const QString &text, bool selectAll,
+                           QPoint clickPoint = QPoint(), bool atClick = false);
+    void cancelFolderRename();
+    void commitFolderRename();
+    bool isRenamingFolder() const { return m_renameFolder != 0; }
+    LarkGid renamingFolder() const { return m_renameFolder; }
+    QTextEdit *renameEditor() const { return m_renameEditor; }
+    QRect renameRect(int row) const;
+    bool renameFolderOfRow(int row);
+    void continueAfterRename(int row, LarkGid folder);
+    void stepToNextRow(int row);
+    bool toggleSectionCollapsed(int row);
+    bool hasItemRowBelow() const;
+    bool isPhonebookFolderHeader(const HitInfo &hit) const;
+    bool stepPhoneMatch(bool backwards);
+    bool releaseBlankCurrent();
+    bool releaseBlankItem(LarkGid gid);
+
+    // ---- hand-over to the cell editor ---------------------------------------------------
+    // Commits an open cell editor; the editor installs the call when it exists.
+    void setOpenEditorCommit(std::function<bool()> commit) { m_commitOpenEditor = std::move(commit); }
+    bool commitOpenEditor();
+    void rememberEditorCursor(int position, LarkGid gid);
+    int savedEditorCursor() const { return m_savedEditorCursor; }
+    LarkGid savedEditorItem() const { return m_savedEditorItem; }
+    int takeEditorClickPosition();
+    int takeEditorOpenHint();
+    void setSlotMinutes(int minutes) { m_slotMinutes = minutes; }
+
 signals:
     void requestInsertSibling(LarkGid afterGid);
     void requestInsertChild(LarkGid parentGid);
@@ -143,6 +202,15 @@ signals:
     void requestDelete(LarkGid gid);
     void requestInsertFirst();
     void itemCollapseChanged(LarkGid gid, bool collapsed);
+    // ---- pointer and key signals ----
+    void requestInsertAtTimeSlot(int minuteOfDay);
+    void requestInsertAtTimeRange(int startMinute, int endMinute);
+    void dateLabelClicked(LarkGid gid);
+    void dayHeaderClicked(QDate date);
+    void dayHeaderDoubleClicked(QDate date);
+    void folderRenameCommitted(LarkGid folderGid, const QString &name);
+    // Beside the grid's headerCloseClicked(): the folder of a header row.
+    void headerCloseClicked(LarkGid folderGid);
 
 protected:
     int trailingEmptyItemCount() const override;
@@ -151,6 +219,19 @@ protected:
     bool isFolderHeaderRow(int row) const override;
     bool isPhonebookMode() const override { return m_outlineMode == OutlinePhonebook; }
     void currentItemChanged(LarkGid gid, int row) override;
+
+    // ---- pointer and key hooks ----
+    bool handleKeyPress(QKeyEvent *event) override;
+    bool handleMousePress(QMouseEvent *event, int row, int column, LarkRowId id) override;
+    bool itemPressed(QMouseEvent *event, int row, int column, LarkGid gid) override;
+    void handleMouseMove(QMouseEvent *event) override;
+    void insertAfterLastItem() override;
+    bool isOverItemText(int row, QPoint p) const override;
+    void setEditorClickPosition(int position) override { m_editorClickPosition = position; }
+    void setCurrentHeaderFolder(LarkGid folder) override { m_currentHeaderFolder = folder; }
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Preorder of the outline with a children index over positions, built once
@@ -190,7 +271,43 @@ private:
     void labelsChanged();
     void filterInstalled();
     void filterStateChanged();
-    void resetHeaderDrag() {}
+    void resetHeaderDrag();
+
+    // ---- pointer, keys and folder rename ----
+    bool headerKeyPress(QKeyEvent *event);
+    bool itemKeyPress(QKeyEvent *event);
+    bool deleteKey(bool backspace);
+    bool pressDayHeader(QMouseEvent *event, const HitInfo &hit);
+    bool pressFolderHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
+    bool pressBelowHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
+    bool pressTimeSlot(const HitInfo &hit);
+    bool pressDateLabel(QMouseEvent *event, const HitInfo &hit);
+    void pressItemRow(QMouseEvent *event, const HitInfo &hit);
+    void armHeaderDrag(LarkGid folder, QPoint pos, int fromIndex);
+    void commitEditorBeforePress();
+    void makeRowVisible(int row);
+    void placeRenameEditor();
+    QRect folderHeaderTitleRect(int row) const;
+    int hitLabelColumnWidth() const;
+    int minuteNearest(int y) const;
+    void ensureRenameEditor();
+    QTextEdit *m_renameEditor = nullptr;
+    LarkGid m_renameFolder = 0;
+    int m_editorClickPosition = -1;
+    int m_editorOpenHint = 0;
+    int m_savedEditorCursor = -1;
+    LarkGid m_savedEditorItem = 0;
+    std::function<bool()> m_commitOpenEditor;
+    int m_rangeStartMinute = -1;
+    int m_rangeEndMinute = -1;
+    int m_slotMinutes = 30;
+    LarkGid m_headerDragFolder = 0;
+    QPoint m_headerDragPressPos;
+    int m_headerDragFromIndex = -1;
+    int m_headerDragToIndex = -1;
+    int m_headerDragTargetRow = -1;
+    bool m_headerDragActive = false;
+    bool m_headerDragAfter = false;
 
     QList<LarkGid> m_viewFolders;
     LarkGid m_primaryFolder = 0;
