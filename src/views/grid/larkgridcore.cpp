@@ -254,6 +254,8 @@ void LarkGridCore::selectRange(int rowA, int rowB, bool add)
         return;
     const int from = std::max(0, std::min(rowA, rowB));
     const int to = std::min(rowCount() - 1, std::max(rowA, rowB));
+    if (to >= from)
+        m_selectedGids.reserve(m_selectedGids.size() + (to - from + 1));
     for (int row = from; row <= to; ++row) {
         if (isFolderHeaderRow(row))
             continue;
