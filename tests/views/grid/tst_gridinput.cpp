@@ -86,6 +86,7 @@ private slots:
     void escapeClearsOnlySpanningTextSelection();
     void f2RefusedOnLockedItem();
     void selectItemsAndHeaderRow();
+    void contextMenuFromMouseAndKeys();
 };
 
 // A press and a release on one row: the selection after each, the current
@@ -424,6 +425,30 @@ void TestGridInput::selectItemsAndHeaderRow()
     f.grid.resetSelection();
     QCOMPARE(f.grid.currentRow(), -1);
     QCOMPARE(f.grid.scrollOffset(), 0);
+}
+
+void TestGridInput::contextMenuFromMouseAndKeys()
+{
+    Fixture f(6);
+    f.grid.selectOnly(f.items.at(1), 1, 0);
+    f.grid.selectRange(1, 3, false);
+    QSignalSpy menus(&f.grid, &LarkGridCore::contextMenuRequested);
+    // A right press inside the selection keeps it; outside, it selects the row.
+    QTest::mousePress(&f.grid, Qt::RightButton, Qt::NoModifier, f.textPoint(2));
+    QCOMPARE(f.selectedRows(), rowSet({1, 2, 3}));
+    QCOMPARE(menus.last().at(1).value<LarkGid>(), f.items.at(2));
+    QTest::mousePress(&f.grid, Qt::RightButton, Qt::NoModifier, f.textPoint(5));
+    QCOMPARE(f.selectedRows(), rowSet({5}));
+    QCOMPARE(menus.last().at(1).value<LarkGid>(), f.items.at(5));
+    // Shift+F10 with the pointer away from the grid: at the current cell's text.
+    QCursor::setPos(f.grid.mapToGlobal(QPoint(-50, -50)));
+    QTest::keyClick(&f.grid, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(menus.count(), 3);
+    QCOMPARE(menus.last().at(0).toPoint(), f.grid.mapToGlobal(f.grid.cellTextRect(5, 0).center()));
+    QCOMPARE(menus.last().at(1).value<LarkGid>(), f.items.at(5));
+    // F10 alone is not the menu key.
+    QTest::keyClick(&f.grid, Qt::Key_F10);
+    QCOMPARE(menus.count(), 3);
 }
 
 QTEST_MAIN(TestGridInput)
