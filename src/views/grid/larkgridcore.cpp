@@ -254,6 +254,8 @@ void LarkGridCore::selectRange(int rowA, int rowB, bool add)
         return;
     const int from = std::max(0, std::min(rowA, rowB));
     const int to = std::min(rowCount() - 1, std::max(rowA, rowB));
+    if (to >= from)
+        m_selectedGids.reserve(m_selectedGids.size() + (to - from + 1));
     for (int row = from; row <= to; ++row) {
         if (isFolderHeaderRow(row))
             continue;
@@ -396,6 +398,8 @@ void LarkGridCore::setTextSelection(LarkGid startGid, int startPos, LarkGid endG
 
 void LarkGridCore::clearTextSelection()
 {
+    m_textSelecting = false;
+    m_selectOnRelease = false;
     m_textSelectionActive = false;
     m_textSelStartGid = m_textSelEndGid = 0;
     m_textSelStartPos = m_textSelEndPos = 0;
@@ -403,41 +407,40 @@ void LarkGridCore::clearTextSelection()
 
 bool LarkGridCore::hasCrossItemTextSelection() const
 {
-    return m_textSelectionActive && m_textSelStartGid != 0 && m_textSelEndGid != 0;
+    if (!m_textSelectionActive || !m_model)
+        return false;
+    const int a = m_rowIndexByGid.value(m_textSelStartGid);
+    const int b = m_rowIndexByGid.value(m_textSelEndGid);
+    return a >= 0 && b >= 0 && (a != b || m_textSelStartPos != m_textSelEndPos);
 }
 
 bool LarkGridCore::textSelectionRange(int *firstRow, int *lastRow) const
 {
-    const int a = m_rowIndexByGid.value(m_textSelStartGid);
-    const int b = m_rowIndexByGid.value(m_textSelEndGid);
-    if (a < 0 || b < 0)
+    TextSelectionRange range;
+    if (!textSelectionRange(&range))
         return false;
-    *firstRow = std::min(a, b);
-    *lastRow = std::max(a, b);
+    *firstRow = range.startRow;
+    *lastRow = range.endRow;
     return true;
 }
 
 QPair<int, int> LarkGridCore::rowTextSelectionSpan(int row, int length) const
 {
-    int first = 0;
-    int last = 0;
-    if (!textSelectionRange(&first, &last) || row < first || row > last)
+    TextSelectionRange range;
+    if (!textSelectionRange(&range) || row < range.startRow || row > range.endRow)
         return {0, 0};
-    const int startRow = m_rowIndexByGid.value(m_textSelStartGid);
-    const int firstPos = startRow == first ? m_textSelStartPos : m_textSelEndPos;
-    const int lastPos = startRow == first ? m_textSelEndPos : m_textSelStartPos;
+    // Within one item only the span between the ends; across items every
+    // item of the range is taken whole, as Copy takes it.
     int from = 0;
     int to = length;
-    if (first == last) {
-        from = std::min(m_textSelStartPos, m_textSelEndPos);
-        to = std::max(m_textSelStartPos, m_textSelEndPos);
-    } else if (row == first) {
-        from = firstPos;
-    } else if (row == last) {
-        to = lastPos;
+    if (range.startRow == range.endRow) {
+        from = range.startPos;
+        to = range.endPos;
     }
     from = std::clamp(from, 0, length);
-    to = std::clamp(to, from, length);
+    to = std::clamp(to, 0, length);
+    if (to < from)
+        std::swap(from, to);
     return {from, to};
 }
 

@@ -22,6 +22,9 @@ class LarkModel;
 struct FilterLine;
 struct LarkNode;
 class QComboBox;
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QScrollBar;
 class QTimer;
 
@@ -219,6 +222,50 @@ public:
     static void paintRangeBackgrounds(QPainter &painter, QRect rect, const QString &text,
                                       const QList<QPair<int, int>> &ranges, QColor color);
 
+
+    // ---- pointer, keys and selection commands ---------------------------------------
+    // A read-only grid changes no value from a press and opens no cell editor.
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool isReadOnly() const { return m_readOnly; }
+    // A plain click on an item asks for the cell editor at the release.
+    void setAutoOpenEditor(bool on) { m_autoOpenEditor = on; }
+    bool autoOpenEditor() const { return m_autoOpenEditor; }
+    // Plain clicks add and remove items as Ctrl+click does.
+    void setStickySelect(bool on) { m_stickySelect = on; }
+    bool stickySelect() const { return m_stickySelect; }
+    void setClickBelowRowsInserts(bool on) { m_clickBelowRowsInserts = on; }
+    // A plain press on a folder title starts its rename.
+    void setEditOnClick(bool on) { m_editOnClick = on; }
+    bool editOnClick() const { return m_editOnClick; }
+    LarkGid selectionAnchor() const { return m_selectionAnchorGid; }
+    LarkGid hoveredItem() const { return m_hoveredGid; }
+    void resetPressState();
+    // The ends of a text selection in top-to-bottom order.
+    struct TextSelectionRange
+    {
+        int startRow = -1;
+        int endRow = -1;
+        int startPos = 0;
+        int endPos = 0;
+    };
+    bool textSelectionRange(TextSelectionRange *range) const;
+    // The selected characters of the rows of a text selection, joined by "\n".
+    QString crossItemSelectedText() const;
+    // A text drag that leaves the cell editor goes on as a selection across items.
+    bool beginCrossItemTextSelection(QPoint from, QPoint to);
+    int columnBorderAt(int x) const;
+    bool openSubfolderForm(LarkGid gid, LarkGid folderGid);
+    bool extendSelectionTo(int row);
+    bool extendSelectionBy(int step);
+    void ensureRowVisibleBelow(int row);
+    // A folder-header row becomes current: nothing is selected, no item is current.
+    void selectFolderHeaderRow(LarkGid folder, int row, int column);
+    // Selects the listed items that exist; returns the new current item.
+    LarkGid selectItems(const QList<LarkGid> &gids, LarkGid preferredCurrent);
+    // No current item or header, nothing selected, scrolled to the top.
+    void resetSelection();
+    void currentFromSelection(int column) { syncCurrentToSelection(column); }
+
 signals:
     void itemSelected(LarkGid gid);
     void itemDoubleClicked(LarkGid gid, int column);
@@ -279,6 +326,42 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+
+
+    // ---- pointer and key hooks ---------------------------------------------------------
+    // A press on an item row before the grid handles it; false stops the grid.
+    virtual bool itemPressed(QMouseEvent *, int /*row*/, int /*column*/, LarkGid /*gid*/) { return true; }
+    // A press the view may take (true: the grid does nothing more).
+    virtual bool handleMousePress(QMouseEvent *, int /*row*/, int /*column*/, LarkRowId /*id*/) { return false; }
+    virtual void handleMouseRelease(QMouseEvent *) {}
+    virtual void handleMouseMove(QMouseEvent *) {}
+    // A key the view may take before the grid's own keys.
+    virtual bool handleKeyPress(QKeyEvent *) { return false; }
+    virtual void clearDropIndicator() {}
+    // Where the view's cell editor opens after a click on item text (-1: unset).
+    virtual void setEditorClickPosition(int) {}
+    // The folder of the folder-header row that is current (0 for an item row).
+    virtual void setCurrentHeaderFolder(LarkGid) {}
+    bool handleCellClick(QMouseEvent *event, LarkGid gid, int column, bool noSelectSignal);
+    // Focus to the open cell editor, the first visible child that is not the scroll bar.
+    void focusOpenEditor();
+    bool isExistingItemRow(int row) const;
+    // A press the view took for an item: an item drag may start from it, and
+    // no text selection runs.
+    void markItemPressed(LarkGid gid);
+    // Takes an item out of the selection; it stops being the anchor too.
+    void deselectItem(LarkGid gid);
+    void setSelectionAnchor(LarkGid gid) { m_selectionAnchorGid = gid; }
+    // Fractional pointer positions count at the nearest pixel, halves away from zero.
+    static QPoint roundedEventPosition(const QMouseEvent *event);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     // The model as given to setModel, for the few view commands (show levels)
     // that write display flags of items; rows and painting only read.
@@ -392,6 +475,31 @@ private:
     bool m_toolTipOption = false;
     LarkGid m_toolTipGid = 0;
     QString m_toolTipText;
+
+
+    // ---- pointer and key state ---------------------------------------------------------
+    void rightButtonPress(QMouseEvent *event, QPoint pos);
+    bool pressInHeader(QMouseEvent *event, QPoint pos);
+    void pressOnItem(QMouseEvent *event, QPoint pos, int row, int column, LarkGid gid);
+    bool keyMovesCurrent(QKeyEvent *event);
+    bool contextMenuFromKey();
+    bool m_readOnly = false;
+    bool m_autoOpenEditor = false;
+    bool m_stickySelect = false;
+    bool m_clickBelowRowsInserts = false;
+    bool m_editOnClick = false;
+    bool m_textSelecting = false;
+    bool m_suppressPressSelection = false;
+    bool m_collapseOnRelease = false;
+    bool m_pressWithModifier = false;
+    bool m_itemMoveActive = false;
+    bool m_wideDragThreshold = false;
+    Qt::KeyboardModifiers m_pressModifiers;
+    QPoint m_pressPos;
+    LarkGid m_pendingEditGid = 0;
+    int m_pendingEditRow = -1;
+    int m_pendingEditColumn = 0;
+    LarkGid m_hoveredGid = 0;
 
     friend class LarkGridCoreTestAccess;
 };

@@ -11,11 +11,14 @@
 #include <QList>
 #include <QPixmap>
 #include <QRect>
+#include <QPoint>
 #include <QSet>
 #include <QVariant>
 
 #include <functional>
 #include <vector>
+
+class QTextEdit;
 
 // What kind of row a row-list entry is.
 enum LarkRowKind : quint8 {
@@ -161,7 +164,7 @@ public:
     void setHeaderButtonsShown(bool shown);
     bool headerButtonsShown() const { return m_headerButtonsShown; }
     void setHeaderToggles(bool hiliteOn, bool filterOn);
-    void setCurrentHeaderFolder(LarkGid folder);
+    void setCurrentHeaderFolder(LarkGid folder) override;
     LarkGid currentHeaderFolder() const { return m_currentHeaderFolder; }
     // The day view's time-range bar while a drag over its slots runs (-1: none).
     void setTimeRange(int startMinute, int endMinute);
@@ -181,6 +184,59 @@ public:
     // "MMM d yyyy (ddd)" when the long one is wider than maxWidth.
     static QString dayHeaderText(const QDate &date, const QFontMetrics &metrics, int maxWidth);
 
+    // ---- pointer, keys and folder rename ---------------------------------------------
+    // What lies under a point of the view.
+    struct HitInfo
+    {
+        int row = -1;
+        int column = -1;
+        LarkRowId rowId = 0;
+        int kind = RowKindItem;
+        LarkGid folder = 0;
+        int minuteOfDay = -1;
+        bool valid = false;
+        bool isHeader = false;
+        bool onFolderHeader = false;
+        bool onDayHeader = false;
+        bool onTimeSlot = false;
+        bool onDateLabel = false;
+        bool overToggle = false; // the bullet of an item with children
+        bool beforeText = false; // the indent and bullet left of the item's text
+    };
+    HitInfo hitInfoAt(QPoint point) const;
+    HitInfo makeHitInfo(int row, int column, LarkRowId id, QPoint point) const;
+    // The folder of the folder-header row the user made current; 0 once an
+    // item row is current. New items typed there go into that folder.
+    LarkGid pendingInsertFolder() const { return m_currentHeaderFolder; }
+
+    void startFolderRename(LarkGid folder, int row, const QString &text, bool selectAll,
+                           QPoint clickPoint = QPoint(), bool atClick = false);
+    void cancelFolderRename();
+    void commitFolderRename();
+    bool isRenamingFolder() const { return m_renameFolder != 0; }
+    LarkGid renamingFolder() const { return m_renameFolder; }
+    QTextEdit *renameEditor() const { return m_renameEditor; }
+    QRect renameRect(int row) const;
+    bool renameFolderOfRow(int row);
+    void continueAfterRename(int row, LarkGid folder);
+    void stepToNextRow(int row);
+    bool toggleSectionCollapsed(int row);
+    bool hasItemRowBelow() const;
+    bool isPhonebookFolderHeader(const HitInfo &hit) const;
+    bool stepPhoneMatch(bool backwards);
+    bool releaseBlankCurrent();
+    bool releaseBlankItem(LarkGid gid);
+
+    // ---- hand-over to the cell editor ---------------------------------------------------
+    // Commits an open cell editor; the editor installs the call when it exists.
+    void setOpenEditorCommit(std::function<bool()> commit) { m_commitOpenEditor = std::move(commit); }
+    bool commitOpenEditor();
+    void rememberEditorCursor(int position, LarkGid gid);
+    int savedEditorCursor() const { return m_savedEditorCursor; }
+    LarkGid savedEditorItem() const { return m_savedEditorItem; }
+    int takeEditorClickPosition();
+    int takeEditorOpenHint();
+
 signals:
     void requestInsertSibling(LarkGid afterGid);
     void requestInsertChild(LarkGid parentGid);
@@ -189,6 +245,15 @@ signals:
     void requestDelete(LarkGid gid);
     void requestInsertFirst();
     void itemCollapseChanged(LarkGid gid, bool collapsed);
+    // ---- pointer and key signals ----
+    void requestInsertAtTimeSlot(int minuteOfDay);
+    void requestInsertAtTimeRange(int startMinute, int endMinute);
+    void dateLabelClicked(LarkGid gid);
+    void dayHeaderClicked(QDate date);
+    void dayHeaderDoubleClicked(QDate date);
+    void folderRenameCommitted(LarkGid folderGid, const QString &name);
+    // Beside the grid's headerCloseClicked(): the folder of a header row.
+    void headerCloseClicked(LarkGid folderGid);
 
 protected:
     int trailingEmptyItemCount() const override;
@@ -210,6 +275,17 @@ protected:
     void paintDayHeader(QPainter &painter, int row, int top, int height, int width) override;
     void paintLabelColumn(QPainter &painter, int viewportWidth) override;
     void paintDropIndicator(QPainter &painter, int viewportWidth) override;
+    // ---- pointer and key hooks ----
+    bool handleKeyPress(QKeyEvent *event) override;
+    bool handleMousePress(QMouseEvent *event, int row, int column, LarkRowId id) override;
+    bool itemPressed(QMouseEvent *event, int row, int column, LarkGid gid) override;
+    void handleMouseMove(QMouseEvent *event) override;
+    void insertAfterLastItem() override;
+    bool isOverItemText(int row, QPoint p) const override;
+    void setEditorClickPosition(int position) override { m_editorClickPosition = position; }
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Preorder of the outline with a children index over positions, built once
@@ -249,7 +325,39 @@ private:
     void labelsChanged();
     void filterInstalled();
     void filterStateChanged();
-    void resetHeaderDrag() {}
+    void resetHeaderDrag();
+
+    // ---- pointer, keys and folder rename ----
+    bool headerKeyPress(QKeyEvent *event);
+    bool itemKeyPress(QKeyEvent *event);
+    bool deleteKey(bool backspace);
+    bool pressDayHeader(QMouseEvent *event, const HitInfo &hit);
+    bool pressFolderHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
+    bool pressBelowHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
+    bool pressTimeSlot(const HitInfo &hit);
+    bool pressDateLabel(QMouseEvent *event, const HitInfo &hit);
+    void pressItemRow(QMouseEvent *event, const HitInfo &hit);
+    void armHeaderDrag(LarkGid folder, QPoint pos, int fromIndex);
+    void commitEditorBeforePress();
+    void makeRowVisible(int row);
+    void placeRenameEditor();
+    int hitLabelColumnWidth() const;
+    int minuteNearest(int y) const;
+    void ensureRenameEditor();
+    QTextEdit *m_renameEditor = nullptr;
+    LarkGid m_renameFolder = 0;
+    int m_editorClickPosition = -1;
+    int m_editorOpenHint = 0;
+    int m_savedEditorCursor = -1;
+    LarkGid m_savedEditorItem = 0;
+    std::function<bool()> m_commitOpenEditor;
+    LarkGid m_headerDragFolder = 0;
+    QPoint m_headerDragPressPos;
+    int m_headerDragFromIndex = -1;
+    int m_headerDragToIndex = -1;
+    int m_headerDragTargetRow = -1;
+    bool m_headerDragActive = false;
+    bool m_headerDragAfter = false;
 
     QList<LarkGid> m_viewFolders;
     LarkGid m_primaryFolder = 0;

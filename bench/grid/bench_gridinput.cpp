@@ -1,0 +1,179 @@
+// Keys and collapsing in an outline view of 100,000 items, from the event to
+// the painted frame: Down and PageDown (scroll and repaint, no row rebuild),
+// Shift+End selecting every row, and a double click on the bullet of an item
+// with 10,000 descendants, collapsing and expanding it again. Run by hand:
+//   build/bench/grid/bench_gridinput
+// Figures are medians over the events of a run (median_ms, max_ms).
+
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkmodel.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One notepad of 100,000 items: a first top-level item with 100 children of
+// 99 grandchildren each (10,000 descendants), then plain top-level items.
+struct Notebook
+{
+    LarkModel model;
+    LarkGid folder = 0;
+    LarkGid big = 0;
+
+    Notebook()
+    {
+        folder = model.createFolder(QStringLiteral("Notebook"), 3);
+        big = model.appendTopLevelItem(QStringLiteral("Ten thousand below"), 1);
+        model.appendTliItem(folder, big);
+        LarkGid child = 0;
+        for (int c = 0; c < 100; ++c) {
+            child = child ? model.createSiblingItem(child, QStringLiteral("Child %1").arg(c))
+                          : model.createChildItem(big, QStringLiteral("Child 0"));
+            LarkGid grandchild = 0;
+            for (int g = 0; g < 99; ++g) {
+                grandchild = grandchild ? model.createSiblingItem(grandchild, QStringLiteral("Grandchild %1").arg(g))
+                                        : model.createChildItem(child, QStringLiteral("Grandchild 0"));
+            }
+        }
+        LarkGid last = big;
+        for (int i = 0; i < 89999; ++i) {
+            last = model.createSiblingItem(last, QStringLiteral("Top-level item %1 of the notebook").arg(i));
+            model.appendTliItem(folder, last);
+        }
+    }
+};
+
+Notebook &notebook()
+{
+    static Notebook *n = new Notebook;
+    return *n;
+}
+
+std::unique_ptr<LarkOutlineView> makeView()
+{
+    Notebook &n = notebook();
+    auto view = std::make_unique<LarkOutlineView>();
+    view->resize(1280, 800);
+    view->setModel(&n.model);
+    view->setViewFolders({n.folder});
+    return view;
+}
+
+// The frame the event leads to, painted as the window would paint it.
+void paintFrame(QWidget &w)
+{
+    static QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    w.render(&painter);
+}
+
+void report(benchmark::State &state, std::vector<double> ms)
+{
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.at(ms.size() / 2);
+    state.counters["max_ms"] = ms.back();
+    state.counters["events"] = double(ms.size());
+}
+
+double timeKey(LarkOutlineView &view, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    const auto start = Clock::now();
+    QKeyEvent event(QEvent::KeyPress, key, mods);
+    QCoreApplication::sendEvent(&view, &event);
+    paintFrame(view);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Down from the second row, then PageDown: each key moves one step further
+// into the list and repaints.
+void BM_KeyMoves(benchmark::State &state)
+{
+    const int key = int(state.range(0));
+    auto view = makeView();
+    view->setCurrentItem(LarkGid(view->rowId(20000)));
+    paintFrame(*view);
+    std::vector<double> ms;
+    for (auto _ : state)
+        ms.push_back(timeKey(*view, key));
+    report(state, ms);
+    state.counters["rows"] = view->rowCount();
+}
+BENCHMARK(BM_KeyMoves)->Arg(Qt::Key_Down)->Arg(Qt::Key_PageDown)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Shift+End from the first item selects every row and scrolls to the end.
+void BM_ShiftEnd(benchmark::State &state)
+{
+    auto view = makeView();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        view->setCurrentItem(LarkGid(view->rowId(1)));
+        view->scrollRowToBottom(1);
+        paintFrame(*view);
+        ms.push_back(timeKey(*view, Qt::Key_End, Qt::ShiftModifier));
+    }
+    report(state, ms);
+    state.counters["selected"] = double(view->selectedGids().size());
+}
+BENCHMARK(BM_ShiftEnd)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A double click on the bullet of the item with 10,000 descendants, each
+// event either collapsing or expanding it.
+void BM_BulletCollapseExpand(benchmark::State &state)
+{
+    Notebook &n = notebook();
+    auto view = makeView();
+    paintFrame(*view);
+    const int level = n.model.item(n.big)->lvl;
+    const int indent = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("  "));
+    const QPointF bullet(view->columnX(0) + level * indent + 18, view->cellRect(view->rowOf(n.big), 0).center().y());
+    std::vector<double> collapse;
+    std::vector<double> expand;
+    for (auto _ : state) {
+        const bool wasCollapsed = n.model.item(n.big)->collapsed;
+        const auto start = Clock::now();
+        QMouseEvent event(QEvent::MouseButtonDblClick, bullet, view->mapToGlobal(bullet), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &event);
+        paintFrame(*view);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        (wasCollapsed ? expand : collapse).push_back(ms);
+    }
+    std::sort(collapse.begin(), collapse.end());
+    std::sort(expand.begin(), expand.end());
+    if (!collapse.empty())
+        state.counters["collapse_median_ms"] = collapse.at(collapse.size() / 2);
+    if (!expand.empty())
+        state.counters["expand_median_ms"] = expand.at(expand.size() / 2);
+    state.counters["rows_expanded"] = view->rowCount();
+}
+BENCHMARK(BM_BulletCollapseExpand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
