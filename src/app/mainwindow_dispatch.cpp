@@ -2,7 +2,9 @@
 
 #include "app/desktopservices.h"
 #include "app/dialogabout.h"
+#include "commands/commandtable.h"
 #include "platform/settingspaths.h"
+#include "settings/uistrings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -263,4 +265,16 @@ void MainWindow::onReportIssue()
 void MainWindow::openHelpPage(const QString &path)
 {
     openExternalUrl(QUrl(kHelpSiteRoot + path));
+}
+
+// ---- Options dialog, language and transparency commands --------------------------
+
+void MainWindow::registerOptionsCommandRows()
+{
+    // The Calendar and phone book menus' options commands get their rows with the
+    // pages they open.
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_OPTIONS")), [this] { onOptions(0, -1); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_TRANSPARENCY")), [this] { onTransparency(); });
+    for (const auto &[code, id] : languageCommandList())
+        m_dispatcher.setRow(id, [this, code = code] { setLanguage(code); });
 }
