@@ -271,9 +271,11 @@ void MainWindow::openHelpPage(const QString &path)
 
 void MainWindow::registerOptionsCommandRows()
 {
-    // The Calendar and phone book menus' options commands get their rows with the
-    // pages they open.
+    // The Calendar menu's options command opens the Colors page, and gets its row
+    // with that page.
     m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_OPTIONS")), [this] { onOptions(0, -1); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_OPTIONS")), [this] { onOptions(7, -1); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_ADDR_PRINT")), [this] { onOptions(7, 0); });
     m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_TRANSPARENCY")), [this] { onTransparency(); });
     for (const auto &[code, id] : languageCommandList())
         m_dispatcher.setRow(id, [this, code = code] { setLanguage(code); });

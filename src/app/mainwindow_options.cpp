@@ -151,6 +151,8 @@ public:
     QString pendingLanguage;
 
     LarkOptions &options() override { return m_window.options(); }
+    HolidayEngine *holidayEngine() override { return m_window.holidayEngine(); }
+    void applyHolidayTypes() override { m_window.applyHolidayTypes(); }
     void applySpellSettings() override { m_window.applySpellSettings(); }
     void pushTooltipPrefsToViews() override { m_window.pushTooltipPrefsToViews(); }
     void updateAutoBackupTimer() override { m_window.updateAutoBackupTimer(); }

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "holidays/holidayengine.h"
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
@@ -122,6 +123,9 @@ private Q_SLOTS:
     void openedFromToolsMenu();
     void pageTable_data();
     void pageTable();
+    void phoneBookCommandsOpenCalendar_data();
+    void phoneBookCommandsOpenCalendar();
+    void calendarPageReachesEngine();
     void trayOffStoresAllOff();
     void autoBackupTimerFollows();
     void cancelKeepsFileAndWindow();
@@ -189,6 +193,8 @@ void TestOptions::pageTable_data()
     QTest::newRow("scripting") << 5 << "Scripting";
     QTest::newRow("negative") << -1 << "General";
     QTest::newRow("colors, not there yet") << 6 << "General";
+    QTest::newRow("calendar") << 7 << "Calendar";
+    QTest::newRow("phone book") << 8 << "PhoneBook";
     QTest::newRow("past the end") << 9 << "General";
 }
 
@@ -204,6 +210,49 @@ void TestOptions::pageTable()
     });
     window.onOptions(asked, -1);
     QCOMPARE(current, shown);
+}
+
+void TestOptions::phoneBookCommandsOpenCalendar_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("options") << "PHN_OPTIONS";
+    QTest::newRow("address printing") << "PHN_ADDR_PRINT";
+}
+
+void TestOptions::phoneBookCommandsOpenCalendar()
+{
+    QFETCH(QString, command);
+    MainWindow window;
+    QString current;
+    int subPage = -1;
+    whenModal<DialogOptions>([&](DialogOptions *dialog) {
+        current = dialog->tabWidget()->tabText(dialog->tabWidget()->currentIndex());
+        subPage = dialog->findChild<LarkTabWidget *>(QStringLiteral("calendarTabs"))->currentIndex();
+        clickCancel(dialog);
+    });
+    window.dispatchCommand(commandIdByName(command));
+    QCOMPARE(current, QStringLiteral("Calendar"));
+    QCOMPARE(subPage, 0);
+}
+
+void TestOptions::calendarPageReachesEngine()
+{
+    MainWindow window;
+    QVERIFY(window.holidayEngine());
+    whenModal<DialogOptions>([](DialogOptions *dialog) {
+        auto *country = dialog->findChild<QComboBox *>(QStringLiteral("holidayCountry"));
+        QCOMPARE(country->currentData().toString(), QStringLiteral("US"));
+        country->setCurrentIndex(country->findData(QStringLiteral("DE")));
+        byText<QCheckBox>(dialog, QStringLiteral("Islamic"))->click();
+        clickOk(dialog);
+    });
+    window.onOptions(7, -1);
+    QCOMPARE(window.holidayEngine()->country(), QStringLiteral("DE"));
+    QVERIFY(!window.holidayEngine()->enabledTypes().contains(QStringLiteral("islamic")));
+    QVERIFY(window.holidayEngine()->enabledTypes().contains(QStringLiteral("jewish")));
+    const QSettings s = mainSettings();
+    QCOMPARE(unquotedSettingText(s.value(QStringLiteral("Options-Calendar/HolidayCountry")).toString()),
+             QStringLiteral("DE"));
 }
 
 void TestOptions::trayOffStoresAllOff()
@@ -525,12 +574,24 @@ void TestOptions::screenshots()
     MainWindow window;
     whenModal<DialogOptions>([&](DialogOptions *dialog) {
         LarkTabWidget *tabs = dialog->tabWidget();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
+        auto *calendar = dialog->findChild<LarkTabWidget *>(QStringLiteral("calendarTabs"));
+        const auto take = [&](const QString &name) {
             const QImage shot = dialog->grab().toImage();
             QCOMPARE(shot.size(), dialog->size() * shot.devicePixelRatio());
             if (!folder.isEmpty())
-                shot.save(QStringLiteral("%1/options-%2.png").arg(folder).arg(i));
+                shot.save(QStringLiteral("%1/options-%2.png").arg(folder, name));
+        };
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            take(QString::number(i));
+            if (tabs->currentWidget()->isAncestorOf(calendar)) {
+                for (int sub = 1; sub < calendar->count(); ++sub) {
+                    calendar->setCurrentIndex(sub);
+                    if (sub == 2)
+                        byText<QPushButton>(dialog, QStringLiteral("Compute"))->click();
+                    take(QStringLiteral("%1-%2").arg(i).arg(sub));
+                }
+            }
         }
         clickCancel(dialog);
     });

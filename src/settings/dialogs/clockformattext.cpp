@@ -1,5 +1,6 @@
 #include "settings/dialogs/clockformattext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 QStringList clockFormatPresets()
@@ -63,4 +64,14 @@ QStringList parseDefaultFontList(const QString &text)
             fonts.append(family);
     }
     return fonts;
+}
+
+QString dayLengthText(int startMinutes, int endMinutes)
+{
+    int m = endMinutes - startMinutes;
+    if (m <= 0)
+        m += 1440;
+    if (m % 60)
+        return QCoreApplication::translate("DialogOptions", "Duration %1 hr %2 min").arg(m / 60).arg(m % 60);
+    return QCoreApplication::translate("DialogOptions", "Duration %1 hours").arg(m / 60);
 }

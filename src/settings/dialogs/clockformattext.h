@@ -23,3 +23,7 @@ QString clockFormatWithSingleLetter(const QString &format, bool singleLetter, bo
 
 // The "Default fonts:" text: split at commas, each part trimmed, empty parts dropped.
 QStringList parseDefaultFontList(const QString &text);
+
+// The day-length note of the start and end pickers (minutes after midnight); an end
+// at or before the start lies on the next day.
+QString dayLengthText(int startMinutes, int endMinutes);

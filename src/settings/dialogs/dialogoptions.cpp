@@ -1,10 +1,12 @@
 #include "settings/dialogs/dialogoptions.h"
 
+#include "holidays/holidayengine.h"
 #include "platform/settingspaths.h"
 #include "settings/dialogs/clockformattext.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/options.h"
 #include "views/window/larktabwidget.h"
+#include "widgets/durationpicker.h"
 #include "widgets/inputdialogs.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -109,24 +112,30 @@ bool DialogOptions::isPortableMode()
 
 void DialogOptions::buildPages(int tabIndex, int subTabIndex)
 {
-    // No page has sub-pages yet; the Calendar page takes the number when it comes, and
-    // opens on its first sub-page even then.
+    // The Calendar page always opens on its first sub-page.
     Q_UNUSED(subTabIndex);
     auto *outer = new QVBoxLayout(this);
     m_tabs = new LarkTabWidget(this);
     outer->addWidget(m_tabs, 1);
 
-    m_tabs->addTab(buildGeneralPage(), tr("General"));
-    m_tabs->addTab(buildBackupPage(), tr("Backup"));
-    m_tabs->addTab(buildDisplayPage(), tr("Display"));
-    m_tabs->addTab(buildTooltipsPage(), tr("Tooltips"));
+    const auto add = [this](int number, QWidget *page, const QString &title) {
+        m_pages.insert(number, page);
+        m_tabs->addTab(page, title);
+    };
+    add(General, buildGeneralPage(), tr("General"));
+    add(Backup, buildBackupPage(), tr("Backup"));
+    add(Display, buildDisplayPage(), tr("Display"));
+    add(Tooltips, buildTooltipsPage(), tr("Tooltips"));
     // The Scripting page is built first but sits after Spelling.
     QWidget *scripting = buildScriptingPage();
-    m_tabs->addTab(buildSpellingPage(), tr("Spelling"));
-    m_tabs->addTab(scripting, tr("Scripting"));
+    add(Spelling, buildSpellingPage(), tr("Spelling"));
+    add(Scripting, scripting, tr("Scripting"));
+    add(Calendar, buildCalendarPage(), tr("Calendar"));
+    add(PhoneBook, buildPhoneBookPage(), tr("PhoneBook"));
 
-    if (tabIndex >= 0 && tabIndex < m_tabs->count())
-        m_tabs->setCurrentIndex(tabIndex);
+    // Callers name pages by number; a number without a page leaves the first one open.
+    if (QWidget *wanted = m_pages.value(tabIndex))
+        m_tabs->setCurrentWidget(wanted);
 
     addOkCancelButtons(this, outer);
 }
@@ -423,6 +432,45 @@ void DialogOptions::applyChanges()
     const QString clock = m_clockFormat->text().trimmed();
     if (!clock.isEmpty())
         o.clockFormat = clock;
+
+    int mask = 0;
+    for (int d = 0; d < m_holidayDays.size(); ++d)
+        if (m_holidayDays.at(d)->isChecked())
+            mask |= 1 << d;
+    o.holidayMask = mask;
+
+    o.holidayCountry = m_country->currentData().toString();
+    if (HolidayEngine *engine = m_host.holidayEngine()) {
+        engine->setCountry(o.holidayCountry);
+        engine->clearCache();
+    }
+    bool *const religions[] = {&o.holShowChristian, &o.holShowOrthodox, &o.holShowJewish,
+                               &o.holShowIslamic,   &o.holShowHindu,    &o.holShowBuddhist,
+                               &o.holShowChinese,   &o.holShowShinto,   &o.holShowSikh};
+    for (int i = 0; i < m_religions.size(); ++i)
+        *religions[i] = m_religions.at(i)->isChecked();
+    m_host.applyHolidayTypes();
+
+    bool *const display[] = {&o.calShowWeekNumbers,  &o.calShowDaysLeft,   &o.calShowZodiac,
+                             &o.calShowChineseCal,   &o.calShowChineseZodiac, &o.calShowIslamicCal,
+                             &o.calShowJewishCal,    &o.calShowJapaneseCal};
+    for (int i = 0; i < m_calDisplay.size(); ++i)
+        *display[i] = m_calDisplay.at(i)->isChecked();
+
+    o.calSlotInterval = m_slotInterval->currentData().toInt();
+    o.defaultApptDuration = m_apptDuration->duration();
+    o.firstDayOfWeek = m_firstDayOfWeek->currentData().toInt();
+
+    const auto timeOf = [](int minutes) {
+        minutes = qBound(0, minutes, 1439);
+        return QTime(minutes / 60, minutes % 60);
+    };
+    o.startOfDay = timeOf(m_startOfDay->duration());
+    o.endOfDay = timeOf(m_endOfDay->duration());
+    // A day must end after it starts; an end at or before the start becomes an hour
+    // after it, past midnight if need be.
+    if (o.endOfDay <= o.startOfDay)
+        o.endOfDay = o.startOfDay.addSecs(3600);
 
     o.allowScriptProcessLaunch = m_allowProcessLaunch->isChecked();
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
 
+class DurationPicker;
+class HolidayEngine;
 class LarkTabWidget;
 class OptionsHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -19,7 +24,9 @@ class DialogOptions : public QDialog
 {
     Q_OBJECT
 public:
-    enum Page { General = 0, Backup = 1, Display = 2, Tooltips = 3, Spelling = 4, Scripting = 5 };
+    // Page numbers callers pass; Colors (6) has no page yet and opens General.
+    enum Page { General = 0, Backup = 1, Display = 2, Tooltips = 3, Spelling = 4, Scripting = 5, Colors = 6,
+                Calendar = 7, PhoneBook = 8 };
 
     // `tabIndex` outside the pages opens the first; `subTabIndex` is taken for the
     // pages with sub-pages and opens none of them but the first. A null parent makes
@@ -28,6 +35,8 @@ public:
     ~DialogOptions() override;
 
     LarkTabWidget *tabWidget() const { return m_tabs; }
+    // The page of a page number, null when there is none.
+    QWidget *page(int number) const { return m_pages.value(number); }
 
     // True when a "larkspan.ini" (or "Larkspan.ini") lies in the program's folder,
     // the same test that chooses where the settings live.
@@ -41,11 +50,19 @@ private:
     QWidget *buildTooltipsPage();
     QWidget *buildSpellingPage();
     QWidget *buildScriptingPage();
+    QWidget *buildCalendarPage();
+    QWidget *buildCalendarDisplayPage();
+    QWidget *buildDayHoursPage();
+    QWidget *buildHolidaysPage();
+    QWidget *buildPhoneBookPage();
+    void updateDayLengthLabel();
+    void computeHolidayPreview();
     void showSuppressedCount();
     void applyChanges();
 
     OptionsHost &m_host;
     LarkTabWidget *m_tabs = nullptr;
+    QHash<int, QWidget *> m_pages;
 
     // General
     QComboBox *m_language = nullptr;
@@ -75,4 +92,17 @@ private:
     QComboBox *m_spellLanguage = nullptr;
     // Scripting
     QCheckBox *m_allowProcessLaunch = nullptr;
+    // Calendar
+    QList<QCheckBox *> m_calDisplay; // the eight display boxes, in page order
+    DurationPicker *m_startOfDay = nullptr;
+    DurationPicker *m_endOfDay = nullptr;
+    QLabel *m_dayLength = nullptr;
+    QComboBox *m_slotInterval = nullptr;
+    DurationPicker *m_apptDuration = nullptr;
+    QComboBox *m_firstDayOfWeek = nullptr;
+    QList<QCheckBox *> m_holidayDays; // by day number, Sunday 0
+    QComboBox *m_country = nullptr;
+    QList<QCheckBox *> m_religions; // Christian, Orthodox, Jewish, Islamic, Hindu, Buddhist, Chinese, Shinto, Sikh
+    QSpinBox *m_previewYear = nullptr;
+    QPlainTextEdit *m_preview = nullptr;
 };

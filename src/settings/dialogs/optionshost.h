@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class HolidayEngine;
 struct LarkOptions;
 
 // What the options dialog needs of the window whose options it edits. The dialog
@@ -13,9 +14,13 @@ public:
     virtual ~OptionsHost() = default;
 
     virtual LarkOptions &options() = 0;
+    // The program's holiday engine; null when there is none.
+    virtual HolidayEngine *holidayEngine() = 0;
 
     // The spell checker follows "SpellEnabled" and "SpellLanguage".
     virtual void applySpellSettings() = 0;
+    // The holiday engine's enabled types follow the nine religion options.
+    virtual void applyHolidayTypes() = 0;
     // The views' tooltip behaviour follows the six tooltip options.
     virtual void pushTooltipPrefsToViews() = 0;
     // The auto-backup timer follows "BackupInterval".

@@ -3,6 +3,8 @@
 #include "settings/dialogs/dialogtransparency.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/options.h"
+#include "holidays/holidayengine.h"
+#include "widgets/durationpicker.h"
 #include "views/window/larktabwidget.h"
 
 #include "../../widgets/widgettesthelpers.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTime>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -36,6 +40,9 @@ public:
     int suppressed = 0;
 
     LarkOptions &options() override { return opts; }
+    HolidayEngine *engine = nullptr;
+    HolidayEngine *holidayEngine() override { return engine; }
+    void applyHolidayTypes() override { calls << QStringLiteral("holidays"); }
     void applySpellSettings() override { calls << QStringLiteral("spell"); }
     void pushTooltipPrefsToViews() override { calls << QStringLiteral("tooltips"); }
     void updateAutoBackupTimer() override { calls << QStringLiteral("backup"); }
@@ -99,6 +106,13 @@ private Q_SLOTS:
     void storageMode_data();
     void storageMode();
     void transparencySlider();
+    void dayLength_data();
+    void dayLength();
+    void dayHoursStored_data();
+    void dayHoursStored();
+    void calendarChoicesStored();
+    void countryList();
+    void holidayPreview();
 
 private:
     QList<QUrl> m_openedUrls;
@@ -121,7 +135,8 @@ void TestDialogOptions::frame()
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
-    QCOMPARE(titles, QStringList({"General", "Backup", "Display", "Tooltips", "Spelling", "Scripting"}));
+    QCOMPARE(titles, QStringList({"General", "Backup", "Display", "Tooltips", "Spelling", "Scripting", "Calendar",
+                                  "PhoneBook"}));
     QVERIFY(byText<QPushButton>(&dialog, QStringLiteral("&OK"))->isDefault());
     QVERIFY(byText<QPushButton>(&dialog, QStringLiteral("&Cancel")));
 }
@@ -159,8 +174,8 @@ void TestDialogOptions::okWritesEveryPageAndAppliesInOrder()
     QVERIFY(o.allowScriptProcessLaunch);
     // The language is only requested: the window switches once the dialog is gone.
     QCOMPARE(o.language, QStringLiteral("en"));
-    QCOMPARE(host.calls, QStringList({"spell", "tooltips", "backup", "language de", "calendar", "views", "tray",
-                                      "statusbar", "save"}));
+    QCOMPARE(host.calls, QStringList({"spell", "holidays", "tooltips", "backup", "language de", "calendar", "views",
+                                      "tray", "statusbar", "save"}));
 }
 
 void TestDialogOptions::cancelChangesNothing()
@@ -459,6 +474,180 @@ void TestDialogOptions::transparencySlider()
     QCOMPARE(value->text(), QStringLiteral("120"));
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 120);
+}
+
+void TestDialogOptions::dayLength_data()
+{
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same hour is a whole day") << QTime(9, 0) << QTime(9, 0) << "Duration 24 hours";
+    QTest::newRow("past midnight") << QTime(22, 0) << QTime(1, 30) << "Duration 3 hr 30 min";
+    QTest::newRow("default") << QTime(8, 0) << QTime(18, 0) << "Duration 10 hours";
+}
+
+void TestDialogOptions::dayLength()
+{
+    QFETCH(QTime, start);
+    QFETCH(QTime, end);
+    QFETCH(QString, text);
+    FakeHost host;
+    host.opts.startOfDay = start;
+    host.opts.endOfDay = end;
+    DialogOptions dialog(host, 7, -1);
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("dayLength"));
+    QCOMPARE(label->text(), text);
+    // The label follows the pickers.
+    dialog.findChild<DurationPicker *>(QStringLiteral("endOfDay"))->setDuration(start.hour() * 60 + start.minute() + 90);
+    Q_EMIT dialog.findChild<DurationPicker *>(QStringLiteral("endOfDay"))->durationChanged(0);
+    QCOMPARE(label->text(), QStringLiteral("Duration 1 hr 30 min"));
+}
+
+void TestDialogOptions::dayHoursStored_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QTime>("storedStart");
+    QTest::addColumn<QTime>("storedEnd");
+    QTest::newRow("equal") << 22 * 60 << 22 * 60 << QTime(22, 0) << QTime(23, 0);
+    QTest::newRow("end before start wraps") << 23 * 60 + 30 << 23 * 60 << QTime(23, 30) << QTime(0, 30);
+    QTest::newRow("ordinary") << 7 * 60 << 17 * 60 + 15 << QTime(7, 0) << QTime(17, 15);
+    QTest::newRow("past the day is clamped") << 2000 << 2000 << QTime(23, 59) << QTime(0, 59);
+}
+
+void TestDialogOptions::dayHoursStored()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QTime, storedStart);
+    QFETCH(QTime, storedEnd);
+    FakeHost host;
+    DialogOptions dialog(host, 7, -1);
+    dialog.findChild<DurationPicker *>(QStringLiteral("startOfDay"))->setDuration(start);
+    dialog.findChild<DurationPicker *>(QStringLiteral("endOfDay"))->setDuration(end);
+    pressOk(dialog);
+    QCOMPARE(host.opts.startOfDay, storedStart);
+    QCOMPARE(host.opts.endOfDay, storedEnd);
+}
+
+void TestDialogOptions::calendarChoicesStored()
+{
+    FakeHost host;
+    host.opts.calSlotInterval = 45; // not offered
+    host.opts.firstDayOfWeek = 0;
+    host.opts.holidayMask = 65;
+    DialogOptions dialog(host, 7, -1);
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("slotInterval"))->currentText(), QStringLiteral("10 min"));
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("firstDayOfWeek"))->currentText(), QStringLiteral("Sunday"));
+    QVERIFY(box(&dialog, QStringLiteral("Sun"))->isChecked());
+    QVERIFY(box(&dialog, QStringLiteral("Sat"))->isChecked());
+    QVERIFY(!box(&dialog, QStringLiteral("Mon"))->isChecked());
+    box(&dialog, QStringLiteral("Sat"))->click();
+    box(&dialog, QStringLiteral("Fri"))->click();
+    box(&dialog, QStringLiteral("Show week numbers"))->click();
+    box(&dialog, QStringLiteral("Show Japanese calendar"))->click();
+    box(&dialog, QStringLiteral("Sikh"))->click();
+    pressOk(dialog);
+    QCOMPARE(host.opts.calSlotInterval, 10);
+    QCOMPARE(host.opts.firstDayOfWeek, 0);
+    QCOMPARE(host.opts.holidayMask, 1 | 32);
+    QVERIFY(host.opts.calShowWeekNumbers);
+    QVERIFY(host.opts.calShowJapaneseCal);
+    QVERIFY(host.opts.calShowDaysLeft);
+    QVERIFY(!host.opts.holShowSikh);
+    QVERIFY(host.opts.holShowChristian);
+    // No engine: "(None)" was shown, so the country is stored empty.
+    QCOMPARE(host.opts.holidayCountry, QString());
+}
+
+namespace {
+
+// Three named countries (two sharing a name), a nameless one, and rules of each kind.
+void fillSmallEngine(HolidayEngine &engine)
+{
+    engine.addCountry(QStringLiteral("BQ"), QStringLiteral("Netherlands"));
+    engine.addCountry(QStringLiteral("DE"), QStringLiteral("Germany"));
+    engine.addCountry(QStringLiteral("NL"), QStringLiteral("Netherlands"));
+    engine.addRule(QStringLiteral("NL"), QStringLiteral("New Year"), QStringLiteral("public"), QStringLiteral("01-01"));
+    engine.addRule(QStringLiteral("DE"), QStringLiteral("Neujahr"), QStringLiteral("public"), QStringLiteral("01-01"));
+    engine.addRule(QStringLiteral("XX"), QStringLiteral("Octave"), QStringLiteral("christian"), QStringLiteral("01-01"));
+    engine.addRule(QStringLiteral("NL"), QStringLiteral("King's Day"), QStringLiteral("public"), QStringLiteral("04-27"));
+    engine.addRule(QStringLiteral("XX"), QStringLiteral("Christmas"), QStringLiteral("christian"), QStringLiteral("12-25"));
+    engine.addRule(QStringLiteral("XX"), QStringLiteral("Hanukkah"), QStringLiteral("jewish"), QStringLiteral("12-14"));
+    engine.addRule(QStringLiteral("BQ"), QStringLiteral("Rincon Day"), QStringLiteral("public"), QStringLiteral("04-30"));
+    engine.addRule(QStringLiteral("NL"), QStringLiteral("Broken"), QStringLiteral("public"), QStringLiteral("13-01"));
+}
+
+} // namespace
+
+void TestDialogOptions::countryList()
+{
+    HolidayEngine engine;
+    fillSmallEngine(engine);
+    FakeHost host;
+    host.engine = &engine;
+    host.opts.holidayCountry = QStringLiteral("DE");
+    DialogOptions dialog(host, 7, -1);
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("holidayCountry"));
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    // Of two codes with one name the later one stays.
+    QCOMPARE(items, QStringList({"(None)", "Germany (DE)", "Netherlands (NL)", "XX (XX)"}));
+    QCOMPARE(combo->currentText(), QStringLiteral("Germany (DE)"));
+    combo->setCurrentIndex(2);
+    pressOk(dialog);
+    QCOMPARE(host.opts.holidayCountry, QStringLiteral("NL"));
+    QCOMPARE(engine.country(), QStringLiteral("NL"));
+
+    host.opts.holidayCountry = QStringLiteral("ZZ");
+    DialogOptions unknown(host, 7, -1);
+    QCOMPARE(unknown.findChild<QComboBox *>(QStringLiteral("holidayCountry"))->currentText(), QStringLiteral("(None)"));
+}
+
+void TestDialogOptions::holidayPreview()
+{
+    HolidayEngine engine;
+    fillSmallEngine(engine);
+    FakeHost host;
+    host.engine = &engine;
+    host.opts.holidayCountry = QStringLiteral("NL");
+    DialogOptions dialog(host, 7, -1);
+    auto *preview = dialog.findChild<QPlainTextEdit *>(QStringLiteral("holidayPreview"));
+    QVERIFY(preview->toPlainText().isEmpty());
+    QCOMPARE(preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    auto *year = dialog.findChild<QSpinBox *>(QStringLiteral("previewYear"));
+    year->setValue(2019);
+    QCOMPARE(year->value(), 2020);
+    year->setValue(2051);
+    QCOMPARE(year->value(), 2050);
+    year->setValue(2026);
+    box(&dialog, QStringLiteral("Jewish"))->click(); // the boxes as they stand, not the options
+    byText<QPushButton>(&dialog, QStringLiteral("Compute"))->click();
+    const QString rule(50, QChar(0x2500));
+    QCOMPARE(preview->toPlainText(), QStringLiteral("Holidays for 2026 \u2014 Netherlands (NL)\n") + rule
+                 + QStringLiteral("\nThu Jan 01      New Year [public]\n"
+                                  "Thu Jan 01      Octave [christian]\n"
+                                  "Mon Apr 27      King's Day [public]\n"
+                                  "Fri Dec 25      Christmas [christian]\n"
+                                  "\n4 holidays total.\n"));
+
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("holidayCountry"));
+    combo->setCurrentIndex(0);
+    for (const char *religion : {"Christian", "Hindu", "Orthodox", "Buddhist", "Chinese", "Islamic", "Shinto", "Sikh"})
+        box(&dialog, QLatin1String(religion))->setChecked(false);
+    byText<QPushButton>(&dialog, QStringLiteral("Compute"))->click();
+    QCOMPARE(preview->toPlainText(), QStringLiteral("Holidays for 2026 \u2014 (no country)\n") + rule
+                 + QStringLiteral("\n(no holidays found)\n"));
+    // The preview changed no option.
+    QCOMPARE(host.opts.holidayCountry, QStringLiteral("NL"));
+    QVERIFY(host.opts.holShowJewish);
+
+    FakeHost noEngine;
+    DialogOptions without(noEngine, 7, -1);
+    byText<QPushButton>(&without, QStringLiteral("Compute"))->click();
+    QCOMPARE(without.findChild<QPlainTextEdit *>(QStringLiteral("holidayPreview"))->toPlainText(),
+             QStringLiteral("No holiday engine."));
 }
 
 QTEST_MAIN(TestDialogOptions)
