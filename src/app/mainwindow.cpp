@@ -80,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     registerBuiltInCommandRows();
     registerShortcutCommandRows();
+    registerOptionsCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -105,16 +106,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerCustomHolidays();
     applyHolidayTypes();
 
-    m_statusBar->setClockFormat(m_options.clockFormat);
     m_statusBar->setLanguage(m_options.language);
-    m_statusBar->showChineseDate = m_options.calShowChineseCal;
-    m_statusBar->update();
-    m_statusBar->showIslamicDate = m_options.calShowIslamicCal;
-    m_statusBar->update();
-    m_statusBar->showJewishDate = m_options.calShowJewishCal;
-    m_statusBar->update();
-    m_statusBar->showJapaneseDate = m_options.calShowJapaneseCal;
-    m_statusBar->update();
+    applyStatusBarOptions();
 
     applyStartupCheckStates();
     addWindowShortcuts();
@@ -260,9 +253,7 @@ void MainWindow::applyStartupCheckStates()
     check("PHN_FORM_ON_RIGHT", m_options.phoneFormOnRight);
     check("PHN_HIDE_FORM", !m_options.phoneFormVisible);
 
-    for (const auto &[code, id] : languageCommandList())
-        if (QAction *action = commandAction(id))
-            action->setChecked(code == m_options.language);
+    syncLanguageChecks();
 }
 
 void MainWindow::addWindowShortcuts()

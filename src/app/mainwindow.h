@@ -210,6 +210,30 @@ public:
     // Opens a page of the online help ("/introduction") in the browser.
     void openHelpPage(const QString &path);
 
+    // ---- Options dialog and applying options (mainwindow_options.cpp) -------------
+    // Tools > Options...: the options dialog on page `tabIndex` (the first page when
+    // there is no such page). It writes, applies and saves the options itself on OK.
+    void onOptions(int tabIndex = 0, int subTabIndex = -1);
+    // View > Language: stores the code and ends the program, since menus and texts
+    // are only built in a language at start. The language in use changes nothing.
+    void setLanguage(const QString &code);
+    // Magic > Transparency...: the window's opacity, followed live, kept on OK.
+    void onTransparency();
+    // What the options dialog's OK makes take effect, in the order it calls them.
+    void applySpellSettings();
+    void pushTooltipPrefsToViews();
+    void pushCalendarOptionsToViews();
+    void pushViewOptionsToOpenDocuments();
+    void applyTrayOptions();
+    void applyStatusBarOptions();
+    // The view panels of one document window: each panel's current view takes the
+    // outline background and the alert, mark and label colours.
+    void pushOutlineViewOptions(QWidget *fileWindow);
+private:
+    void registerOptionsCommandRows();
+    void syncLanguageChecks();
+    // ---- end of options dialog -------------------------------------------------------
+
 Q_SIGNALS:
     // An enabled menu command is under the mouse: its caption without "&", its icon or
     // the nearest enclosing menu's, and the action (the toolbar's navigator button).

@@ -2,7 +2,9 @@
 
 #include "app/desktopservices.h"
 #include "app/dialogabout.h"
+#include "commands/commandtable.h"
 #include "platform/settingspaths.h"
+#include "settings/uistrings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -265,4 +267,18 @@ void MainWindow::onReportIssue()
 void MainWindow::openHelpPage(const QString &path)
 {
     openExternalUrl(QUrl(kHelpSiteRoot + path));
+}
+
+// ---- Options dialog, language and transparency commands --------------------------
+
+void MainWindow::registerOptionsCommandRows()
+{
+    // The Calendar menu's options command opens the Colors page, and gets its row
+    // with that page.
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_OPTIONS")), [this] { onOptions(0, -1); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_OPTIONS")), [this] { onOptions(7, -1); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_ADDR_PRINT")), [this] { onOptions(7, 0); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_TRANSPARENCY")), [this] { onTransparency(); });
+    for (const auto &[code, id] : languageCommandList())
+        m_dispatcher.setRow(id, [this, code = code] { setLanguage(code); });
 }

@@ -1,11 +1,21 @@
 #include "app/mainwindow.h"
 
 #include "holidays/holidayengine.h"
+#include "settings/dialogs/dialogoptions.h"
+#include "settings/dialogs/dialogtransparency.h"
+#include "settings/dialogs/optionshost.h"
+#include "settings/uistrings.h"
+#include "views/window/larkfoldertree.h"
+#include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
 #include "widgets/theme.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cmath>
@@ -124,4 +134,167 @@ void MainWindow::onRestoreAlerts()
     }
     if (saved)
         showStatusMessage(tr("All dialog alerts restored"), 3000);
+}
+
+namespace {
+
+// The main window as the options dialog sees it. A language change is only noted:
+// it ends the program, so it runs once the dialog is gone.
+class MainWindowOptionsHost : public OptionsHost
+{
+public:
+    explicit MainWindowOptionsHost(MainWindow &window)
+        : m_window(window)
+    {
+    }
+
+    QString pendingLanguage;
+
+    LarkOptions &options() override { return m_window.options(); }
+    HolidayEngine *holidayEngine() override { return m_window.holidayEngine(); }
+    void applyHolidayTypes() override { m_window.applyHolidayTypes(); }
+    void applySpellSettings() override { m_window.applySpellSettings(); }
+    void pushTooltipPrefsToViews() override { m_window.pushTooltipPrefsToViews(); }
+    void updateAutoBackupTimer() override { m_window.updateAutoBackupTimer(); }
+    void requestLanguageChange(const QString &code) override { pendingLanguage = code; }
+    void pushCalendarOptionsToViews() override { m_window.pushCalendarOptionsToViews(); }
+    void pushViewOptionsToOpenDocuments() override { m_window.pushViewOptionsToOpenDocuments(); }
+    void applyTrayOptions() override { m_window.applyTrayOptions(); }
+    void applyStatusBarOptions() override { m_window.applyStatusBarOptions(); }
+    bool saveOptions() override { return m_window.saveOptions(); }
+    int suppressedDialogCount() const override
+    {
+        return int(m_window.options().suppressedDialogs.size()) + DialogMessage::suppressedAlertCount();
+    }
+    void restoreSuppressedDialogs() override { m_window.onRestoreAlerts(); }
+
+private:
+    MainWindow &m_window;
+};
+
+} // namespace
+
+void MainWindow::onOptions(int tabIndex, int subTabIndex)
+{
+    MainWindowOptionsHost host(*this);
+    {
+        DialogOptions dialog(host, tabIndex, subTabIndex, this);
+        dialog.exec();
+    }
+    // The switch saves, asks and closes every document; none of that may run inside
+    // the dialog's apply, and by the time it runs the dialog is destroyed.
+    if (!host.pendingLanguage.isEmpty())
+        QTimer::singleShot(0, this, [this, code = host.pendingLanguage] { setLanguage(code); });
+}
+
+void MainWindow::syncLanguageChecks()
+{
+    for (const auto &[code, id] : languageCommandList())
+        if (QAction *action = commandAction(id))
+            action->setChecked(code == m_options.language);
+}
+
+void MainWindow::setLanguage(const QString &code)
+{
+    if (code == m_options.language) {
+        // Choosing the checked entry unticks it; the language in use stays ticked.
+        syncLanguageChecks();
+        return;
+    }
+    m_options.language = code;
+    syncLanguageChecks();
+    qApp->setLayoutDirection(code == QLatin1String("he") ? Qt::RightToLeft : Qt::LeftToRight);
+    saveOptions();
+    {
+        // An older file's "Language" outside any group is read first at start; left
+        // as it was it would bring the old language back.
+        QSettings main(settingsIniPath(), QSettings::IniFormat);
+        if (main.contains(QStringLiteral("Language"))) {
+            main.setValue(QStringLiteral("Language"), code);
+            main.sync();
+        }
+    }
+    DialogMessage::information(this, tr("Translation"),
+                               tr("Language changed. Larkspan will now close.\nPlease reopen to apply the new language."));
+    exitApplication();
+}
+
+void MainWindow::onTransparency()
+{
+    const int startAlpha = qMax(100, int(std::lround(windowOpacity() * 255.0)));
+    DialogTransparency dialog(startAlpha, this);
+    connect(&dialog, &DialogTransparency::alphaChanged, this,
+            [this](int alpha) { setWindowOpacity(alpha / 255.0); });
+    if (dialog.exec() == QDialog::Accepted)
+        saveOptions();
+    else
+        setWindowOpacity(startAlpha / 255.0);
+}
+
+void MainWindow::applySpellSettings()
+{
+    // "SpellEnabled" and "SpellLanguage" are kept in the options; the spell checker
+    // reads them here once it is part of the program.
+}
+
+void MainWindow::pushTooltipPrefsToViews()
+{
+    // The notepad, follow-cursor and calendar tooltips belong to the view panels and
+    // calendar views; the folder windows take theirs with the other view options.
+}
+
+void MainWindow::pushCalendarOptionsToViews()
+{
+    // Each view panel's main and side calendar views take the holiday, colour, day
+    // and display options here once documents show calendar views.
+}
+
+void MainWindow::pushViewOptionsToOpenDocuments()
+{
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        QWidget *fileWindow = sub->widget();
+        if (!fileWindow)
+            continue;
+        for (LarkFolderTree *tree : fileWindow->findChildren<LarkFolderTree *>()) {
+            tree->showTooltips = m_options.tipFolder;
+            // The suffixes change the rows, so only a change rebuilds them.
+            const bool rowsChange = tree->showFolderTypes != m_options.tipFolderType
+                || tree->showItemCounts != m_options.tipItemCount;
+            tree->showFolderTypes = m_options.tipFolderType;
+            tree->showItemCounts = m_options.tipItemCount;
+            if (rowsChange)
+                tree->reload();
+            tree->backgroundColor = m_options.bgFolderTree;
+            tree->update();
+        }
+        pushOutlineViewOptions(fileWindow);
+    }
+}
+
+void MainWindow::pushOutlineViewOptions(QWidget *fileWindow)
+{
+    // Each view panel's current view takes "BgOutline", "ColorAlertIcon",
+    // "ColorMarkDot" and "ColorLabelSep" here, once document windows hold panels.
+    Q_UNUSED(fileWindow);
+}
+
+void MainWindow::applyTrayOptions()
+{
+    if (m_trayIcon)
+        m_trayIcon->setVisible(trayIconActive());
+    // With the icon in the tray the program lives on without a window.
+    qApp->setQuitOnLastWindowClosed(!m_options.showTrayIcon);
+}
+
+void MainWindow::applyStatusBarOptions()
+{
+    m_statusBar->setClockFormat(m_options.clockFormat);
+    m_statusBar->showChineseDate = m_options.calShowChineseCal;
+    m_statusBar->update();
+    m_statusBar->showIslamicDate = m_options.calShowIslamicCal;
+    m_statusBar->update();
+    m_statusBar->showJewishDate = m_options.calShowJewishCal;
+    m_statusBar->update();
+    m_statusBar->showJapaneseDate = m_options.calShowJapaneseCal;
+    m_statusBar->update();
 }

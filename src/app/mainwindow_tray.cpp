@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "commands/commandtable.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -45,12 +47,18 @@ void MainWindow::setupTrayIcon()
         raise();
         activateWindow();
     };
-    // The file properties and the options dialog open from their own commands; from
-    // the tray the window comes forward for them.
-    connect(properties, &QAction::triggered, this, bringForward);
-    connect(optionsAction, &QAction::triggered, this, bringForward);
+    // From the tray the window comes forward first, so the dialogs open over it.
+    connect(properties, &QAction::triggered, this, [this, bringForward] {
+        bringForward();
+        dispatchCommand(commandIdByName(QStringLiteral("FI_PROPERTIES")));
+    });
+    connect(optionsAction, &QAction::triggered, this, [this, bringForward] {
+        bringForward();
+        onOptions(0, -1);
+    });
     // The properties need a document, like the other document commands.
-    properties->setEnabled(false);
+    properties->setEnabled(m_mdiArea->activeSubWindow() != nullptr);
+    m_menus.documentActions.append(properties);
     connect(showHide, &QAction::triggered, this, [this, bringForward](bool checked) {
         if (checked)
             bringForward();
@@ -71,6 +79,7 @@ void MainWindow::setupTrayIcon()
             hide();
     });
     connect(qApp, &QCoreApplication::aboutToQuit, m_trayIcon, &QSystemTrayIcon::hide);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateTrayToolTip);
 
     m_trayIcon->setContextMenu(m_trayMenu);
     m_trayIcon->setVisible(trayIconActive());

@@ -171,6 +171,19 @@ bool DialogMessage::restoreAllAlerts()
     return settings->status() == QSettings::NoError;
 }
 
+int DialogMessage::suppressedAlertCount()
+{
+    std::unique_ptr<QSettings> settings = openMainSettings();
+    settings->beginGroup(kSuppressedGroup);
+    int count = 0;
+    // A key written as false by hand suppresses nothing, as isSuppressed() reads it.
+    for (const QString &key : settings->childKeys())
+        if (readBoolSetting(*settings, key, false))
+            ++count;
+    settings->endGroup();
+    return count;
+}
+
 int DialogMessage::run(int icon, QWidget *parent, const QString &title, const QString &text,
                        int buttons, const QString &alertId, int suppressedResult)
 {

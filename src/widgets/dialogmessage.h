@@ -46,6 +46,8 @@ public:
     // Forgets every "don't show again" choice (the whole group) and flushes the file;
     // false when the file could not be written.
     static bool restoreAllAlerts();
+    // How many alerts are suppressed now.
+    static int suppressedAlertCount();
     // The settings key of an id: every backslash and slash becomes "|", so an id can
     // never open a subgroup.
     static QString alertSettingsKey(const QString &alertId);

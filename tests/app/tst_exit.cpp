@@ -2,6 +2,7 @@
 #include "platform/settingspaths.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,8 @@
 namespace {
 
 const char kChildVariable[] = "LARK_EXIT_TEST_CHILD";
+// The command the child leaves by when not File > Exit.
+const char kCommandVariable[] = "LARK_EXIT_TEST_COMMAND";
 
 // The child: a real main window on a real (virtual) display, left by File > Exit.
 int runChild(int argc, char **argv)
@@ -28,6 +31,29 @@ int runChild(int argc, char **argv)
     settingsFilePath() = settingsDirectory() + QStringLiteral("/larkspan.ini");
     MainWindow window;
     window.show();
+    const int command = qEnvironmentVariableIntValue(kCommandVariable);
+    if (command) {
+        // Answers the message the command shows (the language change says it closes).
+        auto *answer = new QTimer(&window);
+        QObject::connect(answer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                std::fprintf(stderr, "message \"%s\"\n", qPrintable(box->windowTitle()));
+                std::fflush(stderr);
+                box->accept();
+            }
+        });
+        answer->start(20);
+        QTimer::singleShot(0, &window, [&window, command] {
+            if (!QTest::qWaitForWindowExposed(&window, 5000))
+                std::fprintf(stderr, "window not exposed\n");
+            std::fprintf(stderr, "exiting\n");
+            std::fflush(stderr);
+            window.commandAction(command)->trigger();
+        });
+        const int status = app.exec();
+        std::fprintf(stderr, "left with %d\n", status);
+        return status;
+    }
     QTimer::singleShot(0, &window, [&window] {
         const bool active = QTest::qWaitForWindowActive(&window, 5000);
         std::fprintf(stderr, "exiting\n");
@@ -57,13 +83,17 @@ private Q_SLOTS:
 void TestExit::exitEndsTheProgram_data()
 {
     QTest::addColumn<bool>("tray");
-    QTest::newRow("plain") << false;
-    QTest::newRow("close to tray") << true;
+    QTest::addColumn<int>("command"); // 0: File > Exit
+    QTest::newRow("plain") << false << 0;
+    QTest::newRow("close to tray") << true << 0;
+    // View > Language > Deutsch stores the language and ends the program, tray or not.
+    QTest::newRow("language change") << true << 9116;
 }
 
 void TestExit::exitEndsTheProgram()
 {
     QFETCH(bool, tray);
+    QFETCH(int, command);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         QSKIP("xvfb-run is not installed");
     QTemporaryDir home;
@@ -81,6 +111,8 @@ void TestExit::exitEndsTheProgram()
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    if (command)
+        env.insert(QString::fromLatin1(kCommandVariable), QString::number(command));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
@@ -118,6 +150,10 @@ void TestExit::exitEndsTheProgram()
     const QSettings written(ini, QSettings::IniFormat);
     QVERIFY2(written.childGroups().contains(QStringLiteral("MainWindow")), qPrintable(ini));
     QVERIFY(written.contains(QStringLiteral("MainWindow/Width")));
+    if (command) {
+        QVERIFY2(err.contains("message \"Translation\""), err.constData());
+        QCOMPARE(written.value(QStringLiteral("Options/Language")).toString(), QStringLiteral("de"));
+    }
 }
 
 int main(int argc, char **argv)

@@ -2,7 +2,19 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QString>
 #include <QWidget>
+
+// The first child of `root` of type T whose text() is `text` (a button, a check box,
+// a label, an action of a menu), or null: dialogs are driven by what the user reads.
+template<typename T>
+T *byText(QWidget *root, const QString &text)
+{
+    for (T *w : root->findChildren<T *>())
+        if (w->text() == text)
+            return w;
+    return nullptr;
+}
 
 // Mouse events sent straight to a widget, with the buttons held and the
 // modifiers spelled out (QTest's move does not carry held buttons).

@@ -1,0 +1,117 @@
+// The options dialog's OK with 5 open documents of 6 panels each, every panel with
+// a folder window of 1,000 folders. Each round flips "Folder Type", so every folder
+// window rebuilds its rows: the dearest apply there is.
+
+#include "app/mainwindow.h"
+#include "model/larkmodel.h"
+#include "platform/settingspaths.h"
+#include "settings/dialogs/dialogoptions.h"
+#include "views/window/larkfoldertree.h"
+
+#include "../../tests/widgets/widgettesthelpers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDocuments = 5;
+constexpr int kPanels = 6;
+constexpr int kFolders = 1000;
+
+// A root and its folders two levels deep, linked as a sound tree has them.
+void buildFolders(LarkModel &model)
+{
+    LarkGid prev = 0;
+    LarkGid lastTop = 0;
+    LarkGid lastChild = 0;
+    for (int i = 0; i < kFolders; ++i) {
+        LarkFolder f;
+        f.gid = LarkGid(i + 1);
+        f.name = QStringLiteral("Folder %1").arg(i);
+        const bool top = i == 0 || i % 10 == 1;
+        if (i == 0) {
+            f.par = 0;
+        } else if (top) {
+            f.par = 1;
+            if (lastTop)
+                model.folders[lastTop].sis = f.gid;
+            lastTop = f.gid;
+            lastChild = 0;
+        } else {
+            f.par = lastTop;
+            if (lastChild)
+                model.folders[lastChild].sis = f.gid;
+            lastChild = f.gid;
+        }
+        f.prv = prev;
+        if (prev)
+            model.folders[prev].nex = f.gid;
+        model.folders.insert(f.gid, f);
+        prev = f.gid;
+    }
+    model.rootFolderGid = 1;
+    model.nextGid = kFolders + 1;
+}
+
+void BM_OptionsApply(benchmark::State &state)
+{
+    MainWindow window;
+    std::vector<std::unique_ptr<LarkModel>> models;
+    for (int d = 0; d < kDocuments; ++d) {
+        models.push_back(std::make_unique<LarkModel>());
+        buildFolders(*models.back());
+        auto *fileWindow = new QWidget;
+        auto *layout = new QVBoxLayout(fileWindow);
+        for (int p = 0; p < kPanels; ++p) {
+            auto *tree = new LarkFolderTree;
+            tree->setModel(models.back().get());
+            layout->addWidget(tree);
+        }
+        window.mdiArea()->addSubWindow(fileWindow);
+    }
+
+    for (auto _ : state) {
+        double seconds = 0;
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = qobject_cast<DialogOptions *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            byText<QCheckBox>(dialog, QStringLiteral("Folder Type"))->click();
+            QElapsedTimer clock;
+            clock.start();
+            // OK runs the whole apply before it returns.
+            byText<QPushButton>(dialog, QStringLiteral("&OK"))->click();
+            seconds = clock.nsecsElapsed() / 1e9;
+        });
+        window.onOptions(3, -1);
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_OptionsApply)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
+    settingsFilePath() = MainWindow::settingsIniPath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
