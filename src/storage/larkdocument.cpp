@@ -76,12 +76,10 @@ void LarkDocument::installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapsh
 {
     const LarkModel before = std::exchange(model, std::move(work));
     recordChange(before);
-    if (snapshot) {
-        undoSnapshot = std::move(*snapshot);
-        undoAvailable = true;
-    } else {
+    if (snapshot)
+        adoptUndoSnapshot(std::move(*snapshot));
+    else
         clearUndoSnapshot();
-    }
 }
 
 bool LarkDocument::isDatabaseOpen(const QString &path)

@@ -58,8 +58,8 @@ bool LarkDocument::deleteItems(const QList<LarkGid> &gids, QList<LarkGid> *remov
         return false;
 
     LarkUndoSnapshot snapshot;
-    fillUndoSnapshot(snapshot, false);
-    const bool written = db.transaction([&] {
+    startUndoSnapshot(snapshot, false);
+    const bool written = writeForSnapshot(snapshot, [&] {
         for (const LarkGid gid : std::as_const(gone)) {
             if (!db.deleteItemRows(gid))
                 return false;
@@ -138,8 +138,8 @@ bool LarkDocument::joinItems(const QList<LarkGid> &gids)
         return false;
 
     LarkUndoSnapshot snapshot;
-    fillUndoSnapshot(snapshot, false);
-    const bool written = db.transaction([&] {
+    startUndoSnapshot(snapshot, false);
+    const bool written = writeForSnapshot(snapshot, [&] {
         if (!db.updateItemText(first, larkdoc::textOrEmpty(joined.text)) || !db.updateItemFormatFlags(first, 0)
             || !saveFormatRuns(first, joined.runs) || !saveAttachments(first, joined.attachments))
             return false;
