@@ -133,9 +133,14 @@ bool LarkDocument::joinItems(const QList<LarkGid> &gids)
         work.removeItemLinks(gid);
         work.removeItem(gid);
     }
-    work.rebuildSiblingLinks();
-    if (!checkTreeIntegrity(work))
-        return false;
+    // The moves above keep the sibling links and the tree sound; the
+    // whole-outline rebuild and check run only when a look at what the join
+    // touched cannot vouch for that.
+    if (!changedLinksKeepTreeSound(model, work)) {
+        work.rebuildSiblingLinks();
+        if (!checkTreeIntegrity(work))
+            return false;
+    }
 
     LarkUndoSnapshot snapshot;
     startUndoSnapshot(snapshot, false);
