@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,15 +87,21 @@ void timeWithUndo(benchmark::State &state, bool timeUndo, const Op &op)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
     const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model);
+    qint64 rows = 0;
+    qint64 runs = 0;
     for (auto _ : state) {
         if (timeUndo)
             state.PauseTiming();
+        const qint64 before = sqlite3_total_changes64(doc.db.connection());
         const bool done = op(doc, leaves);
+        const qint64 between = sqlite3_total_changes64(doc.db.connection());
         if (timeUndo)
             state.ResumeTiming();
         else
             state.PauseTiming();
         const bool undone = doc.performUndo();
+        rows += timeUndo ? sqlite3_total_changes64(doc.db.connection()) - between : between - before;
+        ++runs;
         if (!timeUndo)
             state.ResumeTiming();
         if (!done || !undone) {
@@ -102,6 +109,10 @@ void timeWithUndo(benchmark::State &state, bool timeUndo, const Op &op)
             break;
         }
     }
+    // Rows the timed step wrote: an undo of a one-leaf delete writes about
+    // what the delete took away, whatever the document holds.
+    if (runs > 0)
+        state.counters["rows_written"] = double(rows) / double(runs);
 }
 
 bool deleteLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)

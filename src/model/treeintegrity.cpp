@@ -3,6 +3,8 @@
 #include "model/denseoutline.h"
 #include "model/larkmodel.h"
 
+#include <QSet>
+
 namespace {
 
 bool fail(QString *problem, const QString &text)
@@ -131,5 +133,203 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
 
     if (problem && !problem->isEmpty())
         problem->clear();
+    return true;
+}
+
+namespace {
+
+constexpr qsizetype MaxLocalChanges = 4096;
+// Deeper than any outline the levels can describe; a longer parent chain is
+// a cycle or damage, and the whole check decides.
+constexpr int MaxClimb = 300;
+
+bool linksDiffer(const LarkNode &a, const LarkNode &b)
+{
+    return a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis;
+}
+
+// The children of parent along its child chain: its chain successor, then
+// sis while the parent matches. Empty with ok false when the walk runs into
+// a missing item, a loop or an endless chain.
+QList<LarkGid> childChain(const LarkModel &model, LarkGid parent, bool *ok)
+{
+    QList<LarkGid> children;
+    QSet<LarkGid> seen;
+    *ok = true;
+    const LarkNode *p = model.item(parent);
+    if (!p)
+        return children;
+    LarkGid at = p->nex;
+    while (at != 0) {
+        const LarkNode *c = model.item(at);
+        if (!c) {
+            *ok = false;
+            break;
+        }
+        if (c->par != parent)
+            break;
+        if (seen.contains(at) || seen.size() > model.items.size()) {
+            *ok = false;
+            break;
+        }
+        seen.insert(at);
+        children.append(at);
+        at = c->sis;
+    }
+    return children;
+}
+
+// The ancestor-or-self of item that is a child of parent; 0 when there is none
+// within reach.
+LarkGid childOfOnPath(const LarkModel &model, LarkGid item, LarkGid parent)
+{
+    for (int steps = 0; item != 0 && steps < MaxClimb; ++steps) {
+        const LarkNode *n = model.item(item);
+        if (!n)
+            return 0;
+        if (n->par == parent)
+            return item;
+        item = n->par;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool changedLinksKeepTreeSound(const LarkModel &before, const LarkModel &after)
+{
+    // The items whose links the edit changed (new ones among them) and those
+    // it removed.
+    QSet<LarkGid> changed;
+    QList<LarkGid> removed;
+    bool small = after.items.forEachChangedShard(before.items, [&](const LarkItemTable::Shard &now,
+                                                                     const LarkItemTable::Shard &was) {
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+            const auto old = was.constFind(it.key());
+            if (old == was.constEnd() || linksDiffer(it.value(), old.value()))
+                changed.insert(it.key());
+        }
+        for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
+            if (!now.contains(it.key()))
+                removed.append(it.key());
+        }
+        return changed.size() + removed.size() <= MaxLocalChanges;
+    });
+    if (!small)
+        return false;
+
+    const auto exists = [&after](LarkGid gid) { return gid != 0 && after.items.contains(gid); };
+    // Sibling links of top-level items span the whole outline; those edits
+    // go to the whole check.
+    QSet<LarkGid> parents;
+    for (LarkGid gid : std::as_const(changed)) {
+        const LarkNode *now = after.item(gid);
+        const LarkNode *was = before.item(gid);
+        if (now->par == 0 || (was && was->par == 0))
+            return false;
+        parents.insert(now->par);
+        if (was)
+            parents.insert(was->par);
+        parents.insert(gid);
+    }
+    for (LarkGid gid : std::as_const(removed)) {
+        const LarkNode *was = before.item(gid);
+        if (was->par == 0)
+            return false;
+        parents.insert(was->par);
+    }
+
+    // Chain links of the changed items and of their old and new chain
+    // neighbours: no link to the item itself or to a missing item, and nex
+    // and prv the inverse of each other.
+    QSet<LarkGid> neighbourhood = changed;
+    const auto addNeighbours = [&](const LarkNode *n) {
+        if (!n)
+            return;
+        for (LarkGid g : {n->nex, n->prv})
+            if (exists(g))
+                neighbourhood.insert(g);
+    };
+    for (LarkGid gid : std::as_const(changed)) {
+        addNeighbours(after.item(gid));
+        addNeighbours(before.item(gid));
+    }
+    for (LarkGid gid : std::as_const(removed))
+        addNeighbours(before.item(gid));
+    if (!exists(after.firstItemGid) || after.item(after.firstItemGid)->prv != 0)
+        return false;
+    for (LarkGid gid : std::as_const(neighbourhood)) {
+        const LarkNode *n = after.item(gid);
+        for (LarkGid link : {n->nex, n->prv, n->par, n->sis}) {
+            if (link == gid || (link != 0 && !exists(link)))
+                return false;
+        }
+        if (n->nex != 0 && after.item(n->nex)->prv != gid)
+            return false;
+        if (n->prv != 0 ? after.item(n->prv)->nex != gid : gid != after.firstItemGid)
+            return false;
+    }
+
+    // A removed item's children must have moved with the edit.
+    for (LarkGid gid : std::as_const(removed)) {
+        bool ok = true;
+        for (LarkGid child : childChain(before, gid, &ok)) {
+            if (exists(child) && !changed.contains(child))
+                return false;
+        }
+        if (!ok)
+            return false;
+    }
+
+    // No parent chain through a changed item loops.
+    for (LarkGid gid : std::as_const(changed)) {
+        LarkGid at = after.item(gid)->par;
+        int steps = 0;
+        for (; at != 0 && at != gid && steps < MaxClimb; ++steps) {
+            const LarkNode *up = after.item(at);
+            if (!up)
+                return false;
+            at = up->par;
+        }
+        if (at != 0)
+            return false;
+    }
+
+    // Each parent the edit touched has exactly its children on its child
+    // chain, in outline order, the last without a next sibling: what the
+    // whole check asks and what rebuilding the sibling links would leave.
+    parents.remove(0);
+    for (LarkGid parent : std::as_const(parents)) {
+        if (!exists(parent))
+            continue;
+        bool ok = true;
+        const QList<LarkGid> now = childChain(after, parent, &ok);
+        if (!ok)
+            return false;
+        QSet<LarkGid> expected;
+        if (before.item(parent)) {
+            const QList<LarkGid> was = childChain(before, parent, &ok);
+            if (!ok)
+                return false;
+            for (LarkGid child : was) {
+                if (exists(child) && !changed.contains(child))
+                    expected.insert(child);
+            }
+        }
+        for (LarkGid gid : std::as_const(changed)) {
+            if (after.item(gid)->par == parent)
+                expected.insert(gid);
+        }
+        if (now.size() != expected.size())
+            return false;
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            if (!expected.contains(now.at(i)))
+                return false;
+            if (i > 0 && childOfOnPath(after, after.item(now.at(i))->prv, parent) != now.at(i - 1))
+                return false;
+        }
+        if (!now.isEmpty() && after.item(now.last())->sis != 0)
+            return false;
+    }
     return true;
 }

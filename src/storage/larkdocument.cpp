@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -28,6 +29,23 @@ QString mainFileName(sqlite3 *connection)
     return (name && *name) ? QString::fromUtf8(name) : QString();
 }
 
+// Freeing a big model record by record takes a tenth of a second at a
+// hundred thousand items, and closing a document must not wait for it: the
+// document's last references go to a worker thread, which frees whatever no
+// other copy (an undo snapshot kept open) still shares. Small models are
+// freed on the spot.
+constexpr qsizetype ReleaseInBackgroundFrom = 20000;
+
+void releaseModels(LarkModel &&first, LarkModel &&second = LarkModel())
+{
+    if (first.items.size() < ReleaseInBackgroundFrom && second.items.size() < ReleaseInBackgroundFrom)
+        return;
+    auto *doomed = new std::pair<LarkModel, LarkModel>(std::move(first), std::move(second));
+    first = LarkModel();
+    second = LarkModel();
+    QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+}
+
 QString sqliteMessage(sqlite3 *connection, int rc)
 {
     const char *message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
@@ -46,6 +64,7 @@ LarkDocument::~LarkDocument()
 {
     registry().remove(this);
     db.close();
+    releaseModels(std::move(model), std::move(undoSnapshot.model));
     // The members go in reverse order: the script engine stops its timers and
     // closes its Lua state after the database is closed.
 }
@@ -58,6 +77,7 @@ const QSet<LarkDocument *> &LarkDocument::liveDocuments()
 void LarkDocument::close()
 {
     db.close();
+    releaseModels(std::move(model));
     model.clear();
     recordEverythingChanged();
 }
@@ -76,12 +96,10 @@ void LarkDocument::installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapsh
 {
     const LarkModel before = std::exchange(model, std::move(work));
     recordChange(before);
-    if (snapshot) {
-        undoSnapshot = std::move(*snapshot);
-        undoAvailable = true;
-    } else {
+    if (snapshot)
+        adoptUndoSnapshot(std::move(*snapshot));
+    else
         clearUndoSnapshot();
-    }
 }
 
 bool LarkDocument::isDatabaseOpen(const QString &path)

@@ -193,7 +193,9 @@ public:
     static QString nothingToUndoText();
     static QString undoFailedText();
     // The snapshot of the current state: the model's shared containers plus
-    // the item alarms and plain dependencies of the file.
+    // the item alarms and plain dependencies of the file, read now. The edits
+    // themselves leave reading those two lists to the first write that
+    // changes them, so an edit costs what it changed.
     void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
 
     // ---- everyday edits ------------------------------------------------------------
@@ -328,7 +330,18 @@ private:
     // An undoable edit of the model followed by the structure saver; emits
     // dataChanged when it held.
     bool runStructureEdit(const std::function<bool(LarkModel &)> &change);
-    bool rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const LarkModel &restored);
+    bool rewriteFromUndoSnapshot(const LarkModel &restored);
+    bool restoreUndoFileLists();
+    // A snapshot of the model as it is now, without the file's lists.
+    void startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
+    void readUndoFileLists(LarkUndoSnapshot &target);
+    // Has target (null: nothing) read the file's lists before the next write
+    // that changes them.
+    void watchUndoFileLists(LarkUndoSnapshot *target);
+    // Runs write as one transaction while pending is the snapshot the edit
+    // will leave behind.
+    bool writeForSnapshot(LarkUndoSnapshot &pending, const std::function<bool()> &write);
+    void adoptUndoSnapshot(LarkUndoSnapshot &&snapshot);
     bool insertItemFromSnapshot(const LarkNode &item);
     bool updateItemFromSnapshot(const LarkNode &now, const LarkNode &was);
 

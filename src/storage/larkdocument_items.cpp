@@ -58,8 +58,8 @@ bool LarkDocument::deleteItems(const QList<LarkGid> &gids, QList<LarkGid> *remov
         return false;
 
     LarkUndoSnapshot snapshot;
-    fillUndoSnapshot(snapshot, false);
-    const bool written = db.transaction([&] {
+    startUndoSnapshot(snapshot, false);
+    const bool written = writeForSnapshot(snapshot, [&] {
         for (const LarkGid gid : std::as_const(gone)) {
             if (!db.deleteItemRows(gid))
                 return false;
@@ -133,13 +133,18 @@ bool LarkDocument::joinItems(const QList<LarkGid> &gids)
         work.removeItemLinks(gid);
         work.removeItem(gid);
     }
-    work.rebuildSiblingLinks();
-    if (!checkTreeIntegrity(work))
-        return false;
+    // The moves above keep the sibling links and the tree sound; the
+    // whole-outline rebuild and check run only when a look at what the join
+    // touched cannot vouch for that.
+    if (!changedLinksKeepTreeSound(model, work)) {
+        work.rebuildSiblingLinks();
+        if (!checkTreeIntegrity(work))
+            return false;
+    }
 
     LarkUndoSnapshot snapshot;
-    fillUndoSnapshot(snapshot, false);
-    const bool written = db.transaction([&] {
+    startUndoSnapshot(snapshot, false);
+    const bool written = writeForSnapshot(snapshot, [&] {
         if (!db.updateItemText(first, larkdoc::textOrEmpty(joined.text)) || !db.updateItemFormatFlags(first, 0)
             || !saveFormatRuns(first, joined.runs) || !saveAttachments(first, joined.attachments))
             return false;

@@ -574,6 +574,9 @@ void DocumentLoader::readFolderItemLists()
     m_nodeOf.forget();
     QSet<QPair<LarkGid, LarkGid>> listedWithoutValue;
     m_db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
+        // A gid no record can have names nothing a list could show.
+        if (!isValidGid(folderGid) || !isValidGid(itemGid))
+            return;
         const LarkNode *node = m_nodeOf(itemGid);
         if (node && node->folderValues.contains(folderGid))
             return;
@@ -586,10 +589,13 @@ void DocumentLoader::readFolderItemLists()
     checkRead();
 }
 
-// As stored.
+// As stored, without rows of unusable gids.
 void DocumentLoader::readTopLevelLists()
 {
-    m_db.forEachTliItemRow([&](LarkGid folderGid, LarkGid itemGid) { m_model.appendTliItem(folderGid, itemGid); });
+    m_db.forEachTliItemRow([&](LarkGid folderGid, LarkGid itemGid) {
+        if (isValidGid(folderGid) && isValidGid(itemGid))
+            m_model.appendTliItem(folderGid, itemGid);
+    });
     checkRead();
 }
 

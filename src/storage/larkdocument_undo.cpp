@@ -4,51 +4,78 @@
 
 #include <QSet>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-QList<QPair<LarkGid, LarkGid>> readPlainDependencies(sqlite3 *db)
+void LarkDocument::readUndoFileLists(LarkUndoSnapshot &target)
 {
-    QList<QPair<LarkGid, LarkGid>> pairs;
-    if (!db)
-        return pairs;
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT item_gid,depends_on_gid FROM item_dependencies WHERE folder_gid=0", -1, &s,
-                           nullptr)
-        == SQLITE_OK) {
-        while (sqlite3_step(s) == SQLITE_ROW)
-            pairs.append({LarkGid(sqlite3_column_int64(s, 0)), LarkGid(sqlite3_column_int64(s, 1))});
-    }
-    sqlite3_finalize(s);
-    return pairs;
+    target.itemAlarms = db.isOpen() ? loadItemAlarms() : QList<ItemAlarm>();
+    target.plainDependencies = db.plainDependencies();
+    target.fileListsRead = true;
 }
 
-} // namespace
+void LarkDocument::startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders)
+{
+    target.model = model;
+    target.includesFolders = includeFolders;
+    target.itemAlarms.clear();
+    target.plainDependencies.clear();
+    target.fileListsRead = false;
+}
+
+void LarkDocument::watchUndoFileLists(LarkUndoSnapshot *target)
+{
+    if (!target || target->fileListsRead) {
+        db.setBeforeUndoListsWrite(nullptr);
+        return;
+    }
+    db.setBeforeUndoListsWrite([this, target] { readUndoFileLists(*target); });
+}
 
 void LarkDocument::fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders)
 {
-    target.itemAlarms = db.isOpen() ? loadItemAlarms() : QList<ItemAlarm>();
-    target.plainDependencies = readPlainDependencies(db.connection());
-    target.model = model;
-    target.includesFolders = includeFolders;
+    startUndoSnapshot(target, includeFolders);
+    readUndoFileLists(target);
+}
+
+void LarkDocument::adoptUndoSnapshot(LarkUndoSnapshot &&snapshot)
+{
+    undoSnapshot = std::move(snapshot);
+    undoAvailable = true;
+    watchUndoFileLists(&undoSnapshot);
+}
+
+bool LarkDocument::writeForSnapshot(LarkUndoSnapshot &pending, const std::function<bool()> &write)
+{
+    // While the edit runs, the file's lists from before it go to the snapshot
+    // it will leave; afterwards the installed snapshot watches them again,
+    // the old one when the edit did not hold (its writes are rolled back).
+    watchUndoFileLists(&pending);
+    bool written = false;
+    try {
+        written = db.transaction(write);
+    } catch (...) {
+        watchUndoFileLists(undoAvailable ? &undoSnapshot : nullptr);
+        throw;
+    }
+    watchUndoFileLists(undoAvailable ? &undoSnapshot : nullptr);
+    return written;
 }
 
 void LarkDocument::captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore)
 {
-    fillUndoSnapshot(undoSnapshot, notepadsBefore != nullptr);
+    startUndoSnapshot(undoSnapshot, notepadsBefore != nullptr);
     undoSnapshot.includesNotepads = notepadsBefore != nullptr;
     undoSnapshot.notepads = notepadsBefore ? *notepadsBefore : QList<LarkNotepad>();
     undoAvailable = true;
+    watchUndoFileLists(&undoSnapshot);
 }
 
 void LarkDocument::clearUndoSnapshot()
 {
     undoSnapshot = LarkUndoSnapshot();
     undoAvailable = false;
+    watchUndoFileLists(nullptr);
 }
 
 bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool includeFolders)
@@ -59,10 +86,10 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
     // edit changes gets copied.
     const LarkModel saved = model;
     LarkUndoSnapshot snapshot;
-    fillUndoSnapshot(snapshot, includeFolders);
+    startUndoSnapshot(snapshot, includeFolders);
     bool committed = false;
     try {
-        committed = db.transaction(edit);
+        committed = writeForSnapshot(snapshot, edit);
     } catch (...) {
         model = saved;
         throw;
@@ -71,8 +98,7 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
         model = saved;
         return false;
     }
-    undoSnapshot = std::move(snapshot);
-    undoAvailable = true;
+    adoptUndoSnapshot(std::move(snapshot));
     recordChange(saved);
     return true;
 }
@@ -86,7 +112,7 @@ bool LarkDocument::performUndo()
 
     // What is there now becomes the snapshot, so undoing again redoes.
     LarkUndoSnapshot redo;
-    fillUndoSnapshot(redo, withFolders);
+    startUndoSnapshot(redo, withFolders);
     redo.includesNotepads = withNotepads;
     if (withNotepads)
         redo.notepads = loadNotepads(nullptr);
@@ -105,14 +131,14 @@ bool LarkDocument::performUndo()
     restored.phoneForms = model.phoneForms;
     restored.activePhoneFormId = model.activePhoneFormId;
 
-    if (!db.transaction([this, &redo, &restored] { return rewriteFromUndoSnapshot(redo, restored); }))
+    if (!writeForSnapshot(redo, [this, &restored] { return rewriteFromUndoSnapshot(restored); }))
         return false;
 
     const LarkModel before = std::exchange(model, std::move(restored));
     recordChange(before);
     m_lastChange.notepadsChanged = withNotepads;
     lastUndoRestoredNotepads = withNotepads;
-    undoSnapshot = std::move(redo);
+    adoptUndoSnapshot(std::move(redo));
     emit dataChanged();
     return true;
 }

@@ -121,7 +121,73 @@ bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &w
     return true;
 }
 
-bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const LarkModel &restored)
+// The item alarms and plain dependencies changed since the snapshot only if
+// it read them (just before the first such change); otherwise they are as
+// the snapshot left them. Called after the items that the undo takes away
+// went with their rows.
+bool LarkDocument::restoreUndoFileLists()
+{
+    const LarkUndoSnapshot &undo = undoSnapshot;
+    if (!undo.fileListsRead)
+        return true;
+
+    // Alarms set since the snapshot survive unless their item goes away;
+    // the snapshot's alarms of items that come back return, on a free id
+    // where theirs was taken meanwhile.
+    const QList<ItemAlarm> now = loadItemAlarms();
+    QList<ItemAlarm> kept;
+    QSet<int> taken;
+    int nextId = 1;
+    bool staleRows = false;
+    for (const ItemAlarm &alarm : now) {
+        if (alarm.itemGid != 0 && model.items.contains(alarm.itemGid) && !undo.model.items.contains(alarm.itemGid)) {
+            staleRows = true;
+            continue;
+        }
+        kept.append(alarm);
+        taken.insert(alarm.id);
+        nextId = std::max(nextId, alarm.id + 1);
+    }
+    QList<ItemAlarm> back;
+    for (ItemAlarm alarm : undo.itemAlarms) {
+        if (alarm.itemGid == 0 || model.items.contains(alarm.itemGid) || !undo.model.items.contains(alarm.itemGid))
+            continue;
+        if (taken.contains(alarm.id))
+            alarm.id = nextId++;
+        taken.insert(alarm.id);
+        nextId = std::max(nextId, alarm.id + 1);
+        back.append(alarm);
+    }
+    if (staleRows) {
+        // Rows of an item that goes away are still there: the list is
+        // written whole.
+        if (!saveItemAlarms(kept + back))
+            return false;
+    } else {
+        for (const ItemAlarm &alarm : std::as_const(back)) {
+            if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid, larkdoc::dateTimeText(alarm.trigger),
+                                    alarm.fired ? 1 : 0, larkdoc::textOrEmpty(alarm.note)))
+                return false;
+        }
+    }
+
+    const QList<QPair<LarkGid, LarkGid>> pairs = db.plainDependencies();
+    if (pairs == undo.plainDependencies)
+        return true;
+    const QSet<QPair<LarkGid, LarkGid>> wanted(undo.plainDependencies.cbegin(), undo.plainDependencies.cend());
+    const QSet<QPair<LarkGid, LarkGid>> present(pairs.cbegin(), pairs.cend());
+    for (const auto &pair : pairs) {
+        if (!wanted.contains(pair) && !db.deleteDependency(pair.first, pair.second))
+            return false;
+    }
+    for (const auto &pair : undo.plainDependencies) {
+        if (!present.contains(pair) && !db.insertDependency(pair.first, pair.second))
+            return false;
+    }
+    return true;
+}
+
+bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored)
 {
     const LarkUndoSnapshot &undo = undoSnapshot;
     const bool withFolders = undo.includesFolders;
@@ -153,29 +219,7 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
     if (!itemsWritten)
         return false;
 
-    // Alarms set since the snapshot survive unless their item goes away;
-    // the snapshot's alarms of items that come back return, on a free id
-    // where theirs was taken meanwhile.
-    QList<ItemAlarm> alarms;
-    QSet<int> taken;
-    int nextId = 1;
-    for (const ItemAlarm &alarm : redo.itemAlarms) {
-        if (alarm.itemGid != 0 && model.items.contains(alarm.itemGid) && !undo.model.items.contains(alarm.itemGid))
-            continue;
-        alarms.append(alarm);
-        taken.insert(alarm.id);
-        nextId = std::max(nextId, alarm.id + 1);
-    }
-    for (ItemAlarm alarm : undo.itemAlarms) {
-        if (alarm.itemGid == 0 || model.items.contains(alarm.itemGid) || !undo.model.items.contains(alarm.itemGid))
-            continue;
-        if (taken.contains(alarm.id))
-            alarm.id = nextId++;
-        taken.insert(alarm.id);
-        nextId = std::max(nextId, alarm.id + 1);
-        alarms.append(alarm);
-    }
-    if (alarms != redo.itemAlarms && !saveItemAlarms(alarms))
+    if (!restoreUndoFileLists())
         return false;
 
     // Links: one row per linked pair, only the pairs that changed. Each
@@ -218,17 +262,6 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkUndoSnapshot &redo, const L
                 return false;
         }
     }
-    if (redo.plainDependencies != undo.plainDependencies) {
-        for (const auto &pair : redo.plainDependencies) {
-            if (!undo.plainDependencies.contains(pair) && !db.deleteDependency(pair.first, pair.second))
-                return false;
-        }
-        for (const auto &pair : undo.plainDependencies) {
-            if (!redo.plainDependencies.contains(pair) && !db.insertDependency(pair.first, pair.second))
-                return false;
-        }
-    }
-
     // Folders, their choices and rules, when the snapshot holds them. A
     // folder keeps its collapsed flag, which the model does not hold.
     if (withFolders) {

@@ -16,6 +16,11 @@
 // The document's single undo snapshot: a shared copy of the model from
 // before the edit plus the few lists that only the file holds. Copying one
 // costs a handful of reference counts.
+//
+// The file's lists are read only when fileListsRead: the document reads them
+// just before the first write since the snapshot that changes one of them,
+// so an edit that leaves them alone never reads them, and a snapshot without
+// them stands for "as they are in the file".
 struct LarkUndoSnapshot
 {
     // The model as it was. Its folders, rules and root folder are put back
@@ -23,6 +28,7 @@ struct LarkUndoSnapshot
     LarkModel model;
     QList<QPair<LarkGid, LarkGid>> plainDependencies; // (item, depends on), read from the file
     QList<ItemAlarm> itemAlarms;
+    bool fileListsRead = false;
     QList<LarkNotepad> notepads; // empty unless includesNotepads
     bool includesFolders = false;
     bool includesNotepads = false; // only ever set together with includesFolders

@@ -18,6 +18,9 @@ private slots:
     void problems_data();
     void problems();
     void soundTreesPass();
+    void localCheckNeverVouchesWrongly();
+    void localCheckRefuses_data();
+    void localCheckRefuses();
 };
 
 void TestTreeIntegrity::problems_data()
@@ -113,6 +116,81 @@ void TestTreeIntegrity::soundTreesPass()
     // Levels are not part of the check.
     m.mutableItem(3)->lvl = 9;
     QVERIFY(checkTreeIntegrity(m));
+}
+
+namespace {
+
+// Whether rebuilding the sibling links would change any.
+bool siblingLinksSettled(const LarkModel &m)
+{
+    LarkModel rebuilt = m;
+    rebuilt.rebuildSiblingLinks();
+    for (auto it = m.items.constBegin(); it != m.items.constEnd(); ++it) {
+        if (rebuilt.item(it.key())->sis != it.value().sis)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestTreeIntegrity::localCheckNeverVouchesWrongly()
+{
+    // Every removal and every move of an item under another parent of one
+    // outline: whenever the local look vouches for the result, the whole
+    // check passes and the sibling links are already what a rebuild gives.
+    const LarkModel before = outline::build(QStringLiteral("a(b(c d(e f) g) h(i j(k)) l) m(n(o p) q)"));
+    int vouched = 0;
+    for (auto it = before.items.constBegin(); it != before.items.constEnd(); ++it) {
+        const LarkGid gid = it.key();
+        LarkModel removed = before;
+        removed.removeItemLinks(gid);
+        removed.removeItem(gid);
+        if (changedLinksKeepTreeSound(before, removed)) {
+            ++vouched;
+            QVERIFY2(checkTreeIntegrity(removed) && siblingLinksSettled(removed), qPrintable(QString::number(gid)));
+        }
+        for (auto target = before.items.constBegin(); target != before.items.constEnd(); ++target) {
+            LarkModel moved = before;
+            if (!moved.placeItemUnder(gid, target.key(), 0))
+                continue;
+            if (changedLinksKeepTreeSound(before, moved)) {
+                ++vouched;
+                QVERIFY2(checkTreeIntegrity(moved) && siblingLinksSettled(moved),
+                         qPrintable(QStringLiteral("%1 under %2").arg(gid).arg(target.key())));
+            }
+        }
+    }
+    // The look is worth having: most edits below the top level pass it.
+    QVERIFY(vouched > 40);
+}
+
+void TestTreeIntegrity::localCheckRefuses_data()
+{
+    QTest::addColumn<Damage>("edit");
+    // "a(b(c d) e) f": gids a=1 b=2 c=3 d=4 e=5 f=6.
+    QTest::newRow("child left off its parent's chain") << Damage([](LarkModel &m) { m.mutableItem(3)->sis = 0; });
+    QTest::newRow("siblings out of outline order") << Damage([](LarkModel &m) {
+        m.mutableItem(3)->sis = 0;
+        m.mutableItem(4)->sis = 3;
+        m.mutableItem(2)->nex = 4;
+    });
+    QTest::newRow("link to a removed item") << Damage([](LarkModel &m) { m.items.remove(4); });
+    QTest::newRow("prv not the inverse of nex") << Damage([](LarkModel &m) { m.mutableItem(4)->prv = 2; });
+    QTest::newRow("parent loop") << Damage([](LarkModel &m) { m.mutableItem(2)->par = 3; });
+    QTest::newRow("top-level item changed") << Damage([](LarkModel &m) {
+        m.removeItemLinks(6);
+        m.removeItem(6);
+    });
+}
+
+void TestTreeIntegrity::localCheckRefuses()
+{
+    QFETCH(Damage, edit);
+    const LarkModel before = outline::build(QStringLiteral("a(b(c d) e) f"));
+    LarkModel after = before;
+    edit(after);
+    QVERIFY(!changedLinksKeepTreeSound(before, after));
 }
 
 QTEST_GUILESS_MAIN(TestTreeIntegrity)

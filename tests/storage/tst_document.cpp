@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 #include <lua.hpp>
@@ -163,6 +164,32 @@ private slots:
         QVERIFY(doc.undoAvailable);
         doc.close(); // a second close is harmless
         QVERIFY(!doc.isOpen());
+    }
+
+    void bigModelsGoWithoutHarmingWhatTheSnapshotShares()
+    {
+        // Big enough that closing hands the model to a worker to free.
+        auto doc = std::make_unique<LarkDocument>();
+        QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("big.lkb"))));
+        QList<LarkGid> gids;
+        for (int i = 0; i < 30000; ++i)
+            gids.append(doc->model.newItem(QStringLiteral("item %1").arg(i), 1));
+        doc->captureUndoSnapshot();
+        doc->model.mutableItem(gids.first())->text = QStringLiteral("changed after the snapshot");
+        doc->close();
+        QVERIFY(doc->model.items.isEmpty());
+        QThreadPool::globalInstance()->waitForDone();
+        // The snapshot's items, shared with the model until the close, are whole.
+        QCOMPARE(doc->undoSnapshot.model.items.size(), qsizetype(30000));
+        QCOMPARE(doc->undoSnapshot.model.item(gids.first())->text, QStringLiteral("item 0"));
+        QCOMPARE(doc->undoSnapshot.model.item(gids.last())->text, QStringLiteral("item 29999"));
+
+        QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("big2.lkb"))));
+        for (int i = 0; i < 30000; ++i)
+            doc->model.newItem(QStringLiteral("again %1").arg(i), 1);
+        doc->captureUndoSnapshot();
+        doc.reset();
+        QThreadPool::globalInstance()->waitForDone();
     }
 
     void copyToNewPathGivesIdenticalTables()

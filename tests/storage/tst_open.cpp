@@ -443,6 +443,10 @@ void TestOpen::unusableGids_data()
         << chain + QStringLiteral("INSERT INTO folders (gid,par,name,type) VALUES (0,0,'zero',1);");
     QTest::newRow("negative folder gid")
         << chain + QStringLiteral("INSERT INTO folders (gid,par,name,type) VALUES (-1,2,'neg',1);");
+    QTest::newRow("folder list rows of gid 0")
+        << chain + QStringLiteral("INSERT INTO folder_items (pk,folder_gid,item_gid) VALUES (900,39,0),(901,0,137),"
+                                  "(902,39,-4);"
+                                  "INSERT INTO tli_items (folder_gid,seq,item_gid) VALUES (39,0,0),(0,0,137),(39,1,-3);");
     QTest::newRow("next_gid -1") << chain + QStringLiteral("UPDATE metadata SET value='-1' WHERE key='next_gid';");
     QTest::newRow("negative gid and next_gid -1")
         << chain + QStringLiteral("INSERT INTO items (gid,lvl,text) VALUES (-2,1,'neg');"
@@ -464,6 +468,13 @@ void TestOpen::unusableGids()
         QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
     for (LarkGid gid : doc.model.folders.keys())
         QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
+    for (const auto *lists : {&doc.model.folderItemLists, &doc.model.tliLists}) {
+        for (auto it = lists->constBegin(); it != lists->constEnd(); ++it) {
+            QVERIFY2(valid(it.key()), qPrintable(QString::number(it.key())));
+            for (LarkGid gid : it.value())
+                QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
+        }
+    }
     QString problem;
     QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -187,6 +188,8 @@ public:
     bool deleteFolderLink(LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid);
     // Every relation of the item in either direction, plain or in any folder.
     bool deleteItemDependencies(LarkGid gid);
+    // Every plain dependency as (item, depends on), in the table's order.
+    QList<QPair<LarkGid, LarkGid>> plainDependencies();
     void forEachFolderLinkRow(const FolderLinkRowFn &fn);
 
     // ---- user settings --------------------------------------------------------
@@ -389,6 +392,16 @@ public:
     // change. All or nothing.
     bool saveStructure(const LarkModel &model);
 
+    // The undo snapshot keeps the item alarms and the plain dependencies as
+    // they were, but reading both tables at every edit would cost what the
+    // file holds. read is called once, just before the first statement from
+    // now on that changes item_alarms or the plain rows of item_dependencies
+    // (deleting an item without such rows changes neither), so the snapshot
+    // reads them only for the edits that touch them. Null disarms it; a
+    // rolled-back write has called it all the same. Rows written through
+    // connection() are not seen.
+    void setBeforeUndoListsWrite(std::function<void()> read);
+
     // Opening reads every structure row anyway. Between these two calls the
     // item, folder item and top-level list readers also fill the structure
     // cache, so a big file is read once instead of twice. The cache is taken
@@ -427,11 +440,16 @@ private:
     bool saveFolderItemsDiff(const GidLists &lists);
     // Deletes one folder_items row and its entry in the cache.
     bool deleteCachedFolderItem(LarkGid folder, qint32 pk);
+    // Drops the entry of one folder_items row, already deleted, from the cache.
+    void forgetCachedFolderItem(LarkGid folder, qint32 pk);
     // The first count pks strictly between low and high that no folder_items
-    // row uses, ascending; empty when the gap has too few or is too crowded
-    // to search cheaply. False when the file could not be read.
-    bool freeFolderItemPks(qint64 low, qint64 high, qsizetype count, QList<qint32> *pks);
+    // row uses, ascending; empty when the gap has too few, or when finding
+    // them would read more rows than rewriting the list's tail of tailRows
+    // rows costs. False when the file could not be read.
+    bool freeFolderItemPks(qint64 low, qint64 high, qsizetype count, qsizetype tailRows, QList<qint32> *pks);
     bool saveItemLinksDiff(const LarkModel &model);
+    void beforeUndoListWrite();
+    void beforeUndoListWriteOfItem(LarkGid gid);
     bool writeAllFolderItems(const GidLists &lists);
 
     sqlite3 *m_db = nullptr;
@@ -451,4 +469,5 @@ private:
     std::unique_ptr<StructureCache> m_fill; // while opening: the cache being filled by the readers
     qint64 m_fillChanges = 0;
     int m_fillReads = 0;                     // FillRead bits of the reads that ran to their end
+    std::function<void()> m_beforeUndoListsWrite;
 };

@@ -155,27 +155,81 @@ bool LarkDB::clearItems()
 
 bool LarkDB::insertDependency(LarkGid itemGid, LarkGid dependsOnGid)
 {
+    beforeUndoListWrite();
     return write(S_InsertDependency, itemGid, dependsOnGid);
 }
 
 bool LarkDB::deleteDependency(LarkGid itemGid, LarkGid dependsOnGid)
 {
+    beforeUndoListWrite();
     return write(S_DeleteDependency, itemGid, dependsOnGid);
 }
 
-bool LarkDB::deleteDependenciesOf(LarkGid itemGid) { return write(S_DeleteDependenciesOf, itemGid); }
+bool LarkDB::deleteDependenciesOf(LarkGid itemGid)
+{
+    beforeUndoListWrite();
+    return write(S_DeleteDependenciesOf, itemGid);
+}
 
 bool LarkDB::insertFolderLink(LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid)
 {
+    // Folder 0 holds the plain dependencies.
+    if (folderGid == 0)
+        beforeUndoListWrite();
     return write(S_InsertFolderLink, itemGid, dependsOnGid, folderGid);
 }
 
 bool LarkDB::deleteFolderLink(LarkGid folderGid, LarkGid itemGid, LarkGid dependsOnGid)
 {
+    if (folderGid == 0)
+        beforeUndoListWrite();
     return write(S_DeleteFolderLink, itemGid, dependsOnGid, folderGid);
 }
 
-bool LarkDB::deleteItemDependencies(LarkGid gid) { return write(S_DeleteItemDependencies, gid, gid); }
+bool LarkDB::deleteItemDependencies(LarkGid gid)
+{
+    beforeUndoListWriteOfItem(gid);
+    return write(S_DeleteItemDependencies, gid, gid);
+}
+
+QList<QPair<LarkGid, LarkGid>> LarkDB::plainDependencies()
+{
+    QList<QPair<LarkGid, LarkGid>> pairs;
+    OneShot q(m_db, "SELECT item_gid,depends_on_gid FROM item_dependencies WHERE folder_gid=0");
+    if (!q.s)
+        return pairs;
+    while (sqlite3_step(q.s) == SQLITE_ROW)
+        pairs.append({colGid(q.s, 0), colGid(q.s, 1)});
+    return pairs;
+}
+
+void LarkDB::setBeforeUndoListsWrite(std::function<void()> read)
+{
+    m_beforeUndoListsWrite = std::move(read);
+}
+
+void LarkDB::beforeUndoListWrite()
+{
+    if (!m_beforeUndoListsWrite || !m_db)
+        return;
+    // Once: the reader sees the rows as they were before the first change.
+    const std::function<void()> read = std::move(m_beforeUndoListsWrite);
+    m_beforeUndoListsWrite = nullptr;
+    read();
+}
+
+void LarkDB::beforeUndoListWriteOfItem(LarkGid gid)
+{
+    if (!m_beforeUndoListsWrite || !m_db)
+        return;
+    // Most items have neither, and deleting an item must not cost a read of
+    // both tables; an item that has some, or an answer that cannot be had,
+    // counts as a change.
+    bool has = true;
+    loadRows(P_ItemHasUndoListRows, [&has](sqlite3_stmt *s) { has = sqlite3_column_int(s, 0) != 0; }, gid);
+    if (has)
+        beforeUndoListWrite();
+}
 
 void LarkDB::forEachFolderLinkRow(const FolderLinkRowFn &fn)
 {

@@ -151,19 +151,37 @@ bool LarkDB::insertFolderItem(int pk, LarkGid folderGid, LarkGid itemGid)
 
 bool LarkDB::deleteFolderItemsOfItem(LarkGid itemGid)
 {
+    // The item's rows, found through the item index before they go, tell the
+    // cache which lists lose an entry; without them every list is searched.
+    QList<QPair<LarkGid, qint32>> rows;
+    bool rowsKnown = false;
+    if (m_cache->loaded && m_cache->folderItemsRegular && canWrite()) {
+        rowsKnown = loadRows(
+            P_FolderItemRowsOfItem,
+            [&](sqlite3_stmt *s) { rows.append({colGid(s, 0), qint32(sqlite3_column_int64(s, 1))}); }, itemGid);
+    }
     if (!write(S_DeleteFolderItemsOfItem, itemGid))
         return false;
-    if (m_cache->loaded) {
-        for (auto it = m_cache->folderItems.begin(); it != m_cache->folderItems.end();) {
-            if (it->gids.contains(itemGid)) {
-                it->removeItem(itemGid);
-                markCacheChanged();
-            }
-            if (it->gids.isEmpty())
-                it = m_cache->folderItems.erase(it);
-            else
-                ++it;
+    if (!m_cache->loaded)
+        return true;
+    if (rowsKnown) {
+        for (const auto &row : std::as_const(rows)) {
+            forgetCachedFolderItem(row.first, row.second);
+            const auto list = m_cache->folderItems.find(row.first);
+            if (list != m_cache->folderItems.end() && list->gids.isEmpty())
+                m_cache->folderItems.erase(list);
         }
+        return true;
+    }
+    for (auto it = m_cache->folderItems.begin(); it != m_cache->folderItems.end();) {
+        if (it->gids.contains(itemGid)) {
+            it->removeItem(itemGid);
+            markCacheChanged();
+        }
+        if (it->gids.isEmpty())
+            it = m_cache->folderItems.erase(it);
+        else
+            ++it;
     }
     return true;
 }
@@ -374,10 +392,15 @@ void LarkDB::forEachNamedAlarmRow(const NamedAlarmRowFn &fn)
 bool LarkDB::insertItemAlarm(int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
                              const QString &note)
 {
+    beforeUndoListWrite();
     return write(S_InsertItemAlarm, id, namedAlarmId, itemGid, triggerDt, fired, note);
 }
 
-bool LarkDB::clearItemAlarms() { return write(S_ClearItemAlarms); }
+bool LarkDB::clearItemAlarms()
+{
+    beforeUndoListWrite();
+    return write(S_ClearItemAlarms);
+}
 
 void LarkDB::forEachItemAlarmRow(const ItemAlarmRowFn &fn)
 {

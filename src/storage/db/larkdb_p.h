@@ -149,6 +149,9 @@ enum Slot : int {
     P_DeleteTliItemsFrom,
     P_DeleteTliItemsOfFolder,
     P_UsedFolderItemPks,
+    P_FolderItemRowsOfItem,
+    P_DeleteItemAlarmsOfItem,
+    P_ItemHasUndoListRows,
     SlotCount
 };
 

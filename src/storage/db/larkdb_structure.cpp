@@ -24,6 +24,16 @@ bool isInteger(sqlite3_stmt *s, int i)
     return sqlite3_column_type(s, i) == SQLITE_INTEGER;
 }
 
+// The cache's copy of a list that holds what the model's does takes the
+// model's own data, so that comparing the two at the next save is a pointer
+// check while the model leaves the list alone: a save then compares only the
+// lists an edit wrote, not every item of every folder.
+void shareFolderList(QList<LarkGid> &cached, const QList<LarkGid> &model)
+{
+    if (!cached.isSharedWith(model))
+        cached = model;
+}
+
 } // namespace
 
 void LarkDB::markCacheChanged()
@@ -239,8 +249,11 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
                 return false;
             }
         }
-        if (old == wanted && (known == c.tli.cend() || known->regular))
+        if (old == wanted && (known == c.tli.cend() || known->regular)) {
+            if (known != c.tli.cend() && !known->gids.isSharedWith(wanted))
+                shareFolderList(c.tli[folder].gids, wanted);
             continue;
+        }
         // seq is the position itself, so every position whose gid differs is
         // one row; a shorter list drops its tail in one statement.
         for (qsizetype i = 0; i < wanted.size(); ++i) {
@@ -303,7 +316,16 @@ bool LarkDB::deleteCachedFolderItem(LarkGid folder, qint32 pk)
 {
     if (!write(P_DeleteFolderItemByPk, int(pk)))
         return false;
-    StructureCache::FolderList &cached = m_cache->folderItems[folder];
+    forgetCachedFolderItem(folder, pk);
+    return true;
+}
+
+void LarkDB::forgetCachedFolderItem(LarkGid folder, qint32 pk)
+{
+    const auto found = m_cache->folderItems.find(folder);
+    if (found == m_cache->folderItems.end())
+        return;
+    StructureCache::FolderList &cached = *found;
     const auto at = std::lower_bound(cached.pks.begin(), cached.pks.end(), pk);
     if (at != cached.pks.end() && *at == pk) {
         const qsizetype index = at - cached.pks.begin();
@@ -311,10 +333,9 @@ bool LarkDB::deleteCachedFolderItem(LarkGid folder, qint32 pk)
         cached.gids.removeAt(index);
     }
     markCacheChanged();
-    return true;
 }
 
-bool LarkDB::freeFolderItemPks(qint64 low, qint64 high, qsizetype count, QList<qint32> *pks)
+bool LarkDB::freeFolderItemPks(qint64 low, qint64 high, qsizetype count, qsizetype tailRows, QList<qint32> *pks)
 {
     pks->clear();
     if (high - low - 1 < count)
@@ -325,10 +346,12 @@ bool LarkDB::freeFolderItemPks(qint64 low, qint64 high, qsizetype count, QList<q
     sqlite3_reset(s);
     sqlite3_bind_int64(s, 1, low);
     sqlite3_bind_int64(s, 2, high);
-    // Walks the used pks of the gap, collecting the unused ones between them;
-    // a gap crowded with other folders' rows is given up early, so the
-    // search costs about what the rows to write do.
-    const qsizetype patience = 4 * count + 64;
+    // Walks the used pks of the gap, collecting the unused ones between them.
+    // Folder lists interleave in pk order, so the gap between two rows of one
+    // list is mostly other folders' rows; stepping over one costs a fraction
+    // of the delete and insert that each tail row takes when the search gives
+    // up, so it walks on as long as that stays the cheaper way.
+    const qsizetype patience = 4 * count + 64 + 8 * tailRows;
     qsizetype passed = 0;
     bool gaveUp = false;
     qint64 next = low + 1;
@@ -382,9 +405,12 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
         const QList<LarkGid> &wanted = *it;
         if (wanted.isEmpty())
             continue;
-        const StructureCache::FolderList old = c.folderItems.value(folder);
-        if (old.gids == wanted)
+        const auto known = c.folderItems.find(folder);
+        if (known != c.folderItems.end() && known->gids == wanted) {
+            shareFolderList(known->gids, wanted);
             continue;
+        }
+        const StructureCache::FolderList old = known != c.folderItems.end() ? *known : StructureCache::FolderList();
 
         // Keep the rows of the common head and the common tail, and write the
         // middle again. Its rows need pks between the head's last and the
@@ -412,7 +438,7 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
         if (newSize - head - tail > 0 && tail > 0) {
             const qint64 low = head > 0 ? old.pks.at(head - 1) : -1;
             const qint64 high = old.pks.at(oldSize - tail);
-            if (!freeFolderItemPks(low, high, newSize - head - tail, &pks))
+            if (!freeFolderItemPks(low, high, newSize - head - tail, tail, &pks))
                 return false;
         }
         if (newSize - head - tail > 0 && pks.isEmpty()) {
@@ -434,6 +460,9 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
             if (!insertFolderItem(pks.at(j), folder, wanted.at(head + j)))
                 return false;
         }
+        const auto written = c.folderItems.find(folder);
+        if (written != c.folderItems.end() && written->gids == wanted)
+            shareFolderList(written->gids, wanted);
     }
     return true;
 }
@@ -529,9 +558,10 @@ bool LarkDB::deleteItemRows(LarkGid gid)
     if (!m_db)
         return false;
     return transaction([&] {
-        return writeOnce("DELETE FROM item_alarms WHERE item_gid=?", gid) && deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid) && deleteFormatRunsOfItem(gid)
-               && deleteFolderValueRunsOfItem(gid) && deleteAttachmentsOfItem(gid) && deleteItemDependencies(gid)
-               && deleteItem(gid);
+        beforeUndoListWriteOfItem(gid);
+        return write(P_DeleteItemAlarmsOfItem, gid) && deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid)
+               && deleteFormatRunsOfItem(gid) && deleteFolderValueRunsOfItem(gid) && deleteAttachmentsOfItem(gid)
+               && deleteItemDependencies(gid) && deleteItem(gid);
     });
 }
 

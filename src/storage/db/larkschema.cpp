@@ -135,6 +135,11 @@ const char *const kStatements[SlotCount] = {
     "DELETE FROM tli_items WHERE folder_gid=? AND seq>=?",
     "DELETE FROM tli_items WHERE folder_gid=?",
     "SELECT pk FROM folder_items WHERE pk>? AND pk<? ORDER BY pk",
+    "SELECT folder_gid,pk FROM folder_items WHERE item_gid=?",
+    "DELETE FROM item_alarms WHERE item_gid=?",
+    "SELECT EXISTS (SELECT 1 FROM item_alarms WHERE item_gid=?1)"
+    " OR EXISTS (SELECT 1 FROM item_dependencies WHERE item_gid=?1 AND folder_gid=0)"
+    " OR EXISTS (SELECT 1 FROM item_dependencies WHERE depends_on_gid=?1 AND folder_gid=0)",
 };
 
 // The 28 tables of a document file. SQLite keeps each statement's text in the
