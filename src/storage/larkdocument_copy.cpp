@@ -323,6 +323,7 @@ bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepa
     } else {
         m_lastChange = LarkChange();
         m_lastChange.notepadsChanged = true;
+        ++m_changeSerial;
     }
     clearUndoSnapshot();
     return true;

@@ -190,6 +190,7 @@ private:
     void wireMainView();
     void attachDocument();
     void runQueuedRefresh();
+    bool refreshChangedRows();
     void applyFolderPanelWidth(int width);
     QSet<LarkGid> panelFolderSet(const QList<LarkGid> &folders) const;
     void onViewColumnOrderChanged(LarkOutlineView *view);
@@ -224,6 +225,8 @@ private:
     bool m_splitterSized = false;
     bool m_refreshQueued = false;
     bool m_refreshPendingWhileHidden = false;
+    int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
+    quint64 m_shownChangeSerial = 0; // the document's edit record the views last caught up with
     LarkGid m_wheelEditItem = 0;
     QWidget *m_notepadBar = nullptr; // the bar placed into the view area, if any
 };

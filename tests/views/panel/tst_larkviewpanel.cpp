@@ -249,6 +249,50 @@ private slots:
         QTRY_COMPARE(panel.mainView()->rowCount(), rows + 3);
     }
 
+    // Edits reach the rows and their numbering whether the panel repaints the
+    // edited rows only or rebuilds: a text edit in place, an item turning blank
+    // (its number goes to the items after it), two edits in one turn, and a
+    // model changed directly with no new edit record.
+    void refreshFollowsEdits()
+    {
+        LarkDocument &doc = newDocument();
+        const LarkGid delta = gidOf(QStringLiteral("Delta"));
+        const LarkGid epsilon = doc.insertItem(delta, LarkDocument::InsertPlace::After, QStringLiteral("Epsilon"));
+        const LarkGid zeta = doc.insertItem(epsilon, LarkDocument::InsertPlace::After, QStringLiteral("Zeta"));
+        LarkViewPanel panel(&doc);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setShowAllWithoutFolder(true);
+        panel.refreshAll();
+        LarkOutlineView *view = panel.mainView();
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 4. "));
+
+        QVERIFY(doc.setItemText(zeta, QStringLiteral("Zeta, longer")));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 4. "));
+
+        QVERIFY(doc.setItemText(epsilon, QString()));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->outlineLabelFor(epsilon), QString());
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 3. "));
+
+        QVERIFY(doc.setItemText(epsilon, QStringLiteral("Epsilon")));
+        QVERIFY(doc.setItemText(zeta, QStringLiteral("Zeta")));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 4. "));
+
+        // Written behind the document's edits: only a rebuild shows it.
+        panel.setShowAllWithoutFolder(false);
+        panel.setViewFolders({CheckFolder});
+        QVERIFY(view->rowOf(delta) >= 0);
+        doc.model.removeFolderItem(CheckFolder, delta);
+        doc.model.clearFolderValue(delta, CheckFolder);
+        emit doc.dataChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(view->rowOf(delta), -1);
+    }
+
     void samePanelModeDoesNothing()
     {
         LarkDocument &doc = newDocument();
