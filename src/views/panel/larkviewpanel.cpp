@@ -156,7 +156,7 @@ void LarkViewPanel::buildViewArea()
 
 void LarkViewPanel::wireMainView()
 {
-    setupOutlineView(m_mainView, [](LarkNotepadHost *host) { return host ? host->currentNotepadIndex() : -1; });
+    setupOutlineView(m_mainView, [](LarkNotepadHost *host) { return host ? host->hostCurrentNotepadIndex() : -1; });
     // The close button of the first folder header takes that folder out of the notepad.
     connect(m_mainView, &LarkGridCore::headerCloseClicked, this, [this] {
         if (const LarkGid folder = m_mainView->primaryFolder())

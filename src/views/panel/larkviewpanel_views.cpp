@@ -109,7 +109,7 @@ LarkNotepad *LarkViewPanel::notepadOfView(LarkOutlineView *view) const
     if (!host || !view)
         return nullptr;
     const NotepadIndexOfView *holder = notepadIndexOf(view);
-    return holder ? host->openNotepadAt(holder->indexOf(host)) : nullptr;
+    return holder ? host->hostOpenNotepad(holder->indexOf(host)) : nullptr;
 }
 
 LarkNotepad *LarkViewPanel::notepadByName(const QString &name, bool byPart) const
@@ -117,7 +117,7 @@ LarkNotepad *LarkViewPanel::notepadByName(const QString &name, bool byPart) cons
     LarkNotepadHost *host = notepadHost();
     if (!host)
         return nullptr;
-    for (LarkNotepad &n : host->allNotepads()) {
+    for (LarkNotepad &n : host->hostNotepads()) {
         if (byPart ? n.name.contains(name, Qt::CaseInsensitive) : n.name.compare(name, Qt::CaseInsensitive) == 0)
             return &n;
     }
@@ -213,7 +213,7 @@ void LarkViewPanel::onViewColumnOrderChanged(LarkOutlineView *view)
     if (!notepad)
         return;
     captureNotepadColumns(view, *notepad);
-    notepadHost()->saveNotepads();
+    notepadHost()->hostSaveNotepads();
 }
 
 void LarkViewPanel::onViewColumnExpansionChanged(LarkOutlineView *view)
@@ -223,7 +223,7 @@ void LarkViewPanel::onViewColumnExpansionChanged(LarkOutlineView *view)
         return;
     for (NotepadColumn &c : notepad->columns)
         c.expanded = view->expandedColumns().contains(c.folderGid);
-    notepadHost()->saveNotepads();
+    notepadHost()->hostSaveNotepads();
 }
 
 // ---- folder lookups ------------------------------------------------------------------------

@@ -29,13 +29,13 @@ public:
     int current = 0;
     int saves = 0;
 
-    QList<LarkNotepad> &allNotepads() override { return notepads; }
-    int currentNotepadIndex() const override { return current; }
-    LarkNotepad *openNotepadAt(int index) override
+    QList<LarkNotepad> &hostNotepads() override { return notepads; }
+    int hostCurrentNotepadIndex() const override { return current; }
+    LarkNotepad *hostOpenNotepad(int index) override
     {
         return index >= 0 && index < notepads.size() ? &notepads[index] : nullptr;
     }
-    bool saveNotepads() override
+    bool hostSaveNotepads() override
     {
         ++saves;
         return true;
