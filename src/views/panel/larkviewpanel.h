@@ -228,5 +228,4 @@ private:
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     quint64 m_shownChangeSerial = 0; // the document's edit record the views last caught up with
     LarkGid m_wheelEditItem = 0;
-    QWidget *m_notepadBar = nullptr; // the bar placed into the view area, if any
 };

@@ -3,6 +3,7 @@
 #include "storage/larkdocument.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
+#include "views/window/notepadgrid.h"
 
 #include <algorithm>
 
@@ -141,69 +142,21 @@ bool LarkViewPanel::applyNotepadColumns(LarkOutlineView *view, const LarkNotepad
 {
     if (!view || notepad.columns.isEmpty())
         return false;
-    QList<GridColumn> columns;
-    GridColumn item;
-    item.width = notepad.itemWidthPx;
-    columns.append(item);
-    QSet<LarkGid> expanded;
-    for (const NotepadColumn &c : notepad.columns) {
-        GridColumn g;
-        g.folderGid = qint64(c.folderGid);
-        g.width = c.widthPx;
-        g.displayMode = c.displayMode;
-        g.sortMode = c.sortMode;
-        g.wordWrap = c.wordWrap;
-        g.ganttStartFolder = c.ganttStartFolder;
-        g.ganttEndFolder = c.ganttEndFolder;
-        g.ganttChartStart = c.ganttChartStart;
-        g.ganttChartEnd = c.ganttChartEnd;
-        g.ganttBarColor = c.ganttBarColor;
-        columns.append(g);
-        if (c.expanded)
-            expanded.insert(c.folderGid);
-    }
-    view->setColumns(columns);
-    view->setExpandedColumns(expanded);
+    ::applyNotepadColumns(view, notepad);
     return true;
 }
 
 void LarkViewPanel::captureNotepadColumns(const LarkOutlineView *view, LarkNotepad &notepad)
 {
-    if (!view)
-        return;
-    QList<NotepadColumn> columns;
-    for (const GridColumn &g : view->columns()) {
-        if (g.folderGid == GridColumn::ItemColumn) {
-            notepad.itemWidthPx = g.width;
-            continue;
-        }
-        if (!g.isFolderColumn())
-            continue;
-        NotepadColumn c;
-        c.folderGid = quint64(g.folderGid);
-        c.widthPx = g.width;
-        c.expanded = view->expandedColumns().contains(c.folderGid);
-        c.displayMode = g.displayMode;
-        c.sortMode = g.sortMode;
-        c.wordWrap = g.wordWrap;
-        c.ganttStartFolder = g.ganttStartFolder;
-        c.ganttEndFolder = g.ganttEndFolder;
-        c.ganttChartStart = g.ganttChartStart;
-        c.ganttChartEnd = g.ganttChartEnd;
-        c.ganttBarColor = g.ganttBarColor;
-        columns.append(c);
-    }
-    notepad.columns = columns;
+    if (view)
+        ::captureNotepadColumns(view->columns(), view, notepad);
 }
 
 void LarkViewPanel::applyNotepadColors(LarkOutlineView *view, const LarkNotepad &notepad, bool force)
 {
     if (!view)
         return;
-    if (notepad.bgColor.isValid() || force)
-        view->setBackgroundColor(notepad.bgColor);
-    if (notepad.gridColor.isValid() || force)
-        view->setGridLineColor(notepad.gridColor);
+    applyColorsTo(notepad, view, QColor(), force);
     view->update();
 }
 

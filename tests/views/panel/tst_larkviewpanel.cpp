@@ -10,7 +10,9 @@
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
+#include "views/window/larknotepadbar.h"
 
+#include <QLayout>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -291,6 +293,48 @@ private slots:
         emit doc.dataChanged();
         QCoreApplication::processEvents();
         QCOMPARE(view->rowOf(delta), -1);
+    }
+
+    // The one tab bar of a file window moves into whichever panel is shown:
+    // above or below its views, or as two strips at the ends of the view row.
+    void notepadBarPlacement()
+    {
+        LarkViewPanel first(nullptr);
+        LarkViewPanel second(nullptr);
+        QWidget window; // the bar starts in its file window, as a shown child
+        LarkNotepadBar &bar = *new LarkNotepadBar(&window);
+        bar.setTabs({LarkNotepad(QStringLiteral("Notebook"), QColor(Qt::yellow), -1),
+                     LarkNotepad(QStringLiteral("Scratch"), QColor(Qt::cyan), -1)});
+        const auto placeIn = [&bar](LarkViewPanel &panel) {
+            QLayout *column = bar.parentWidget() ? bar.parentWidget()->layout() : nullptr;
+            const bool inPanel = bar.parentWidget() && panel.isAncestorOf(&bar);
+            return inPanel && column ? column->indexOf(&bar) : -1;
+        };
+
+        first.placeNotepadBar(&bar, true);
+        QCOMPARE(placeIn(first), 0);
+        QVERIFY(bar.atTop());
+        QVERIFY(!bar.isHidden());
+        first.placeNotepadBar(&bar, false); // again in the same panel: moved, not doubled
+        QCOMPARE(placeIn(first), bar.parentWidget()->layout()->count() - 1);
+        QCOMPARE(bar.parentWidget()->layout()->count(), 2);
+        QVERIFY(!bar.atTop());
+
+        second.placeNotepadBar(&bar, true);
+        QCOMPARE(placeIn(second), 0);
+        QCOMPARE(placeIn(first), -1);
+
+        bar.setSideMode(true);
+        second.placeNotepadBar(&bar, true);
+        QLayout *row = second.viewArea()->layout();
+        QCOMPARE(row->indexOf(bar.leadingStrip()), 0);
+        QCOMPARE(row->indexOf(bar.trailingStrip()), row->count() - 1);
+        QCOMPARE(row->count(), 3);
+        QVERIFY(!bar.leadingStrip()->isHidden());
+        first.placeNotepadBar(&bar, true);
+        QCOMPARE(row->count(), 1);
+        QCOMPARE(first.viewArea()->layout()->indexOf(bar.trailingStrip()), 2);
+        first.placeNotepadBar(nullptr, true); // nothing to place
     }
 
     void samePanelModeDoesNothing()
