@@ -52,7 +52,8 @@ NotepadColumn column(quint64 folder, int width)
     return c;
 }
 
-constexpr LarkGid CheckFolder = 34; // a check-mark folder of every new document
+// Check-mark folders of every new document.
+constexpr LarkGid CheckFolder = 34;
 
 } // namespace
 
@@ -63,6 +64,7 @@ class TestLarkViewPanel : public QObject
     QTemporaryDir m_dir;
     int m_fileNumber = 0;
     std::unique_ptr<LarkDocument> m_doc;
+    QString m_path; // the file of m_doc
 
     // A new document whose check-mark folder holds a three-level outline:
     // Alpha (Beta (Gamma)), Delta.
@@ -70,6 +72,7 @@ class TestLarkViewPanel : public QObject
     {
         m_doc = std::make_unique<LarkDocument>();
         const QString path = m_dir.filePath(QStringLiteral("panel%1.lkb").arg(++m_fileNumber));
+        m_path = path;
         if (!m_doc->createNew(path, QStringLiteral("en")))
             qFatal("cannot create %s", qPrintable(path));
         const LarkGid alpha = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Alpha"));
@@ -335,6 +338,114 @@ private slots:
         QCOMPARE(row->count(), 1);
         QCOMPARE(first.viewArea()->layout()->indexOf(bar.trailingStrip()), 2);
         first.placeNotepadBar(nullptr, true); // nothing to place
+    }
+
+    // A collapse the view made is in the file at once, once however often the
+    // view was wired; a refused write puts the flag back and says so.
+    void collapseIsWrittenAtOnce()
+    {
+        LarkDocument &doc = newDocument();
+        const QString path = m_path;
+        LarkViewPanel panel(&doc);
+        panel.setViewFolders({CheckFolder});
+        LarkOutlineView *view = panel.mainView();
+        panel.wireCollapsePersistence(view); // wired by the panel already
+        QSignalSpy changed(&doc, &LarkDocument::dataChanged);
+        QSignalSpy message(&panel, &LarkViewPanel::statusMessage);
+
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        LarkNode *node = doc.model.mutableItem(alpha);
+        node->skipLabel = true; // another flag bit, kept by the write
+        QVERIFY(doc.db.updateItemExtFlags(alpha, node->extFlags()));
+        node->collapsed = true;
+        emit view->itemCollapseChanged(alpha, true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(message.count(), 0);
+        {
+            LarkDocument reopened;
+            doc.close();
+            QVERIFY(reopened.open(path));
+            QVERIFY(reopened.model.item(alpha)->collapsed);
+            QVERIFY(reopened.model.item(alpha)->skipLabel);
+        }
+        QVERIFY(doc.open(path));
+
+        // The file is gone from under the panel: the write fails.
+        doc.db.close();
+        doc.model.mutableItem(alpha)->collapsed = false;
+        emit view->itemCollapseChanged(alpha, false);
+        QVERIFY(doc.model.item(alpha)->collapsed);
+        QCOMPARE(message.count(), 1);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // Items dropped on a folder from another view join it; a child dropped with
+    // its parent gets no value of its own.
+    void itemsDroppedOnFolderJoinIt()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.setViewFolders({35});
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        const LarkGid beta = gidOf(QStringLiteral("Beta"));
+        const LarkGid delta = gidOf(QStringLiteral("Delta"));
+        QSignalSpy changed(&doc, &LarkDocument::dataChanged);
+        panel.onItemsLinkedToFolder(panel.mainView(), 35, {beta, alpha, delta, 999999}, 0, CheckFolder);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(doc.model.isItemInFolder(alpha, 35));
+        QVERIFY(doc.model.isItemInFolder(delta, 35));
+        QVERIFY(!doc.model.isItemInFolder(beta, 35));
+        QVERIFY(panel.mainView()->rowOf(alpha) >= 0);
+        QCOMPARE(panel.mainView()->currentItem(), alpha);
+
+        panel.onItemsLinkedToFolder(panel.mainView(), 0, {alpha}, 0, 0);
+        panel.onItemsLinkedToFolder(panel.mainView(), 35, {}, 0, 0);
+        QCOMPARE(changed.count(), 1);
+
+        // Within one section nothing moves; between two the lists change.
+        panel.onItemsMovedToFolder(panel.mainView(), 35, 35, {alpha}, 0);
+        QCOMPARE(changed.count(), 1);
+        panel.onItemsMovedToFolder(panel.mainView(), 35, 36, {delta}, 0);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!doc.model.isItemInFolder(delta, 35));
+        QVERIFY(doc.model.isItemInFolder(delta, 36));
+    }
+
+    // The folder a command acts on and the notepad a view keeps its layout in.
+    void actingViewAndContext()
+    {
+        LarkDocument &doc = newDocument();
+        FakeHost host;
+        for (const char *name : {"Notebook", "Scratch", "Ideas", "Work", "Home"})
+            host.notepads.append(LarkNotepad(QString::fromLatin1(name), QColor(Qt::yellow), -1));
+        host.current = 1;
+        auto *panel = new LarkViewPanel(&doc, &host);
+        LarkOutlineView *view = panel->mainView();
+        panel->setViewFolders({CheckFolder});
+
+        // Nothing current, nothing picked in the folder window.
+        PanelEditContext context = panel->editContext(true);
+        QCOMPARE(context.view, view);
+        QCOMPARE(context.currentItem, LarkGid(0));
+        QCOMPARE(panel->targetFolder(false, true, true), LarkGid(0));
+        QCOMPARE(panel->targetFolder(true, true, true), CheckFolder);
+        QVERIFY(!panel->hasCurrentItem(true));
+
+        const LarkGid beta = gidOf(QStringLiteral("Beta"));
+        view->setCurrentItem(beta);
+        QVERIFY(panel->hasCurrentItem(false));
+        QCOMPARE(panel->focusedView(), view); // the selection search finds it
+        panel->folderTree()->setCurrentFolder(22);
+        QCOMPARE(panel->targetFolder(false, false, false), LarkGid(22));
+
+        QCOMPARE(panel->notepadIdentity(view), &host.notepads[1]);
+        view->setProperty("larkNotepadIndex", 3);
+        QCOMPARE(panel->notepadIdentity(view), &host.notepads[3]);
+        view->setProperty("larkNotepadIndex", 7); // out of range: the current tab's
+        QCOMPARE(panel->notepadIdentity(view), &host.notepads[1]);
+        QCOMPARE(panel->notepadIdentity(nullptr), nullptr);
+        host.current = -1;
+        QCOMPARE(panel->notepadIdentity(view), nullptr);
     }
 
     void samePanelModeDoesNothing()
