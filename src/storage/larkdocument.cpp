@@ -65,13 +65,11 @@ void LarkDocument::close()
 void LarkDocument::recordChange(const LarkModel &before)
 {
     m_lastChange = LarkChange::between(before, model);
-    ++m_changeSerial;
 }
 
 void LarkDocument::recordEverythingChanged()
 {
     m_lastChange = LarkChange::everythingChanged();
-    ++m_changeSerial;
 }
 
 void LarkDocument::installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapshot)

@@ -169,10 +169,6 @@ public:
     // next edit commits. Opening, reloading and closing record "everything
     // changed"; an edit refused or rolled back leaves the record alone.
     const LarkChange &lastChange() const { return m_lastChange; }
-    // Grows with every new record, so that a reader can tell a new edit from a
-    // dataChanged() announced after a direct write of the model, which leaves
-    // the record of the edit before.
-    quint64 changeSerial() const { return m_changeSerial; }
 
     // ---- edits and undo ---------------------------------------------------------
     // Runs edit (which writes through db and changes model) as one transaction.
@@ -337,7 +333,6 @@ private:
     bool updateItemFromSnapshot(const LarkNode &now, const LarkNode &was);
 
     LarkChange m_lastChange;
-    quint64 m_changeSerial = 0;
 
 signals:
     // The model changed after an edit was written; views refresh from it,

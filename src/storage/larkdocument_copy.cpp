@@ -323,7 +323,6 @@ bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepa
     } else {
         m_lastChange = LarkChange();
         m_lastChange.notepadsChanged = true;
-        ++m_changeSerial;
     }
     clearUndoSnapshot();
     return true;

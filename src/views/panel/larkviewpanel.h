@@ -266,6 +266,6 @@ private:
     bool m_refreshQueued = false;
     bool m_refreshPendingWhileHidden = false;
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
-    quint64 m_shownChangeSerial = 0; // the document's edit record the views last caught up with
+    QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
 };

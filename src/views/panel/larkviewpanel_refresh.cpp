@@ -7,6 +7,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+namespace {
+
+constexpr LarkGid AppointmentsFolder = 4;
+
+} // namespace
+
 // ---- modes and shown folders ----------------------------------------------------------
 
 void LarkViewPanel::setPanelMode(int mode)
@@ -22,9 +28,7 @@ void LarkViewPanel::setPanelMode(int mode)
         m_mainView->refresh();
 
     QSet<LarkGid> marks;
-    if (mode == PanelCalendar) {
-        marks = panelFolderSet(m_shownFolders);
-    } else if (mode == PanelPhonebook) {
+    if (mode == PanelPhonebook) {
         LarkGid folder = m_mainView->primaryFolder();
         if (folder == 0 && m_document)
             folder = m_document->model.phonebookFolderGid();
@@ -44,7 +48,7 @@ QSet<LarkGid> LarkViewPanel::panelFolderSet(const QList<LarkGid> &folders) const
 {
     QSet<LarkGid> set;
     if (m_panelMode == PanelCalendar) {
-        set.insert(4);
+        set.insert(AppointmentsFolder);
         if (m_document)
             for (LarkGid g : m_document->model.ticklerFolderGids())
                 set.insert(g);
@@ -99,7 +103,7 @@ void LarkViewPanel::refreshAll()
     m_refreshPendingWhileHidden = false;
     m_changesSinceRefresh = 0;
     if (m_document)
-        m_shownChangeSerial = m_document->changeSerial();
+        m_shownWritten = m_document->lastChange().itemsWritten;
     if (isFolderPanelVisible())
         m_folderTree->reload();
     switch (m_panelMode) {
@@ -174,15 +178,24 @@ bool keepsRowShape(const LarkOutlineView &view, const LarkNode *was, const LarkN
     return true;
 }
 
+// Whether two sets are one shared copy of their data, not merely equal.
+bool sharesData(const QSet<LarkGid> &a, const QSet<LarkGid> &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && &*a.constBegin() == &*b.constBegin();
+}
+
 } // namespace
 
 bool LarkViewPanel::refreshChangedRows()
 {
     // A record the views have caught up with already was not written by a new
-    // edit: whoever announced this change wrote the model directly.
+    // edit: whoever announced this change wrote the model directly. The panel
+    // keeps a shared copy of the written items of the record it caught up
+    // with, so a new record is one whose set is not that same data (its
+    // memory cannot be the old set's while the panel holds that).
     const LarkChange &change = m_document->lastChange();
-    const bool fresh = m_document->changeSerial() != m_shownChangeSerial;
-    m_shownChangeSerial = m_document->changeSerial();
+    const bool fresh = !change.itemsWritten.isEmpty() && !sharesData(m_shownWritten, change.itemsWritten);
+    m_shownWritten = change.itemsWritten;
     m_changesSinceRefresh = 0;
     if (!fresh || change.everything || change.structureMoved || change.notepadsChanged
         || !change.itemsInserted.isEmpty() || !change.itemsRemoved.isEmpty() || !change.folders.isEmpty()

@@ -13,11 +13,13 @@
 #include "views/window/larknotepadbar.h"
 
 #include <QLayout>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -133,6 +135,42 @@ private slots:
         DropDownButton button(caption);
         QVERIFY(button.arrowWidth() >= 14);
         QCOMPARE(button.width(), button.arrowWidth() + QFontMetrics(button.font()).horizontalAdvance(measured) + 18);
+    }
+
+    // A press opens the folder menu just below the button, which stays sunken
+    // until the menu closes; the edit-mode strip stands in for the spacer while
+    // the folder window edits folders.
+    void folderMenuAndEditStrip()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        DropDownButton *button = panel.folderMenuButton();
+        panel.folderMenu()->addAction(QStringLiteral("Entry"));
+        bool pressedWhileOpen = false;
+        QPoint menuAt;
+        QTimer::singleShot(50, &panel, [&] {
+            pressedWhileOpen = button->isPressed();
+            menuAt = panel.folderMenu()->pos();
+            panel.folderMenu()->close();
+        });
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(pressedWhileOpen);
+        QCOMPARE(menuAt, button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(!button->isPressed());
+
+        QWidget *strip = nullptr;
+        for (QWidget *w : panel.folderPanelHeader()->findChildren<QWidget *>())
+            if (w->styleSheet().startsWith(QStringLiteral("background: #")))
+                strip = w;
+        QVERIFY(strip);
+        QVERIFY(strip->isHidden());
+        panel.folderTree()->setEditMode(true);
+        QVERIFY(!strip->isHidden());
+        panel.folderTree()->setEditMode(false);
+        QVERIFY(strip->isHidden());
     }
 
     void splitterKeepsFolderWidthWhenGrowing()
