@@ -87,6 +87,9 @@ public:
     // The main surface of the current mode: the phone-book view in mode 2 once
     // it exists, else the main view.
     LarkGridCore *currentView() const;
+    // Refreshes the current view and returns the view whose rows hold the
+    // item after an insert: the current view while the panel has no calendar.
+    LarkGridCore *viewShowingItem(LarkGid gid);
     // The view of this panel the user is working in; falls back to currentView.
     LarkGridCore *focusedView() const;
     // The view that last reported a selection or a column-title click.

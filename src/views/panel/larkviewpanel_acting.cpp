@@ -32,6 +32,15 @@ LarkNotepad *LarkViewPanel::notepadIdentity(LarkGridCore *view) const
     return host->hostOpenNotepad(host->hostCurrentNotepadIndex());
 }
 
+LarkGridCore *LarkViewPanel::viewShowingItem(LarkGid gid)
+{
+    Q_UNUSED(gid);
+    LarkGridCore *view = currentView();
+    if (view)
+        view->refresh();
+    return view;
+}
+
 PanelEditContext LarkViewPanel::editContext(bool useFocusedView) const
 {
     PanelEditContext context;
