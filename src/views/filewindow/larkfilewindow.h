@@ -2,6 +2,7 @@
 
 #include "model/larkgid.h"
 #include "storage/larknotepad.h"
+#include "views/panel/larknotepadhost.h"
 
 #include <QHash>
 #include <QList>
@@ -24,7 +25,7 @@ class QStackedWidget;
 // The view state (tab placement, folder window, tickler-on-top, the last
 // active notepad) lives in the document's metadata and is written whenever it
 // changes; the collapsed folders live in an INI file beside the document.
-class LarkFileWindow : public QWidget
+class LarkFileWindow : public QWidget, public LarkNotepadHost
 {
     Q_OBJECT
 public:
@@ -75,6 +76,8 @@ public:
     const QList<LarkNotepad> &openNotepads() const { return m_openNotepads; }
     // Every notepad of the document: the open ones, then the hidden ones.
     const QList<LarkNotepad> &allNotepads() const { return m_allNotepads; }
+    QList<LarkNotepad> &allNotepads() override { return m_allNotepads; }
+    LarkNotepad *openNotepadAt(int index) override;
     // The notepad manager edits the whole list and then calls replaceNotepads.
     void setAllNotepads(const QList<LarkNotepad> &notepads) { m_allNotepads = notepads; }
     // The panel of open notepad index, null when not built or out of range.
@@ -82,7 +85,7 @@ public:
     const QList<LarkViewPanel *> &panels() const { return m_panels; }
 
     LarkViewPanel *currentViewPanel() const;
-    int currentNotepadIndex() const;
+    int currentNotepadIndex() const override;
     QString notepadName(int index) const;
     // Through the tab bar, which emits the tab signals. Out of range: nothing.
     void setCurrentNotepadIndex(int index);
@@ -117,7 +120,8 @@ public:
     // Writes every notepad: the open ones in tab order, then the others. On a
     // failure the lists in memory stay, the failure is logged and reported
     // through statusMessage, and error (when given) says why.
-    bool saveNotepads(QString *error = nullptr);
+    bool saveNotepads(QString *error);
+    bool saveNotepads() override { return saveNotepads(nullptr); }
 
     // ---- view state ---------------------------------------------------------------
     int notepadPosition() const { return m_notepadPosition; }
@@ -150,6 +154,12 @@ signals:
 public slots:
     void onNotepadTabChanged(int index);
 
+protected:
+    // A window closed while its file is still open (its host did not run the
+    // close sequence first) saves its notepads and closes the file itself, so
+    // the view state is never lost with the window.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     const LarkOptions *hostOptions() const;
     // Writes a view-state key; a failure is logged and reported, never fatal.
@@ -159,8 +169,10 @@ private:
     void dropPanels();
     void placeBarOn(LarkViewPanel *panel);
     void applyFolderPanel(LarkViewPanel *panel);
-    void applyNotepadToView(LarkViewPanel *panel, const LarkNotepad &notepad, int index);
-    void refreshTabsAndTitles();
+    void setTitlesOfBuiltPanels();
+    // Selects tab index through the bar and runs the tab change even when the
+    // bar already had that index (and so emitted nothing).
+    void selectTab(int index);
 
     LarkDocument *m_document = nullptr;
     QStackedWidget *m_stack = nullptr;
@@ -172,4 +184,5 @@ private:
     QList<LarkNotepad> m_openNotepads;
     QList<LarkViewPanel *> m_panels;
     QList<LarkNotepad> m_allNotepads;
+    LarkViewPanel *m_defaultPanel = nullptr; // shown while no notepad has a tab
 };

@@ -7,6 +7,7 @@
 #include "storage/larkdocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -139,7 +140,14 @@ bool LarkFileWindow::saveFolderState()
 {
     if (m_filePath.isEmpty() || !m_document)
         return false;
-    QSettings ini(folderStateFilePath(m_filePath), QSettings::IniFormat);
+    const QString path = folderStateFilePath(m_filePath);
+    {
+        // A damaged file would refuse every later write: it is replaced.
+        QSettings existing(path, QSettings::IniFormat);
+        if (existing.status() == QSettings::FormatError)
+            QFile::remove(path);
+    }
+    QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("FolderCollapsed"));
     ini.remove(QString());
     for (auto it = m_document->model.folders.cbegin(); it != m_document->model.folders.cend(); ++it)
@@ -147,9 +155,19 @@ bool LarkFileWindow::saveFolderState()
             ini.setValue(QString::number(it.key()), true);
     ini.endGroup();
     ini.sync();
-    if (ini.status() != QSettings::NoError) {
+    // With nothing collapsed there is nothing to write, but the file still
+    // records that the state was saved.
+    // A format error belongs to the damaged file that was read before; only a
+    // refused write counts.
+    const bool written = ini.status() != QSettings::AccessError;
+    if (written && !QFileInfo::exists(path)) {
+        QFile empty(path);
+        if (!empty.open(QIODevice::WriteOnly))
+            qInfo("[view state] could not create %s", qUtf8Printable(path));
+    }
+    if (!written) {
         // Only the tree's look is lost; opening and closing go on.
-        qInfo("[view state] could not write %s", qUtf8Printable(ini.fileName()));
+        qInfo("[view state] could not write %s", qUtf8Printable(path));
         return false;
     }
     return true;
