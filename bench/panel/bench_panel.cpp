@@ -65,16 +65,27 @@ void BM_ShowNotebookToFirstFrame(benchmark::State &state)
 {
     LarkDocument &doc = document();
     QImage frame(1100, 840, QImage::Format_ARGB32_Premultiplied);
+    // By the time a user shows a tab the main window has painted: fonts and
+    // the paint engine are warm. The document's rows are not.
+    {
+        LarkViewPanel empty(nullptr);
+        empty.resize(1100, 840);
+        paintFrame(empty, frame);
+    }
     std::vector<double> ms;
     int rows = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         auto panel = showNotebook(doc);
+        const double built = msSince(start);
         paintFrame(*panel, frame);
         ms.push_back(msSince(start));
+        if (ms.size() == 1) {
+            state.counters["first_ms"] = ms.front();
+            state.counters["first_paint_ms"] = ms.front() - built;
+        }
         rows = panel->mainView()->rowCount();
     }
-    state.counters["first_ms"] = ms.front();
     state.counters["rows"] = rows;
     reportMedian(state, ms);
 }
@@ -124,24 +135,29 @@ void BM_RefreshAndRepaintAfterEdit(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshAndRepaintAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Heap given back when the shown rows go: the grid's row list, index, heights
-// and tops and the outline view's row information and numbering together.
+// Heap taken when the Notebook's rows come: the grid's row list, index,
+// heights and tops and the outline view's row information and numbering
+// together, measured from a panel that shows nothing yet.
 void BM_BytesPerShownRow(benchmark::State &state)
 {
     LarkDocument &doc = document();
     double perRow = 0;
     for (auto _ : state) {
-        auto panel = showNotebook(doc);
+        auto panel = std::make_unique<LarkViewPanel>(&doc);
+        panel->resize(1100, 840);
+        LarkViewPanel::applyNotepadColumns(panel->mainView(), notebook());
         QImage frame(panel->size(), QImage::Format_ARGB32_Premultiplied);
         paintFrame(*panel, frame);
-        const int rows = std::max(1, panel->mainView()->rowCount());
+        if (panel->mainView()->rowCount() != 0) {
+            state.SkipWithError("the empty panel shows rows");
+            break;
+        }
         malloc_trim(0);
         const size_t before = mallinfo2().uordblks;
-        panel->setShowAllWithoutFolder(false);
-        panel->refreshAll();
-        malloc_trim(0);
+        panel->setShowAllWithoutFolder(true);
+        paintFrame(*panel, frame);
         const size_t after = mallinfo2().uordblks;
-        perRow = (double(before) - double(after)) / rows;
+        perRow = (double(after) - double(before)) / std::max(1, panel->mainView()->rowCount());
     }
     state.counters["bytes_per_row"] = perRow;
 }

@@ -13,12 +13,16 @@ class LarkNotepadHost
 public:
     virtual ~LarkNotepadHost() = default;
 
-    // Every notepad of the document, hidden ones included, in stored order.
-    virtual QList<LarkNotepad> &allNotepads() = 0;
+    // The names differ from the window's own accessors so that a window can
+    // implement them beside those.
+    //
+    // Every notepad of the document, hidden ones included, searched by name.
+    virtual QList<LarkNotepad> &hostNotepads() = 0;
     // The index of the shown tab among the open notepads, -1 for none.
-    virtual int currentNotepadIndex() const = 0;
-    // The notepad at an index among the open (shown) notepads, null outside.
-    virtual LarkNotepad *openNotepadAt(int index) = 0;
+    virtual int hostCurrentNotepadIndex() const = 0;
+    // The record of the notepad at an index among the open (tabbed) notepads,
+    // whose layout changes are to be kept; null outside the list.
+    virtual LarkNotepad *hostOpenNotepad(int index) = 0;
     // Writes the notepads; false when the file refused (nothing changed then).
-    virtual bool saveNotepads() = 0;
+    virtual bool hostSaveNotepads() = 0;
 };

@@ -7,6 +7,7 @@
 #include "views/panel/frame3dbutton.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/window/larkfoldertree.h"
+#include "views/window/larknotepadbar.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -156,7 +157,7 @@ void LarkViewPanel::buildViewArea()
 
 void LarkViewPanel::wireMainView()
 {
-    setupOutlineView(m_mainView, [](LarkNotepadHost *host) { return host ? host->currentNotepadIndex() : -1; });
+    setupOutlineView(m_mainView, [](LarkNotepadHost *host) { return host ? host->hostCurrentNotepadIndex() : -1; });
     // The close button of the first folder header takes that folder out of the notepad.
     connect(m_mainView, &LarkGridCore::headerCloseClicked, this, [this] {
         if (const LarkGid folder = m_mainView->primaryFolder())
@@ -297,8 +298,64 @@ void LarkViewPanel::resizeEvent(QResizeEvent *event)
     }
 }
 
+namespace {
+
+// Takes a widget out of whichever box layout inside its parent holds it.
+bool takeFromLayout(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            delete layout->takeAt(i);
+            return true;
+        }
+        if (takeFromLayout(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void LarkViewPanel::placeNotepadBar(LarkNotepadBar *bar, bool top)
 {
-    Q_UNUSED(bar);
-    Q_UNUSED(top);
+    if (!bar)
+        return;
+    if (bar->sideMode()) {
+        // The tabs run down both sides of the view row.
+        NotepadStrip *leading = bar->leadingStrip();
+        NotepadStrip *trailing = bar->trailingStrip();
+        for (NotepadStrip *strip : {leading, trailing}) {
+            if (!strip)
+                continue;
+            if (strip->parentWidget())
+                takeFromLayout(strip->parentWidget()->layout(), strip);
+            strip->setParent(m_viewArea);
+        }
+        if (leading)
+            m_viewAreaLayout->insertWidget(0, leading);
+        if (trailing)
+            m_viewAreaLayout->addWidget(trailing);
+        for (NotepadStrip *strip : {leading, trailing})
+            if (strip)
+                strip->show();
+        m_mainView->update();
+        return;
+    }
+    // A new parent hides a widget; the bar keeps whatever the window made it.
+    const bool shown = !bar->isHidden();
+    if (bar->parentWidget())
+        takeFromLayout(bar->parentWidget()->layout(), bar);
+    bar->setAtTop(top);
+    bar->setParent(m_viewColumn);
+    if (top)
+        m_viewColumnLayout->insertWidget(0, bar);
+    else
+        m_viewColumnLayout->addWidget(bar);
+    bar->scrollBy(-bar->scrollOffset());
+    bar->setVisible(shown);
+    bar->update();
+    m_mainView->update();
 }

@@ -40,6 +40,18 @@ enum LarkPanelMode : int {
     PanelSpecial = 5,
 };
 
+// What a folder command acts on, taken from one view of a panel (gids 0 for
+// none).
+struct PanelEditContext
+{
+    LarkGridCore *view = nullptr;
+    LarkGid currentItem = 0;
+    LarkGid folder = 0;              // the pending insert folder, else the folder window's
+    LarkGid pendingInsertFolder = 0; // the folder of a header row made current
+    LarkGid folderTreeFolder = 0;
+    LarkGid columnFolder = 0;        // the folder of the current column, not the item column
+};
+
 // One notepad of an open document: the folder panel (a header with the close
 // notch and the "Folder" menu button above the folder window) beside the view
 // area, whose stack starts with the notepad's main outline view. The panel
@@ -79,6 +91,17 @@ public:
     LarkGridCore *focusedView() const;
     // The view that last reported a selection or a column-title click.
     LarkGridCore *lastFocusedView() const;
+    // The notepad record that keeps a view's columns and colours: the open
+    // notepad of the view's "larkNotepadIndex" when that is in range, else the
+    // host's current tab; null without a host or tab.
+    LarkNotepad *notepadIdentity(LarkGridCore *view) const;
+    PanelEditContext editContext(bool useFocusedView) const;
+    // The context's folder; else, when asked, the current column's folder;
+    // else, when asked, the view's primary folder; else 0.
+    LarkGid targetFolder(bool usePrimaryFolder, bool useColumnFolder, bool useFocusedView) const;
+    bool hasCurrentItem(bool useFocusedView) const;
+    // The folder of the header row current in a view, 0 while an item row is.
+    static LarkGid pendingInsertFolder(const LarkGridCore *view);
 
     // ---- what the panel shows ------------------------------------------------------
     int panelMode() const { return m_panelMode; }
@@ -151,6 +174,19 @@ public:
     // The outline level styles the main view was given (the file-wide ones
     // unless notepad 0 has its own).
     const QList<OutlineLevelStyle> &outlineLevelStyles() const { return m_outlineStyles; }
+    // ---- per-view connections, each made once per view ------------------------------
+    // Collapsing or expanding an item in the view is written to the file at
+    // once; a refused write puts the flag back and says so.
+    void wireCollapsePersistence(LarkOutlineView *view);
+    // Items dragged from one folder section into another move between the
+    // folders' lists.
+    void onItemsMovedToFolder(LarkOutlineView *view, LarkGid sourceFolder, LarkGid targetFolder,
+                              const QList<LarkGid> &items, LarkGid insertAfter);
+    // Items of another view dropped onto a folder of this one join that folder
+    // (an item dropped with its ancestor takes the value through the ancestor).
+    void onItemsLinkedToFolder(LarkOutlineView *view, LarkGid targetFolder, const QList<LarkGid> &items,
+                               LarkGid targetItem, LarkGid sourceFolder);
+
     // The item whose editor was open when a wheel scroll of the main view began.
     LarkGid wheelEditItem() const { return m_wheelEditItem; }
 
@@ -175,6 +211,9 @@ signals:
     // The user moved the folder panel's splitter: the width to remember as the
     // folder list width (capped at 60% of the splitter).
     void folderPanelWidthChanged(int width);
+    // A short message for the status bar, such as a display state that could
+    // not be saved.
+    void statusMessage(const QString &text, int timeoutMs);
 
 public slots:
     void onDocumentDataChanged();
@@ -190,10 +229,12 @@ private:
     void wireMainView();
     void attachDocument();
     void runQueuedRefresh();
+    bool refreshChangedRows();
     void applyFolderPanelWidth(int width);
     QSet<LarkGid> panelFolderSet(const QList<LarkGid> &folders) const;
     void onViewColumnOrderChanged(LarkOutlineView *view);
     void onViewColumnExpansionChanged(LarkOutlineView *view);
+    void onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bool collapsed);
 
     LarkDocument *m_document = nullptr;
     int m_panelMode = PanelNotepad;
@@ -224,6 +265,7 @@ private:
     bool m_splitterSized = false;
     bool m_refreshQueued = false;
     bool m_refreshPendingWhileHidden = false;
+    int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
+    QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
-    QWidget *m_notepadBar = nullptr; // the bar placed into the view area, if any
 };

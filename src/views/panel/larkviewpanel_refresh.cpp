@@ -7,6 +7,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+namespace {
+
+constexpr LarkGid AppointmentsFolder = 4;
+
+} // namespace
+
 // ---- modes and shown folders ----------------------------------------------------------
 
 void LarkViewPanel::setPanelMode(int mode)
@@ -22,9 +28,7 @@ void LarkViewPanel::setPanelMode(int mode)
         m_mainView->refresh();
 
     QSet<LarkGid> marks;
-    if (mode == PanelCalendar) {
-        marks = panelFolderSet(m_shownFolders);
-    } else if (mode == PanelPhonebook) {
+    if (mode == PanelPhonebook) {
         LarkGid folder = m_mainView->primaryFolder();
         if (folder == 0 && m_document)
             folder = m_document->model.phonebookFolderGid();
@@ -44,7 +48,7 @@ QSet<LarkGid> LarkViewPanel::panelFolderSet(const QList<LarkGid> &folders) const
 {
     QSet<LarkGid> set;
     if (m_panelMode == PanelCalendar) {
-        set.insert(4);
+        set.insert(AppointmentsFolder);
         if (m_document)
             for (LarkGid g : m_document->model.ticklerFolderGids())
                 set.insert(g);
@@ -97,6 +101,9 @@ void LarkViewPanel::syncFolderTree()
 void LarkViewPanel::refreshAll()
 {
     m_refreshPendingWhileHidden = false;
+    m_changesSinceRefresh = 0;
+    if (m_document)
+        m_shownWritten = m_document->lastChange().itemsWritten;
     if (isFolderPanelVisible())
         m_folderTree->reload();
     switch (m_panelMode) {
@@ -121,6 +128,7 @@ bool LarkViewPanel::takeRefreshPending()
 
 void LarkViewPanel::onDocumentDataChanged()
 {
+    ++m_changesSinceRefresh;
     if (!isVisible()) {
         m_refreshPendingWhileHidden = true;
         return;
@@ -134,10 +142,86 @@ void LarkViewPanel::onDocumentDataChanged()
 void LarkViewPanel::runQueuedRefresh()
 {
     m_refreshQueued = false;
-    if (isVisible())
-        refreshAll();
-    else
+    if (!isVisible()) {
         m_refreshPendingWhileHidden = true;
+        return;
+    }
+    // One edit that rewrote shown items in place repaints those rows; every
+    // other change (or several in one turn, whose records but the last are
+    // gone) rebuilds the rows.
+    if (m_changesSinceRefresh == 1 && m_document && refreshChangedRows())
+        return;
+    refreshAll();
+}
+
+namespace {
+
+// Whether an item still takes the same rows and numbering as before: its place
+// in the outline, its blankness, label marks, collapse state and which folders
+// hold a non-blank value for it are unchanged.
+bool keepsRowShape(const LarkOutlineView &view, const LarkNode *was, const LarkNode *now)
+{
+    if (!was || !now)
+        return false;
+    if (was->par != now->par || was->lvl != now->lvl || was->collapsed != now->collapsed
+        || was->skipLabel != now->skipLabel || was->restartSequence != now->restartSequence)
+        return false;
+    if (view.isBlankItem(was->gid, was) != view.isBlankItem(now->gid, now))
+        return false;
+    if (was->folderValues.size() != now->folderValues.size())
+        return false;
+    for (auto a = was->folderValues.constBegin(), b = now->folderValues.constBegin();
+         a != was->folderValues.constEnd(); ++a, ++b) {
+        if (a.key() != b.key() || LarkModel::isBlankValue(a.value()) != LarkModel::isBlankValue(b.value()))
+            return false;
+    }
+    return true;
+}
+
+// Whether two sets are one shared copy of their data, not merely equal.
+bool sharesData(const QSet<LarkGid> &a, const QSet<LarkGid> &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && &*a.constBegin() == &*b.constBegin();
+}
+
+} // namespace
+
+bool LarkViewPanel::refreshChangedRows()
+{
+    // A record the views have caught up with already was not written by a new
+    // edit: whoever announced this change wrote the model directly. The panel
+    // keeps a shared copy of the written items of the record it caught up
+    // with, so a new record is one whose set is not that same data (its
+    // memory cannot be the old set's while the panel holds that).
+    const LarkChange &change = m_document->lastChange();
+    const bool fresh = !change.itemsWritten.isEmpty() && !sharesData(m_shownWritten, change.itemsWritten);
+    m_shownWritten = change.itemsWritten;
+    m_changesSinceRefresh = 0;
+    if (!fresh || change.everything || change.structureMoved || change.notepadsChanged
+        || !change.itemsInserted.isEmpty() || !change.itemsRemoved.isEmpty() || !change.folders.isEmpty()
+        || !change.folderLists.isEmpty())
+        return false;
+    if (m_panelMode != PanelNotepad && m_panelMode != PanelNotepadAlt)
+        return false;
+    LarkOutlineView *view = m_mainView;
+    // Sorted or filtered rows may move or go with any text.
+    if (view->sortMode() != 0 || view->sortFolder() != 0 || view->filterActive() || view->hasRowPredicate()
+        || !view->quickFilterText().isEmpty())
+        return false;
+    // The state before the edit is the undo snapshot; without it, or when it
+    // does not hold an item, nothing tells what the row looked like.
+    if (!m_document->undoAvailable)
+        return false;
+    const LarkModel &before = m_document->undoSnapshot.model;
+    const LarkModel &now = m_document->model;
+    for (LarkGid gid : change.itemsWritten)
+        if (!keepsRowShape(*view, before.item(gid), now.item(gid)))
+            return false;
+    for (LarkGid gid : change.itemsWritten)
+        if (view->rowOf(gid) >= 0)
+            view->invalidateItemRow(gid);
+    view->update();
+    return true;
 }
 
 void LarkViewPanel::showEvent(QShowEvent *event)

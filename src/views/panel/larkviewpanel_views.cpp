@@ -3,6 +3,7 @@
 #include "storage/larkdocument.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
+#include "views/window/notepadgrid.h"
 
 #include <algorithm>
 
@@ -75,6 +76,7 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
     applyStandardOutlinePresentation(view);
     if (m_document)
         view->setModel(&m_document->model);
+    wireCollapsePersistence(view);
     // The layout signals keep the notepad's record in step with the view.
     if (notepadIndex)
         new NotepadIndexOfView(std::move(notepadIndex), view);
@@ -109,7 +111,7 @@ LarkNotepad *LarkViewPanel::notepadOfView(LarkOutlineView *view) const
     if (!host || !view)
         return nullptr;
     const NotepadIndexOfView *holder = notepadIndexOf(view);
-    return holder ? host->openNotepadAt(holder->indexOf(host)) : nullptr;
+    return holder ? host->hostOpenNotepad(holder->indexOf(host)) : nullptr;
 }
 
 LarkNotepad *LarkViewPanel::notepadByName(const QString &name, bool byPart) const
@@ -117,7 +119,7 @@ LarkNotepad *LarkViewPanel::notepadByName(const QString &name, bool byPart) cons
     LarkNotepadHost *host = notepadHost();
     if (!host)
         return nullptr;
-    for (LarkNotepad &n : host->allNotepads()) {
+    for (LarkNotepad &n : host->hostNotepads()) {
         if (byPart ? n.name.contains(name, Qt::CaseInsensitive) : n.name.compare(name, Qt::CaseInsensitive) == 0)
             return &n;
     }
@@ -141,69 +143,21 @@ bool LarkViewPanel::applyNotepadColumns(LarkOutlineView *view, const LarkNotepad
 {
     if (!view || notepad.columns.isEmpty())
         return false;
-    QList<GridColumn> columns;
-    GridColumn item;
-    item.width = notepad.itemWidthPx;
-    columns.append(item);
-    QSet<LarkGid> expanded;
-    for (const NotepadColumn &c : notepad.columns) {
-        GridColumn g;
-        g.folderGid = qint64(c.folderGid);
-        g.width = c.widthPx;
-        g.displayMode = c.displayMode;
-        g.sortMode = c.sortMode;
-        g.wordWrap = c.wordWrap;
-        g.ganttStartFolder = c.ganttStartFolder;
-        g.ganttEndFolder = c.ganttEndFolder;
-        g.ganttChartStart = c.ganttChartStart;
-        g.ganttChartEnd = c.ganttChartEnd;
-        g.ganttBarColor = c.ganttBarColor;
-        columns.append(g);
-        if (c.expanded)
-            expanded.insert(c.folderGid);
-    }
-    view->setColumns(columns);
-    view->setExpandedColumns(expanded);
+    ::applyNotepadColumns(view, notepad);
     return true;
 }
 
 void LarkViewPanel::captureNotepadColumns(const LarkOutlineView *view, LarkNotepad &notepad)
 {
-    if (!view)
-        return;
-    QList<NotepadColumn> columns;
-    for (const GridColumn &g : view->columns()) {
-        if (g.folderGid == GridColumn::ItemColumn) {
-            notepad.itemWidthPx = g.width;
-            continue;
-        }
-        if (!g.isFolderColumn())
-            continue;
-        NotepadColumn c;
-        c.folderGid = quint64(g.folderGid);
-        c.widthPx = g.width;
-        c.expanded = view->expandedColumns().contains(c.folderGid);
-        c.displayMode = g.displayMode;
-        c.sortMode = g.sortMode;
-        c.wordWrap = g.wordWrap;
-        c.ganttStartFolder = g.ganttStartFolder;
-        c.ganttEndFolder = g.ganttEndFolder;
-        c.ganttChartStart = g.ganttChartStart;
-        c.ganttChartEnd = g.ganttChartEnd;
-        c.ganttBarColor = g.ganttBarColor;
-        columns.append(c);
-    }
-    notepad.columns = columns;
+    if (view)
+        ::captureNotepadColumns(view->columns(), view, notepad);
 }
 
 void LarkViewPanel::applyNotepadColors(LarkOutlineView *view, const LarkNotepad &notepad, bool force)
 {
     if (!view)
         return;
-    if (notepad.bgColor.isValid() || force)
-        view->setBackgroundColor(notepad.bgColor);
-    if (notepad.gridColor.isValid() || force)
-        view->setGridLineColor(notepad.gridColor);
+    applyColorsTo(notepad, view, QColor(), force);
     view->update();
 }
 
@@ -213,7 +167,7 @@ void LarkViewPanel::onViewColumnOrderChanged(LarkOutlineView *view)
     if (!notepad)
         return;
     captureNotepadColumns(view, *notepad);
-    notepadHost()->saveNotepads();
+    notepadHost()->hostSaveNotepads();
 }
 
 void LarkViewPanel::onViewColumnExpansionChanged(LarkOutlineView *view)
@@ -223,7 +177,7 @@ void LarkViewPanel::onViewColumnExpansionChanged(LarkOutlineView *view)
         return;
     for (NotepadColumn &c : notepad->columns)
         c.expanded = view->expandedColumns().contains(c.folderGid);
-    notepadHost()->saveNotepads();
+    notepadHost()->hostSaveNotepads();
 }
 
 // ---- folder lookups ------------------------------------------------------------------------

@@ -10,12 +10,16 @@
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
+#include "views/window/larknotepadbar.h"
 
+#include <QLayout>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,13 +33,13 @@ public:
     int current = 0;
     int saves = 0;
 
-    QList<LarkNotepad> &allNotepads() override { return notepads; }
-    int currentNotepadIndex() const override { return current; }
-    LarkNotepad *openNotepadAt(int index) override
+    QList<LarkNotepad> &hostNotepads() override { return notepads; }
+    int hostCurrentNotepadIndex() const override { return current; }
+    LarkNotepad *hostOpenNotepad(int index) override
     {
         return index >= 0 && index < notepads.size() ? &notepads[index] : nullptr;
     }
-    bool saveNotepads() override
+    bool hostSaveNotepads() override
     {
         ++saves;
         return true;
@@ -50,7 +54,8 @@ NotepadColumn column(quint64 folder, int width)
     return c;
 }
 
-constexpr LarkGid CheckFolder = 34; // a check-mark folder of every new document
+// Check-mark folders of every new document.
+constexpr LarkGid CheckFolder = 34;
 
 } // namespace
 
@@ -61,6 +66,7 @@ class TestLarkViewPanel : public QObject
     QTemporaryDir m_dir;
     int m_fileNumber = 0;
     std::unique_ptr<LarkDocument> m_doc;
+    QString m_path; // the file of m_doc
 
     // A new document whose check-mark folder holds a three-level outline:
     // Alpha (Beta (Gamma)), Delta.
@@ -68,6 +74,7 @@ class TestLarkViewPanel : public QObject
     {
         m_doc = std::make_unique<LarkDocument>();
         const QString path = m_dir.filePath(QStringLiteral("panel%1.lkb").arg(++m_fileNumber));
+        m_path = path;
         if (!m_doc->createNew(path, QStringLiteral("en")))
             qFatal("cannot create %s", qPrintable(path));
         const LarkGid alpha = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Alpha"));
@@ -128,6 +135,42 @@ private slots:
         DropDownButton button(caption);
         QVERIFY(button.arrowWidth() >= 14);
         QCOMPARE(button.width(), button.arrowWidth() + QFontMetrics(button.font()).horizontalAdvance(measured) + 18);
+    }
+
+    // A press opens the folder menu just below the button, which stays sunken
+    // until the menu closes; the edit-mode strip stands in for the spacer while
+    // the folder window edits folders.
+    void folderMenuAndEditStrip()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        DropDownButton *button = panel.folderMenuButton();
+        panel.folderMenu()->addAction(QStringLiteral("Entry"));
+        bool pressedWhileOpen = false;
+        QPoint menuAt;
+        QTimer::singleShot(50, &panel, [&] {
+            pressedWhileOpen = button->isPressed();
+            menuAt = panel.folderMenu()->pos();
+            panel.folderMenu()->close();
+        });
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(pressedWhileOpen);
+        QCOMPARE(menuAt, button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(!button->isPressed());
+
+        QWidget *strip = nullptr;
+        for (QWidget *w : panel.folderPanelHeader()->findChildren<QWidget *>())
+            if (w->styleSheet().startsWith(QStringLiteral("background: #")))
+                strip = w;
+        QVERIFY(strip);
+        QVERIFY(strip->isHidden());
+        panel.folderTree()->setEditMode(true);
+        QVERIFY(!strip->isHidden());
+        panel.folderTree()->setEditMode(false);
+        QVERIFY(strip->isHidden());
     }
 
     void splitterKeepsFolderWidthWhenGrowing()
@@ -247,6 +290,200 @@ private slots:
         QVERIFY(doc.setCheckMark(eta, CheckFolder, true));
         panel.show();
         QTRY_COMPARE(panel.mainView()->rowCount(), rows + 3);
+    }
+
+    // Edits reach the rows and their numbering whether the panel repaints the
+    // edited rows only or rebuilds: a text edit in place, an item turning blank
+    // (its number goes to the items after it), two edits in one turn, and a
+    // model changed directly with no new edit record.
+    void refreshFollowsEdits()
+    {
+        LarkDocument &doc = newDocument();
+        const LarkGid delta = gidOf(QStringLiteral("Delta"));
+        const LarkGid epsilon = doc.insertItem(delta, LarkDocument::InsertPlace::After, QStringLiteral("Epsilon"));
+        const LarkGid zeta = doc.insertItem(epsilon, LarkDocument::InsertPlace::After, QStringLiteral("Zeta"));
+        LarkViewPanel panel(&doc);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setShowAllWithoutFolder(true);
+        panel.refreshAll();
+        LarkOutlineView *view = panel.mainView();
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 4. "));
+
+        QVERIFY(doc.setItemText(zeta, QStringLiteral("Zeta, longer")));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 4. "));
+
+        QVERIFY(doc.setItemText(epsilon, QString()));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->outlineLabelFor(epsilon), QString());
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 3. "));
+
+        QVERIFY(doc.setItemText(epsilon, QStringLiteral("Epsilon")));
+        QVERIFY(doc.setItemText(zeta, QStringLiteral("Zeta")));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->outlineLabelFor(zeta), QStringLiteral(" 4. "));
+
+        // Written behind the document's edits: only a rebuild shows it.
+        panel.setShowAllWithoutFolder(false);
+        panel.setViewFolders({CheckFolder});
+        QVERIFY(view->rowOf(delta) >= 0);
+        doc.model.removeFolderItem(CheckFolder, delta);
+        doc.model.clearFolderValue(delta, CheckFolder);
+        emit doc.dataChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(view->rowOf(delta), -1);
+    }
+
+    // The one tab bar of a file window moves into whichever panel is shown:
+    // above or below its views, or as two strips at the ends of the view row.
+    void notepadBarPlacement()
+    {
+        LarkViewPanel first(nullptr);
+        LarkViewPanel second(nullptr);
+        QWidget window; // the bar starts in its file window, as a shown child
+        LarkNotepadBar &bar = *new LarkNotepadBar(&window);
+        bar.setTabs({LarkNotepad(QStringLiteral("Notebook"), QColor(Qt::yellow), -1),
+                     LarkNotepad(QStringLiteral("Scratch"), QColor(Qt::cyan), -1)});
+        const auto placeIn = [&bar](LarkViewPanel &panel) {
+            QLayout *column = bar.parentWidget() ? bar.parentWidget()->layout() : nullptr;
+            const bool inPanel = bar.parentWidget() && panel.isAncestorOf(&bar);
+            return inPanel && column ? column->indexOf(&bar) : -1;
+        };
+
+        first.placeNotepadBar(&bar, true);
+        QCOMPARE(placeIn(first), 0);
+        QVERIFY(bar.atTop());
+        QVERIFY(!bar.isHidden());
+        first.placeNotepadBar(&bar, false); // again in the same panel: moved, not doubled
+        QCOMPARE(placeIn(first), bar.parentWidget()->layout()->count() - 1);
+        QCOMPARE(bar.parentWidget()->layout()->count(), 2);
+        QVERIFY(!bar.atTop());
+
+        second.placeNotepadBar(&bar, true);
+        QCOMPARE(placeIn(second), 0);
+        QCOMPARE(placeIn(first), -1);
+
+        bar.setSideMode(true);
+        second.placeNotepadBar(&bar, true);
+        QLayout *row = second.viewArea()->layout();
+        QCOMPARE(row->indexOf(bar.leadingStrip()), 0);
+        QCOMPARE(row->indexOf(bar.trailingStrip()), row->count() - 1);
+        QCOMPARE(row->count(), 3);
+        QVERIFY(!bar.leadingStrip()->isHidden());
+        first.placeNotepadBar(&bar, true);
+        QCOMPARE(row->count(), 1);
+        QCOMPARE(first.viewArea()->layout()->indexOf(bar.trailingStrip()), 2);
+        first.placeNotepadBar(nullptr, true); // nothing to place
+    }
+
+    // A collapse the view made is in the file at once, once however often the
+    // view was wired; a refused write puts the flag back and says so.
+    void collapseIsWrittenAtOnce()
+    {
+        LarkDocument &doc = newDocument();
+        const QString path = m_path;
+        LarkViewPanel panel(&doc);
+        panel.setViewFolders({CheckFolder});
+        LarkOutlineView *view = panel.mainView();
+        panel.wireCollapsePersistence(view); // wired by the panel already
+        QSignalSpy changed(&doc, &LarkDocument::dataChanged);
+        QSignalSpy message(&panel, &LarkViewPanel::statusMessage);
+
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        LarkNode *node = doc.model.mutableItem(alpha);
+        node->skipLabel = true; // another flag bit, kept by the write
+        QVERIFY(doc.db.updateItemExtFlags(alpha, node->extFlags()));
+        node->collapsed = true;
+        emit view->itemCollapseChanged(alpha, true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(message.count(), 0);
+        {
+            LarkDocument reopened;
+            doc.close();
+            QVERIFY(reopened.open(path));
+            QVERIFY(reopened.model.item(alpha)->collapsed);
+            QVERIFY(reopened.model.item(alpha)->skipLabel);
+        }
+        QVERIFY(doc.open(path));
+
+        // The file is gone from under the panel: the write fails.
+        doc.db.close();
+        doc.model.mutableItem(alpha)->collapsed = false;
+        emit view->itemCollapseChanged(alpha, false);
+        QVERIFY(doc.model.item(alpha)->collapsed);
+        QCOMPARE(message.count(), 1);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // Items dropped on a folder from another view join it; a child dropped with
+    // its parent gets no value of its own.
+    void itemsDroppedOnFolderJoinIt()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.setViewFolders({35});
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        const LarkGid beta = gidOf(QStringLiteral("Beta"));
+        const LarkGid delta = gidOf(QStringLiteral("Delta"));
+        QSignalSpy changed(&doc, &LarkDocument::dataChanged);
+        panel.onItemsLinkedToFolder(panel.mainView(), 35, {beta, alpha, delta, 999999}, 0, CheckFolder);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(doc.model.isItemInFolder(alpha, 35));
+        QVERIFY(doc.model.isItemInFolder(delta, 35));
+        QVERIFY(!doc.model.isItemInFolder(beta, 35));
+        QVERIFY(panel.mainView()->rowOf(alpha) >= 0);
+        QCOMPARE(panel.mainView()->currentItem(), alpha);
+
+        panel.onItemsLinkedToFolder(panel.mainView(), 0, {alpha}, 0, 0);
+        panel.onItemsLinkedToFolder(panel.mainView(), 35, {}, 0, 0);
+        QCOMPARE(changed.count(), 1);
+
+        // Within one section nothing moves; between two the lists change.
+        panel.onItemsMovedToFolder(panel.mainView(), 35, 35, {alpha}, 0);
+        QCOMPARE(changed.count(), 1);
+        panel.onItemsMovedToFolder(panel.mainView(), 35, 36, {delta}, 0);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!doc.model.isItemInFolder(delta, 35));
+        QVERIFY(doc.model.isItemInFolder(delta, 36));
+    }
+
+    // The folder a command acts on and the notepad a view keeps its layout in.
+    void actingViewAndContext()
+    {
+        LarkDocument &doc = newDocument();
+        FakeHost host;
+        for (const char *name : {"Notebook", "Scratch", "Ideas", "Work", "Home"})
+            host.notepads.append(LarkNotepad(QString::fromLatin1(name), QColor(Qt::yellow), -1));
+        host.current = 1;
+        auto *panel = new LarkViewPanel(&doc, &host);
+        LarkOutlineView *view = panel->mainView();
+        panel->setViewFolders({CheckFolder});
+
+        // Nothing current, nothing picked in the folder window.
+        PanelEditContext context = panel->editContext(true);
+        QCOMPARE(context.view, view);
+        QCOMPARE(context.currentItem, LarkGid(0));
+        QCOMPARE(panel->targetFolder(false, true, true), LarkGid(0));
+        QCOMPARE(panel->targetFolder(true, true, true), CheckFolder);
+        QVERIFY(!panel->hasCurrentItem(true));
+
+        const LarkGid beta = gidOf(QStringLiteral("Beta"));
+        view->setCurrentItem(beta);
+        QVERIFY(panel->hasCurrentItem(false));
+        QCOMPARE(panel->focusedView(), view); // the selection search finds it
+        panel->folderTree()->setCurrentFolder(22);
+        QCOMPARE(panel->targetFolder(false, false, false), LarkGid(22));
+
+        QCOMPARE(panel->notepadIdentity(view), &host.notepads[1]);
+        view->setProperty("larkNotepadIndex", 3);
+        QCOMPARE(panel->notepadIdentity(view), &host.notepads[3]);
+        view->setProperty("larkNotepadIndex", 7); // out of range: the current tab's
+        QCOMPARE(panel->notepadIdentity(view), &host.notepads[1]);
+        QCOMPARE(panel->notepadIdentity(nullptr), nullptr);
+        host.current = -1;
+        QCOMPARE(panel->notepadIdentity(view), nullptr);
     }
 
     void samePanelModeDoesNothing()
