@@ -10,8 +10,8 @@
 #include "views/window/larknotepadbar.h"
 #include "views/window/notepadgrid.h"
 
-#include <QBoxLayout>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtDebug>
 
 namespace {
@@ -193,6 +193,14 @@ void LarkFileWindow::applyFolderPanel(LarkViewPanel *panel)
         panel->setFolderPanelWidth(options->folderListWidth);
 }
 
+LarkViewPanel *LarkFileWindow::createPanel()
+{
+    auto *panel = new LarkViewPanel(m_document, m_stack);
+    panel->setNotepadHost(this);
+    connect(panel, &LarkViewPanel::statusMessage, this, &LarkFileWindow::statusMessage);
+    return panel;
+}
+
 LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
 {
     if (created)
@@ -202,8 +210,7 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
     if (LarkViewPanel *built = m_panels.at(index))
         return built;
 
-    auto *panel = new LarkViewPanel(m_document, m_stack);
-    panel->setNotepadHost(this);
+    LarkViewPanel *panel = createPanel();
     if (created)
         *created = true;
     const LarkNotepad &notepad = m_openNotepads.at(index);
@@ -261,8 +268,7 @@ LarkViewPanel *LarkFileWindow::showDefaultPanel()
 {
     if (LarkViewPanel *shown = currentViewPanel())
         return shown;
-    auto *panel = new LarkViewPanel(m_document, m_stack);
-    panel->setNotepadHost(this);
+    LarkViewPanel *panel = createPanel();
     panel->setShowAllWithoutFolder(true);
     if (LarkGridCore *view = panel->currentView())
         view->setHeaderTitle(QString());
@@ -279,38 +285,12 @@ LarkViewPanel *LarkFileWindow::showDefaultPanel()
 
 void LarkFileWindow::placeBarOn(LarkViewPanel *panel)
 {
-    // The bar starts from the window each time, so that a panel that did not
-    // take it is told apart from one that already holds it.
-    detachNotepadBar();
-    const bool side = m_bar->sideMode();
     panel->placeNotepadBar(m_bar, m_notepadPosition == TabsTop);
-    QWidget *moved = side ? static_cast<QWidget *>(m_bar->leadingStrip()) : m_bar;
-    if (moved && moved->parentWidget() == this) {
-        // A panel that does not take the bar itself gets it beside its views:
-        // the strips at both ends of the view row, else the bar above or below.
-        auto *row = qobject_cast<QBoxLayout *>(panel->viewArea() ? panel->viewArea()->layout() : nullptr);
-        QBoxLayout *columnLayout = nullptr;
-        for (QWidget *w = panel->viewStack() ? panel->viewStack()->parentWidget() : nullptr; w && w != panel;
-             w = w->parentWidget()) {
-            if ((columnLayout = qobject_cast<QVBoxLayout *>(w->layout())))
-                break;
-        }
-        if (side && row) {
-            row->insertWidget(0, m_bar->leadingStrip());
-            row->addWidget(m_bar->trailingStrip());
-            m_bar->leadingStrip()->show();
-            m_bar->trailingStrip()->show();
-        } else if (!side && columnLayout) {
-            m_bar->setAtTop(m_notepadPosition == TabsTop);
-            if (m_notepadPosition == TabsTop)
-                columnLayout->insertWidget(0, m_bar);
-            else
-                columnLayout->addWidget(m_bar);
-            m_bar->update();
-        }
-    }
-    if (!side)
+    if (!m_bar->sideMode())
         m_bar->show();
+    // Moving the bar may have scrolled it; the current tab stays in sight.
+    m_bar->ensureTabVisible(m_bar->currentIndex());
+    m_bar->update();
 }
 
 void LarkFileWindow::detachNotepadBar()

@@ -76,8 +76,8 @@ public:
     const QList<LarkNotepad> &openNotepads() const { return m_openNotepads; }
     // Every notepad of the document: the open ones, then the hidden ones.
     const QList<LarkNotepad> &allNotepads() const { return m_allNotepads; }
-    QList<LarkNotepad> &allNotepads() override { return m_allNotepads; }
-    LarkNotepad *openNotepadAt(int index) override;
+    // The open notepad at index, null outside the list.
+    LarkNotepad *openNotepadAt(int index);
     // The notepad manager edits the whole list and then calls replaceNotepads.
     void setAllNotepads(const QList<LarkNotepad> &notepads) { m_allNotepads = notepads; }
     // The panel of open notepad index, null when not built or out of range.
@@ -85,7 +85,7 @@ public:
     const QList<LarkViewPanel *> &panels() const { return m_panels; }
 
     LarkViewPanel *currentViewPanel() const;
-    int currentNotepadIndex() const override;
+    int currentNotepadIndex() const;
     QString notepadName(int index) const;
     // Through the tab bar, which emits the tab signals. Out of range: nothing.
     void setCurrentNotepadIndex(int index);
@@ -120,8 +120,13 @@ public:
     // Writes every notepad: the open ones in tab order, then the others. On a
     // failure the lists in memory stay, the failure is logged and reported
     // through statusMessage, and error (when given) says why.
-    bool saveNotepads(QString *error);
-    bool saveNotepads() override { return saveNotepads(nullptr); }
+    bool saveNotepads(QString *error = nullptr);
+
+    // ---- what the panels keep their notepad layout in ------------------------------
+    QList<LarkNotepad> &hostNotepads() override { return m_allNotepads; }
+    int hostCurrentNotepadIndex() const override { return currentNotepadIndex(); }
+    LarkNotepad *hostOpenNotepad(int index) override { return openNotepadAt(index); }
+    bool hostSaveNotepads() override { return saveNotepads(); }
 
     // ---- view state ---------------------------------------------------------------
     int notepadPosition() const { return m_notepadPosition; }
@@ -164,6 +169,7 @@ private:
     const LarkOptions *hostOptions() const;
     // Writes a view-state key; a failure is logged and reported, never fatal.
     void writeMetadata(const QString &key, const QString &value);
+    LarkViewPanel *createPanel();
     void connectFolderTree(LarkViewPanel *panel);
     void detachNotepadBar();
     void dropPanels();
