@@ -127,16 +127,25 @@ void BM_SwitchToBuiltTab(benchmark::State &state)
         paintFrame(*window, frame);
     }
     std::vector<double> ms;
+    std::vector<double> switchOnly;
+    std::vector<double> paintOnly;
     int next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         window->setCurrentNotepadIndex(next);
         QCoreApplication::processEvents();
+        switchOnly.push_back(msSince(start));
+        const auto paintStart = Clock::now();
         paintFrame(*window, frame);
+        paintOnly.push_back(msSince(paintStart));
         ms.push_back(msSince(start));
         next = next == 0 ? 1 : 0;
     }
     reportMedian(state, ms);
+    std::sort(switchOnly.begin(), switchOnly.end());
+    std::sort(paintOnly.begin(), paintOnly.end());
+    state.counters["switch_without_paint_median_ms"] = switchOnly.at(switchOnly.size() / 2);
+    state.counters["paint_median_ms"] = paintOnly.at(paintOnly.size() / 2);
     window->closeFile();
 }
 BENCHMARK(BM_SwitchToBuiltTab)->Unit(benchmark::kMillisecond)->Iterations(40);

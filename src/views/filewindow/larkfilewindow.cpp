@@ -444,8 +444,7 @@ void LarkFileWindow::onNotepadTabChanged(int index)
         return;
     const bool refreshPending = panel->takeRefreshPending();
     const LarkNotepad &notepad = m_openNotepads.at(index);
-    writeMetadata(QStringLiteral("LastActiveNotepadId"), QString::number(notepad.id));
-    writeMetadata(QStringLiteral("LastActiveNotepadName"), notepad.name);
+    writeLastActiveNotepad(notepad);
 
     m_stack->setCurrentWidget(panel);
     if (notepad.name != CalendarName && notepad.name != PhoneBookName && panel->panelMode() != PanelNotepad)

@@ -169,6 +169,8 @@ private:
     const LarkOptions *hostOptions() const;
     // Writes a view-state key; a failure is logged and reported, never fatal.
     void writeMetadata(const QString &key, const QString &value);
+    // Both keys of the last active notepad in one write, skipped when unchanged.
+    void writeLastActiveNotepad(const LarkNotepad &notepad);
     LarkViewPanel *createPanel();
     void connectFolderTree(LarkViewPanel *panel);
     void detachNotepadBar();

@@ -127,6 +127,23 @@ void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
     emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
 }
 
+void LarkFileWindow::writeLastActiveNotepad(const LarkNotepad &notepad)
+{
+    if (!m_document || !m_document->db.isOpen())
+        return;
+    LarkDB &db = m_document->db;
+    const QString idKey = QStringLiteral("LastActiveNotepadId");
+    const QString nameKey = QStringLiteral("LastActiveNotepadName");
+    const QString id = QString::number(notepad.id);
+    if (db.getMetadata(idKey) == id && db.getMetadata(nameKey) == notepad.name)
+        return;
+    // One commit for both keys: a tab change is no place for two disk syncs.
+    if (db.transaction([&] { return db.setMetadata(idKey, id) && db.setMetadata(nameKey, notepad.name); }))
+        return;
+    qWarning("[view state] could not store the active notepad in %s", qUtf8Printable(m_filePath));
+    emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
+}
+
 // ---- the folder-collapse file ------------------------------------------------------------
 
 QString LarkFileWindow::folderStateFilePath(const QString &documentPath)
