@@ -217,6 +217,54 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
                 ok = link.run(gid, gid + 1, lookupFolder);
         }
 
+        // Collapsed parents: every 50th item that has children.
+        Statement collapse(db, "UPDATE items SET ext_flags=4 WHERE gid=?");
+        for (int i = 0; i + 1 < size.items && ok; i += 50) {
+            if (levels.at(i + 1) > levels.at(i))
+                ok = collapse.run(kFirstItem + i);
+        }
+
+        // A three-level label set: 1. / a) / i. , the deeper two cumulative.
+        Statement labelSet(db, "INSERT INTO outline_label_sets (id,seq,system,name) VALUES (?,?,?,?)");
+        labelSet.bindText(4, QByteArrayLiteral("Numbered"));
+        ok = ok && labelSet.run(1, 0, 0);
+        Statement label(db, "INSERT INTO outline_labels (set_id,id,seq,indent_level,cumulative,name,label,prefix,"
+                            "suffix,text,font_style) VALUES (?,?,?,?,?,?,?,'',?,'','')");
+        const char *const schemes[3] = {"1,2,3", "a,b,c", "i,ii,iii"};
+        const char *const suffixes[3] = {".", ")", "."};
+        for (int l = 0; l < 3 && ok; ++l) {
+            label.bindText(6, QByteArray("Level ") + QByteArray::number(l + 1));
+            label.bindText(7, schemes[l]);
+            label.bindText(8, suffixes[l]);
+            ok = label.run(1, l + 1, l, l, l > 0 ? 1 : 0);
+        }
+
+        // Notepads: "Notebook" shows every item; "Projects" shows three
+        // folders, each with a top-level list, as its sections and columns.
+        Statement notepad(db, "INSERT INTO notepads (id,seq,visible,outline_label_set_id,name) VALUES (?,?,?,?,?)");
+        notepad.bindText(5, QByteArrayLiteral("Notebook"));
+        ok = ok && notepad.run(1, 0, 1, 1);
+        notepad.bindText(5, QByteArrayLiteral("Projects"));
+        ok = ok && notepad.run(2, 1, 1, 1);
+        QList<qint64> shown;
+        if (!dateFolders.isEmpty())
+            shown.append(dateFolders.first());
+        for (int k = 0; k < otherFolders.size() && shown.size() < 3; ++k)
+            shown.append(otherFolders.at(k));
+        Statement shownFolder(db, "INSERT INTO notepad_folders (pk,notepad_id,folder_gid) VALUES (?,?,?)");
+        Statement column(db, "INSERT INTO notepad_columns (pk,notepad_id,folder_gid,width_px,expanded) "
+                             "VALUES (?,?,?,?,?)");
+        Statement topLevel(db, "INSERT INTO tli_items (folder_gid,seq,item_gid) VALUES (?,?,?)");
+        QList<int> seq(shown.size(), 0);
+        for (int k = 0; k < shown.size() && ok; ++k)
+            ok = shownFolder.run(k + 1, 2, shown.at(k)) && column.run(k + 1, 2, shown.at(k), 120, 1);
+        for (int i = 0, top = 0; i < size.items && ok && !shown.isEmpty(); ++i) {
+            if (levels.at(i) != 1)
+                continue;
+            const int k = top++ % int(shown.size());
+            ok = topLevel.run(shown.at(k), seq[k]++, kFirstItem + i);
+        }
+
         Statement counter(db, "INSERT OR REPLACE INTO metadata (key,value) VALUES ('next_gid',?)");
         ok = ok && counter.run(kFirstItem + size.items);
     }

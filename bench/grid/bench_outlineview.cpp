@@ -8,9 +8,12 @@
 #include "syntheticdocument.h"
 
 #include "storage/larkdocument.h"
+#include "storage/outlinelabelset.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -61,9 +64,12 @@ QList<OutlineLabelLevel> threeLevels()
 void BM_NotebookRebuildAfterEdit(benchmark::State &state)
 {
     LarkModel &model = document().model;
+    // The document's own label set and notepads, as the file window would use them.
+    const QList<OutlineLabelSet> sets = document().loadOutlineLabelSets();
+    state.counters["notepads"] = document().loadNotepads().size();
     LarkOutlineView view;
     view.resize(1280, 800);
-    view.setOutlineLabels(threeLevels());
+    view.setOutlineLabels(sets.isEmpty() ? threeLevels() : toOutlineLabelLevels(sets.first().labels));
     view.setShowAllWithoutFolder(true);
     const auto first = Clock::now();
     view.setModel(&model);
@@ -141,6 +147,61 @@ void BM_ViewStatePerRow(benchmark::State &state)
     state.counters["freed_with_rows_bytes_per_row"] = mallocPerRow; // grid's share included
 }
 BENCHMARK(BM_ViewStatePerRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A repaint of the whole document shown as one notepad with numbering labels,
+// 40 visible rows and a date, a number and a check-mark column.
+void BM_RepaintFortyRowsThreeColumns(benchmark::State &state)
+{
+    LarkModel &model = document().model;
+    LarkGid date = 0;
+    LarkGid number = 0;
+    LarkGid check = 0;
+    QList<LarkGid> gids = model.folders.keys();
+    std::sort(gids.begin(), gids.end());
+    for (LarkGid g : gids) {
+        const LarkFolder::Type type = model.folder(g)->effectiveType();
+        if (type == LarkFolder::Date && date == 0)
+            date = g;
+        else if (type == LarkFolder::Number && number == 0)
+            number = g;
+        else if (type == LarkFolder::Check && check == 0)
+            check = g;
+    }
+    LarkOutlineView view;
+    view.setOutlineLabels(threeLevels());
+    view.setShowAllWithoutFolder(true);
+    view.setModel(&model);
+    view.setExpandedColumns({date, number, check});
+    QList<GridColumn> columns(4);
+    const LarkGid folders[] = {date, number, check};
+    const int widths[] = {160, 90, 60};
+    for (int i = 0; i < 3; ++i) {
+        columns[i + 1].folderGid = qint64(folders[i]);
+        columns[i + 1].width = widths[i];
+    }
+    view.setColumns(columns);
+    view.resize(1280, view.headerHeight() + 40 * view.defaultRowHeight());
+    // Scroll into the middle of the document, where rows are deep and dated.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
+    int visible = 0;
+    for (int r = view.firstVisibleRow(); r < view.rowCount() && view.rowTop(r) - view.scrollOffset() < view.height(); ++r)
+        ++visible;
+    state.counters["visible_rows"] = visible;
+    state.counters["folder_columns"] = double((date != 0) + (number != 0) + (check != 0));
+    // LARK_BENCH_SHOT names a PNG file to look at the painted frame.
+    if (const QString shot = qEnvironmentVariable("LARK_BENCH_SHOT"); !shot.isEmpty())
+        image.save(shot);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        view.render(&image);
+        ms.push_back(msSince(start));
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_RepaintFortyRowsThreeColumns)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 

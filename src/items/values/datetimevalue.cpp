@@ -72,3 +72,18 @@ bool parseDateTimeValue(const QString &text, QDate &date, QTime &start, QTime &e
         return true;
     return readDate(text, QStringLiteral("M/d/yyyy"), date);
 }
+
+QDate parseDateValue(const QString &text)
+{
+    if (text.size() >= 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            return d;
+    }
+    for (const char *format : {"yyyy-MM-dd", "M/d/yyyy", "MM/dd/yyyy"}) {
+        const QDate d = QDate::fromString(text, QLatin1String(format));
+        if (d.isValid())
+            return d;
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}

@@ -284,6 +284,12 @@ protected:
     // that write display flags of items; rows and painting only read.
     LarkModel *writableModel() const { return m_writableModel; }
 
+    // ---- what the views on top paint with --------------------------------------------
+    bool searchHighlightOn() const { return m_searchHighlightOn; }
+    const QRegularExpression &searchPattern() const { return m_searchPattern; }
+    LarkGid searchMatchItem() const { return m_searchMatchGid; }
+    void drawButtonFrame(QPainter &painter, QRect rect, bool pressed) { draw3DFrame(painter, rect, pressed); }
+
     QList<LarkRowId> m_rowIds;
     QTextDocument m_textDocument;
 

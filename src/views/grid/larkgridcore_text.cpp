@@ -1,4 +1,4 @@
-// Laying out and painting item text and folder values in LarkGridCore's one
+// Laying out and painting item text in LarkGridCore's one
 // reusable text document.
 
 #include "views/grid/larkgridcore.h"
@@ -209,41 +209,4 @@ void LarkGridCore::paintRangeBackgrounds(QPainter &painter, QRect rect, const QS
         }
     }
     painter.restore();
-}
-
-void LarkGridCore::paintFolderValue(QPainter &painter, int row, int column, QRect cell, bool selected,
-                                    QColor textColor, QColor selectedTextColor)
-{
-    // The plain form of a folder cell: check marks as a tick, every other value
-    // as its text with its own runs.
-    if (!m_model || column <= 0 || column >= columnCount())
-        return;
-    const GridColumn &col = m_columns.at(column);
-    if (!col.isFolderColumn())
-        return;
-    const LarkRowId id = m_rowIds.at(row);
-    const LarkGid folderGid = LarkGid(col.folderGid);
-    const LarkFolder *folder = m_model->folder(folderGid);
-    if (!folder)
-        return;
-    if (folder->effectiveType() == LarkFolder::Check) {
-        if (!m_model->isItemInFolder(id, folderGid))
-            return;
-        const int s = std::min(9, std::min(cell.width(), cell.height()) - 4);
-        if (s < 3)
-            return;
-        const QPoint c = cell.center();
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(selected ? selectedTextColor : textColor, 2));
-        painter.drawPolyline(QList<QPointF>{QPointF(c.x() - s / 2.0, c.y()), QPointF(c.x() - s / 6.0, c.y() + s / 2.5),
-                                            QPointF(c.x() + s / 2.0, c.y() - s / 2.5)});
-        painter.restore();
-        return;
-    }
-    const QString text = m_model->folderValue(id, folderGid).toString();
-    if (text.isEmpty())
-        return;
-    drawFormattedValue(painter, cell, text, m_model->folderValueFormatRuns(id, folderGid), col.textFlags,
-                       col.wordWrap, selected, textColor, selectedTextColor);
 }

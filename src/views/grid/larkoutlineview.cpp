@@ -27,7 +27,10 @@ void LarkOutlineView::currentItemChanged(LarkGid, int)
 
 void LarkOutlineView::rowsRebuilt()
 {
+    // The label column is measured from the labels, so they come first.
     rebuildRowLabels();
+    updateLabelColumnWidth();
+    rebuildFolderItemNames();
 }
 
 // ---- folders, mode and date ------------------------------------------------------------
@@ -60,6 +63,7 @@ void LarkOutlineView::setOutlineMode(LarkOutlineMode mode)
     if (mode == m_outlineMode)
         return;
     m_outlineMode = mode;
+    updateLabelColumnWidth();
     requestRelayout();
 }
 

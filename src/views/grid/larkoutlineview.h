@@ -1,13 +1,18 @@
 #pragma once
 
+#include "storage/outlinelevelstyle.h"
 #include "storage/savedfilter.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/outlinelabellevel.h"
 
 #include <QDate>
 #include <QHash>
+#include <QColor>
 #include <QList>
+#include <QPixmap>
+#include <QRect>
 #include <QSet>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -135,6 +140,47 @@ public:
     // Heap bytes of the view's per-row state beyond the grid's.
     qsizetype perRowStateBytes() const;
 
+    // ---- label column, row metrics and painting -------------------------------------
+    int labelColumnWidth() const { return m_labelColumnWidth; }
+    const QList<int> &levelLabelWidths() const { return m_levelLabelWidths; }
+    void updateLabelColumnWidth();
+    // Where an item's text area (bullet included) begins within its row.
+    int itemTextLeft(LarkGid gid) const;
+    void setOutlineLevelStyles(const QList<OutlineLevelStyle> &styles);
+    const QList<OutlineLevelStyle> &outlineLevelStyles() const { return m_levelStyles; }
+    void setLabelBackgroundColor(const QColor &c);
+    void setLabelLineColor(const QColor &c);
+    void setLockMarkColor(const QColor &c) { m_lockMarkColor = c; update(); }
+    void setMarkDotColor(const QColor &c) { m_markDotColor = c; update(); }
+    QColor lockMarkColor() const { return m_lockMarkColor; }
+    QColor markDotColor() const { return m_markDotColor; }
+    // Day headers: weekend days as a mask (bit 0 Sunday), their colour, and
+    // holidays as a test of a date and its weekday (0 Sunday .. 6).
+    void setWeekendDays(int mask, const QColor &color);
+    void setHolidays(std::function<bool(const QDate &, int)> test, const QColor &color);
+    void setHeaderButtonsShown(bool shown);
+    bool headerButtonsShown() const { return m_headerButtonsShown; }
+    void setHeaderToggles(bool hiliteOn, bool filterOn);
+    void setCurrentHeaderFolder(LarkGid folder);
+    LarkGid currentHeaderFolder() const { return m_currentHeaderFolder; }
+    // The day view's time-range bar while a drag over its slots runs (-1: none).
+    void setTimeRange(int startMinute, int endMinute);
+    void setSlotMinutes(int minutes);
+    // The title area of a folder-header row; null for other rows.
+    QRect folderTitleRect(int row) const;
+    QRect headerTitleRect() const { return m_headerTitleRect; }
+    QRect headerCloseButtonRect() const { return m_headerCloseRect; }
+    QRect headerAcceptButtonRect() const { return m_headerAcceptRect; }
+    QRect headerHiliteButtonRect() const { return m_headerHiliteRect; }
+    QRect headerFilterButtonRect() const { return m_headerFilterRect; }
+    // An item of level 0 named like a folder: drawn with the folder icon.
+    bool isFolderItem(const LarkNode *node) const;
+    static bool hasVisibleValue(const LarkModel *model, const LarkNode &node);
+    static bool isCheckValueTrue(const QVariant &value);
+    // A day header's text: "MMM dd yyyy (dddd)" in English, or the short
+    // "MMM d yyyy (ddd)" when the long one is wider than maxWidth.
+    static QString dayHeaderText(const QDate &date, const QFontMetrics &metrics, int maxWidth);
+
 signals:
     void requestInsertSibling(LarkGid afterGid);
     void requestInsertChild(LarkGid parentGid);
@@ -151,6 +197,19 @@ protected:
     bool isFolderHeaderRow(int row) const override;
     bool isPhonebookMode() const override { return m_outlineMode == OutlinePhonebook; }
     void currentItemChanged(LarkGid gid, int row) override;
+
+    // Painting and metrics.
+    int levelIndentWidth() const override;
+    QFont rowFont(int row) const override;
+    int textIndent(int row) const override;
+    int itemColumnMinWidth() const override;
+    int folderHeaderOffset(int row, int defaultHeight) const override;
+    bool drawsRowLine(int row) const override;
+    void paintCell(QPainter &painter, int row, QRect rect, bool selected, QColor textColor,
+                   QColor selectedTextColor, const QFontMetrics &metrics) override;
+    void paintDayHeader(QPainter &painter, int row, int top, int height, int width) override;
+    void paintLabelColumn(QPainter &painter, int viewportWidth) override;
+    void paintDropIndicator(QPainter &painter, int viewportWidth) override;
 
 private:
     // Preorder of the outline with a children index over positions, built once
@@ -230,4 +289,45 @@ private:
     mutable OutlineIndex m_index;
     mutable bool m_indexValid = false;
     bool m_building = false;
+
+    // ---- label column, row metrics and painting -------------------------------------
+    int baseIndent() const;
+    void paintItemRow(QPainter &painter, int row, QRect cell, bool selected, QColor textColor,
+                      QColor selectedTextColor);
+    void paintTimeSlotRow(QPainter &painter, int row, QRect cell);
+    void paintFolderHeaderRow(QPainter &painter, int row, int top, int height, int width);
+    void paintDayHeaderRow(QPainter &painter, int row, int top, int height, int width);
+    void paintHeaderRowButtons(QPainter &painter, int x, int top, int height);
+    void drawItemMarkers(QPainter &painter, const LarkNode &item, int x, int y, bool linked) const;
+    void paintSearchMatches(QPainter &painter, QRect rect, const QString &text, bool selected) const;
+    int measureCellTextHeight(int row, QRect cell, const QFont &font);
+    void drawDayViewBarLines(QPainter &painter, int top, int bottom) const;
+    void rebuildFolderItemNames();
+
+    int m_labelColumnWidth = 0;
+    QList<int> m_levelLabelWidths;
+    QList<OutlineLevelStyle> m_levelStyles;
+    bool m_levelStylesSet = false;
+    QColor m_lockMarkColor = QColor(200, 60, 60);
+    QColor m_markDotColor = QColor(255, 153, 0);
+    QColor m_labelLineColor = QColor(255, 0, 0);
+    QColor m_labelBackgroundColor;
+    int m_weekendDays = 0;
+    QColor m_weekendColor;
+    QColor m_holidayColor;
+    std::function<bool(const QDate &, int)> m_holidayTest;
+    bool m_headerButtonsShown = false;
+    bool m_hiliteOn = true;
+    bool m_filterOn = false;
+    int m_slotMinutes = 60;
+    int m_rangeStartMinute = -1;
+    int m_rangeEndMinute = -1;
+    QRect m_headerTitleRect;
+    QRect m_headerCloseRect;
+    QRect m_headerAcceptRect;
+    QRect m_headerHiliteRect;
+    QRect m_headerFilterRect;
+    // Names of the model's folders, taken once per rebuild: an item named like
+    // a folder is painted as the folder's item without a scan per paint.
+    QSet<QString> m_folderItemNames;
 };

@@ -1,5 +1,6 @@
 #include "views/grid/larkoutlineview.h"
 
+#include "items/values/datetimevalue.h"
 #include "model/larkmodel.h"
 
 #include <QDateTime>
@@ -38,20 +39,6 @@ int startMinute(const LarkModel &m, LarkGid gid, LarkGid folder)
     if (!t.isValid())
         t = QDateTime::fromString(text, QStringLiteral("M/d/yyyy h:mm AP")).time();
     return t.isValid() ? t.hour() * 60 + t.minute() : -1;
-}
-
-// A stored date: "yyyy-MM-dd" at the front, else the whole text in one of the
-// written forms.
-QDate parseStoredDate(const QString &text)
-{
-    if (text.size() >= 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-'))
-        return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    for (const char *format : {"yyyy-MM-dd", "M/d/yyyy", "MM/dd/yyyy"}) {
-        const QDate d = QDate::fromString(text, QLatin1String(format));
-        if (d.isValid())
-            return d;
-    }
-    return QDate();
 }
 
 // Whether a text is empty after trimming, without making the trimmed copy
@@ -197,6 +184,7 @@ void LarkOutlineView::clearOutlineLabels()
 void LarkOutlineView::labelsChanged()
 {
     rebuildRowLabels();
+    updateLabelColumnWidth();
     requestRelayout();
     update();
 }
@@ -263,7 +251,7 @@ void LarkOutlineView::rebuildRowLabels()
             const QString text = value.toString();
             if (text.isEmpty())
                 continue;
-            const QDate date = parseStoredDate(text);
+            const QDate date = parseDateValue(text);
             if (date.isValid())
                 m_labelTexts.insert(id, QStringLiteral(" %1 ").arg(date.toString(QStringLiteral("M/d/yyyy"))));
         }

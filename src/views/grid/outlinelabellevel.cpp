@@ -2,6 +2,8 @@
 
 #include "storage/outlinelabelset.h"
 
+#include <QFont>
+
 QList<OutlineLabelLevel> toOutlineLabelLevels(const QList<OutlineLabel> &labels)
 {
     QList<OutlineLabelLevel> levels;
@@ -59,4 +61,14 @@ QString formatLabelNumber(const QString &scheme, int number)
     if (scheme == u"I,II,III")
         return roman(number).toUpper();
     return QString::number(number);
+}
+
+void applyLabelFontStyle(QFont &font, const QString &style)
+{
+    if (style.contains(QLatin1String("Bold"), Qt::CaseInsensitive))
+        font.setWeight(QFont::Bold);
+    if (style.contains(QLatin1String("Italic"), Qt::CaseInsensitive))
+        font.setItalic(true);
+    if (style.contains(QLatin1String("Underline"), Qt::CaseInsensitive))
+        font.setUnderline(true);
 }

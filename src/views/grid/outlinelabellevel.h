@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QFont;
 struct OutlineLabel;
 
 // One level of numbering labels as a view draws them: the scheme ("1,2,3",
@@ -26,3 +27,7 @@ QList<OutlineLabelLevel> toOutlineLabelLevels(const QList<OutlineLabel> &labels)
 // A number in a scheme: decimal, letters (1 a, 27 aa) or Roman numerals; an
 // empty scheme gives an empty text and an unknown one decimal.
 QString formatLabelNumber(const QString &scheme, int number);
+
+// Makes a font bold, italic or underlined as a level's font style names them
+// ("Bold", "Italic", "Underline", in any case).
+void applyLabelFontStyle(QFont &font, const QString &style);

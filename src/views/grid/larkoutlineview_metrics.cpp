@@ -1,0 +1,299 @@
+// The label column's width, the indent per level, where item text starts and
+// the font of a row from the per-level outline styles.
+
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkmodel.h"
+
+#include <QFontMetrics>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+bool isNoneText(const QString &s)
+{
+    return s.isEmpty() || s == u"<None>";
+}
+
+int decimalDigits(qsizetype n)
+{
+    int digits = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
+int LarkOutlineView::baseIndent() const
+{
+    return fontMetrics().horizontalAdvance(QStringLiteral("  "));
+}
+
+int LarkOutlineView::levelIndentWidth() const
+{
+    return baseIndent() + m_levelLabelWidths.value(0, 0);
+}
+
+void LarkOutlineView::updateLabelColumnWidth()
+{
+    m_labelColumnWidth = 0;
+    m_levelLabelWidths.clear();
+    const QFontMetrics fm = fontMetrics();
+    const int base = baseIndent();
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    const int minimum = 5 * digit + base + 4;
+
+    if (m_outlineMode == OutlineTickler || m_outlineMode == OutlineDay) {
+        const int sample = m_outlineMode == OutlineTickler
+                               ? 4 + fm.horizontalAdvance(QStringLiteral(" 12/31/2026 "))
+                               : 8 + fm.horizontalAdvance(QStringLiteral(" 12:00p "));
+        m_labelColumnWidth = std::max(base + sample, minimum);
+        if (!m_outlineLabels.isEmpty())
+            m_levelLabelWidths = QList<int>(m_outlineLabels.size(), 8);
+        return;
+    }
+    const LarkModel *m = model();
+    if (!m || m_outlineLabels.isEmpty()) {
+        m_labelColumnWidth = minimum;
+        return;
+    }
+
+    const qsizetype c = m_outlineLabels.size();
+    m_levelLabelWidths = QList<int>(c, 0);
+    // Records with the same font style share their measurements: a font class
+    // per distinct style, usually one for the whole set.
+    QList<int> fontClass;
+    QList<QFontMetrics> classMetrics;
+    QList<int> classBits;
+    QList<int> trailingBlank;
+    for (const OutlineLabelLevel &r : m_outlineLabels) {
+        QFont f = font();
+        applyLabelFontStyle(f, r.fontStyle);
+        const int bits = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0);
+        qsizetype cls = classBits.indexOf(bits);
+        if (cls < 0) {
+            cls = classBits.size();
+            classBits.append(bits);
+            classMetrics.append(QFontMetrics(f));
+            trailingBlank.append(classMetrics.last().horizontalAdvance(QLatin1Char(' ')));
+        }
+        fontClass.append(int(cls));
+    }
+    const int classes = int(classBits.size());
+
+    const OutlineLabelLevel &first = m_outlineLabels.first();
+    const QString sampleText = (isNoneText(first.prefix) ? QStringLiteral(" ") : first.prefix) + first.text
+        + QStringLiteral("00") + (isNoneText(first.suffix) ? QStringLiteral(" ") : first.suffix);
+    const int sample = classMetrics.at(fontClass.first()).horizontalAdvance(sampleText);
+
+    // The view's own font is one more class: the widest top label is measured in it.
+    const int viewClass = classes;
+    classMetrics.append(fm);
+    trailingBlank.append(fm.horizontalAdvance(QLatin1Char(' ')));
+
+    // A label is measured as its fixed texts (once per record and font class)
+    // plus the advances of its number's characters (once per character): exact
+    // but for kerning, and a rebuild of a large outline shapes a few dozen
+    // texts instead of one per item.
+    std::vector<std::array<int, 128>> asciiAdvance(std::size_t(classes + 1));
+    for (auto &table : asciiAdvance)
+        table.fill(-1);
+    const auto textAdvance = [&](int cls, const QString &text) {
+        int w = 0;
+        for (QChar ch : text) {
+            if (ch.unicode() < 128) {
+                int &a = asciiAdvance[std::size_t(cls)][ch.unicode()];
+                if (a < 0)
+                    a = classMetrics.at(cls).horizontalAdvance(ch);
+                w += a;
+            } else {
+                w += classMetrics.at(cls).horizontalAdvance(ch);
+            }
+        }
+        return w;
+    };
+    std::vector<int> fixedWidth(std::size_t((classes + 1) * c), -1);
+    // Per font class and record, the advance of each number met (-1 unmet).
+    std::vector<std::vector<int>> numberWidth(std::size_t((classes + 1) * c));
+    const auto partAdvance = [&](int cls, int record, int number) {
+        const OutlineLabelLevel &r = m_outlineLabels.at(record);
+        const std::size_t slot = std::size_t(cls * c + record);
+        int &fixed = fixedWidth[slot];
+        if (fixed < 0)
+            fixed = std::max(0, classMetrics.at(cls).horizontalAdvance(labelPart(r, 1))
+                                    - textAdvance(cls, formatLabelNumber(r.label, 1)));
+        if (r.label.isEmpty())
+            return fixed;
+        std::vector<int> &known = numberWidth[slot];
+        if (number < 0 || number > m_rowIds.size() + 1)
+            return fixed + textAdvance(cls, formatLabelNumber(r.label, number));
+        if (std::size_t(number) >= known.size())
+            known.resize(std::size_t(number) + 1, -1);
+        int &w = known[std::size_t(number)];
+        if (w < 0)
+            w = textAdvance(cls, formatLabelNumber(r.label, number));
+        return fixed + w;
+    };
+    const auto hasPart = [&](int record) {
+        const OutlineLabelLevel &r = m_outlineLabels.at(record);
+        return !r.label.isEmpty() || !r.text.isEmpty();
+    };
+    // The cumulative label of an item whose ancestors were not all met in row
+    // order: its parent chain, each item once.
+    const auto chainWidth = [&](const LarkNode &node, int cls) {
+        int width = 0;
+        int steps = 0;
+        for (const LarkNode *x = &node; x && steps < 1024; ++steps) {
+            const int r = labelRecordIndex(x->lvl);
+            if (hasPart(r))
+                width += partAdvance(cls, r, labelSequenceNumber(x->gid));
+            if (x->par == 0 || x->par == x->gid)
+                break;
+            x = m->item(x->par);
+        }
+        return width;
+    };
+
+    int widestTop = 0;
+    // knownChain: the cumulative width of the label's parts in the item's font
+    // class, or -1 when it has to be walked.
+    const auto measureItem = [&](const LarkNode &node, LarkGid gid, int number, int knownChain) {
+        const int index = labelRecordIndex(node.lvl);
+        const OutlineLabelLevel &own = m_outlineLabels.at(index);
+        if (node.skipLabel || !hasPart(index) || isBlankItem(gid, &node)) {
+            // No label: only the sample width counts.
+            m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), sample);
+            return;
+        }
+        const int cls = fontClass.at(index);
+        int width = 0;
+        if (!own.cumulative || node.lvl <= 1)
+            width = partAdvance(cls, index, number);
+        else
+            width = knownChain >= 0 ? knownChain : chainWidth(node, cls);
+        width += trailingBlank.at(cls);
+        m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), std::max(width, sample));
+        if (node.lvl <= 1) {
+            const int top = partAdvance(viewClass, index, number) + trailingBlank.at(viewClass);
+            widestTop = std::max(widestTop, base + std::max(top, sample) + 6);
+        }
+    };
+
+    // Shown items in row order: a stack of the shown ancestors carries each
+    // one's cumulative width per font class, so no shown item walks its parents.
+    struct Shown
+    {
+        LarkGid gid;
+        QVarLengthArray<int, 2> prefix;
+    };
+    std::vector<Shown> stack;
+    const bool rowNumbers = m_rowNumbers.size() == m_rowIds.size();
+    qsizetype shownItems = 0;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId id = m_rowIds.at(r);
+        const LarkNode *node = isSentinelRowId(id) ? nullptr : m->item(id);
+        if (!node) {
+            stack.clear();
+            continue;
+        }
+        ++shownItems;
+        const int number = rowNumbers ? m_rowNumbers.at(r) : labelSequenceNumber(id);
+        while (!stack.empty() && stack.back().gid != node->par)
+            stack.pop_back();
+        const bool chainKnown = node->par == 0 || !stack.empty();
+        const int record = labelRecordIndex(node->lvl);
+        Shown entry{id, {}};
+        entry.prefix.resize(classes);
+        for (int k = 0; k < classes; ++k) {
+            const int above = node->par != 0 && !stack.empty() ? stack.back().prefix.at(k) : 0;
+            entry.prefix[k] = above + (hasPart(record) ? partAdvance(k, record, number) : 0);
+        }
+        measureItem(*node, id, number, chainKnown ? entry.prefix.at(fontClass.at(record)) : -1);
+        stack.push_back(std::move(entry));
+    }
+
+    // The whole outline: the count of top items, and the items no row shows
+    // (under collapsed items, outside the shown sections).
+    const bool allShown = shownItems >= m->items.size();
+    qsizetype topCount = 0;
+    for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+        const LarkNode &node = it.value();
+        if (labelRecordIndex(node.lvl) == 0)
+            ++topCount;
+        if (!allShown && rowOf(it.key()) < 0)
+            measureItem(node, it.key(), labelSequenceNumber(it.key()), -1);
+    }
+    const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
+    m_labelColumnWidth = extra + widestTop - 2;
+    if (m_labelColumnWidth <= 0)
+        m_labelColumnWidth = base + 5 * digit + 12;
+    m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
+}
+
+int LarkOutlineView::itemTextLeft(LarkGid gid) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = m ? m->item(gid) : nullptr;
+    const int w = m_labelColumnWidth;
+    if (!node)
+        return w <= 0 ? 0 : w + 32;
+    const int level = node->lvl;
+    if (w <= 0)
+        return level * levelIndentWidth() + 34;
+    return levelIndentWidth() * std::max(level - 1, 0) + w + 32;
+}
+
+int LarkOutlineView::textIndent(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return 2;
+    const LarkRowId id = rowId(row);
+    return itemTextLeft(isSentinelRowId(id) ? 0 : id);
+}
+
+int LarkOutlineView::itemColumnMinWidth() const
+{
+    return m_labelColumnWidth + 75;
+}
+
+QFont LarkOutlineView::rowFont(int row) const
+{
+    QFont f = font();
+    if (!m_levelStylesSet || m_levelStyles.isEmpty() || row < 0 || row >= rowCount())
+        return f;
+    const LarkRowId id = rowId(row);
+    const LarkNode *node = model() && !isSentinelRowId(id) ? model()->item(id) : nullptr;
+    if (!node)
+        return f;
+    const int index = node->lvl <= 1 ? 0 : node->lvl <= 9 ? node->lvl - 1 : 8;
+    if (index >= m_levelStyles.size())
+        return f;
+    const OutlineLevelStyle &style = m_levelStyles.at(index);
+    if (!style.font.isEmpty())
+        f.setFamily(style.font);
+    if (style.size > 0)
+        f.setPointSize(style.size);
+    if (style.bold)
+        f.setWeight(QFont::Bold);
+    if (style.italic)
+        f.setItalic(true);
+    if (style.underline)
+        f.setUnderline(true);
+    return f;
+}
+
+void LarkOutlineView::setOutlineLevelStyles(const QList<OutlineLevelStyle> &styles)
+{
+    if (m_levelStylesSet && styles == m_levelStyles)
+        return;
+    m_levelStyles = styles;
+    m_levelStylesSet = true;
+    requestRelayout();
+}
