@@ -41,6 +41,7 @@ private slots:
     void lastActiveNotepad();
     void firstLoadRunsTheTabChangeOnlyAwayFromTabZero();
     void panelsAreBuiltWhenTheirTabIsFirstShown();
+    void notepadOutlineStylesFollowTheTab();
     void tabChangesStoreTheActiveNotepad();
     void tabPositionMovesTheBarAndIsStored();
     void scratchIsMadeOnceThenRefilled();
@@ -250,6 +251,28 @@ void TestFileWindow::panelsAreBuiltWhenTheirTabIsFirstShown()
     QCOMPARE(window->ensurePanel(5), nullptr);
     QCOMPARE(window->ensurePanel(-1), nullptr);
     QCOMPARE(window->notepadName(5), QString());
+}
+
+void TestFileWindow::notepadOutlineStylesFollowTheTab()
+{
+    DocumentFile file;
+    file.setNotepads(kFiveTabs);
+    {
+        LarkDocument doc;
+        QVERIFY(doc.open(file.path));
+        OutlineLevelStyle bold;
+        bold.level = 1;
+        bold.bold = true;
+        bold.size = 14;
+        QVERIFY(doc.saveOutlineStyles({bold}, 5));
+        doc.close();
+    }
+    auto window = file.openWindow();
+    window->setCurrentNotepadIndex(3);
+    QVERIFY(window->panelAt(3)->mainView()->outlineLevelStyles().value(1).bold);
+    QCOMPARE(window->panelAt(3)->mainView()->outlineLevelStyles().value(1).size, 14);
+    window->setCurrentNotepadIndex(2);
+    QVERIFY(!window->panelAt(2)->mainView()->outlineLevelStyles().value(1).bold);
 }
 
 void TestFileWindow::tabChangesStoreTheActiveNotepad()
