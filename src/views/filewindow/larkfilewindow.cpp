@@ -2,13 +2,32 @@
 
 #include "settings/options.h"
 #include "storage/larkdocument.h"
+#include "views/grid/larkgridcore.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/grid/outlinelabellevel.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
+#include "views/window/notepadgrid.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
 
 namespace {
+
+const QString NotebookName = QStringLiteral("Notebook");
+const QString ScratchName = QStringLiteral("Scratch");
+const QString CalendarName = QStringLiteral("Calendar");
+const QString PhoneBookName = QStringLiteral("PhoneBook");
+
+const char *const NotepadIndexProperty = "larkNotepadIndex";
+
+// A flag of the view state: on only for exactly "1"; absent gives the default.
+bool metadataFlag(const QString &value, bool absent)
+{
+    return value.isNull() ? absent : value == QLatin1String("1");
+}
 
 LarkFileWindow::OptionsProvider &optionsProvider()
 {
@@ -94,16 +113,30 @@ void LarkFileWindow::closeFile()
     m_filePath.clear();
 }
 
-// ---- panels (built with the view panel) ---------------------------------------------------
+void LarkFileWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_filePath.isEmpty() && m_document->isOpen()) {
+        saveNotepads();
+        closeFile();
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---- notepads and panels -------------------------------------------------------------------
 
 LarkViewPanel *LarkFileWindow::panelAt(int index) const
 {
     return index >= 0 && index < m_panels.size() ? m_panels.at(index) : nullptr;
 }
 
+LarkNotepad *LarkFileWindow::openNotepadAt(int index)
+{
+    return index >= 0 && index < m_openNotepads.size() ? &m_openNotepads[index] : nullptr;
+}
+
 LarkViewPanel *LarkFileWindow::currentViewPanel() const
 {
-    return nullptr;
+    return qobject_cast<LarkViewPanel *>(m_stack->currentWidget());
 }
 
 int LarkFileWindow::currentNotepadIndex() const
@@ -133,21 +166,246 @@ void LarkFileWindow::selectNotepadByName(const QString &name)
     }
 }
 
+void LarkFileWindow::selectTab(int index)
+{
+    const int before = m_bar->currentIndex();
+    m_bar->setCurrentIndex(index);
+    if (before == index)
+        onNotepadTabChanged(index);
+}
+
+void LarkFileWindow::connectFolderTree(LarkViewPanel *panel)
+{
+    LarkFolderTree *tree = panel ? panel->folderTree() : nullptr;
+    if (!tree)
+        return;
+    disconnect(tree, &LarkFolderTree::folderDoubleClicked, this, nullptr);
+    connect(tree, &LarkFolderTree::folderDoubleClicked, this, [this](LarkGid gid) {
+        if (gid != 0)
+            showFolderInScratch(gid);
+    });
+}
+
+void LarkFileWindow::applyFolderPanel(LarkViewPanel *panel)
+{
+    panel->setFolderPanelVisible(m_showFolderWindow);
+    if (const LarkOptions *options = hostOptions())
+        panel->setFolderPanelWidth(options->folderListWidth);
+}
+
+LarkViewPanel *LarkFileWindow::createPanel()
+{
+    auto *panel = new LarkViewPanel(m_document, m_stack);
+    panel->setNotepadHost(this);
+    connect(panel, &LarkViewPanel::statusMessage, this, &LarkFileWindow::statusMessage);
+    return panel;
+}
+
 LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
 {
     if (created)
         *created = false;
-    Q_UNUSED(index);
-    return nullptr;
+    if (index < 0 || index >= m_panels.size() || index >= m_openNotepads.size())
+        return nullptr;
+    if (LarkViewPanel *built = m_panels.at(index))
+        return built;
+
+    LarkViewPanel *panel = createPanel();
+    if (created)
+        *created = true;
+    const LarkNotepad &notepad = m_openNotepads.at(index);
+    LarkGridCore *view = panel->currentView();
+    connectFolderTree(panel);
+    if (view)
+        view->beginUpdate();
+
+    panel->setShowAllWithoutFolder(notepad.name == NotebookName);
+    if (!notepad.folderGids.isEmpty())
+        panel->setViewFolders(notepad.folderGids);
+    if (view) {
+        view->setHeaderTitle(notepad.name);
+        applyNotepadColumns(view, notepad);
+        applyNotepadSort(view, notepad);
+        view->setProperty(NotepadIndexProperty, index);
+    }
+
+    if (notepad.outlineLabelSetId >= 0) {
+        if (auto *outline = qobject_cast<LarkOutlineView *>(view)) {
+            for (const OutlineLabelSet &set : m_document->loadOutlineLabelSets()) {
+                if (set.id == notepad.outlineLabelSetId) {
+                    outline->setOutlineLabels(toOutlineLabelLevels(set.labels));
+                    break;
+                }
+            }
+        }
+    }
+
+    const LarkOptions *options = hostOptions();
+    if (options && view) {
+        view->setDefaultBackgroundColor(options->bgOutline);
+        view->update();
+    }
+    if (options && panel->folderTree()) {
+        panel->folderTree()->backgroundColor = options->bgFolderTree;
+        panel->folderTree()->update();
+    }
+    applyColorsTo(notepad, view, options ? options->colorLabelSep : QColor(), false);
+    if (view)
+        view->endUpdate();
+
+    if (notepad.name == CalendarName)
+        panel->setPanelMode(PanelCalendar);
+    else if (notepad.name == PhoneBookName)
+        panel->setPanelMode(PanelPhonebook);
+    applyFolderPanel(panel);
+
+    m_stack->addWidget(panel);
+    m_panels[index] = panel;
+    return panel;
 }
 
 LarkViewPanel *LarkFileWindow::showDefaultPanel()
 {
-    return nullptr;
+    if (LarkViewPanel *shown = currentViewPanel())
+        return shown;
+    LarkViewPanel *panel = createPanel();
+    panel->setShowAllWithoutFolder(true);
+    if (LarkGridCore *view = panel->currentView())
+        view->setHeaderTitle(QString());
+    applyFolderPanel(panel);
+    connectFolderTree(panel);
+    m_stack->addWidget(panel);
+    m_stack->setCurrentWidget(panel);
+    m_defaultPanel = panel;
+    emit activeViewChanged(panel);
+    return panel;
 }
+
+// ---- the tab bar in the shown panel ----------------------------------------------------------
+
+void LarkFileWindow::placeBarOn(LarkViewPanel *panel)
+{
+    panel->placeNotepadBar(m_bar, m_notepadPosition == TabsTop);
+    if (!m_bar->sideMode())
+        m_bar->show();
+    // Moving the bar may have scrolled it; the current tab stays in sight.
+    m_bar->ensureTabVisible(m_bar->currentIndex());
+    m_bar->update();
+}
+
+void LarkFileWindow::detachNotepadBar()
+{
+    auto takeBack = [this](QWidget *w) {
+        if (!w)
+            return;
+        w->setParent(this);
+        w->hide();
+    };
+    takeBack(m_bar);
+    takeBack(m_bar->leadingStrip());
+    takeBack(m_bar->trailingStrip());
+}
+
+void LarkFileWindow::dropPanels()
+{
+    detachNotepadBar();
+    for (LarkViewPanel *panel : std::as_const(m_panels)) {
+        if (!panel)
+            continue;
+        m_stack->removeWidget(panel);
+        delete panel;
+    }
+    m_panels.clear();
+    // The panel of a window without tabs shows the same document; it goes too.
+    if (m_defaultPanel) {
+        m_stack->removeWidget(m_defaultPanel);
+        delete m_defaultPanel;
+        m_defaultPanel = nullptr;
+    }
+}
+
+// ---- loading the view state ---------------------------------------------------------------------
 
 void LarkFileWindow::loadViewState()
 {
+    const LarkOptions *options = hostOptions();
+    QList<LarkNotepad> loaded;
+    if (options) {
+        const QColor tabColors[4] = {options->tabColor1, options->tabColor2, options->tabColor3,
+                                     options->tabColor4};
+        loaded = m_document->loadNotepads(tabColors);
+    } else {
+        loaded = m_document->loadNotepads();
+    }
+
+    LarkDB &db = m_document->db;
+    const bool open = db.isOpen();
+    const QString meta[] = {
+        open ? db.getMetadata(QStringLiteral("ShowCalendar")) : QString(),
+        open ? db.getMetadata(QStringLiteral("ShowPhonebook")) : QString(),
+        open ? db.getMetadata(QStringLiteral("NotepadPosition")) : QString(),
+        open ? db.getMetadata(QStringLiteral("ShowFolderWindow")) : QString(),
+        open ? db.getMetadata(QStringLiteral("TicklerOnTop")) : QString(),
+    };
+    const bool showCalendar = metadataFlag(meta[0], true);
+    const bool showPhonebook = metadataFlag(meta[1], true);
+    bool positionOk = false;
+    const int position = meta[2].toInt(&positionOk, 10);
+    m_notepadPosition = positionOk ? position : TabsBottom;
+    m_showFolderWindow = metadataFlag(meta[3], true);
+    m_ticklerOnTop = metadataFlag(meta[4], false);
+
+    m_allNotepads = loaded;
+    m_openNotepads.clear();
+    for (const LarkNotepad &n : std::as_const(loaded)) {
+        if (!n.visible)
+            continue;
+        if ((n.name == CalendarName && !showCalendar) || (n.name == PhoneBookName && !showPhonebook))
+            continue;
+        m_openNotepads.append(n);
+    }
+    m_panels = QList<LarkViewPanel *>(m_openNotepads.size(), nullptr);
+
+    m_bar->setSideMode(m_notepadPosition == TabsSides);
+    m_bar->setAtTop(m_notepadPosition == TabsTop);
+    m_bar->setTabs(m_openNotepads);
+
+    if (m_openNotepads.isEmpty()) {
+        showDefaultPanel();
+        return;
+    }
+
+    int active = 0;
+    const QString lastId = open ? db.getMetadata(QStringLiteral("LastActiveNotepadId")) : QString();
+    bool idOk = false;
+    const int id = lastId.toInt(&idOk, 10);
+    if (!lastId.isNull() && idOk && id > 0) {
+        for (int i = 0; i < m_openNotepads.size(); ++i) {
+            if (m_openNotepads.at(i).id == id) {
+                active = i;
+                break;
+            }
+        }
+    } else if (const QString lastName = open ? db.getMetadata(QStringLiteral("LastActiveNotepadName")) : QString();
+               !lastName.isNull()) {
+        for (int i = 0; i < m_openNotepads.size(); ++i) {
+            if (m_openNotepads.at(i).name == lastName) {
+                active = i;
+                break;
+            }
+        }
+    }
+
+    LarkViewPanel *panel = ensurePanel(active);
+    if (!panel) {
+        m_bar->setCurrentIndex(active);
+        return;
+    }
+    applyNotepadOutlineStyles(m_document, panel->currentView(), m_openNotepads.at(active));
+    m_stack->setCurrentWidget(panel);
+    m_bar->setCurrentIndex(active);
+    placeBarOn(panel);
+    panel->setFolderPanelVisible(m_showFolderWindow);
 }
 
 void LarkFileWindow::reloadFromDocument()
@@ -157,14 +415,66 @@ void LarkFileWindow::reloadFromDocument()
     loadViewState();
 }
 
+void LarkFileWindow::setTitlesOfBuiltPanels()
+{
+    for (int i = 0; i < m_panels.size(); ++i) {
+        LarkViewPanel *panel = m_panels.at(i);
+        if (!panel || i >= m_openNotepads.size() || panel->panelMode() == PanelPhonebook)
+            continue;
+        if (LarkGridCore *view = panel->currentView())
+            view->setHeaderTitle(m_openNotepads.at(i).name);
+    }
+}
+
 void LarkFileWindow::reloadAllPanels()
 {
+    setTitlesOfBuiltPanels();
+    for (LarkViewPanel *panel : std::as_const(m_panels))
+        if (panel)
+            panel->refreshAll();
 }
+
+// ---- changing tabs -----------------------------------------------------------------------------
 
 void LarkFileWindow::onNotepadTabChanged(int index)
 {
-    Q_UNUSED(index);
+    bool created = false;
+    LarkViewPanel *panel = ensurePanel(index, &created);
+    if (!panel)
+        return;
+    const bool refreshPending = panel->takeRefreshPending();
+    const LarkNotepad &notepad = m_openNotepads.at(index);
+    writeLastActiveNotepad(notepad);
+
+    m_stack->setCurrentWidget(panel);
+    if (notepad.name != CalendarName && notepad.name != PhoneBookName && panel->panelMode() != PanelNotepad)
+        panel->setPanelMode(PanelNotepad);
+
+    placeBarOn(panel);
+    applyFolderPanel(panel);
+
+    LarkGridCore *view = panel->currentView();
+    if (panel->panelMode() != PanelPhonebook) {
+        if (view)
+            view->setHeaderTitle(notepad.name);
+        panel->setShowAllWithoutFolder(notepad.name == NotebookName);
+        if (!notepad.folderGids.isEmpty()) {
+            panel->setViewFolders(notepad.folderGids);
+        } else if (auto *outline = qobject_cast<LarkOutlineView *>(view)) {
+            outline->setViewFolders({});
+        }
+    }
+    applyNotepadColumns(view, notepad);
+    applyNotepadSort(view, notepad);
+    applyNotepadOutlineStyles(m_document, view, notepad);
+    if (view)
+        view->setProperty(NotepadIndexProperty, index);
+    if (!created && refreshPending)
+        panel->refreshAll();
+    emit activeViewChanged(panel);
 }
+
+// ---- adding and replacing notepads -------------------------------------------------------------
 
 void LarkFileWindow::addNotepad(const QString &name, LarkGid firstFolder, const QColor &tabColor,
                                 int outlineLabelSetId)
@@ -177,9 +487,7 @@ void LarkFileWindow::addNotepad(const QString &name, LarkGid firstFolder, const 
     m_allNotepads.append(notepad);
     m_panels.append(nullptr);
     m_bar->setTabs(m_openNotepads);
-    const int last = int(m_openNotepads.size()) - 1;
-    m_bar->setCurrentIndex(last);
-    onNotepadTabChanged(last);
+    selectTab(int(m_openNotepads.size()) - 1);
     saveNotepads();
 }
 
@@ -196,36 +504,122 @@ int LarkFileWindow::appendNotepad(const QString &name)
 
 void LarkFileWindow::replaceNotepads(const QList<LarkNotepad> &newList, const QList<LarkViewPanel *> &panels)
 {
-    Q_UNUSED(panels);
+    detachNotepadBar();
+    for (LarkViewPanel *panel : std::as_const(m_panels))
+        if (panel)
+            m_stack->removeWidget(panel);
     m_openNotepads = newList;
     m_panels = QList<LarkViewPanel *>(newList.size(), nullptr);
+    const LarkOptions *options = hostOptions();
+    for (int k = 0; k < newList.size(); ++k) {
+        LarkViewPanel *panel = panels.value(k, nullptr);
+        if (!panel)
+            continue;
+        m_panels[k] = panel;
+        m_stack->addWidget(panel);
+        if (LarkGridCore *view = panel->currentView())
+            view->setProperty(NotepadIndexProperty, k);
+        applyColorsTo(newList.at(k), panel->currentView(), options ? options->colorLabelSep : QColor(), true);
+    }
     m_bar->setTabs(m_openNotepads);
+    if (!m_openNotepads.isEmpty()) {
+        int i = std::clamp(m_bar->currentIndex(), 0, int(m_openNotepads.size()) - 1);
+        if (!m_openNotepads.at(i).visible) {
+            i = 0;
+            for (int k = 0; k < m_openNotepads.size(); ++k) {
+                if (m_openNotepads.at(k).visible) {
+                    i = k;
+                    break;
+                }
+            }
+        }
+        selectTab(i);
+    } else {
+        showDefaultPanel();
+    }
     saveNotepads();
 }
 
+// ---- Scratch and notepads that follow a folder ---------------------------------------------------
+
 void LarkFileWindow::showFolderInScratch(LarkGid folder)
 {
-    Q_UNUSED(folder);
+    int scratch = -1;
+    for (int i = 0; i < m_openNotepads.size(); ++i) {
+        if (m_openNotepads.at(i).name == ScratchName) {
+            scratch = i;
+            break;
+        }
+    }
+    if (scratch < 0) {
+        LarkNotepad notepad(ScratchName, QColor(), -1);
+        notepad.id = nextNotepadId();
+        m_openNotepads.append(notepad);
+        m_panels.append(nullptr);
+        m_bar->setTabs(m_openNotepads);
+        saveNotepads();
+        scratch = int(m_openNotepads.size()) - 1;
+    }
+    m_bar->setCurrentIndex(scratch);
+    LarkViewPanel *panel = ensurePanel(scratch);
+    if (!panel)
+        return;
+    m_stack->setCurrentWidget(panel);
+    emit activeViewChanged(panel);
+    m_openNotepads[scratch].folderGids = {folder};
+    saveNotepads();
+    if (panel->folderTree())
+        panel->folderTree()->reload();
+    panel->setViewFolder(folder);
 }
 
 bool LarkFileWindow::renameNotepad(LarkGid folder, const QString &newName)
 {
-    Q_UNUSED(folder);
-    Q_UNUSED(newName);
-    return false;
+    if (folder == 0 || newName.isEmpty())
+        return false;
+    static const QStringList builtins = {CalendarName, PhoneBookName, QStringLiteral("Appointments"),
+                                         QStringLiteral("Tickler"), NotebookName, ScratchName};
+    bool renamed = false;
+    auto follow = [&](QList<LarkNotepad> &list) {
+        for (LarkNotepad &n : list) {
+            if (n.folderGids.size() != 1 || n.folderGids.first() != folder || n.name == newName)
+                continue;
+            if (builtins.contains(n.name, Qt::CaseInsensitive))
+                continue;
+            n.name = newName;
+            renamed = true;
+        }
+    };
+    follow(m_openNotepads);
+    follow(m_allNotepads);
+    if (!renamed)
+        return false;
+    m_bar->setTabs(m_openNotepads);
+    reloadAllPanels();
+    saveNotepads();
+    return true;
 }
+
+// ---- view-state setters --------------------------------------------------------------------------
 
 void LarkFileWindow::setNotepadPosition(int position)
 {
     m_notepadPosition = position;
     m_bar->setSideMode(position == TabsSides);
     m_bar->setAtTop(position == TabsTop);
+    if (LarkViewPanel *panel = currentViewPanel())
+        placeBarOn(panel);
     writeMetadata(QStringLiteral("NotepadPosition"), QString::number(position));
 }
 
 void LarkFileWindow::setShowFolderWindow(bool on)
 {
     m_showFolderWindow = on;
+    for (LarkViewPanel *panel : std::as_const(m_panels))
+        if (panel)
+            panel->setFolderPanelVisible(on);
+    if (m_defaultPanel)
+        m_defaultPanel->setFolderPanelVisible(on);
     writeMetadata(QStringLiteral("ShowFolderWindow"), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -233,24 +627,4 @@ void LarkFileWindow::setTicklerOnTop(bool on)
 {
     m_ticklerOnTop = on;
     writeMetadata(QStringLiteral("TicklerOnTop"), on ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void LarkFileWindow::detachNotepadBar()
-{
-    m_bar->setParent(this);
-    m_bar->hide();
-    if (NotepadStrip *s = m_bar->leadingStrip()) {
-        s->setParent(this);
-        s->hide();
-    }
-    if (NotepadStrip *s = m_bar->trailingStrip()) {
-        s->setParent(this);
-        s->hide();
-    }
-}
-
-void LarkFileWindow::dropPanels()
-{
-    detachNotepadBar();
-    m_panels.clear();
 }

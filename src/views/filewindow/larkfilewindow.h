@@ -2,6 +2,7 @@
 
 #include "model/larkgid.h"
 #include "storage/larknotepad.h"
+#include "views/panel/larknotepadhost.h"
 
 #include <QHash>
 #include <QList>
@@ -24,7 +25,7 @@ class QStackedWidget;
 // The view state (tab placement, folder window, tickler-on-top, the last
 // active notepad) lives in the document's metadata and is written whenever it
 // changes; the collapsed folders live in an INI file beside the document.
-class LarkFileWindow : public QWidget
+class LarkFileWindow : public QWidget, public LarkNotepadHost
 {
     Q_OBJECT
 public:
@@ -75,6 +76,8 @@ public:
     const QList<LarkNotepad> &openNotepads() const { return m_openNotepads; }
     // Every notepad of the document: the open ones, then the hidden ones.
     const QList<LarkNotepad> &allNotepads() const { return m_allNotepads; }
+    // The open notepad at index, null outside the list.
+    LarkNotepad *openNotepadAt(int index);
     // The notepad manager edits the whole list and then calls replaceNotepads.
     void setAllNotepads(const QList<LarkNotepad> &notepads) { m_allNotepads = notepads; }
     // The panel of open notepad index, null when not built or out of range.
@@ -119,6 +122,12 @@ public:
     // through statusMessage, and error (when given) says why.
     bool saveNotepads(QString *error = nullptr);
 
+    // ---- what the panels keep their notepad layout in ------------------------------
+    QList<LarkNotepad> &hostNotepads() override { return m_allNotepads; }
+    int hostCurrentNotepadIndex() const override { return currentNotepadIndex(); }
+    LarkNotepad *hostOpenNotepad(int index) override { return openNotepadAt(index); }
+    bool hostSaveNotepads() override { return saveNotepads(); }
+
     // ---- view state ---------------------------------------------------------------
     int notepadPosition() const { return m_notepadPosition; }
     void setNotepadPosition(int position);
@@ -150,17 +159,28 @@ signals:
 public slots:
     void onNotepadTabChanged(int index);
 
+protected:
+    // A window closed while its file is still open (its host did not run the
+    // close sequence first) saves its notepads and closes the file itself, so
+    // the view state is never lost with the window.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     const LarkOptions *hostOptions() const;
     // Writes a view-state key; a failure is logged and reported, never fatal.
     void writeMetadata(const QString &key, const QString &value);
+    // Both keys of the last active notepad in one write, skipped when unchanged.
+    void writeLastActiveNotepad(const LarkNotepad &notepad);
+    LarkViewPanel *createPanel();
     void connectFolderTree(LarkViewPanel *panel);
     void detachNotepadBar();
     void dropPanels();
     void placeBarOn(LarkViewPanel *panel);
     void applyFolderPanel(LarkViewPanel *panel);
-    void applyNotepadToView(LarkViewPanel *panel, const LarkNotepad &notepad, int index);
-    void refreshTabsAndTitles();
+    void setTitlesOfBuiltPanels();
+    // Selects tab index through the bar and runs the tab change even when the
+    // bar already had that index (and so emitted nothing).
+    void selectTab(int index);
 
     LarkDocument *m_document = nullptr;
     QStackedWidget *m_stack = nullptr;
@@ -172,4 +192,5 @@ private:
     QList<LarkNotepad> m_openNotepads;
     QList<LarkViewPanel *> m_panels;
     QList<LarkNotepad> m_allNotepads;
+    LarkViewPanel *m_defaultPanel = nullptr; // shown while no notepad has a tab
 };

@@ -7,6 +7,7 @@
 #include "storage/larkdocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -126,6 +127,23 @@ void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
     emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
 }
 
+void LarkFileWindow::writeLastActiveNotepad(const LarkNotepad &notepad)
+{
+    if (!m_document || !m_document->db.isOpen())
+        return;
+    LarkDB &db = m_document->db;
+    const QString idKey = QStringLiteral("LastActiveNotepadId");
+    const QString nameKey = QStringLiteral("LastActiveNotepadName");
+    const QString id = QString::number(notepad.id);
+    if (db.getMetadata(idKey) == id && db.getMetadata(nameKey) == notepad.name)
+        return;
+    // One commit for both keys: a tab change is no place for two disk syncs.
+    if (db.transaction([&] { return db.setMetadata(idKey, id) && db.setMetadata(nameKey, notepad.name); }))
+        return;
+    qWarning("[view state] could not store the active notepad in %s", qUtf8Printable(m_filePath));
+    emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
+}
+
 // ---- the folder-collapse file ------------------------------------------------------------
 
 QString LarkFileWindow::folderStateFilePath(const QString &documentPath)
@@ -139,7 +157,14 @@ bool LarkFileWindow::saveFolderState()
 {
     if (m_filePath.isEmpty() || !m_document)
         return false;
-    QSettings ini(folderStateFilePath(m_filePath), QSettings::IniFormat);
+    const QString path = folderStateFilePath(m_filePath);
+    {
+        // A damaged file would refuse every later write: it is replaced.
+        QSettings existing(path, QSettings::IniFormat);
+        if (existing.status() == QSettings::FormatError)
+            QFile::remove(path);
+    }
+    QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("FolderCollapsed"));
     ini.remove(QString());
     for (auto it = m_document->model.folders.cbegin(); it != m_document->model.folders.cend(); ++it)
@@ -147,9 +172,19 @@ bool LarkFileWindow::saveFolderState()
             ini.setValue(QString::number(it.key()), true);
     ini.endGroup();
     ini.sync();
-    if (ini.status() != QSettings::NoError) {
+    // With nothing collapsed there is nothing to write, but the file still
+    // records that the state was saved.
+    // A format error belongs to the damaged file that was read before; only a
+    // refused write counts.
+    const bool written = ini.status() != QSettings::AccessError;
+    if (written && !QFileInfo::exists(path)) {
+        QFile empty(path);
+        if (!empty.open(QIODevice::WriteOnly))
+            qInfo("[view state] could not create %s", qUtf8Printable(path));
+    }
+    if (!written) {
         // Only the tree's look is lost; opening and closing go on.
-        qInfo("[view state] could not write %s", qUtf8Printable(ini.fileName()));
+        qInfo("[view state] could not write %s", qUtf8Printable(path));
         return false;
     }
     return true;

@@ -35,7 +35,17 @@ void applyColorsTo(const LarkNotepad &notepad, LarkGridCore *view, const QColor 
 {
     if (!view)
         return;
-    Q_UNUSED(defaultLabelLine);
+    // The label column belongs to outline views.
+    if (auto *outline = qobject_cast<LarkOutlineView *>(view)) {
+        if (notepad.labelBgColor.isValid() || force)
+            outline->setLabelBackgroundColor(notepad.labelBgColor);
+        if (notepad.labelLineColor.isValid())
+            outline->setLabelLineColor(notepad.labelLineColor);
+        else if (defaultLabelLine.isValid())
+            outline->setLabelLineColor(defaultLabelLine);
+        else if (force)
+            outline->setLabelLineColor(notepad.labelLineColor);
+    }
     if (notepad.bgColor.isValid() || force)
         view->setBackgroundColor(notepad.bgColor);
     if (notepad.gridColor.isValid() || force)
@@ -126,7 +136,7 @@ void applyNotepadOutlineStyles(LarkDocument *document, LarkGridCore *view, const
     auto *outline = qobject_cast<LarkOutlineView *>(view);
     if (!document || !outline)
         return;
-    Q_UNUSED(notepad);
+    outline->setOutlineLevelStyles(document->loadOutlineStyles(notepad.id));
 }
 
 void captureNotepadColumns(const QList<GridColumn> &gridColumns, const LarkGridCore *view, LarkNotepad &notepad)
