@@ -260,11 +260,14 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
 
         // Notepads: "Notebook" shows every item; "Projects" shows three
         // folders, each with a top-level list, as its sections and columns.
+        // Ids 2 and 3 belong to the Calendar and PhoneBook notepads, which a
+        // document keeps to their own folders, so "Projects" takes another.
         Statement notepad(db, "INSERT INTO notepads (id,seq,visible,outline_label_set_id,name) VALUES (?,?,?,?,?)");
         notepad.bindText(5, QByteArrayLiteral("Notebook"));
         ok = ok && notepad.run(1, 0, 1, 1);
         notepad.bindText(5, QByteArrayLiteral("Projects"));
-        ok = ok && notepad.run(2, 1, 1, 1);
+        constexpr int kProjectsNotepadId = 5;
+        ok = ok && notepad.run(kProjectsNotepadId, 1, 1, 1);
         QList<qint64> shown;
         if (!dateFolders.isEmpty())
             shown.append(dateFolders.first());
@@ -276,7 +279,8 @@ bool writeSyntheticDocument(const QString &path, const SyntheticDocumentSize &si
         Statement topLevel(db, "INSERT INTO tli_items (folder_gid,seq,item_gid) VALUES (?,?,?)");
         QList<int> seq(shown.size(), 0);
         for (int k = 0; k < shown.size() && ok; ++k)
-            ok = shownFolder.run(k + 1, 2, shown.at(k)) && column.run(k + 1, 2, shown.at(k), 120, 1);
+            ok = shownFolder.run(k + 1, kProjectsNotepadId, shown.at(k))
+                 && column.run(k + 1, kProjectsNotepadId, shown.at(k), 120, 1);
         for (int i = 0, top = 0; i < size.items && ok && !shown.isEmpty(); ++i) {
             if (levels.at(i) != 1)
                 continue;
