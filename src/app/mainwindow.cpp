@@ -105,6 +105,7 @@ MainWindow::MainWindow(QWidget *parent)
     loadCustomHolidays();
     registerCustomHolidays();
     applyHolidayTypes();
+    installCalendarSetup();
 
     m_statusBar->setLanguage(m_options.language);
     applyStatusBarOptions();

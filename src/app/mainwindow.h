@@ -223,6 +223,8 @@ public:
     void applySpellSettings();
     void pushTooltipPrefsToViews();
     void pushCalendarOptionsToViews();
+    // Every calendar a panel makes takes this window's options and holidays.
+    void installCalendarSetup();
     void pushViewOptionsToOpenDocuments();
     void applyTrayOptions();
     void applyStatusBarOptions();

@@ -5,6 +5,9 @@
 #include "settings/dialogs/dialogtransparency.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/uistrings.h"
+#include "views/calendar/calendaroptions.h"
+#include "views/calendar/larkcalendarview.h"
+#include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
@@ -245,8 +248,24 @@ void MainWindow::pushTooltipPrefsToViews()
 
 void MainWindow::pushCalendarOptionsToViews()
 {
-    // Each view panel's main and side calendar views take the holiday, colour, day
-    // and display options here once documents show calendar views.
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
+        if (QWidget *content = sub->widget())
+            for (LarkCalendarView *view : content->findChildren<LarkCalendarView *>()) {
+                view->holidayEngine = m_holidayEngine;
+                pushCalendarOptions(*view, m_options);
+            }
+}
+
+void MainWindow::installCalendarSetup()
+{
+    LarkViewPanel::setCalendarSetup([](LarkCalendarView &view) {
+        // The panel lies in a document window of some main window by now.
+        auto *main = qobject_cast<MainWindow *>(view.window());
+        if (!main)
+            return;
+        view.holidayEngine = main->holidayEngine();
+        initCalendarOptions(view, main->options());
+    });
 }
 
 void MainWindow::pushViewOptionsToOpenDocuments()

@@ -57,6 +57,8 @@ struct PanelEditContext
 // area, whose stack starts with the notepad's main outline view. The panel
 // holds no items: its views keep gids and read the document's model, and the
 // panel refreshes them when the document reports a change.
+class LarkCalendarView;
+
 class LarkViewPanel : public QWidget
 {
     Q_OBJECT
@@ -109,6 +111,12 @@ public:
     // ---- what the panel shows ------------------------------------------------------
     int panelMode() const { return m_panelMode; }
     void setPanelMode(int mode);
+    // The calendar surface, made the first time the panel enters calendar mode.
+    LarkCalendarView *calendarView() const { return m_calendarView; }
+    // What a new calendar takes from the program (its options and holidays);
+    // the application installs it once.
+    using CalendarSetup = std::function<void(LarkCalendarView &)>;
+    static void setCalendarSetup(CalendarSetup setup);
     // The notepad's folders, the first being the primary one.
     void setViewFolders(const QList<LarkGid> &folders);
     const QList<LarkGid> &viewFolders() const { return m_shownFolders; }
@@ -258,6 +266,7 @@ private:
     QVBoxLayout *m_viewColumnLayout = nullptr;
     QStackedWidget *m_viewStack = nullptr;
     LarkOutlineView *m_mainView = nullptr;
+    LarkCalendarView *m_calendarView = nullptr;
     QSplitter *m_viewSplitter = nullptr;
     QPointer<LarkGridCore> m_lastFocusedView;
     LarkNotepadHost *m_notepadHost = nullptr;

@@ -1,6 +1,7 @@
 #include "views/panel/larkviewpanel.h"
 
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/window/larkfoldertree.h"
 
@@ -15,15 +16,42 @@ constexpr LarkGid AppointmentsFolder = 4;
 
 // ---- modes and shown folders ----------------------------------------------------------
 
+namespace {
+
+LarkViewPanel::CalendarSetup &calendarSetup()
+{
+    static LarkViewPanel::CalendarSetup setup;
+    return setup;
+}
+
+} // namespace
+
+void LarkViewPanel::setCalendarSetup(CalendarSetup setup)
+{
+    calendarSetup() = std::move(setup);
+}
+
 void LarkViewPanel::setPanelMode(int mode)
 {
     if (mode == m_panelMode)
         return;
     m_panelMode = mode;
 
-    // The calendar and phone-book surfaces are not built yet: those notepads
-    // show their folder as an outline in the main view.
-    m_viewStack->setCurrentWidget(m_mainView);
+    // The phone-book surface is not built yet: that notepad shows its folder
+    // as an outline in the main view.
+    if (mode == PanelCalendar) {
+        if (!m_calendarView) {
+            m_calendarView = new LarkCalendarView(m_viewStack);
+            m_calendarView->setObjectName(QStringLiteral("calendarView"));
+            m_viewStack->addWidget(m_calendarView);
+            m_calendarView->setDocument(m_document);
+            if (const CalendarSetup &setup = calendarSetup())
+                setup(*m_calendarView);
+        }
+        m_viewStack->setCurrentWidget(m_calendarView);
+    } else {
+        m_viewStack->setCurrentWidget(m_mainView);
+    }
     if (mode == PanelNotepadAlt)
         m_mainView->refresh();
 
