@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QTime>
 
 #include <algorithm>
@@ -43,29 +44,30 @@ std::vector<LarkGid> dateFolderGids(const LarkModel &model)
     return gids;
 }
 
-// Calls visit(folder gid, value text, base date) for each of the node's
-// values in a date folder that reads as a date, in folder order, until visit
-// answers false. Both the node's values and the folders ascend by gid.
+// Calls visit(item, folder gid, value text, base date) for every value of a
+// date folder that reads as a date, folder by folder in folder order. Only
+// the items each folder lists are read, not the whole outline.
 template<typename Visit>
-void forEachDateValue(const LarkNode &node, const std::vector<LarkGid> &folders, Visit visit)
+void forEachDateValue(const LarkModel &model, const std::vector<LarkGid> &folders, Visit visit)
 {
-    std::size_t fi = 0;
-    for (auto it = node.folderValues.constBegin(); it != node.folderValues.constEnd(); ++it) {
-        while (fi < folders.size() && folders[fi] < it.key())
-            ++fi;
-        if (fi == folders.size())
-            return;
-        if (folders[fi] != it.key() || it.value().typeId() != QMetaType::QString)
-            continue;
-        const QString text = it.value().toString();
-        const QDate date = calendarBaseDate(text);
-        if (date.isValid() && !visit(it.key(), text, date))
-            return;
+    for (LarkGid folder : folders) {
+        for (LarkGid gid : model.folderItems(folder)) {
+            const LarkNode *node = model.item(gid);
+            if (!node)
+                continue;
+            const auto value = node->folderValues.constFind(folder);
+            if (value == node->folderValues.constEnd() || value.value().typeId() != QMetaType::QString)
+                continue;
+            const QString text = value.value().toString();
+            const QDate date = calendarBaseDate(text);
+            if (date.isValid())
+                visit(*node, folder, text, date);
+        }
     }
 }
 
-// counts[d] = how many items carry the date from + d, each item once per day,
-// from one walk of the outline.
+// counts[d] = how many items carry the date from + d, each item once per day
+// however many of its folders carry it, from one pass over the dated values.
 void countDatedItems(const LarkModel &model, const QDate &from, int days, int *counts)
 {
     std::fill(counts, counts + days, 0);
@@ -73,21 +75,16 @@ void countDatedItems(const LarkModel &model, const QDate &from, int days, int *c
     if (folders.empty() || !from.isValid())
         return;
     const qint64 first = from.toJulianDay();
-    std::vector<qint64> seen;
-    model.forEachItemInOutlineOrder(
-        [&](const LarkNode &node) {
-            seen.clear();
-            forEachDateValue(node, folders, [&](LarkGid, const QString &, const QDate &date) {
-                const qint64 k = date.toJulianDay() - first;
-                if (k >= 0 && k < days && std::find(seen.begin(), seen.end(), k) == seen.end()) {
-                    seen.push_back(k);
-                    ++counts[k];
-                }
-                return true;
-            });
-            return true;
-        },
-        false);
+    std::vector<std::pair<qint64, LarkGid>> hits;
+    forEachDateValue(model, folders, [&](const LarkNode &node, LarkGid, const QString &, const QDate &date) {
+        const qint64 k = date.toJulianDay() - first;
+        if (k >= 0 && k < days)
+            hits.emplace_back(k, node.gid);
+    });
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    for (const auto &hit : hits)
+        ++counts[hit.first];
 }
 
 // Minutes after midnight of an "HH:mm" at the start of text; -1 when it is none.
@@ -122,42 +119,38 @@ void LarkCalendarView::recomputeBusyBarData()
         const std::vector<LarkGid> folders = dateFolderGids(model);
         if (folders.empty())
             return;
-        model.forEachItemInOutlineOrder(
-            [&](const LarkNode &node) {
-                if (node.text.isEmpty())
-                    return true;
-                forEachDateValue(node, folders, [&](LarkGid folder, const QString &text, const QDate &date) {
-                    if (date != m_currentDate)
-                        return true;
-                    // The details' slots first, then a time written after the date.
-                    QTime s, e;
-                    bool hasTime = false;
-                    appointmentTimes(node.valueDetails.value(folder), text, &s, &e, &hasTime);
-                    int start = hasTime ? s.hour() * 60 + s.minute() : -1;
-                    int duration = m_defaultAppointmentMinutes;
-                    if (hasTime && e.isValid()) {
-                        duration = e.hour() * 60 + e.minute() - start;
-                        if (duration < 1)
-                            duration = m_defaultAppointmentMinutes;
-                    } else if (!hasTime && text.size() >= 11) {
-                        QString rest = text.mid(11);
-                        if (rest.startsWith(QLatin1Char('T')))
-                            rest.remove(0, 1);
-                        start = minutesAt(rest);
-                    }
-                    if (start < 0) {
-                        for (int h = std::max(0, m_startOfDayHour); h < std::min(endOfDayHour, 24); ++h)
-                            ++m_dayBusyByHour[std::size_t(h)];
-                    } else {
-                        const int last = std::min((start + duration + 59) / 60, 24);
-                        for (int h = start / 60; h < last; ++h)
-                            ++m_dayBusyByHour[std::size_t(h)];
-                    }
-                    return false; // the first date folder that has the day decides
-                });
-                return true;
-            },
-            false);
+        // The first date folder that has the day decides an item's time.
+        QSet<LarkGid> counted;
+        forEachDateValue(model, folders, [&](const LarkNode &node, LarkGid folder, const QString &text,
+                                             const QDate &date) {
+            if (date != m_currentDate || node.text.isEmpty() || counted.contains(node.gid))
+                return;
+            counted.insert(node.gid);
+            // The details' slots first, then a time written after the date.
+            QTime s, e;
+            bool hasTime = false;
+            appointmentTimes(node.valueDetails.value(folder), text, &s, &e, &hasTime);
+            int start = hasTime ? s.hour() * 60 + s.minute() : -1;
+            int duration = m_defaultAppointmentMinutes;
+            if (hasTime && e.isValid()) {
+                duration = e.hour() * 60 + e.minute() - start;
+                if (duration < 1)
+                    duration = m_defaultAppointmentMinutes;
+            } else if (!hasTime && text.size() >= 11) {
+                QString rest = text.mid(11);
+                if (rest.startsWith(QLatin1Char('T')))
+                    rest.remove(0, 1);
+                start = minutesAt(rest);
+            }
+            if (start < 0) {
+                for (int h = std::max(0, m_startOfDayHour); h < std::min(endOfDayHour, 24); ++h)
+                    ++m_dayBusyByHour[std::size_t(h)];
+            } else {
+                const int last = std::min((start + duration + 59) / 60, 24);
+                for (int h = start / 60; h < last; ++h)
+                    ++m_dayBusyByHour[std::size_t(h)];
+            }
+        });
         return;
     }
     case WeekBusyBar:
@@ -186,6 +179,12 @@ void LarkCalendarView::paintSidebar(QPainter &p, QRect sidebar)
     switch (m_sidebarMode) {
     case ThreeMonths:
         if (m_monthAnchor.isValid()) {
+            // The marks of the middle month come from its own entries, so they
+            // are right even when no month grid was painted for this month.
+            m_monthDaysWithEntries.clear();
+            for (const CalendarEntry &e :
+                 entriesInRange(m_monthAnchor, m_monthAnchor.addDays(m_monthAnchor.daysInMonth() - 1)))
+                m_monthDaysWithEntries.insert(e.date.day());
             const std::array<QRect, 3> months = miniMonthRects(sidebar);
             for (int i = 0; i < 3; ++i)
                 paintMiniMonth(p, months[std::size_t(i)], m_monthAnchor.addMonths(i - 1), i == 1);

@@ -120,17 +120,27 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
             const int w = bx2 - bx1 - 51;
             const int bottom = by2 - 2;
             int y = named ? by1 + 19 : by1 + 2;
-            for (const CalendarEntry &e : std::as_const(entries)) {
-                if (y + lineHeight + 1 > bottom) {
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const CalendarEntry &e = entries.at(i);
+                const auto more = [&] {
                     p.setPen(role(QPalette::Text));
                     p.drawText(span(bx1 + 4, y, bx1 + w + 3, y + lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                                QStringLiteral("..."));
+                };
+                if (y + lineHeight + 1 > bottom) {
+                    more();
                     break;
                 }
                 const QString text = weekEntryText(e);
                 const QRect room = span(bx1 + 4, y, bx1 + w + 3, bottom - 1);
                 const QRect measured = entryFm.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
                 const int a = std::max(lineHeight, std::min(room.height(), measured.height()) - 1);
+                // An entry that would leave no room for the "..." of those after
+                // it gives its place to the "...": the box must say it is full.
+                if (i + 1 < entries.size() && y + a + 2 + lineHeight + 1 > bottom) {
+                    more();
+                    break;
+                }
                 const QRect r = span(bx1 + 4, y, bx1 + w + 3, y + a);
                 const bool selected = e.itemGid != 0 && e.itemGid == m_selectedItemGid;
                 if (selected)
