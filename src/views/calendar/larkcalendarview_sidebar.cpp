@@ -47,9 +47,13 @@ std::vector<LarkGid> dateFolderGids(const LarkModel &model)
 // Calls visit(item, folder gid, value text, base date) for every value of a
 // date folder that reads as a date, folder by folder in folder order. Only
 // the items each folder lists are read, not the whole outline.
+// A value in the program's own form for another day is passed over without
+// being parsed when only is set: the day bar asks about one day of thousands.
 template<typename Visit>
-void forEachDateValue(const LarkModel &model, const std::vector<LarkGid> &folders, Visit visit)
+void forEachDateValue(const LarkModel &model, const std::vector<LarkGid> &folders, Visit visit,
+                      const QDate &only = QDate())
 {
+    const QString onlyText = only.isValid() ? only.toString(Qt::ISODate) : QString();
     for (LarkGid folder : folders) {
         for (LarkGid gid : model.folderItems(folder)) {
             const LarkNode *node = model.item(gid);
@@ -59,6 +63,9 @@ void forEachDateValue(const LarkModel &model, const std::vector<LarkGid> &folder
             if (value == node->folderValues.constEnd() || value.value().typeId() != QMetaType::QString)
                 continue;
             const QString text = value.value().toString();
+            if (!onlyText.isEmpty() && text.size() >= 10 && text.at(4) == QLatin1Char('-')
+                && text.at(7) == QLatin1Char('-') && QStringView(text).left(10) != onlyText)
+                continue;
             const QDate date = calendarBaseDate(text);
             if (date.isValid())
                 visit(*node, folder, text, date);
@@ -150,7 +157,7 @@ void LarkCalendarView::recomputeBusyBarData()
                 for (int h = start / 60; h < last; ++h)
                     ++m_dayBusyByHour[std::size_t(h)];
             }
-        });
+        }, m_currentDate);
         return;
     }
     case WeekBusyBar:
