@@ -160,7 +160,7 @@ void BM_BusyBarRecompute(benchmark::State &state)
     LarkCalendarView view;
     view.setDocument(&document());
     view.setSidebarMode(int(state.range(0)));
-    view.setCurrentDate(QDate(2025, 3, 12));
+    view.setCurrentDate(QDate(2025, 3, 3)); // a day the generated document dates
     for (auto _ : state)
         view.recomputeBusyBarData();
     state.counters["busiest"] = double(state.range(0) == LarkCalendarView::DayBusyBar
