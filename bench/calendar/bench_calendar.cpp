@@ -4,7 +4,9 @@
 // model unchanged (served from the kept results), and whole Month and Year
 // paints at 1280 x 800, each after an edit of one dated item, so that the
 // paint computes its entries afresh; and reading every date
-// value once, the cost of the first paint after opening. Run by hand:
+// value once, the cost of the first paint after opening. Then the Week
+// picture, the header band alone, and a recompute of the day and month busy
+// bars (one walk of the outline each). Run by hand:
 //   build/bench/calendar/bench_calendar
 // LARK_BENCH_CALENDAR_DOCUMENT may name a document written earlier.
 
@@ -17,6 +19,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +132,42 @@ BENCHMARK(BM_MonthPaint)->Unit(benchmark::kMillisecond);
 
 void BM_YearPaint(benchmark::State &state) { paintBench(state, CalendarYear); }
 BENCHMARK(BM_YearPaint)->Unit(benchmark::kMillisecond);
+
+void BM_WeekPaint(benchmark::State &state) { paintBench(state, CalendarWeek); }
+BENCHMARK(BM_WeekPaint)->Unit(benchmark::kMillisecond);
+
+// The header band alone, as every paint of every mode draws it first.
+void BM_HeaderBandPaint(benchmark::State &state)
+{
+    LarkCalendarView view;
+    view.resize(1280, 800);
+    view.holidayEngine = &holidays();
+    view.showZodiac = view.showChineseZodiac = view.showJapaneseCalendar = view.showIslamicCalendar = true;
+    view.setDocument(&document());
+    view.setCurrentDate(QDate(2025, 7, 4));
+    QImage image(1280, 48, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    view.paintHeaderBand(p, QRect(0, 0, 1280, 48));
+    for (auto _ : state)
+        view.paintHeaderBand(p, QRect(0, 0, 1280, 48));
+}
+BENCHMARK(BM_HeaderBandPaint)->Unit(benchmark::kMicrosecond);
+
+// One recompute of the busy counts, as a date change or an edit makes it,
+// over the whole document: Day (2) and Month (4) busy bars.
+void BM_BusyBarRecompute(benchmark::State &state)
+{
+    LarkCalendarView view;
+    view.setDocument(&document());
+    view.setSidebarMode(int(state.range(0)));
+    view.setCurrentDate(QDate(2025, 3, 3)); // a day the generated document dates
+    for (auto _ : state)
+        view.recomputeBusyBarData();
+    state.counters["busiest"] = double(state.range(0) == LarkCalendarView::DayBusyBar
+                                           ? *std::max_element(view.dayBusyByHour().begin(), view.dayBusyByHour().end())
+                                           : *std::max_element(view.monthBusyByDay().begin(), view.monthBusyByDay().end()));
+}
+BENCHMARK(BM_BusyBarRecompute)->Arg(LarkCalendarView::DayBusyBar)->Arg(LarkCalendarView::MonthBusyBar)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -104,6 +104,7 @@ void LarkCalendarView::setDocument(LarkDocument *document)
         disconnect(m_documentConnection);
     m_document = document;
     dropEntryCache();
+    recomputeBusyBarData();
     if (document) {
         // Whatever an edit touched, the cached ranges may show it.
         m_documentConnection = connect(document, &LarkDocument::dataChanged, this,
@@ -137,6 +138,7 @@ void LarkCalendarView::setCurrentDate(const QDate &date)
     emit aboutToChangeDate(m_currentDate, date);
     m_currentDate = date;
     m_monthAnchor = date.isValid() ? QDate(date.year(), date.month(), 1) : QDate();
+    recomputeBusyBarData();
     redateEmbeddedViews();
     emit dateSelected(date);
 }
@@ -147,6 +149,7 @@ void LarkCalendarView::updateToday()
     // The owner calls this after it changed items or options: nothing cached
     // may outlive it.
     dropEntryCache();
+    recomputeBusyBarData();
     redateEmbeddedViews();
 }
 
@@ -222,6 +225,7 @@ void LarkCalendarView::setSidebarMode(int mode)
     if (mode == m_sidebarMode)
         return;
     m_sidebarMode = mode;
+    recomputeBusyBarData();
     update();
 }
 
@@ -243,6 +247,7 @@ void LarkCalendarView::setStartOfDayHour(int hour)
     if (v == m_startOfDayHour)
         return;
     m_startOfDayHour = v;
+    recomputeBusyBarData();
     redateAppointmentView();
     update();
 }
@@ -253,6 +258,7 @@ void LarkCalendarView::setDefaultAppointmentDuration(int minutes)
     if (v == m_defaultAppointmentMinutes)
         return;
     m_defaultAppointmentMinutes = v;
+    recomputeBusyBarData();
     m_appointmentView->update();
     update();
 }
@@ -277,7 +283,10 @@ void LarkCalendarView::refreshDayHeaderHolidayContext()
 {
     // The test asks the engine of the moment, so a later engine change needs
     // only another refresh.
-    m_dayHeaderHolidayTest = [this](const QDate &d) { return isNamedHoliday(d); };
+    m_dayHeaderHolidayContext.weekdayMask = holidayWeekdayMask;
+    m_dayHeaderHolidayContext.holidayFontColor = holidayFontColor;
+    m_dayHeaderHolidayContext.namedHolidayFontColor = namedHolidayFontColor;
+    m_dayHeaderHolidayContext.isNamedHoliday = [this](const QDate &d) { return isNamedHoliday(d); };
     m_appointmentView->update();
 }
 
@@ -432,6 +441,7 @@ void LarkCalendarView::onDocumentChanged()
         m_changePending = true;
     }
     m_entryCache.clear();
+    recomputeBusyBarData();
     update();
 }
 

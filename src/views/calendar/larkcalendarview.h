@@ -13,15 +13,18 @@
 #include <QPointer>
 #include <QRect>
 #include <QSet>
+#include <QStringList>
 #include <QTime>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class HolidayEngine;
 class LarkDocument;
 class LarkOutlineView;
+class QMenu;
 class QSplitter;
 
 enum CalendarViewMode : int {
@@ -48,6 +51,28 @@ struct AltCalendarDayLabel
     QString text;
     bool anchoredAtBottom = false; // the Japanese label sits at the very bottom
 };
+
+// What the day headers of the embedded appointment view need to mark weekends
+// and holidays the way the calendar does.
+struct DayHeaderHolidayContext
+{
+    int weekdayMask = 0;          // bit (dayOfWeek % 7), bit 0 Sunday
+    QColor holidayFontColor;
+    QColor namedHolidayFontColor;
+    std::function<bool(const QDate &)> isNamedHoliday; // false for every date without an engine
+};
+
+// "1st", "2nd", "3rd", "4th", "11th", "21st", "112th".
+QString ordinalText(int n);
+
+// The seven day boxes of the week picture inside content: three down the
+// left column, then two thirds of the right column for days 3 and 4 and its
+// last third shared by the last two days.
+std::array<QRect, 7> weekDayCells(QRect content);
+
+// An entry's line in the week picture: "9:00a-10:00a  Dentist" for a timed
+// entry, " Dentist : Due Dates" for one without a time.
+QString weekEntryText(const CalendarEntry &entry);
 
 // The calendar of a view panel: Day, Week, Month and Year pictures of every
 // dated item under a 48-pixel header band, with an optional sidebar. Day mode
@@ -107,6 +132,7 @@ public:
     // ---- embedded views ------------------------------------------------------------
     void reloadTicklerItems();
     void refreshDayHeaderHolidayContext();
+    const DayHeaderHolidayContext &dayHeaderHolidayContext() const { return m_dayHeaderHolidayContext; }
     // Whether a date is a named holiday, as the day headers of the embedded
     // appointment view ask it; false without an engine.
     bool isNamedHoliday(const QDate &date) const;
@@ -149,6 +175,45 @@ public:
     void paintMonthCell(QPainter &p, QRect cell, int dayNumber, bool isToday, bool isCurrent, bool outsideMonth,
                         bool hasEntries, bool isHoliday, const QDate &date, const QList<CalendarEntry> &entries);
     void paintYear(QPainter &p, QRect content);
+    void paintWeek(QPainter &p, QRect content);
+    void paintHeaderBand(QPainter &p, QRect band);
+    void paintSidebar(QPainter &p, QRect sidebar);
+    static int headerBandHeight() { return HeaderHeight; }
+
+    // ---- header band: what the last paint showed, for hit tests and "Copy" --------
+    QString headerTitleText;
+    QString headerInfoText;
+    QRect todayButtonRect;
+    QRect detailButtonRect;
+    QRect monthSegmentRect;
+    QRect daySegmentRect;
+    QRect weekSegmentRect;
+    QRect yearSegmentRect;
+    QRect previousButtonRect;
+    QRect nextButtonRect;
+    std::array<QRect, 5> sidebarModeButtonRects;
+    // The items of the information line, in order, as the band joins them.
+    QStringList headerInfoItems();
+
+    // The segment menus, built with their entries wired to act when
+    // triggered; the show functions run them modally at a global point.
+    enum class HeaderSegment { Day, Month, Week, Year };
+    std::unique_ptr<QMenu> segmentMenu(HeaderSegment segment);
+    void showDaySegmentMenu(QPoint globalPos);
+    void showMonthSegmentMenu(QPoint globalPos);
+    void showWeekSegmentMenu(QPoint globalPos);
+    void showYearSegmentMenu(QPoint globalPos);
+
+    // ---- sidebar --------------------------------------------------------------------
+    void recomputeBusyBarData();
+    int countDatedItemsOn(const QDate &date) const;
+    void sidebarClicked(QPoint pos);
+    QDate miniMonthDayAt(QRect monthRect, const QDate &anyDayOfMonth, QPoint pos) const;
+    std::unique_ptr<QMenu> sidebarModeMenu();
+    void showSidebarModeMenu(QPoint globalPos);
+    const std::array<int, 24> &dayBusyByHour() const { return m_dayBusyByHour; }
+    const std::array<int, 7> &weekBusyByDay() const { return m_weekBusyByDay; }
+    const std::array<int, 31> &monthBusyByDay() const { return m_monthBusyByDay; }
 
     // ---- options the owner copies in -------------------------------------------------
     HolidayEngine *holidayEngine = nullptr; // not owned; may stay null
@@ -213,8 +278,12 @@ private:
     void onDocumentChanged();
     void onSplitterMoved();
     bool isHoliday(const QDate &date) const;
-    void paintHeaderBand(QPainter &p, QRect band);
-    void paintSidebar(QPainter &p, QRect area);
+    void paintMiniMonth(QPainter &p, QRect r, const QDate &month, bool arrows);
+    void paintDayBusyBar(QPainter &p, QRect r);
+    void paintWeekBusyBar(QPainter &p, QRect r);
+    void paintMonthBusyBar(QPainter &p, QRect r);
+    void paintHourLabels(QPainter &p, int x1, int top, int height);
+    void chooseSegmentDate(const QDate &date);
     QColor role(QPalette::ColorRole r) const { return palette().color(r); }
     QFont fontOfSize(int points) const;
 
@@ -236,7 +305,10 @@ private:
     int m_slotMinutes = 60;
     int m_defaultAppointmentMinutes = 60;
     std::array<QPixmap, 5> m_sidebarIcons;
-    std::function<bool(const QDate &)> m_dayHeaderHolidayTest;
+    DayHeaderHolidayContext m_dayHeaderHolidayContext;
+    std::array<int, 24> m_dayBusyByHour{};
+    std::array<int, 7> m_weekBusyByDay{};
+    std::array<int, 31> m_monthBusyByDay{};
 
     // The document's date values, brought up to date from the change records
     // the document reports; and the entries of each range asked since.

@@ -133,41 +133,11 @@ void LarkCalendarView::paintEvent(QPaintEvent *)
         const QRect grid = monthGridRect();
         paintMonthStrip(p, span(x0, HeaderHeight, width() - 1, grid.top() - 1));
         paintMonthGrid(p, grid);
+    } else if (m_viewMode == CalendarWeek) {
+        paintWeek(p, span(x0, HeaderHeight, width() - 1, height() - 1));
     } else if (m_viewMode == CalendarYear) {
         paintYear(p, span(x0, HeaderHeight, width() - 1, height() - 1));
     }
-}
-
-void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
-{
-    // The band's buttons and texts come with the header's own painter; until
-    // then it shows the period on a plain strip.
-    p.fillRect(band, role(QPalette::Button));
-    p.setPen(role(QPalette::Mid));
-    p.drawLine(band.left(), band.bottom(), band.right(), band.bottom());
-    QString title;
-    if (m_viewMode == CalendarYear)
-        title = QString::number(m_monthAnchor.year());
-    else if (m_viewMode == CalendarMonth)
-        title = m_monthAnchor.toString(QStringLiteral("MMMM yyyy"));
-    else
-        title = m_currentDate.toString(QStringLiteral("dddd, MMMM d, yyyy"));
-    QFont bold = font();
-    bold.setWeight(QFont::Bold);
-    bold.setPointSize(font().pointSize() + 4);
-    p.setFont(bold);
-    p.setPen(role(QPalette::ButtonText));
-    p.drawText(band, Qt::AlignCenter, title);
-    p.setFont(font());
-}
-
-void LarkCalendarView::paintSidebar(QPainter &p, QRect area)
-{
-    if (!area.isValid())
-        return;
-    p.fillRect(area, sidebarBackgroundColor.isValid() ? sidebarBackgroundColor : role(QPalette::Window));
-    p.setPen(role(QPalette::Mid));
-    p.drawLine(area.right(), area.top(), area.right(), area.bottom());
 }
 
 // ---- month ----------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
 
+#include "calendarfixture.h"
+
 #include <QDir>
 #include <QImage>
 #include <QSettings>
@@ -24,44 +26,6 @@
 
 namespace {
 
-constexpr LarkGid kAppointments = 4;
-constexpr LarkGid kDueDates = 12;
-
-// A document with the appointment and due-date folders, filled in code; the
-// view only reads it.
-struct CalendarDocument
-{
-    LarkDocument doc;
-
-    CalendarDocument()
-    {
-        for (const auto &[gid, name] : {std::pair{kAppointments, "Appointments"}, std::pair{kDueDates, "Due Dates"}}) {
-            LarkFolder f;
-            f.gid = gid;
-            f.name = QString::fromLatin1(name);
-            f.type = LarkFolder::Date;
-            doc.model.folders.insert(gid, f);
-        }
-    }
-    LarkGid add(const QString &text, LarkGid folder, const QString &value, const FolderValueDetails &d = {})
-    {
-        const LarkGid gid = doc.model.appendTopLevelItem(text, 1);
-        doc.model.setFolderValue(gid, folder, value);
-        doc.model.setFolderValueDetails(gid, folder, d);
-        return gid;
-    }
-};
-
-FolderValueDetails timed(int startSlot, int endSlot, int recurringType = 0, int pattern = 0)
-{
-    FolderValueDetails d;
-    d.start_time = startSlot;
-    d.end_time = endSlot;
-    d.recurring_type = recurringType;
-    d.recurring_pattern = pattern;
-    return d;
-}
-
 // The centre of the month cell of a date, from the grid's own arithmetic.
 QPoint cellCentre(const LarkCalendarView &v, const QDate &date)
 {
@@ -73,13 +37,6 @@ QPoint cellCentre(const LarkCalendarView &v, const QDate &date)
     const int f = (anchor.dayOfWeek() % 7 - v.firstDayOfWeek % 7 + 7) % 7;
     const int index = int(anchor.addDays(-f).daysTo(date));
     return QPoint(grid.left() + w + (index % 7) * c + c / 2, grid.top() + (index / 7) * r + r / 2);
-}
-
-QString pictureFolder()
-{
-    const QString dir = qEnvironmentVariable("LARK_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/calendar-pictures");
-    QDir().mkpath(dir);
-    return dir;
 }
 
 } // namespace
