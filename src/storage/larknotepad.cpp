@@ -65,3 +65,31 @@ bool LarkNotepad::enforceSystemNotepad(int calendarSetId, int phoneBookSetId)
     }
     return changed;
 }
+
+void LarkNotepad::insertColumn(int position, quint64 folderGid, int widthPx, bool expanded, int displayMode,
+                               int sortMode, bool wordWrap, quint64 ganttStartFolder, quint64 ganttEndFolder,
+                               const QDate &chartStart, const QDate &chartEnd, const QColor &barColor)
+{
+    NotepadColumn column;
+    column.folderGid = folderGid;
+    column.widthPx = widthPx;
+    column.expanded = expanded;
+    column.displayMode = displayMode;
+    column.sortMode = sortMode;
+    column.wordWrap = wordWrap;
+    column.ganttStartFolder = ganttStartFolder;
+    column.ganttEndFolder = ganttEndFolder;
+    column.ganttChartStart = chartStart;
+    column.ganttChartEnd = chartEnd;
+    column.ganttBarColor = barColor;
+    columns.insert(qBound(0, position, int(columns.size())), column);
+}
+
+int LarkNotepad::columnIndexOf(quint64 folderGid) const
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).folderGid == folderGid)
+            return i;
+    }
+    return -1;
+}

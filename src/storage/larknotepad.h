@@ -60,5 +60,13 @@ struct LarkNotepad
     // Returns whether anything changed.
     bool enforceSystemNotepad(int calendarSetId, int phoneBookSetId);
 
+    // The folder columns: a new column at position (clamped to the list), and
+    // the look-ups by folder gid (the index of its first column, -1 for none).
+    void insertColumn(int position, quint64 folderGid, int widthPx, bool expanded, int displayMode, int sortMode,
+                      bool wordWrap, quint64 ganttStartFolder, quint64 ganttEndFolder, const QDate &chartStart,
+                      const QDate &chartEnd, const QColor &barColor);
+    bool hasColumn(quint64 folderGid) const { return columnIndexOf(folderGid) >= 0; }
+    int columnIndexOf(quint64 folderGid) const;
+
     friend bool operator==(const LarkNotepad &, const LarkNotepad &) = default;
 };

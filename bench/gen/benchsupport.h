@@ -1,0 +1,67 @@
+#pragma once
+
+// Small pieces that the widget benchmarks share: wall-clock medians, the
+// synthetic document opened once per process, and a main() with an offscreen
+// application. Header only: the benchmarks that include it link Google
+// Benchmark, Qt Widgets and lark_storage themselves.
+
+#include "syntheticdocument.h"
+
+#include "storage/larkdocument.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace benchsupport {
+
+using Clock = std::chrono::steady_clock;
+
+inline double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+inline void reportMedian(benchmark::State &state, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty())
+        state.counters["median_ms"] = ms.at(ms.size() / 2);
+}
+
+// The synthetic document, opened on first use and kept for the whole run; the
+// process exits when it cannot be opened.
+inline LarkDocument &syntheticDocument()
+{
+    static LarkDocument *doc = [] {
+        const QString &path = syntheticDocumentPath();
+        auto *d = new LarkDocument;
+        if (!d->open(path)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        return d;
+    }();
+    return *doc;
+}
+
+// Runs the registered benchmarks inside an application on the offscreen
+// platform (unless the caller chose another).
+inline int runWidgetBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchsupport

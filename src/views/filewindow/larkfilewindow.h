@@ -1,0 +1,175 @@
+#pragma once
+
+#include "model/larkgid.h"
+#include "storage/larknotepad.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class LarkDocument;
+class LarkNotepadBar;
+class LarkViewPanel;
+struct LarkOptions;
+class QStackedWidget;
+
+// The window of one open document. It owns the document, keeps the notepads
+// in two lists (those with a tab, in tab order, and every notepad of the
+// file), shows the one notepad tab bar and builds a view panel for a notepad
+// the first time its tab is shown. The panels are stacked; one is visible.
+//
+// The view state (tab placement, folder window, tickler-on-top, the last
+// active notepad) lives in the document's metadata and is written whenever it
+// changes; the collapsed folders live in an INI file beside the document.
+class LarkFileWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Where the notepad tabs sit.
+    enum NotepadPosition { TabsBottom = 0, TabsTop = 1, TabsSides = 2 };
+
+    explicit LarkFileWindow(QWidget *parent = nullptr);
+    ~LarkFileWindow() override;
+
+    // ---- the host ----------------------------------------------------------------
+    // The program's options as the window sits in its main window: given the
+    // window's top-level widget, the options of that main window, or null when
+    // the top-level widget is no main window. Installed once by the program;
+    // without it (tests, tools) no main-window options are applied.
+    using OptionsProvider = std::function<const LarkOptions *(QWidget *topLevel)>;
+    static void setOptionsProvider(OptionsProvider provider);
+    // Runs the root folder's On File Close rules of a document that is about to
+    // close; installed by whoever owns the rule runner. None: no rule runs.
+    using CloseRulesRunner = std::function<void(LarkDocument &)>;
+    static void setCloseRulesRunner(CloseRulesRunner runner);
+
+    // ---- opening, creating and closing --------------------------------------------
+    // Opens the file; on failure returns false (error says why) and changes
+    // nothing else. On success remembers the path and reads the folder-collapse
+    // file.
+    bool openFile(const QString &path, QString *error = nullptr);
+    // Creates a new document with the default folders of the language, gives
+    // its nested folders their first collapse state and writes the
+    // folder-collapse file.
+    bool newFile(const QString &path, const QString &languageCode, QString *error = nullptr);
+    // Writes the folder-collapse file, runs the close rules, drops the tabs and
+    // panels, closes the document and forgets the path.
+    void closeFile();
+    // Builds the notepad lists, the tab bar and the first panel from the
+    // document. Call once the window sits where it is shown.
+    void loadViewState();
+    // Everything again from the document (after undo, imports, notepad edits).
+    void reloadFromDocument();
+    // Sets the built panels' header titles and refreshes them.
+    void reloadAllPanels();
+
+    LarkDocument *document() const { return m_document; }
+    const QString &filePath() const { return m_filePath; }
+    LarkNotepadBar *notepadBar() const { return m_bar; }
+    QStackedWidget *panelStack() const { return m_stack; }
+
+    // ---- notepads and panels --------------------------------------------------------
+    const QList<LarkNotepad> &openNotepads() const { return m_openNotepads; }
+    // Every notepad of the document: the open ones, then the hidden ones.
+    const QList<LarkNotepad> &allNotepads() const { return m_allNotepads; }
+    // The notepad manager edits the whole list and then calls replaceNotepads.
+    void setAllNotepads(const QList<LarkNotepad> &notepads) { m_allNotepads = notepads; }
+    // The panel of open notepad index, null when not built or out of range.
+    LarkViewPanel *panelAt(int index) const;
+    const QList<LarkViewPanel *> &panels() const { return m_panels; }
+
+    LarkViewPanel *currentViewPanel() const;
+    int currentNotepadIndex() const;
+    QString notepadName(int index) const;
+    // Through the tab bar, which emits the tab signals. Out of range: nothing.
+    void setCurrentNotepadIndex(int index);
+    void selectNotepadByName(const QString &name);
+    // The panel of open notepad index, built on first use; null out of range.
+    LarkViewPanel *ensurePanel(int index, bool *created = nullptr);
+    // The panel shown while there are no notepad tabs.
+    LarkViewPanel *showDefaultPanel();
+
+    // A visible notepad with the next id, shown at once and saved.
+    void addNotepad(const QString &name, LarkGid firstFolder, const QColor &tabColor, int outlineLabelSetId);
+    // A notepad for scripts: its tab index; no tab shows until the bar is next
+    // given the list, nothing is saved.
+    int appendNotepad(const QString &name);
+    // Installs the open list the notepad manager edited. panels[k] is the built
+    // panel to keep for newList[k] or null; panels not handed back are the
+    // caller's to delete. The current tab position is kept.
+    void replaceNotepads(const QList<LarkNotepad> &newList, const QList<LarkViewPanel *> &panels);
+    // Matched with spaces removed and without regard to case: the open notepads
+    // first, then the hidden ones. Null when none matches.
+    LarkNotepad *findNotepadByName(const QString &name);
+    // findNotepadByName, or a new hidden notepad of that name (not saved).
+    LarkNotepad *backingNotepad(const QString &name);
+    // Shows one folder on the "Scratch" notepad, made at the end of the tabs
+    // when there is none.
+    void showFolderInScratch(LarkGid folder);
+    // Notepads that show only this folder follow its new name (the built-in
+    // names excepted). True when any notepad was renamed.
+    bool renameNotepad(LarkGid folder, const QString &newName);
+    // Above 0 and used by no notepad, nor by the stored per-notepad keys.
+    int nextNotepadId();
+    // Writes every notepad: the open ones in tab order, then the others. On a
+    // failure the lists in memory stay, the failure is logged and reported
+    // through statusMessage, and error (when given) says why.
+    bool saveNotepads(QString *error = nullptr);
+
+    // ---- view state ---------------------------------------------------------------
+    int notepadPosition() const { return m_notepadPosition; }
+    void setNotepadPosition(int position);
+    bool showFolderWindow() const { return m_showFolderWindow; }
+    // Shows or hides the folder window of every built panel and stores the
+    // setting with the document.
+    void setShowFolderWindow(bool on);
+    bool ticklerOnTop() const { return m_ticklerOnTop; }
+    void setTicklerOnTop(bool on);
+
+    // ---- the folder-collapse file ------------------------------------------------------
+    // "larkspan_<base name in lower case>_folder.ini" beside the document.
+    static QString folderStateFilePath(const QString &documentPath);
+    // Best effort: false when the file could not be written; nothing else
+    // depends on it.
+    bool saveFolderState();
+    void restoreFolderState();
+    // Every folder below the top level that has subfolders starts collapsed.
+    static void collapseNestedFolders(LarkDocument &document);
+
+signals:
+    // The panel of the tab being left, before the bar changes tabs (not sent
+    // when that panel was never built).
+    void viewAboutToChange(LarkViewPanel *panel);
+    void activeViewChanged(LarkViewPanel *panel);
+    // A short message for the status bar (failures the user should notice).
+    void statusMessage(const QString &text, int timeoutMs);
+
+public slots:
+    void onNotepadTabChanged(int index);
+
+private:
+    const LarkOptions *hostOptions() const;
+    // Writes a view-state key; a failure is logged and reported, never fatal.
+    void writeMetadata(const QString &key, const QString &value);
+    void connectFolderTree(LarkViewPanel *panel);
+    void detachNotepadBar();
+    void dropPanels();
+    void placeBarOn(LarkViewPanel *panel);
+    void applyFolderPanel(LarkViewPanel *panel);
+    void applyNotepadToView(LarkViewPanel *panel, const LarkNotepad &notepad, int index);
+    void refreshTabsAndTitles();
+
+    LarkDocument *m_document = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    LarkNotepadBar *m_bar = nullptr;
+    int m_notepadPosition = TabsBottom;
+    bool m_showFolderWindow = true;
+    bool m_ticklerOnTop = false;
+    QString m_filePath;
+    QList<LarkNotepad> m_openNotepads;
+    QList<LarkViewPanel *> m_panels;
+    QList<LarkNotepad> m_allNotepads;
+};

@@ -1,0 +1,192 @@
+// The file window's stores beside the panels: the notepad ids and names, the
+// notepad list written back to the document, the view-state keys of the
+// metadata table and the folder-collapse file.
+
+#include "views/filewindow/larkfilewindow.h"
+
+#include "storage/larkdocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+#include <QtDebug>
+
+#include <climits>
+
+namespace {
+
+// A name as the user means it: spaces anywhere do not count, nor letter case.
+QString notepadMatchKey(const QString &name)
+{
+    QString key = name.trimmed();
+    key.remove(QLatin1Char(' '));
+    return key;
+}
+
+} // namespace
+
+// ---- finding and numbering notepads -----------------------------------------------------
+
+LarkNotepad *LarkFileWindow::findNotepadByName(const QString &name)
+{
+    const QString key = notepadMatchKey(name);
+    auto matches = [&](const LarkNotepad &n) {
+        return notepadMatchKey(n.name).compare(key, Qt::CaseInsensitive) == 0;
+    };
+    for (LarkNotepad &n : m_openNotepads)
+        if (matches(n))
+            return &n;
+    for (LarkNotepad &n : m_allNotepads)
+        if (!n.visible && matches(n))
+            return &n;
+    return nullptr;
+}
+
+LarkNotepad *LarkFileWindow::backingNotepad(const QString &name)
+{
+    if (LarkNotepad *found = findNotepadByName(name))
+        return found;
+    LarkNotepad hidden(name, QColor(), -1);
+    hidden.bgColor = QColor();
+    hidden.visible = false;
+    hidden.id = nextNotepadId();
+    m_allNotepads.append(hidden);
+    return &m_allNotepads.last();
+}
+
+int LarkFileWindow::nextNotepadId()
+{
+    QSet<int> used;
+    int highest = 0;
+    auto note = [&](int id) {
+        if (id <= 0)
+            return;
+        used.insert(id);
+        highest = std::max(highest, id);
+    };
+    for (const LarkNotepad &n : m_openNotepads)
+        note(n.id);
+    for (const LarkNotepad &n : m_allNotepads)
+        note(n.id);
+    // Per-notepad keys ("notepad_<id>_...") can outlive their notepad; a new
+    // notepad must not inherit a dead one's styles.
+    if (m_document && m_document->db.isOpen()) {
+        m_document->db.forEachMetadataRow([&](const QString &key, const QString &) {
+            if (!key.startsWith(QLatin1String("notepad_")))
+                return;
+            bool ok = false;
+            const int id = key.section(QLatin1Char('_'), 1, 1).toInt(&ok, 10);
+            if (ok)
+                note(id);
+        });
+    }
+    if (highest == INT_MAX) {
+        int id = 1;
+        while (used.contains(id))
+            ++id;
+        return id;
+    }
+    return highest + 1;
+}
+
+// ---- writing the notepads -------------------------------------------------------------
+
+bool LarkFileWindow::saveNotepads(QString *error)
+{
+    QSet<int> openIds;
+    for (const LarkNotepad &n : m_openNotepads)
+        openIds.insert(n.id);
+    QList<LarkNotepad> list = m_openNotepads;
+    for (const LarkNotepad &n : m_allNotepads)
+        if (!openIds.contains(n.id))
+            list.append(n);
+    m_allNotepads = list;
+
+    if (m_document && m_document->saveNotepads(list))
+        return true;
+    const QString why = m_document && m_document->db.isOpen() ? tr("the file refused the change")
+                                                               : tr("the document is not open");
+    qWarning("[notepads] could not save the notepads of %s: %s", qUtf8Printable(m_filePath), qUtf8Printable(why));
+    emit statusMessage(tr("Could not save the notepads: %1").arg(why), 5000);
+    if (error)
+        *error = why;
+    return false;
+}
+
+// ---- metadata -----------------------------------------------------------------------------
+
+void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
+{
+    if (!m_document || !m_document->db.isOpen())
+        return;
+    if (m_document->db.setMetadata(key, value))
+        return;
+    qWarning("[view state] could not store %s in %s", qUtf8Printable(key), qUtf8Printable(m_filePath));
+    emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
+}
+
+// ---- the folder-collapse file ------------------------------------------------------------
+
+QString LarkFileWindow::folderStateFilePath(const QString &documentPath)
+{
+    const QFileInfo info(documentPath);
+    return info.absolutePath() + QLatin1String("/larkspan_") + info.completeBaseName().toLower()
+           + QLatin1String("_folder.ini");
+}
+
+bool LarkFileWindow::saveFolderState()
+{
+    if (m_filePath.isEmpty() || !m_document)
+        return false;
+    QSettings ini(folderStateFilePath(m_filePath), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("FolderCollapsed"));
+    ini.remove(QString());
+    for (auto it = m_document->model.folders.cbegin(); it != m_document->model.folders.cend(); ++it)
+        if (it->collapsed)
+            ini.setValue(QString::number(it.key()), true);
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        // Only the tree's look is lost; opening and closing go on.
+        qInfo("[view state] could not write %s", qUtf8Printable(ini.fileName()));
+        return false;
+    }
+    return true;
+}
+
+void LarkFileWindow::restoreFolderState()
+{
+    if (m_filePath.isEmpty() || !m_document)
+        return;
+    const QString path = folderStateFilePath(m_filePath);
+    if (!QFileInfo::exists(path))
+        return;
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return;
+    ini.beginGroup(QStringLiteral("FolderCollapsed"));
+    const QStringList keys = ini.childKeys();
+    ini.endGroup();
+    LarkModel &model = m_document->model;
+    for (auto it = model.folders.begin(); it != model.folders.end(); ++it)
+        it->collapsed = false;
+    for (const QString &key : keys) {
+        bool ok = false;
+        const qulonglong gid = key.toULongLong(&ok, 10);
+        if (!ok)
+            continue;
+        if (LarkFolder *folder = model.mutableFolder(LarkGid(gid)))
+            folder->collapsed = true;
+    }
+}
+
+void LarkFileWindow::collapseNestedFolders(LarkDocument &document)
+{
+    QSet<LarkGid> parents;
+    for (const LarkFolder &f : std::as_const(document.model.folders))
+        if (f.par != 0)
+            parents.insert(f.par);
+    for (auto it = document.model.folders.begin(); it != document.model.folders.end(); ++it)
+        it->collapsed = it->par != 0 && parents.contains(it->gid);
+}

@@ -1,0 +1,264 @@
+#include "views/panel/larkviewpanel.h"
+
+#include "storage/larkdocument.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larknotepadhost.h"
+
+#include <algorithm>
+
+namespace {
+
+// Folder gids in ascending order, so that a search by name meets the folders
+// in the same order in every run.
+QList<LarkGid> sortedFolderGids(const LarkModel &model)
+{
+    QList<LarkGid> gids = model.folders.keys();
+    std::sort(gids.begin(), gids.end());
+    return gids;
+}
+
+QString compactName(const QString &name)
+{
+    QString s = name.trimmed();
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+// The function that tells which notepad a view shows, kept with the view so
+// that it goes when the view goes.
+class NotepadIndexOfView : public QObject
+{
+public:
+    NotepadIndexOfView(std::function<int(LarkNotepadHost *)> fn, QObject *view) : QObject(view), indexOf(std::move(fn))
+    {
+        setObjectName(QStringLiteral("_lkNotepadIndexOfView"));
+    }
+    std::function<int(LarkNotepadHost *)> indexOf;
+};
+
+const NotepadIndexOfView *notepadIndexOf(const QObject *view)
+{
+    for (QObject *child : view->children())
+        if (auto *holder = dynamic_cast<NotepadIndexOfView *>(child))
+            return holder;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- standard presentation ----------------------------------------------------------------
+
+QList<OutlineLabelLevel> LarkViewPanel::standardOutlineLabels()
+{
+    QList<OutlineLabelLevel> levels;
+    for (const char *scheme : {"1,2,3", "a,b,c", "i,ii,iii"}) {
+        OutlineLabelLevel level;
+        level.label = QString::fromLatin1(scheme);
+        level.suffix = QStringLiteral(".");
+        levels.append(level);
+    }
+    return levels;
+}
+
+void LarkViewPanel::applyStandardOutlinePresentation(LarkOutlineView *view)
+{
+    if (!view)
+        return;
+    view->setOutlineLabels(standardOutlineLabels());
+    view->update();
+}
+
+void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(LarkNotepadHost *)> notepadIndex)
+{
+    if (!view)
+        return;
+    applyStandardOutlinePresentation(view);
+    if (m_document)
+        view->setModel(&m_document->model);
+    // The layout signals keep the notepad's record in step with the view.
+    if (notepadIndex)
+        new NotepadIndexOfView(std::move(notepadIndex), view);
+    connect(view, &LarkGridCore::columnOrderChanged, this, [this, view] { onViewColumnOrderChanged(view); });
+    connect(view, &LarkGridCore::columnExpansionChanged, this, [this, view] { onViewColumnExpansionChanged(view); });
+}
+
+void LarkViewPanel::resetMainViewColumns()
+{
+    GridColumn item;
+    item.folderGid = GridColumn::ItemColumn;
+    item.width = 0;
+    item.textFlags = 129;
+    m_mainView->setColumns({item});
+}
+
+// ---- notepads --------------------------------------------------------------------------------
+
+LarkNotepadHost *LarkViewPanel::notepadHost() const
+{
+    if (m_notepadHost)
+        return m_notepadHost;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<LarkNotepadHost *>(w))
+            return host;
+    return nullptr;
+}
+
+LarkNotepad *LarkViewPanel::notepadOfView(LarkOutlineView *view) const
+{
+    LarkNotepadHost *host = notepadHost();
+    if (!host || !view)
+        return nullptr;
+    const NotepadIndexOfView *holder = notepadIndexOf(view);
+    return holder ? host->openNotepadAt(holder->indexOf(host)) : nullptr;
+}
+
+LarkNotepad *LarkViewPanel::notepadByName(const QString &name, bool byPart) const
+{
+    LarkNotepadHost *host = notepadHost();
+    if (!host)
+        return nullptr;
+    for (LarkNotepad &n : host->allNotepads()) {
+        if (byPart ? n.name.contains(name, Qt::CaseInsensitive) : n.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &n;
+    }
+    return nullptr;
+}
+
+LarkNotepad *LarkViewPanel::findNotepadForView(LarkOutlineView *view, const QString &name, bool byPart,
+                                               bool applyColumns, bool applyColors) const
+{
+    LarkNotepad *notepad = notepadByName(name, byPart);
+    if (notepad && view) {
+        if (applyColumns)
+            applyNotepadColumns(view, *notepad);
+        if (applyColors)
+            applyNotepadColors(view, *notepad, false);
+    }
+    return notepad;
+}
+
+bool LarkViewPanel::applyNotepadColumns(LarkOutlineView *view, const LarkNotepad &notepad)
+{
+    if (!view || notepad.columns.isEmpty())
+        return false;
+    QList<GridColumn> columns;
+    GridColumn item;
+    item.width = notepad.itemWidthPx;
+    columns.append(item);
+    QSet<LarkGid> expanded;
+    for (const NotepadColumn &c : notepad.columns) {
+        GridColumn g;
+        g.folderGid = qint64(c.folderGid);
+        g.width = c.widthPx;
+        g.displayMode = c.displayMode;
+        g.sortMode = c.sortMode;
+        g.wordWrap = c.wordWrap;
+        g.ganttStartFolder = c.ganttStartFolder;
+        g.ganttEndFolder = c.ganttEndFolder;
+        g.ganttChartStart = c.ganttChartStart;
+        g.ganttChartEnd = c.ganttChartEnd;
+        g.ganttBarColor = c.ganttBarColor;
+        columns.append(g);
+        if (c.expanded)
+            expanded.insert(c.folderGid);
+    }
+    view->setColumns(columns);
+    view->setExpandedColumns(expanded);
+    return true;
+}
+
+void LarkViewPanel::captureNotepadColumns(const LarkOutlineView *view, LarkNotepad &notepad)
+{
+    if (!view)
+        return;
+    QList<NotepadColumn> columns;
+    for (const GridColumn &g : view->columns()) {
+        if (g.folderGid == GridColumn::ItemColumn) {
+            notepad.itemWidthPx = g.width;
+            continue;
+        }
+        if (!g.isFolderColumn())
+            continue;
+        NotepadColumn c;
+        c.folderGid = quint64(g.folderGid);
+        c.widthPx = g.width;
+        c.expanded = view->expandedColumns().contains(c.folderGid);
+        c.displayMode = g.displayMode;
+        c.sortMode = g.sortMode;
+        c.wordWrap = g.wordWrap;
+        c.ganttStartFolder = g.ganttStartFolder;
+        c.ganttEndFolder = g.ganttEndFolder;
+        c.ganttChartStart = g.ganttChartStart;
+        c.ganttChartEnd = g.ganttChartEnd;
+        c.ganttBarColor = g.ganttBarColor;
+        columns.append(c);
+    }
+    notepad.columns = columns;
+}
+
+void LarkViewPanel::applyNotepadColors(LarkOutlineView *view, const LarkNotepad &notepad, bool force)
+{
+    if (!view)
+        return;
+    if (notepad.bgColor.isValid() || force)
+        view->setBackgroundColor(notepad.bgColor);
+    if (notepad.gridColor.isValid() || force)
+        view->setGridLineColor(notepad.gridColor);
+    view->update();
+}
+
+void LarkViewPanel::onViewColumnOrderChanged(LarkOutlineView *view)
+{
+    LarkNotepad *notepad = notepadOfView(view);
+    if (!notepad)
+        return;
+    captureNotepadColumns(view, *notepad);
+    notepadHost()->saveNotepads();
+}
+
+void LarkViewPanel::onViewColumnExpansionChanged(LarkOutlineView *view)
+{
+    LarkNotepad *notepad = notepadOfView(view);
+    if (!notepad)
+        return;
+    for (NotepadColumn &c : notepad->columns)
+        c.expanded = view->expandedColumns().contains(c.folderGid);
+    notepadHost()->saveNotepads();
+}
+
+// ---- folder lookups ------------------------------------------------------------------------
+
+QList<LarkGid> LarkViewPanel::childFolders(LarkGid folder) const
+{
+    QList<LarkGid> out;
+    if (!m_document || folder == 0)
+        return out;
+    const LarkModel &model = m_document->model;
+    for (LarkGid g : sortedFolderGids(model))
+        if (model.folders.value(g).par == folder)
+            out.append(g);
+    return out;
+}
+
+LarkGid LarkViewPanel::folderByCompactName(const QString &name, LarkGid fallback) const
+{
+    if (!m_document)
+        return 0;
+    const LarkModel &model = m_document->model;
+    const QString wanted = compactName(name);
+    for (LarkGid g : sortedFolderGids(model))
+        if (compactName(model.folders.value(g).name).compare(wanted, Qt::CaseInsensitive) == 0)
+            return g;
+    return model.folder(fallback) ? fallback : 0;
+}
+
+LarkGid LarkViewPanel::folderByNamePart(const QString &text, LarkGid fallback) const
+{
+    if (!m_document)
+        return 0;
+    const LarkModel &model = m_document->model;
+    for (LarkGid g : sortedFolderGids(model))
+        if (model.folders.value(g).name.contains(text, Qt::CaseInsensitive))
+            return g;
+    return model.folder(fallback) ? fallback : 0;
+}

@@ -1,0 +1,391 @@
+// The view panel of a notepad: its widget tree, the folder panel's header and
+// splitter, the shown folders, the deferred refresh, the standard numbering
+// and the folder lookups by name.
+
+#include "settings/uistrings.h"
+#include "storage/larkdocument.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/dropdownbutton.h"
+#include "views/panel/frame3dbutton.h"
+#include "views/panel/larknotepadhost.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/larkfoldertree.h"
+
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A stand-in for the file window: a list of notepads, all of them open.
+class FakeHost : public QWidget, public LarkNotepadHost
+{
+public:
+    QList<LarkNotepad> notepads;
+    int current = 0;
+    int saves = 0;
+
+    QList<LarkNotepad> &allNotepads() override { return notepads; }
+    int currentNotepadIndex() const override { return current; }
+    LarkNotepad *openNotepadAt(int index) override
+    {
+        return index >= 0 && index < notepads.size() ? &notepads[index] : nullptr;
+    }
+    bool saveNotepads() override
+    {
+        ++saves;
+        return true;
+    }
+};
+
+NotepadColumn column(quint64 folder, int width)
+{
+    NotepadColumn c;
+    c.folderGid = folder;
+    c.widthPx = width;
+    return c;
+}
+
+constexpr LarkGid CheckFolder = 34; // a check-mark folder of every new document
+
+} // namespace
+
+class TestLarkViewPanel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_fileNumber = 0;
+    std::unique_ptr<LarkDocument> m_doc;
+
+    // A new document whose check-mark folder holds a three-level outline:
+    // Alpha (Beta (Gamma)), Delta.
+    LarkDocument &newDocument()
+    {
+        m_doc = std::make_unique<LarkDocument>();
+        const QString path = m_dir.filePath(QStringLiteral("panel%1.lkb").arg(++m_fileNumber));
+        if (!m_doc->createNew(path, QStringLiteral("en")))
+            qFatal("cannot create %s", qPrintable(path));
+        const LarkGid alpha = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Alpha"));
+        const LarkGid beta = m_doc->insertItem(alpha, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Beta"));
+        const LarkGid gamma = m_doc->insertItem(beta, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Gamma"));
+        const LarkGid delta = m_doc->insertItem(alpha, LarkDocument::InsertPlace::After, QStringLiteral("Delta"));
+        for (LarkGid g : {alpha, beta, gamma, delta})
+            if (!g || !m_doc->setCheckMark(g, CheckFolder, true))
+                qFatal("cannot build the outline");
+        return *m_doc;
+    }
+
+    LarkGid gidOf(const QString &text) const
+    {
+        for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+            if (it->text == text)
+                return it.key();
+        return 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        initUiStrings(QStringLiteral("en"));
+    }
+
+    void headerStrip()
+    {
+        LarkViewPanel panel(nullptr);
+        QCOMPARE(panel.folderPanelHeader()->height(), 22);
+        QCOMPARE(panel.folderPanelHeader()->minimumHeight(), 22);
+        QCOMPARE(panel.folderCloseButton()->minimumWidth(), 18);
+        QCOMPARE(panel.folderCloseButton()->maximumWidth(), 18);
+        QCOMPARE(panel.folderMenuButton()->text(), QStringLiteral("Folder"));
+        QCOMPARE(panel.folderMenuButton()->menu, panel.folderMenu());
+        // The header sits above the folder tree inside the folder panel.
+        QCOMPARE(panel.folderPanelHeader()->parentWidget(), panel.folderPanel());
+        QCOMPARE(panel.folderTree()->parentWidget(), panel.folderPanel());
+        QCOMPARE(panel.viewStack()->currentWidget(), panel.mainView());
+        QCOMPARE(panel.mainSplitter()->widget(0), panel.folderPanel());
+        QCOMPARE(panel.mainSplitter()->handleWidth(), 5);
+    }
+
+    // The caption is measured without its '&' and the button is exactly as wide
+    // as arrow, caption and margin.
+    void dropDownButtonWidth_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("measured");
+        QTest::newRow("plain") << QStringLiteral("Folder") << QStringLiteral("Folder");
+        QTest::newRow("mnemonic") << QStringLiteral("&Folder") << QStringLiteral("Folder");
+    }
+    void dropDownButtonWidth()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, measured);
+        DropDownButton button(caption);
+        QVERIFY(button.arrowWidth() >= 14);
+        QCOMPARE(button.width(), button.arrowWidth() + QFontMetrics(button.font()).horizontalAdvance(measured) + 18);
+    }
+
+    void splitterKeepsFolderWidthWhenGrowing()
+    {
+        LarkViewPanel panel(nullptr);
+        panel.resize(805, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(panel.mainSplitter()->sizes(), QList<int>({150, 650}));
+        panel.resize(1205, 600);
+        QTRY_COMPARE(panel.mainSplitter()->sizes(), QList<int>({150, 1050}));
+    }
+
+    void notchHidesFolderPanel()
+    {
+        LarkViewPanel panel(nullptr);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QSignalSpy closed(&panel, &LarkViewPanel::folderPanelClosed);
+        QTest::mouseClick(panel.folderCloseButton(), Qt::RightButton);
+        QVERIFY(panel.isFolderPanelVisible());
+        QTest::mouseClick(panel.folderCloseButton(), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!panel.isFolderPanelVisible());
+        QVERIFY(!panel.folderPanel()->isVisible());
+        panel.setFolderPanelVisible(true);
+        QVERIFY(panel.folderPanel()->isVisible());
+    }
+
+    void panelWithoutDocumentIsEmpty()
+    {
+        LarkViewPanel panel(nullptr);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setViewFolders({CheckFolder});
+        panel.refreshAll();
+        QCOMPARE(panel.folderTree()->rowCount(), 0);
+        QCOMPARE(panel.mainView()->rowCount(), 0);
+        QVERIFY(!panel.mainView()->model());
+        QCOMPARE(panel.folderByCompactName(QStringLiteral("PhoneBook"), 13), LarkGid(0));
+        QVERIFY(panel.childFolders(2).isEmpty());
+        const QImage shot = panel.grab().toImage();
+        QVERIFY(!shot.isNull());
+    }
+
+    void showsTheGivenFolders()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(panel.folderTree()->rowCount() > 0);
+        panel.setViewFolders({CheckFolder});
+        QCOMPARE(panel.viewFolders(), QList<LarkGid>({CheckFolder}));
+        QCOMPARE(panel.mainView()->viewFolders(), QList<LarkGid>({CheckFolder}));
+        QVERIFY(panel.mainView()->rowOf(gidOf(QStringLiteral("Gamma"))) >= 0);
+        QVERIFY(panel.mainView()->rowOf(gidOf(QStringLiteral("Delta"))) >= 0);
+
+        // One folder picked in the folder window: the notepad's list stays.
+        panel.setViewFolder(22);
+        QCOMPARE(panel.mainView()->viewFolders(), QList<LarkGid>({22}));
+        QCOMPARE(panel.folderTree()->currentFolder(), LarkGid(22));
+        QCOMPARE(panel.viewFolders(), QList<LarkGid>({CheckFolder}));
+        QCOMPARE(panel.mainView()->rowOf(gidOf(QStringLiteral("Delta"))), -1);
+    }
+
+    // Top-level items 1., 2., children a., grandchildren i., with the spaces
+    // around each label.
+    void standardNumbering()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.setViewFolders({CheckFolder});
+        panel.refreshAll();
+        LarkOutlineView *view = panel.mainView();
+        QCOMPARE(view->outlineLabelFor(gidOf(QStringLiteral("Alpha"))), QStringLiteral(" 1. "));
+        QCOMPARE(view->outlineLabelFor(gidOf(QStringLiteral("Beta"))), QStringLiteral(" a. "));
+        QCOMPARE(view->outlineLabelFor(gidOf(QStringLiteral("Gamma"))), QStringLiteral(" i. "));
+        QCOMPARE(view->outlineLabelFor(gidOf(QStringLiteral("Delta"))), QStringLiteral(" 2. "));
+        // One stretching item column.
+        QCOMPARE(view->columnCount(), 1);
+        QCOMPARE(view->columns().at(0).width, 0);
+        QCOMPARE(view->columns().at(0).textFlags, 129);
+    }
+
+    // A burst of changes costs one refresh; a hidden panel catches up once.
+    void deferredRefresh()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.resize(800, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setViewFolders({CheckFolder});
+        const int rows = panel.mainView()->rowCount();
+
+        const LarkGid delta = gidOf(QStringLiteral("Delta"));
+        const LarkGid epsilon = doc.insertItem(delta, LarkDocument::InsertPlace::After, QStringLiteral("Epsilon"));
+        QVERIFY(doc.setCheckMark(epsilon, CheckFolder, true));
+        QCOMPARE(panel.mainView()->rowCount(), rows); // nothing before the event loop turns
+        QTRY_COMPARE(panel.mainView()->rowCount(), rows + 1);
+        QVERIFY(!panel.takeRefreshPending());
+
+        panel.hide();
+        const LarkGid zeta = doc.insertItem(epsilon, LarkDocument::InsertPlace::After, QStringLiteral("Zeta"));
+        QVERIFY(doc.setCheckMark(zeta, CheckFolder, true));
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.mainView()->rowCount(), rows + 1);
+        QVERIFY(panel.takeRefreshPending());
+        QVERIFY(!panel.takeRefreshPending()); // one shot
+
+        // Shown again after a change while hidden: the refresh runs.
+        const LarkGid eta = doc.insertItem(zeta, LarkDocument::InsertPlace::After, QStringLiteral("Eta"));
+        QVERIFY(doc.setCheckMark(eta, CheckFolder, true));
+        panel.show();
+        QTRY_COMPARE(panel.mainView()->rowCount(), rows + 3);
+    }
+
+    void samePanelModeDoesNothing()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        panel.setViewFolders({CheckFolder});
+        const int rows = panel.mainView()->rowCount();
+        // Changed behind the view's back: only a refresh would show it.
+        const LarkGid delta = gidOf(QStringLiteral("Delta"));
+        doc.model.removeFolderItem(CheckFolder, delta);
+        doc.model.clearFolderValue(delta, CheckFolder);
+        panel.setPanelMode(PanelNotepad);
+        QCOMPARE(panel.mainView()->rowCount(), rows);
+        panel.setPanelMode(PanelNotepadAlt);
+        QCOMPARE(panel.panelMode(), int(PanelNotepadAlt));
+        QCOMPARE(panel.mainView()->rowCount(), rows - 1);
+        QCOMPARE(panel.currentView(), panel.mainView());
+        // The phone book surface comes later; until then mode 2 acts on the main view.
+        panel.setPanelMode(PanelPhonebook);
+        QCOMPARE(panel.currentView(), panel.mainView());
+        QCOMPARE(panel.focusedView(), panel.mainView());
+    }
+
+    void folderPanelWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("expected"); // on a splitter 805 px wide (800 without the handle)
+        QTest::newRow("fits") << 200 << 200;
+        QTest::newRow("over 60 percent") << 700 << 483;
+        QTest::newRow("zero") << 0 << 201;
+        QTest::newRow("wider than the splitter") << 900 << 201;
+    }
+    void folderPanelWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, expected);
+        LarkViewPanel panel(nullptr);
+        panel.setFolderPanelWidth(width);
+        // Kept until the splitter has a width, then applied on the first resize.
+        QCOMPARE(panel.pendingFolderPanelWidth(), width);
+        panel.resize(805, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        if (width > 0) {
+            QCOMPARE(panel.pendingFolderPanelWidth(), 0);
+            QCOMPARE(panel.mainSplitter()->sizes().at(0), expected);
+        }
+        panel.setFolderPanelWidth(width);
+        QCOMPARE(panel.mainSplitter()->sizes().at(0), expected);
+    }
+
+    void splitterMoveReportsCappedWidth()
+    {
+        LarkViewPanel panel(nullptr);
+        panel.resize(805, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QSignalSpy width(&panel, &LarkViewPanel::folderPanelWidthChanged);
+        panel.mainSplitter()->setSizes({300, 500});
+        panel.onSplitterMoved();
+        QCOMPARE(width.takeFirst().at(0).toInt(), 300);
+        panel.mainSplitter()->setSizes({700, 100});
+        panel.onSplitterMoved();
+        QCOMPARE(width.takeFirst().at(0).toInt(), 480);
+    }
+
+    void folderByCompactName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qulonglong>("fallback");
+        QTest::addColumn<qulonglong>("expected");
+        QTest::newRow("without spaces") << QStringLiteral("phonebook") << 0ull << 13ull;
+        QTest::newRow("other spacing and case") << QStringLiteral("  PHONE  book ") << 0ull << 13ull;
+        QTest::newRow("fallback exists") << QStringLiteral("no such folder") << 2ull << 2ull;
+        QTest::newRow("fallback missing") << QStringLiteral("no such folder") << 999999ull << 0ull;
+    }
+    void folderByCompactName()
+    {
+        QFETCH(QString, name);
+        QFETCH(qulonglong, fallback);
+        QFETCH(qulonglong, expected);
+        LarkDocument &doc = newDocument();
+        doc.model.mutableFolder(13)->name = QStringLiteral("Phone Book");
+        LarkViewPanel panel(&doc);
+        QCOMPARE(panel.folderByCompactName(name, fallback), LarkGid(expected));
+    }
+
+    void folderByNamePartAndChildren()
+    {
+        LarkDocument &doc = newDocument();
+        LarkViewPanel panel(&doc);
+        QCOMPARE(panel.folderByNamePart(QStringLiteral("time log"), 0), LarkGid(16));
+        const QList<LarkGid> children = panel.childFolders(13);
+        QVERIFY(children.contains(116));
+        QVERIFY(!children.contains(13));
+        for (LarkGid g : children)
+            QCOMPARE(doc.model.folder(g)->par, LarkGid(13));
+    }
+
+    // Reordering or expanding columns in the view writes the notepad's record.
+    void columnLayoutWritesTheNotepad()
+    {
+        LarkDocument &doc = newDocument();
+        FakeHost host;
+        LarkNotepad notepad(QStringLiteral("Notebook"), QColor(Qt::yellow), -1);
+        notepad.folderGids = {CheckFolder};
+        notepad.itemWidthPx = 300;
+        notepad.columns = {column(22, 80), column(CheckFolder, 40)};
+        host.notepads = {LarkNotepad(QStringLiteral("Scratch"), QColor(Qt::red), -1), notepad};
+        host.current = 1;
+        auto *panel = new LarkViewPanel(&doc, &host);
+        LarkOutlineView *view = panel->mainView();
+        QVERIFY(panel->findNotepadForView(view, QStringLiteral("notebook"), false, true, false));
+        QCOMPARE(view->columnCount(), 3);
+        QCOMPARE(view->columns().at(0).width, 300);
+        QCOMPARE(view->columns().at(1).folderGid, qint64(22));
+
+        QList<GridColumn> swapped = view->columns();
+        swapped.swapItemsAt(1, 2);
+        view->setColumns(swapped);
+        emit view->columnOrderChanged({CheckFolder, 22});
+        QCOMPARE(host.saves, 1);
+        QCOMPARE(host.notepads.at(1).columns.at(0).folderGid, quint64(CheckFolder));
+        QCOMPARE(host.notepads.at(1).columns.at(1).widthPx, 80);
+        QCOMPARE(host.notepads.at(0).columns.size(), 0); // the other notepad is left alone
+
+        view->setExpandedColumns({22}); // announces the change itself
+        QCOMPARE(host.saves, 2);
+        QVERIFY(host.notepads.at(1).columns.at(1).expanded);
+        QVERIFY(!host.notepads.at(1).columns.at(0).expanded);
+
+        // Outside any host nothing is written.
+        LarkViewPanel lonely(&doc);
+        QVERIFY(!lonely.findNotepadForView(lonely.mainView(), QStringLiteral("Notebook"), false, true, false));
+        emit lonely.mainView()->columnOrderChanged({});
+        QCOMPARE(host.saves, 2);
+    }
+};
+
+QTEST_MAIN(TestLarkViewPanel)
+#include "tst_larkviewpanel.moc"
