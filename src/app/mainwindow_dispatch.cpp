@@ -264,3 +264,22 @@ void MainWindow::openHelpPage(const QString &path)
 {
     openExternalUrl(QUrl(kHelpSiteRoot + path));
 }
+
+// ---- Documents in windows: the file commands and the Window menu's arrangements.
+void MainWindow::registerFileCommandRows()
+{
+    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
+        {"FI_NEW", [this] { onNew(); }},
+        {"FI_OPEN", [this] { onOpen(); }},
+        {"FI_SAVEAS", [this] { onSaveAs(); }},
+        {"FI_CLOSE", [this] { onClose(); }},
+        {"FI_SENDMAIL", [this] { onSendMail(); }},
+        {"FI_FAV_ADD", [this] { onAddCurrentFileToFavorites(); }},
+        {"WI_CASCADE", [this] { cascadeSubWindows(); }},
+        {"WI_TILE_H", [this] { tileSubWindowsSideBySide(); }},
+        {"WI_TILE_V", [this] { tileSubWindowsStacked(); }},
+    };
+    for (const auto &[name, handler] : rows)
+        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+}
+// ---- end of documents in windows

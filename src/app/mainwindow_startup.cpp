@@ -19,7 +19,6 @@ void MainWindow::onInstanceMessage(const QString &path)
 
 void MainWindow::openStartupPath(const QString &path)
 {
-    // Documents open through the file commands once the main window has them; until
-    // then the request is recorded so it is not lost silently.
     qInfo("[startup] open requested: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+    openFile(path);
 }
