@@ -7,6 +7,8 @@
 #include "platform/settingstext.h"
 #include "widgets/theme.h"
 #include "settings/uistrings.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
 #include "views/window/larkstatusbar.h"
 
 #include <QAction>
@@ -81,13 +83,17 @@ MainWindow::MainWindow(QWidget *parent)
     registerBuiltInCommandRows();
     registerShortcutCommandRows();
     registerOptionsCommandRows();
+    registerFileCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
 
     updateDocumentActions();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateDocumentActions);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::scheduleSubWindowActivated);
     loadOptions();
+    loadRecentFiles();
+    loadFavorites();
     for (int mode = 0; mode < 5; ++mode)
         if (QAction *choice = sidebarChoice(mode))
             choice->setChecked(mode == m_options.calSidebarMode);
@@ -105,7 +111,7 @@ MainWindow::MainWindow(QWidget *parent)
     loadCustomHolidays();
     registerCustomHolidays();
     applyHolidayTypes();
-    installCalendarSetup();
+    installViewHooks();
 
     m_statusBar->setLanguage(m_options.language);
     applyStatusBarOptions();
@@ -119,6 +125,8 @@ MainWindow::~MainWindow()
     // The document area outlives the menus while the window is torn down; its last
     // activation change must not reach actions already gone.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
+        disconnect(sub, nullptr, this, nullptr);
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
     delete m_holidayEngine;
@@ -295,12 +303,6 @@ void MainWindow::onFolderMenuShortcut()
         return;
 }
 
-void MainWindow::onClose()
-{
-    if (QMdiSubWindow *sub = m_mdiArea->activeSubWindow())
-        sub->close();
-}
-
 void MainWindow::updateDocumentActions()
 {
     refreshCommandActionStates();
@@ -308,10 +310,9 @@ void MainWindow::updateDocumentActions()
 
 QStringList MainWindow::openDocumentPaths() const
 {
-    // Document windows carry their file path as the widget's window file path.
     QStringList paths;
-    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        const QString path = sub->widget() ? sub->widget()->windowFilePath() : QString();
+    for (const LarkFileWindow *window : fileWindows()) {
+        const QString path = window->filePath();
         if (!path.isEmpty())
             paths.append(path);
     }
@@ -346,8 +347,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveWindowGeometry();
     saveToolbarButtons();
     saveActiveFiles();
+    // Each document keeps its notepads as they are on screen, then closes.
+    for (LarkFileWindow *window : fileWindows()) {
+        if (!window->document() || !window->document()->isOpen())
+            continue;
+        saveNotepadsOf(window);
+        window->closeFile();
+    }
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
         sub->close();
+    unregisterTaskbarTabs();
     if (m_trayIcon)
         m_trayIcon->hide();
 

@@ -14,6 +14,7 @@
 #include "settings/options.h"
 
 class HolidayEngine;
+class LarkFileWindow;
 class LarkLogPane;
 class LarkStatusBar;
 class LarkToolbar;
@@ -223,8 +224,10 @@ public:
     void applySpellSettings();
     void pushTooltipPrefsToViews();
     void pushCalendarOptionsToViews();
-    // Every calendar a panel makes takes this window's options and holidays.
-    void installCalendarSetup();
+    // Document windows read this window's options; every calendar a panel makes
+    // takes its options and holidays; the notepad tab placement acts on the
+    // active document.
+    void installViewHooks();
     void pushViewOptionsToOpenDocuments();
     void applyTrayOptions();
     void applyStatusBarOptions();
@@ -259,6 +262,80 @@ public:
     void onInstanceMessage(const QString &path);
     // Opens a document named on the command line or by the start-up files.
     void openStartupPath(const QString &path);
+
+    // ---- Documents in windows (mainwindow_windows.cpp), the file commands
+    // (mainwindow_file.cpp) and the recent and favourite files (mainwindow_filelists.cpp).
+public:
+    // Opens the document at path in a sub-window of its own, or only activates the
+    // window that already shows it; a file that cannot be opened is reported.
+    void openFile(const QString &path);
+    // Puts a file window whose document is created or opened into the document area.
+    QMdiSubWindow *addFileWindow(LarkFileWindow *window);
+    // The file window of the active sub-window; when none is active and there is just
+    // one, that one is activated and used.
+    LarkFileWindow *activeFileWindow();
+    // The file path of the active document, empty without one.
+    QString activeFilePath();
+    QList<LarkFileWindow *> fileWindows() const;
+    // File > New, Open, Save As, Close, Tools > Launch > Email.
+    void onNew();
+    void onOpen();
+    void onSaveAs();
+    void onSendMail();
+    // True when the window may close; no document ever holds unsaved changes.
+    bool confirmSaveBeforeClose(LarkFileWindow *window);
+    // The file exists and the program may not write it.
+    static bool isFilePhysicallyReadOnly(const QString &path);
+    // The document window titles: file name, notepad, " [Read-Only]", " *".
+    void updateTitle();
+    void refreshDirtyTitle();
+    void updateSubWindowTitle(QMdiSubWindow *sub);
+    void pushTooltipPrefsToViews();
+    // The Window menu's document entries, and its arrangements.
+    void updateWindowMenu();
+    void cascadeSubWindows();
+    void tileSubWindowsSideBySide();
+    void tileSubWindowsStacked();
+    // Taskbar tabs per document exist only on Windows; elsewhere these keep titles.
+    void syncTaskbarTabs();
+    void activateTaskbarTab(QMdiSubWindow *sub);
+    void unregisterTaskbarTabs();
+    void scheduleSubWindowActivated();
+
+    const QStringList &recentFiles() const { return m_recentFiles; }
+    const QStringList &favoriteFiles() const { return m_favoriteFiles; }
+    void loadRecentFiles();
+    void loadFavorites();
+    bool saveRecentFiles();
+    bool saveFavorites();
+    void addRecentFile(const QString &path);
+    void onAddCurrentFileToFavorites();
+    void rebuildRecentMenu();
+    void rebuildFavoritesMenu();
+
+private:
+    static LarkFileWindow *fileWindowOf(const QMdiSubWindow *sub);
+    static QString currentNotepadNameOf(const LarkFileWindow *window);
+    static bool isCurrentViewReadOnly(const LarkFileWindow *window);
+    static LarkGid currentItemOf(const LarkFileWindow *window);
+    void applyFolderPanelWidth(LarkFileWindow *window);
+    void saveNotepadsOf(LarkFileWindow *window);
+    void registerFileCommandRows();
+    void wireDocumentMenus();
+    static void removeEntriesWithData(QMenu *menu);
+    void tileSubWindows(bool sideBySide);
+    void rebuildFileListMenu(QMenu *menu, QAction *marker, const QStringList &paths, bool afterMarker);
+    QMdiSubWindow *subWindowOf(const LarkFileWindow *window) const;
+    void closeSubWindow(QMdiSubWindow *sub, bool takeCheckpoint);
+    void applyReadOnlyOnOpen(LarkFileWindow *window, bool readOnly);
+    void finishOpenCommand(const QString &path);
+    bool replaceWithNewDocument(const QString &path, const QString &languageCode);
+    void onSubWindowActivated(QMdiSubWindow *sub);
+    QStringList m_recentFiles;
+    QStringList m_favoriteFiles;
+    bool m_activationPending = false;
+    bool m_lastDirtyState = false;
+    // ---- end of documents in windows
 
 private:
     void showMenuHint(const QString &text);

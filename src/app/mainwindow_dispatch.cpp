@@ -282,3 +282,22 @@ void MainWindow::registerOptionsCommandRows()
     for (const auto &[code, id] : languageCommandList())
         m_dispatcher.setRow(id, [this, code = code] { setLanguage(code); });
 }
+
+// ---- Documents in windows: the file commands and the Window menu's arrangements.
+void MainWindow::registerFileCommandRows()
+{
+    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
+        {"FI_NEW", [this] { onNew(); }},
+        {"FI_OPEN", [this] { onOpen(); }},
+        {"FI_SAVEAS", [this] { onSaveAs(); }},
+        {"FI_CLOSE", [this] { onClose(); }},
+        {"FI_SENDMAIL", [this] { onSendMail(); }},
+        {"FI_FAV_ADD", [this] { onAddCurrentFileToFavorites(); }},
+        {"WI_CASCADE", [this] { cascadeSubWindows(); }},
+        {"WI_TILE_H", [this] { tileSubWindowsSideBySide(); }},
+        {"WI_TILE_V", [this] { tileSubWindowsStacked(); }},
+    };
+    for (const auto &[name, handler] : rows)
+        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+}
+// ---- end of documents in windows

@@ -49,6 +49,7 @@ void MainWindow::createMenus()
     }
 
     wireMenus();
+    wireDocumentMenus();
     collectShortcutActions();
     applyShortcutSettings();
 }

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "commands/commandtable.h"
 #include "holidays/holidayengine.h"
 #include "settings/dialogs/dialogoptions.h"
 #include "settings/dialogs/dialogtransparency.h"
@@ -7,6 +8,7 @@
 #include "settings/uistrings.h"
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larkstatusbar.h"
@@ -256,8 +258,19 @@ void MainWindow::pushCalendarOptionsToViews()
             }
 }
 
-void MainWindow::installCalendarSetup()
+void MainWindow::installViewHooks()
 {
+    LarkFileWindow::setOptionsProvider([](QWidget *topLevel) -> const LarkOptions * {
+        auto *main = qobject_cast<MainWindow *>(topLevel);
+        return main ? &main->options() : nullptr;
+    });
+    for (const auto &[name, position] : {std::pair{"VI_NPTAB_BOT", 0}, {"VI_NPTAB_TOP", 1}, {"VI_NPTAB_SIDE", 2}}) {
+        registerCommandRow(commandIdByName(QString::fromLatin1(name)), [this, position = position] {
+            if (QMdiSubWindow *sub = m_mdiArea->activeSubWindow())
+                if (auto *fileWindow = qobject_cast<LarkFileWindow *>(sub->widget()))
+                    fileWindow->setNotepadPosition(position);
+        });
+    }
     LarkViewPanel::setCalendarSetup([](LarkCalendarView &view) {
         // The panel lies in a document window of some main window by now.
         auto *main = qobject_cast<MainWindow *>(view.window());

@@ -36,6 +36,15 @@ bool isSameFilePath(const QString &a, const QString &b)
     return normalizedFilePath(a) == normalizedFilePath(b);
 }
 
+bool isSameListedPath(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 bool replaceFileAtomically(const QString &source, const QString &target, QString *error)
 {
     // Replace the file a link points to, not the link itself.

@@ -17,6 +17,12 @@ QString normalizedFilePath(const QString &path);
 // True when both paths give the same comparable form (exact UTF-16 comparison).
 bool isSameFilePath(const QString &a, const QString &b);
 
+// True when two entries of a list of document paths (recent files, favourites)
+// name the same entry: compared whole, exactly where file names are
+// case-sensitive, and ignoring letter case on Windows. The entries are not
+// resolved on disk, so a list keeps the form the user chose.
+bool isSameListedPath(const QString &a, const QString &b);
+
 // Moves source over target in one step, so that target holds either its old
 // content or the whole of source, never a part. A symbolic link at target is
 // followed: the file it names is replaced and the link stays. error, when

@@ -1,9 +1,12 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "platform/settingspaths.h"
+#include "platform/settingstext.h"
 #include "platform/singleinstancechannel.h"
+#include "storage/larkdocument.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +47,7 @@ private slots:
 
     void secondStartHandsOverPath_data();
     void secondStartHandsOverPath();
+    void documentsOpenFromCommandLineAndSecondStart();
     void killedFirstInstanceIsReplaced();
     void externalPlatformIsKept_data();
     void externalPlatformIsKept();
@@ -287,15 +291,22 @@ void TestStartup::startupFiles()
 void TestStartup::pollBringsWindowForward_data()
 {
     QTest::addColumn<bool>("minimized");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("hidden window, with a path") << false << QStringLiteral("/docs/plans.lkb");
-    QTest::newRow("minimised window, no path") << true << QString();
+    QTest::addColumn<bool>("withDocument");
+    QTest::newRow("hidden window, with a path") << false << true;
+    QTest::newRow("minimised window, no path") << true << false;
 }
 
 void TestStartup::pollBringsWindowForward()
 {
     QFETCH(bool, minimized);
-    QFETCH(QString, path);
+    QFETCH(bool, withDocument);
+    QString path;
+    if (withDocument) {
+        path = m_scratch.filePath(QStringLiteral("plans.lkb"));
+        QFile::remove(path);
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+    }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
     SingleInstanceChannel first(QStringLiteral("poll-lock"), QStringLiteral("poll-server"));
     QCOMPARE(first.start(), SingleInstanceChannel::Role::First);
@@ -311,12 +322,12 @@ void TestStartup::pollBringsWindowForward()
     QCOMPARE(second.start(), SingleInstanceChannel::Role::Second);
     QVERIFY(second.sendMessage(path));
     QTRY_VERIFY(first.hasMessage());
-    if (!path.isEmpty())
-        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("[startup] open requested: ") + path));
     pollSingleInstanceChannel(first, window);
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
     QVERIFY(!first.hasMessage());
+    // The path handed over opens as a document of this window.
+    QCOMPARE(window.openDocumentPaths(), withDocument ? QStringList{path} : QStringList());
 }
 
 // --- the program, started as a user starts it -----------------------------------
@@ -364,6 +375,46 @@ void TestStartup::secondStartHandsOverPath()
     QByteArray log;
     QTRY_VERIFY2((log += first->readAll()).contains(expected), log.constData());
     QVERIFY(first->state() == QProcess::Running);
+}
+
+void TestStartup::documentsOpenFromCommandLineAndSecondStart()
+{
+    if (qEnvironmentVariableIsEmpty("LARK_BUILD_DIR"))
+        QSKIP("needs the built program (run through ctest)");
+    const QString doc = m_scratch.filePath(QStringLiteral("first-doc.lkb"));
+    const QString other = m_scratch.filePath(QStringLiteral("other-doc.lkb"));
+    for (const QString &path : {doc, other}) {
+        QFile::remove(path);
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+    }
+    const QProcessEnvironment env = childEnvironment();
+    auto *first = m_started.emplace_back(new QProcess);
+    first->setProcessEnvironment(env);
+    first->setProcessChannelMode(QProcess::MergedChannels);
+    first->start(program(), {doc});
+    QVERIFY(first->waitForStarted());
+
+    // Every document the running program opens heads its recent list.
+    const auto recent = [this] {
+        QDirIterator it(m_home->path(), {QStringLiteral("larkspan_mru.ini")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        if (!it.hasNext())
+            return QStringList();
+        const QSettings list(it.next(), QSettings::IniFormat);
+        return QStringList{unquotedSettingText(list.value(QStringLiteral("MRU/File1")).toString()),
+                           unquotedSettingText(list.value(QStringLiteral("MRU/File2")).toString())};
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(recent().value(0), doc, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverPath()), 10000);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program(), {other});
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recent(), (QStringList{other, doc}), 10000);
+    QCOMPARE(first->state(), QProcess::Running);
 }
 
 void TestStartup::killedFirstInstanceIsReplaced()

@@ -1,0 +1,318 @@
+#include "app/mainwindow.h"
+
+#include "platform/fileidentity.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "widgets/dialogmessage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+// The document area: one sub-window per open document, their titles, the Window
+// menu and the arrangements of its commands.
+
+namespace {
+
+// Inclusive pixel edges of slot k of n across a length, as the tile commands share
+// them out: equal integer slots from the start, the remainder left empty.
+std::pair<int, int> tileSpan(int k, int n, int length)
+{
+    const int size = length / n;
+    const int first = size < 2 ? k : k * size;
+    const int last = size < 2 ? first : first + size - 1;
+    return {first, last};
+}
+
+} // namespace
+
+LarkFileWindow *MainWindow::fileWindowOf(const QMdiSubWindow *sub)
+{
+    return sub ? qobject_cast<LarkFileWindow *>(sub->widget()) : nullptr;
+}
+
+QList<LarkFileWindow *> MainWindow::fileWindows() const
+{
+    QList<LarkFileWindow *> windows;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (LarkFileWindow *window = fileWindowOf(sub))
+            windows.append(window);
+    return windows;
+}
+
+QMdiSubWindow *MainWindow::subWindowOf(const LarkFileWindow *window) const
+{
+    if (!window)
+        return nullptr;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (sub->widget() == window)
+            return sub;
+    return nullptr;
+}
+
+LarkFileWindow *MainWindow::activeFileWindow()
+{
+    QMdiSubWindow *sub = m_mdiArea->activeSubWindow();
+    if (!sub) {
+        const QList<QMdiSubWindow *> subs = m_mdiArea->subWindowList();
+        if (subs.size() != 1)
+            return nullptr;
+        sub = subs.first();
+        m_mdiArea->setActiveSubWindow(sub);
+    }
+    return fileWindowOf(sub);
+}
+
+QString MainWindow::activeFilePath()
+{
+    const LarkFileWindow *window = activeFileWindow();
+    return window ? window->filePath() : QString();
+}
+
+void MainWindow::openFile(const QString &path)
+{
+    for (LarkFileWindow *open : fileWindows()) {
+        if (isSameFilePath(open->filePath(), path)) {
+            m_mdiArea->setActiveSubWindow(subWindowOf(open));
+            addRecentFile(path);
+            return;
+        }
+    }
+
+    auto *window = new LarkFileWindow;
+    if (!window->openFile(path)) {
+        delete window;
+        DialogMessage::critical(this, tr("Open File"),
+                                tr("Larkspan could not open this file:\n%1\n\nThe file may be corrupt, incomplete, "
+                                   "locked by another process, or not a Larkspan database. Your original file was "
+                                   "not changed.")
+                                    .arg(DialogMessage::escaped(QDir::toNativeSeparators(path))));
+        return;
+    }
+    QMdiSubWindow *sub = addFileWindow(window);
+    if (isFilePhysicallyReadOnly(path))
+        applyReadOnlyOnOpen(window, true);
+    updateTitle();
+    syncTaskbarTabs();
+    applyFolderPanelWidth(window);
+    addRecentFile(path);
+    m_mdiArea->setActiveSubWindow(sub);
+    updateDocumentActions();
+}
+
+QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
+{
+    QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &LarkFileWindow::statusMessage, this, &MainWindow::showStatusMessage);
+    // No native window of its own: only the Windows taskbar would use one.
+    sub->installEventFilter(this);
+    connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
+    window->loadViewState();
+    sub->showMaximized();
+    m_mdiArea->setActiveSubWindow(sub);
+    // Activation may be taken by another window before the event loop settles.
+    const QPointer<QMdiSubWindow> guarded(sub);
+    QTimer::singleShot(0, this, [this, guarded] {
+        // A window closed meanwhile is out of the area before it is deleted.
+        if (guarded && m_mdiArea->subWindowList().contains(guarded) && m_mdiArea->activeSubWindow() != guarded)
+            m_mdiArea->setActiveSubWindow(guarded);
+    });
+    pushTooltipPrefsToViews();
+    return sub;
+}
+
+void MainWindow::cascadeSubWindows()
+{
+    m_mdiArea->cascadeSubWindows();
+}
+
+void MainWindow::tileSubWindowsSideBySide()
+{
+    tileSubWindows(true);
+}
+
+void MainWindow::tileSubWindowsStacked()
+{
+    tileSubWindows(false);
+}
+
+void MainWindow::tileSubWindows(bool sideBySide)
+{
+    const QList<QMdiSubWindow *> subs = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (subs.isEmpty())
+        return;
+    const QSize area = m_mdiArea->viewport()->size();
+    const int n = int(subs.size());
+    // The edge across the slots: the far side of the area.
+    const int across = sideBySide ? area.height() : area.width();
+    const int far = across < 2 ? 0 : across - 1;
+    for (int k = 0; k < n; ++k) {
+        const auto [first, last] = tileSpan(k, n, sideBySide ? area.width() : area.height());
+        const QRect rect = sideBySide ? QRect(QPoint(first, 0), QPoint(last, far)) : QRect(QPoint(0, first), QPoint(far, last));
+        // A maximised or minimised window takes a geometry only once shown normal.
+        subs.at(k)->showNormal();
+        subs.at(k)->setGeometry(rect);
+    }
+}
+
+void MainWindow::removeEntriesWithData(QMenu *menu)
+{
+    // Entries built from lists (documents, files) carry data; the menu table's own
+    // rows never do and stay.
+    const QList<QAction *> actions = menu->actions();
+    for (auto it = actions.crbegin(); it != actions.crend(); ++it) {
+        if ((*it)->data().isValid()) {
+            menu->removeAction(*it);
+            delete *it;
+        }
+    }
+}
+
+void MainWindow::updateWindowMenu()
+{
+    QMenu *menu = menuByPath(QStringLiteral("Window"));
+    if (!menu)
+        return;
+    removeEntriesWithData(menu);
+    const QList<QMdiSubWindow *> subs = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    for (int i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow *sub = subs.at(i);
+        const LarkFileWindow *window = fileWindowOf(sub);
+        const QString name = window ? QFileInfo(window->filePath()).fileName() : sub->windowTitle();
+        QAction *entry = menu->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(name));
+        entry->setData(i);
+        entry->setCheckable(true);
+        entry->setChecked(sub == active);
+        const QPointer<QMdiSubWindow> guarded(sub);
+        connect(entry, &QAction::triggered, this, [this, guarded] {
+            if (guarded && m_mdiArea->subWindowList().contains(guarded))
+                m_mdiArea->setActiveSubWindow(guarded);
+        });
+    }
+}
+
+bool MainWindow::isFilePhysicallyReadOnly(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    // A file whose read-only mark is set counts as read-only also for a user the
+    // system would let write it anyway (an administrator).
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits);
+}
+
+// No desktop here gives each document a taskbar thumbnail of its own; what stays is
+// that every sub-window has its title, which is what a thumbnail would show.
+void MainWindow::syncTaskbarTabs()
+{
+    if (!m_mdiArea)
+        return;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        updateSubWindowTitle(sub);
+}
+
+void MainWindow::activateTaskbarTab(QMdiSubWindow *sub)
+{
+    if (sub)
+        updateSubWindowTitle(sub);
+}
+
+void MainWindow::unregisterTaskbarTabs()
+{
+}
+
+void MainWindow::scheduleSubWindowActivated()
+{
+    if (m_activationPending)
+        return;
+    m_activationPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_activationPending = false;
+        onSubWindowActivated(m_mdiArea->activeSubWindow());
+    });
+}
+
+void MainWindow::updateTitle()
+{
+    setWindowTitle(QCoreApplication::applicationName());
+    LarkFileWindow *window = activeFileWindow();
+    if (!window) {
+        updateTrayToolTip();
+        return;
+    }
+    const QString path = window->filePath();
+    QString title = path.isEmpty() ? tr("(untitled)") : QFileInfo(path).fileName();
+    const QString notepad = currentNotepadNameOf(window);
+    if (!notepad.isEmpty())
+        title = QStringLiteral("%1 - %2").arg(title, notepad);
+    if (isCurrentViewReadOnly(window))
+        title += QStringLiteral(" [Read-Only]");
+    if (window->document() && window->document()->db.hasUnsavedChanges())
+        title += QStringLiteral(" *");
+    if (QMdiSubWindow *sub = subWindowOf(window)) {
+        sub->setWindowTitle(title);
+        window->setWindowTitle(title);
+        updateSubWindowTitle(sub);
+    }
+    updateTrayToolTip();
+}
+
+void MainWindow::refreshDirtyTitle()
+{
+    LarkFileWindow *window = activeFileWindow();
+    const bool dirty = window && window->document() && window->document()->db.hasUnsavedChanges();
+    if (dirty == m_lastDirtyState)
+        return;
+    m_lastDirtyState = dirty;
+    updateTitle();
+}
+
+void MainWindow::updateSubWindowTitle(QMdiSubWindow *sub)
+{
+    if (!sub)
+        return;
+    QString title = sub->windowTitle();
+    const QString application = QCoreApplication::applicationName();
+    LarkFileWindow *window = fileWindowOf(sub);
+    if (window && (title.isEmpty() || title == application)) {
+        const QString path = window->filePath();
+        title = path.isEmpty() ? tr("(untitled)") : QFileInfo(path).fileName();
+        const QString notepad = currentNotepadNameOf(window);
+        if (!notepad.isEmpty())
+            title = QStringLiteral("%1 - %2").arg(title, notepad);
+    }
+    if (title.isEmpty())
+        title = application.isEmpty() ? QStringLiteral("Larkspan") : application;
+    sub->setWindowTitle(title);
+    if (window)
+        window->setWindowTitle(title);
+}
+
+void MainWindow::onSubWindowActivated(QMdiSubWindow *sub)
+{
+    updateTitle();
+    activateTaskbarTab(sub);
+    updateDocumentActions();
+}
+
+void MainWindow::wireDocumentMenus()
+{
+    if (QMenu *recent = menuByPath(QStringLiteral("File/Recent")))
+        connect(recent, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    if (QMenu *favourites = menuByPath(QStringLiteral("File/Favorites")))
+        connect(favourites, &QMenu::aboutToShow, this, &MainWindow::rebuildFavoritesMenu);
+    if (QMenu *windows = menuByPath(QStringLiteral("Window")))
+        connect(windows, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+}
