@@ -222,7 +222,6 @@ public:
     void onTransparency();
     // What the options dialog's OK makes take effect, in the order it calls them.
     void applySpellSettings();
-    void pushTooltipPrefsToViews();
     void pushCalendarOptionsToViews();
     // Document windows read this window's options; every calendar a panel makes
     // takes its options and holidays; the notepad tab placement acts on the

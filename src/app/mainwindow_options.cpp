@@ -242,12 +242,6 @@ void MainWindow::applySpellSettings()
     // reads them here once it is part of the program.
 }
 
-void MainWindow::pushTooltipPrefsToViews()
-{
-    // The notepad, follow-cursor and calendar tooltips belong to the view panels and
-    // calendar views; the folder windows take theirs with the other view options.
-}
-
 void MainWindow::pushCalendarOptionsToViews()
 {
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
