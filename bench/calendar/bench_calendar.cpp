@@ -10,6 +10,7 @@
 //   build/bench/calendar/bench_calendar
 // LARK_BENCH_CALENDAR_DOCUMENT may name a document written earlier.
 
+#include "benchsupport.h"
 #include "syntheticdocument.h"
 
 #include "holidays/holidayengine.h"
@@ -173,11 +174,5 @@ BENCHMARK(BM_BusyBarRecompute)->Arg(LarkCalendarView::DayBusyBar)->Arg(LarkCalen
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWidgetBenchmarks(argc, argv);
 }

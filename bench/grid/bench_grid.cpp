@@ -7,6 +7,7 @@
 // LARK_BENCH_DOCUMENT names one (see bench/gen). Frame figures are medians
 // over the frames of a run (counters median_ms and max_ms).
 
+#include "benchsupport.h"
 #include "syntheticdocument.h"
 #include "testgrid.h"
 
@@ -262,11 +263,5 @@ BENCHMARK(BM_PerRowBytes)->Arg(100000)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWidgetBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 //   build/bench/grid/bench_gridinput
 // Figures are medians over the events of a run (median_ms, max_ms).
 
+#include "benchsupport.h"
 #include "views/grid/larkoutlineview.h"
 
 #include "model/larkmodel.h"
@@ -169,11 +170,5 @@ BENCHMARK(BM_BulletCollapseExpand)->Unit(benchmark::kMillisecond)->Iterations(20
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWidgetBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 //   build/bench/grid/bench_outlineview
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
+#include "benchsupport.h"
 #include "syntheticdocument.h"
 
 #include "storage/larkdocument.h"
@@ -26,32 +27,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void reportMedian(benchmark::State &state, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty())
-        state.counters["median_ms"] = ms.at(ms.size() / 2);
-}
+using benchsupport::Clock;
+using benchsupport::msSince;
+using benchsupport::reportMedian;
 
 LarkDocument &document()
 {
-    static LarkDocument *doc = [] {
-        const QString &path = syntheticDocumentPath();
-        auto *d = new LarkDocument;
-        if (!d->open(path)) {
-            std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
-            std::exit(1);
-        }
-        return d;
-    }();
-    return *doc;
+    return benchsupport::syntheticDocument();
 }
 
 QList<OutlineLabelLevel> threeLevels()
@@ -207,11 +189,5 @@ BENCHMARK(BM_RepaintFortyRowsThreeColumns)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWidgetBenchmarks(argc, argv);
 }

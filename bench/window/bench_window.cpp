@@ -1,6 +1,7 @@
 // The folder window on a document of 2,000 folders (depth up to 6), 100,000
 // items and 300,000 values, with counts on.
 
+#include "benchsupport.h"
 #include "model/larkmodel.h"
 #include "views/window/folderitemcounter.h"
 #include "views/window/larkfoldertree.h"
@@ -208,11 +209,5 @@ BENCHMARK(BM_WalkItemsOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWidgetBenchmarks(argc, argv);
 }
