@@ -269,6 +269,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The header band's buttons and menus, and the sidebar.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     bool showsEmbeddedViews() const;
