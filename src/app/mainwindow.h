@@ -292,6 +292,8 @@ public:
     void pushTooltipPrefsToViews();
     // The Window menu's document entries, and its arrangements.
     void updateWindowMenu();
+    // The Calendar and Phone menus show while the active panel shows those views.
+    void updateSideViewMenus();
     void cascadeSubWindows();
     void tileSubWindowsSideBySide();
     void tileSubWindowsStacked();

@@ -3,6 +3,7 @@
 #include "platform/fileidentity.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
 #include <QAction>
@@ -112,6 +113,7 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &LarkFileWindow::statusMessage, this, &MainWindow::showStatusMessage);
+    connect(window, &LarkFileWindow::activeViewChanged, this, &MainWindow::updateSideViewMenus);
     // No native window of its own: only the Windows taskbar would use one.
     sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
@@ -305,6 +307,18 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow *sub)
     updateTitle();
     activateTaskbarTab(sub);
     updateDocumentActions();
+    updateSideViewMenus();
+}
+
+void MainWindow::updateSideViewMenus()
+{
+    const LarkFileWindow *window = activeFileWindow();
+    const LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
+    const int mode = panel ? panel->panelMode() : -1;
+    if (QMenu *calendar = m_menus.menu(QStringLiteral("Calendar")))
+        calendar->menuAction()->setVisible(mode == PanelCalendar);
+    if (QMenu *phone = m_menus.menu(QStringLiteral("Phone")))
+        phone->menuAction()->setVisible(mode == PanelPhonebook);
 }
 
 void MainWindow::wireDocumentMenus()

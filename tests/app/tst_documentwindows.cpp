@@ -133,6 +133,7 @@ private slots:
     void mailUrlOfItem_data();
     void mailUrlOfItem();
     void emailCommand();
+    void calendarMenuFollowsTheCalendarNotepad();
 
 private:
     // The user types path into the next file dialog, ticks its check box or picks a
@@ -705,6 +706,31 @@ void TestDocumentWindows::emailCommand()
     accepted = false;
     window.onSendMail();
     QCOMPARE(statusText(window), QStringLiteral("The mail program could not be started."));
+}
+
+void TestDocumentWindows::calendarMenuFollowsTheCalendarNotepad()
+{
+    MainWindow window;
+    const QString path = makeDocument(QStringLiteral("cal.lkb"), QStringLiteral("en"));
+    QVERIFY(!path.isEmpty());
+    window.openFile(path);
+    LarkFileWindow *file = window.activeFileWindow();
+    QVERIFY(file);
+    QAction *calendarMenu = window.menuByPath(QStringLiteral("Calendar"))->menuAction();
+    int calendarTab = -1;
+    for (int i = 0; i < file->openNotepads().size(); ++i)
+        if (file->openNotepads().at(i).isNamed(u"Calendar"))
+            calendarTab = i;
+    QVERIFY(calendarTab >= 0);
+    const int other = calendarTab == 0 ? 1 : 0;
+
+    file->setCurrentNotepadIndex(other);
+    QVERIFY(!calendarMenu->isVisible());
+    file->setCurrentNotepadIndex(calendarTab);
+    QVERIFY(calendarMenu->isVisible());
+    QVERIFY(file->currentViewPanel()->calendarView());
+    file->setCurrentNotepadIndex(other);
+    QVERIFY(!calendarMenu->isVisible());
 }
 
 QTEST_MAIN(TestDocumentWindows)
