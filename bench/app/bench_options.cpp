@@ -3,11 +3,13 @@
 // window rebuilds its rows: the dearest apply there is.
 
 #include "app/mainwindow.h"
+#include "holidays/holidayengine.h"
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "settings/dialogs/dialogoptions.h"
 #include "views/window/larkfoldertree.h"
 
+#include "../../tests/settings/dialogs/fakeoptionshost.h"
 #include "../../tests/widgets/widgettesthelpers.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -100,6 +103,30 @@ void BM_OptionsApply(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OptionsApply)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One "Compute" of the Calendar page's holiday preview over every built-in table,
+// the religious sets all ticked: the dearest preview there is.
+void BM_HolidayPreview(benchmark::State &state)
+{
+    HolidayEngine engine;
+    engine.loadBuiltInHolidays();
+    FakeHost host;
+    host.engine = &engine;
+    host.opts.holidayCountry = QStringLiteral("US");
+    DialogOptions dialog(host, 7, -1);
+    for (QCheckBox *religion : dialog.findChildren<QCheckBox *>())
+        religion->setChecked(true);
+    QPushButton *compute = byText<QPushButton>(&dialog, QStringLiteral("Compute"));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        compute->click();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    if (auto *preview = dialog.findChild<QPlainTextEdit *>(QStringLiteral("holidayPreview")))
+        state.counters["lines"] = preview->document()->blockCount();
+}
+BENCHMARK(BM_HolidayPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
