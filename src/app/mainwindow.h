@@ -15,6 +15,7 @@
 
 class HolidayEngine;
 class LarkFileWindow;
+class LarkFolderTree;
 class LarkLogPane;
 class LarkStatusBar;
 class LarkToolbar;
@@ -236,6 +237,9 @@ public:
 private:
     void registerOptionsCommandRows();
     void syncLanguageChecks();
+    // A folder window takes the tooltip options; its rows are rebuilt only when
+    // the folder-type or item-count suffix changed.
+    void applyFolderTreeTooltips(LarkFolderTree *tree) const;
     // ---- end of options dialog -------------------------------------------------------
 
 Q_SIGNALS:

@@ -275,6 +275,17 @@ void MainWindow::installViewHooks()
     });
 }
 
+void MainWindow::applyFolderTreeTooltips(LarkFolderTree *tree) const
+{
+    tree->showTooltips = m_options.tipFolder;
+    const bool rowsChange =
+        tree->showFolderTypes != m_options.tipFolderType || tree->showItemCounts != m_options.tipItemCount;
+    tree->showFolderTypes = m_options.tipFolderType;
+    tree->showItemCounts = m_options.tipItemCount;
+    if (rowsChange)
+        tree->reload();
+}
+
 void MainWindow::pushViewOptionsToOpenDocuments()
 {
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
@@ -282,14 +293,7 @@ void MainWindow::pushViewOptionsToOpenDocuments()
         if (!fileWindow)
             continue;
         for (LarkFolderTree *tree : fileWindow->findChildren<LarkFolderTree *>()) {
-            tree->showTooltips = m_options.tipFolder;
-            // The suffixes change the rows, so only a change rebuilds them.
-            const bool rowsChange = tree->showFolderTypes != m_options.tipFolderType
-                || tree->showItemCounts != m_options.tipItemCount;
-            tree->showFolderTypes = m_options.tipFolderType;
-            tree->showItemCounts = m_options.tipItemCount;
-            if (rowsChange)
-                tree->reload();
+            applyFolderTreeTooltips(tree);
             tree->backgroundColor = m_options.bgFolderTree;
             tree->update();
         }

@@ -73,12 +73,8 @@ void MainWindow::pushTooltipPrefsToViews()
         for (LarkViewPanel *panel : window->panels()) {
             if (!panel)
                 continue;
-            if (LarkFolderTree *tree = panel->folderTree()) {
-                tree->showTooltips = m_options.tipFolder;
-                tree->showFolderTypes = m_options.tipFolderType;
-                tree->showItemCounts = m_options.tipItemCount;
-                tree->reload();
-            }
+            if (LarkFolderTree *tree = panel->folderTree())
+                applyFolderTreeTooltips(tree);
             if (LarkGridCore *view = panel->currentView()) {
                 view->setItemToolTipsEnabled(m_options.tipNotepad);
                 view->setToolTipOption(m_options.tipFollowCursor);

@@ -192,6 +192,7 @@ public:
     QRect previousButtonRect;
     QRect nextButtonRect;
     std::array<QRect, 5> sidebarModeButtonRects;
+    std::array<QRect, 4> viewModeButtonRects; // Dy, Wk, Mo, Yr
     // The items of the information line, in order, as the band joins them.
     QStringList headerInfoItems();
 

@@ -178,6 +178,7 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
     // band is painted, not made of widgets.
     for (int k = 0; k < 4; ++k) {
         const QRect r(x1 + 4 + 38 * k, y1 + 2, 36, 19);
+        viewModeButtonRects[k] = r;
         const bool pressed = m_viewMode == k;
         drawBevelButton(p, r, pal, pressed, QPalette::Window);
         QString label = uiText(15 + k);

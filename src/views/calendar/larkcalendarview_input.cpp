@@ -11,9 +11,8 @@ void LarkCalendarView::mousePressEvent(QMouseEvent *event)
     const bool right = event->button() == Qt::RightButton;
     if (!right && headerRect().contains(p)) {
         // The band is painted, so its hit rectangles are the last paint's.
-        const QPoint band = p - headerRect().topLeft();
-        for (int k = 0; k < 4; ++k) {
-            if (band.x() >= 4 + 38 * k && band.x() <= 39 + 38 * k && band.y() >= 2 && band.y() <= 20) {
+        for (int k = 0; k < int(viewModeButtonRects.size()); ++k) {
+            if (viewModeButtonRects[k].contains(p)) {
                 setViewMode(k);
                 return;
             }

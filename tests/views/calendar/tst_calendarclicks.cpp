@@ -36,10 +36,12 @@ void TestCalendarClicks::modeButtons()
     v.resize(900, 600);
     v.show();
     v.setViewMode(CalendarWeek);
+    v.grab(); // the band's rectangles are those of the last paint
     QTest::mouseClick(&v, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
     QCOMPARE(v.viewMode(), mode < 0 ? int(CalendarWeek) : mode);
     // The right button never switches.
     v.setViewMode(CalendarWeek);
+    v.grab();
     QTest::mouseClick(&v, Qt::RightButton, Qt::NoModifier, QPoint(x, 10));
     QCOMPARE(v.viewMode(), int(CalendarWeek));
 }
