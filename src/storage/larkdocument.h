@@ -263,6 +263,10 @@ public:
     // Returns its gid, 0 for an invalid date or a failed write. Undoable;
     // emits dataChanged.
     LarkGid createAppointmentItem(const QDate &date, const QTime &start, int minutes);
+    // The same with the item's text and the value as given (its details
+    // written when it has them); 0 for a value without a date or a failed
+    // write, which leaves the file and the model as they were.
+    LarkGid createAppointmentItem(const QString &text, const DateValue &value);
     // Gives the items the date in a date folder; a line of a contact dates the
     // contact unless keepSubItems. Undoable; emits dataChanged.
     bool setItemsDate(LarkGid folder, const QList<LarkGid> &items, const QDate &date, const QTime &time,

@@ -1,5 +1,6 @@
 #include "storage/larkdocument.h"
 
+#include "items/values/datetimevalue.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument_p.h"
 
@@ -141,12 +142,19 @@ bool LarkDocument::moveItemsToDateFolder(LarkGid from, LarkGid to, const QList<L
 
 LarkGid LarkDocument::createAppointmentItem(const QDate &date, const QTime &start, int minutes)
 {
+    if (!date.isValid())
+        return 0;
+    return createAppointmentItem(QString(), makeDateValue(date, start, minutes));
+}
+
+LarkGid LarkDocument::createAppointmentItem(const QString &text, const DateValue &value)
+{
     constexpr LarkGid appointments = 4;
-    if (!db.isOpen() || !date.isValid())
+    if (!db.isOpen() || !parseDateValue(value.text).isValid())
         return 0;
     LarkGid created = 0;
     const bool ok = runUndoableEdit([&] {
-        const LarkGid gid = model.newItem(QString(), 1);
+        const LarkGid gid = model.newItem(text, 1);
         LarkNode *node = model.mutableItem(gid);
         if (!node)
             return false;
@@ -181,10 +189,11 @@ LarkGid LarkDocument::createAppointmentItem(const QDate &date, const QTime &star
             }
         }
         const LarkNode *n = model.item(gid);
-        if (!db.insertItem(gid, n->nex, n->prv, n->par, n->sis, 1, QString(QLatin1String("")), 0, 0, appointments)
+        if (!db.insertItem(gid, n->nex, n->prv, n->par, n->sis, 1, text.isNull() ? QString(QLatin1String("")) : text,
+                           0, 0, appointments)
             || !db.setNextGid(model.nextGid))
             return false;
-        if (!applyDateValue(gid, appointments, makeDateValue(date, start, minutes)))
+        if (!applyDateValue(gid, appointments, value))
             return false;
         created = gid;
         return true;
