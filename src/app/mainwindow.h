@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 
 #include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
@@ -14,6 +15,7 @@
 #include "settings/options.h"
 
 class HolidayEngine;
+class LarkCalendarView;
 class LarkDocument;
 struct DateValue;
 class LarkFileWindow;
@@ -21,6 +23,8 @@ class LarkFolderTree;
 class LarkLogPane;
 class LarkStatusBar;
 class LarkToolbar;
+class LarkViewPanel;
+struct NaturalDateResult;
 class QDockWidget;
 class QFrame;
 class QMdiArea;
@@ -360,6 +364,26 @@ private:
     // telling the user when no item is chosen.
     bool relatedDatesTarget(LarkDocument **document, LarkGid *item);
     // ---- end of the Calendar menu's adds
+
+    // ---- Calendar commands (mainwindow_calendar.cpp) ------------------------------
+public:
+    // The calendar a calendar command acts on, and the panel it belongs to:
+    // the calendar holding the focus, else the active panel's when it shows
+    // its calendar, else the first other panel of the window that does.
+    std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window) const;
+    // Calendar > Go to Date: the month grid on the calendar's date.
+    void onGoToDate();
+    // Calendar > Type a Date: the line read, then the calendar moved to its
+    // date or an appointment made there.
+    void onNaturalDate();
+    // Makes the appointment an accepted line asks for in Appointments and
+    // moves the calendar to it; false, with a message and nothing changed,
+    // when the document refused the write.
+    // view may be null: the appointment is made all the same.
+    bool addNaturalDateAppointment(LarkDocument *document, LarkCalendarView *view, const NaturalDateResult &parsed);
+private:
+    void registerCalendarCommandRows();
+    // ---- end of calendar commands
 
 private:
     void showMenuHint(const QString &text);

@@ -92,6 +92,7 @@ LarkCalendarView::LarkCalendarView(QWidget *parent) : QWidget(parent)
     m_appointmentView->setMinimumSize(140, 60);
     m_ticklerPane->setMinimumSize(240, 60);
     connect(m_splitter, &QSplitter::splitterMoved, this, &LarkCalendarView::onSplitterMoved);
+    refreshDayHeaderHolidayContext();
 }
 
 LarkCalendarView::~LarkCalendarView() = default;
@@ -159,6 +160,23 @@ bool LarkCalendarView::showsEmbeddedViews() const
         || (m_detailMode && (m_viewMode == CalendarWeek || m_viewMode == CalendarMonth));
 }
 
+void LarkCalendarView::holdHiddenEmbeddedViews()
+{
+    // Hidden, the embedded views only note what they must show; they build
+    // their rows once when they are shown again. A click on a day of the
+    // Month picture must not rebuild two outline views nobody sees.
+    const bool hold = !showsEmbeddedViews();
+    if (hold == m_embeddedViewsHeld)
+        return;
+    m_embeddedViewsHeld = hold;
+    for (LarkOutlineView *view : {m_appointmentView, m_ticklerView}) {
+        if (hold)
+            view->beginUpdate();
+        else
+            view->endUpdate();
+    }
+}
+
 void LarkCalendarView::redateAppointmentView()
 {
     if (m_detailMode && (m_viewMode == CalendarWeek || m_viewMode == CalendarMonth))
@@ -166,13 +184,13 @@ void LarkCalendarView::redateAppointmentView()
     else
         m_appointmentView->setViewDate(m_currentDate);
     m_ticklerView->setViewDate(m_currentDate);
-    m_appointmentView->refresh();
+    m_appointmentView->requestRefresh();
 }
 
 void LarkCalendarView::redateEmbeddedViews()
 {
     redateAppointmentView();
-    m_ticklerView->refresh();
+    m_ticklerView->requestRefresh();
     update();
 }
 
@@ -191,12 +209,14 @@ void LarkCalendarView::setViewMode(int mode)
             showDetailRange();
         layoutDayPanes();
         redateEmbeddedViews();
+        holdHiddenEmbeddedViews(); // the rows are built once, now
         return;
     }
+    holdHiddenEmbeddedViews();
     m_appointmentView->hide();
     m_splitter->hide();
     m_ticklerPane->hide();
-    m_ticklerView->refresh();
+    m_ticklerView->requestRefresh();
     update();
 }
 
@@ -211,7 +231,9 @@ void LarkCalendarView::setDetailMode(bool on)
             showDetailRange();
             m_appointmentView->show();
             layoutDayPanes();
+            holdHiddenEmbeddedViews();
         } else {
+            holdHiddenEmbeddedViews();
             m_appointmentView->setViewDate(m_currentDate);
             m_splitter->hide();
             m_ticklerPane->hide();
@@ -270,7 +292,7 @@ void LarkCalendarView::reloadTicklerItems()
     if (!m_document)
         return;
     m_ticklerView->setViewFolders(m_document->model.ticklerFolderGids());
-    m_ticklerView->refresh();
+    m_ticklerView->requestRefresh();
     update();
 }
 
@@ -287,7 +309,10 @@ void LarkCalendarView::refreshDayHeaderHolidayContext()
     m_dayHeaderHolidayContext.holidayFontColor = holidayFontColor;
     m_dayHeaderHolidayContext.namedHolidayFontColor = namedHolidayFontColor;
     m_dayHeaderHolidayContext.isNamedHoliday = [this](const QDate &d) { return isNamedHoliday(d); };
-    m_appointmentView->update();
+    // The day headers mark weekends and holidays as the calendar's own
+    // pictures do.
+    m_appointmentView->setWeekendDays(holidayWeekdayMask, holidayFontColor);
+    m_appointmentView->setHolidays([this](const QDate &d, int) { return isNamedHoliday(d); }, namedHolidayFontColor);
 }
 
 void LarkCalendarView::showDetailRange()

@@ -25,6 +25,7 @@ class HolidayEngine;
 class LarkDocument;
 class LarkOutlineView;
 class QMenu;
+class QMimeData;
 class QSplitter;
 
 enum CalendarViewMode : int {
@@ -70,6 +71,10 @@ QString ordinalText(int n);
 // last third shared by the last two days.
 std::array<QRect, 7> weekDayCells(QRect content);
 
+// Cells of a month picture before the first of the month (the previous
+// month's tail), with firstDayOfWeek in Qt's numbering (7 or 0 Sunday).
+int monthLeadIn(const QDate &firstOfMonth, int firstDayOfWeek);
+
 // An entry's line in the week picture: "9:00a-10:00a  Dentist" for a timed
 // entry, " Dentist : Due Dates" for one without a time.
 QString weekEntryText(const CalendarEntry &entry);
@@ -98,6 +103,15 @@ public:
     Q_ENUM(SidebarMode)
 
     static constexpr int HeaderHeight = 48;
+    // The year picture: a block per month, its week rows under the name and
+    // the day initials.
+    static constexpr int YearMonthPitch = 123;
+    static constexpr int YearWeekRowsTop = 35;
+    static constexpr int YearWeekRowHeight = 14;
+    static constexpr int MonthWeeks = 6;
+    // What a dragged entry carries: its gid, and its start time when it has one.
+    static constexpr const char *ItemsMimeType = "application/x-larkspan-items";
+    static constexpr const char *TimeMimeType = "application/x-larkspan-calendar-time";
 
     explicit LarkCalendarView(QWidget *parent = nullptr);
     ~LarkCalendarView() override;
@@ -164,6 +178,9 @@ public:
     QList<CalendarEntry> entriesInRange(const QDate &from, const QDate &to);
     QList<AltCalendarDayLabel> altCalendarDayLabels(const QDate &date, bool longForm) const;
     const QList<CalendarHitArea> &hitAreas() const { return m_hitAreas; }
+    // The painters record each entry line they draw; a press searches the
+    // lines the last paint recorded, so it never reads the entries again.
+    void recordHitArea(const CalendarHitArea &area) { m_hitAreas.append(area); }
     const QSet<int> &monthDaysWithEntries() const { return m_monthDaysWithEntries; }
     void setSelectedItemGid(LarkGid gid);
     LarkGid selectedItemGid() const { return m_selectedItemGid; }
@@ -215,6 +232,23 @@ public:
     const std::array<int, 24> &dayBusyByHour() const { return m_dayBusyByHour; }
     const std::array<int, 7> &weekBusyByDay() const { return m_weekBusyByDay; }
     const std::array<int, 31> &monthBusyByDay() const { return m_monthBusyByDay; }
+
+    // ---- pointer, keys, drag and drop --------------------------------------------
+    // The date painted under a point in Week, Month and Year modes; invalid
+    // elsewhere and in Day mode.
+    QDate dateAt(QPoint pos) const;
+    // The gids of an items payload in payload order, each once; parts that
+    // are no number, or 0, are skipped.
+    static QList<LarkGid> itemGidsFromMime(const QMimeData *mime);
+    // The header band's tooltip at a point, empty for none.
+    QString tooltipAt(QPoint pos) const;
+    // The header's title and information line as "Copy" puts them on the
+    // clipboard; empty when the band shows neither.
+    QString headerCopyText() const;
+    // The header's context menu, its "Copy" wired; null when there is nothing
+    // to copy.
+    std::unique_ptr<QMenu> headerContextMenu();
+    LarkGid dragItemGid() const { return m_dragItemGid; }
 
     // ---- options the owner copies in -------------------------------------------------
     HolidayEngine *holidayEngine = nullptr; // not owned; may stay null
@@ -270,12 +304,30 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // The header band's buttons and menus, and the sidebar.
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Runs the drag of an entry line with its payload, offering a copy; the
+    // calendar does not use the result. Takes the payload.
+    virtual void runEntryDrag(QMimeData *payload);
 
 private:
+    bool pressHeader(QPoint p);
+    void clearDragCandidate();
+    QDate weekDateAt(QPoint p) const;
+    QDate yearDateAt(QPoint p) const;
+    QDate monthDateAt(QPoint p) const;
     bool showsEmbeddedViews() const;
     void redateEmbeddedViews();      // both steps of re-dating
+    void holdHiddenEmbeddedViews();
     void redateAppointmentView();    // the first step alone
     void dropEntryCache();  // and the value index: everything is read afresh
     void onDocumentChanged();
@@ -302,7 +354,14 @@ private:
     QSet<int> m_monthDaysWithEntries;
     QList<CalendarHitArea> m_hitAreas;
     LarkGid m_selectedItemGid = 0;
+    // The entry line a left press landed on, until the button is released or
+    // its drag starts.
+    QPoint m_dragPressPos;
+    LarkGid m_dragItemGid = 0;
+    QDate m_dragDate;
+    QTime m_dragTime;
     bool m_detailMode = false;
+    bool m_embeddedViewsHeld = false; // hidden: their refreshes wait until shown
     int m_sidebarMode = DayBusyBar;
     int m_startOfDayHour = 8;
     int m_slotMinutes = 60;

@@ -21,20 +21,18 @@ const char16_t *const kChineseDays[7] = {u"星期日", u"星期一", u"星期二
 const char16_t kStems[] = u"甲乙丙丁戊己庚辛壬癸";
 const char16_t kBranches[] = u"子丑寅卯辰巳午未申酉戌亥";
 
-// Rows of the month and year pictures: six weeks, 7 days each.
-constexpr int kWeeks = 6;
-constexpr int kYearBoxPitch = 123;
-constexpr int kYearRowHeight = 14;
+constexpr int kWeeks = LarkCalendarView::MonthWeeks;
+constexpr int kYearBoxPitch = LarkCalendarView::YearMonthPitch;
+constexpr int kYearRowHeight = LarkCalendarView::YearWeekRowHeight;
 
 QRect span(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
 
-// Days from the first cell of a month picture to the first of the month.
-int leadIn(const QDate &firstOfMonth, int firstDayOfWeek)
+} // namespace
+
+int monthLeadIn(const QDate &firstOfMonth, int firstDayOfWeek)
 {
     return (firstOfMonth.dayOfWeek() % 7 - firstDayOfWeek % 7 + 7) % 7;
 }
-
-} // namespace
 
 void drawBevelButton(QPainter &p, QRect r, const QPalette &palette, bool pressed, QPalette::ColorRole pressedFill)
 {
@@ -195,7 +193,7 @@ void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
     const int x0 = x1 + w;
     const int c = (x2 - x1 - w + 1) / 7;
     const int r = (y2 - y1 + 1) / kWeeks;
-    const int f = leadIn(m_monthAnchor, firstDayOfWeek);
+    const int f = monthLeadIn(m_monthAnchor, firstDayOfWeek);
     const int n = m_monthAnchor.daysInMonth();
     const QDate firstCell = m_monthAnchor.addDays(-f);
 
@@ -292,7 +290,7 @@ void LarkCalendarView::paintMonthCell(QPainter &p, QRect cell, int dayNumber, bo
             p.setPen(selected ? role(QPalette::HighlightedText) : role(QPalette::Text));
             p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, x2 - x1 - 3));
             if (e.itemGid != 0)
-                m_hitAreas.append({line, e.itemGid, e.folderGid, date, e.hasTime ? e.startTime : QTime()});
+                recordHitArea({line, e.itemGid, e.folderGid, date, e.hasTime ? e.startTime : QTime()});
             y += lineHeight;
         }
     }
@@ -354,10 +352,10 @@ void LarkCalendarView::paintYear(QPainter &p, QRect content)
             p.drawText(span(left + k + j * d, top + 23, left + k + j * d + d - 1, top + 34), Qt::AlignCenter,
                        QString::fromLatin1(kYearInitials[(j + firstDayOfWeek) % 7]));
 
-        const int f = leadIn(first, firstDayOfWeek);
+        const int f = monthLeadIn(first, firstDayOfWeek);
         const int n = first.daysInMonth();
         for (int a = 0; a < kWeeks; ++a) {
-            const int rowTop = top + 35 + a * kYearRowHeight;
+            const int rowTop = top + YearWeekRowsTop + a * kYearRowHeight;
             const int firstDay = 1 - f + 7 * a;
             if (k > 0) {
                 QDate weekOf;

@@ -29,11 +29,6 @@ std::array<QRect, 3> miniMonthRects(QRect sidebar)
             span(x1 + 1, y1 + 258, x2 - 2, y1 + 380)};
 }
 
-int leadIn(const QDate &firstOfMonth, int firstDayOfWeek)
-{
-    return (firstOfMonth.dayOfWeek() % 7 - firstDayOfWeek % 7 + 7) % 7;
-}
-
 std::vector<LarkGid> dateFolderGids(const LarkModel &model)
 {
     std::vector<LarkGid> gids;
@@ -232,7 +227,7 @@ void LarkCalendarView::paintMiniMonth(QPainter &p, QRect r, const QDate &month, 
                    QString::fromLatin1(kInitials[(col + firstDayOfWeek) % 7]));
 
     const QDate first(month.year(), month.month(), 1);
-    const int f = leadIn(first, firstDayOfWeek);
+    const int f = monthLeadIn(first, firstDayOfWeek);
     const int n = first.daysInMonth();
     const int rows = (n + f + 6) / 7;
     const int h = (y2 - (y1 + 35)) / rows;
@@ -428,7 +423,7 @@ QDate LarkCalendarView::miniMonthDayAt(QRect monthRect, const QDate &anyDayOfMon
     if (!anyDayOfMonth.isValid() || !monthRect.contains(pos) || pos.y() < y1 + 23)
         return {};
     const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
-    const int f = leadIn(first, firstDayOfWeek);
+    const int f = monthLeadIn(first, firstDayOfWeek);
     const int n = first.daysInMonth();
     const int rows = (n + f + 6) / 7;
     const int rowHeight = (y2 - y1 - 35) / rows;

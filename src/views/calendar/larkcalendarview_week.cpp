@@ -148,7 +148,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
                 p.setPen(selected ? role(QPalette::HighlightedText) : role(QPalette::Text));
                 p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
                 if (e.itemGid != 0)
-                    m_hitAreas.append({r, e.itemGid, e.folderGid, d, e.hasTime ? e.startTime : QTime()});
+                    recordHitArea({r, e.itemGid, e.folderGid, d, e.hasTime ? e.startTime : QTime()});
                 y += a + 2;
             }
         }

@@ -161,6 +161,9 @@ public:
     // holidays as a test of a date and its weekday (0 Sunday .. 6).
     void setWeekendDays(int mask, const QColor &color);
     void setHolidays(std::function<bool(const QDate &, int)> test, const QColor &color);
+    // The colour a day header's text is drawn in: the holiday colour, else the
+    // weekend colour, else the button text's.
+    QColor dayHeaderTextColor(const QDate &date) const;
     void setHeaderButtonsShown(bool shown);
     bool headerButtonsShown() const { return m_headerButtonsShown; }
     void setHeaderToggles(bool hiliteOn, bool filterOn);

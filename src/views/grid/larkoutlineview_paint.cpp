@@ -72,6 +72,16 @@ void LarkOutlineView::setHolidays(std::function<bool(const QDate &, int)> test, 
     update();
 }
 
+QColor LarkOutlineView::dayHeaderTextColor(const QDate &date) const
+{
+    const int weekday = date.isValid() ? date.dayOfWeek() % 7 : 0;
+    if (m_holidayTest && m_holidayColor.isValid() && m_holidayTest(date, weekday))
+        return m_holidayColor;
+    if ((m_weekendDays & (1 << weekday)) && m_weekendColor.isValid())
+        return m_weekendColor;
+    return palette().color(QPalette::ButtonText);
+}
+
 void LarkOutlineView::setHeaderButtonsShown(bool shown)
 {
     m_headerButtonsShown = shown;
@@ -592,13 +602,7 @@ void LarkOutlineView::paintDayHeaderRow(QPainter &painter, int row, int top, int
     QFont bold = font();
     bold.setWeight(QFont::Bold);
     painter.setFont(bold);
-    const int weekday = date.isValid() ? date.dayOfWeek() % 7 : 0;
-    QColor color = pal.color(QPalette::ButtonText);
-    if (m_holidayTest && m_holidayColor.isValid() && m_holidayTest(date, weekday))
-        color = m_holidayColor;
-    else if ((m_weekendDays & (1 << weekday)) && m_weekendColor.isValid())
-        color = m_weekendColor;
-    painter.setPen(color);
+    painter.setPen(dayHeaderTextColor(date));
     const int indentStep = baseIndent();
     const QString text = dayHeaderText(date, painter.fontMetrics(), width - indentStep - 12);
     painter.drawText(box(indentStep + 10, top, width - 3, bottom), Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -7,6 +7,7 @@
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/grid/larkoutlineview.h"
 
 #include "calendarfixture.h"
 
@@ -425,6 +426,10 @@ void TestCalendarBands::dayHeaderHolidayContext()
     QVERIFY(context.isNamedHoliday);
     QVERIFY(!context.isNamedHoliday(QDate(2026, 7, 4)));
     QVERIFY(!context.isNamedHoliday(QDate()));
+    // The appointment view's day headers follow the same settings.
+    const LarkOutlineView *days = v.appointmentView();
+    QCOMPARE(days->dayHeaderTextColor(QDate(2026, 7, 4)), v.holidayFontColor); // a Saturday
+    QCOMPARE(days->dayHeaderTextColor(QDate(2026, 7, 8)), days->palette().color(QPalette::ButtonText));
 
     HolidayEngine holidays;
     holidays.loadBuiltInHolidays();
@@ -435,6 +440,9 @@ void TestCalendarBands::dayHeaderHolidayContext()
     QCOMPARE(v.dayHeaderHolidayContext().weekdayMask, 1);
     QVERIFY(v.dayHeaderHolidayContext().isNamedHoliday(QDate(2026, 7, 4)));
     QVERIFY(!v.dayHeaderHolidayContext().isNamedHoliday(QDate(2026, 7, 8)));
+    QCOMPARE(days->dayHeaderTextColor(QDate(2026, 7, 4)), v.namedHolidayFontColor);
+    QCOMPARE(days->dayHeaderTextColor(QDate(2026, 7, 5)), v.holidayFontColor); // Sunday, in the mask
+    QCOMPARE(days->dayHeaderTextColor(QDate(2026, 7, 11)), days->palette().color(QPalette::ButtonText));
 }
 
 void TestCalendarBands::dayBusyBar_data()
