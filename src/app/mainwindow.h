@@ -10,6 +10,7 @@
 #include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "model/larkgid.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
@@ -341,6 +342,27 @@ private:
     bool m_activationPending = false;
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
+
+    // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
+public:
+    // View > Notepads > New, Manage and Copy, and View > Choose Notepad Folders, on the
+    // active document; each returns quietly without one.
+    void onNewNotepad();
+    void onManageNotepads();
+    void onCopyNotepad();
+    void onChooseNotepadFolders();
+    // The current notepad's folder list: a folder put in at position (negative: after
+    // the last folder showing a real item), or taken out after a question.
+    void addFolderToView(LarkGid folder, int position);
+    void removeFolderFromView(LarkGid folder);
+    // Deletes the blank items at the end of the current notepad's folder sections.
+    void trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool ensureTrailingItems);
+    // "TabColor1" to "TabColor4" by number; any other number gives the first.
+    QColor defaultTabColor(int number) const;
+private:
+    void registerNotepadCommandRows();
+    void wireNotepadRequests(LarkFileWindow *window);
+    // ---- end of notepad commands
 
 private:
     void showMenuHint(const QString &text);
