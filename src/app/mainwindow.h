@@ -11,10 +11,12 @@
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
 #include "model/larkgid.h"
+#include "model/phoneform.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
 class HolidayEngine;
+class LarkDocument;
 class LarkFileWindow;
 class LarkFolderTree;
 class LarkLogPane;
@@ -359,9 +361,29 @@ public:
     void trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool ensureTrailingItems);
     // "TabColor1" to "TabColor4" by number; any other number gives the first.
     QColor defaultTabColor(int number) const;
+    // The submenus listing the active document's notepads, phone forms and
+    // bookmarks, filled each time they open (mainwindow_listmenus.cpp).
+    void fillNotepadMenu(QMenu *menu);
+    void fillPhoneFormMenu(QMenu *menu);
+    // go: the Goto submenu, else the Set one; global: the program's 26 slots, else
+    // the document's nine.
+    void fillBookmarkMenu(QMenu *menu, bool go, bool global);
+    // Makes an existing form the active one and stores the forms; false, with the
+    // model as before and a status message, when the file refused them.
+    bool setActivePhoneForm(qint32 id);
+    // Phone > New Form and Manage Forms on the active document
+    // (mainwindow_phoneforms.cpp).
+    void onNewPhoneForm();
+    void onManagePhoneForms();
+    // Installs the forms and the active id in the model and writes them in one
+    // transaction; when the file refuses, the model is as before, nothing is
+    // signalled and the status bar says so.
+    bool storePhoneForms(LarkDocument &document, const QList<PhoneForm> &forms, qint32 activeId);
 private:
     void registerNotepadCommandRows();
+    void registerPhoneFormCommandRows();
     void wireNotepadRequests(LarkFileWindow *window);
+    void wireListMenus();
     // ---- end of notepad commands
 
 private:

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -49,6 +50,10 @@ DialogCopyNotepads::DialogCopyNotepads(const QStringList &notepadNames, const QS
     secondLayout->addSpacing(8);
     m_destination = new QComboBox(second);
     m_destination->setEditable(true);
+    // A typed path stays as typed: file names differ by letter case here, so it
+    // is never completed into, or matched with, a recent file of another case.
+    m_destination->setInsertPolicy(QComboBox::NoInsert);
+    m_destination->setCompleter(nullptr);
     m_destination->addItems(destinations);
     m_destination->setEditText(destinations.value(0));
     secondLayout->addWidget(m_destination);
@@ -113,7 +118,7 @@ QList<int> DialogCopyNotepads::selectedNotepads() const
 
 QString DialogCopyNotepads::destination() const
 {
-    return m_destination->currentText().trimmed();
+    return m_destination->lineEdit()->text().trimmed();
 }
 
 bool DialogCopyNotepads::copyItems() const

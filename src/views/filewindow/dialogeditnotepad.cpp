@@ -4,9 +4,10 @@
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/notepadgrid.h"
+#include "widgets/colorswatch.h"
+#include "widgets/dialogofficecolor.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -32,15 +33,12 @@ QColor runColorPicker(const QColor &initial, const QString &title, QWidget *pare
 {
     if (const DialogEditNotepad::ColorPicker &picker = colorPicker())
         return picker(initial, title, parent);
-    return QColorDialog::getColor(initial, parent, title);
+    return pickOfficeColor(initial, parent, title);
 }
 
 QPushButton *makeSwatch(QWidget *parent)
 {
-    auto *swatch = new QPushButton(parent);
-    swatch->setFlat(true);
-    swatch->setFixedSize(60, 20);
-    swatch->setAutoFillBackground(true);
+    QPushButton *swatch = newSwatchButton(QSize(60, 20), parent);
     swatch->setAutoDefault(false);
     return swatch;
 }
@@ -67,27 +65,6 @@ void fillFolderList(QListWidget *list, const QList<quint64> &gids, const LarkMod
 }
 
 } // namespace
-
-void setSwatchColor(QPushButton *swatch, const QColor &color)
-{
-    if (!swatch)
-        return;
-    if (color.isValid())
-        swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(color.name()));
-    else
-        swatch->setStyleSheet(QStringLiteral("background-color: none; border: 1px solid gray;"));
-}
-
-QColor swatchColor(const QPushButton *swatch)
-{
-    if (!swatch)
-        return QColor();
-    const QString sheet = swatch->styleSheet();
-    const qsizetype hash = sheet.indexOf(QLatin1Char('#'));
-    if (hash < 0)
-        return QColor();
-    return QColor(sheet.mid(hash, 7));
-}
 
 void DialogEditNotepad::setColorPicker(ColorPicker picker)
 {

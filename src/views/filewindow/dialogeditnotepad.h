@@ -18,12 +18,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// A colour swatch button shows its colour only through its style sheet, so the
-// colour is read back from there.
-void setSwatchColor(QPushButton *swatch, const QColor &color);
-// Invalid when the swatch shows no colour (or is null).
-QColor swatchColor(const QPushButton *swatch);
-
 // Shows and edits one notepad's name, tab visibility, numbering and five
 // colours, and lists its folders read-only. It writes nothing: the notepad
 // manager copies the results into its working copy after OK.

@@ -7,6 +7,7 @@
 #include "views/filewindow/dialognewnotepad.h"
 #include "views/window/dialogfolderpicker.h"
 #include "views/window/larkfoldertree.h"
+#include "widgets/colorswatch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -367,6 +368,17 @@ void TestNotepadDialogs::copyWizardDestination()
     QCOMPARE(dialog.destination(), QStringLiteral("/tmp/other.lkt"));
     dialog.copyItemsBox()->setChecked(false);
     QVERIFY(!dialog.copyItems());
+
+    // A path that differs from a recent one only in letter case is another file
+    // and stays as typed, also once Finish takes the focus.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("/tmp/RECENT.lkb"));
+    QTest::mouseClick(dialog.finishButton(), Qt::LeftButton);
+    QCOMPARE(dialog.destination(), QStringLiteral("/tmp/RECENT.lkb"));
 }
 
 QTEST_MAIN(TestNotepadDialogs)
