@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFileCommandRows();
     registerNotepadCommandRows();
     registerPhoneFormCommandRows();
+    registerCalendarAddCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
