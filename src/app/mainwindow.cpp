@@ -84,6 +84,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerShortcutCommandRows();
     registerOptionsCommandRows();
     registerFileCommandRows();
+    registerNotepadCommandRows();
+    registerPhoneFormCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     createMenus();

@@ -11,6 +11,8 @@
 #include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "model/larkgid.h"
+#include "model/phoneform.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
@@ -347,6 +349,47 @@ private:
     bool m_activationPending = false;
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
+
+    // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
+public:
+    // View > Notepads > New, Manage and Copy, and View > Choose Notepad Folders, on the
+    // active document; each returns quietly without one.
+    void onNewNotepad();
+    void onManageNotepads();
+    void onCopyNotepad();
+    void onChooseNotepadFolders();
+    // The current notepad's folder list: a folder put in at position (negative: after
+    // the last folder showing a real item), or taken out after a question.
+    void addFolderToView(LarkGid folder, int position);
+    void removeFolderFromView(LarkGid folder);
+    // Deletes the blank items at the end of the current notepad's folder sections.
+    void trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool ensureTrailingItems);
+    // "TabColor1" to "TabColor4" by number; any other number gives the first.
+    QColor defaultTabColor(int number) const;
+    // The submenus listing the active document's notepads, phone forms and
+    // bookmarks, filled each time they open (mainwindow_listmenus.cpp).
+    void fillNotepadMenu(QMenu *menu);
+    void fillPhoneFormMenu(QMenu *menu);
+    // go: the Goto submenu, else the Set one; global: the program's 26 slots, else
+    // the document's nine.
+    void fillBookmarkMenu(QMenu *menu, bool go, bool global);
+    // Makes an existing form the active one and stores the forms; false, with the
+    // model as before and a status message, when the file refused them.
+    bool setActivePhoneForm(qint32 id);
+    // Phone > New Form and Manage Forms on the active document
+    // (mainwindow_phoneforms.cpp).
+    void onNewPhoneForm();
+    void onManagePhoneForms();
+    // Installs the forms and the active id in the model and writes them in one
+    // transaction; when the file refuses, the model is as before, nothing is
+    // signalled and the status bar says so.
+    bool storePhoneForms(LarkDocument &document, const QList<PhoneForm> &forms, qint32 activeId);
+private:
+    void registerNotepadCommandRows();
+    void registerPhoneFormCommandRows();
+    void wireNotepadRequests(LarkFileWindow *window);
+    void wireListMenus();
+    // ---- end of notepad commands
 
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.

@@ -114,6 +114,7 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &LarkFileWindow::statusMessage, this, &MainWindow::showStatusMessage);
     connect(window, &LarkFileWindow::activeViewChanged, this, &MainWindow::updateSideViewMenus);
+    wireNotepadRequests(window);
     // No native window of its own: only the Windows taskbar would use one.
     sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
