@@ -50,6 +50,7 @@ void MainWindow::createMenus()
 
     wireMenus();
     wireDocumentMenus();
+    wireFormMenus();
     collectShortcutActions();
     applyShortcutSettings();
 }

@@ -21,6 +21,7 @@ class LarkFolderTree;
 class LarkGridCore;
 class LarkNotepadBar;
 class LarkNotepadHost;
+class LarkNotesView;
 class LarkOutlineView;
 struct LarkNotepad;
 class QFrame;
@@ -201,6 +202,16 @@ public:
     // The item whose editor was open when a wheel scroll of the main view began.
     LarkGid wheelEditItem() const { return m_wheelEditItem; }
 
+    // ---- the notes panel on the right -------------------------------------------------
+    // The notes of the main view's selected item, in a side panel made on first
+    // use and only hidden when closed; closing writes pending notes first.
+    void showRightNotesPanel();
+    void closeRightNotesPanel();
+    void toggleRightNotesPanel();
+    bool isRightNotesPanelVisible() const;
+    LarkNotesView *rightNotesView() const { return m_rightNotesView; }
+    QSplitter *ensureRightPanelSplitter();
+
 signals:
     void folderPanelClosed();
     void toggleToolbarRequested();
@@ -280,4 +291,8 @@ private:
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
+    // the side panels on the right
+    QSplitter *m_rightPanelSplitter = nullptr;
+    QWidget *m_rightNotesPanel = nullptr;
+    LarkNotesView *m_rightNotesView = nullptr;
 };
