@@ -22,6 +22,7 @@ class LarkGridCore;
 class LarkNotepadBar;
 class LarkNotepadHost;
 class LarkNotesView;
+class PhonebookPanel;
 class LarkOutlineView;
 struct LarkNotepad;
 class QFrame;
@@ -211,6 +212,9 @@ public:
     bool isRightNotesPanelVisible() const;
     LarkNotesView *rightNotesView() const { return m_rightNotesView; }
     QSplitter *ensureRightPanelSplitter();
+    // The phone book the panel shows in mode 2, null until first shown.
+    PhonebookPanel *phonebookPanel() const { return m_phonebookPanel; }
+    void showPhonebookPanel();
 
 signals:
     void folderPanelClosed();
@@ -295,4 +299,5 @@ private:
     QSplitter *m_rightPanelSplitter = nullptr;
     QWidget *m_rightNotesPanel = nullptr;
     LarkNotesView *m_rightNotesView = nullptr;
+    PhonebookPanel *m_phonebookPanel = nullptr;
 };

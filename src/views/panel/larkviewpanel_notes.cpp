@@ -2,6 +2,9 @@
 
 #include "views/form/larknotesview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/phonebook/phonebookpanel.h"
+
+#include <QStackedWidget>
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -66,4 +69,20 @@ void LarkViewPanel::toggleRightNotesPanel()
         closeRightNotesPanel();
     else
         showRightNotesPanel();
+}
+
+// The phone book of mode 2: made the first time the panel shows it, then
+// prepared again each time (its folder, the check marks of its contacts).
+void LarkViewPanel::showPhonebookPanel()
+{
+    if (!m_phonebookPanel) {
+        m_phonebookPanel = new PhonebookPanel(m_viewStack);
+        m_phonebookPanel->setObjectName(QStringLiteral("phonebookPanel"));
+        m_viewStack->addWidget(m_phonebookPanel);
+        connect(m_phonebookPanel, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);
+        m_phonebookPanel->setDocument(m_document);
+    } else {
+        m_phonebookPanel->preparePhonebook();
+    }
+    m_viewStack->setCurrentWidget(m_phonebookPanel);
 }

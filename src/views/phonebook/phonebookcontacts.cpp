@@ -189,3 +189,69 @@ bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<Lar
         *changed = true;
     return true;
 }
+
+bool phoneTextMatches(const QString &text, const QString &pattern, bool beginsWith)
+{
+    const QString folded = text.trimmed().toCaseFolded();
+    const QString want = pattern.trimmed().toCaseFolded();
+    if (folded.isEmpty())
+        return false;
+    return beginsWith ? folded.startsWith(want) : folded.contains(want);
+}
+
+QString phoneValueSearchText(const LarkModel &model, LarkGid folder, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("checked") : QString();
+    const LarkFolder *f = model.folder(folder);
+    if (!f || f->effectiveType() != LarkFolder::Check)
+        return value.toString();
+    static const QStringList ticked{QStringLiteral("1"),   QStringLiteral("true"),    QStringLiteral("yes"),
+                                    QStringLiteral("y"),   QStringLiteral("checked"), QStringLiteral("x")};
+    return ticked.contains(value.toString().trimmed().toLower()) ? QStringLiteral("checked") : QString();
+}
+
+bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pattern,
+                         const PhoneSearchOptions &options, const ContactFolderOrder *order)
+{
+    const LarkNode *node = model.item(item);
+    if (!node)
+        return false;
+    if (phoneTextMatches(node->text, pattern, options.beginsWith))
+        return true;
+    ContactFolderOrder own;
+    if (!order) {
+        own = contactFolderOrder(model);
+        order = &own;
+    }
+    QList<QPair<int, LarkGid>> folders;
+    for (auto it = node->folderValues.constBegin(); it != node->folderValues.constEnd(); ++it)
+        if (model.folder(it.key()))
+            folders.append({order->value(it.key(), std::numeric_limits<int>::max()), it.key()});
+    std::sort(folders.begin(), folders.end());
+    for (const auto &entry : std::as_const(folders)) {
+        const QString &name = model.folder(entry.second)->name;
+        const bool note = LarkModel::isNoteFolderName(name);
+        bool tried = false;
+        switch (options.searchBy) {
+        case PhoneSearchByCompany:
+            tried = LarkModel::isCompanyFolderName(name) || (note && options.searchNotes);
+            break;
+        case PhoneSearchByAnyField:
+            tried = options.searchNotes || !note;
+            break;
+        default:
+            tried = LarkModel::isContactNameFolderName(name) || (options.searchFirstName && isTitleFolderName(name))
+                    || (note && options.searchNotes);
+            break;
+        }
+        if (!tried)
+            continue;
+        const QString text = phoneValueSearchText(model, entry.second, node->folderValues.value(entry.second));
+        if (!text.isEmpty() && phoneTextMatches(text, pattern, options.beginsWith))
+            return true;
+    }
+    return false;
+}

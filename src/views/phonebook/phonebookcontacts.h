@@ -50,3 +50,22 @@ bool contactKeyMatches(const LarkModel *model, const QString &upperKeys, int sea
 // changed tells whether the order moved (false for a write-free call).
 bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<LarkGid> &rowsWhenEmpty, bool *changed,
                          QString *error = nullptr);
+
+// How a search looks at contacts.
+struct PhoneSearchOptions
+{
+    int searchBy = PhoneSearchByName;
+    bool searchNotes = true;      // note fields are searched too
+    bool searchFirstName = false; // with names, the title field too
+    bool beginsWith = true;       // else the text may stand anywhere
+};
+
+// Both trimmed and case-folded; an empty text never matches.
+bool phoneTextMatches(const QString &text, const QString &pattern, bool beginsWith);
+// What a search compares a value with: "checked" for a ticked check mark, the
+// value's text otherwise, empty for no value or an unticked one.
+QString phoneValueSearchText(const LarkModel &model, LarkGid folder, const QVariant &value);
+// Whether one item's text, or one of the fields the options name, matches.
+// The fields are tried in folder-tree order.
+bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pattern,
+                         const PhoneSearchOptions &options, const ContactFolderOrder *order = nullptr);
