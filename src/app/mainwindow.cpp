@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFileCommandRows();
     registerNotepadCommandRows();
     registerPhoneFormCommandRows();
+    registerFormCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     createMenus();

@@ -24,6 +24,7 @@ class LarkFileWindow;
 class LarkFolderTree;
 class LarkLogPane;
 class LarkStatusBar;
+class LarkFormView;
 class LarkToolbar;
 class LarkViewPanel;
 struct NaturalDateResult;
@@ -85,6 +86,9 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
     LarkToolbar *toolbarWidget() const { return m_toolbar; }
     LarkStatusBar *statusBarWidget() const { return m_statusBar; }
+    // A tool-window form on the active panel's view showing the phone form;
+    // null without an active document window.
+    LarkFormView *openViewByForm(int formId);
     QDockWidget *logDock() const { return m_logDock; }
     LarkLogPane *logPane() const { return m_logPane; }
     HolidayEngine *holidayEngine() const { return m_holidayEngine; }
@@ -437,6 +441,11 @@ private:
 
     void registerBuiltInCommandRows();
     void registerShortcutCommandRows();
+    // the item form and the notes pane
+    void registerFormCommandRows();
+    void onToggleNotesPane();
+    void wireFormMenus();
+    void fillViewByFormMenu();
     void collectShortcutActions();
     void keepWindowShortcuts();
     bool flushShortcutSettings(QSettings &settings);

@@ -51,6 +51,7 @@ void MainWindow::createMenus()
     wireMenus();
     wireDocumentMenus();
     wireListMenus();
+    wireFormMenus();
     collectShortcutActions();
     applyShortcutSettings();
 }

@@ -336,12 +336,12 @@ void MainWindow::applyTrayOptions()
 void MainWindow::applyStatusBarOptions()
 {
     m_statusBar->setClockFormat(m_options.clockFormat);
-    m_statusBar->showChineseDate = m_options.calShowChineseCal;
+    m_statusBar->showChinese = m_options.calShowChineseCal;
     m_statusBar->update();
-    m_statusBar->showIslamicDate = m_options.calShowIslamicCal;
+    m_statusBar->showIslamic = m_options.calShowIslamicCal;
     m_statusBar->update();
-    m_statusBar->showJewishDate = m_options.calShowJewishCal;
+    m_statusBar->showJewish = m_options.calShowJewishCal;
     m_statusBar->update();
-    m_statusBar->showJapaneseDate = m_options.calShowJapaneseCal;
+    m_statusBar->showJapanese = m_options.calShowJapaneseCal;
     m_statusBar->update();
 }

@@ -489,8 +489,8 @@ void TestMainWindow::partsGetTheirOptions()
     MainWindow window;
     QCOMPARE(window.statusBarWidget()->clockFormat(), QStringLiteral("HH:mm"));
     QCOMPARE(window.statusBarWidget()->language(), QStringLiteral("de"));
-    QVERIFY(window.statusBarWidget()->showIslamicDate);
-    QVERIFY(!window.statusBarWidget()->showChineseDate);
+    QVERIFY(window.statusBarWidget()->showIslamic);
+    QVERIFY(!window.statusBarWidget()->showChinese);
     QCOMPARE(window.holidayEngine()->country(), QStringLiteral("DE"));
     const QSet<QString> types = window.holidayEngine()->enabledTypes();
     QVERIFY(types.contains(QStringLiteral("custom")));

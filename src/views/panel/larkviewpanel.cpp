@@ -3,6 +3,7 @@
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/panel/dropdownbutton.h"
 #include "views/panel/frame3dbutton.h"
 #include "views/panel/larknotepadhost.h"
@@ -186,6 +187,8 @@ void LarkViewPanel::attachDocument()
 
 LarkGridCore *LarkViewPanel::currentView() const
 {
+    if (m_panelMode == PanelPhonebook && m_phonebookPanel)
+        return m_phonebookPanel->view();
     return m_mainView;
 }
 

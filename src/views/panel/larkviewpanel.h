@@ -21,6 +21,8 @@ class LarkFolderTree;
 class LarkGridCore;
 class LarkNotepadBar;
 class LarkNotepadHost;
+class LarkNotesView;
+class PhonebookPanel;
 class LarkOutlineView;
 struct LarkNotepad;
 class QFrame;
@@ -201,6 +203,19 @@ public:
     // The item whose editor was open when a wheel scroll of the main view began.
     LarkGid wheelEditItem() const { return m_wheelEditItem; }
 
+    // ---- the notes panel on the right -------------------------------------------------
+    // The notes of the main view's selected item, in a side panel made on first
+    // use and only hidden when closed; closing writes pending notes first.
+    void showRightNotesPanel();
+    void closeRightNotesPanel();
+    void toggleRightNotesPanel();
+    bool isRightNotesPanelVisible() const;
+    LarkNotesView *rightNotesView() const { return m_rightNotesView; }
+    QSplitter *ensureRightPanelSplitter();
+    // The phone book the panel shows in mode 2, null until first shown.
+    PhonebookPanel *phonebookPanel() const { return m_phonebookPanel; }
+    void showPhonebookPanel();
+
 signals:
     void folderPanelClosed();
     void toggleToolbarRequested();
@@ -280,4 +295,9 @@ private:
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
+    // the side panels on the right
+    QSplitter *m_rightPanelSplitter = nullptr;
+    QWidget *m_rightNotesPanel = nullptr;
+    LarkNotesView *m_rightNotesView = nullptr;
+    PhonebookPanel *m_phonebookPanel = nullptr;
 };

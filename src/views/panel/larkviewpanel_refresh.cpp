@@ -3,6 +3,7 @@
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 
 #include <QStackedWidget>
@@ -49,6 +50,8 @@ void LarkViewPanel::setPanelMode(int mode)
                 setup(*m_calendarView);
         }
         m_viewStack->setCurrentWidget(m_calendarView);
+    } else if (mode == PanelPhonebook) {
+        showPhonebookPanel();
     } else {
         m_viewStack->setCurrentWidget(m_mainView);
     }
@@ -57,7 +60,7 @@ void LarkViewPanel::setPanelMode(int mode)
 
     QSet<LarkGid> marks;
     if (mode == PanelPhonebook) {
-        LarkGid folder = m_mainView->primaryFolder();
+        LarkGid folder = m_phonebookPanel ? m_phonebookPanel->phonebookFolder() : m_mainView->primaryFolder();
         if (folder == 0 && m_document)
             folder = m_document->model.phonebookFolderGid();
         if (folder != 0)
@@ -141,6 +144,8 @@ void LarkViewPanel::refreshAll()
     case PanelNotepadAlt:
         m_mainView->refresh();
         m_mainView->update();
+        if (m_panelMode == PanelPhonebook && m_phonebookPanel)
+            m_phonebookPanel->view()->refresh();
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "views/panel/frame3dbutton.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
 
@@ -502,10 +503,11 @@ private slots:
         QCOMPARE(panel.panelMode(), int(PanelNotepadAlt));
         QCOMPARE(panel.mainView()->rowCount(), rows - 1);
         QCOMPARE(panel.currentView(), panel.mainView());
-        // The phone book surface comes later; until then mode 2 acts on the main view.
+        // Mode 2 acts on the phone book's own view.
         panel.setPanelMode(PanelPhonebook);
-        QCOMPARE(panel.currentView(), panel.mainView());
-        QCOMPARE(panel.focusedView(), panel.mainView());
+        QVERIFY(panel.phonebookPanel());
+        QCOMPARE(panel.currentView(), panel.phonebookPanel()->view());
+        QCOMPARE(panel.focusedView(), panel.currentView());
     }
 
     void folderPanelWidth_data()

@@ -1,0 +1,114 @@
+// The phone book panel on the 100,000-item synthetic document with 5,000
+// contacts of 8 field values and 3 lines each: an "Any Field", "Contains"
+// search for a text no contact holds (the shown rows, then the whole phone
+// book), one step to the next match, and the "All" tab (name order and its
+// write).
+
+#include "benchsupport.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/phonebook/phonebookpanel.h"
+
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+const char *const kNames[] = {"Adams", "Baker", "Clark", "Davis", "Evans", "Foster", "Garcia", "Hughes",
+                              "Irwin", "Jones", "King",  "Lewis", "Moore", "Nolan",  "Owens",  "Parker"};
+
+PhonebookPanel &phonebook()
+{
+    static PhonebookPanel *panel = [] {
+        LarkDocument &doc = benchsupport::syntheticDocument();
+        LarkModel &model = doc.model;
+        const LarkGid book = model.createSubFolder(model.rootFolderGid, QStringLiteral("PhoneBook"), LarkFolder::Check);
+        QList<LarkGid> fields;
+        for (const char *name : {"First Name", "Last Name", "Company", "Work #", "Home #", "E-Mail", "City", "Notes"})
+            fields << model.createSubFolder(book, QString::fromLatin1(name), LarkFolder::Text);
+        std::mt19937 rng(11);
+        QList<LarkGid> contacts;
+        for (int i = 0; i < 5000; ++i) {
+            const QString last = QString::fromLatin1(kNames[rng() % 16]);
+            const LarkGid c = model.appendTopLevelItem(QStringLiteral("%1, Pat %2").arg(last).arg(i), 1);
+            model.setFolderValue(c, book, true);
+            const QStringList values{QStringLiteral("Pat %1").arg(i), last, QStringLiteral("Firm %1").arg(i % 300),
+                                     QStringLiteral("555-%1").arg(1000 + i), QStringLiteral("555-%1").arg(9000 - i),
+                                     QStringLiteral("pat%1@example.org").arg(i), QStringLiteral("Town %1").arg(i % 50),
+                                     QStringLiteral("met at the fair %1").arg(i % 7)};
+            for (int k = 0; k < fields.size(); ++k)
+                model.setFolderValue(c, fields[k], values[k]);
+            for (int k = 0; k < 3; ++k)
+                model.createChildItem(c, QStringLiteral("call %1 about order %2").arg(k).arg(i));
+            contacts << c;
+        }
+        std::shuffle(contacts.begin(), contacts.end(), rng);
+        model.tliLists[book] = contacts;
+        auto *p = new PhonebookPanel;
+        p->informUser = [](const QString &, const QString &) {};
+        p->resize(1200, 800);
+        p->setDocument(&doc);
+        p->searchOptions.searchBy = PhoneSearchByAnyField;
+        p->searchOptions.beginsWith = false;
+        return p;
+    }();
+    return *panel;
+}
+
+void BM_PhonebookSearchNoMatch(benchmark::State &state)
+{
+    PhonebookPanel &panel = phonebook();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        panel.searchCombo()->setEditText(QStringLiteral("zqxw"));
+        const auto start = benchsupport::Clock::now();
+        panel.runSearch();
+        ms.push_back(benchsupport::msSince(start));
+    }
+    benchsupport::reportMedian(state, ms);
+}
+BENCHMARK(BM_PhonebookSearchNoMatch)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_PhonebookStepNext(benchmark::State &state)
+{
+    PhonebookPanel &panel = phonebook();
+    panel.searchCombo()->setEditText(QStringLiteral("firm 12"));
+    panel.runSearch();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = benchsupport::Clock::now();
+        panel.stepSearch(false);
+        ms.push_back(benchsupport::msSince(start));
+    }
+    benchsupport::reportMedian(state, ms);
+    state.counters["matches"] = double(panel.view()->matchList().size());
+}
+BENCHMARK(BM_PhonebookStepNext)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_PhonebookAllTab(benchmark::State &state)
+{
+    PhonebookPanel &panel = phonebook();
+    LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkGid book = model.phonebookFolderGid();
+    std::mt19937 rng(5);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QList<LarkGid> order = model.tliItems(book);
+        std::shuffle(order.begin(), order.end(), rng);
+        model.tliLists[book] = order;
+        const auto start = benchsupport::Clock::now();
+        panel.onIndexTabClicked(0, QStringLiteral("All"));
+        ms.push_back(benchsupport::msSince(start));
+    }
+    benchsupport::reportMedian(state, ms);
+}
+BENCHMARK(BM_PhonebookAllTab)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchsupport::runWidgetBenchmarks(argc, argv);
+}

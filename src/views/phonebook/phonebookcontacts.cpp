@@ -1,0 +1,257 @@
+#include "views/phonebook/phonebookcontacts.h"
+
+#include "model/larkmodel.h"
+#include "storage/larkdocument.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isTitleFolderName(const QString &name)
+{
+    return name.contains(QLatin1String("mr./ms"), Qt::CaseInsensitive);
+}
+
+// The contact's (folder, trimmed text) pairs whose folder exists, in folder-tree order.
+QList<QPair<const LarkFolder *, QString>> orderedValues(const LarkModel &model, const LarkNode &node,
+                                                        const ContactFolderOrder *order)
+{
+    ContactFolderOrder own;
+    if (!order) {
+        own = contactFolderOrder(model);
+        order = &own;
+    }
+    QList<QPair<int, QPair<const LarkFolder *, QString>>> keyed;
+    keyed.reserve(node.folderValues.size());
+    for (auto it = node.folderValues.constBegin(); it != node.folderValues.constEnd(); ++it) {
+        const LarkFolder *f = model.folder(it.key());
+        if (!f)
+            continue;
+        keyed.append({order->value(it.key(), std::numeric_limits<int>::max()), {f, it.value().toString().trimmed()}});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second.first->gid < b.second.first->gid;
+    });
+    QList<QPair<const LarkFolder *, QString>> values;
+    values.reserve(keyed.size());
+    for (const auto &k : std::as_const(keyed))
+        values.append(k.second);
+    return values;
+}
+
+} // namespace
+
+ContactFolderOrder contactFolderOrder(const LarkModel &model)
+{
+    ContactFolderOrder order;
+    const QList<LarkGid> folders = model.foldersInOutlineOrder();
+    order.reserve(folders.size());
+    for (int i = 0; i < folders.size(); ++i)
+        order.insert(folders.at(i), i);
+    return order;
+}
+
+QString contactDisplayName(const LarkModel *model, LarkGid contact, const ContactFolderOrder *order)
+{
+    const LarkNode *node = model ? model->item(contact) : nullptr;
+    if (!node)
+        return QString();
+    const QString text = node->text.trimmed();
+    if (!LarkModel::isNoNameText(text))
+        return text;
+    const auto values = orderedValues(*model, *node, order);
+    QString title;
+    bool titleKept = false;
+    for (const auto &v : values) {
+        if (LarkModel::isContactNameFolderName(v.first->name) && !v.second.isEmpty())
+            return v.second;
+        if (!titleKept && isTitleFolderName(v.first->name) && !v.second.isEmpty()) {
+            title = v.second;
+            titleKept = true;
+        }
+    }
+    for (const auto &v : values)
+        if (LarkModel::isCompanyFolderName(v.first->name) && !v.second.isEmpty())
+            return v.second;
+    return title;
+}
+
+QString contactCompanyName(const LarkModel *model, LarkGid contact, const ContactFolderOrder *order)
+{
+    const LarkNode *node = model ? model->item(contact) : nullptr;
+    if (!node)
+        return QString();
+    for (const auto &v : orderedValues(*model, *node, order))
+        if (LarkModel::isCompanyFolderName(v.first->name) && !v.second.isEmpty())
+            return v.second;
+    return QString();
+}
+
+QStringList contactSearchTexts(const LarkModel *model, LarkGid contact, const ContactFolderOrder *order)
+{
+    QStringList texts;
+    const LarkNode *node = model ? model->item(contact) : nullptr;
+    if (!node)
+        return texts;
+    const QString text = node->text.trimmed();
+    if (!LarkModel::isNoNameText(text))
+        texts << text;
+    for (const auto &v : orderedValues(*model, *node, order))
+        if (!v.second.isEmpty())
+            texts << v.second;
+    return texts;
+}
+
+QString tabKeyCharacters(const QString &tabText)
+{
+    if (tabText.isEmpty() || tabText == QLatin1String("All"))
+        return QString();
+    if (tabText == QLatin1String("123"))
+        return QStringLiteral("0123456789");
+    return tabText;
+}
+
+bool contactKeyMatches(const LarkModel *model, const QString &upperKeys, int searchBy, LarkGid rowGid,
+                       const ContactFolderOrder *order)
+{
+    if (!model)
+        return false;
+    LarkGid contact = model->topLevelAncestor(rowGid);
+    if (contact == 0)
+        contact = rowGid;
+    const auto matches = [&](const QString &text) {
+        return !text.isEmpty() && upperKeys.contains(text.at(0).toUpper(), Qt::CaseSensitive);
+    };
+    switch (searchBy) {
+    case PhoneSearchByCompany:
+        return matches(contactCompanyName(model, contact, order));
+    case PhoneSearchByAnyField: {
+        const QStringList texts = contactSearchTexts(model, contact, order);
+        return std::any_of(texts.cbegin(), texts.cend(), matches);
+    }
+    default:
+        return matches(contactDisplayName(model, contact, order));
+    }
+}
+
+bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<LarkGid> &rowsWhenEmpty, bool *changed,
+                         QString *error)
+{
+    if (changed)
+        *changed = false;
+    LarkModel &model = document.model;
+    if (folder == 0)
+        folder = model.phonebookFolderGid();
+    if (folder == 0)
+        return true;
+    const QList<LarkGid> current = model.tliItems(folder);
+    QList<LarkGid> list = current;
+    if (list.isEmpty()) {
+        const QList<LarkGid> &listed = model.folderItems(folder);
+        const QSet<LarkGid> inFolder(listed.cbegin(), listed.cend());
+        QSet<LarkGid> seen;
+        for (LarkGid g : rowsWhenEmpty) {
+            if (!model.item(g) || model.topLevelAncestor(g) != g || !inFolder.contains(g) || seen.contains(g))
+                continue;
+            seen.insert(g);
+            list.append(g);
+        }
+    }
+    if (list.size() >= 2) {
+        const ContactFolderOrder order = contactFolderOrder(model);
+        QList<QPair<QString, LarkGid>> keyed;
+        keyed.reserve(list.size());
+        for (LarkGid g : std::as_const(list))
+            keyed.append({contactDisplayName(&model, g, &order).trimmed().toLower(), g});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+            if (a.first.isEmpty() != b.first.isEmpty())
+                return !a.first.isEmpty();
+            return a.first < b.first; // QString compares UTF-16 code units
+        });
+        for (int i = 0; i < keyed.size(); ++i)
+            list[i] = keyed.at(i).second;
+    }
+    if (list == current)
+        return true;
+    // Name order is a display choice, not an edit: it leaves the undo step alone.
+    const bool hadList = model.tliLists.contains(folder);
+    model.tliLists[folder] = list;
+    if (!document.db.transaction([&] { return document.saveTliItemsOfFolder(folder); })) {
+        if (hadList)
+            model.tliLists[folder] = current;
+        else
+            model.tliLists.remove(folder);
+        if (error)
+            *error = QObject::tr("The phone book could not be put in name order: the file refused the change.");
+        return false;
+    }
+    if (changed)
+        *changed = true;
+    return true;
+}
+
+bool phoneTextMatches(const QString &text, const QString &pattern, bool beginsWith)
+{
+    const QString folded = text.trimmed().toCaseFolded();
+    const QString want = pattern.trimmed().toCaseFolded();
+    if (folded.isEmpty())
+        return false;
+    return beginsWith ? folded.startsWith(want) : folded.contains(want);
+}
+
+QString phoneValueSearchText(const LarkModel &model, LarkGid folder, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("checked") : QString();
+    const LarkFolder *f = model.folder(folder);
+    if (!f || f->effectiveType() != LarkFolder::Check)
+        return value.toString();
+    static const QStringList ticked{QStringLiteral("1"),   QStringLiteral("true"),    QStringLiteral("yes"),
+                                    QStringLiteral("y"),   QStringLiteral("checked"), QStringLiteral("x")};
+    return ticked.contains(value.toString().trimmed().toLower()) ? QStringLiteral("checked") : QString();
+}
+
+bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pattern,
+                         const PhoneSearchOptions &options, const ContactFolderOrder *order)
+{
+    const LarkNode *node = model.item(item);
+    if (!node)
+        return false;
+    if (phoneTextMatches(node->text, pattern, options.beginsWith))
+        return true;
+    ContactFolderOrder own;
+    if (!order) {
+        own = contactFolderOrder(model);
+        order = &own;
+    }
+    QList<QPair<int, LarkGid>> folders;
+    for (auto it = node->folderValues.constBegin(); it != node->folderValues.constEnd(); ++it)
+        if (model.folder(it.key()))
+            folders.append({order->value(it.key(), std::numeric_limits<int>::max()), it.key()});
+    std::sort(folders.begin(), folders.end());
+    for (const auto &entry : std::as_const(folders)) {
+        const QString &name = model.folder(entry.second)->name;
+        const bool note = LarkModel::isNoteFolderName(name);
+        bool tried = false;
+        switch (options.searchBy) {
+        case PhoneSearchByCompany:
+            tried = LarkModel::isCompanyFolderName(name) || (note && options.searchNotes);
+            break;
+        case PhoneSearchByAnyField:
+            tried = options.searchNotes || !note;
+            break;
+        default:
+            tried = LarkModel::isContactNameFolderName(name) || (options.searchFirstName && isTitleFolderName(name))
+                    || (note && options.searchNotes);
+            break;
+        }
+        if (!tried)
+            continue;
+        const QString text = phoneValueSearchText(model, entry.second, node->folderValues.value(entry.second));
+        if (!text.isEmpty() && phoneTextMatches(text, pattern, options.beginsWith))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/larkgid.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class LarkDocument;
+class LarkModel;
+
+// The texts a phone book shows, sorts, indexes and searches a contact by. A
+// contact is a top-level item of the phone-book folder; its parts are values
+// in folders whose names say what they hold ("First Name", "Company",
+// "Mr./Ms."). All of these only read the model.
+//
+// A contact's values are tried in folder-tree order, so which value wins never
+// changes from one run to the next. Callers that ask about many contacts build
+// the order once (ContactFolderOrder) and pass it; without one it is built for
+// the call.
+using ContactFolderOrder = QHash<LarkGid, int>;
+ContactFolderOrder contactFolderOrder(const LarkModel &model);
+
+// The item's text, unless it is no name; else its first name value, else its
+// first company value, else its first title value (possibly empty).
+QString contactDisplayName(const LarkModel *model, LarkGid contact, const ContactFolderOrder *order = nullptr);
+// The first non-empty value in a company folder, or empty.
+QString contactCompanyName(const LarkModel *model, LarkGid contact, const ContactFolderOrder *order = nullptr);
+// The item's text unless it is no name, then every non-blank value text, trimmed.
+QStringList contactSearchTexts(const LarkModel *model, LarkGid contact, const ContactFolderOrder *order = nullptr);
+
+// What an index tab filters by: empty for "All" (and an empty text), the
+// digits for "123", the tab's own text for a letter tab.
+QString tabKeyCharacters(const QString &tabText);
+
+// What a contact is indexed under: 0 its name, 1 its company, 2 any of its texts.
+enum PhoneSearchBy : int { PhoneSearchByName = 0, PhoneSearchByCompany = 1, PhoneSearchByAnyField = 2 };
+// Whether the contact of a row (its top-level item) has an indexed text whose
+// first character, upper-cased, is one of the upper-case keys.
+bool contactKeyMatches(const LarkModel *model, const QString &upperKeys, int searchBy, LarkGid rowGid,
+                       const ContactFolderOrder *order = nullptr);
+
+// The phone book's top-level items in name order: contacts with a name first,
+// by their lower-cased names (UTF-16 order, ties keep their order), nameless
+// ones last. rowsWhenEmpty stands in for an empty top-level list: the view's
+// rows, of which the top-level items listed in the folder are taken. The new
+// order is written in one checked transaction; on a refused write the model
+// and the file are as they were, false comes back and error says why.
+// changed tells whether the order moved (false for a write-free call).
+bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<LarkGid> &rowsWhenEmpty, bool *changed,
+                         QString *error = nullptr);
+
+// How a search looks at contacts.
+struct PhoneSearchOptions
+{
+    int searchBy = PhoneSearchByName;
+    bool searchNotes = true;      // note fields are searched too
+    bool searchFirstName = false; // with names, the title field too
+    bool beginsWith = true;       // else the text may stand anywhere
+};
+
+// Both trimmed and case-folded; an empty text never matches.
+bool phoneTextMatches(const QString &text, const QString &pattern, bool beginsWith);
+// What a search compares a value with: "checked" for a ticked check mark, the
+// value's text otherwise, empty for no value or an unticked one.
+QString phoneValueSearchText(const LarkModel &model, LarkGid folder, const QVariant &value);
+// Whether one item's text, or one of the fields the options name, matches.
+// The fields are tried in folder-tree order.
+bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pattern,
+                         const PhoneSearchOptions &options, const ContactFolderOrder *order = nullptr);

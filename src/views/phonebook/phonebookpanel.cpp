@@ -1,0 +1,547 @@
+#include "views/phonebook/phonebookpanel.h"
+
+#include "storage/larkdocument.h"
+#include "views/form/larkformview.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/grid/larkrowid.h"
+#include "widgets/kwbuttonsbar.h"
+
+#include <QBitmap>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kNewNameCommand = 4121;
+constexpr int kDialCommand = 4250;
+
+// A click into the focused search box with nothing selected selects the whole
+// text, for quick replacement; the click that brings the focus only places the
+// cursor.
+class ClickSelectAllFilter : public QObject
+{
+public:
+    // The box the edit belongs to takes the focus for it, so its focus-in counts too.
+    ClickSelectAllFilter(QLineEdit *edit, QWidget *box) : QObject(edit), m_edit(edit), m_box(box)
+    {
+        edit->installEventFilter(this);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            m_focusJustArrived = true;
+        if (watched == m_edit) {
+            if (event->type() == QEvent::FocusIn) {
+                m_focusJustArrived = true;
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                if (!m_focusJustArrived && !m_edit->hasSelectedText())
+                    m_edit->selectAll();
+                m_focusJustArrived = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+    QWidget *m_box;
+    bool m_focusJustArrived = false;
+};
+
+QWidget *buttonStrip(QWidget *parent, QHBoxLayout **layoutOut)
+{
+    auto *strip = new QWidget(parent);
+    strip->setFixedHeight(26);
+    strip->setAutoFillBackground(true);
+    auto *layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
+    *layoutOut = layout;
+    return strip;
+}
+
+QIcon phoneIcon()
+{
+    const QPixmap sheet(QStringLiteral(":/img/gfx_phone.bmp"));
+    if (sheet.isNull())
+        return QIcon();
+    const int perRow = std::max(1, sheet.width() / 16);
+    QPixmap cell = sheet.copy((8 % perRow) * 16, (8 / perRow) * 16, 16, 16);
+    cell.setMask(cell.createMaskFromColor(QColor(255, 0, 255)));
+    return QIcon(cell);
+}
+
+} // namespace
+
+PhonebookPanel::PhonebookPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildListPane());
+    m_splitter->addWidget(buildDetailPane());
+    m_splitter->setStretchFactor(0, 35);
+    m_splitter->setStretchFactor(1, 65);
+    layout->addWidget(m_splitter, 1);
+    connect(m_splitter, &QSplitter::splitterMoved, m_form, &LarkFormView::placeEditor);
+    m_tabs->setCurrentButton(0);
+
+    informUser = [this](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
+        box.addButton(tr("&OK"), QMessageBox::AcceptRole);
+        box.exec();
+    };
+}
+
+PhonebookPanel::~PhonebookPanel() = default;
+
+void PhonebookPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The list takes 35 parts and the form 65, once the splitter has a size.
+    if (!m_splitterSized && m_splitter->width() > 0) {
+        const int length = m_splitter->orientation() == Qt::Horizontal ? m_splitter->width() : m_splitter->height();
+        m_splitter->setSizes({length * 35 / 100, length - length * 35 / 100});
+        m_splitterSized = true;
+    }
+}
+
+QWidget *PhonebookPanel::buildListPane()
+{
+    auto *pane = new QWidget(this);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QHBoxLayout *bar = nullptr;
+    m_searchBar = buttonStrip(pane, &bar);
+    auto *label = new QLabel(tr("&Search for:"), m_searchBar);
+    m_searchCombo = new QComboBox(m_searchBar);
+    m_searchCombo->setEditable(true);
+    m_searchCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_searchCombo->setFocusPolicy(Qt::ClickFocus);
+    m_searchCombo->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+    new ClickSelectAllFilter(m_searchCombo->lineEdit(), m_searchCombo);
+    label->setBuddy(m_searchCombo);
+    const auto smallButton = [this](const QString &text, const QString &tip) {
+        auto *b = new QPushButton(text, m_searchBar);
+        b->setFixedWidth(28);
+        b->setToolTip(tip);
+        return b;
+    };
+    m_optionsButton = smallButton(QStringLiteral("..."), tr("Search options"));
+    m_previousButton = smallButton(QStringLiteral("\u25C0"), tr("Find previous"));
+    m_nextButton = smallButton(QStringLiteral("\u25B6"), tr("Find next"));
+    bar->addWidget(label);
+    bar->addWidget(m_searchCombo, 1);
+    bar->addWidget(m_optionsButton);
+    bar->addWidget(m_previousButton);
+    bar->addWidget(m_nextButton);
+    bar->addStretch(1);
+    layout->addWidget(m_searchBar, 0);
+
+    auto *row = new QWidget(pane);
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    m_tabs = new KwButtonsBar(row);
+    m_tabs->setOrientation(1);
+    m_tabs->setFixedWidth(31);
+    m_view = new LarkOutlineView(row);
+    m_view->setObjectName(QStringLiteral("phoneView"));
+    m_view->setOutlineMode(OutlinePhonebook);
+    m_view->setHeaderTitle(QStringLiteral("PhoneBook"));
+    rowLayout->addWidget(m_tabs, 0);
+    rowLayout->addWidget(m_view, 1);
+    layout->addWidget(row, 1);
+
+    connect(m_tabs, &KwButtonsBar::buttonClicked, this, &PhonebookPanel::onIndexTabClicked);
+    connect(m_searchCombo->lineEdit(), &QLineEdit::returnPressed, this, &PhonebookPanel::runSearch);
+    connect(m_searchCombo->lineEdit(), &QLineEdit::textEdited, m_view, &LarkGridCore::clearSearchHighlight);
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { stepSearch(false); });
+    connect(m_previousButton, &QPushButton::clicked, this, [this] { stepSearch(true); });
+    // A blank contact form asks for a contact to hold what the user types.
+    connect(m_view, &LarkOutlineView::requestInsertFirst, this, [this] {
+        if (!m_document || !m_view->property("_lkInsertFromBlankPhoneForm").toBool())
+            return;
+        const LarkGid book = phonebookFolder();
+        const LarkGid contact = m_document->insertItem(0, LarkDocument::InsertPlace::After, QString());
+        if (contact == 0 || book == 0 || !m_document->setCheckMark(contact, book, true)) {
+            emit statusMessage(tr("A new contact could not be added: the file refused the change."), 5000);
+            return;
+        }
+        m_view->refresh();
+        m_view->setCurrentItem(contact);
+    });
+    return pane;
+}
+
+QWidget *PhonebookPanel::buildDetailPane()
+{
+    m_detailPane = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_detailPane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QHBoxLayout *bar = nullptr;
+    QWidget *strip = buttonStrip(m_detailPane, &bar);
+    m_newButton = new QPushButton(tr("New..."), strip);
+    m_queryButton = new QPushButton(tr("&Query..."), strip);
+    m_unQueryButton = new QPushButton(QStringLiteral("\u2715"), strip);
+    m_unQueryButton->setToolTip(tr("Un-Query"));
+    m_unQueryButton->setFixedSize(22, 22);
+    m_unQueryButton->setFocusPolicy(Qt::NoFocus);
+    m_unQueryButton->hide();
+    m_dialButton = new QPushButton(strip);
+    m_dialButton->setToolTip(tr("Dial Phone"));
+    m_dialButton->setFixedSize(22, 22);
+    m_dialButton->setFocusPolicy(Qt::NoFocus);
+    m_dialButton->setIcon(phoneIcon());
+    m_dialButton->setIconSize(QSize(16, 16));
+    bar->addWidget(m_newButton);
+    bar->addWidget(m_queryButton);
+    bar->addWidget(m_unQueryButton);
+    bar->addStretch(0);
+    bar->addWidget(m_dialButton);
+    layout->addWidget(strip, 0);
+    m_form = new LarkFormView(m_detailPane);
+    layout->addWidget(m_form, 1);
+
+    connect(m_dialButton, &QPushButton::clicked, this, [this] { emit commandRequested(kDialCommand); });
+    connect(m_newButton, &QPushButton::clicked, this, &PhonebookPanel::onNewClicked);
+    connect(m_unQueryButton, &QPushButton::clicked, this, [this] {
+        m_view->clearFilters();
+        selectContact(shownItemOrFirst(m_view->currentItem()));
+        updateUnQuery();
+    });
+    connect(m_form, &LarkFormView::statusMessage, this, &PhonebookPanel::statusMessage);
+    return m_detailPane;
+}
+
+void PhonebookPanel::setFormOnRight(bool onRight)
+{
+    m_splitter->setOrientation(onRight ? Qt::Horizontal : Qt::Vertical);
+}
+
+void PhonebookPanel::setDocument(LarkDocument *document)
+{
+    m_document = document;
+    m_view->setModel(document ? &document->model : nullptr);
+    m_form->setDocument(document);
+    m_form->setFormFolder(document ? document->model.activePhoneFormId : -1);
+    m_form->setGrid(m_view);
+    preparePhonebook();
+}
+
+LarkGid PhonebookPanel::phonebookFolder() const
+{
+    if (!m_document)
+        return 0;
+    // The model already finds a folder named "PhoneBook" in any case; spaces
+    // in the name ("Phone Book") are its business too.
+    return m_document->model.phonebookFolderGid();
+}
+
+void PhonebookPanel::preparePhonebook()
+{
+    const LarkGid book = phonebookFolder();
+    m_view->setViewFolders(book != 0 ? QList<LarkGid>{book} : QList<LarkGid>{});
+    if (m_document && book != 0) {
+        const LarkFolder *f = m_document->model.folder(book);
+        if (f && f->effectiveType() == LarkFolder::Check) {
+            // Contacts filed without their check mark get it, in one transaction.
+            const LarkModel before = m_document->model;
+            const QList<LarkGid> marked = m_document->model.markPhonebookMembers();
+            if (!marked.isEmpty()) {
+                const bool ok = m_document->db.transaction([&] {
+                    for (LarkGid g : marked)
+                        if (!m_document->db.saveFolderValueText(g, book, QStringLiteral("true")))
+                            return false;
+                    return m_document->db.saveStructure(m_document->model);
+                });
+                if (!ok) {
+                    m_document->model = before;
+                    emit statusMessage(tr("The phone book's check marks could not be repaired: the file refused "
+                                          "the change."),
+                                       5000);
+                }
+            }
+        }
+    }
+    m_view->refresh();
+    selectContact(shownItemOrFirst(m_view->currentItem()));
+}
+
+LarkGid PhonebookPanel::shownItemOrFirst(LarkGid gid) const
+{
+    if (!m_document)
+        return 0;
+    const LarkModel &model = m_document->model;
+    if (gid != 0 && model.item(gid) && m_view->rowOf(gid) >= 0)
+        return gid;
+    for (int r = 0; r < m_view->rowCount(); ++r) {
+        const LarkRowId id = m_view->rowId(r);
+        if (!isSentinelRowId(id) && model.item(LarkGid(id)))
+            return LarkGid(id);
+    }
+    return 0;
+}
+
+void PhonebookPanel::selectContact(LarkGid gid)
+{
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+    if (gid != 0)
+        m_view->setCurrentItem(gid);
+    else
+        m_view->resetSelection();
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", false);
+    if (gid == m_form->currentItem())
+        m_form->refresh();
+    else
+        m_form->setCurrentItem(gid);
+}
+
+void PhonebookPanel::updateUnQuery()
+{
+    m_unQueryButton->setVisible(m_view->filterActive());
+}
+
+void PhonebookPanel::sortByName()
+{
+    if (!m_document)
+        return;
+    QList<LarkGid> rows;
+    for (int r = 0; r < m_view->rowCount(); ++r)
+        if (!isSentinelRowId(m_view->rowId(r)))
+            rows.append(LarkGid(m_view->rowId(r)));
+    bool changed = false;
+    QString error;
+    if (!sortPhonebookByName(*m_document, m_view->primaryFolder(), rows, &changed, &error))
+        emit statusMessage(error, 5000);
+    else if (changed)
+        m_view->refresh();
+}
+
+// ---- index tabs ---------------------------------------------------------------------------
+
+void PhonebookPanel::onIndexTabClicked(int, const QString &text)
+{
+    m_searchCombo->setEditText(QString());
+    m_view->clearFilters();
+    m_view->clearSearchHighlight();
+    m_view->clearMatchList();
+    m_unQueryButton->hide();
+    const QString keys = tabKeyCharacters(text);
+    if (!keys.isEmpty()) {
+        const LarkModel *model = m_document ? &m_document->model : nullptr;
+        const QString upper = keys.toUpper();
+        const int searchBy = searchOptions.searchBy;
+        // The order is taken now: the filter tests every row of the view.
+        auto order = std::make_shared<ContactFolderOrder>(model ? contactFolderOrder(*model) : ContactFolderOrder());
+        m_view->setPredicateFilter([model, upper, searchBy, order](LarkGid gid) {
+            return contactKeyMatches(model, upper, searchBy, gid, order.get());
+        });
+    } else {
+        m_view->setQuickFilterText(QString());
+        sortByName();
+    }
+    selectContact(shownItemOrFirst(0));
+}
+
+// ---- search ---------------------------------------------------------------------------------
+
+void PhonebookPanel::clearSearch()
+{
+    m_view->clearMatchList();
+    if (m_view->filterActive())
+        m_view->clearFilters();
+    if (!m_view->quickFilterText().isEmpty())
+        m_view->setQuickFilterText(QString());
+    selectContact(shownItemOrFirst(m_view->currentItem()));
+    m_tabs->setCurrentButton(0);
+    m_unQueryButton->hide();
+}
+
+void PhonebookPanel::runSearch()
+{
+    const QString text = m_searchCombo->currentText().trimmed();
+    if (text.isEmpty()) {
+        clearSearch();
+        m_view->clearSearchHighlight();
+    } else {
+        m_view->clearSearchHighlight();
+        clearSearch();
+        const int existing = m_searchCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (existing >= 0)
+            m_searchCombo->removeItem(existing);
+        m_searchCombo->insertItem(0, text);
+        m_searchCombo->setCurrentIndex(0);
+        if (!findMatch(text, false)) {
+            m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+            m_view->setPredicateFilter([](LarkGid) { return false; });
+            m_view->clearMatchList();
+            selectContact(0);
+            emit statusMessage(tr("No match found for \"%1\".").arg(text), 3000);
+        }
+    }
+    if (m_view->quickFilterText().isEmpty())
+        m_tabs->setCurrentButton(m_view->filterActive() ? -1 : 0);
+    updateUnQuery();
+}
+
+void PhonebookPanel::stepSearch(bool backward)
+{
+    const QString text = m_searchCombo->currentText().trimmed();
+    if (text.isEmpty()) {
+        runSearch();
+        return;
+    }
+    if (!findMatch(text, backward) && informUser)
+        informUser(tr("Search"), tr("No more matches for \"%1\".").arg(text));
+}
+
+bool PhonebookPanel::findMatch(const QString &text, bool backward)
+{
+    if (!m_document || text.trimmed().isEmpty())
+        return false;
+    m_form->refresh(); // an open field editor writes before the rows change
+    LarkModel &model = m_document->model;
+    const PhoneSearchOptions options = searchOptions;
+    const bool searchSubItems =
+        options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
+    const ContactFolderOrder order = contactFolderOrder(model);
+
+    QSet<LarkGid> seen;
+    QSet<LarkGid> matched;
+    QList<LarkGid> matches;
+    const auto examine = [&](LarkGid contact) {
+        if (contact == 0 || seen.contains(contact) || !model.item(contact))
+            return;
+        const bool self = phoneContactMatches(model, contact, text, options, &order);
+        QList<LarkGid> subMatches;
+        if (searchSubItems) {
+            const LarkGid last = model.lastInSubtree(contact);
+            QSet<LarkGid> walked;
+            for (LarkGid g = contact != last ? model.item(contact)->nex : 0; g != 0 && !walked.contains(g);) {
+                walked.insert(g);
+                if (phoneContactMatches(model, g, text, options, &order))
+                    subMatches.append(g);
+                if (g == last)
+                    break;
+                const LarkNode *node = model.item(g);
+                g = node ? node->nex : 0;
+            }
+        }
+        if (!self && subMatches.isEmpty())
+            return;
+        seen.insert(contact);
+        matched.insert(contact);
+        if (self)
+            matches.append(contact);
+        matches.append(subMatches);
+    };
+    const auto contactOf = [&](LarkGid g) {
+        const LarkGid top = model.topLevelAncestor(g);
+        return top != 0 ? top : g;
+    };
+    for (int r = 0; r < m_view->rowCount(); ++r) {
+        const LarkRowId id = m_view->rowId(r);
+        if (id != 0 && !isSentinelRowId(id))
+            examine(contactOf(LarkGid(id)));
+    }
+    if (matches.isEmpty()) {
+        // Nothing among the shown rows: the whole phone book.
+        if (const LarkGid book = phonebookFolder()) {
+            const QList<LarkGid> &tli = model.tliItems(book);
+            for (LarkGid g : tli.isEmpty() ? model.folderItems(book) : tli)
+                examine(contactOf(g));
+        }
+    }
+    if (matches.isEmpty())
+        return false;
+
+    const int n = int(matches.size());
+    const LarkGid current = m_view->currentItem();
+    int p = int(matches.indexOf(current));
+    if (p < 0 && current != 0)
+        p = int(matches.indexOf(contactOf(current)));
+    if (p < 0)
+        p = backward ? n : -1;
+    const int target = backward ? (n + (p - 1) % n) % n : (n + (p + 1) % n) % n;
+    const LarkGid targetGid = matches.at(target);
+
+    // The match and its contact are shown open.
+    for (LarkGid g = model.item(targetGid)->par; g != 0;) {
+        LarkNode *node = model.mutableItem(g);
+        if (!node)
+            break;
+        node->collapsed = false;
+        g = node->par;
+    }
+    for (LarkGid contact : std::as_const(matched)) {
+        const LarkGid last = model.lastInSubtree(contact);
+        for (LarkGid g = contact; g != 0;) {
+            LarkNode *node = model.mutableItem(g);
+            if (!node)
+                break;
+            node->collapsed = false;
+            if (g == last)
+                break;
+            g = node->nex;
+        }
+    }
+
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+    m_view->setPredicateFilter([matched](LarkGid g) { return matched.contains(g); });
+    m_view->setCurrentItem(targetGid);
+    m_view->setSearchHighlight(targetGid, QRegularExpression(QRegularExpression::escape(text),
+                                                             QRegularExpression::CaseInsensitiveOption));
+    m_view->setMatchList(matches, 0);
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", false);
+    if (targetGid == m_form->currentItem())
+        m_form->refresh();
+    else
+        m_form->setCurrentItem(targetGid);
+    return true;
+}
+
+void PhonebookPanel::onNewClicked()
+{
+    // A search or a filter showing: end it and stay with the current contact.
+    if (m_document) {
+        const LarkModel &model = m_document->model;
+        LarkGid contact = model.topLevelAncestor(m_view->currentItem());
+        if (contact == 0)
+            contact = m_view->currentItem();
+        const LarkNode *node = model.item(contact);
+        if (node && !node->text.trimmed().isEmpty()
+            && (m_view->filterActive() || !m_view->quickFilterText().isEmpty())) {
+            m_searchCombo->setEditText(QString());
+            m_tabs->setCurrentButton(0);
+            m_unQueryButton->hide();
+            m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+            if (m_view->filterActive())
+                m_view->clearFilters();
+            if (!m_view->quickFilterText().isEmpty())
+                m_view->setQuickFilterText(QString());
+            selectContact(contact);
+            return;
+        }
+    }
+    emit commandRequested(kNewNameCommand);
+}

@@ -1,0 +1,237 @@
+// How the phone book names, indexes and orders contacts, on documents built
+// in memory and, for the name order, on a real file.
+
+#include "storage/larkdocument.h"
+#include "views/phonebook/phonebookcontacts.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr LarkGid PhoneBook = 13;
+constexpr LarkGid Title = 136;   // "Mr./Ms."
+constexpr LarkGid Company = 117; // "Company"
+
+// A document's folders with a "First Name" folder added to the phone book.
+struct Book
+{
+    LarkModel model;
+    LarkGid firstName = 0;
+
+    Book()
+    {
+        auto add = [this](LarkGid gid, const char *name, LarkGid parent) {
+            LarkFolder f;
+            f.gid = gid;
+            f.name = QString::fromLatin1(name);
+            f.par = parent;
+            f.type = LarkFolder::Text;
+            model.folders.insert(gid, f);
+        };
+        add(2, "Larkspan Folders", 0);
+        add(PhoneBook, "PhoneBook", 2);
+        add(Title, "Mr./Ms.", PhoneBook);
+        add(Company, "Company", PhoneBook);
+        add(140, "First Name", PhoneBook);
+        model.folders[PhoneBook].type = LarkFolder::Check;
+        model.rootFolderGid = 2;
+        model.nextGid = 500;
+        firstName = 140;
+    }
+
+    LarkGid contact(const QString &text, const QList<QPair<LarkGid, QString>> &values = {})
+    {
+        const LarkGid gid = model.appendTopLevelItem(text, 1);
+        model.setFolderValue(gid, PhoneBook, true);
+        for (const auto &v : values)
+            model.setFolderValue(gid, v.first, v.second);
+        return gid;
+    }
+};
+
+} // namespace
+
+class TestPhonebookContacts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displayNames_data();
+    void displayNames();
+    void searchTextsLeaveOutNoName();
+    void tabKeys_data();
+    void tabKeys();
+    void keyMatches_data();
+    void keyMatches();
+    void nameOrderIsWrittenOnce();
+    void refusedNameOrderLeavesTheModel();
+};
+
+void TestPhonebookContacts::displayNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("own text") << QStringLiteral("  Ann Lee ") << QStringLiteral("Bob") << QString() << QString()
+                              << QStringLiteral("Ann Lee");
+    QTest::newRow("first name over company") << QStringLiteral("no name") << QStringLiteral("Bob") << QString()
+                                             << QStringLiteral("Acme") << QStringLiteral("Bob");
+    QTest::newRow("company over title") << QStringLiteral("No Name") << QString() << QStringLiteral("Dr.")
+                                        << QStringLiteral("Acme") << QStringLiteral("Acme");
+    QTest::newRow("title last") << QStringLiteral("No Name") << QStringLiteral("  ") << QStringLiteral("Dr.")
+                                << QString() << QStringLiteral("Dr.");
+    QTest::newRow("nothing") << QStringLiteral("No Name") << QString() << QString() << QString() << QString();
+    QTest::newRow("blank text") << QStringLiteral("   ") << QString() << QString() << QStringLiteral("Acme")
+                                << QStringLiteral("Acme");
+}
+
+void TestPhonebookContacts::displayNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QString, title);
+    QFETCH(QString, company);
+    QFETCH(QString, shown);
+    Book book;
+    QList<QPair<LarkGid, QString>> values;
+    if (!first.isNull())
+        values.append({book.firstName, first});
+    if (!title.isNull())
+        values.append({Title, title});
+    if (!company.isNull())
+        values.append({Company, company});
+    const LarkGid c = book.contact(text, values);
+    QCOMPARE(contactDisplayName(&book.model, c), shown);
+    QCOMPARE(contactCompanyName(&book.model, c), company.trimmed());
+    QCOMPARE(contactDisplayName(nullptr, c), QString());
+    QCOMPARE(contactDisplayName(&book.model, 99999), QString());
+}
+
+void TestPhonebookContacts::searchTextsLeaveOutNoName()
+{
+    Book book;
+    const LarkGid nameless = book.contact(QStringLiteral("No Name"));
+    QVERIFY(!contactSearchTexts(&book.model, nameless).contains(QStringLiteral("No Name")));
+    const LarkGid c = book.contact(QStringLiteral(" Ann "), {{Company, QStringLiteral(" Acme ")}, {Title, QStringLiteral(" ")}});
+    const QStringList texts = contactSearchTexts(&book.model, c);
+    QCOMPARE(texts.first(), QStringLiteral("Ann"));
+    QVERIFY(texts.contains(QStringLiteral("Acme")));
+    QVERIFY(!texts.contains(QString()));
+    QVERIFY(!texts.contains(QStringLiteral(" ")));
+}
+
+void TestPhonebookContacts::tabKeys_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("All") << QStringLiteral("All") << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("digits") << QStringLiteral("123") << QStringLiteral("0123456789");
+    QTest::newRow("letter") << QStringLiteral("K") << QStringLiteral("K");
+}
+
+void TestPhonebookContacts::tabKeys()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, keys);
+    QCOMPARE(tabKeyCharacters(tab), keys);
+}
+
+void TestPhonebookContacts::keyMatches_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("searchBy");
+    QTest::addColumn<QStringList>("matching");
+    QTest::newRow("a letter, either case") << QStringLiteral("S") << int(PhoneSearchByName)
+                                           << QStringList{QStringLiteral("smith"), QStringLiteral("Stone")};
+    QTest::newRow("digits") << QStringLiteral("0123456789") << int(PhoneSearchByName)
+                            << QStringList{QStringLiteral("3M")};
+    // The contact without a company never matches a letter by its company.
+    QTest::newRow("by company") << QStringLiteral("A") << int(PhoneSearchByCompany)
+                                << QStringList{QStringLiteral("Stone")};
+    QTest::newRow("any field") << QStringLiteral("A") << int(PhoneSearchByAnyField)
+                               << QStringList{QStringLiteral("Stone"), QStringLiteral("Young")};
+}
+
+void TestPhonebookContacts::keyMatches()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, searchBy);
+    QFETCH(QStringList, matching);
+    Book book;
+    const LarkGid smith = book.contact(QStringLiteral("smith"));
+    const LarkGid stone = book.contact(QStringLiteral("Stone"), {{Company, QStringLiteral("Acme")}});
+    const LarkGid three = book.contact(QStringLiteral("3M"));
+    const LarkGid young = book.contact(QStringLiteral("Young"), {{Title, QStringLiteral("Ambassador")}});
+    const LarkGid line = book.model.createChildItem(stone, QStringLiteral("a note under Stone"));
+    const QHash<LarkGid, QString> names{{smith, QStringLiteral("smith")}, {stone, QStringLiteral("Stone")},
+                                        {three, QStringLiteral("3M")}, {young, QStringLiteral("Young")}};
+    const ContactFolderOrder order = contactFolderOrder(book.model);
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        QCOMPARE(contactKeyMatches(&book.model, keys, searchBy, it.key(), &order), matching.contains(it.value()));
+    // A line of a contact is indexed as its contact.
+    QCOMPARE(contactKeyMatches(&book.model, keys, searchBy, line), matching.contains(QStringLiteral("Stone")));
+    QVERIFY(!contactKeyMatches(nullptr, keys, searchBy, smith));
+}
+
+void TestPhonebookContacts::nameOrderIsWrittenOnce()
+{
+    QTemporaryDir dir;
+    LarkDocument doc;
+    QVERIFY(doc.createNew(dir.filePath(QStringLiteral("book.lkb")), QStringLiteral("en")));
+    QList<LarkGid> contacts;
+    for (const char *name : {"zeta", "No Name", "Alpha", "beta", "alpha"}) {
+        const LarkGid g = doc.insertItem(0, LarkDocument::InsertPlace::After, QString::fromLatin1(name));
+        QVERIFY(doc.setCheckMark(g, PhoneBook, true));
+        contacts << g;
+    }
+    doc.model.tliLists[PhoneBook] = contacts;
+    QVERIFY(doc.saveTliItemsOfFolder(PhoneBook));
+
+    bool changed = false;
+    QVERIFY(sortPhonebookByName(doc, PhoneBook, {}, &changed));
+    QVERIFY(changed);
+    // Lower-cased names compare equal for "Alpha" and "alpha": they keep their order.
+    const QList<LarkGid> expected{contacts[2], contacts[4], contacts[3], contacts[0], contacts[1]};
+    QCOMPARE(doc.model.tliItems(PhoneBook), expected);
+    const int writes = sqlite3_total_changes(doc.db.connection());
+    QVERIFY(sortPhonebookByName(doc, PhoneBook, {}, &changed));
+    QVERIFY(!changed);
+    QCOMPARE(sqlite3_total_changes(doc.db.connection()), writes);
+
+    LarkDocument again;
+    QVERIFY(again.open(dir.filePath(QStringLiteral("book.lkb"))));
+    QCOMPARE(again.model.tliItems(PhoneBook), expected);
+}
+
+void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
+{
+    QTemporaryDir dir;
+    LarkDocument doc;
+    QVERIFY(doc.createNew(dir.filePath(QStringLiteral("book.lkb")), QStringLiteral("en")));
+    QList<LarkGid> rows;
+    for (const char *name : {"b", "a"}) {
+        const LarkGid g = doc.insertItem(0, LarkDocument::InsertPlace::After, QString::fromLatin1(name));
+        QVERIFY(doc.setCheckMark(g, PhoneBook, true));
+        rows << g;
+    }
+    doc.model.tliLists.remove(PhoneBook); // built from the view's rows
+    QVERIFY(sqlite3_exec(doc.db.connection(),
+                         "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tli_items BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr)
+            == SQLITE_OK);
+    bool changed = true;
+    QString error;
+    QVERIFY(!sortPhonebookByName(doc, 0, rows, &changed, &error));
+    QVERIFY(!changed);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!doc.model.tliLists.contains(PhoneBook));
+}
+
+QTEST_MAIN(TestPhonebookContacts)
+#include "tst_phonebookcontacts.moc"

@@ -1,0 +1,258 @@
+// The phone book panel on a real document: its layout, the index tabs, the
+// search with its recent texts and wrap-around stepping, and "New...".
+
+#include "storage/larkdocument.h"
+#include "views/form/larkformview.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/phonebook/phonebookpanel.h"
+#include "widgets/kwbuttonsbar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+constexpr LarkGid PhoneBook = 13;
+
+} // namespace
+
+class TestPhonebookPanel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_fileNumber = 0;
+
+    struct Fixture
+    {
+        LarkDocument doc;
+        PhonebookPanel panel;
+        QHash<QString, LarkGid> contacts;
+        QStringList informed;
+    };
+
+    std::unique_ptr<Fixture> makeFixture(const QStringList &names)
+    {
+        auto f = std::make_unique<Fixture>();
+        if (!f->doc.createNew(m_dir.filePath(QStringLiteral("pb%1.lkb").arg(++m_fileNumber)), QStringLiteral("en")))
+            qFatal("cannot create a document");
+        LarkGid after = 0;
+        for (const QString &name : names) {
+            after = f->doc.insertItem(after, LarkDocument::InsertPlace::After, name);
+            f->doc.setCheckMark(after, PhoneBook, true);
+            f->contacts.insert(name, after);
+        }
+        f->panel.informUser = [raw = f.get()](const QString &title, const QString &text) {
+            raw->informed << title + QLatin1Char('|') + text;
+        };
+        f->panel.resize(900, 500);
+        f->panel.setDocument(&f->doc);
+        f->panel.show();
+        if (!QTest::qWaitForWindowExposed(&f->panel))
+            qWarning("the panel was not shown");
+        return f;
+    }
+
+    // The contacts the list shows, by name.
+    static QStringList shownNames(const Fixture &f)
+    {
+        QStringList names;
+        const LarkOutlineView *view = f.panel.view();
+        for (int r = 0; r < view->rowCount(); ++r)
+            if (const LarkNode *node = f.doc.model.item(LarkGid(view->rowId(r))))
+                names << node->text;
+        return names;
+    }
+
+    static void search(Fixture &f, const QString &text)
+    {
+        f.panel.searchCombo()->setEditText(text);
+        f.panel.runSearch();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void layout();
+    void searchBeginsWithOrContains_data();
+    void searchBeginsWithOrContains();
+    void recentTextsKeepOneEntryAtTheTop();
+    void stepsWrapAround();
+    void noMatchShowsNoContact();
+    void searchFallsBackToTheWholePhoneBook();
+    void indexTabs();
+    void newEndsASearchFirst();
+    void clickIntoTheFocusedBoxSelectsAll();
+};
+
+void TestPhonebookPanel::layout()
+{
+    auto f = makeFixture({QStringLiteral("Ann")});
+    QCOMPARE(f->panel.searchBar()->height(), 26);
+    QCOMPARE(f->panel.nextButton()->width(), 28);
+    QCOMPARE(f->panel.previousButton()->text(), QStringLiteral("\u25C0"));
+    QCOMPARE(f->panel.indexTabs()->width(), 31);
+    QCOMPARE(f->panel.splitter()->orientation(), Qt::Horizontal);
+    const QList<int> sizes = f->panel.splitter()->sizes();
+    QVERIFY(std::abs(sizes[0] * 65 - sizes[1] * 35) <= 65 * 2);
+    QVERIFY(f->panel.unQueryButton()->isHidden());
+    f->panel.setFormOnRight(false);
+    QCOMPARE(f->panel.splitter()->orientation(), Qt::Vertical);
+    // The form shows the contact the list selected.
+    QCOMPARE(f->panel.form()->currentItem(), f->contacts.value(QStringLiteral("Ann")));
+    QVERIFY(f->panel.form()->isPhoneForm());
+}
+
+void TestPhonebookPanel::searchBeginsWithOrContains_data()
+{
+    QTest::addColumn<bool>("beginsWith");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("begins with") << true << QStringList{QStringLiteral("smith"), QStringLiteral("SMITH JONES")};
+    QTest::newRow("contains") << false
+                              << QStringList{QStringLiteral("Blacksmith"), QStringLiteral("smith"),
+                                             QStringLiteral("SMITH JONES")};
+}
+
+void TestPhonebookPanel::searchBeginsWithOrContains()
+{
+    QFETCH(bool, beginsWith);
+    QFETCH(QStringList, found);
+    auto f = makeFixture({QStringLiteral("Blacksmith"), QStringLiteral("smith"), QStringLiteral("SMITH JONES"),
+                          QStringLiteral("Young")});
+    f->panel.searchOptions.beginsWith = beginsWith;
+    search(*f, QStringLiteral(" Sm "));
+    QStringList shown = shownNames(*f);
+    shown.sort(Qt::CaseInsensitive);
+    found.sort(Qt::CaseInsensitive);
+    QCOMPARE(shown, found);
+    QVERIFY(found.contains(f->doc.model.item(f->panel.view()->currentItem())->text));
+    QCOMPARE(f->panel.form()->currentItem(), f->panel.view()->currentItem());
+    QCOMPARE(f->panel.indexTabs()->currentButton(), -1);
+    QVERIFY(f->panel.unQueryButton()->isVisible());
+
+    // Un-Query shows everyone again.
+    QTest::mouseClick(f->panel.unQueryButton(), Qt::LeftButton);
+    QCOMPARE(shownNames(*f).size(), 4);
+    QVERIFY(f->panel.unQueryButton()->isHidden());
+}
+
+void TestPhonebookPanel::recentTextsKeepOneEntryAtTheTop()
+{
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    search(*f, QStringLiteral("smith"));
+    search(*f, QStringLiteral("jones"));
+    search(*f, QStringLiteral("smith"));
+    QComboBox *combo = f->panel.searchCombo();
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("smith"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("jones"));
+}
+
+void TestPhonebookPanel::stepsWrapAround()
+{
+    auto f = makeFixture({QStringLiteral("Lee One"), QStringLiteral("Lee Two"), QStringLiteral("Lee Three"),
+                          QStringLiteral("Other")});
+    // From a contact that does not match, the search starts at the first match.
+    f->panel.view()->setCurrentItem(f->contacts.value(QStringLiteral("Other")));
+    search(*f, QStringLiteral("lee"));
+    const QList<LarkGid> matches = f->panel.view()->matchList();
+    QCOMPARE(matches.size(), 3);
+    QCOMPARE(f->panel.view()->currentItem(), matches[0]);
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->panel.view()->currentItem(), matches[1]);
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->panel.view()->currentItem(), matches[2]);
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->panel.view()->currentItem(), matches[0]);
+    QTest::mouseClick(f->panel.previousButton(), Qt::LeftButton);
+    QCOMPARE(f->panel.view()->currentItem(), matches[2]);
+    QCOMPARE(f->panel.form()->currentItem(), matches[2]);
+    QVERIFY(f->informed.isEmpty());
+}
+
+void TestPhonebookPanel::noMatchShowsNoContact()
+{
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    QSignalSpy messages(&f->panel, &PhonebookPanel::statusMessage);
+    search(*f, QStringLiteral("xyz"));
+    QVERIFY(shownNames(*f).isEmpty());
+    QCOMPARE(f->panel.form()->currentItem(), LarkGid(0));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("No match found for \"xyz\"."));
+    QCOMPARE(messages.first().at(1).toInt(), 3000);
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->informed, QStringList{QStringLiteral("Search|No more matches for \"xyz\".")});
+}
+
+void TestPhonebookPanel::searchFallsBackToTheWholePhoneBook()
+{
+    auto f = makeFixture({QStringLiteral("Baker"), QStringLiteral("smith")});
+    f->panel.onIndexTabClicked(2, QStringLiteral("B"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Baker")});
+    search(*f, QStringLiteral("smith"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith")});
+}
+
+void TestPhonebookPanel::indexTabs()
+{
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("3M"), QStringLiteral("alpha"),
+                          QStringLiteral("Beta")});
+    f->panel.onIndexTabClicked(1, QStringLiteral("123"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("3M")});
+    QCOMPARE(f->panel.form()->currentItem(), f->contacts.value(QStringLiteral("3M")));
+    f->panel.onIndexTabClicked(3, QStringLiteral("B"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
+
+    // "All" shows everyone, in name order, written once.
+    f->panel.onIndexTabClicked(0, QStringLiteral("All"));
+    const QList<LarkGid> expected{f->contacts.value(QStringLiteral("3M")), f->contacts.value(QStringLiteral("alpha")),
+                                  f->contacts.value(QStringLiteral("Beta")), f->contacts.value(QStringLiteral("zeta"))};
+    QCOMPARE(f->doc.model.tliItems(PhoneBook), expected);
+    QCOMPARE(shownNames(*f).size(), 4);
+    const int writes = sqlite3_total_changes(f->doc.db.connection());
+    f->panel.onIndexTabClicked(0, QStringLiteral("All"));
+    QCOMPARE(sqlite3_total_changes(f->doc.db.connection()), writes);
+}
+
+void TestPhonebookPanel::newEndsASearchFirst()
+{
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    QSignalSpy commands(&f->panel, &PhonebookPanel::commandRequested);
+    search(*f, QStringLiteral("jones"));
+    const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
+    QCOMPARE(f->panel.view()->currentItem(), jones);
+    QTest::mouseClick(f->panel.newButton(), Qt::LeftButton);
+    QCOMPARE(commands.count(), 0);
+    QCOMPARE(shownNames(*f).size(), 2);
+    QCOMPARE(f->panel.view()->currentItem(), jones);
+    QVERIFY(f->panel.searchCombo()->currentText().isEmpty());
+    QTest::mouseClick(f->panel.newButton(), Qt::LeftButton);
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.first().at(0).toInt(), 4121);
+}
+
+void TestPhonebookPanel::clickIntoTheFocusedBoxSelectsAll()
+{
+    auto f = makeFixture({QStringLiteral("smith")});
+    QLineEdit *edit = f->panel.searchCombo()->lineEdit();
+    edit->setText(QStringLiteral("smith"));
+    edit->deselect();
+    QApplication::setActiveWindow(&f->panel);
+    QVERIFY(QTest::qWaitForWindowActive(&f->panel));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QTRY_VERIFY(edit->hasFocus());
+    QVERIFY(!edit->hasSelectedText()); // the click that brought the focus
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QCOMPARE(edit->selectedText(), QStringLiteral("smith"));
+}
+
+QTEST_MAIN(TestPhonebookPanel)
+#include "tst_phonebookpanel.moc"
