@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerShortcutCommandRows();
     registerOptionsCommandRows();
     registerFileCommandRows();
+    registerBackupCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -345,6 +346,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     saveWindowGeometry();
+    if (m_options.backupOnClose) {
+        for (LarkFileWindow *window : fileWindows())
+            if (window->document() && window->document()->isOpen())
+                createBackupCheckpoint(window);
+    }
     saveToolbarButtons();
     saveActiveFiles();
     // Each document keeps its notepads as they are on screen, then closes.
