@@ -1,6 +1,11 @@
 #include "app/desktopservices.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 const QString kHelpSiteRoot = QStringLiteral("https://help.brackwenstudio.com");
@@ -26,4 +31,36 @@ bool openExternalUrl(const QUrl &url)
 void setExternalUrlHook(ExternalUrlHook hook)
 {
     urlHook() = std::move(hook);
+}
+
+namespace {
+
+FileManagerHook &fileManagerHook()
+{
+    static FileManagerHook hook;
+    return hook;
+}
+
+} // namespace
+
+bool showFileInFileManager(const QString &path)
+{
+    if (const FileManagerHook &hook = fileManagerHook())
+        return hook(path);
+    const QString absolute = QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                           service, QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(absolute).toString()} << QString();
+        if (bus.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return openExternalUrl(QUrl::fromLocalFile(QFileInfo(absolute).absolutePath()));
+}
+
+void setFileManagerHook(FileManagerHook hook)
+{
+    fileManagerHook() = std::move(hook);
 }

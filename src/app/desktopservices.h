@@ -17,3 +17,11 @@ extern const QString kMakerSiteRoot;
 bool openExternalUrl(const QUrl &url);
 using ExternalUrlHook = std::function<bool(const QUrl &url)>;
 void setExternalUrlHook(ExternalUrlHook hook);
+
+// Asks the desktop's file manager to show the file selected in its folder (the
+// freedesktop file-manager service, where the desktop offers it), else opens the
+// containing folder through openExternalUrl. Tests install a hook that records the
+// path instead; an empty hook restores the desktop.
+bool showFileInFileManager(const QString &path);
+using FileManagerHook = std::function<bool(const QString &path)>;
+void setFileManagerHook(FileManagerHook hook);

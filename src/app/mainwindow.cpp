@@ -87,6 +87,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerNotepadCommandRows();
     registerPhoneFormCommandRows();
     registerFormCommandRows();
+    registerBackupCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     createMenus();
@@ -350,6 +351,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     saveWindowGeometry();
+    if (m_options.backupOnClose) {
+        for (LarkFileWindow *window : fileWindows())
+            if (window->document() && window->document()->isOpen())
+                createBackupCheckpoint(window);
+    }
     saveToolbarButtons();
     saveActiveFiles();
     // Each document keeps its notepads as they are on screen, then closes.

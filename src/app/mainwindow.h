@@ -21,6 +21,7 @@ class LarkCalendarView;
 class LarkDocument;
 struct DateValue;
 class LarkFileWindow;
+enum class BackupCheckpointResult;
 class LarkFolderTree;
 class LarkLogPane;
 class LarkStatusBar;
@@ -394,6 +395,31 @@ private:
     void wireNotepadRequests(LarkFileWindow *window);
     void wireListMenus();
     // ---- end of notepad commands
+    // ---- Backups, file properties, the manage dialogs and templates
+    // (mainwindow_backup.cpp)
+public:
+    // File > Save: every edit is already in the file, so Save moves the write-ahead
+    // log into it and takes a backup checkpoint.
+    void onSave();
+    // A checkpoint of the window's document with its keep count and backup folder;
+    // a failure is logged and shown in the status bar. Disabled without a document.
+    BackupCheckpointResult createBackupCheckpoint(LarkFileWindow *window);
+    // The timeout of "autoBackupTimer": a checkpoint of every open document.
+    void onAutoBackupTimeout();
+    // File > Database > Open Backup Folder.
+    void onOpenBackupFolder();
+    // File > Properties...: the active document's backup settings.
+    void onFileProperties();
+    // Open Recent > Manage... and Open Favorites > Manage Favorites...: the lists,
+    // the start-up mode and start-up files, applied when the dialog is accepted.
+    void onManageRecentFiles();
+    void onManageFavorites();
+    // File > New > Manage Templates...
+    void onManageTemplates();
+private:
+    void registerBackupCommandRows();
+    void runManageFilesDialog();
+    // ---- end of backups
 
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
@@ -496,3 +522,7 @@ private:
     bool m_quitRequested = false;
     bool m_checkingAlarms = false;
 };
+
+// The folder a document window's backup checkpoints go to: its "BackupPath" when that
+// names an existing folder, else the folder of its file; empty without a document.
+QString backupFolderForFile(const LarkFileWindow *window);

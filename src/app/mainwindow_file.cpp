@@ -249,8 +249,9 @@ void MainWindow::closeSubWindow(QMdiSubWindow *sub, bool takeCheckpoint)
     if (LarkFileWindow *window = fileWindowOf(sub)) {
         if (!confirmSaveBeforeClose(window))
             return;
-        // The backup checkpoint on close comes with the backups themselves.
-        Q_UNUSED(takeCheckpoint);
+        // A failed checkpoint has reported itself; the close goes on.
+        if (takeCheckpoint && m_options.backupOnClose && window->document() && window->document()->isOpen())
+            createBackupCheckpoint(window);
         saveNotepadsOf(window);
         window->closeFile();
     }

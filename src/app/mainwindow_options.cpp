@@ -122,6 +122,7 @@ void MainWindow::updateAutoBackupTimer()
     if (!m_autoBackupTimer) {
         m_autoBackupTimer = new QTimer(this);
         m_autoBackupTimer->setObjectName(QStringLiteral("autoBackupTimer"));
+        connect(m_autoBackupTimer, &QTimer::timeout, this, &MainWindow::onAutoBackupTimeout);
     }
     m_autoBackupTimer->stop();
     if (m_options.backupInterval > 0)

@@ -6,6 +6,7 @@
 
 #include "storage/larkdocument.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,19 @@ inline bool exec(sqlite3 *db, const QString &sql)
 inline bool exec(LarkDocument &doc, const QString &sql)
 {
     return exec(doc.db.connection(), sql);
+}
+
+// Runs SQL on a file through a connection of its own, as another program would.
+inline bool execOnFile(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const bool ok = exec(db, sql);
+    sqlite3_close(db);
+    return ok;
 }
 
 // How rows are written out: each column as its SQL literal ('text', NULL,

@@ -32,19 +32,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Runs SQL on a file through a connection of its own, as another program would.
-bool execOnFile(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    const bool ok = exec(db, sql);
-    sqlite3_close(db);
-    return ok;
-}
-
 struct ScriptWarning
 {
     int count;

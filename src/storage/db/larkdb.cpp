@@ -6,6 +6,8 @@
 
 #include <QtDebug>
 
+#include <cstring>
+
 using namespace larkdb;
 
 LarkDB::LarkDB()
@@ -302,6 +304,21 @@ bool LarkDB::rollbackSavepoint()
             m_txLost = false;
         return true;
     }
+    if (m_depth == 1) {
+        // The outermost level ends the transaction with nothing in it: rolling
+        // back to the savepoint and releasing it would commit an empty
+        // transaction, which still rewrites the file's change counter.
+        const int rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            qWarning("SQLite ROLLBACK failed (%d): %s", rc, sqlite3_errmsg(m_db));
+            return false;
+        }
+        m_depth = 0;
+        const quint64 levelGen = m_levelCacheGen.takeLast();
+        if (levelGen != m_cacheGen)
+            invalidateCache();
+        return true;
+    }
     const QByteArray name = savepointName(m_depth - 1);
     const QByteArray rollback = "ROLLBACK TO " + name;
     int rc = sqlite3_exec(m_db, rollback.constData(), nullptr, nullptr, nullptr);
@@ -380,10 +397,25 @@ bool LarkDB::execWrite(const char *sql)
     return rc == SQLITE_OK;
 }
 
+namespace {
+
+// An insert of one row of values changes a row whenever it succeeds. One that
+// changed nothing was silently dropped (a trigger of the file answered
+// RAISE(IGNORE)), and reporting it as done would leave the model holding a
+// row the file lacks.
+bool mustInsertARow(const char *sql)
+{
+    return sql && std::strncmp(sql, "INSERT ", 7) == 0 && std::strncmp(sql, "INSERT OR IGNORE", 16) != 0
+        && std::strstr(sql, " VALUES ") != nullptr && std::strstr(sql, "SELECT") == nullptr;
+}
+
+} // namespace
+
 bool LarkDB::runDone(sqlite3_stmt *s)
 {
     const int rc = sqlite3_step(s);
+    const bool dropped = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0 && mustInsertARow(sqlite3_sql(s));
     noteOwnWrites();
     sqlite3_reset(s);
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE && !dropped;
 }

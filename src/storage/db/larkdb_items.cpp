@@ -23,13 +23,16 @@ bool LarkDB::insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, Lark
         return false;
     }
     const int rc = sqlite3_step(s);
+    // A trigger of the file may drop the row without an error.
+    const bool dropped = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0;
     noteOwnWrites();
-    if (rc != SQLITE_DONE) {
+    if (rc != SQLITE_DONE || dropped) {
         // A lost item insert means lost typing: say which item and why.
         qWarning().noquote() << QStringLiteral("LarkDB::insertItem failed gid= %1 rc= %2 %3")
                                     .arg(gid)
                                     .arg(rc)
-                                    .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s))));
+                                    .arg(dropped ? QStringLiteral("the file dropped the row")
+                                                 : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s))));
         sqlite3_reset(s);
         return false;
     }

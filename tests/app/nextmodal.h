@@ -1,0 +1,34 @@
+#pragma once
+
+// Shared by the main-window tests: dialogs run modally, so a test answers the next
+// one from the event loop while the command that shows it runs.
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs action; the first modal window shown meanwhile is handed to answer. A dialog
+// the answer leaves open is rejected, so a missed button never hangs the test.
+// False when no modal window was shown.
+inline bool answerNextModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
+{
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            watch.stop();
+            answered = true;
+            answer(modal);
+            if (QApplication::activeModalWidget() == modal)
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+        }
+    });
+    watch.start();
+    action();
+    return answered;
+}
