@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerShortcutCommandRows();
     registerOptionsCommandRows();
     registerFileCommandRows();
+    registerBindingCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -296,18 +297,6 @@ void MainWindow::onShowLevelsShortcut(int digit)
     Q_UNUSED(digit);
 }
 
-void MainWindow::onFolderMenuShortcut()
-{
-    // The folder panel's menu belongs to the active document's view panel.
-    if (!m_mdiArea->activeSubWindow())
-        return;
-}
-
-void MainWindow::updateDocumentActions()
-{
-    refreshCommandActionStates();
-}
-
 QStringList MainWindow::openDocumentPaths() const
 {
     QStringList paths;
@@ -416,9 +405,3 @@ void MainWindow::showStatusMessage(const QString &text, int timeoutMs)
     m_statusBar->showMessage(text, timeoutMs);
 }
 
-void MainWindow::onViewFolderWindow()
-{
-    // The folder window belongs to the active document's view panel.
-    if (!m_mdiArea->activeSubWindow())
-        return;
-}

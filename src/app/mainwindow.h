@@ -19,6 +19,8 @@ class LarkFolderTree;
 class LarkLogPane;
 class LarkStatusBar;
 class LarkToolbar;
+class LarkViewPanel;
+struct LarkFolder;
 class QDockWidget;
 class QFrame;
 class QMdiArea;
@@ -144,6 +146,8 @@ public:
 
     // Builds the whole menu bar from the language's menu table (mainwindow_menus.cpp).
     void createMenus();
+    // The same from a menu table file of the caller's choice.
+    void createMenusFrom(const QString &path);
 
     // Menus, command actions and icons (mainwindow_menus.cpp, mainwindow_menuhints.cpp).
     // The user-interface language; "he" also lays the application out right to left.
@@ -296,8 +300,6 @@ public:
     void pushTooltipPrefsToViews();
     // The Window menu's document entries, and its arrangements.
     void updateWindowMenu();
-    // The Calendar and Phone menus show while the active panel shows those views.
-    void updateSideViewMenus();
     void cascadeSubWindows();
     void tileSubWindowsSideBySide();
     void tileSubWindowsStacked();
@@ -341,6 +343,80 @@ private:
     bool m_activationPending = false;
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
+
+    // ---- The window follows the active document: binding (mainwindow_binding.cpp),
+    // the side views (mainwindow_sideviews.cpp), the view toggles
+    // (mainwindow_viewtoggles.cpp), the menu states (mainwindow_menurefresh.cpp) and
+    // the Folder menu (mainwindow_foldermenu.cpp).
+public:
+    // The current view panel of the active file window, or null.
+    LarkViewPanel *activeViewPanel();
+    // Every panel of every file window (sub-windows in creation order), or of one.
+    void forEachViewPanel(const std::function<void(LarkViewPanel *)> &fn) const;
+    static void forEachViewPanelOf(const LarkFileWindow *window, const std::function<void(LarkViewPanel *)> &fn);
+    // Connects the panel's signals to this window; twice for one panel connects once.
+    void bindActiveViewPanel(LarkViewPanel *panel);
+    LarkViewPanel *boundViewPanel() const;
+    // The Calendar and Phone menus and their commands, as the active panel shows them.
+    void updateCalendarPhoneMenus();
+    // View > Add View to Window: the open notepads of the active document.
+    void populateAddViewMenu();
+    // The side views of the active panel.
+    void onAddViewCalendar();
+    void onAddViewPhonebook();
+    void onRemoveView();
+    void onToggleNotesPane();
+    // Both paired-view options at once, saved, with the active panel following them.
+    void setCalendarPhonePaired(bool on);
+    // Re-applies the active notepad's folders to the current panel and refreshes it.
+    void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
+    // View > Set Read-Only: the current view of the active panel.
+    void onToggleReadOnly();
+    void setNotepadTabPosition(int position);
+    // The states of the menus that set them as they open; also recomputed, at most
+    // once per turn of the event loop, whenever the document, notepad, focused view,
+    // current item or selection changes, so no shortcut keeps a stale state.
+    void refreshViewMenu();
+    void refreshEditMenu();
+    void refreshToolsMenu();
+    void refreshStyleMenu();
+    void refreshFontMenu();
+    void refreshSizeMenu();
+    void refreshPhoneMenu();
+    void refreshCalendarMenu();
+    void refreshMenuStates();
+    void scheduleMenuStateRefresh();
+    // The top-level "Folder" menu of the menu table (none in the shipped tables):
+    // its two fixed entries, then every folder of the active document.
+    QMenu *folderMenu() const;
+    void rebuildFolderMenu();
+    void onNavigatorButtonClicked();
+    // A folder's entry: two blanks per level, the name, the type's suffix.
+    static QString folderMenuEntryText(const LarkFolder &folder, int depth);
+    // Where a folder change of the folder window failed to be written.
+    static QString folderWriteFailedText();
+private:
+    LarkFileWindow *fileWindowOfPanel(const LarkViewPanel *panel) const;
+    void connectPanelSignals(LarkViewPanel *panel);
+    void connectFolderTreeSignals(LarkViewPanel *panel);
+    void applyCalendarBinding(LarkViewPanel *panel);
+    void onFolderTreeRenamed(LarkViewPanel *panel, LarkGid gid, const QString &name);
+    void onFolderTreeAdded(LarkViewPanel *panel, LarkGid gid);
+    void onFoldersRelinked(LarkViewPanel *panel);
+    void onPanelFolderTypeChanged(LarkViewPanel *panel, LarkGid gid, int type);
+    void onShowFolderColumnAdded(LarkViewPanel *panel, LarkGid gid);
+    void onViewFolderRequested(LarkViewPanel *panel, LarkGid gid);
+    void afterFolderWrite(LarkFileWindow *window, bool ok);
+    void registerBindingCommandRows();
+    void wireMenuRefreshHandlers();
+    void onGoPaneLeftRight();
+    void onGoPaneTopBottom();
+    void onToggleNotepad2();
+    QPointer<LarkViewPanel> m_boundViewPanel;
+    QPointer<QMdiSubWindow> m_handledSubWindow;
+    QPointer<QMenu> m_folderMenu;
+    bool m_menuStatePending = false;
+    // ---- end of the window following the active document
 
 private:
     void showMenuHint(const QString &text);
