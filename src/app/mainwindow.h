@@ -16,6 +16,7 @@
 class HolidayEngine;
 class LarkFileWindow;
 class LarkFolderTree;
+class LarkGridCore;
 class LarkLogPane;
 class LarkStatusBar;
 class LarkToolbar;
@@ -384,6 +385,24 @@ public:
     void refreshSizeMenu();
     void refreshPhoneMenu();
     void refreshCalendarMenu();
+    // The Item menu: adds, moves, split, join and item information by the item under
+    // the user's hands (mainwindow_itemmenu.cpp).
+    void refreshItemMenu();
+    // Column > Alignment, Vertical Alignment and Word Wrap on the acting view's
+    // current column (mainwindow_columns.cpp).
+    void setColumnAlignment(int align);
+    void setColumnVerticalCentre(bool centre);
+    void onToggleColumnWordWrap();
+    static QString columnChangeFailedText();
+    // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
+    // up from a column title, or opened from the menu bar for the focused view's
+    // current column. The target lasts until a turn after the menu hides.
+    void refreshColumnMenu();
+    void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
+    LarkGridCore *columnMenuView() const;
+    int columnMenuColumn() const { return m_columnMenuColumn; }
+    // A date (type 1) or number (type 2) format picked for a folder.
+    void setFolderFormat(LarkGid folder, int type, int format);
     void refreshMenuStates();
     void scheduleMenuStateRefresh();
     // The top-level "Folder" menu of the menu table (none in the shipped tables):
@@ -408,6 +427,8 @@ private:
     void onViewFolderRequested(LarkViewPanel *panel, LarkGid gid);
     void afterFolderWrite(LarkFileWindow *window, bool ok);
     void registerBindingCommandRows();
+    void registerColumnCommandRows();
+    void wireColumnMenu();
     void wireMenuRefreshHandlers();
     void onGoPaneLeftRight();
     void onGoPaneTopBottom();
@@ -416,6 +437,9 @@ private:
     QPointer<QMdiSubWindow> m_handledSubWindow;
     QPointer<QMenu> m_folderMenu;
     bool m_menuStatePending = false;
+    QPointer<LarkGridCore> m_columnMenuView;
+    int m_columnMenuColumn = -1;
+    QString m_columnFormatTitle;
     // ---- end of the window following the active document
 
 private:

@@ -166,9 +166,21 @@ void MainWindow::connectPanelSignals(LarkViewPanel *panel)
         m_options.folderListWidth = width;
         saveOptions();
     });
+    // The Column menu for the column under the pointer, or for the focused view's
+    // current column.
+    rebind(panel, &LarkViewPanel::columnTitleMenuRequested, this, [this, guarded](QPoint pos) {
+        LarkGridCore *view = guarded ? guarded->focusedView() : nullptr;
+        popupColumnMenu(view, view ? view->currentColumn() : -1, pos);
+    });
     // The acting view's current item and selection decide menu states.
-    if (LarkGridCore *view = panel->currentView())
+    if (LarkGridCore *view = panel->currentView()) {
         rebind(view, &LarkGridCore::itemSelected, this, [this](LarkGid) { scheduleMenuStateRefresh(); });
+        const QPointer<LarkGridCore> guardedView(view);
+        rebind(view, &LarkGridCore::columnTitleClicked, this, [this, guardedView](QPoint pos, int column) {
+            if (guardedView)
+                popupColumnMenu(guardedView, column, pos);
+        });
+    }
 }
 
 void MainWindow::applyCalendarBinding(LarkViewPanel *panel)

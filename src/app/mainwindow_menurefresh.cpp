@@ -264,6 +264,7 @@ void MainWindow::refreshMenuStates()
     refreshViewMenu();
     refreshEditMenu();
     refreshToolsMenu();
+    refreshItemMenu();
 }
 
 void MainWindow::scheduleMenuStateRefresh()
@@ -284,12 +285,14 @@ void MainWindow::wireMenuRefreshHandlers()
         {"Tools", &MainWindow::refreshToolsMenu},        {"Format/Style", &MainWindow::refreshStyleMenu},
         {"Format/Font", &MainWindow::refreshFontMenu},   {"Format/Size", &MainWindow::refreshSizeMenu},
         {"Phone", &MainWindow::refreshPhoneMenu},        {"Calendar", &MainWindow::refreshCalendarMenu},
-        {"View/AddView", &MainWindow::populateAddViewMenu},
+        {"View/AddView", &MainWindow::populateAddViewMenu}, {"Item", &MainWindow::refreshItemMenu},
+        {"Column", &MainWindow::refreshColumnMenu},
     };
     for (const auto &[path, handler] : handlers)
         if (QMenu *menu = m_menus.menu(QLatin1String(path)))
             connect(menu, &QMenu::aboutToShow, this, handler);
 
+    wireColumnMenu();
     m_folderMenu = m_menus.menu(QStringLiteral("Folder"));
     // The start state: what no active document shows.
     updateCalendarPhoneMenus();

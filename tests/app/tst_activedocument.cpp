@@ -2,9 +2,12 @@
 #include "commands/larktoolbar.h"
 #include "model/larkfolder.h"
 #include "platform/settingspaths.h"
+#include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/gridcolumn.h"
 #include "views/grid/larkgridcore.h"
+#include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larkstatusbar.h"
@@ -113,6 +116,9 @@ private slots:
     void folderMenuEntryText_data();
     void folderMenuEntryText();
     void folderMenuListsTheFolders();
+    void itemMenuFollowsTheItem();
+    void columnAlignmentIsStored();
+    void columnMenuFollowsItsTarget();
 
 private:
     QString makeDocument(const QString &name);
@@ -470,6 +476,7 @@ void TestActiveDocument::readOnlyAndFolderWindowToggles()
     QVERIFY(command(w, "VI_READONLY")->isChecked());
     QVERIFY(w.mdiArea()->activeSubWindow()->windowTitle().endsWith(QLatin1String(" [Read-Only]")));
     QVERIFY(panel->statusHint().endsWith(QLatin1String(" [Read-Only]")));
+    QCOMPARE(w.statusBarWidget()->hint(), panel->statusHint());
     w.dispatchCommand(commandIdByName(QStringLiteral("VI_READONLY")));
     QVERIFY(!view->isReadOnly());
     QVERIFY(!w.mdiArea()->activeSubWindow()->windowTitle().contains(QLatin1String("[Read-Only]")));
@@ -586,6 +593,223 @@ void TestActiveDocument::folderMenuListsTheFolders()
     int row = 2 + int(model.foldersInOutlineOrder().indexOf(appointments));
     entries.at(row)->trigger();
     QCOMPARE(tree->currentFolder(), appointments);
+}
+
+void TestActiveDocument::itemMenuFollowsTheItem()
+{
+    MainWindow w;
+    // Recording rows stand in for the item commands, so their states show.
+    const char *const names[] = {"IT_ADD", "IT_ADDRIGHT", "IT_ADDLEFT", "IT_MOVEUP", "IT_MOVEDOWN",
+                                 "IT_MOVELEFT", "IT_MOVERIGHT", "IT_SPLIT", "IT_JOIN", "IT_INFO"};
+    for (const char *name : names)
+        w.registerCommandRow(commandIdByName(QLatin1String(name)), [] {});
+    openMenu(w, "Item");
+    for (const char *name : names)
+        QVERIFY2(!command(w, name)->isEnabled(), name);
+
+    // Two text folders, each with its own section in one notepad: A holds a1, a2;
+    // B holds b1 with a child.
+    const QString path = makeDocument(QStringLiteral("items.lkb"));
+    LarkGid a1 = 0, a2 = 0, b1 = 0, child = 0, folderA = 0, folderB = 0;
+    {
+        LarkDocument document;
+        QVERIFY(document.open(path));
+        folderA = document.model.createFolder(QStringLiteral("A"), LarkFolder::Text);
+        folderB = document.model.createFolder(QStringLiteral("B"), LarkFolder::Text);
+        QVERIFY(persistNewFolder(&document, folderA) && persistNewFolder(&document, folderB));
+        a1 = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("a1"));
+        a2 = document.insertItem(a1, LarkDocument::InsertPlace::After, QStringLiteral("a2"));
+        b1 = document.insertItem(a2, LarkDocument::InsertPlace::After, QStringLiteral("b1"));
+        child = document.insertItem(b1, LarkDocument::InsertPlace::FirstChild, QStringLiteral("child"));
+        QVERIFY(document.addTopLevelItemToFolder(a1, folderA) && document.addTopLevelItemToFolder(a2, folderA));
+        QVERIFY(document.addTopLevelItemToFolder(b1, folderB));
+    }
+    LarkFileWindow *file = open(w, path);
+    QVERIFY(file);
+    file->addNotepad(QStringLiteral("Sections"), folderA, QColor(Qt::yellow), -1);
+    settle();
+    file->openNotepadAt(file->currentNotepadIndex())->folderGids = {folderA, folderB};
+    w.refreshActiveNotepad(QStringLiteral("test"), true, true);
+    auto *view = qobject_cast<LarkOutlineView *>(file->currentViewPanel()->currentView());
+    QVERIFY(view);
+    view->refresh();
+    QVERIFY(view->rowOf(a1) >= 0 && view->rowOf(b1) > view->rowOf(a2));
+
+    const auto state = [&](LarkGid current, const char *name) {
+        view->clearSelection();
+        view->setCurrentItem(current);
+        openMenu(w, "Item");
+        return command(w, name)->isEnabled();
+    };
+    QVERIFY(state(a1, "IT_ADD"));
+    // A level-1 item cannot go left; the first item under its own header cannot go up.
+    QVERIFY(!state(a1, "IT_ADDLEFT"));
+    QVERIFY(!state(a1, "IT_MOVELEFT"));
+    QVERIFY(!state(a1, "IT_MOVEUP"));
+    QVERIFY(!state(a1, "IT_MOVERIGHT"));
+    QVERIFY(state(a2, "IT_MOVEUP"));
+    QVERIFY(state(a2, "IT_MOVERIGHT"));
+    // The last item of a section followed by another folder's header can go down;
+    // the last item of the last section cannot.
+    QVERIFY(state(a2, "IT_MOVEDOWN"));
+    QVERIFY(!state(b1, "IT_MOVEDOWN"));
+    QVERIFY(state(child, "IT_ADDLEFT"));
+    QVERIFY(state(child, "IT_MOVELEFT"));
+    QVERIFY(state(a1, "IT_SPLIT"));
+    QVERIFY(!state(a1, "IT_JOIN"));
+
+    // Two selected items: join, but neither split nor information.
+    view->setCurrentItem(a1);
+    view->selectRange(view->rowOf(a1), view->rowOf(a2), false);
+    QCOMPARE(view->selectedGids().size(), qsizetype(2));
+    openMenu(w, "Item");
+    QVERIFY(command(w, "IT_JOIN")->isEnabled());
+    QVERIFY(!command(w, "IT_SPLIT")->isEnabled());
+    QVERIFY(!command(w, "IT_INFO")->isEnabled());
+}
+
+void TestActiveDocument::columnAlignmentIsStored()
+{
+    const QString path = makeDocument(QStringLiteral("columns.lkb"));
+    LarkGid folder = 0;
+    LarkGid item = 0;
+    {
+        LarkDocument document;
+        QVERIFY(document.open(path));
+        folder = document.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+        QVERIFY(persistNewFolder(&document, folder));
+        item = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("row"));
+        QVERIFY(item && document.setFolderValueText(item, folder, QStringLiteral("note")));
+    }
+    MainWindow w;
+    LarkFileWindow *file = open(w, path);
+    QVERIFY(file);
+    file->addNotepad(QStringLiteral("Columns"), folder, QColor(Qt::yellow), -1);
+    settle();
+    LarkGridCore *view = file->currentViewPanel()->currentView();
+    GridColumn itemColumn;
+    GridColumn notes;
+    notes.folderGid = qint64(folder);
+    notes.width = 100;
+    view->setColumns({itemColumn, notes});
+    view->refresh();
+    const auto target = [&] { view->setCurrentCell(item, view->rowOf(item), 1); };
+    const auto stored = [&](const char *column) {
+        return fileValue(path, QStringLiteral("SELECT %1 FROM folders WHERE gid=%2").arg(QLatin1String(column)).arg(folder));
+    };
+
+    target();
+    w.dispatchCommand(commandIdByName(QStringLiteral("CO_ALIGN_RIGHT")));
+    QCOMPARE(stored("align"), QStringLiteral("2"));
+    target();
+    w.dispatchCommand(commandIdByName(QStringLiteral("CO_VALIGN_CENTER")));
+    QCOMPARE(stored("valign"), QStringLiteral("1"));
+    QCOMPARE(int(file->document()->model.folder(folder)->valign), 1);
+
+    // The item column shows no folder: nothing to align.
+    view->setCurrentCell(item, view->rowOf(item), 0);
+    w.dispatchCommand(commandIdByName(QStringLiteral("CO_ALIGN_LEFT")));
+    QCOMPARE(stored("align"), QStringLiteral("2"));
+
+    // A refused write leaves the folder and says so.
+    QCOMPARE(sqlite3_exec(file->document()->db.connection(),
+                          "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON folders BEGIN SELECT RAISE(ABORT, 'no'); END",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    target();
+    w.dispatchCommand(commandIdByName(QStringLiteral("CO_ALIGN_CENTER")));
+    QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::columnChangeFailedText());
+    QCOMPARE(int(file->document()->model.folder(folder)->align), 2);
+    QCOMPARE(stored("align"), QStringLiteral("2"));
+}
+
+void TestActiveDocument::columnMenuFollowsItsTarget()
+{
+    const QString path = makeDocument(QStringLiteral("columnmenu.lkb"));
+    LarkGid date = 0, choices = 0, item = 0;
+    {
+        LarkDocument document;
+        QVERIFY(document.open(path));
+        date = document.model.createFolder(QStringLiteral("When"), LarkFolder::Date);
+        choices = document.model.createFolder(QStringLiteral("Colour"), LarkFolder::PopUp);
+        QVERIFY(persistNewFolder(&document, date) && persistNewFolder(&document, choices));
+        QVERIFY(document.db.updateFolderFormat(date, 20));
+        item = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("row"));
+        QVERIFY(item && document.setFolderValueText(item, date, QStringLiteral("2026-03-01")));
+    }
+    MainWindow w;
+    for (const char *name : {"CO_WIDTH", "CO_DELETE", "CO_PROPERTIES"})
+        w.registerCommandRow(commandIdByName(QLatin1String(name)), [] {});
+    w.setPersistentColumnSortHandler([](int) {});
+    LarkFileWindow *file = open(w, path);
+    QVERIFY(file);
+    file->document()->model.mutableFolder(choices)->popupChoices = {QStringLiteral("Red"), QString(), QStringLiteral("Blue")};
+    file->addNotepad(QStringLiteral("Dates"), date, QColor(Qt::yellow), -1);
+    settle();
+    LarkGridCore *view = file->currentViewPanel()->currentView();
+    GridColumn itemColumn;
+    GridColumn when;
+    when.folderGid = qint64(date);
+    GridColumn colour;
+    colour.folderGid = qint64(choices);
+    // Set again before each case: a reload of the panels gives the view its notepad's.
+    const auto columnsOn = [&] {
+        view->setColumns({itemColumn, when, colour, when});
+        view->refresh();
+    };
+    columnsOn();
+    QMenu *format = w.menuByPath(QStringLiteral("Column/Format"));
+    const QString tableTitle = format->title();
+
+    // The date column: its formats, the stored one checked; a pick stores another.
+    view->setCurrentCell(item, view->rowOf(item), 1);
+    openMenu(w, "Column");
+    QCOMPARE(format->title(), QStringLiteral("Date &Formats"));
+    QCOMPARE(format->actions().size(), 21);
+    QCOMPARE(format->actions().at(19)->text(), QStringLiteral("m/d/yy hh:mm"));
+    for (int k = 0; k < 21; ++k)
+        QCOMPARE(format->actions().at(k)->isChecked(), k == 19);
+    QAction *pick = format->actions().at(17);
+    QCOMPARE(pick->text(), QStringLiteral("d-mmm-yyyy"));
+    pick->trigger();
+    QCOMPARE(fileValue(path, QStringLiteral("SELECT fmt FROM folders WHERE gid=%1").arg(date)), QStringLiteral("18"));
+    QCOMPARE(int(file->document()->model.folder(date)->fmt), 18);
+
+    // The pop-up column: its choices, disabled, an empty one shown as "(Blank)".
+    columnsOn();
+    view->setCurrentCell(item, view->rowOf(item), 2);
+    openMenu(w, "Column");
+    QCOMPARE(format->title(), QStringLiteral("Drop Down &Values"));
+    QCOMPARE(format->actions().size(), 3);
+    QCOMPARE(format->actions().at(1)->text(), QStringLiteral("(Blank)"));
+    for (QAction *entry : format->actions())
+        QVERIFY(!entry->isEnabled());
+
+    // The item column: a width, but nothing of a folder's.
+    view->setCurrentCell(item, view->rowOf(item), 0);
+    openMenu(w, "Column");
+    QVERIFY(command(w, "CO_WIDTH")->isEnabled());
+    QVERIFY(!command(w, "CO_DELETE")->isEnabled());
+    QVERIFY(!command(w, "CO_ALIGN_LEFT")->isEnabled());
+    QVERIFY(!w.persistentSortMenu()->menuAction()->isEnabled());
+    QVERIFY(!format->menuAction()->isEnabled());
+    QVERIFY(format->actions().isEmpty());
+    QCOMPARE(format->title(), tableTitle);
+
+    // Popped up from the title of column 3 it targets column 3 (a date column again);
+    // once the menu has closed, the menu bar's Column targets the current column.
+    columnsOn();
+    view->setCurrentCell(item, view->rowOf(item), 0);
+    QMenu *column = w.menuByPath(QStringLiteral("Column"));
+    Q_EMIT view->columnTitleClicked(QPoint(10, 10), 3);
+    QCOMPARE(w.columnMenuView(), view);
+    QCOMPARE(w.columnMenuColumn(), 3);
+    QCOMPARE(format->title(), QStringLiteral("Date &Formats"));
+    column->hide();
+    settle();
+    QVERIFY(!w.columnMenuView());
+    openMenu(w, "Column");
+    QCOMPARE(format->title(), tableTitle);
 }
 
 QTEST_MAIN(TestActiveDocument)
