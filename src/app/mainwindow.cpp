@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFileCommandRows();
     registerBindingCommandRows();
     registerColumnCommandRows();
+    registerCalendarAddCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
