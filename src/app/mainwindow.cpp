@@ -88,6 +88,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerPhoneFormCommandRows();
     registerFormCommandRows();
     registerBackupCommandRows();
+    registerBindingCommandRows();
+    registerColumnCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     createMenus();
@@ -302,18 +304,6 @@ void MainWindow::onShowLevelsShortcut(int digit)
     Q_UNUSED(digit);
 }
 
-void MainWindow::onFolderMenuShortcut()
-{
-    // The folder panel's menu belongs to the active document's view panel.
-    if (!m_mdiArea->activeSubWindow())
-        return;
-}
-
-void MainWindow::updateDocumentActions()
-{
-    refreshCommandActionStates();
-}
-
 QStringList MainWindow::openDocumentPaths() const
 {
     QStringList paths;
@@ -427,9 +417,3 @@ void MainWindow::showStatusMessage(const QString &text, int timeoutMs)
     m_statusBar->showMessage(text, timeoutMs);
 }
 
-void MainWindow::onViewFolderWindow()
-{
-    // The folder window belongs to the active document's view panel.
-    if (!m_mdiArea->activeSubWindow())
-        return;
-}

@@ -23,12 +23,17 @@ struct DateValue;
 class LarkFileWindow;
 enum class BackupCheckpointResult;
 class LarkFolderTree;
+class LarkGridCore;
 class LarkLogPane;
 class LarkStatusBar;
 class LarkFormView;
 class LarkToolbar;
 class LarkViewPanel;
+<<<<<<< HEAD
 struct NaturalDateResult;
+=======
+struct LarkFolder;
+>>>>>>> w3-window
 class QDockWidget;
 class QFrame;
 class QMdiArea;
@@ -157,6 +162,8 @@ public:
 
     // Builds the whole menu bar from the language's menu table (mainwindow_menus.cpp).
     void createMenus();
+    // The same from a menu table file of the caller's choice.
+    void createMenusFrom(const QString &path);
 
     // Menus, command actions and icons (mainwindow_menus.cpp, mainwindow_menuhints.cpp).
     // The user-interface language; "he" also lays the application out right to left.
@@ -309,8 +316,6 @@ public:
     void pushTooltipPrefsToViews();
     // The Window menu's document entries, and its arrangements.
     void updateWindowMenu();
-    // The Calendar and Phone menus show while the active panel shows those views.
-    void updateSideViewMenus();
     void cascadeSubWindows();
     void tileSubWindowsSideBySide();
     void tileSubWindowsStacked();
@@ -355,6 +360,7 @@ private:
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
 
+<<<<<<< HEAD
     // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
 public:
     // View > Notepads > New, Manage and Copy, and View > Choose Notepad Folders, on the
@@ -421,6 +427,104 @@ private:
     void runManageFilesDialog();
     // ---- end of backups
 
+=======
+    // ---- The window follows the active document: binding (mainwindow_binding.cpp),
+    // the side views (mainwindow_sideviews.cpp), the view toggles
+    // (mainwindow_viewtoggles.cpp), the menu states (mainwindow_menurefresh.cpp) and
+    // the Folder menu (mainwindow_foldermenu.cpp).
+public:
+    // The current view panel of the active file window, or null.
+    LarkViewPanel *activeViewPanel();
+    // Every panel of every file window (sub-windows in creation order), or of one.
+    void forEachViewPanel(const std::function<void(LarkViewPanel *)> &fn) const;
+    static void forEachViewPanelOf(const LarkFileWindow *window, const std::function<void(LarkViewPanel *)> &fn);
+    // Connects the panel's signals to this window; twice for one panel connects once.
+    void bindActiveViewPanel(LarkViewPanel *panel);
+    LarkViewPanel *boundViewPanel() const;
+    // The Calendar and Phone menus and their commands, as the active panel shows them.
+    void updateCalendarPhoneMenus();
+    // View > Add View to Window: the open notepads of the active document.
+    void populateAddViewMenu();
+    // The side views of the active panel.
+    void onAddViewCalendar();
+    void onAddViewPhonebook();
+    void onRemoveView();
+    void onToggleNotesPane();
+    // Both paired-view options at once, saved, with the active panel following them.
+    void setCalendarPhonePaired(bool on);
+    // Re-applies the active notepad's folders to the current panel and refreshes it.
+    void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
+    // View > Set Read-Only: the current view of the active panel.
+    void onToggleReadOnly();
+    void setNotepadTabPosition(int position);
+    // The states of the menus that set them as they open; also recomputed, at most
+    // once per turn of the event loop, whenever the document, notepad, focused view,
+    // current item or selection changes, so no shortcut keeps a stale state.
+    void refreshViewMenu();
+    void refreshEditMenu();
+    void refreshToolsMenu();
+    void refreshStyleMenu();
+    void refreshFontMenu();
+    void refreshSizeMenu();
+    void refreshPhoneMenu();
+    void refreshCalendarMenu();
+    // The Item menu: adds, moves, split, join and item information by the item under
+    // the user's hands (mainwindow_itemmenu.cpp).
+    void refreshItemMenu();
+    // Column > Alignment, Vertical Alignment and Word Wrap on the acting view's
+    // current column (mainwindow_columns.cpp).
+    void setColumnAlignment(int align);
+    void setColumnVerticalCentre(bool centre);
+    void onToggleColumnWordWrap();
+    static QString columnChangeFailedText();
+    // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
+    // up from a column title, or opened from the menu bar for the focused view's
+    // current column. The target lasts until a turn after the menu hides.
+    void refreshColumnMenu();
+    void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
+    LarkGridCore *columnMenuView() const;
+    int columnMenuColumn() const { return m_columnMenuColumn; }
+    // A date (type 1) or number (type 2) format picked for a folder.
+    void setFolderFormat(LarkGid folder, int type, int format);
+    void refreshMenuStates();
+    void scheduleMenuStateRefresh();
+    // The top-level "Folder" menu of the menu table (none in the shipped tables):
+    // its two fixed entries, then every folder of the active document.
+    QMenu *folderMenu() const;
+    void rebuildFolderMenu();
+    void onNavigatorButtonClicked();
+    // A folder's entry: two blanks per level, the name, the type's suffix.
+    static QString folderMenuEntryText(const LarkFolder &folder, int depth);
+    // Where a folder change of the folder window failed to be written.
+    static QString folderWriteFailedText();
+private:
+    LarkFileWindow *fileWindowOfPanel(const LarkViewPanel *panel) const;
+    void connectPanelSignals(LarkViewPanel *panel);
+    void connectFolderTreeSignals(LarkViewPanel *panel);
+    void applyCalendarBinding(LarkViewPanel *panel);
+    void onFolderTreeRenamed(LarkViewPanel *panel, LarkGid gid, const QString &name);
+    void onFolderTreeAdded(LarkViewPanel *panel, LarkGid gid);
+    void onFoldersRelinked(LarkViewPanel *panel);
+    void onPanelFolderTypeChanged(LarkViewPanel *panel, LarkGid gid, int type);
+    void onShowFolderColumnAdded(LarkViewPanel *panel, LarkGid gid);
+    void onViewFolderRequested(LarkViewPanel *panel, LarkGid gid);
+    void afterFolderWrite(LarkFileWindow *window, bool ok);
+    void registerBindingCommandRows();
+    void registerColumnCommandRows();
+    void wireColumnMenu();
+    void wireMenuRefreshHandlers();
+    void onGoPaneLeftRight();
+    void onGoPaneTopBottom();
+    void onToggleNotepad2();
+    QPointer<LarkViewPanel> m_boundViewPanel;
+    QPointer<QMdiSubWindow> m_handledSubWindow;
+    QPointer<QMenu> m_folderMenu;
+    bool m_menuStatePending = false;
+    QPointer<LarkGridCore> m_columnMenuView;
+    int m_columnMenuColumn = -1;
+    QString m_columnFormatTitle;
+    // ---- end of the window following the active document
+>>>>>>> w3-window
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
 public:

@@ -25,6 +25,11 @@ QIcon MainWindow::menuIcon(const QString &sheet, int index) const
 
 void MainWindow::createMenus()
 {
+    createMenusFrom(menuTablePath(m_languageCode));
+}
+
+void MainWindow::createMenusFrom(const QString &path)
+{
     // Built once per run; should it run again, the new bar replaces the old one whole
     // rather than appending a second set of menus.
     QMenuBar *bar = menuBar();
@@ -35,7 +40,6 @@ void MainWindow::createMenus()
     m_menus = MenuBuild();
 
     loadIconSheets();
-    const QString path = menuTablePath(m_languageCode);
     const auto icon = [this](const QString &sheet, int index) { return menuIcon(sheet, index); };
     if (!MenuBuilder::buildFromFile(bar, path, icon, &m_menus))
         return;
@@ -52,6 +56,7 @@ void MainWindow::createMenus()
     wireDocumentMenus();
     wireListMenus();
     wireFormMenus();
+    wireMenuRefreshHandlers();
     collectShortcutActions();
     applyShortcutSettings();
 }

@@ -262,11 +262,8 @@ void MainWindow::installViewHooks()
         return main ? &main->options() : nullptr;
     });
     for (const auto &[name, position] : {std::pair{"VI_NPTAB_BOT", 0}, {"VI_NPTAB_TOP", 1}, {"VI_NPTAB_SIDE", 2}}) {
-        registerCommandRow(commandIdByName(QString::fromLatin1(name)), [this, position = position] {
-            if (QMdiSubWindow *sub = m_mdiArea->activeSubWindow())
-                if (auto *fileWindow = qobject_cast<LarkFileWindow *>(sub->widget()))
-                    fileWindow->setNotepadPosition(position);
-        });
+        registerCommandRow(commandIdByName(QString::fromLatin1(name)),
+                           [this, position = position] { setNotepadTabPosition(position); });
     }
     LarkViewPanel::setCalendarSetup([](LarkCalendarView &view) {
         // The panel lies in a document window of some main window by now.

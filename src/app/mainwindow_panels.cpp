@@ -13,21 +13,14 @@
 
 namespace {
 
-// The views keep no read-only flag of their own yet; the flag lives on the view
-// object, and on the file window while it shows no view.
+// A file window that shows no view yet keeps the read-only choice made on opening
+// until its first view takes it.
 const char *const kReadOnlyProperty = "larkReadOnly";
 
 LarkGridCore *currentViewOf(const LarkFileWindow *window)
 {
     LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
     return panel ? panel->currentView() : nullptr;
-}
-
-QObject *readOnlyHolder(const LarkFileWindow *window)
-{
-    if (LarkGridCore *view = currentViewOf(window))
-        return view;
-    return const_cast<LarkFileWindow *>(window);
 }
 
 } // namespace
@@ -40,7 +33,9 @@ QString MainWindow::currentNotepadNameOf(const LarkFileWindow *window)
 
 bool MainWindow::isCurrentViewReadOnly(const LarkFileWindow *window)
 {
-    return window && readOnlyHolder(window)->property(kReadOnlyProperty).toBool();
+    if (const LarkGridCore *view = currentViewOf(window))
+        return view->isReadOnly();
+    return window && window->property(kReadOnlyProperty).toBool();
 }
 
 LarkGid MainWindow::currentItemOf(const LarkFileWindow *window)
@@ -53,10 +48,12 @@ void MainWindow::applyReadOnlyOnOpen(LarkFileWindow *window, bool readOnly)
 {
     if (!window)
         return;
-    QObject *holder = readOnlyHolder(window);
-    holder->setProperty(kReadOnlyProperty, readOnly);
-    if (LarkGridCore *view = currentViewOf(window))
+    if (LarkGridCore *view = currentViewOf(window)) {
+        view->setReadOnly(readOnly);
         view->update();
+    } else {
+        window->setProperty(kReadOnlyProperty, readOnly);
+    }
     if (QAction *action = commandAction(commandIdByName(QStringLiteral("VI_READONLY"))))
         action->setChecked(readOnly);
 }

@@ -78,7 +78,7 @@ void MainWindow::buildToolbar()
     updateToolbarButtonStates();
 
     connect(m_toolbar, &LarkToolbar::buttonClicked, this, &MainWindow::onToolbarButtonClicked);
-    connect(m_toolbar, &LarkToolbar::navigatorButtonClicked, this, &MainWindow::onFolderMenuShortcut);
+    connect(m_toolbar, &LarkToolbar::navigatorButtonClicked, this, &MainWindow::onNavigatorButtonClicked);
     connect(m_toolbar, &LarkToolbar::buttonDropped, this, &MainWindow::onToolbarButtonDropped);
     connect(m_toolbar, &LarkToolbar::buttonRemoved, this, &MainWindow::onToolbarButtonRemoved);
 }

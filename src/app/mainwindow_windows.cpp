@@ -113,8 +113,10 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &LarkFileWindow::statusMessage, this, &MainWindow::showStatusMessage);
-    connect(window, &LarkFileWindow::activeViewChanged, this, &MainWindow::updateSideViewMenus);
     wireNotepadRequests(window);
+    // Until its first activation binds it, a notepad switch still shows or hides the
+    // Calendar and Phone menus.
+    connect(window, &LarkFileWindow::activeViewChanged, this, &MainWindow::updateCalendarPhoneMenus);
     // No native window of its own: only the Windows taskbar would use one.
     sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
@@ -301,25 +303,6 @@ void MainWindow::updateSubWindowTitle(QMdiSubWindow *sub)
     sub->setWindowTitle(title);
     if (window)
         window->setWindowTitle(title);
-}
-
-void MainWindow::onSubWindowActivated(QMdiSubWindow *sub)
-{
-    updateTitle();
-    activateTaskbarTab(sub);
-    updateDocumentActions();
-    updateSideViewMenus();
-}
-
-void MainWindow::updateSideViewMenus()
-{
-    const LarkFileWindow *window = activeFileWindow();
-    const LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
-    const int mode = panel ? panel->panelMode() : -1;
-    if (QMenu *calendar = m_menus.menu(QStringLiteral("Calendar")))
-        calendar->menuAction()->setVisible(mode == PanelCalendar);
-    if (QMenu *phone = m_menus.menu(QStringLiteral("Phone")))
-        phone->menuAction()->setVisible(mode == PanelPhonebook);
 }
 
 void MainWindow::wireDocumentMenus()

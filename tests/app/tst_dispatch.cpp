@@ -2,6 +2,10 @@
 #include "app/mainwindow.h"
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
+#include "views/panel/larkviewpanel.h"
 #include "views/window/larkstatusbar.h"
 
 #include <QAction>
@@ -15,6 +19,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -58,6 +63,30 @@ void openDocumentWindow(MainWindow &w)
     sub->show();
     w.mdiArea()->setActiveSubWindow(sub);
     w.updateDocumentActions();
+}
+
+// A real document whose notepad view has a current item, as the Edit menu wants
+// for Cut, Copy and Paste.
+void openDocumentWithCurrentItem(MainWindow &w, const QTemporaryDir &dir)
+{
+    constexpr LarkGid checkFolder = 34;
+    const QString path = dir.filePath(QStringLiteral("dispatch.lkb"));
+    LarkGid item = 0;
+    {
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+        item = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("an item"));
+        QVERIFY(item && document.setCheckMark(item, checkFolder, true));
+    }
+    w.openFile(path);
+    LarkFileWindow *file = w.activeFileWindow();
+    QVERIFY(file);
+    file->addNotepad(QStringLiteral("Plain"), checkFolder, QColor(Qt::yellow), -1);
+    QCoreApplication::processEvents();
+    LarkGridCore *view = file->currentViewPanel()->currentView();
+    view->refresh();
+    view->setCurrentItem(item);
+    QCOMPARE(view->currentItem(), item);
 }
 
 bool messageTimerRunsFor(MainWindow &w, int ms)
@@ -124,7 +153,8 @@ void TestDispatch::copyReachesTheDispatcherOnceFromEveryRoute()
     w.registerCommandRow(kCopy, [&copies] { ++copies; });
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    openDocumentWindow(w);
+    QTemporaryDir dir;
+    openDocumentWithCurrentItem(w, dir);
 
     QMenu *edit = w.menuByPath(QStringLiteral("Edit"));
     QMenu *extendCopy = w.menuByPath(QStringLiteral("Edit/ExtendCopy"));

@@ -82,8 +82,10 @@ public:
     void setCollapsedFolders(const QSet<LarkGid> &folders);
     const QSet<LarkGid> &collapsedFolders() const { return m_collapsedFolders; }
     void setHoistedItems(const QSet<LarkGid> &items, bool active);
+    bool hoistActive() const { return m_hoistActive; }
     void setHideBlankItems(bool on);
     void setItemFullText(LarkGid gid, bool full);
+    bool isItemFullText(LarkGid gid) const { return m_fullTextItems.contains(gid); }
 
     // ---- overrides of the grid's settings ------------------------------------------
     void setSortColumn(LarkGid folder, int mode) override;

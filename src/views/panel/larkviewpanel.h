@@ -211,10 +211,47 @@ public:
     void toggleRightNotesPanel();
     bool isRightNotesPanelVisible() const;
     LarkNotesView *rightNotesView() const { return m_rightNotesView; }
-    QSplitter *ensureRightPanelSplitter();
     // The phone book the panel shows in mode 2, null until first shown.
     PhonebookPanel *phonebookPanel() const { return m_phonebookPanel; }
     void showPhonebookPanel();
+    // ---- side views and the status hint (larkviewpanel_sideviews.cpp) ---------------
+    // Notepads shown as extra views beside the main one, oldest first, with the
+    // index of each among the open notepads.
+    const QList<int> &addedNotepadIndexes() const { return m_addedNotepadIndexes; }
+    LarkOutlineView *addedNotepadView(int k) const;
+    void addRightNotepadPanel(int notepadIndex);
+    void removeLastNotepadView();
+    // The right-side calendar, phone book and notes panels: null until first shown.
+    QWidget *rightCalendarPanel() const { return m_rightCalendarPanel; }
+    QWidget *rightPhonebookPanel() const { return m_rightPhonebookPanel; }
+    QWidget *rightNotesPanel() const { return m_rightNotesPanel; }
+    LarkCalendarView *rightCalendarView() const;
+    bool isRightCalendarShown() const;
+    bool isRightPhonebookShown() const;
+    bool isRightNotesShown() const;
+    void addRightCalendarPanel();
+    void addRightPhonePanel();
+    void addRightNotesPanel();
+    void closeRightCalendarPanel();
+    void closeRightPhonebookPanel();
+    void closeRightNotepadPanel();
+    // What a notes panel shows; the program installs its notes view. Without one the
+    // panel is an empty pane.
+    using NotesViewFactory = std::function<QWidget *(LarkViewPanel &, QWidget *parent)>;
+    static void setNotesViewFactory(NotesViewFactory factory);
+    // The calendar beside a phone book (mode 2) or the phone book beside a calendar
+    // (mode 1), made on first use; outside its mode a call only records nothing.
+    void setCalendarPhonebookPaired(bool on);
+    void setPhonebookCalendarPaired(bool on);
+    bool isPairedPanelVisible() const;
+    // Added notepad views plus each right-side panel shown.
+    int visiblePaneCount() const;
+    // The last hint sent; updateStatusHint recomputes it from the current view.
+    const QString &statusHint() const { return m_statusHint; }
+    void setStatusHint(const QString &text);
+    void updateStatusHint();
+    // The folder panel's menu at a screen position; nothing without a menu.
+    void execFolderMenu(QPoint globalPos);
 
 signals:
     void folderPanelClosed();
@@ -295,9 +332,21 @@ private:
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
-    // the side panels on the right
-    QSplitter *m_rightPanelSplitter = nullptr;
-    QWidget *m_rightNotesPanel = nullptr;
-    LarkNotesView *m_rightNotesView = nullptr;
+    // the notes view of the right-side notes pane
+    QPointer<LarkNotesView> m_rightNotesView;
     PhonebookPanel *m_phonebookPanel = nullptr;
+
+    // side views and the status hint
+    QWidget *makeSidePane(const QString &name);
+    void relayoutSideViews();
+    void setPairedView(int mode, bool on);
+    QList<QPointer<LarkOutlineView>> m_addedNotepadViews;
+    QList<int> m_addedNotepadIndexes;
+    QPointer<QWidget> m_rightCalendarPanel;
+    QPointer<QWidget> m_rightCalendarView; // a LarkCalendarView
+    QPointer<QWidget> m_rightPhonebookPanel;
+    QPointer<QWidget> m_rightNotesPanel;
+    QPointer<QWidget> m_pairedPanel;
+    int m_pairedMode = -1; // the panel mode the paired view was made for
+    QString m_statusHint;
 };
