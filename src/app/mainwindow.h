@@ -205,6 +205,13 @@ public:
     // Chooses and stores the date-stamp format.
     void onDateStampFormat();
 
+    // ---- editing commands (mainwindow_edit.cpp) --------------------------------------
+    // Edit > Undo: an open cell edit with changes is only cancelled; otherwise the
+    // document's last edit is undone (a second Undo redoes it).
+    void onUndo();
+    // Types the current date and time into the open cell editor.
+    void onInsertDateStamp();
+
     // Help commands.
     void onAbout();
     void onOpenLogsFolder();
@@ -350,6 +357,7 @@ private:
     MenuBuild m_menus;
 
     void registerBuiltInCommandRows();
+    void registerEditCommandRows();
     void registerShortcutCommandRows();
     void collectShortcutActions();
     void keepWindowShortcuts();

@@ -58,6 +58,7 @@ struct PanelEditContext
 // holds no items: its views keep gids and read the document's model, and the
 // panel refreshes them when the document reports a change.
 class LarkCalendarView;
+class LarkCellEditor;
 
 class LarkViewPanel : public QWidget
 {
@@ -201,6 +202,24 @@ public:
     // The item whose editor was open when a wheel scroll of the main view began.
     LarkGid wheelEditItem() const { return m_wheelEditItem; }
 
+    // ---- editing in place --------------------------------------------------------------
+    // The panel's one cell editor, moved to whichever view is being edited.
+    LarkCellEditor *cellEditor() const { return m_cellEditor; }
+    // Selecting one item of the view opens the editor on it (wired once per view).
+    void wireAutoOpenSelection(LarkOutlineView *view, bool updatesStatusHint);
+    // Opens the editor on the item's text in the view (null: the current view),
+    // committing an edit open elsewhere first.
+    void openEditorOnItem(LarkGid gid, LarkGridCore *view);
+    // The editor on a folder column of an item; only text folders have one yet.
+    void openColumnEditor(LarkGid gid, int column, LarkOutlineView *view);
+    // The editor's Up (-1) and Down (+1): commit and open on the next item row.
+    void moveEditorToAdjacentRow(int direction);
+    // Whether the last commit wrote something.
+    bool commitSaved() const { return m_commitSaved; }
+    // Blank items the panel made that have no content yet; one left empty goes.
+    QSet<LarkGid> &pendingBlankItems() { return m_pendingBlankItems; }
+    QSet<LarkGid> &abandonableAppointments() { return m_abandonableAppointments; }
+
 signals:
     void folderPanelClosed();
     void toggleToolbarRequested();
@@ -229,6 +248,8 @@ signals:
 public slots:
     void onDocumentDataChanged();
     void onSplitterMoved();
+    void onEditCommitted(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
+    void discardAbandonedCalendarAppointment(LarkGid gid);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -280,4 +301,21 @@ private:
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
+
+    // ---- editing in place --------------------------------------------------------------
+    void wireCellEditor();
+    void onSelectionInView(LarkOutlineView *view, bool updatesStatusHint, LarkGid gid);
+    void onEditCancelled();
+    void commitFolderValue(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
+    bool commitItemText(LarkGid itemGid, const QVariant &value);
+    void finishCommit(LarkGid itemGid, bool folderValue);
+    void discardEmptyNewItem(LarkGid itemGid);
+    void removeEmptyItem(LarkGid itemGid);
+    LarkGridCore *editorView() const;
+    LarkCellEditor *m_cellEditor = nullptr;
+    bool m_commitSaved = false;
+    bool m_reopenPending = false;
+    bool m_selectionGuard = false;
+    QSet<LarkGid> m_pendingBlankItems;
+    QSet<LarkGid> m_abandonableAppointments;
 };
