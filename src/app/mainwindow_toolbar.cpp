@@ -3,6 +3,7 @@
 #include "commands/commandtable.h"
 #include "commands/dialogtoolbar.h"
 #include "commands/larktoolbar.h"
+#include "views/filewindow/larkfilewindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -86,8 +87,12 @@ void MainWindow::onToolbarButtonClicked(const QString &name)
 {
     if (name == kViewAll) {
         // The active file window shows its "Notebook" notepad; nothing when none is active.
-        if (m_mdiArea->activeSubWindow())
-            Q_EMIT notepadRequested(QStringLiteral("Notebook"));
+        if (!m_mdiArea->activeSubWindow())
+            return;
+        const QString notebook = QStringLiteral("Notebook");
+        if (LarkFileWindow *window = activeFileWindow())
+            window->selectNotepadByName(notebook);
+        Q_EMIT notepadRequested(notebook);
         return;
     }
     if (const CommandId id = commandIdByName(name); id > 0)

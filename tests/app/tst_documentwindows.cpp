@@ -134,6 +134,7 @@ private slots:
     void mailUrlOfItem();
     void emailCommand();
     void calendarMenuFollowsTheCalendarNotepad();
+    void allButtonShowsTheNotebook();
 
 private:
     // The user types path into the next file dialog, ticks its check box or picks a
@@ -731,6 +732,35 @@ void TestDocumentWindows::calendarMenuFollowsTheCalendarNotepad()
     QVERIFY(file->currentViewPanel()->calendarView());
     file->setCurrentNotepadIndex(other);
     QVERIFY(!calendarMenu->isVisible());
+}
+
+void TestDocumentWindows::allButtonShowsTheNotebook()
+{
+    MainWindow window;
+    const QString path = makeDocument(QStringLiteral("all.lkb"), QStringLiteral("en"));
+    QVERIFY(!path.isEmpty());
+    {
+        LarkDocument document;
+        QVERIFY(document.open(path));
+        QList<LarkNotepad> notepads = document.loadNotepads();
+        LarkNotepad notebook;
+        notebook.name = QStringLiteral("Notebook");
+        for (const LarkNotepad &notepad : std::as_const(notepads))
+            notebook.id = std::max(notebook.id, notepad.id + 1);
+        notepads.append(notebook);
+        QVERIFY(document.saveNotepads(notepads));
+    }
+    window.openFile(path);
+    LarkFileWindow *file = window.activeFileWindow();
+    QVERIFY(file);
+    int notebook = -1;
+    for (int i = 0; i < file->openNotepads().size(); ++i)
+        if (file->openNotepads().at(i).isNamed(u"Notebook"))
+            notebook = i;
+    QVERIFY(notebook >= 0);
+    file->setCurrentNotepadIndex(notebook == 0 ? 1 : 0);
+    window.onToolbarButtonClicked(QStringLiteral("VIEW_ALL"));
+    QCOMPARE(file->currentNotepadIndex(), notebook);
 }
 
 QTEST_MAIN(TestDocumentWindows)
