@@ -24,6 +24,7 @@
 #include <QPainter>
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -207,10 +208,10 @@ public:
     }
 };
 
-// The first item row at or after a row.
-LarkGid itemAtOrAfter(const LarkOutlineView *view, int row)
+// The first item row from a row on, walking down (step 1) or up (-1).
+LarkGid itemAtOrAfter(const LarkOutlineView *view, int row, int step = 1)
 {
-    for (; row < view->rowCount(); ++row)
+    for (; row >= 0 && row < view->rowCount(); row += step)
         if (!isSentinelRowId(view->rowId(row)) && view->model()->item(view->rowId(row)))
             return view->rowId(row);
     return 0;
@@ -311,6 +312,90 @@ void BM_OpenEditorByClick(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_OpenEditorByClick)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// ---- typing an outline ------------------------------------------------------------------
+
+int countStatement(unsigned, void *counter, void *, void *)
+{
+    ++*static_cast<int *>(counter);
+    return 0;
+}
+
+// The last item row of the view.
+LarkGid lastItem(const LarkOutlineView *view)
+{
+    return itemAtOrAfter(view, view->rowCount() - 1, -1);
+}
+
+// Enter on the last item: the commit, the insert after it, the refresh and
+// the editor open on the new row.
+void BM_EnterInsertsAndOpens(benchmark::State &state)
+{
+    auto panel = shownNotebook();
+    LarkOutlineView *view = panel->mainView();
+    LarkCellEditor *editor = panel->cellEditor();
+    LarkDocument &doc = document();
+    view->setCurrentItem(lastItem(view));
+    QCoreApplication::processEvents();
+    int statements = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (!editor->isEditing()) {
+            state.SkipWithError("the editor is not open");
+            break;
+        }
+        const LarkGid before = editor->editedItem();
+        sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        statements = 0;
+        const auto start = Clock::now();
+        sendKey(editor->richTextEditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ms.push_back(msSince(start));
+        sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
+        if (editor->editedItem() == before) {
+            state.SkipWithError("Enter made no new item");
+            break;
+        }
+    }
+    state.counters["sql_statements"] = statements;
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_EnterInsertsAndOpens)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Tab, then Shift+Tab, on a leaf below its sibling, with the editor reopening.
+void BM_IndentAndOutdent(benchmark::State &state)
+{
+    auto panel = shownNotebook();
+    LarkOutlineView *view = panel->mainView();
+    LarkCellEditor *editor = panel->cellEditor();
+    LarkDocument &doc = document();
+    view->setCurrentItem(lastItem(view));
+    QCoreApplication::processEvents();
+    int statements = 0;
+    int perIndent = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+            if (!editor->isEditing()) {
+                state.SkipWithError("the editor is not open");
+                break;
+            }
+            sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+            statements = 0;
+            const auto start = Clock::now();
+            sendKey(editor->richTextEditor(), key);
+            QCoreApplication::processEvents();
+            ms.push_back(msSince(start));
+            sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
+            if (key == Qt::Key_Tab)
+                perIndent = statements;
+        }
+    }
+    state.counters["sql_statements_indent"] = perIndent;
+    state.counters["sql_statements_outdent"] = statements;
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_IndentAndOutdent)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

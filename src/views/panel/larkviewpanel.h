@@ -220,6 +220,16 @@ public:
     QSet<LarkGid> &pendingBlankItems() { return m_pendingBlankItems; }
     QSet<LarkGid> &abandonableAppointments() { return m_abandonableAppointments; }
 
+    // ---- typing an outline ---------------------------------------------------------------
+    // The view's insert, indent and outdent requests (wired once per view).
+    void wireOutlineEditRequests(LarkOutlineView *view);
+    // A new empty item after `after`, as the first child of `parent` or before
+    // `before` (the first non-zero of parent, before, after; none: at the end),
+    // in the view's folder; one undoable edit. 0 when it was refused.
+    LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before);
+    // Makes the item current and opens the editor on it one event-loop turn later.
+    void queueOpenEditor(LarkGid gid, LarkOutlineView *view);
+
 signals:
     void folderPanelClosed();
     void toggleToolbarRequested();
@@ -318,4 +328,14 @@ private:
     bool m_selectionGuard = false;
     QSet<LarkGid> m_pendingBlankItems;
     QSet<LarkGid> m_abandonableAppointments;
+
+    // ---- typing an outline ---------------------------------------------------------------
+    void onInsertSiblingIn(LarkOutlineView *view, LarkGid after);
+    void onInsertChildIn(LarkOutlineView *view, LarkGid parent);
+    void onInsertFirstIn(LarkOutlineView *view);
+    void relevel(LarkOutlineView *view, LarkGid anchor, bool indent);
+    void refreshAfterStructureEdit(LarkOutlineView *view);
+    LarkGid m_pendingEditorItem = 0;
+    QPointer<LarkOutlineView> m_pendingEditorView;
+    bool m_editorOpenQueued = false;
 };

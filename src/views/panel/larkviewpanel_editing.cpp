@@ -118,6 +118,7 @@ void LarkViewPanel::wireCellEditor()
             openColumnEditor(gid, column, m_mainView);
     });
     wireAutoOpenSelection(m_mainView, true);
+    wireOutlineEditRequests(m_mainView);
 }
 
 LarkGridCore *LarkViewPanel::editorView() const
