@@ -13,6 +13,7 @@
 #include "views/window/larkstatusbar.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,6 +93,15 @@ private slots:
         undo->trigger();
         QCOMPARE(status(), QStringLiteral("Nothing to undo"));
         QCOMPARE(doc->model.item(alpha)->text, QStringLiteral("Alpha edited"));
+
+        // Ctrl+Q types the date stamp into the open edit, which stays open.
+        openOnAlpha();
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QTest::keyClick(editor->richTextEditor(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(editor->isEditing());
+        QVERIFY2(editor->currentValue().toString().startsWith(QStringLiteral("Alpha edited") + today),
+                 qPrintable(editor->currentValue().toString()));
+        editor->cancelEdit();
     }
 };
 
