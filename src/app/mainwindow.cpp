@@ -90,6 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerBackupCommandRows();
     registerBindingCommandRows();
     registerColumnCommandRows();
+    registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     createMenus();

@@ -29,11 +29,8 @@ class LarkStatusBar;
 class LarkFormView;
 class LarkToolbar;
 class LarkViewPanel;
-<<<<<<< HEAD
 struct NaturalDateResult;
-=======
 struct LarkFolder;
->>>>>>> w3-window
 class QDockWidget;
 class QFrame;
 class QMdiArea;
@@ -225,6 +222,13 @@ public:
     // Chooses and stores the date-stamp format.
     void onDateStampFormat();
 
+    // ---- editing commands (mainwindow_edit.cpp) --------------------------------------
+    // Edit > Undo: an open cell edit with changes is only cancelled; otherwise the
+    // document's last edit is undone (a second Undo redoes it).
+    void onUndo();
+    // Types the current date and time into the open cell editor.
+    void onInsertDateStamp();
+
     // Help commands.
     void onAbout();
     void onOpenLogsFolder();
@@ -360,7 +364,6 @@ private:
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
 
-<<<<<<< HEAD
     // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
 public:
     // View > Notepads > New, Manage and Copy, and View > Choose Notepad Folders, on the
@@ -427,7 +430,6 @@ private:
     void runManageFilesDialog();
     // ---- end of backups
 
-=======
     // ---- The window follows the active document: binding (mainwindow_binding.cpp),
     // the side views (mainwindow_sideviews.cpp), the view toggles
     // (mainwindow_viewtoggles.cpp), the menu states (mainwindow_menurefresh.cpp) and
@@ -524,7 +526,6 @@ private:
     int m_columnMenuColumn = -1;
     QString m_columnFormatTitle;
     // ---- end of the window following the active document
->>>>>>> w3-window
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
 public:
@@ -570,6 +571,7 @@ private:
     MenuBuild m_menus;
 
     void registerBuiltInCommandRows();
+    void registerEditCommandRows();
     void registerShortcutCommandRows();
     // the item form and the notes pane
     void registerFormCommandRows();

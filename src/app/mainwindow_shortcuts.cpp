@@ -3,8 +3,15 @@
 #include "commands/dialogcustomizemenu.h"
 #include "commands/dialogdateformat.h"
 #include "commands/dialogshortcutsearch.h"
+#include "commands/datestamp.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/panel/larkviewpanel.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QPointer>
 #include <QMenuBar>
 #include <QSettings>
 
@@ -177,11 +184,23 @@ void MainWindow::onKeyboardShortcuts()
 
 void MainWindow::onDateStampFormat()
 {
+    // The stamp is of the moment the user asked for it, not of the OK.
+    const QDateTime moment = QDateTime::currentDateTime();
+    LarkViewPanel *panel = activeFileWindow() ? activeFileWindow()->currentViewPanel() : nullptr;
+    QPointer<LarkCellEditor> editor = panel ? panel->cellEditor() : nullptr;
+    const bool editing = editor && editor->isEditing() && editor->richTextEditor();
     DialogDateFormat dialog(m_options.dateStampFormat, this);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool stillEditing = editing && editor && editor->isEditing() && editor->richTextEditor();
+    if (!accepted) {
+        if (stillEditing)
+            editor->richTextEditor()->setFocus(Qt::OtherFocusReason);
         return;
+    }
     m_options.dateStampFormat = dialog.format();
-    // Nothing is typed anywhere: the stamp goes only into an item being edited, and
-    // no item is edited in place yet.
     saveOptions();
+    if (stillEditing) {
+        insertDateStampText(editor->richTextEditor(), dateStampText(moment, m_options.dateStampFormat));
+        editor->richTextEditor()->setFocus(Qt::OtherFocusReason);
+    }
 }

@@ -301,7 +301,8 @@ public:
     // empty value. Leaves the undo snapshot alone; no signal.
     bool addTopLevelItemToFolder(LarkGid item, LarkGid folder);
     // Writes an edited item's text, runs and images; non-blank text clears
-    // the item's skip-label mark. Undoable; no signal.
+    // the item's skip-label mark, and the folder rules are applied to the new
+    // text in the same transaction. Undoable; no signal.
     bool saveItemContent(LarkGid item, const QString &text, const QList<FormatRun> &runs,
                          const QList<Attachment> &attachments);
     // Sets the value in the model and writes it; false when the write failed.

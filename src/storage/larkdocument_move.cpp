@@ -186,6 +186,8 @@ bool LarkDocument::saveItemContent(LarkGid item, const QString &text, const QLis
             || !saveFormatRuns(item, runs) || !saveAttachments(item, attachments))
             return false;
         *model.mutableItem(item) = edited;
-        return true;
+        // The folder rules see the new text; what they assign is written in
+        // this transaction, so it is undone with the edit.
+        return writeAutoAssignedValues(item, model.applyAutoAssignRules(item));
     });
 }

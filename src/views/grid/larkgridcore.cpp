@@ -89,6 +89,7 @@ void LarkGridCore::onScrollValueChanged(int value)
     m_firstVisibleRow = value;
     m_topRowPixelOffset = 0;
     update();
+    emit viewScrolled();
 }
 
 // ---- model and rows -------------------------------------------------------------
@@ -555,6 +556,7 @@ void LarkGridCore::setSearchHighlight(LarkGid matchGid, const QRegularExpression
     m_searchMatchGid = matchGid;
     m_searchPattern = pattern;
     update();
+    emit searchHighlightChanged();
 }
 
 void LarkGridCore::clearSearchHighlight()
@@ -563,6 +565,7 @@ void LarkGridCore::clearSearchHighlight()
     m_searchMatchGid = 0;
     m_searchPattern = QRegularExpression();
     update();
+    emit searchHighlightChanged();
 }
 
 // ---- colours ----------------------------------------------------------------------

@@ -266,6 +266,19 @@ public:
     void resetSelection();
     void currentFromSelection(int column) { syncCurrentToSelection(column); }
 
+    // ---- the cell editor over the grid ---------------------------------------------
+    // A view accepts the cell editor while it is editable and not read-only.
+    void setEditable(bool on) { m_editable = on; }
+    bool isEditable() const { return m_editable; }
+    bool acceptsCellEditor() const { return m_editable && !m_readOnly; }
+    // After a commit the editor reopens on the current item while this is on.
+    void setKeepEditing(bool on) { m_keepEditing = on; }
+    bool keepEditing() const { return m_keepEditing; }
+    bool isSearchHighlightOn() const { return m_searchHighlightOn; }
+    const QRegularExpression &searchHighlightPattern() const { return m_searchPattern; }
+    // The one item the highlight is limited to, 0 for all.
+    LarkGid searchHighlightItem() const { return m_searchMatchGid; }
+
 signals:
     void itemSelected(LarkGid gid);
     void itemDoubleClicked(LarkGid gid, int column);
@@ -289,6 +302,10 @@ signals:
     void notepadHiliteToggled(bool on);
     void addButtonClicked();
     void searchComboReturnPressed();
+    // The rows moved under a fixed viewport, or the search marks changed: an
+    // editor lying over a cell follows.
+    void viewScrolled();
+    void searchHighlightChanged();
 
 protected:
     // ---- what the subclass decides ---------------------------------------------------
@@ -488,6 +505,8 @@ private:
     bool m_stickySelect = false;
     bool m_clickBelowRowsInserts = false;
     bool m_editOnClick = false;
+    bool m_editable = true;
+    bool m_keepEditing = true;
     bool m_textSelecting = false;
     bool m_suppressPressSelection = false;
     bool m_collapseOnRelease = false;

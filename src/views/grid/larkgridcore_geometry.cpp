@@ -720,6 +720,7 @@ void LarkGridCore::scrollByPixels(int delta)
     }
     m_topRowPixelOffset = o;
     update();
+    emit viewScrolled();
 }
 
 void LarkGridCore::scrollRowToBottom(int row)

@@ -118,8 +118,15 @@ void LarkOutlineView::setItemFullText(LarkGid gid, bool full)
         m_fullTextItems.insert(gid);
     else
         m_fullTextItems.remove(gid);
-    rebuildRowLabels();
-    requestRelayout();
+    // Only the item's own row changes, unless blank rows are hidden, where
+    // the flag decides whether the row is shown at all.
+    if (m_hideBlankItems) {
+        rebuildRowLabels();
+        requestRelayout();
+        return;
+    }
+    invalidateItemRow(gid);
+    update();
 }
 
 void LarkOutlineView::setSortColumn(LarkGid folder, int mode)
@@ -148,8 +155,8 @@ void LarkOutlineView::setEditingItem(LarkGid gid)
 {
     if (gid == m_editingItem)
         return;
+    // The numbering does not depend on which item is edited.
     m_editingItem = gid;
-    rebuildRowLabels();
     update();
 }
 

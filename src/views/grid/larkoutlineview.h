@@ -241,6 +241,9 @@ public:
     LarkGid savedEditorItem() const { return m_savedEditorItem; }
     int takeEditorClickPosition();
     int takeEditorOpenHint();
+    // +1: the editor that opens next puts the cursor at the end (arriving from
+    // below), -1 at the start.
+    void setEditorOpenHint(int hint) { m_editorOpenHint = hint; }
 
 signals:
     void requestInsertSibling(LarkGid afterGid);

@@ -74,6 +74,7 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : QWidget(
     };
 
     wireMainView();
+    wireCellEditor();
     connect(m_mainSplitter, &QSplitter::splitterMoved, this, &LarkViewPanel::onSplitterMoved);
     attachDocument();
 }

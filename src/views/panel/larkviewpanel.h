@@ -60,6 +60,7 @@ struct PanelEditContext
 // holds no items: its views keep gids and read the document's model, and the
 // panel refreshes them when the document reports a change.
 class LarkCalendarView;
+class LarkCellEditor;
 
 class LarkViewPanel : public QWidget
 {
@@ -252,6 +253,33 @@ public:
     void updateStatusHint();
     // The folder panel's menu at a screen position; nothing without a menu.
     void execFolderMenu(QPoint globalPos);
+    // ---- editing in place --------------------------------------------------------------
+    // The panel's one cell editor, moved to whichever view is being edited.
+    LarkCellEditor *cellEditor() const { return m_cellEditor; }
+    // Selecting one item of the view opens the editor on it (wired once per view).
+    void wireAutoOpenSelection(LarkOutlineView *view, bool updatesStatusHint);
+    // Opens the editor on the item's text in the view (null: the current view),
+    // committing an edit open elsewhere first.
+    void openEditorOnItem(LarkGid gid, LarkGridCore *view);
+    // The editor on a folder column of an item; only text folders have one yet.
+    void openColumnEditor(LarkGid gid, int column, LarkOutlineView *view);
+    // The editor's Up (-1) and Down (+1): commit and open on the next item row.
+    void moveEditorToAdjacentRow(int direction);
+    // Whether the last commit wrote something.
+    bool commitSaved() const { return m_commitSaved; }
+    // Blank items the panel made that have no content yet; one left empty goes.
+    QSet<LarkGid> &pendingBlankItems() { return m_pendingBlankItems; }
+    QSet<LarkGid> &abandonableAppointments() { return m_abandonableAppointments; }
+
+    // ---- typing an outline ---------------------------------------------------------------
+    // The view's insert, indent and outdent requests (wired once per view).
+    void wireOutlineEditRequests(LarkOutlineView *view);
+    // A new empty item after `after`, as the first child of `parent` or before
+    // `before` (the first non-zero of parent, before, after; none: at the end),
+    // in the view's folder; one undoable edit. 0 when it was refused.
+    LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before);
+    // Makes the item current and opens the editor on it one event-loop turn later.
+    void queueOpenEditor(LarkGid gid, LarkOutlineView *view);
 
 signals:
     void folderPanelClosed();
@@ -281,6 +309,8 @@ signals:
 public slots:
     void onDocumentDataChanged();
     void onSplitterMoved();
+    void onEditCommitted(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
+    void discardAbandonedCalendarAppointment(LarkGid gid);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -349,4 +379,31 @@ private:
     QPointer<QWidget> m_pairedPanel;
     int m_pairedMode = -1; // the panel mode the paired view was made for
     QString m_statusHint;
+
+    // ---- editing in place --------------------------------------------------------------
+    void wireCellEditor();
+    void onSelectionInView(LarkOutlineView *view, bool updatesStatusHint, LarkGid gid);
+    void onEditCancelled();
+    void commitFolderValue(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
+    bool commitItemText(LarkGid itemGid, const QVariant &value);
+    void finishCommit(LarkGid itemGid, bool folderValue);
+    void discardEmptyNewItem(LarkGid itemGid);
+    void removeEmptyItem(LarkGid itemGid);
+    LarkGridCore *editorView() const;
+    LarkCellEditor *m_cellEditor = nullptr;
+    bool m_commitSaved = false;
+    bool m_reopenPending = false;
+    bool m_selectionGuard = false;
+    QSet<LarkGid> m_pendingBlankItems;
+    QSet<LarkGid> m_abandonableAppointments;
+
+    // ---- typing an outline ---------------------------------------------------------------
+    void onInsertSiblingIn(LarkOutlineView *view, LarkGid after);
+    void onInsertChildIn(LarkOutlineView *view, LarkGid parent);
+    void onInsertFirstIn(LarkOutlineView *view);
+    void relevel(LarkOutlineView *view, LarkGid anchor, bool indent);
+    void refreshAfterStructureEdit(LarkOutlineView *view);
+    LarkGid m_pendingEditorItem = 0;
+    QPointer<LarkOutlineView> m_pendingEditorView;
+    bool m_editorOpenQueued = false;
 };

@@ -175,6 +175,9 @@ void LarkViewPanel::onDocumentDataChanged()
 void LarkViewPanel::runQueuedRefresh()
 {
     m_refreshQueued = false;
+    // A refresh since the announcement has shown everything already.
+    if (m_changesSinceRefresh == 0)
+        return;
     if (!isVisible()) {
         m_refreshPendingWhileHidden = true;
         return;

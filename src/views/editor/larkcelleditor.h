@@ -1,0 +1,150 @@
+#pragma once
+
+#include "model/attachment.h"
+#include "model/formatrun.h"
+#include "model/larkgid.h"
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+class LarkTextEditImpl;
+class QKeyEvent;
+class QLineEdit;
+class QMainWindow;
+class QPushButton;
+
+// What kind of value a cell edit edits. The codes are those of the folder types,
+// so a caller passes a folder's type, and 3 for an item's own text.
+using LarkEditorKind = quint8;
+
+// The one in-place editor of a view panel. It is a child of the grid whose cell
+// it edits, lies over that cell and follows it while the view scrolls or its
+// columns change. An edit ends by a commit (the value goes out through
+// editCommitted, and the panel writes it) or a cancel (nothing is written).
+// The editor never writes the document itself.
+class LarkCellEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LarkCellEditor(QWidget *parent = nullptr);
+    ~LarkCellEditor() override;
+
+    // Commits any open edit, then opens one on the cell (in the parent's coordinates).
+    void beginEdit(LarkGid itemGid, LarkGid folderGid, LarkEditorKind kind, const QVariant &value,
+                   const QRect &cellRect, const QList<QString> &popupChoices = {},
+                   const QList<std::pair<LarkGid, QString>> &relationChoices = {}, int relationType = 0);
+    void commit(bool force);
+    // A commit caused by a key or by the focus leaving: the panel neither drops an
+    // empty new item nor reopens the editor for it.
+    void commitFromKey();
+    void cancelEdit();
+    QVariant currentValue() const;
+    bool hasUndoableEdit() const;
+    void moveCursorToTextEdge(bool atEnd);
+    void setCursorPosition(int position);
+    void repositionToCell();
+    void onGridColumnsChanged();
+    void destroyEditors();
+
+    // The two cell geometries: the item text starts 4 pixels left of its cell and
+    // ends a pixel short; a folder value stays inside the grid lines.
+    static QRect editorGeometry(const QRect &cell, bool itemColumn);
+
+    // ---- rich text -------------------------------------------------------------------
+    void updateEditorHeight();
+    // A pasted or dropped image: a pending attachment with a new temporary id.
+    QString registerPastedImage(const QByteArray &data, int width, int height);
+    void applySearchHighlight();
+    void applyTextColor(const QColor &colour);
+    void applyFontFamily(const QString &family);
+    void applyFontSize(int size);
+    void applyCharacterFormat(bool bold, bool italic, quint8 underlineStyle, bool strikeOut, bool superscript,
+                              bool subscript);
+    void toggleFormatFlag(quint8 flag);
+    void insertLineBreak();
+
+    // ---- keys ------------------------------------------------------------------------
+    bool dispatchShortcut(QKeyEvent *event);
+    bool handleControlLetter(QKeyEvent *event);
+    bool forwardKeyToMainWindow(QKeyEvent *event);
+    bool forwardKeyToView(QKeyEvent *event, Qt::FocusReason reason);
+    bool dispatchCommandId(int id);
+    bool itemsSelectedWithoutTextSelection() const;
+
+    // How a command id reaches the program's main window. The application
+    // installs it once; without it no command is dispatched from the editor.
+    using CommandDispatch = std::function<bool(QMainWindow *window, int id)>;
+    static void setCommandDispatch(CommandDispatch dispatch);
+
+    // ---- state the panel and other code read ------------------------------------------
+    bool isEditing() const { return editing; }
+    LarkGid editedItem() const { return itemGid; }
+    LarkGid editedFolder() const { return folderGid; }
+    LarkEditorKind editedKind() const { return kind; }
+    LarkTextEditImpl *richTextEditor() const { return textEdit; }
+    bool isCommittingFromKey() const { return committingFromKey; }
+    const QList<FormatRun> &lastCommittedRuns() const { return committedRuns; }
+    const QList<Attachment> &attachments() const { return pendingAttachments; }
+    int lastTemporaryAttachmentId() const { return tempAttachmentId; }
+    int openingHeight() const { return initialHeight; }
+
+signals:
+    void editCommitted(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
+    void editCancelled();
+    void navigateUp();
+    void navigateDown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setupTextEditor(const QVariant &value, const QRect &cellRect);
+    void applyWrapRule();
+    void collectCommittedContent();
+    void saveCursorForView();
+    void mergeFormat(const class QTextCharFormat &format);
+    bool filterParentEvent(QEvent *event);
+    bool filterMouseEvent(QObject *watched, QEvent *event);
+    bool filterKeyPress(QKeyEvent *event);
+    bool enterKey();
+    bool shiftUpDownAcrossItems(QKeyEvent *event);
+    bool downKey(QKeyEvent *event);
+    void focusLeft();
+    void giveFocusBack();
+    QMainWindow *mainWindow() const;
+
+    QLineEdit *lineEdit = nullptr;
+    LarkTextEditImpl *textEdit = nullptr;
+    QPushButton *pickerButton = nullptr;
+    QWidget *dateEdit = nullptr;
+    QVariant pickedValue;
+    QVariant originalValue;
+    bool editing = false;
+    bool committing = false;
+    LarkGid itemGid = 0;
+    LarkGid folderGid = 0;
+    LarkEditorKind kind = 3;
+    QList<FormatRun> committedRuns;
+    QList<Attachment> pendingAttachments;
+    int tempAttachmentId = 0;
+    bool committingFromKey = false;
+    int initialHeight = 0;
+    int savedCursorPosition = -1;
+    LarkGid savedCursorItem = 0;
+    bool dragArmed = false;
+    bool dragStarted = false;
+    bool refocusPending = false;
+    bool resizingColumn = false;
+    QPoint pressPosInView;
+    QPoint pressPos;
+};

@@ -1,0 +1,3 @@
+#include "views/editor/larkspellhighlighter.h"
+
+LarkSpellHighlighter::LarkSpellHighlighter(QTextDocument *document) : QSyntaxHighlighter(document) {}

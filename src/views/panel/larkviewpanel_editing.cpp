@@ -1,0 +1,571 @@
+// Editing in place: selecting an item opens the panel's cell editor on it, the
+// editor's commits are written to the document, and Up and Down move the edit
+// from row to row.
+
+#include "views/panel/larkviewpanel.h"
+
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
+#include "views/grid/larkoutlineview.h"
+#include "widgets/dialogmessage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+// While one panel opens its editor, a nested request from any panel is
+// ignored: opening moves the selection, which asks to open again.
+bool g_openingEditor = false;
+
+const char *const kAutoOpenWired = "_lkAutoOpenSelectionWired";
+const char *const kSuppressNextAutoOpen = "_lkSuppressNextSelectionAutoOpen";
+const char *const kSelectionFromClick = "_lkSelectionFromGridClick";
+const char *const kSuppressCommitReopen = "_lkSuppressCommitAutoReopen";
+
+bool takeFlag(QObject *view, const char *name)
+{
+    const bool on = view->property(name).toBool();
+    if (on)
+        view->setProperty(name, false);
+    return on;
+}
+
+// An empty item gives the editor the room of a full item while it is edited.
+void showEmptyItemFull(LarkGridCore *view, LarkGid gid)
+{
+    auto *outline = qobject_cast<LarkOutlineView *>(view);
+    if (!outline || outline->outlineMode() != OutlineNotepad || !outline->model())
+        return;
+    const LarkNode *node = outline->model()->item(gid);
+    if (node && node->text.isEmpty() && node->attachments.isEmpty())
+        outline->setItemFullText(gid, true);
+}
+
+bool sameRuns(const QList<FormatRun> &a, const QList<FormatRun> &b)
+{
+    return a == b;
+}
+
+// Images compare by id, bytes and size; the mime type is always PNG here.
+bool sameImages(const QList<Attachment> &a, const QList<Attachment> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i).id != b.at(i).id || a.at(i).data != b.at(i).data || a.at(i).width != b.at(i).width
+            || a.at(i).height != b.at(i).height)
+            return false;
+    return true;
+}
+
+// An empty item that something holds on to: a folder, a value, a row of the
+// view or a folder's list. Such an item stays when its edit ends empty.
+bool isItemAnchored(const LarkDocument *document, const LarkGridCore *view, LarkGid gid, const LarkNode &item)
+{
+    if (!document || !view)
+        return false;
+    if (item.home_folder != 0 || !item.folderValues.isEmpty() || view->rowOf(gid) >= 0)
+        return true;
+    const LarkModel &model = document->model;
+    for (const QList<LarkGid> &list : model.folderItemLists)
+        if (list.contains(gid))
+            return true;
+    for (const QList<LarkGid> &list : model.tliLists)
+        if (list.contains(gid))
+            return true;
+    return false;
+}
+
+bool hasSubItem(const LarkModel &model, const LarkNode &item)
+{
+    const LarkNode *next = item.nex ? model.item(item.nex) : nullptr;
+    return next && next->par == item.gid;
+}
+
+} // namespace
+
+void LarkViewPanel::wireCellEditor()
+{
+    m_cellEditor = new LarkCellEditor(m_mainView);
+    connect(m_cellEditor, &LarkCellEditor::editCommitted, this, &LarkViewPanel::onEditCommitted);
+    connect(m_cellEditor, &LarkCellEditor::editCancelled, this, &LarkViewPanel::onEditCancelled);
+    connect(m_cellEditor, &LarkCellEditor::navigateUp, this, [this] { moveEditorToAdjacentRow(-1); });
+    connect(m_cellEditor, &LarkCellEditor::navigateDown, this, [this] { moveEditorToAdjacentRow(1); });
+    connect(m_mainView, &LarkGridCore::wheelScrollStarted, this, [this] {
+        m_wheelEditItem = m_cellEditor->isEditing() ? m_cellEditor->editedItem() : 0;
+    });
+    // A press elsewhere in the view ends the edit first.
+    m_mainView->setOpenEditorCommit([this] {
+        if (!m_cellEditor->isEditing())
+            return false;
+        m_cellEditor->commit(true);
+        return true;
+    });
+    // The Left and Right keys and a double click on the item text ask for the editor.
+    connect(m_mainView, &LarkGridCore::itemDoubleClicked, this, [this](LarkGid gid, int column) {
+        if (column <= 0)
+            openEditorOnItem(gid, m_mainView);
+        else
+            openColumnEditor(gid, column, m_mainView);
+    });
+    wireAutoOpenSelection(m_mainView, true);
+    wireOutlineEditRequests(m_mainView);
+}
+
+LarkGridCore *LarkViewPanel::editorView() const
+{
+    if (auto *grid = qobject_cast<LarkGridCore *>(m_cellEditor->parentWidget()))
+        return grid;
+    if (LarkGridCore *view = focusedView())
+        return view;
+    return currentView();
+}
+
+// ---- opening on selection ---------------------------------------------------------------
+
+void LarkViewPanel::wireAutoOpenSelection(LarkOutlineView *view, bool updatesStatusHint)
+{
+    if (!view || view->property(kAutoOpenWired).toBool())
+        return;
+    view->setProperty(kAutoOpenWired, true);
+    connect(view, &LarkGridCore::itemSelected, this,
+            [this, view, updatesStatusHint](LarkGid gid) { onSelectionInView(view, updatesStatusHint, gid); });
+}
+
+void LarkViewPanel::onSelectionInView(LarkOutlineView *view, bool updatesStatusHint, LarkGid gid)
+{
+    Q_UNUSED(updatesStatusHint);
+    m_lastFocusedView = view;
+    // Both one-shot marks are used up by this selection, whatever happens next.
+    const bool suppress = takeFlag(view, kSuppressNextAutoOpen);
+    takeFlag(view, kSelectionFromClick);
+    if (suppress || m_selectionGuard || gid == 0 || !m_document || !m_document->model.item(gid))
+        return;
+    if (view->selectedGids().size() > 1)
+        return;
+    openEditorOnItem(gid, view);
+}
+
+void LarkViewPanel::openEditorOnItem(LarkGid gid, LarkGridCore *view)
+{
+    if (!m_document || gid == 0 || g_openingEditor)
+        return;
+    g_openingEditor = true;
+    const auto clearFlag = qScopeGuard([] { g_openingEditor = false; });
+    const LarkModel &model = m_document->model;
+    const LarkNode *node = model.item(gid);
+    if (!node)
+        return;
+
+    QPointer<LarkGridCore> target = view && view->acceptsCellEditor() ? view : currentView();
+    if (!target || !target->acceptsCellEditor())
+        return;
+    const int column = target->currentColumn();
+    const bool openHere = m_cellEditor->isEditing() && m_cellEditor->editedItem() == gid;
+    if (openHere && column > 0 && column < target->columnCount()
+        && qint64(m_cellEditor->editedFolder()) == target->columns().at(column).folderGid)
+        return;
+
+    if (openHere && m_cellEditor->editedFolder() == 0 && column <= 0) {
+        auto *holder = qobject_cast<LarkGridCore *>(m_cellEditor->parentWidget());
+        if (!view || holder == view || !holder) {
+            LarkGridCore *in = view ? view : holder;
+            if (!in)
+                return;
+            in->update();
+            const int row = in->rowOf(gid);
+            if (row < 0)
+                return;
+            showEmptyItemFull(in, gid);
+            QRect wanted = LarkCellEditor::editorGeometry(in->cellTextRect(row, 0), true);
+            wanted.setHeight(std::max(wanted.height(), m_cellEditor->height()));
+            if (m_cellEditor->geometry() != wanted)
+                m_cellEditor->setGeometry(wanted);
+            if (QWidget *text = m_cellEditor->richTextEditor())
+                text->setFocus(Qt::OtherFocusReason);
+            else
+                m_cellEditor->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        m_commitSaved = false;
+        QPointer<LarkCellEditor> editor(m_cellEditor);
+        m_cellEditor->commit(true);
+        if (!editor || !target)
+            return;
+        if (m_commitSaved)
+            target->refresh();
+        target->update();
+    }
+
+    if (node->locked)
+        return;
+    if (m_cellEditor->isEditing()) {
+        m_commitSaved = false;
+        QPointer<LarkCellEditor> editor(m_cellEditor);
+        m_cellEditor->commit(true);
+        if (!editor || !target)
+            return;
+        target->update();
+        node = model.item(gid); // the commit may have replaced the item
+        if (!node)
+            return;
+    }
+    if (m_cellEditor->parentWidget() != target) {
+        m_cellEditor->setParent(target);
+        m_cellEditor->hide();
+    }
+    if (target->columnCount() == 0)
+        return;
+    if (column > 0 && column < target->columnCount()) {
+        openColumnEditor(gid, column, qobject_cast<LarkOutlineView *>(target.data()));
+        return;
+    }
+
+    {
+        const QSignalBlocker blocker(target.data());
+        m_selectionGuard = true;
+        target->setCurrentItem(gid);
+        m_selectionGuard = false;
+    }
+    const int row = target->rowId(target->currentRow()) == gid ? target->currentRow() : target->rowOf(gid);
+    if (row < 0)
+        return;
+    QRect rect = target->cellTextRect(row, 0);
+    if (rect.top() >= target->height() || rect.bottom() < 0)
+        return;
+    auto *outline = qobject_cast<LarkOutlineView *>(target.data());
+    if (outline && outline->outlineLabels().isEmpty() && outline->outlineMode() != OutlineTickler
+        && outline->outlineMode() != OutlineDay)
+        rect.setLeft(target->cellRect(row, 0).left());
+
+    int clickPosition = -1;
+    int hint = 0;
+    int savedCursor = -1;
+    if (outline) {
+        clickPosition = outline->takeEditorClickPosition();
+        hint = outline->takeEditorOpenHint();
+        if (outline->savedEditorItem() == gid)
+            savedCursor = outline->savedEditorCursor();
+        showEmptyItemFull(outline, gid);
+        outline->setEditingItem(gid);
+    }
+    m_cellEditor->beginEdit(gid, 0, 3, node->text, rect);
+
+    LarkTextEditImpl *text = m_cellEditor->richTextEditor();
+    bool multiLine = false;
+    if (text) {
+        const QTextDocument *doc = text->document();
+        const qreal lineHeight = QFontMetricsF(doc->defaultFont()).lineSpacing();
+        multiLine = doc->documentLayout()->documentSize().height() > 1.5 * lineHeight || doc->lineCount() > 1;
+    }
+    if (clickPosition >= 0)
+        m_cellEditor->setCursorPosition(clickPosition);
+    else if (hint != 0 && multiLine)
+        m_cellEditor->moveCursorToTextEdge(hint > 0);
+    else if (savedCursor >= 0)
+        m_cellEditor->setCursorPosition(savedCursor);
+    if (text)
+        QTimer::singleShot(0, this, [text = QPointer<LarkTextEditImpl>(text)] {
+            if (text)
+                text->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+void LarkViewPanel::openColumnEditor(LarkGid gid, int column, LarkOutlineView *view)
+{
+    if (!m_document || !view || column <= 0 || column >= view->columnCount())
+        return;
+    const qint64 folderGid = view->columns().at(column).folderGid;
+    const LarkFolder *folder = folderGid > 0 ? m_document->model.folder(LarkGid(folderGid)) : nullptr;
+    const LarkNode *node = m_document->model.item(gid);
+    if (!folder || !node || node->locked || folder->effectiveType() != LarkFolder::Text)
+        return;
+    const int row = view->rowOf(gid);
+    if (row < 0)
+        return;
+    m_cellEditor->beginEdit(gid, LarkGid(folderGid), 3, node->folderValues.value(LarkGid(folderGid)).toString(),
+                            view->cellTextRect(row, column));
+}
+
+// ---- moving between rows -------------------------------------------------------------------
+
+void LarkViewPanel::moveEditorToAdjacentRow(int direction)
+{
+    LarkGridCore *view = qobject_cast<LarkGridCore *>(m_cellEditor->parentWidget());
+    if (!view)
+        view = currentView();
+    if (!view || !m_document)
+        return;
+    if (m_cellEditor->isEditing())
+        m_cellEditor->commitFromKey();
+    auto *outline = qobject_cast<LarkOutlineView *>(view);
+    LarkGid remembered = 0;
+    bool found = false;
+    for (int row = view->currentRow() + direction; row >= 0 && row < view->rowCount(); row += direction) {
+        const LarkRowId id = view->rowId(row);
+        if (isSentinelRowId(id) || !m_document->model.item(id))
+            continue;
+        if (outline)
+            outline->setEditorOpenHint(direction < 0 ? 1 : -1);
+        {
+            // The editor opens below, not through the selection.
+            const QSignalBlocker blocker(view);
+            view->setCurrentItem(id);
+        }
+        if (direction > 0)
+            openEditorOnItem(id, view);
+        else
+            remembered = id;
+        found = true;
+        break;
+    }
+    if (direction < 0 && remembered != 0 && m_document->model.item(remembered))
+        openEditorOnItem(remembered, view);
+    if (direction > 0 && !found && outline && view->currentItem() != 0) {
+        if (outline->outlineMode() == OutlinePhonebook)
+            emit outline->requestInsertFirst();
+        else if (outline->outlineMode() != OutlineTickler)
+            emit outline->requestInsertSibling(view->currentItem());
+    }
+}
+
+// ---- committing ------------------------------------------------------------------------------
+
+void LarkViewPanel::onEditCommitted(LarkGid itemGid, LarkGid folderGid, const QVariant &value)
+{
+    m_commitSaved = false;
+    if (!m_document)
+        return;
+    if (folderGid != 0) {
+        commitFolderValue(itemGid, folderGid, value);
+        return;
+    }
+    if (commitItemText(itemGid, value))
+        finishCommit(itemGid, false);
+}
+
+// The value of a text folder, in one transaction with its runs; a failure
+// puts the model back and says so.
+void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const QVariant &value)
+{
+    auto *view = qobject_cast<LarkOutlineView *>(m_cellEditor->parentWidget());
+    if (itemGid == 0)
+        return;
+    const LarkGid target =
+        m_document->model.resolveItemGid(itemGid, view && view->outlineMode() == OutlinePhonebook);
+    if (target == 0 || !m_document->model.item(target))
+        return;
+    const QString text = value.toString();
+    const QList<FormatRun> runs = m_cellEditor->lastCommittedRuns();
+    const bool ok = m_document->runUndoableEdit([&] {
+        LarkModel &model = m_document->model;
+        LarkNode *node = model.mutableItem(target);
+        if (node->skipLabel && !text.isEmpty()) {
+            node->skipLabel = false;
+            if (!m_document->db.updateItemExtFlags(target, node->extFlags()))
+                return false;
+        }
+        const FolderValueDetails details = model.folderValueDetails(target, folderGid);
+        model.setFolderValue(target, folderGid, text);
+        if (!m_document->db.saveFolderValue(target, folderGid, text, details))
+            return false;
+        const LarkFolder *folder = model.folder(folderGid);
+        if (folder && folder->effectiveType() == LarkFolder::Text) {
+            model.setFolderValueFormatRuns(target, folderGid, runs);
+            if (!m_document->saveFolderValueRuns(target, folderGid, runs))
+                return false;
+        }
+        return true;
+    });
+    if (!ok) {
+        DialogMessage::warning(this, tr("Save edit"),
+                               tr("Could not save the edit. The previously saved value was kept. Please retry."),
+                               DialogMessage::Ok);
+        finishCommit(itemGid, true);
+        return;
+    }
+    m_commitSaved = true;
+    if (!text.isEmpty()) {
+        m_pendingBlankItems.remove(target);
+        if (view)
+            view->setItemFullText(target, true);
+    }
+    finishCommit(itemGid, true);
+}
+
+// The item's own text with its runs and images. False when nothing more is
+// to be done (the item is gone, stays as it was, or the save failed).
+bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
+{
+    const LarkNode *item = m_document->model.item(itemGid);
+    if (!item)
+        return true;
+    const QString text = value.toString();
+    auto *view = qobject_cast<LarkOutlineView *>(m_cellEditor->parentWidget());
+    const QList<FormatRun> runs = m_cellEditor->lastCommittedRuns();
+    QList<Attachment> images = m_cellEditor->attachments();
+    // The stored ids are the images' places in the text, from 1.
+    for (qsizetype i = 0; i < images.size(); ++i)
+        images[i].id = qint32(i + 1);
+    const bool textChanged = text != item->text;
+    const bool runsChanged = !sameRuns(runs, item->formatRuns);
+    const bool imagesChanged = !sameImages(images, item->attachments);
+    const bool changed = textChanged || runsChanged || imagesChanged;
+    const bool isPending = m_pendingBlankItems.contains(itemGid);
+    const bool isEmpty = text.isEmpty() && runs.isEmpty() && images.isEmpty();
+    const bool selfCommit = m_cellEditor->isCommittingFromKey();
+
+    const auto noSave = [&] {
+        if (view) {
+            view->setEditingItem(0);
+            view->update();
+        }
+        return false;
+    };
+    if (isEmpty && isPending && !changed) {
+        const bool abandoned =
+            m_abandonableAppointments.contains(itemGid) && !hasSubItem(m_document->model, *item);
+        if (!abandoned && isItemAnchored(m_document, view, itemGid, *item)) {
+            m_pendingBlankItems.remove(itemGid);
+            m_abandonableAppointments.remove(itemGid);
+            if (view) {
+                view->setItemFullText(itemGid, true);
+                view->invalidateItemRow(itemGid);
+                view->setEditingItem(0);
+                view->update();
+            }
+            return false;
+        }
+        m_pendingBlankItems.remove(itemGid);
+        m_abandonableAppointments.remove(itemGid);
+        if (selfCommit)
+            return noSave();
+        m_commitSaved = true;
+        QTimer::singleShot(0, this, [this, itemGid, doc = QPointer<LarkDocument>(m_document)] {
+            if (doc)
+                discardEmptyNewItem(itemGid);
+        });
+        return false;
+    }
+    if (!isEmpty) {
+        m_pendingBlankItems.remove(itemGid);
+        m_abandonableAppointments.remove(itemGid);
+    }
+    if (!changed)
+        return noSave();
+
+    if (!m_document->saveItemContent(itemGid, text, runs, images)) {
+        m_commitSaved = false;
+        DialogMessage::warning(
+            this, tr("Save edit"),
+            tr("Could not save the edit. The previously saved text and images were kept. Please retry."),
+            DialogMessage::Ok);
+        if (view) {
+            view->setEditingItem(0);
+            view->update();
+        }
+        return false;
+    }
+    m_commitSaved = true;
+    LarkGridCore *shown = view ? static_cast<LarkGridCore *>(view) : focusedView();
+    if (auto *outline = qobject_cast<LarkOutlineView *>(shown); outline && !text.isEmpty())
+        outline->setItemFullText(itemGid, true);
+    if (shown)
+        shown->invalidateItemRow(itemGid);
+    return true;
+}
+
+void LarkViewPanel::finishCommit(LarkGid itemGid, bool folderValue)
+{
+    LarkGridCore *view = editorView();
+    if (!view)
+        return;
+    view->setEditingItem(0);
+    if (folderValue) {
+        if (view->rowOf(itemGid) < 0)
+            view->refresh();
+        view->invalidateItemRow(itemGid);
+    }
+    view->update();
+    if (m_commitSaved)
+        emit m_document->dataChanged();
+
+    const bool selfCommit = m_cellEditor->isCommittingFromKey();
+    if (folderValue || selfCommit || m_reopenPending || !view->keepEditing() || view->currentItem() == 0
+        || view->property(kSuppressCommitReopen).toBool())
+        return;
+    m_reopenPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_reopenPending = false;
+        if (m_cellEditor->isEditing())
+            return;
+        LarkGridCore *view = focusedView();
+        if (!view)
+            view = currentView();
+        // The current item is read now: an insert meanwhile moved it to the new row.
+        if (view && view->keepEditing() && view->currentItem() != 0)
+            openEditorOnItem(view->currentItem(), view);
+    });
+}
+
+void LarkViewPanel::onEditCancelled()
+{
+    if (LarkGridCore *view = editorView()) {
+        view->setEditingItem(0);
+        view->update();
+    }
+    const LarkGid gid = m_cellEditor->editedItem();
+    if (m_abandonableAppointments.contains(gid))
+        QTimer::singleShot(0, this, [this, gid, doc = QPointer<LarkDocument>(m_document)] {
+            if (doc)
+                discardAbandonedCalendarAppointment(gid);
+        });
+}
+
+// ---- items left empty ------------------------------------------------------------------------
+
+void LarkViewPanel::removeEmptyItem(LarkGid itemGid)
+{
+    if (!m_document->deleteItems({itemGid}))
+        return;
+    if (LarkGridCore *view = currentView()) {
+        view->refresh();
+        view->update();
+    }
+    emit m_document->dataChanged();
+}
+
+void LarkViewPanel::discardEmptyNewItem(LarkGid itemGid)
+{
+    if (!m_document || itemGid == 0)
+        return;
+    const LarkNode *node = m_document->model.item(itemGid);
+    if (!node || !node->text.isEmpty() || !node->formatRuns.isEmpty() || !node->attachments.isEmpty())
+        return;
+    removeEmptyItem(itemGid);
+    if (m_cellEditor->isEditing() && m_cellEditor->editedItem() != itemGid)
+        openEditorOnItem(m_cellEditor->editedItem(), nullptr);
+}
+
+void LarkViewPanel::discardAbandonedCalendarAppointment(LarkGid gid)
+{
+    if (!m_document || gid == 0 || !m_abandonableAppointments.remove(gid))
+        return;
+    m_pendingBlankItems.remove(gid);
+    const LarkModel &model = m_document->model;
+    const LarkNode *node = model.item(gid);
+    if (!node || !node->text.isEmpty() || !node->formatRuns.isEmpty() || !node->attachments.isEmpty())
+        return;
+    if (hasSubItem(model, *node))
+        return;
+    removeEmptyItem(gid);
+}

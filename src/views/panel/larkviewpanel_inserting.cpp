@@ -1,0 +1,291 @@
+// Typing an outline: the views' insert, indent and outdent requests become
+// one undoable edit each, and the editor opens on the item that the edit
+// leaves current, one event-loop turn later.
+
+#include "views/panel/larkviewpanel.h"
+
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/grid/larkoutlineview.h"
+#include "widgets/dialogmessage.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+// The last item row above a row that lies in the same folder section and is
+// at the given level, passing over deeper rows; 0 when the section, the
+// outline or the level ends the search first.
+LarkGid shownPreviousSibling(const LarkOutlineView *view, const LarkModel &model, int row, const LarkNode &item)
+{
+    const LarkGid section = view->folderOfRow(row);
+    for (int r = row - 1; r >= 0; --r) {
+        const LarkRowId id = view->rowId(r);
+        const LarkNode *above = isSentinelRowId(id) ? nullptr : model.item(id);
+        if (!above || view->folderOfRow(r) != section)
+            return 0;
+        if (above->lvl > item.lvl)
+            continue;
+        return above->lvl == item.lvl && above->par == item.par ? above->gid : 0;
+    }
+    return 0;
+}
+
+// The last child of an item, following the sibling chain from its first child.
+LarkGid lastChildOf(const LarkModel &model, const LarkNode &item)
+{
+    const LarkNode *child = item.nex ? model.item(item.nex) : nullptr;
+    if (!child || child->par != item.gid)
+        return 0;
+    QSet<LarkGid> seen;
+    while (child->sis != 0 && !seen.contains(child->sis)) {
+        seen.insert(child->gid);
+        const LarkNode *next = model.item(child->sis);
+        if (!next || next->par != item.gid)
+            break;
+        child = next;
+    }
+    return child->gid;
+}
+
+bool hasMovedAncestor(const LarkModel &model, LarkGid gid, const QSet<LarkGid> &moved)
+{
+    const LarkNode *node = model.item(gid);
+    for (int steps = 0; node && node->par != 0 && steps < 1024; ++steps) {
+        if (moved.contains(node->par))
+            return true;
+        node = model.item(node->par);
+    }
+    return false;
+}
+
+} // namespace
+
+void LarkViewPanel::wireOutlineEditRequests(LarkOutlineView *view)
+{
+    if (!view || view->property("_lkOutlineEditRequestsWired").toBool())
+        return;
+    view->setProperty("_lkOutlineEditRequestsWired", true);
+    connect(view, &LarkOutlineView::requestInsertSibling, this,
+            [this, view](LarkGid after) { onInsertSiblingIn(view, after); });
+    connect(view, &LarkOutlineView::requestInsertChild, this,
+            [this, view](LarkGid parent) { onInsertChildIn(view, parent); });
+    connect(view, &LarkOutlineView::requestInsertFirst, this, [this, view] { onInsertFirstIn(view); });
+    connect(view, &LarkOutlineView::requestIndent, this, [this, view](LarkGid gid) { relevel(view, gid, true); });
+    connect(view, &LarkOutlineView::requestOutdent, this, [this, view](LarkGid gid) { relevel(view, gid, false); });
+}
+
+// ---- inserting -------------------------------------------------------------------------
+
+// The edit is announced and the rows are rebuilt at once, so that the new
+// place can be made current; the refresh the announcement queued for this
+// panel then finds nothing new and does not build the rows a second time.
+void LarkViewPanel::refreshAfterStructureEdit(LarkOutlineView *view)
+{
+    emit m_document->dataChanged();
+    if (view == m_mainView)
+        refreshAll();
+    else
+        view->refresh();
+}
+
+LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before)
+{
+    if (!m_document || !view)
+        return 0;
+    LarkGid viewFolder = view->primaryFolder();
+    if (viewFolder == 0 && view->currentRow() >= 0)
+        viewFolder = view->folderOfRow(view->currentRow());
+    LarkGid created = 0;
+    const bool ok = m_document->runUndoableEdit([&] {
+        LarkModel &model = m_document->model;
+        if (parent != 0)
+            created = model.createChildItem(parent, QString());
+        else if (before != 0)
+            created = model.createItemBefore(before, QString());
+        else if (after != 0)
+            created = model.createSiblingItem(after, QString());
+        else
+            created = model.appendTopLevelItem(QString(), 1);
+        LarkNode *node = model.mutableItem(created);
+        if (!node)
+            return false;
+        node->home_folder = viewFolder;
+        if (!m_document->db.insertItem(node->gid, node->nex, node->prv, node->par, node->sis, node->lvl, QString(""),
+                                       0, node->format_flags, node->home_folder))
+            return false;
+        if (const LarkFolder *folder = viewFolder ? model.folder(viewFolder) : nullptr) {
+            // The new item joins the section it was typed into.
+            const bool check = folder->effectiveType() == LarkFolder::Check;
+            model.setFolderValue(created, viewFolder, check ? QVariant(true) : QVariant(QString()));
+            if (!m_document->db.saveFolderValueText(created, viewFolder,
+                                                    check ? QStringLiteral("1") : QString("")))
+                return false;
+            if (node->par == 0) {
+                const LarkGid reference = after ? model.topLevelAncestor(after) : 0;
+                if (reference != 0 && model.tliItems(viewFolder).contains(reference))
+                    model.insertTliItemAfter(viewFolder, reference, created);
+                else
+                    model.appendTliItem(viewFolder, created);
+            }
+        }
+        return m_document->db.saveStructure(model);
+    });
+    if (!ok) {
+        DialogMessage::warning(this, tr("Insert item"), tr("Could not insert the item. Nothing was changed."),
+                               DialogMessage::Ok);
+        return 0;
+    }
+    return created;
+}
+
+void LarkViewPanel::queueOpenEditor(LarkGid gid, LarkOutlineView *view)
+{
+    if (gid == 0 || !view)
+        return;
+    view->setItemFullText(gid, true);
+    refreshAfterStructureEdit(view);
+    {
+        const QSignalBlocker blocker(view);
+        view->setCurrentItem(gid);
+    }
+    if (!view->acceptsCellEditor())
+        return;
+    // A second insert in the same turn replaces the first: the editor opens once.
+    m_pendingEditorItem = gid;
+    m_pendingEditorView = view;
+    if (m_editorOpenQueued)
+        return;
+    m_editorOpenQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_editorOpenQueued = false;
+        const LarkGid item = std::exchange(m_pendingEditorItem, 0);
+        const QPointer<LarkOutlineView> in = std::exchange(m_pendingEditorView, nullptr);
+        if (item != 0 && in && m_document && m_document->model.item(item))
+            openEditorOnItem(item, in);
+    });
+}
+
+void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
+{
+    if (!m_document || !view || view->isReadOnly())
+        return;
+    queueOpenEditor(insertItemInView(view, after, 0, 0), view);
+}
+
+void LarkViewPanel::onInsertChildIn(LarkOutlineView *view, LarkGid parent)
+{
+    if (!m_document || !view || view->isReadOnly())
+        return;
+    queueOpenEditor(insertItemInView(view, 0, parent, 0), view);
+}
+
+void LarkViewPanel::onInsertFirstIn(LarkOutlineView *view)
+{
+    if (!m_document || !view || view->isReadOnly())
+        return;
+    LarkGid section = view->primaryFolder();
+    if (section == 0 && view->currentRow() >= 0)
+        section = view->folderOfRow(view->currentRow());
+    LarkGid before = 0;
+    for (int row = 0; row < view->rowCount() && before == 0; ++row) {
+        const LarkRowId id = view->rowId(row);
+        if (!isSentinelRowId(id) && m_document->model.item(id) && (section == 0 || view->folderOfRow(row) == section))
+            before = id;
+    }
+    queueOpenEditor(insertItemInView(view, 0, 0, before), view);
+}
+
+// ---- indent and outdent ----------------------------------------------------------------
+
+void LarkViewPanel::relevel(LarkOutlineView *view, LarkGid anchor, bool indent)
+{
+    if (!m_document || !view || view->isReadOnly() || anchor == 0)
+        return;
+    QList<LarkGid> list;
+    for (LarkRowId id : view->selectedItems())
+        list.append(LarkGid(id));
+    if (!list.contains(anchor))
+        list = {anchor};
+    LarkModel &model = m_document->model;
+    bool moved = false;
+    bool failed = false;
+    // Nothing to move is no edit: the undo state stays the previous edit's.
+    // The model's moves keep the sibling links themselves; rebuilding them
+    // would touch every item of the outline for one move.
+    m_document->runUndoableEdit([&] {
+        QSet<LarkGid> done;
+        if (indent) {
+            for (LarkGid x : list) {
+                const int row = view->rowOf(x);
+                const LarkNode *node = model.item(x);
+                if (!node || row < 1 || hasMovedAncestor(model, x, done))
+                    continue;
+                bool step = false;
+                if (view->outlineMode() == OutlineNotepad) {
+                    const LarkGid w = shownPreviousSibling(view, model, row, *node);
+                    const LarkNode *sibling = w ? model.item(w) : nullptr;
+                    if (!sibling)
+                        continue;
+                    const LarkGid last = lastChildOf(model, *sibling);
+                    step = last ? model.moveItem(x, last, false) : model.moveItem(x, w, true);
+                } else {
+                    step = model.indentItem(x);
+                }
+                if (step) {
+                    done.insert(x);
+                    moved = true;
+                }
+            }
+        } else {
+            for (qsizetype i = list.size() - 1; i >= 0; --i) {
+                const LarkGid x = list.at(i);
+                const LarkGid section = view->rowOf(x) >= 0 ? view->folderOfRow(view->rowOf(x)) : 0;
+                const LarkNode *node = model.item(x);
+                const LarkGid oldTop = node ? model.topLevelAncestor(x) : 0;
+                if (!model.outdentItem(x))
+                    continue;
+                moved = true;
+                // An item that reaches the top stays in the section it was in.
+                if (section != 0 && model.item(x)->par == 0 && !model.tliItems(section).contains(x)) {
+                    if (!model.isItemInFolder(x, section)) {
+                        const LarkFolder *f = model.folder(section);
+                        const bool check = f && f->effectiveType() == LarkFolder::Check;
+                        model.setFolderValue(x, section, check ? QVariant(true) : QVariant(QString()));
+                        if (!m_document->db.saveFolderValueText(x, section, check ? QStringLiteral("1") : QString(""))) {
+                            failed = true;
+                            return false;
+                        }
+                    }
+                    model.insertTliItemAfter(section, oldTop, x);
+                }
+            }
+        }
+        if (!moved)
+            return false;
+        failed = !m_document->db.saveStructure(model);
+        return !failed;
+    });
+    if (failed) {
+        moved = false;
+        DialogMessage::warning(this, indent ? tr("Indent") : tr("Outdent"),
+                               indent ? tr("Could not indent the items. Nothing was changed.")
+                                      : tr("Could not outdent the items. Nothing was changed."),
+                               DialogMessage::Ok);
+        return;
+    }
+    if (moved) {
+        refreshAfterStructureEdit(view);
+        {
+            const QSignalBlocker blocker(view);
+            view->setCurrentItem(anchor);
+        }
+    }
+    if (view->acceptsCellEditor())
+        openEditorOnItem(anchor, view);
+}

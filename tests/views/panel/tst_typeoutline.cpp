@@ -1,0 +1,228 @@
+// Typing a whole outline with the keyboard: Enter makes the next item, Tab
+// and Shift+Tab indent and outdent it, each as one undoable edit, and the
+// file's links and levels follow the model after every step.
+
+#include "model/larkmodel.h"
+#include "model/treeintegrity.h"
+#include "settings/uistrings.h"
+#include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+// Check-mark folders of every new document; a new document has no item in it.
+constexpr LarkGid CheckFolder = 34;
+
+// gid, links and level of every item row, in gid order.
+QStringList storedLinks(LarkDocument &doc)
+{
+    QStringList rows;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(doc.db.connection(), "SELECT gid,nex,prv,par,sis,lvl FROM items ORDER BY gid", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells.append(QString::number(sqlite3_column_int64(st, c)));
+        rows.append(cells.join(QLatin1Char(',')));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+QStringList modelLinks(const LarkModel &model)
+{
+    QList<LarkGid> gids = model.items.keys();
+    std::sort(gids.begin(), gids.end());
+    QStringList rows;
+    for (LarkGid g : gids) {
+        const LarkNode *n = model.item(g);
+        rows.append(QStringLiteral("%1,%2,%3,%4,%5,%6").arg(n->gid).arg(n->nex).arg(n->prv).arg(n->par).arg(n->sis).arg(n->lvl));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestTypeOutline : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<LarkDocument> m_doc;
+    std::unique_ptr<LarkViewPanel> m_panel;
+
+    void build()
+    {
+        m_panel.reset();
+        m_doc = std::make_unique<LarkDocument>();
+        m_path = m_dir.filePath(QStringLiteral("typed.lkb"));
+        QFile::remove(m_path);
+        QVERIFY(m_doc->createNew(m_path, QStringLiteral("en")));
+        m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
+        m_panel->resize(800, 700);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        m_panel->setViewFolders({CheckFolder});
+        m_panel->refreshAll();
+    }
+    LarkCellEditor *editor() const { return m_panel->cellEditor(); }
+    QWidget *text() const { return editor()->richTextEditor(); }
+
+    // Waits for the editor to open on a new item, after the event loop has turned.
+    bool editorOnNewItem(LarkGid previous)
+    {
+        return QTest::qWaitFor([&] {
+            return editor()->isEditing() && editor()->editedItem() != previous && text() && text()->hasFocus();
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        initUiStrings(QStringLiteral("en"));
+    }
+
+    void fiftyItemsWithLevels()
+    {
+        build();
+        QVERIFY(m_panel->mainView()->rowCount() == 0 || m_panel->mainView()->currentItem() == 0);
+        emit m_panel->mainView()->requestInsertFirst();
+        QVERIFY(editorOnNewItem(0));
+
+        // Levels go up by one at most, as Tab can only take an item under the one above.
+        QList<int> levels;
+        int level = 1;
+        for (int i = 0; i < 50; ++i) {
+            levels.append(level);
+            const int step = (i * 7 + 3) % 5;
+            if (step == 0 && level < 4)
+                ++level;
+            else if (step == 1 && level > 1)
+                --level;
+            else if (step == 2 && level > 2)
+                level -= 2;
+        }
+        for (int i = 0; i < 50; ++i) {
+            QTest::keyClicks(text(), QStringLiteral("item %1").arg(i));
+            if (i + 1 == 50) {
+                QTest::keyClick(text(), Qt::Key_Escape);
+                break;
+            }
+            const LarkGid typed = editor()->editedItem();
+            QTest::keyClick(text(), Qt::Key_Return);
+            QVERIFY2(editorOnNewItem(typed), qPrintable(QStringLiteral("after item %1").arg(i)));
+            QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+            for (int l = levels.at(i); l < levels.at(i + 1); ++l) {
+                const LarkGid gid = editor()->editedItem();
+                QTest::keyClick(text(), Qt::Key_Tab);
+                QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == gid);
+                QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+            }
+            for (int l = levels.at(i); l > levels.at(i + 1); --l) {
+                const LarkGid gid = editor()->editedItem();
+                QTest::keyClick(text(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QTRY_VERIFY2(editor()->isEditing() && editor()->editedItem() == gid,
+                             qPrintable(QStringLiteral("item %1: editing %2 on %3, level %4")
+                                            .arg(i)
+                                            .arg(editor()->isEditing())
+                                            .arg(editor()->editedItem())
+                                            .arg(m_doc->model.item(gid)->lvl)));
+                QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+            }
+        }
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+
+        m_panel.reset();
+        m_doc.reset();
+        LarkDocument reopened;
+        QVERIFY(reopened.open(m_path));
+        QString problem;
+        QVERIFY2(checkTreeIntegrity(reopened.model, &problem), qPrintable(problem));
+        QStringList outline;
+        // The new document's own items stand before the typed ones.
+        for (LarkGid g : reopened.model.itemsInOutlineOrder(false)) {
+            const LarkNode *n = reopened.model.item(g);
+            if (n->text.startsWith(QStringLiteral("item ")))
+                outline.append(QStringLiteral("%1:%2").arg(n->lvl).arg(n->text));
+        }
+        QStringList expected;
+        for (int i = 0; i < 50; ++i)
+            expected.append(QStringLiteral("%1:item %2").arg(levels.at(i)).arg(i));
+        QCOMPARE(outline, expected);
+    }
+
+    void indentRules()
+    {
+        build();
+        // A, B (B1), C in the folder; indenting C puts it after B1 under B.
+        LarkGid a = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("A"));
+        LarkGid b = m_doc->insertItem(a, LarkDocument::InsertPlace::After, QStringLiteral("B"));
+        LarkGid b1 = m_doc->insertItem(b, LarkDocument::InsertPlace::FirstChild, QStringLiteral("B1"));
+        LarkGid c = m_doc->insertItem(b, LarkDocument::InsertPlace::After, QStringLiteral("C"));
+        for (LarkGid g : {a, b, c})
+            QVERIFY(m_doc->setCheckMark(g, CheckFolder, true));
+        m_panel->refreshAll();
+        LarkOutlineView *view = m_panel->mainView();
+
+        // A first child has no sibling above it: nothing moves, the editor reopens.
+        view->setCurrentItem(b1);
+        QTRY_VERIFY(editor()->isEditing() && text()->hasFocus());
+        const QStringList before = modelLinks(m_doc->model);
+        QTest::keyClick(text(), Qt::Key_Tab);
+        QCOMPARE(modelLinks(m_doc->model), before);
+        QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == b1);
+
+        view->setCurrentItem(c);
+        QTRY_VERIFY(editor()->editedItem() == c && text()->hasFocus());
+        QTest::keyClick(text(), Qt::Key_Tab);
+        QCOMPARE(m_doc->model.item(c)->par, b);
+        QCOMPARE(m_doc->model.item(c)->lvl, quint8(2));
+        QCOMPARE(m_doc->model.item(b1)->sis, c);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        // One undo step puts it back.
+        QVERIFY(m_doc->performUndo());
+        QCOMPARE(m_doc->model.item(c)->par, LarkGid(0));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+
+        // Enter on the last item of a nested level: the sibling goes after its subtree.
+        m_panel->refreshAll();
+        view->setCurrentItem(b1);
+        QTRY_VERIFY(editor()->editedItem() == b1 && text()->hasFocus());
+        emit view->requestInsertSibling(b);
+        QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() != b1);
+        const LarkNode *made = m_doc->model.item(editor()->editedItem());
+        QVERIFY(made);
+        QCOMPARE(made->par, LarkGid(0));
+        QCOMPARE(made->prv, b1);
+        QCOMPARE(made->nex, c);
+        QCOMPARE(made->lvl, quint8(1));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+
+        // Two inserts in one turn: the editor opens once, on the second.
+        editor()->cancelEdit();
+        const qsizetype itemsBefore = m_doc->model.items.size();
+        emit view->requestInsertSibling(c);
+        emit view->requestInsertSibling(c);
+        QCOMPARE(m_doc->model.items.size(), itemsBefore + 2);
+        const LarkGid second = m_doc->model.item(c)->nex;
+        QTRY_VERIFY(editor()->isEditing());
+        QCOMPARE(editor()->editedItem(), second);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+    }
+};
+
+QTEST_MAIN(TestTypeOutline)
+#include "tst_typeoutline.moc"
