@@ -575,7 +575,6 @@ private:
     void registerShortcutCommandRows();
     // the item form and the notes pane
     void registerFormCommandRows();
-    void onToggleNotesPane();
     void wireFormMenus();
     void fillViewByFormMenu();
     void collectShortcutActions();

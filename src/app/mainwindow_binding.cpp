@@ -161,7 +161,7 @@ void MainWindow::connectPanelSignals(LarkViewPanel *panel)
            [this, guarded](LarkGid gid) { onShowFolderColumnAdded(guarded, gid); });
     rebind(panel, &LarkViewPanel::viewFolderRequested, this,
            [this, guarded](LarkGid gid) { onViewFolderRequested(guarded, gid); });
-    rebind(panel, &LarkViewPanel::statusHintChanged, this, [this](const QString &text) { m_statusBar->setHint(text); });
+    rebind(panel, &LarkViewPanel::statusHintChanged, this, [this](const QString &text) { m_statusBar->setHintText(text); });
     rebind(panel, &LarkViewPanel::folderPanelWidthChanged, this, [this](int width) {
         m_options.folderListWidth = width;
         saveOptions();

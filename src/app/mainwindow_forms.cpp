@@ -8,24 +8,8 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-
-// The notes pane has no name in the command table; the dispatcher knows it by id.
-constexpr CommandId kToggleNotesPane = 1219;
-
-} // namespace
-
-void MainWindow::registerFormCommandRows()
-{
-    m_dispatcher.setRow(kToggleNotesPane, [this] { onToggleNotesPane(); });
-}
-
-void MainWindow::onToggleNotesPane()
-{
-    LarkFileWindow *window = activeFileWindow();
-    if (LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr)
-        panel->toggleRightNotesPanel();
-}
+// The notes pane's command row is the side views' (mainwindow_sideviews.cpp).
+void MainWindow::registerFormCommandRows() {}
 
 void MainWindow::wireFormMenus()
 {

@@ -476,7 +476,7 @@ void TestActiveDocument::readOnlyAndFolderWindowToggles()
     QVERIFY(command(w, "VI_READONLY")->isChecked());
     QVERIFY(w.mdiArea()->activeSubWindow()->windowTitle().endsWith(QLatin1String(" [Read-Only]")));
     QVERIFY(panel->statusHint().endsWith(QLatin1String(" [Read-Only]")));
-    QCOMPARE(w.statusBarWidget()->hint(), panel->statusHint());
+    QCOMPARE(w.statusBarWidget()->hintText(), panel->statusHint());
     w.dispatchCommand(commandIdByName(QStringLiteral("VI_READONLY")));
     QVERIFY(!view->isReadOnly());
     QVERIFY(!w.mdiArea()->activeSubWindow()->windowTitle().contains(QLatin1String("[Read-Only]")));

@@ -362,8 +362,8 @@ private:
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
     LarkGid m_wheelEditItem = 0;
-    // the notes view of the right-side notes pane
-    QPointer<LarkNotesView> m_rightNotesView;
+    // the notes view of the right-side notes pane; it goes with the pane
+    LarkNotesView *m_rightNotesView = nullptr;
     PhonebookPanel *m_phonebookPanel = nullptr;
 
     // side views and the status hint

@@ -213,6 +213,7 @@ void LarkViewPanel::closeRightNotepadPanel()
         return;
     if (m_rightNotesView)
         m_rightNotesView->commitPending();
+    m_rightNotesView = nullptr;
     delete m_rightNotesPanel.data();
     relayoutSideViews();
 }
