@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerShortcutCommandRows();
     registerOptionsCommandRows();
     registerFileCommandRows();
+    registerCalendarAddCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);

@@ -14,6 +14,8 @@
 #include "settings/options.h"
 
 class HolidayEngine;
+class LarkDocument;
+struct DateValue;
 class LarkFileWindow;
 class LarkFolderTree;
 class LarkLogPane;
@@ -341,6 +343,23 @@ private:
     bool m_activationPending = false;
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
+
+    // ---- Calendar menu: adding appointments, ticklers and related dates
+    // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
+public:
+    void onAddAppointment();
+    void onAddMultiDayAppointment();
+    void onAddTickler();
+    void onAddRelatedDate();
+    void onShowRelatedDates();
+private:
+    void registerCalendarAddCommandRows();
+    // The new item in the active document, or 0 with the failure in the status bar.
+    LarkGid addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value);
+    // The active document and the item its related dates belong to; false, after
+    // telling the user when no item is chosen.
+    bool relatedDatesTarget(LarkDocument **document, LarkGid *item);
+    // ---- end of the Calendar menu's adds
 
 private:
     void showMenuHint(const QString &text);

@@ -39,25 +39,18 @@ bool writeTemplate(const QString &path, const QString &language, const QStringLi
         return false;
     }
 
-    LarkModel &model = document.model;
+    // Each line goes in through the document's own insert, which writes the
+    // item and its neighbours' links together and checks every write.
     bool written = true;
-    LarkGid previous = model.firstItemGid;
+    LarkGid previous = document.model.firstItemGid;
     for (const QString &line : lines) {
-        const LarkGid gid = model.newItem(line, 1);
-        LarkNode *node = model.mutableItem(gid);
-        LarkNode *before = model.mutableItem(previous);
-        if (!node || !before) {
+        const LarkGid gid = document.insertItem(previous, LarkDocument::InsertPlace::After, line);
+        if (gid == 0) {
             written = false;
             break;
         }
-        node->prv = previous;
-        before->nex = gid;
-        before->sis = gid; // both are top-level items: the new one is the next sibling
-        written = written && document.db.insertItem(gid, 0, previous, 0, 0, 1, line, 0, 0, 0);
-        written = written && document.db.updateItemLinks(previous, before->nex, before->prv, before->par, before->sis);
         previous = gid;
     }
-    written = written && document.db.setNextGid(model.nextGid);
     document.close();
     if (written && !document.db.isOpen()) {
         removeCompanions(path);
