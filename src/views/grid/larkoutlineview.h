@@ -474,6 +474,8 @@ private:
 
     // ---- filter and date passes, time rows ----
     void applyQuickFilter();
+    bool lineMatches(const LarkNode &item, int index, bool subItem) const;
+    bool linesMatch(const LarkNode &node) const;
     void applyCriteriaFilter();
     void applyPredicateFilter();
     void lowerFilterValues();

@@ -48,7 +48,7 @@ void LarkOutlineView::applyQuickFilter()
         const LarkNode *node = m ? m->item(g) : nullptr;
         if (!node || node->text.isEmpty())
             return false;
-        return m_quickFilterText.contains(QString(node->text.at(0)).toUpper().at(0));
+        return m_quickFilterText.contains(node->text.at(0).toUpper());
     });
 }
 
@@ -56,7 +56,15 @@ bool LarkOutlineView::matchesFilterLine(LarkGid gid, int index, bool subItem) co
 {
     const LarkModel *m = model();
     const LarkNode *node = m ? m->item(gid) : nullptr;
-    if (!node || index < 0 || index >= m_filterCriteria.size())
+    return node && lineMatches(*node, index, subItem);
+}
+
+bool LarkOutlineView::lineMatches(const LarkNode &item, int index, bool subItem) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = &item;
+    const LarkGid gid = item.gid;
+    if (index < 0 || index >= m_filterCriteria.size())
         return false;
     const FilterLine &line = m_filterCriteria.at(index);
     const LarkGid folderGid = LarkGid(line.folderGid);
@@ -118,17 +126,25 @@ bool LarkOutlineView::matchesFilterLines(LarkGid gid) const
 {
     if (m_filterCriteria.isEmpty())
         return true;
+    const LarkNode *node = model() ? model()->item(gid) : nullptr;
+    return node && linesMatch(*node);
+}
+
+bool LarkOutlineView::linesMatch(const LarkNode &node) const
+{
+    if (m_filterCriteria.isEmpty())
+        return true;
     // Joined left to right: an "or" line is tried only while the result is false,
     // an "and" line ends the test at once when it already is.
-    bool u = matchesFilterLine(gid, 0, false);
+    bool u = lineMatches(node, 0, false);
     for (int i = 1; i < m_filterCriteria.size(); ++i) {
         if (m_filterCriteria.at(i).connector == 1) {
             if (!u)
-                u = matchesFilterLine(gid, i, false);
+                u = lineMatches(node, i, false);
         } else {
             if (!u)
                 return false;
-            u = matchesFilterLine(gid, i, false);
+            u = lineMatches(node, i, false);
         }
     }
     return u;
@@ -175,10 +191,11 @@ void LarkOutlineView::applyCriteriaFilter()
     QSet<LarkGid> kept;
     for (const FolderSection &s : std::as_const(sections)) {
         for (LarkGid g : s.items) {
-            if (kept.contains(g) || !m->item(g) || !matchesFilterLines(g))
+            const LarkNode *node = m->item(g);
+            if (!node || kept.contains(g) || !linesMatch(*node))
                 continue;
             kept.insert(g);
-            LarkGid p = m->item(g)->par;
+            LarkGid p = node->par;
             for (int steps = 0; p != 0 && steps < 1024 && !kept.contains(p); ++steps) {
                 const LarkNode *a = m->item(p);
                 if (!a)
