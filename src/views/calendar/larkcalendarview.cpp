@@ -184,6 +184,8 @@ void LarkCalendarView::redateAppointmentView()
     else
         m_appointmentView->setViewDate(m_currentDate);
     m_ticklerView->setViewDate(m_currentDate);
+    m_appointmentView->setSlotMinutes(m_slotMinutes);
+    m_appointmentView->setStartOfDayHour(m_startOfDayHour);
     m_appointmentView->requestRefresh();
 }
 

@@ -54,6 +54,26 @@ struct FolderSection
     QList<LarkGid> items;
 };
 
+// The visible row above an item that an indent would make its parent.
+struct RowNeighbour
+{
+    enum Relation : int { None = 0, Parent = 1, PreviousSibling = 2 };
+    int relation = None;
+    LarkGid gid = 0;
+    int row = -1; // the row of the item asked about, -1 when it has none
+};
+
+// Walking up from the item's row, the first row at the item's level or above:
+// its parent (the item has no visible previous sibling) or the sibling an indent
+// moves it under. A sentinel or a missing item ends the walk.
+RowNeighbour findVisiblePreviousSibling(const QList<LarkRowId> &rows, LarkGid gid, const LarkModel *model);
+
+// Whether a day view lists an item at its minute: always with text or when the
+// user works with it, else only where no item with text and no blank one kept
+// before starts at that minute.
+bool keepBlankItem(bool hasText, bool special, int minute, const QSet<int> &textMinutes,
+                   const QSet<int> &keptBlankMinutes);
+
 // The rows of a notepad, a phone book, a tickler list or a day, built from the
 // model: one section per shown folder, each item once, ancestors before the
 // members below them and whole subtrees under members. The view holds gids
@@ -111,6 +131,19 @@ public:
     void setMatchList(const QList<LarkGid> &gids, LarkGid focus);
     void clearMatchList() { m_phoneMatchList.clear(); }
     const QList<LarkGid> &matchList() const { return m_phoneMatchList; }
+
+    // One line of the criteria, or all of them joined, tested on an item.
+    bool matchesFilterLine(LarkGid gid, int index, bool subItem) const;
+    bool matchesFilterLines(LarkGid gid) const;
+
+    // ---- times of day (minutes after midnight, -1 when none) ----
+    int itemStartMinute(LarkGid item, LarkGid folder) const;
+    int itemEndMinute(LarkGid item, LarkGid folder) const;
+    // The start, or 99999 so that untimed items sort after every timed one.
+    int itemSortMinute(LarkGid item, LarkGid folder) const;
+    // The day view's first time slot.
+    void setStartOfDayHour(int hour);
+    int startOfDayHour() const { return m_startOfDayHour; }
 
     // Announces a delete of several items to the panel before requestDelete.
     void setDeleteBatchRequestedGids(const QList<LarkGid> &gids);
@@ -446,4 +479,42 @@ private:
     // Names of the model's folders, taken once per rebuild: an item named like
     // a folder is painted as the folder's item without a scan per paint.
     QSet<QString> m_folderItemNames;
+
+    // ---- filter and date passes, time rows ----
+    void applyQuickFilter();
+    bool lineMatches(const LarkNode &item, int index, bool subItem) const;
+    bool linesMatch(const LarkNode &node) const;
+    void applyCriteriaFilter();
+    void applyPredicateFilter();
+    void lowerFilterValues();
+    QList<FolderSection> currentSections() const;
+    void setSections(const QList<FolderSection> &sections);
+    void filterContacts(QList<FolderSection> sections, const std::function<bool(LarkGid)> &test);
+    void sortRowsByContact(QList<LarkGid> &rows) const;
+    QList<LarkGid> subtreeOf(LarkGid gid) const;
+    bool dateMatches(LarkGid gid, const QDate &last) const;
+    void rebuildTimeRows();
+    void rebuildDayRangeRows();
+    void rebuildTimeSlotRows();
+    void appendWithDescendants(LarkGid gid, const QHash<LarkGid, QList<LarkGid>> &children, bool skipCollapsed,
+                               QSet<LarkGid> &listed);
+    // Lower-cased texts and parsed dates kept between builds, each with the text
+    // it came from, so an unchanged item costs a lookup and not a parse.
+    const QString &loweredText(const QString &text) const;
+    QDate cachedDate(const QVariant &value) const;
+    void trimTextCaches() const;
+    struct LoweredText
+    {
+        QString source;
+        QString lowered;
+    };
+    struct ParsedDate
+    {
+        QString source;
+        QDate date;
+    };
+    mutable QHash<quintptr, LoweredText> m_loweredTexts;
+    mutable QHash<quintptr, ParsedDate> m_parsedDates;
+    QStringList m_loweredFilterValues;
+    int m_startOfDayHour = 8;
 };

@@ -122,6 +122,15 @@ void LarkOutlineView::walkSubtree(LarkGid gid, QList<LarkGid> &out, Visited &vis
     }
 }
 
+QList<LarkGid> LarkOutlineView::subtreeOf(LarkGid gid) const
+{
+    ensureChildren();
+    Visited visited(m_index.order.size());
+    QList<LarkGid> out;
+    walkSubtree(gid, out, visited);
+    return out;
+}
+
 QList<LarkGid> LarkOutlineView::ancestorsRootFirst(LarkGid gid) const
 {
     QList<LarkGid> chain;
@@ -402,14 +411,20 @@ void LarkOutlineView::buildRows()
     m_building = true;
 
     buildBaseRows();
-    // Quick, criteria and predicate filters keep every row until they land.
+    if (!m_quickFilterText.isEmpty())
+        applyQuickFilter();
+    if (m_filterActive && !m_filterCriteria.isEmpty())
+        applyCriteriaFilter();
+    if (m_filterActive && m_rowPredicate)
+        applyPredicateFilter();
     applyHoistFilter();
     applyDateFilter();
     dropEmptyFirstItem();
     dropLookupListEntries();
     if (m_hideBlankItems && (m_outlineMode == OutlineNotepad || m_outlineMode == OutlineDay))
         dropBlankItems();
-    // Day sections and time slots are arranged by the grid once it can.
+    if (m_outlineMode == OutlineDay)
+        rebuildTimeRows();
     rebuildRowInfo();
     // The index describes this build's model only; keeping it would cost
     // memory per item and could describe an outline that has changed since.
@@ -559,11 +574,6 @@ void LarkOutlineView::applyHoistFilter()
     }
     m_rowIds = std::move(rows);
     m_headerRowFolders = std::move(headers);
-}
-
-void LarkOutlineView::applyDateFilter()
-{
-    // Day and tickler views show every dated row until their date filter lands.
 }
 
 void LarkOutlineView::dropEmptyFirstItem()

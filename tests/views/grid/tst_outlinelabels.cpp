@@ -168,7 +168,9 @@ void TestOutlineLabels::dayViewTimes()
     slot("n1", 97);
     slot("n2", 97);
     slot("n3", 97);
-    f.model.setFolderValue(f.gid["later"], day, QStringLiteral("3/1/2026 2:30 PM"));
+    // Later than v: the day view lists timed items in time order, and an item at
+    // the minute of the row above shows no time of its own.
+    f.model.setFolderValue(f.gid["later"], day, QStringLiteral("3/1/2026 3:30 PM"));
     f.model.setFolderValue(f.gid["child"], day, QStringLiteral("2026-03-01T09:00"));
     LarkOutlineView view;
     view.setModel(&f.model);
@@ -180,7 +182,7 @@ void TestOutlineLabels::dayViewTimes()
     QCOMPARE(view.rowLabel(f.gid["n1"]), QString(" 8:00a "));
     QCOMPARE(view.rowLabel(f.gid["n2"]), QString());
     QCOMPARE(view.rowLabel(f.gid["n3"]), QString());
-    QCOMPARE(view.rowLabel(f.gid["later"]), QString(" 2:30p "));
+    QCOMPARE(view.rowLabel(f.gid["later"]), QString(" 3:30p "));
     QCOMPARE(view.rowLabel(f.gid["child"]), QString()); // its parent has a row
 }
 

@@ -201,7 +201,10 @@ void TestOutlineRows::dayViewListsOutermostDatedSubtrees()
     view.setModel(&f.model);
     view.setOutlineMode(OutlineDay);
     view.setViewFolders({day});
-    QCOMPARE(rowsText(view, f), QString("[Appointments] A1 A1a x A1b B1"));
+    // Without a time every item goes below the day's time slots.
+    const QString rows = rowsText(view, f);
+    QVERIFY2(rows.startsWith("[Appointments] <"), qPrintable(rows));
+    QVERIFY2(rows.endsWith("> A1 A1a x A1b B1"), qPrintable(rows));
 }
 
 void TestOutlineRows::phonebookListsContactsWithDetails()
@@ -259,7 +262,7 @@ void TestOutlineRows::damagedOutlineStillGivesRows()
         QSet<LarkRowId> seen;
         for (int r = 0; r < view.rowCount(); ++r) {
             const LarkRowId id = view.rowId(r);
-            if (id == kFolderHeaderRowId)
+            if (isSentinelRowId(id)) // headers, and the day view's time slots
                 continue;
             QVERIFY2(f.model.item(id), qPrintable(rowsText(view, f)));
             QVERIFY2(!seen.contains(id), qPrintable(rowsText(view, f)));

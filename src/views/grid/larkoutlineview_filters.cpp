@@ -1,0 +1,329 @@
+// The quick filter, the criteria filter and the row predicate of an outline view:
+// passes of the row build that narrow the rows a view shows.
+
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+#include "storage/savedfilter.h"
+
+#include <algorithm>
+
+namespace {
+
+// The words a check-mark value or a filter value reads as ticked.
+bool isCheckWord(const QString &text)
+{
+    const QString word = text.toLower();
+    return word == QLatin1String("1") || word == QLatin1String("true") || word == QLatin1String("yes")
+        || word == QLatin1String("y") || word == QLatin1String("checked") || word == QLatin1String("x");
+}
+
+bool checkTruth(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    return isCheckWord(value.toString());
+}
+
+enum FilterOp { Contains = 0, NotContains, BeginsWith, Equals, NotEqual, IsEmpty, IsNotEmpty, Greater, Less };
+
+} // namespace
+
+const QString &LarkOutlineView::loweredText(const QString &text) const
+{
+    // Keyed by the text's own buffer: an unchanged item keeps sharing its buffer
+    // with the cached copy, an edited one has a new buffer and is lowered afresh.
+    const quintptr key = quintptr(text.constData());
+    auto it = m_loweredTexts.find(key);
+    if (it == m_loweredTexts.end() || it->source.size() != text.size() || it->source.constData() != text.constData())
+        it = m_loweredTexts.insert(key, LoweredText{text, text.toLower()});
+    return it->lowered;
+}
+
+void LarkOutlineView::applyQuickFilter()
+{
+    const LarkModel *m = model();
+    keepItemRows([this, m](LarkGid g) {
+        const LarkNode *node = m ? m->item(g) : nullptr;
+        if (!node || node->text.isEmpty())
+            return false;
+        return m_quickFilterText.contains(node->text.at(0).toUpper());
+    });
+}
+
+bool LarkOutlineView::matchesFilterLine(LarkGid gid, int index, bool subItem) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = m ? m->item(gid) : nullptr;
+    return node && lineMatches(*node, index, subItem);
+}
+
+bool LarkOutlineView::lineMatches(const LarkNode &item, int index, bool subItem) const
+{
+    const LarkModel *m = model();
+    const LarkNode *node = &item;
+    const LarkGid gid = item.gid;
+    if (index < 0 || index >= m_filterCriteria.size())
+        return false;
+    const FilterLine &line = m_filterCriteria.at(index);
+    const LarkGid folderGid = LarkGid(line.folderGid);
+    const LarkFolder *folder = folderGid ? m->folder(folderGid) : nullptr;
+
+    bool valueTested = folderGid != 0;
+    if (subItem)
+        valueTested = folder && LarkModel::isNoteFolderName(folder->name);
+    const QVariant value = valueTested ? node->folderValues.value(folderGid) : QVariant();
+
+    bool result = false;
+    if (!subItem && folder && folder->type == LarkFolder::Check) {
+        const bool c = value.isValid() && !value.isNull() && checkTruth(value);
+        const bool q = isCheckWord(line.value);
+        switch (line.op) {
+        case Equals: result = c == q; break;
+        case NotEqual: result = c != q; break;
+        case IsEmpty: result = !c; break;
+        case IsNotEmpty: result = c; break;
+        default: result = false; break;
+        }
+    } else {
+        const bool stringValue = value.typeId() == QMetaType::QString;
+        const QString valueText = valueTested && !stringValue ? value.toString() : QString();
+        const QString &tested = !valueTested ? node->text
+                              : stringValue  ? *static_cast<const QString *>(value.constData())
+                                             : valueText;
+        // Numbers and other values have no text of their own to key a cache by.
+        const QString otherLowered = valueTested && !stringValue ? valueText.toLower() : QString();
+        const QString &t = valueTested && !stringValue ? otherLowered : loweredText(tested);
+        const QString &v = index < m_loweredFilterValues.size() ? m_loweredFilterValues.at(index) : line.value;
+        switch (line.op) {
+        case Contains: result = t.contains(v); break;
+        case NotContains: result = !t.contains(v); break;
+        case BeginsWith: result = t.startsWith(v); break;
+        case Equals: result = t == v; break;
+        case NotEqual: result = t != v; break;
+        case IsEmpty: result = tested.isEmpty(); break;
+        case IsNotEmpty: result = !tested.isEmpty(); break;
+        // Text order, also for numbers and dates: "10" comes before "9".
+        case Greater: result = QString::compare(t, v, Qt::CaseSensitive) > 0; break;
+        case Less: result = QString::compare(t, v, Qt::CaseSensitive) < 0; break;
+        default: return false; // an operator this program does not know never matches
+        }
+    }
+    if (result || !line.extraFlag || m_outlineMode != OutlinePhonebook || subItem)
+        return result;
+
+    // A contact that fails may still pass through one of its sub-items (a note
+    // under it, say), searched depth first in outline order.
+    const QList<LarkGid> subtree = subtreeOf(gid);
+    for (qsizetype i = 1; i < subtree.size(); ++i)
+        if (matchesFilterLine(subtree.at(i), index, true))
+            return true;
+    return false;
+}
+
+bool LarkOutlineView::matchesFilterLines(LarkGid gid) const
+{
+    if (m_filterCriteria.isEmpty())
+        return true;
+    const LarkNode *node = model() ? model()->item(gid) : nullptr;
+    return node && linesMatch(*node);
+}
+
+bool LarkOutlineView::linesMatch(const LarkNode &node) const
+{
+    if (m_filterCriteria.isEmpty())
+        return true;
+    // Joined left to right: an "or" line is tried only while the result is false,
+    // an "and" line ends the test at once when it already is.
+    bool u = lineMatches(node, 0, false);
+    for (int i = 1; i < m_filterCriteria.size(); ++i) {
+        if (m_filterCriteria.at(i).connector == 1) {
+            if (!u)
+                u = lineMatches(node, i, false);
+        } else {
+            if (!u)
+                return false;
+            u = lineMatches(node, i, false);
+        }
+    }
+    return u;
+}
+
+void LarkOutlineView::lowerFilterValues()
+{
+    m_loweredFilterValues.clear();
+    for (const FilterLine &line : std::as_const(m_filterCriteria))
+        m_loweredFilterValues.append(line.value.toLower());
+}
+
+void LarkOutlineView::applyCriteriaFilter()
+{
+    const LarkModel *m = model();
+    if (!m)
+        return;
+    lowerFilterValues();
+    QList<FolderSection> sections = currentSections();
+
+    if (m_outlineMode == OutlinePhonebook) {
+        if (!m_matchingContactsValid) {
+            m_matchingContacts.clear();
+            QHash<LarkGid, bool> tested;
+            for (const FolderSection &s : std::as_const(sections)) {
+                for (LarkGid g : s.items) {
+                    const LarkGid contact = m->item(g) ? m->topLevelAncestor(g) : 0;
+                    if (contact == 0 || tested.contains(contact))
+                        continue;
+                    const bool passes = matchesFilterLines(contact);
+                    tested.insert(contact, passes);
+                    if (passes)
+                        m_matchingContacts.insert(contact);
+                }
+            }
+            m_matchingContactsValid = true;
+        }
+        filterContacts(sections,
+                       [this](LarkGid c) { return m_keptContacts.contains(c) || m_matchingContacts.contains(c); });
+        return;
+    }
+
+    // Every match keeps its ancestors, so it stays in its outline context.
+    QSet<LarkGid> kept;
+    for (const FolderSection &s : std::as_const(sections)) {
+        for (LarkGid g : s.items) {
+            const LarkNode *node = m->item(g);
+            if (!node || kept.contains(g) || !linesMatch(*node))
+                continue;
+            kept.insert(g);
+            LarkGid p = node->par;
+            for (int steps = 0; p != 0 && steps < 1024 && !kept.contains(p); ++steps) {
+                const LarkNode *a = m->item(p);
+                if (!a)
+                    break;
+                kept.insert(p);
+                p = a->par;
+            }
+        }
+    }
+    for (FolderSection &s : sections) {
+        QList<LarkGid> items;
+        for (LarkGid g : std::as_const(s.items))
+            if (kept.contains(g))
+                items.append(g);
+        s.items = std::move(items);
+    }
+    setSections(sections);
+}
+
+void LarkOutlineView::applyPredicateFilter()
+{
+    const LarkModel *m = model();
+    if (m_outlineMode != OutlinePhonebook) {
+        // Every item row goes to the predicate, a missing item's too.
+        keepItemRows([this](LarkGid g) { return m_rowPredicate(g); });
+        return;
+    }
+    if (!m)
+        return;
+    QList<FolderSection> sections = currentSections();
+    if (!m_matchingContactsValid) {
+        m_matchingContacts.clear();
+        for (const FolderSection &s : std::as_const(sections)) {
+            for (LarkGid g : s.items) {
+                if (!m->item(g))
+                    continue;
+                const LarkGid contact = m->topLevelAncestor(g);
+                if (contact && !m_matchingContacts.contains(contact) && m_rowPredicate(contact))
+                    m_matchingContacts.insert(contact);
+            }
+        }
+        m_matchingContactsValid = true;
+    }
+    filterContacts(sections,
+                   [this](LarkGid c) { return m_keptContacts.contains(c) || m_matchingContacts.contains(c); });
+}
+
+QList<FolderSection> LarkOutlineView::currentSections() const
+{
+    if (!m_viewFolders.isEmpty())
+        return sectionsFromRows();
+    FolderSection all;
+    for (LarkRowId id : std::as_const(m_rowIds))
+        if (!isSentinelRowId(id))
+            all.items.append(LarkGid(id));
+    return {all};
+}
+
+void LarkOutlineView::setSections(const QList<FolderSection> &sections)
+{
+    if (!m_viewFolders.isEmpty()) {
+        rowsFromSections(sections);
+        return;
+    }
+    m_rowIds.clear();
+    m_headerRowFolders.clear();
+    for (const FolderSection &s : sections)
+        for (LarkGid g : s.items)
+            m_rowIds.append(g);
+}
+
+void LarkOutlineView::filterContacts(QList<FolderSection> sections, const std::function<bool(LarkGid)> &test)
+{
+    const LarkModel *m = model();
+    for (FolderSection &s : sections) {
+        QList<LarkGid> items;
+        for (LarkGid g : std::as_const(s.items)) {
+            const LarkGid contact = m && m->item(g) ? m->topLevelAncestor(g) : 0;
+            if (contact && test(contact))
+                items.append(g);
+        }
+        s.items = std::move(items);
+    }
+    if (!m_viewFolders.isEmpty()) {
+        for (FolderSection &s : sections)
+            sortRowsByContact(s.items);
+        rowsFromSections(sections);
+        return;
+    }
+    QList<LarkGid> joined;
+    for (const FolderSection &s : std::as_const(sections))
+        joined += s.items;
+    sortRowsByContact(joined);
+    m_rowIds.clear();
+    m_headerRowFolders.clear();
+    for (LarkGid g : std::as_const(joined))
+        m_rowIds.append(g);
+}
+
+void LarkOutlineView::sortRowsByContact(QList<LarkGid> &rows) const
+{
+    const LarkModel *m = model();
+    if (!m || rows.size() < 2)
+        return;
+    struct Group
+    {
+        QString key;
+        qsizetype first;
+        qsizetype count;
+    };
+    QList<Group> groups;
+    LarkGid previous = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const LarkGid contact = m->topLevelAncestor(rows.at(i));
+        if (groups.isEmpty() || contact != previous) {
+            const LarkNode *c = m->item(contact);
+            groups.append({c ? c->text.toLower() : QString(), i, 0});
+            previous = contact;
+        }
+        ++groups.last().count;
+    }
+    // Whole groups move, so a contact's rows stay together and in their order.
+    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
+        return QString::compare(a.key, b.key, Qt::CaseSensitive) < 0;
+    });
+    QList<LarkGid> sorted;
+    sorted.reserve(rows.size());
+    for (const Group &g : std::as_const(groups))
+        sorted += rows.mid(g.first, g.count);
+    rows = std::move(sorted);
+}
