@@ -95,6 +95,17 @@ void BM_EntriesRepeat(benchmark::State &state)
 }
 BENCHMARK(BM_EntriesRepeat)->Unit(benchmark::kMicrosecond);
 
+// Gives a dated item of the generated document a new text, through the
+// document so that the edit is recorded as typing records it.
+void editDatedItem(LarkDocument &doc, int n)
+{
+    const LarkGid item = 1000;
+    doc.runUndoableEdit([&] {
+        doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(n);
+        return true;
+    });
+}
+
 void paintBench(benchmark::State &state, int mode)
 {
     LarkCalendarView view;
@@ -107,14 +118,10 @@ void paintBench(benchmark::State &state, int mode)
     view.render(&image); // the holiday tables of the year are built once
     // An edit of one dated item's text between paints, as typing makes them.
     LarkDocument &doc = document();
-    const LarkGid item = 1000;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.runUndoableEdit([&] {
-            doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(++n);
-            return true;
-        });
+        editDatedItem(doc, ++n);
         emit doc.dataChanged();
         state.ResumeTiming();
         view.render(&image);
@@ -175,14 +182,10 @@ void BM_BusyBarAfterEdit(benchmark::State &state)
     view.setSidebarMode(int(state.range(0)));
     view.setCurrentDate(QDate(2025, 3, 3));
     view.setDocument(&doc);
-    const LarkGid item = 1000;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.runUndoableEdit([&] {
-            doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(++n);
-            return true;
-        });
+        editDatedItem(doc, ++n);
         state.ResumeTiming();
         emit doc.dataChanged();
     }
