@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerOptionsCommandRows();
     registerFileCommandRows();
     registerCalendarCommandRows();
+    registerCalendarAddCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);

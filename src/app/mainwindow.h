@@ -17,6 +17,7 @@
 class HolidayEngine;
 class LarkCalendarView;
 class LarkDocument;
+struct DateValue;
 class LarkFileWindow;
 class LarkFolderTree;
 class LarkLogPane;
@@ -352,7 +353,7 @@ public:
     // The calendar a calendar command acts on, and the panel it belongs to:
     // the calendar holding the focus, else the active panel's when it shows
     // its calendar, else the first other panel of the window that does.
-    std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window) const;
+    static std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window);
     // Calendar > Go to Date: the month grid on the calendar's date.
     void onGoToDate();
     // Calendar > Type a Date: the line read, then the calendar moved to its
@@ -366,6 +367,22 @@ public:
 private:
     void registerCalendarCommandRows();
     // ---- end of calendar commands
+    // ---- Calendar menu: adding appointments, ticklers and related dates
+    // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
+public:
+    void onAddAppointment();
+    void onAddMultiDayAppointment();
+    void onAddTickler();
+    void onAddRelatedDate();
+    void onShowRelatedDates();
+private:
+    void registerCalendarAddCommandRows();
+    // The new item in the active document, or 0 with the failure in the status bar.
+    LarkGid addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value);
+    // The active document and the item its related dates belong to; false, after
+    // telling the user when no item is chosen.
+    bool relatedDatesTarget(LarkDocument **document, LarkGid *item);
+    // ---- end of the Calendar menu's adds
 
 private:
     void showMenuHint(const QString &text);

@@ -273,9 +273,9 @@ void MainWindow::openHelpPage(const QString &path)
 
 void MainWindow::registerOptionsCommandRows()
 {
-    // The Calendar menu's options command opens the Colors page, and gets its row
-    // with that page.
+    // The Calendar menu's options command opens the Colors page.
     m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_OPTIONS")), [this] { onOptions(0, -1); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("CAL_OPTIONS")), [this] { onOptions(6, -1); });
     m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_OPTIONS")), [this] { onOptions(7, -1); });
     m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_ADDR_PRINT")), [this] { onOptions(7, 0); });
     m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_TRANSPARENCY")), [this] { onTransparency(); });

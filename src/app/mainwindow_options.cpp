@@ -9,6 +9,7 @@
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larkstatusbar.h"
@@ -159,6 +160,7 @@ public:
     HolidayEngine *holidayEngine() override { return m_window.holidayEngine(); }
     void applyHolidayTypes() override { m_window.applyHolidayTypes(); }
     void applySpellSettings() override { m_window.applySpellSettings(); }
+    void applyStyleSheet() override { m_window.applyStyleSheet(); }
     void pushTooltipPrefsToViews() override { m_window.pushTooltipPrefsToViews(); }
     void updateAutoBackupTimer() override { m_window.updateAutoBackupTimer(); }
     void requestLanguageChange(const QString &code) override { pendingLanguage = code; }
@@ -303,9 +305,24 @@ void MainWindow::pushViewOptionsToOpenDocuments()
 
 void MainWindow::pushOutlineViewOptions(QWidget *fileWindow)
 {
-    // Each view panel's current view takes "BgOutline", "ColorAlertIcon",
-    // "ColorMarkDot" and "ColorLabelSep" here, once document windows hold panels.
-    Q_UNUSED(fileWindow);
+    auto *documentWindow = qobject_cast<LarkFileWindow *>(fileWindow);
+    for (LarkViewPanel *panel : fileWindow->findChildren<LarkViewPanel *>()) {
+        LarkGridCore *view = panel->currentView();
+        if (!view)
+            continue;
+        // The options give what a notepad without colours of its own shows; a
+        // notepad's own background and label line stay.
+        view->setDefaultBackgroundColor(m_options.bgOutline);
+        if (auto *outline = qobject_cast<LarkOutlineView *>(view)) {
+            outline->setLockMarkColor(m_options.colorAlertIcon);
+            outline->setMarkDotColor(m_options.colorMarkDot);
+            const LarkNotepad *notepad =
+                documentWindow ? documentWindow->openNotepadAt(int(documentWindow->panels().indexOf(panel))) : nullptr;
+            const bool ownLine = notepad && notepad->labelLineColor.isValid();
+            outline->setLabelLineColor(ownLine ? notepad->labelLineColor : m_options.colorLabelSep);
+        }
+        view->update();
+    }
 }
 
 void MainWindow::applyTrayOptions()

@@ -128,6 +128,10 @@ public:
     QList<RelatedDate> loadRelatedDates();
     QList<RelatedDate> relatedDatesOf(quint64 itemGid);
     bool saveRelatedDate(const RelatedDate &date);
+    // Writes date as a new row under the next free id, which date gets. When
+    // no free id can be read nothing is written, so no other row is ever
+    // replaced; false then, or when the write fails, with error saying why.
+    bool addRelatedDate(RelatedDate &date, QString *error = nullptr);
     bool deleteRelatedDate(int id);
     bool deleteRelatedDatesOfItem(quint64 itemGid);
 
@@ -263,10 +267,12 @@ public:
     // Returns its gid, 0 for an invalid date or a failed write. Undoable;
     // emits dataChanged.
     LarkGid createAppointmentItem(const QDate &date, const QTime &start, int minutes);
-    // The same with the item's text and the value as given (its details
-    // written when it has them); 0 for a value without a date or a failed
-    // write, which leaves the file and the model as they were.
-    LarkGid createAppointmentItem(const QString &text, const DateValue &value);
+    // A new item with the text at the end of the outline and of the top-level
+    // items, filed under a date folder with the value (and its details when
+    // it has them). 0, with nothing written, for a folder that is no date
+    // folder, a value whose text names no date or a failed write. Undoable;
+    // emits dataChanged.
+    LarkGid createDatedItem(const QString &text, LarkGid folder, const DateValue &value);
     // Gives the items the date in a date folder; a line of a contact dates the
     // contact unless keepSubItems. Undoable; emits dataChanged.
     bool setItemsDate(LarkGid folder, const QList<LarkGid> &items, const QDate &date, const QTime &time,
@@ -335,6 +341,9 @@ private:
     // dataChanged when it held.
     bool runStructureEdit(const std::function<bool(LarkModel &)> &change);
     bool rewriteFromUndoSnapshot(const LarkModel &restored);
+    // Inside an edit's transaction: a new item row at the end of the outline;
+    // its gid, or 0 when a write failed.
+    LarkGid appendTopLevelItemRow(const QString &text, LarkGid homeFolder);
     bool restoreUndoFileLists();
     // A snapshot of the model as it is now, without the file's lists.
     void startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);

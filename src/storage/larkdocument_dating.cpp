@@ -1,8 +1,8 @@
 #include "storage/larkdocument.h"
 
-#include "items/values/datetimevalue.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument_p.h"
+#include "model/calendarentries.h"
 
 #include <QSet>
 
@@ -140,60 +140,74 @@ bool LarkDocument::moveItemsToDateFolder(LarkGid from, LarkGid to, const QList<L
     return ok;
 }
 
-LarkGid LarkDocument::createAppointmentItem(const QDate &date, const QTime &start, int minutes)
+LarkGid LarkDocument::appendTopLevelItemRow(const QString &text, LarkGid homeFolder)
 {
-    if (!date.isValid())
+    const LarkGid gid = model.newItem(text, 1);
+    LarkNode *node = model.mutableItem(gid);
+    if (!node)
         return 0;
-    return createAppointmentItem(QString(), makeDateValue(date, start, minutes));
+    node->home_folder = homeFolder;
+    if (model.firstItemGid == 0) {
+        model.firstItemGid = gid;
+    } else {
+        // The end of the chain: the item without a next one, or the one
+        // whose next leads back into the chain when the links are damaged.
+        QSet<LarkGid> visited;
+        LarkGid last = 0;
+        LarkGid g = model.firstItemGid;
+        while (const LarkNode *n = model.item(g)) {
+            visited.insert(g);
+            if (n->nex == 0 || visited.contains(n->nex)) {
+                last = g;
+                break;
+            }
+            g = n->nex;
+        }
+        if (LarkNode *l = last != 0 ? model.mutableItem(last) : nullptr) {
+            l->nex = gid;
+            model.mutableItem(gid)->prv = last;
+            if (!db.updateItemLinks(l->gid, l->nex, l->prv, l->par, l->sis))
+                return 0;
+            const LarkGid top = model.topOfParentChain(last);
+            if (LarkNode *t = top != 0 && top != gid ? model.mutableItem(top) : nullptr) {
+                t->sis = gid;
+                if (!db.updateItemLinks(t->gid, t->nex, t->prv, t->par, t->sis))
+                    return 0;
+            }
+        }
+    }
+    const LarkNode *n = model.item(gid);
+    if (!db.insertItem(gid, n->nex, n->prv, n->par, n->sis, 1, larkdoc::textOrEmpty(text), 0, 0, homeFolder)
+        || !db.setNextGid(model.nextGid))
+        return 0;
+    return gid;
 }
 
-LarkGid LarkDocument::createAppointmentItem(const QString &text, const DateValue &value)
+LarkGid LarkDocument::createAppointmentItem(const QDate &date, const QTime &start, int minutes)
 {
     constexpr LarkGid appointments = 4;
-    if (!db.isOpen() || !parseDateValue(value.text).isValid())
+    if (!date.isValid())
+        return 0;
+    return createDatedItem(QString(), appointments, makeDateValue(date, start, minutes));
+}
+
+LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const DateValue &value)
+{
+    if (!db.isOpen() || !isDateFolder(model, folder) || !calendarBaseDate(value.text).isValid())
         return 0;
     LarkGid created = 0;
     const bool ok = runUndoableEdit([&] {
-        const LarkGid gid = model.newItem(text, 1);
-        LarkNode *node = model.mutableItem(gid);
-        if (!node)
+        const LarkGid gid = appendTopLevelItemRow(text, folder);
+        if (gid == 0 || !applyDateValue(gid, folder, value))
             return false;
-        node->home_folder = appointments;
-        if (model.firstItemGid == 0) {
-            model.firstItemGid = gid;
-        } else {
-            // The end of the chain: the item without a next one, or the one
-            // whose next leads back into the chain when the links are damaged.
-            QSet<LarkGid> visited;
-            LarkGid last = 0;
-            LarkGid g = model.firstItemGid;
-            while (const LarkNode *n = model.item(g)) {
-                visited.insert(g);
-                if (n->nex == 0 || visited.contains(n->nex)) {
-                    last = g;
-                    break;
-                }
-                g = n->nex;
-            }
-            if (LarkNode *l = last != 0 ? model.mutableItem(last) : nullptr) {
-                l->nex = gid;
-                model.mutableItem(gid)->prv = last;
-                if (!db.updateItemLinks(l->gid, l->nex, l->prv, l->par, l->sis))
-                    return false;
-                const LarkGid top = model.topOfParentChain(last);
-                if (LarkNode *t = top != 0 && top != gid ? model.mutableItem(top) : nullptr) {
-                    t->sis = gid;
-                    if (!db.updateItemLinks(t->gid, t->nex, t->prv, t->par, t->sis))
-                        return false;
-                }
-            }
-        }
-        const LarkNode *n = model.item(gid);
-        if (!db.insertItem(gid, n->nex, n->prv, n->par, n->sis, 1, text.isNull() ? QString(QLatin1String("")) : text,
-                           0, 0, appointments)
-            || !db.setNextGid(model.nextGid))
-            return false;
-        if (!applyDateValue(gid, appointments, value))
+        // A folder that keeps its own order of top-level items shows the new
+        // one last; one without such a list finds it by its value.
+        QList<LarkGid> &top = model.tliLists[folder];
+        if (!top.isEmpty())
+            top.append(gid);
+        else
+            model.tliLists.remove(folder);
+        if (!db.saveStructure(model))
             return false;
         created = gid;
         return true;

@@ -265,6 +265,26 @@ bool LarkDocument::saveRelatedDate(const RelatedDate &date)
                               textOrEmpty(date.timeStart), textOrEmpty(date.timeEnd), textOrEmpty(date.notes));
 }
 
+bool LarkDocument::addRelatedDate(RelatedDate &date, QString *error)
+{
+    bool ok = false;
+    const int id = db.isOpen() ? db.nextRelatedDateId(&ok) : 0;
+    if (!ok) {
+        if (error)
+            *error = tr("The related date was not added: the file did not say which number is free.");
+        return false;
+    }
+    RelatedDate numbered = date;
+    numbered.id = id;
+    if (!saveRelatedDate(numbered)) {
+        if (error)
+            *error = tr("The related date could not be saved.");
+        return false;
+    }
+    date.id = id;
+    return true;
+}
+
 bool LarkDocument::deleteRelatedDate(int id)
 {
     return db.isOpen() && db.deleteRelatedDate(id);

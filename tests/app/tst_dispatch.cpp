@@ -294,11 +294,8 @@ void TestDispatch::toolsFormCommandsRunThePhoneRows()
 void TestDispatch::builtInRowsAreEnabled()
 {
     MainWindow w;
-    for (int id : {1001, 1002, 1012, 1423, 1600, 1601, 1603, 1606, 1613, 1614, 9040, 4194, 9095, 9116})
+    for (int id : {1001, 1002, 1012, 1423, 1600, 1601, 1603, 1606, 1613, 1614, 9040, 4194, 9050, 9095, 9116})
         QVERIFY2(w.commandAction(id) && w.commandAction(id)->isEnabled(), qPrintable(QString::number(id)));
-    // Commands whose work is not built yet stay off.
-    for (int id : {9050})
-        QVERIFY2(w.commandAction(id) && !w.commandAction(id)->isEnabled(), qPrintable(QString::number(id)));
     for (int id : {1011, 1204, 1408})
         QVERIFY(w.commandHasRow(id));
 }

@@ -1,4 +1,9 @@
 #include "app/mainwindow.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
+#include "widgets/colorswatch.h"
 #include "holidays/holidayengine.h"
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
@@ -29,6 +34,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
 #include <QTest>
@@ -140,6 +146,9 @@ private Q_SLOTS:
     void transparency();
     void trayToolTipAndEntries();
     void screenshots();
+    // Colors page
+    void colorResetThenCancelOrOk();
+    void colorsReachTheWindowAndViews();
 };
 
 void TestOptions::initTestCase()
@@ -192,7 +201,7 @@ void TestOptions::pageTable_data()
     QTest::newRow("backup") << 1 << "Backup";
     QTest::newRow("scripting") << 5 << "Scripting";
     QTest::newRow("negative") << -1 << "General";
-    QTest::newRow("colors, not there yet") << 6 << "General";
+    QTest::newRow("colors") << 6 << "Colors";
     QTest::newRow("calendar") << 7 << "Calendar";
     QTest::newRow("phone book") << 8 << "PhoneBook";
     QTest::newRow("past the end") << 9 << "General";
@@ -596,6 +605,88 @@ void TestOptions::screenshots()
         clickCancel(dialog);
     });
     window.onOptions();
+}
+
+void TestOptions::colorResetThenCancelOrOk()
+{
+    MainWindow window;
+    window.options().bgPhoneCard = QColor(0x10, 0x20, 0x30);
+    window.options().bgAltRow = QColor(0x40, 0x50, 0x60);
+    QVERIFY(window.saveOptions());
+    QFile file(MainWindow::settingsIniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    // Opened from the Calendar menu, on the Colors page.
+    QString page;
+    whenModal<DialogOptions>([&page](DialogOptions *dialog) {
+        page = dialog->tabWidget()->tabText(dialog->tabWidget()->currentIndex());
+        byText<QPushButton>(dialog, QStringLiteral("Reset All to Defaults"))->click();
+        clickCancel(dialog);
+    });
+    window.dispatchCommand(commandIdByName(QStringLiteral("CAL_OPTIONS")));
+    QCOMPARE(page, QStringLiteral("Colors"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    whenModal<DialogOptions>([](DialogOptions *dialog) {
+        byText<QPushButton>(dialog, QStringLiteral("Reset All to Defaults"))->click();
+        clickOk(dialog);
+    });
+    window.onOptions(6, -1);
+    QSettings s = mainSettings();
+    QCOMPARE(s.value(QStringLiteral("Options-Color/BgPhoneCard")).toString(), QStringLiteral("#0000ff"));
+    QCOMPARE(s.value(QStringLiteral("Options-Color/BgAltRow")).toString(), QStringLiteral("#e8f5e9"));
+    QCOMPARE(qApp->palette().color(QPalette::AlternateBase), QColor(0xe8, 0xf5, 0xe9));
+}
+
+void TestOptions::colorsReachTheWindowAndViews()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("colors.lkb"));
+    {
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+        document.close();
+    }
+    MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    window.openFile(path);
+    auto *fileWindow = window.findChild<LarkFileWindow *>();
+    QVERIFY(fileWindow && fileWindow->currentViewPanel());
+    auto *outline = qobject_cast<LarkOutlineView *>(fileWindow->currentViewPanel()->currentView());
+    QVERIFY(outline);
+
+    const QColor base(0x33, 0x44, 0x55), outlineBg(0xc0, 0xff, 0xee), altRow(0x01, 0x02, 0x03);
+    const QColor markDot(0x0f, 0x0e, 0x0d), alert(0x99, 0x00, 0x11);
+    whenModal<DialogOptions>([&](DialogOptions *dialog) {
+        const auto set = [dialog](const char *key, const QColor &color) {
+            setSwatchColor(dialog->findChild<QPushButton *>(QLatin1String(key)), color);
+        };
+        set("UiBase", base);
+        set("BgOutline", outlineBg);
+        set("BgAltRow", altRow);
+        set("ColorMarkDot", markDot);
+        set("ColorAlertIcon", alert);
+        clickOk(dialog);
+    });
+    window.onOptions(6, -1);
+
+    QCOMPARE(qApp->palette().color(QPalette::Window), base);
+    QCOMPARE(qApp->palette().color(QPalette::AlternateBase), altRow);
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("QMenuBar { background-color: #334455;")));
+    // The selection rules are installed with the theme.
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("selection-background-color: #3060c0;")));
+    QCOMPARE(outline->effectiveBackgroundColor(), outlineBg);
+    QCOMPARE(outline->markDotColor(), markDot);
+    QCOMPARE(outline->lockMarkColor(), alert);
+    // The view paints it: the bottom row of pixels lies below every item.
+    const QImage shot = outline->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 3), outlineBg);
+    QCOMPARE(mainSettings().value(QStringLiteral("Options-Color/UiBase")).toString(), QStringLiteral("#334455"));
+    window.close();
 }
 
 QTEST_MAIN(TestOptions)

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 // The first child of `root` of type T whose text() is `text` (a button, a check box,
 // a label, an action of a menu), or null: dialogs are driven by what the user reads.
@@ -42,4 +45,21 @@ inline void move(QWidget *w, QPoint pos, Qt::MouseButton held = Qt::LeftButton, 
 inline void release(QWidget *w, QPoint pos, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     sendMouse(w, QEvent::MouseButtonRelease, pos, b, m);
+}
+
+// Runs `act` on the next modal dialog of type T once it is up, for dialogs that
+// exec() and so block the test's own code. Polls every 10 ms until one shows.
+template<typename T>
+void whenModalShows(std::function<void(T *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start();
 }

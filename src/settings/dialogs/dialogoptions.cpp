@@ -130,6 +130,7 @@ void DialogOptions::buildPages(int tabIndex, int subTabIndex)
     QWidget *scripting = buildScriptingPage();
     add(Spelling, buildSpellingPage(), tr("Spelling"));
     add(Scripting, scripting, tr("Scripting"));
+    add(Colors, buildColorsPage(), tr("Colors"));
     add(Calendar, buildCalendarPage(), tr("Calendar"));
     add(PhoneBook, buildPhoneBookPage(), tr("PhoneBook"));
 
@@ -428,6 +429,8 @@ void DialogOptions::applyChanges()
 
     o.standardFonts = parseDefaultFontList(m_defaultFonts->text());
 
+    applyColorSwatches();
+
     // An emptied field keeps the clock as it was.
     const QString clock = m_clockFormat->text().trimmed();
     if (!clock.isEmpty())
@@ -438,6 +441,7 @@ void DialogOptions::applyChanges()
         if (m_holidayDays.at(d)->isChecked())
             mask |= 1 << d;
     o.holidayMask = mask;
+    applySharedColors(true);
 
     o.holidayCountry = m_country->currentData().toString();
     if (HolidayEngine *engine = m_host.holidayEngine()) {
@@ -450,6 +454,7 @@ void DialogOptions::applyChanges()
     for (int i = 0; i < m_religions.size(); ++i)
         *religions[i] = m_religions.at(i)->isChecked();
     m_host.applyHolidayTypes();
+    applySharedColors(false);
 
     bool *const display[] = {&o.calShowWeekNumbers,  &o.calShowDaysLeft,   &o.calShowZodiac,
                              &o.calShowChineseCal,   &o.calShowChineseZodiac, &o.calShowIslamicCal,

@@ -4,7 +4,10 @@
 #include <QHash>
 #include <QList>
 
+#include <memory>
+
 class DurationPicker;
+class QGridLayout;
 class HolidayEngine;
 class LarkTabWidget;
 class OptionsHost;
@@ -24,7 +27,7 @@ class DialogOptions : public QDialog
 {
     Q_OBJECT
 public:
-    // Page numbers callers pass; Colors (6) has no page yet and opens General.
+    // Page numbers callers pass.
     enum Page { General = 0, Backup = 1, Display = 2, Tooltips = 3, Spelling = 4, Scripting = 5, Colors = 6,
                 Calendar = 7, PhoneBook = 8 };
 
@@ -59,6 +62,14 @@ private:
     void computeHolidayPreview();
     void showSuppressedCount();
     void applyChanges();
+    // Colors
+    QWidget *buildColorsPage();
+    void addColorSection(const QString &title);
+    QPushButton *addColorRow(const QString &caption, const QColor &color, bool background,
+                             const std::shared_ptr<QColor> &shared);
+    void resetColorsToDefaults();
+    void applyColorSwatches();
+    void applySharedColors(bool holidayColors);
 
     OptionsHost &m_host;
     LarkTabWidget *m_tabs = nullptr;
@@ -105,4 +116,15 @@ private:
     QList<QCheckBox *> m_religions; // Christian, Orthodox, Jewish, Islamic, Hindu, Buddhist, Chinese, Shinto, Sikh
     QSpinBox *m_previewYear = nullptr;
     QPlainTextEdit *m_preview = nullptr;
+    // Colors: one swatch per row of the colour table, in table order; the rows whose
+    // colour the calendar shares keep it in a colour object of their own as well.
+    struct ColorSwatch
+    {
+        int row = 0; // in the page's colour table
+        QPushButton *swatch = nullptr;
+        std::shared_ptr<QColor> shared;
+    };
+    QList<ColorSwatch> m_colorSwatches;
+    QGridLayout *m_colorGrid = nullptr;
+    int m_colorGridRow = 0;
 };

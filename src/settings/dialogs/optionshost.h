@@ -19,6 +19,9 @@ public:
 
     // The spell checker follows "SpellEnabled" and "SpellLanguage".
     virtual void applySpellSettings() = 0;
+    // The application style sheet is rebuilt from the theme and the selection and
+    // disabled-field colours.
+    virtual void applyStyleSheet() = 0;
     // The holiday engine's enabled types follow the nine religion options.
     virtual void applyHolidayTypes() = 0;
     // The views' tooltip behaviour follows the six tooltip options.

@@ -369,7 +369,9 @@ public:
                          const QString &notes); // absent texts: ''
     bool deleteRelatedDate(int id);
     bool deleteRelatedDatesOfItem(LarkGid itemGid);
-    int nextRelatedDateId();
+    // One above the largest id, 1 for an empty table. ok, when given, says
+    // whether the table answered: on false the result is no free id.
+    int nextRelatedDateId(bool *ok = nullptr);
     void forEachRelatedDateRow(const RelatedDateRowFn &fn);
 
     // ---- top-level lists ------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "storage/db/larkdb_p.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace larkdb;
 
@@ -617,12 +618,20 @@ bool LarkDB::deleteRelatedDatesOfItem(LarkGid itemGid)
     return writeOnce("DELETE FROM related_dates WHERE parent_item_gid = ?", itemGid);
 }
 
-int LarkDB::nextRelatedDateId()
+int LarkDB::nextRelatedDateId(bool *ok)
 {
+    if (ok)
+        *ok = false;
     OneShot q(m_db, "SELECT COALESCE(MAX(id), 0) + 1 FROM related_dates");
-    if (!q.s)
+    if (!q.s || sqlite3_step(q.s) != SQLITE_ROW)
         return 1;
-    return sqlite3_step(q.s) == SQLITE_ROW ? colInt(q.s, 0) : 1;
+    const sqlite3_int64 next = sqlite3_column_int64(q.s, 0);
+    // Ids are ints; a table already at the top has no free id to give.
+    if (next < 1 || next > std::numeric_limits<int>::max())
+        return 1;
+    if (ok)
+        *ok = true;
+    return int(next);
 }
 
 void LarkDB::forEachRelatedDateRow(const RelatedDateRowFn &fn)

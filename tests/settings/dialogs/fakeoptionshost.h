@@ -22,6 +22,7 @@ public:
     HolidayEngine *holidayEngine() override { return engine; }
     void applyHolidayTypes() override { calls << QStringLiteral("holidays"); }
     void applySpellSettings() override { calls << QStringLiteral("spell"); }
+    void applyStyleSheet() override { calls << QStringLiteral("stylesheet"); }
     void pushTooltipPrefsToViews() override { calls << QStringLiteral("tooltips"); }
     void updateAutoBackupTimer() override { calls << QStringLiteral("backup"); }
     void requestLanguageChange(const QString &code) override { calls << QStringLiteral("language ") + code; }

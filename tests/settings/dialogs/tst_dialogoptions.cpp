@@ -104,8 +104,8 @@ void TestDialogOptions::frame()
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
-    QCOMPARE(titles, QStringList({"General", "Backup", "Display", "Tooltips", "Spelling", "Scripting", "Calendar",
-                                  "PhoneBook"}));
+    QCOMPARE(titles, QStringList({"General", "Backup", "Display", "Tooltips", "Spelling", "Scripting", "Colors",
+                                  "Calendar", "PhoneBook"}));
     QVERIFY(byText<QPushButton>(&dialog, QStringLiteral("&OK"))->isDefault());
     QVERIFY(byText<QPushButton>(&dialog, QStringLiteral("&Cancel")));
 }
@@ -143,8 +143,8 @@ void TestDialogOptions::okWritesEveryPageAndAppliesInOrder()
     QVERIFY(o.allowScriptProcessLaunch);
     // The language is only requested: the window switches once the dialog is gone.
     QCOMPARE(o.language, QStringLiteral("en"));
-    QCOMPARE(host.calls, QStringList({"spell", "holidays", "tooltips", "backup", "language de", "calendar", "views",
-                                      "tray", "statusbar", "save"}));
+    QCOMPARE(host.calls, QStringList({"spell", "stylesheet", "holidays", "tooltips", "backup", "language de",
+                                      "calendar", "views", "tray", "statusbar", "save"}));
 }
 
 void TestDialogOptions::cancelChangesNothing()
