@@ -6,7 +6,8 @@
 // paint computes its entries afresh; and reading every date
 // value once, the cost of the first paint after opening. Then the Week
 // picture, the header band alone, and a recompute of the day and month busy
-// bars (one walk of the outline each). Run by hand:
+// bars from the calendar's index of dated values, and one after an edit of a
+// dated item. Run by hand:
 //   build/bench/calendar/bench_calendar
 // LARK_BENCH_CALENDAR_DOCUMENT may name a document written earlier.
 
@@ -74,8 +75,9 @@ BENCHMARK(BM_EntriesInRange)->Arg(42)->Arg(7)->Unit(benchmark::kMillisecond);
 void BM_ReadDateValues(benchmark::State &state)
 {
     CalendarValueIndex index;
+    const LarkModel &model = document().model; // opened before the timing
     for (auto _ : state) {
-        index.rebuild(document().model);
+        index.rebuild(model);
         benchmark::DoNotOptimize(index.valueCount());
     }
     state.counters["values"] = double(index.valueCount());
@@ -93,6 +95,17 @@ void BM_EntriesRepeat(benchmark::State &state)
 }
 BENCHMARK(BM_EntriesRepeat)->Unit(benchmark::kMicrosecond);
 
+// Gives a dated item of the generated document a new text, through the
+// document so that the edit is recorded as typing records it.
+void editDatedItem(LarkDocument &doc, int n)
+{
+    const LarkGid item = 1000;
+    doc.runUndoableEdit([&] {
+        doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(n);
+        return true;
+    });
+}
+
 void paintBench(benchmark::State &state, int mode)
 {
     LarkCalendarView view;
@@ -105,14 +118,10 @@ void paintBench(benchmark::State &state, int mode)
     view.render(&image); // the holiday tables of the year are built once
     // An edit of one dated item's text between paints, as typing makes them.
     LarkDocument &doc = document();
-    const LarkGid item = 1000;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.runUndoableEdit([&] {
-            doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(++n);
-            return true;
-        });
+        editDatedItem(doc, ++n);
         emit doc.dataChanged();
         state.ResumeTiming();
         view.render(&image);
@@ -161,6 +170,27 @@ void BM_BusyBarRecompute(benchmark::State &state)
                                            : *std::max_element(view.monthBusyByDay().begin(), view.monthBusyByDay().end()));
 }
 BENCHMARK(BM_BusyBarRecompute)->Arg(LarkCalendarView::DayBusyBar)->Arg(LarkCalendarView::MonthBusyBar)->Unit(benchmark::kMillisecond);
+
+// What an edit of one dated item costs a calendar with a busy bar: the
+// document reports it, the calendar takes the change into its index of dated
+// values and counts the bar again (the first count, which reads every value,
+// is made before the timing).
+void BM_BusyBarAfterEdit(benchmark::State &state)
+{
+    LarkDocument &doc = document();
+    LarkCalendarView view;
+    view.setSidebarMode(int(state.range(0)));
+    view.setCurrentDate(QDate(2025, 3, 3));
+    view.setDocument(&doc);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editDatedItem(doc, ++n);
+        state.ResumeTiming();
+        emit doc.dataChanged();
+    }
+}
+BENCHMARK(BM_BusyBarAfterEdit)->Arg(LarkCalendarView::DayBusyBar)->Arg(LarkCalendarView::MonthBusyBar)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

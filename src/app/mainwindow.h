@@ -548,7 +548,7 @@ public:
     // The calendar a calendar command acts on, and the panel it belongs to:
     // the calendar holding the focus, else the active panel's when it shows
     // its calendar, else the first other panel of the window that does.
-    std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window) const;
+    static std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window);
     // Calendar > Go to Date: the month grid on the calendar's date.
     void onGoToDate();
     // Calendar > Type a Date: the line read, then the calendar moved to its

@@ -35,7 +35,7 @@ void MainWindow::registerCalendarCommandRows()
     m_dispatcher.setRow(kNaturalDate, [this] { onNaturalDate(); });
 }
 
-std::pair<LarkViewPanel *, LarkCalendarView *> MainWindow::findCalendarTarget(LarkFileWindow *window) const
+std::pair<LarkViewPanel *, LarkCalendarView *> MainWindow::findCalendarTarget(LarkFileWindow *window)
 {
     LarkViewPanel *active = window ? window->currentViewPanel() : nullptr;
     // The calendar the user works in, wherever it sits.
@@ -109,7 +109,8 @@ bool MainWindow::addNaturalDateAppointment(LarkDocument *document, LarkCalendarV
         value.hasDetails = true;
     }
     const QString text = parsed.title.isEmpty() ? tr("(appointment)") : parsed.title;
-    if (document->createAppointmentItem(text, value) == 0) {
+    constexpr LarkGid appointments = 4;
+    if (document->createDatedItem(text, appointments, value) == 0) {
         DialogMessage::warning(this, tr("Natural Date"), tr("The appointment could not be added to the document."));
         return false;
     }

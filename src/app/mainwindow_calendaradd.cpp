@@ -32,31 +32,9 @@ LarkCalendarView *shownCalendarOf(const LarkViewPanel *panel)
     return panel->calendarView();
 }
 
-// The calendar the calendar commands act on, and the panel it lies in: the one
-// holding the keyboard focus, else the current panel's, else the first other
-// panel of the window that shows one.
 std::pair<LarkViewPanel *, LarkCalendarView *> calendarTargetOf(LarkFileWindow *window)
 {
-    LarkViewPanel *current = window ? window->currentViewPanel() : nullptr;
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (auto *calendar = qobject_cast<LarkCalendarView *>(w)) {
-            LarkViewPanel *panel = nullptr;
-            for (QWidget *up = calendar->parentWidget(); up && !panel; up = up->parentWidget())
-                panel = qobject_cast<LarkViewPanel *>(up);
-            return {panel ? panel : current, calendar};
-        }
-        if (auto *panel = qobject_cast<LarkViewPanel *>(w))
-            if (LarkCalendarView *calendar = shownCalendarOf(panel))
-                return {panel, calendar};
-    }
-    if (LarkCalendarView *calendar = shownCalendarOf(current))
-        return {current, calendar};
-    if (window)
-        for (LarkViewPanel *panel : window->panels())
-            if (panel && panel != current)
-                if (LarkCalendarView *calendar = shownCalendarOf(panel))
-                    return {panel, calendar};
-    return {nullptr, nullptr};
+    return MainWindow::findCalendarTarget(window);
 }
 
 QDate calendarDateOf(LarkFileWindow *window)

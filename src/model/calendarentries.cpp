@@ -197,6 +197,7 @@ void CalendarValueIndex::clear()
     m_values.clear();
     m_firstValue.clear();
     m_built = false;
+    m_orderStale = false;
 }
 
 void CalendarValueIndex::readItem(const LarkNode &node, std::vector<Value> &out) const
@@ -261,20 +262,31 @@ void CalendarValueIndex::rebuild(const LarkModel &model)
 
 void CalendarValueIndex::apply(const LarkModel &model, const LarkChange &change)
 {
-    if (!m_built || change.everything || change.structureMoved || !change.folders.isEmpty()) {
+    if (!m_built || m_orderStale || change.everything || change.structureMoved || !change.folders.isEmpty()
+        || !splice(model, change, false))
+        rebuild(model);
+}
+
+void CalendarValueIndex::applyValues(const LarkModel &model, const LarkChange &change)
+{
+    if (!m_built || change.everything || !change.folders.isEmpty() || !splice(model, change, true)) {
         rebuild(model);
         return;
     }
+    if (change.structureMoved)
+        m_orderStale = true;
+}
+
+bool CalendarValueIndex::splice(const LarkModel &model, const LarkChange &change, bool appendNew)
+{
     // Records of one item are contiguous: replace each touched item's run.
     QSet<LarkGid> touched = change.itemsWritten;
     touched.unite(change.itemsRemoved);
     touched.unite(change.itemsInserted);
     // A splice that changes the number of records re-reads the gid table; past
     // a few dozen items one walk is cheaper.
-    if (touched.size() > kMaxSplicedItems) {
-        rebuild(model);
-        return;
-    }
+    if (touched.size() > kMaxSplicedItems)
+        return false;
     for (LarkGid gid : std::as_const(touched)) {
         std::vector<Value> fresh;
         if (const LarkNode *node = model.item(gid))
@@ -285,8 +297,13 @@ void CalendarValueIndex::apply(const LarkModel &model, const LarkChange &change)
                 continue;
             // A newly dated item: its place in the list is its place in the
             // outline, which only a walk tells.
-            rebuild(model);
-            return;
+            if (!appendNew)
+                return false;
+            m_values.insert(m_values.end(), std::make_move_iterator(fresh.begin()),
+                            std::make_move_iterator(fresh.end()));
+            m_orderStale = true;
+            reindex();
+            continue;
         }
         const std::size_t from = std::size_t(first.value());
         std::size_t to = from;
@@ -302,6 +319,7 @@ void CalendarValueIndex::apply(const LarkModel &model, const LarkChange &change)
                         std::make_move_iterator(fresh.end()));
         reindex();
     }
+    return true;
 }
 
 QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const QDate &to) const

@@ -70,11 +70,34 @@ public:
     // in place (the outline moved, folders changed, a newly dated item whose
     // place is unknown) rebuilds it.
     void apply(const LarkModel &model, const LarkChange &change);
+    // Brings the values up to the model after change without putting them
+    // back in outline order: an outline move, or an item dated for the first
+    // time, keeps its values where they were or at the end. Enough for the
+    // counts, which do not depend on order; the next apply rebuilds first.
+    void applyValues(const LarkModel &model, const LarkChange &change);
     void clear();
     bool isBuilt() const { return m_built; }
+    // Whether the list is in outline order, as entriesInRange needs it.
+    bool isOrdered() const { return m_built && !m_orderStale; }
     qsizetype valueCount() const { return qsizetype(m_values.size()); }
 
     QList<CalendarEntry> entriesInRange(const QDate &from, const QDate &to) const;
+
+    // Calls visit(day offset, item gid, folder gid, value text, item text,
+    // details) for every value whose base date lies in from .. from + days - 1,
+    // in list order; recurrences and spans are not followed.
+    template<typename Visit>
+    void forEachValueBasedIn(const QDate &from, int days, Visit visit) const
+    {
+        if (!from.isValid() || days < 1)
+            return;
+        const qint64 first = from.toJulianDay();
+        for (const Value &v : m_values) {
+            const qint64 k = v.baseDay - first;
+            if (k >= 0 && k < days)
+                visit(int(k), v.item, m_folders[std::size_t(v.folder)].gid, v.text, v.itemText, v.details);
+        }
+    }
 
 private:
     struct Value
@@ -97,11 +120,16 @@ private:
 
     void readItem(const LarkNode &node, std::vector<Value> &out) const;
     void reindex();
+    // Re-reads the items change touched in place; false when a walk of the
+    // outline is needed instead (too many items, or a newly dated item while
+    // the order must hold).
+    bool splice(const LarkModel &model, const LarkChange &change, bool appendNew);
 
     std::vector<Folder> m_folders; // ascending gid
     std::vector<Value> m_values;   // collection order
     QHash<LarkGid, int> m_firstValue; // item gid -> its first record in m_values
     bool m_built = false;
+    bool m_orderStale = false; // applyValues left the list out of outline order
 };
 
 // The display order of entries within one day: tickler entries, then timed

@@ -267,10 +267,6 @@ public:
     // Returns its gid, 0 for an invalid date or a failed write. Undoable;
     // emits dataChanged.
     LarkGid createAppointmentItem(const QDate &date, const QTime &start, int minutes);
-    // The same with the item's text and the value as given (its details
-    // written when it has them); 0 for a value without a date or a failed
-    // write, which leaves the file and the model as they were.
-    LarkGid createAppointmentItem(const QString &text, const DateValue &value);
     // A new item with the text at the end of the outline and of the top-level
     // items, filed under a date folder with the value (and its details when
     // it has them). 0, with nothing written, for a folder that is no date

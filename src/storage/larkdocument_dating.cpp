@@ -1,6 +1,5 @@
 #include "storage/larkdocument.h"
 
-#include "items/values/datetimevalue.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument_p.h"
 #include "model/calendarentries.h"
@@ -186,15 +185,10 @@ LarkGid LarkDocument::appendTopLevelItemRow(const QString &text, LarkGid homeFol
 
 LarkGid LarkDocument::createAppointmentItem(const QDate &date, const QTime &start, int minutes)
 {
+    constexpr LarkGid appointments = 4;
     if (!date.isValid())
         return 0;
-    return createAppointmentItem(QString(), makeDateValue(date, start, minutes));
-}
-
-LarkGid LarkDocument::createAppointmentItem(const QString &text, const DateValue &value)
-{
-    constexpr LarkGid appointments = 4;
-    return createDatedItem(text, appointments, value);
+    return createDatedItem(QString(), appointments, makeDateValue(date, start, minutes));
 }
 
 LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const DateValue &value)

@@ -11,6 +11,7 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
+#include "widgets/dialogmessage.h"
 #include "widgets/kwcalendar.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void init();
     void goToDateMovesTheCalendar();
     void typedAppointmentIsWrittenShownAndUndone();
+    void refusedWriteSaysSoAndChangesNothing();
 
 private:
     // Opens a new document in w and shows its calendar notepad in Month mode.
@@ -208,6 +210,30 @@ void TestCalendarCommands::typedAppointmentIsWrittenShownAndUndone()
     QVERIFY(document->performUndo());
     QCOMPARE(appointmentRows(m_path), before);
     QVERIFY(!document->model.item(shown));
+}
+
+void TestCalendarCommands::refusedWriteSaysSoAndChangesNothing()
+{
+    MainWindow w;
+    LarkDocument closed; // no file behind it: every write is refused
+    const qsizetype items = closed.model.items.size();
+    LarkCalendarView view;
+    view.setCurrentDate(QDate(2026, 3, 4));
+    const NaturalDateResult parsed = NaturalDateParser::parse(QStringLiteral("Dentist 12/25 at 9:30am"),
+                                                              QDate(2026, 3, 4));
+    bool seen = false;
+    QString text;
+    whenDialogShows<DialogMessage>(
+        [&text](DialogMessage *m) {
+            text = m->windowTitle();
+            m->accept();
+        },
+        &seen);
+    QVERIFY(!w.addNaturalDateAppointment(&closed, &view, parsed));
+    QVERIFY(seen);
+    QCOMPARE(text, QStringLiteral("Natural Date"));
+    QCOMPARE(closed.model.items.size(), items);
+    QCOMPARE(view.currentDate(), QDate(2026, 3, 4)); // the calendar stays where it was
 }
 
 QTEST_MAIN(TestCalendarCommands)

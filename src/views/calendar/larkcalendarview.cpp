@@ -472,6 +472,21 @@ void LarkCalendarView::onDocumentChanged()
     update();
 }
 
+void LarkCalendarView::updateValueIndex(bool ordered)
+{
+    if (!m_document)
+        return;
+    const LarkModel &model = m_document->model;
+    if (!m_valueIndex.isBuilt())
+        m_valueIndex.rebuild(model);
+    else if (ordered && (m_changePending || !m_valueIndex.isOrdered()))
+        m_valueIndex.apply(model, m_pendingChange);
+    else if (!ordered && m_changePending)
+        m_valueIndex.applyValues(model, m_pendingChange);
+    m_pendingChange = LarkChange();
+    m_changePending = false;
+}
+
 QList<CalendarEntry> LarkCalendarView::entriesInRange(const QDate &from, const QDate &to)
 {
     if (!m_document || !from.isValid() || !to.isValid() || to < from)
@@ -482,13 +497,7 @@ QList<CalendarEntry> LarkCalendarView::entriesInRange(const QDate &from, const Q
         return it.value();
     if (m_entryCache.size() >= kMaxCachedRanges)
         m_entryCache.clear();
-    if (!m_valueIndex.isBuilt()) {
-        m_valueIndex.rebuild(m_document->model);
-    } else if (m_changePending) {
-        m_valueIndex.apply(m_document->model, m_pendingChange);
-    }
-    m_pendingChange = LarkChange();
-    m_changePending = false;
+    updateValueIndex(true);
     const QList<CalendarEntry> entries = m_valueIndex.entriesInRange(from, to);
     m_entryCache.insert(key, entries);
     return entries;

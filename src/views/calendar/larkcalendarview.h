@@ -224,7 +224,7 @@ public:
 
     // ---- sidebar --------------------------------------------------------------------
     void recomputeBusyBarData();
-    int countDatedItemsOn(const QDate &date) const;
+    int countDatedItemsOn(const QDate &date);
     void sidebarClicked(QPoint pos);
     QDate miniMonthDayAt(QRect monthRect, const QDate &anyDayOfMonth, QPoint pos) const;
     std::unique_ptr<QMenu> sidebarModeMenu();
@@ -330,10 +330,14 @@ private:
     void holdHiddenEmbeddedViews();
     void redateAppointmentView();    // the first step alone
     void dropEntryCache();  // and the value index: everything is read afresh
+    // Brings the value index up to the edits reported since; ordered for
+    // the entry lists, which keep outline order.
+    void updateValueIndex(bool ordered);
     void onDocumentChanged();
     void onSplitterMoved();
     bool isHoliday(const QDate &date) const;
     void paintMiniMonth(QPainter &p, QRect r, const QDate &month, bool arrows);
+    void countIndexedItems(const QDate &from, int days, int *counts);
     void paintDayBusyBar(QPainter &p, QRect r);
     void paintWeekBusyBar(QPainter &p, QRect r);
     void paintMonthBusyBar(QPainter &p, QRect r);

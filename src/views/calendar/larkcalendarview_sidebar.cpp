@@ -29,66 +29,6 @@ std::array<QRect, 3> miniMonthRects(QRect sidebar)
             span(x1 + 1, y1 + 258, x2 - 2, y1 + 380)};
 }
 
-std::vector<LarkGid> dateFolderGids(const LarkModel &model)
-{
-    std::vector<LarkGid> gids;
-    for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it)
-        if (it.value().type == LarkFolder::Date)
-            gids.push_back(it.key());
-    std::sort(gids.begin(), gids.end());
-    return gids;
-}
-
-// Calls visit(item, folder gid, value text, base date) for every value of a
-// date folder that reads as a date, folder by folder in folder order. Only
-// the items each folder lists are read, not the whole outline.
-// A value in the program's own form for another day is passed over without
-// being parsed when only is set: the day bar asks about one day of thousands.
-template<typename Visit>
-void forEachDateValue(const LarkModel &model, const std::vector<LarkGid> &folders, Visit visit,
-                      const QDate &only = QDate())
-{
-    const QString onlyText = only.isValid() ? only.toString(Qt::ISODate) : QString();
-    for (LarkGid folder : folders) {
-        for (LarkGid gid : model.folderItems(folder)) {
-            const LarkNode *node = model.item(gid);
-            if (!node)
-                continue;
-            const auto value = node->folderValues.constFind(folder);
-            if (value == node->folderValues.constEnd() || value.value().typeId() != QMetaType::QString)
-                continue;
-            const QString text = value.value().toString();
-            if (!onlyText.isEmpty() && text.size() >= 10 && text.at(4) == QLatin1Char('-')
-                && text.at(7) == QLatin1Char('-') && QStringView(text).left(10) != onlyText)
-                continue;
-            const QDate date = calendarBaseDate(text);
-            if (date.isValid())
-                visit(*node, folder, text, date);
-        }
-    }
-}
-
-// counts[d] = how many items carry the date from + d, each item once per day
-// however many of its folders carry it, from one pass over the dated values.
-void countDatedItems(const LarkModel &model, const QDate &from, int days, int *counts)
-{
-    std::fill(counts, counts + days, 0);
-    const std::vector<LarkGid> folders = dateFolderGids(model);
-    if (folders.empty() || !from.isValid())
-        return;
-    const qint64 first = from.toJulianDay();
-    std::vector<std::pair<qint64, LarkGid>> hits;
-    forEachDateValue(model, folders, [&](const LarkNode &node, LarkGid, const QString &, const QDate &date) {
-        const qint64 k = date.toJulianDay() - first;
-        if (k >= 0 && k < days)
-            hits.emplace_back(k, node.gid);
-    });
-    std::sort(hits.begin(), hits.end());
-    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-    for (const auto &hit : hits)
-        ++counts[hit.first];
-}
-
 // Minutes after midnight of an "HH:mm" at the start of text; -1 when it is none.
 int minutesAt(const QString &text)
 {
@@ -100,38 +40,39 @@ int minutesAt(const QString &text)
 
 // ---- busy counts ------------------------------------------------------------------------
 
-int LarkCalendarView::countDatedItemsOn(const QDate &date) const
+int LarkCalendarView::countDatedItemsOn(const QDate &date)
 {
     if (!m_document || !date.isValid())
         return 0;
     int count = 0;
-    countDatedItems(m_document->model, date, 1, &count);
+    countIndexedItems(date, 1, &count);
     return count;
 }
 
 void LarkCalendarView::recomputeBusyBarData()
 {
+    // The counts come from the calendar's index of dated values, brought up
+    // to the last edit: one pass over the values, never a walk of the outline
+    // or a lookup per item.
     const bool ready = m_document && m_currentDate.isValid();
     switch (m_sidebarMode) {
     case DayBusyBar: {
         m_dayBusyByHour.fill(0);
         if (!ready)
             return;
-        const LarkModel &model = m_document->model;
-        const std::vector<LarkGid> folders = dateFolderGids(model);
-        if (folders.empty())
-            return;
+        updateValueIndex(false);
         // The first date folder that has the day decides an item's time.
         QSet<LarkGid> counted;
-        forEachDateValue(model, folders, [&](const LarkNode &node, LarkGid folder, const QString &text,
-                                             const QDate &date) {
-            if (date != m_currentDate || node.text.isEmpty() || counted.contains(node.gid))
+        m_valueIndex.forEachValueBasedIn(m_currentDate, 1, [&](int, LarkGid item, LarkGid, const QString &text,
+                                                                const QString &itemText,
+                                                                const FolderValueDetails &details) {
+            if (itemText.isEmpty() || counted.contains(item))
                 return;
-            counted.insert(node.gid);
+            counted.insert(item);
             // The details' slots first, then a time written after the date.
             QTime s, e;
             bool hasTime = false;
-            appointmentTimes(node.valueDetails.value(folder), text, &s, &e, &hasTime);
+            appointmentTimes(details, text, &s, &e, &hasTime);
             int start = hasTime ? s.hour() * 60 + s.minute() : -1;
             int duration = m_defaultAppointmentMinutes;
             if (hasTime && e.isValid()) {
@@ -152,21 +93,34 @@ void LarkCalendarView::recomputeBusyBarData()
                 for (int h = start / 60; h < last; ++h)
                     ++m_dayBusyByHour[std::size_t(h)];
             }
-        }, m_currentDate);
+        });
         return;
     }
     case WeekBusyBar:
         m_weekBusyByDay.fill(0);
         if (ready)
-            countDatedItems(m_document->model, weekStartOf(m_currentDate, firstDayOfWeek), 7, m_weekBusyByDay.data());
+            countIndexedItems(weekStartOf(m_currentDate, firstDayOfWeek), 7, m_weekBusyByDay.data());
         return;
     case MonthBusyBar:
         m_monthBusyByDay.fill(0);
         if (ready && m_monthAnchor.isValid())
-            countDatedItems(m_document->model, m_monthAnchor, m_monthAnchor.daysInMonth(), m_monthBusyByDay.data());
+            countIndexedItems(m_monthAnchor, m_monthAnchor.daysInMonth(), m_monthBusyByDay.data());
         return;
     default: return;
     }
+}
+
+void LarkCalendarView::countIndexedItems(const QDate &from, int days, int *counts)
+{
+    // Each item once per day, however many of its folders carry the day.
+    updateValueIndex(false);
+    std::vector<std::pair<int, LarkGid>> hits;
+    m_valueIndex.forEachValueBasedIn(from, days, [&](int k, LarkGid item, LarkGid, const QString &, const QString &,
+                                                      const FolderValueDetails &) { hits.emplace_back(k, item); });
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    for (const auto &hit : hits)
+        ++counts[hit.first];
 }
 
 // ---- painting ------------------------------------------------------------------------------

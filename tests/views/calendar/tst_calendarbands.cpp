@@ -17,7 +17,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -518,10 +521,45 @@ void TestCalendarBands::weekAndMonthCounts()
     QCOMPARE(v.weekBusyByDay()[1], 1);
     QCOMPARE(v.weekBusyByDay()[2], 0);
 
-    // An edit reported by the document is counted at once.
+    // The owner's refresh reads everything again.
     cal.add(QStringLiteral("new"), kAppointments, QStringLiteral("2026-12-16"));
-    emit cal.doc.dataChanged();
+    v.updateToday();
     QCOMPARE(v.weekBusyByDay()[2], 1);
+
+    // An edit the document records and reports is counted at once, in every
+    // bar: a new dated item, a moved date and a removed one.
+    QTemporaryDir dir;
+    LarkDocument doc;
+    QVERIFY(doc.createNew(dir.filePath(QStringLiteral("busy.lkb")), QStringLiteral("en")));
+    LarkCalendarView w;
+    w.firstDayOfWeek = 1;
+    w.setDocument(&doc);
+    w.setCurrentDate(QDate(2026, 12, 16));
+    const auto edit = [&](const std::function<void(LarkModel &)> &change) {
+        QVERIFY(doc.runUndoableEdit([&] {
+            change(doc.model);
+            return true;
+        }));
+        emit doc.dataChanged();
+    };
+    LarkGid dated = 0;
+    edit([&](LarkModel &m) {
+        dated = m.appendTopLevelItem(QStringLiteral("dentist"), 1);
+        m.setFolderValue(dated, kAppointments, QStringLiteral("2026-12-16 09:00-10:00"));
+    });
+    for (int mode : {int(LarkCalendarView::WeekBusyBar), int(LarkCalendarView::DayBusyBar),
+                     int(LarkCalendarView::MonthBusyBar)})
+        w.setSidebarMode(mode); // each bar builds from the same index
+    QCOMPARE(w.monthBusyByDay()[15], 1);
+    w.setSidebarMode(LarkCalendarView::DayBusyBar);
+    QCOMPARE(w.dayBusyByHour()[9], 1);
+    edit([&](LarkModel &m) { m.setFolderValue(dated, kAppointments, QStringLiteral("2026-12-16 14:00-15:00")); });
+    QCOMPARE(w.dayBusyByHour()[9], 0);
+    QCOMPARE(w.dayBusyByHour()[14], 1);
+    edit([&](LarkModel &m) { m.setFolderValue(dated, kAppointments, QStringLiteral("2026-12-17")); });
+    QCOMPARE(w.dayBusyByHour()[14], 0);
+    w.setSidebarMode(LarkCalendarView::WeekBusyBar);
+    QCOMPARE(w.weekBusyByDay()[3], 1);
 
     LarkCalendarView empty;
     empty.setSidebarMode(LarkCalendarView::WeekBusyBar);
