@@ -24,6 +24,9 @@ PhonebookPanel &phonebook()
     static PhonebookPanel *panel = [] {
         LarkDocument &doc = benchsupport::syntheticDocument();
         LarkModel &model = doc.model;
+        // Gid 13 is the phone book of every real document; the synthetic one
+        // uses it for an ordinary folder, which gives way to a real phone book.
+        model.removeFolder(13);
         const LarkGid book = model.createSubFolder(model.rootFolderGid, QStringLiteral("PhoneBook"), LarkFolder::Check);
         QList<LarkGid> fields;
         for (const char *name : {"First Name", "Last Name", "Company", "Work #", "Home #", "E-Mail", "City", "Notes"})
