@@ -17,7 +17,6 @@ class HolidayEngine;
 class LarkDocument;
 struct DateValue;
 class LarkFileWindow;
-enum class BackupCheckpointResult;
 class LarkFolderTree;
 class LarkLogPane;
 class LarkStatusBar;
@@ -32,6 +31,8 @@ class QSystemTrayIcon;
 class QTimer;
 class QUrl;
 class QVBoxLayout;
+// the result of a backup checkpoint (storage/backupcheckpoint.h)
+enum class BackupCheckpointResult;
 
 // The geometry the window takes at start from its stored "X", "Y", "Width" and
 // "Height", clamped to the available area of its screen.
