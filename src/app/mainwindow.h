@@ -21,7 +21,6 @@ class LarkCalendarView;
 class LarkDocument;
 struct DateValue;
 class LarkFileWindow;
-enum class BackupCheckpointResult;
 class LarkFolderTree;
 class LarkGridCore;
 class LarkLogPane;
@@ -41,6 +40,8 @@ class QSystemTrayIcon;
 class QTimer;
 class QUrl;
 class QVBoxLayout;
+// the result of a backup checkpoint (storage/backupcheckpoint.h)
+enum class BackupCheckpointResult;
 
 // The geometry the window takes at start from its stored "X", "Y", "Width" and
 // "Height", clamped to the available area of its screen.

@@ -4,6 +4,7 @@
 // one from the event loop while the command that shows it runs.
 
 #include <QApplication>
+#include <QPixmap>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -31,4 +32,12 @@ inline bool answerNextModal(const std::function<void()> &action, const std::func
     watch.start();
     action();
     return answered;
+}
+
+// Saves a grab of the widget when LARK_SHOT_DIR names a folder, for looking at it.
+inline void keepPicture(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LARK_SHOT_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

@@ -372,6 +372,7 @@ void TestBackup::propertiesShowAndWrite()
                       QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("setPasswordButton"))->isEnabled());
                       if (!typedPath.isEmpty()) {
                           QTest::mouseClick(custom, Qt::LeftButton);
+                          keepPicture(dialog, QStringLiteral("file-properties"));
                           QVERIFY(!field->isReadOnly());
                           QTest::keyClicks(field, typedPath);
                       }

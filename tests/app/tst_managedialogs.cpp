@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,14 +60,6 @@ QStringList actionTexts(const QMenu *menu)
         if (!action->isSeparator())
             texts.append(action->text());
     return texts;
-}
-
-// Saves a grab of the dialog when LARK_SHOT_DIR names a folder, for looking at it.
-void keepPicture(QWidget *dialog, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("LARK_SHOT_DIR");
-    if (!folder.isEmpty())
-        dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -287,6 +280,8 @@ void TestManageDialogs::buttonStatesAndPreview()
     mode->setCurrentIndex(2);
     QCOMPARE(textsOf(preview), QStringList{QStringLiteral("(no active files saved yet)")});
     keepPicture(&dialog, QStringLiteral("manage-recent"));
+    dialog.findChild<QTabWidget *>(QStringLiteral("manageTabs"))->setCurrentIndex(1);
+    keepPicture(&dialog, QStringLiteral("manage-startup"));
 
     QFile::remove(MainWindow::mruIniPath());
     MainWindow empty;

@@ -74,6 +74,8 @@ private slots:
     void triggersAgainstEdits();
     void droppedTable_data();
     void droppedTable();
+    void wrongTypes_data();
+    void wrongTypes();
     void extraTablesStay();
     void lyingVersions_data();
     void lyingVersions();
@@ -297,6 +299,61 @@ void TestSemanticDamage::droppedTable()
         QVERIFY2(present.contains(QStringLiteral("'%1'").arg(table)), qPrintable(table));
     // And the document takes edits again.
     QVERIFY(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("after the damage")) != 0);
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+}
+
+void TestSemanticDamage::wrongTypes_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Item 900 follows the item the document was made with; the values come on top.
+    const QString second = QStringLiteral(
+        "UPDATE items SET nex=900, sis=900 WHERE text='kept';"
+        "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) SELECT 900,0,gid,0,0,1,'second' FROM items WHERE text='kept';");
+    QTest::newRow("text as a blob") << second + QStringLiteral("UPDATE items SET text=x'00ff41' WHERE gid=900;");
+    QTest::newRow("level as text") << second + QStringLiteral("UPDATE items SET lvl='deep' WHERE gid=900;");
+    QTest::newRow("level as a fraction") << second + QStringLiteral("UPDATE items SET lvl=1.7 WHERE gid=900;");
+    QTest::newRow("level huge") << second + QStringLiteral("UPDATE items SET lvl=9000000000 WHERE gid=900;");
+    QTest::newRow("level negative") << second + QStringLiteral("UPDATE items SET lvl=-3 WHERE gid=900;");
+    QTest::newRow("link as text") << second + QStringLiteral("UPDATE items SET prv='first' WHERE gid=900;");
+    QTest::newRow("flags as text")
+        << second + QStringLiteral("UPDATE items SET done='yes', format_flags='bold', ext_flags=x'01' WHERE gid=900;");
+    QTest::newRow("folder type as text") << second + QStringLiteral("UPDATE folders SET type='date' WHERE gid=34;");
+    QTest::newRow("folder name as a blob") << second + QStringLiteral("UPDATE folders SET name=x'ff00' WHERE gid=34;");
+    QTest::newRow("value as a number and a blob")
+        << second + QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (900, 4, 42),"
+                                   " (900, 39, x'0102');");
+    QTest::newRow("value slots as text")
+        << second + QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value, start_time, end_time) "
+                                   "VALUES (900, 4, '2024-03-05', 'nine', 'ten');");
+    QTest::newRow("notepad numbers as text")
+        << second + QStringLiteral("UPDATE notepads SET seq='first', visible='yes', tab_color=x'00';"
+                                   "UPDATE notepad_columns SET width_px='wide', folder_gid='all';");
+    QTest::newRow("pop-up position as text")
+        << second + QStringLiteral("INSERT INTO popup_choices (folder_gid, seq, label) VALUES (39, 'one', 'a'), "
+                                   "(39, -7, 'b'), (39, 2.5, x'00');");
+    QTest::newRow("metadata value as a blob")
+        << second + QStringLiteral("INSERT OR REPLACE INTO metadata VALUES ('next_gid', x'ffffffff');");
+}
+
+// Values of the wrong kind in any column are read as the column's kind or
+// repaired; the outline that opens is sound.
+void TestSemanticDamage::wrongTypes()
+{
+    QFETCH(QString, sql);
+    const QString path = makeDocument(sql);
+    QVERIFY(!path.isEmpty());
+    LarkDocument doc;
+    QString error;
+    const bool opened = openOrRefuseCleanly(doc, path, &error);
+    // A link that is not a number reads as "no link", and the loader does not yet
+    // rebuild a back link that disagrees with the forward chain.
+    QEXPECT_FAIL("link as text", "a back link stored as text opens as an unsound outline", Abort);
+    QVERIFY(m_ok);
+    if (!opened)
+        return;
+    // A sound document takes an edit after it.
+    QVERIFY(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("after")) != 0);
     QString problem;
     QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
 }
