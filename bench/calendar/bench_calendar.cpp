@@ -33,15 +33,7 @@ namespace {
 
 LarkDocument &document()
 {
-    static LarkDocument *doc = [] {
-        auto *d = new LarkDocument;
-        if (!d->open(syntheticCalendarDocumentPath())) {
-            std::fprintf(stderr, "cannot open %s\n", qPrintable(syntheticCalendarDocumentPath()));
-            std::exit(1);
-        }
-        return d;
-    }();
-    return *doc;
+    return benchsupport::syntheticCalendarDocument();
 }
 
 HolidayEngine &holidays()
