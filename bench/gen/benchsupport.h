@@ -37,17 +37,26 @@ inline void reportMedian(benchmark::State &state, std::vector<double> ms)
 
 // The synthetic document, opened on first use and kept for the whole run; the
 // process exits when it cannot be opened.
+inline LarkDocument *openBenchDocument(const QString &path)
+{
+    auto *d = new LarkDocument;
+    if (!d->open(path)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return d;
+}
+
 inline LarkDocument &syntheticDocument()
 {
-    static LarkDocument *doc = [] {
-        const QString &path = syntheticDocumentPath();
-        auto *d = new LarkDocument;
-        if (!d->open(path)) {
-            std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
-            std::exit(1);
-        }
-        return d;
-    }();
+    static LarkDocument *doc = openBenchDocument(syntheticDocumentPath());
+    return *doc;
+}
+
+// The same for the synthetic calendar document.
+inline LarkDocument &syntheticCalendarDocument()
+{
+    static LarkDocument *doc = openBenchDocument(syntheticCalendarDocumentPath());
     return *doc;
 }
 

@@ -538,7 +538,8 @@ public:
 private:
     void registerCalendarAddCommandRows();
     // The new item in the active document, or 0 with the failure in the status bar.
-    LarkGid addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value);
+    LarkGid addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value,
+                                         bool addToFolderList);
     // The active document and the item its related dates belong to; false, after
     // telling the user when no item is chosen.
     bool relatedDatesTarget(LarkDocument **document, LarkGid *item);

@@ -85,12 +85,13 @@ void MainWindow::registerCalendarAddCommandRows()
         m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
 }
 
-LarkGid MainWindow::addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value)
+LarkGid MainWindow::addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value,
+                                                 bool addToFolderList)
 {
     LarkDocument *document = openDocumentOf(activeFileWindow());
     if (!document)
         return 0;
-    const LarkGid gid = document->createDatedItem(text, folder, value);
+    const LarkGid gid = document->createDatedItem(text, folder, value, addToFolderList);
     if (gid == 0)
         showStatusMessage(tr("The item could not be added; the document is unchanged."), 5000);
     return gid;
@@ -108,16 +109,8 @@ void MainWindow::onAddAppointment()
     DateValue value;
     value.text = dialog.appointmentValue();
     value.hasDetails = true;
-    value.details.start_time = dialog.startHour() * 12 + dialog.startMinute() / 5 + 1;
-    value.details.end_time = dialog.endHour() * 12 + dialog.endMinute() / 5 + 1;
-    const FolderValueDetails &recurrence = dialog.recurrence();
-    if (recurrence.recurring_type > 0) {
-        value.details.recurring_type = recurrence.recurring_type;
-        value.details.recurring_interval = recurrence.recurring_interval;
-        value.details.recurring_end = recurrence.recurring_end;
-        value.details.recurring_pattern = recurrence.recurring_pattern;
-    }
-    addDatedItemToActiveDocument(dialog.text(), kAppointmentsFolder, value);
+    dialog.applyTo(value.details);
+    addDatedItemToActiveDocument(dialog.text(), kAppointmentsFolder, value, false);
 }
 
 void MainWindow::onAddMultiDayAppointment()
@@ -141,7 +134,7 @@ void MainWindow::onAddMultiDayAppointment()
     value.hasDetails = true;
     value.details.multi_days = int(begin.daysTo(end));
     value.details.show_in_tickler = true;
-    addDatedItemToActiveDocument(dialog.text(), kAppointmentsFolder, value);
+    addDatedItemToActiveDocument(dialog.text(), kAppointmentsFolder, value, false);
 }
 
 void MainWindow::onAddTickler()
@@ -160,7 +153,8 @@ void MainWindow::onAddTickler()
     value.details.carry_forward = dialog.carryForward();
     value.details.advance_warning = dialog.advanceWarning();
     value.hasDetails = !value.details.isEmpty();
-    addDatedItemToActiveDocument(dialog.text(), folder, value);
+    // A tickler joins its folder's own list, so the folder's notepad shows it too.
+    addDatedItemToActiveDocument(dialog.text(), folder, value, true);
 }
 
 bool MainWindow::relatedDatesTarget(LarkDocument **document, LarkGid *item)

@@ -267,12 +267,18 @@ public:
     // Returns its gid, 0 for an invalid date or a failed write. Undoable;
     // emits dataChanged.
     LarkGid createAppointmentItem(const QDate &date, const QTime &start, int minutes);
-    // A new item with the text at the end of the outline and of the top-level
-    // items, filed under a date folder with the value (and its details when
-    // it has them). 0, with nothing written, for a folder that is no date
-    // folder, a value whose text names no date or a failed write. Undoable;
-    // emits dataChanged.
-    LarkGid createDatedItem(const QString &text, LarkGid folder, const DateValue &value);
+    // A new item with the text at the end of the outline, filed under a date
+    // folder with the value (and its details when it has them); with
+    // addToFolderList also last in the folder's own list of top-level items.
+    // 0, with nothing written, for a folder that is no date folder, a value
+    // whose text names no date or a failed write. Undoable; emits dataChanged.
+    LarkGid createDatedItem(const QString &text, LarkGid folder, const DateValue &value,
+                            bool addToFolderList = false);
+    // Gives an item a new text and moves its dated value from one date folder
+    // to another (the same folder: a new value in place), as one undoable edit.
+    // Refused for a locked item whose text would change. Emits dataChanged.
+    bool rewriteDatedValue(LarkGid item, LarkGid fromFolder, LarkGid toFolder, const DateValue &value,
+                           const QString &text);
     // Gives the items the date in a date folder; a line of a contact dates the
     // contact unless keepSubItems. Undoable; emits dataChanged.
     bool setItemsDate(LarkGid folder, const QList<LarkGid> &items, const QDate &date, const QTime &time,

@@ -191,7 +191,8 @@ LarkGid LarkDocument::createAppointmentItem(const QDate &date, const QTime &star
     return createDatedItem(QString(), appointments, makeDateValue(date, start, minutes));
 }
 
-LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const DateValue &value)
+LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const DateValue &value,
+                                      bool addToFolderList)
 {
     if (!db.isOpen() || !isDateFolder(model, folder) || !calendarBaseDate(value.text).isValid())
         return 0;
@@ -200,13 +201,11 @@ LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const
         const LarkGid gid = appendTopLevelItemRow(text, folder);
         if (gid == 0 || !applyDateValue(gid, folder, value))
             return false;
-        // A folder that keeps its own order of top-level items shows the new
-        // one last; one without such a list finds it by its value.
-        QList<LarkGid> &top = model.tliLists[folder];
-        if (!top.isEmpty())
-            top.append(gid);
-        else
-            model.tliLists.remove(folder);
+        // An empty list means the folder shows its items in outline order,
+        // the new one among them; a first entry would hide all the others.
+        if (addToFolderList)
+            if (auto top = model.tliLists.find(folder); top != model.tliLists.end() && !top->isEmpty())
+                top->append(gid);
         if (!db.saveStructure(model))
             return false;
         created = gid;
@@ -216,4 +215,35 @@ LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const
         return 0;
     emit dataChanged();
     return created;
+}
+
+bool LarkDocument::rewriteDatedValue(LarkGid item, LarkGid fromFolder, LarkGid toFolder, const DateValue &value,
+                                     const QString &text)
+{
+    const LarkNode *node = model.item(item);
+    if (!db.isOpen() || !node || !isDateFolder(model, toFolder) || !calendarBaseDate(value.text).isValid())
+        return false;
+    const bool newText = node->text != text;
+    if (newText && node->locked)
+        return false;
+    const bool ok = runUndoableEdit([&] {
+        if (newText) {
+            model.mutableItem(item)->text = text;
+            if (!db.updateItemText(item, larkdoc::textOrEmpty(text)))
+                return false;
+        }
+        if (fromFolder != toFolder && model.item(item)->folderValues.contains(fromFolder)) {
+            model.setFolderValueDetails(item, fromFolder, FolderValueDetails());
+            model.clearFolderValue(item, fromFolder);
+            model.removeFolderItem(fromFolder, item);
+            if (auto list = model.tliLists.find(fromFolder); list != model.tliLists.end())
+                list->removeAll(item);
+            if (!db.deleteFolderValue(item, fromFolder) || !db.deleteFolderValueRuns(item, fromFolder))
+                return false;
+        }
+        return applyDateValue(item, toFolder, value) && db.saveStructure(model);
+    });
+    if (ok)
+        emit dataChanged();
+    return ok;
 }

@@ -229,6 +229,17 @@ QString DialogAddAppt::appointmentValue() const
               .arg(twoDigits(startHour()), twoDigits(startMinute()), twoDigits(endHour()), twoDigits(endMinute()));
 }
 
+void DialogAddAppt::applyTo(FolderValueDetails &details) const
+{
+    details.start_time = startHour() * 12 + startMinute() / 5 + 1;
+    details.end_time = endHour() * 12 + endMinute() / 5 + 1;
+    const bool recurs = m_recurrence.recurring_type > 0;
+    details.recurring_type = recurs ? m_recurrence.recurring_type : 0;
+    details.recurring_interval = recurs ? m_recurrence.recurring_interval : 0;
+    details.recurring_end = recurs ? m_recurrence.recurring_end : QString();
+    details.recurring_pattern = recurs ? m_recurrence.recurring_pattern : 0;
+}
+
 void DialogAddAppt::setText(const QString &text)
 {
     m_text->setPlainText(text);

@@ -40,6 +40,10 @@ public:
     // before the start is kept.
     QString appointmentValue() const;
     const FolderValueDetails &recurrence() const { return m_recurrence; }
+    // Writes the chosen times into details as five-minute slots, and the
+    // dialog's recurrence over the stored one (none clears it); the tickler
+    // fields stay.
+    void applyTo(FolderValueDetails &details) const;
 
     // ---- preparing an edit -----------------------------------------------------
     void setText(const QString &text);

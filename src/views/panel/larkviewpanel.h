@@ -4,6 +4,7 @@
 #include "storage/outlinelevelstyle.h"
 #include "views/grid/outlinelabellevel.h"
 
+#include <QDate>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -280,6 +281,19 @@ public:
     LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before);
     // Makes the item current and opens the editor on it one event-loop turn later.
     void queueOpenEditor(LarkGid gid, LarkOutlineView *view);
+    // ---- the calendar surface (larkviewpanel_calendar.cpp) --------------------------
+    // The date a view of the calendar works on: the calendar's current date,
+    // today without a calendar or a valid date.
+    QDate calendarDateForView(const LarkGridCore *view) const;
+    // A new appointment in Appointments for the minutes of the calendar's day,
+    // made current in the view; 0 when nothing was made.
+    LarkGid insertAppointmentAt(LarkOutlineView *view, int startMinute, int endMinute);
+    // The appointment dialog on an existing appointment, its times read from
+    // the details' slots first; true when the accepted changes were written.
+    bool editAppointment(LarkGid gid, const QDate &fallbackDate);
+    void onInsertAtTimeSlot(int minuteOfDay, LarkOutlineView *sourceView);
+    void onInsertAtTimeRange(int startMinute, int endMinute, LarkOutlineView *sourceView);
+    void onDateLabelClicked(LarkGid gid, LarkOutlineView *view);
 
 signals:
     void folderPanelClosed();
@@ -328,6 +342,9 @@ private:
     void onViewColumnOrderChanged(LarkOutlineView *view);
     void onViewColumnExpansionChanged(LarkOutlineView *view);
     void onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bool collapsed);
+    // The calendar's day and tickler grids report slot clicks and date labels here.
+    void wireCalendarSurface(LarkCalendarView *calendar);
+    bool editTicklerOptions(LarkGid gid, LarkOutlineView *view);
 
     LarkDocument *m_document = nullptr;
     int m_panelMode = PanelNotepad;

@@ -48,6 +48,7 @@ void LarkViewPanel::setPanelMode(int mode)
             m_calendarView->setDocument(m_document);
             if (const CalendarSetup &setup = calendarSetup())
                 setup(*m_calendarView);
+            wireCalendarSurface(m_calendarView);
         }
         m_viewStack->setCurrentWidget(m_calendarView);
     } else if (mode == PanelPhonebook) {

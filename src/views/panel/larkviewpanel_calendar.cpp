@@ -1,0 +1,225 @@
+#include "views/panel/larkviewpanel.h"
+
+#include "model/calendarentries.h"
+#include "storage/datevalue.h"
+#include "storage/larkdocument.h"
+#include "views/calendar/dialogaddappt.h"
+#include "views/calendar/dialogaddtickler.h"
+#include "views/calendar/larkcalendarview.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/grid/larkrowid.h"
+#include "widgets/kwcalendar.h"
+
+// The calendar surface of a panel: appointments made by clicking or dragging
+// over free slots of the day grid, and the appointment and tickler dialogs a
+// click on an entry's date label opens. Every change is one undoable edit of
+// the document.
+
+namespace {
+
+constexpr LarkGid kAppointmentsFolder = 4;
+constexpr int kLastSlotStart = 23 * 60 + 55;
+constexpr int kOutlineTicklerMode = 2;
+constexpr int kOutlineDayMode = 3;
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+int slotOfMinute(int minute)
+{
+    return minute / 60 * 12 + minute % 60 / 5 + 1;
+}
+
+// The default length of a new appointment; the calendar holds the option.
+int defaultDuration(const LarkCalendarView *calendar)
+{
+    const int minutes = calendar ? calendar->defaultAppointmentMinutes() : 60;
+    return minutes > 0 ? minutes : 60;
+}
+
+} // namespace
+
+void LarkViewPanel::wireCalendarSurface(LarkCalendarView *calendar)
+{
+    if (!calendar)
+        return;
+    LarkOutlineView *day = calendar->appointmentView();
+    LarkOutlineView *tickler = calendar->ticklerView();
+    if (day) {
+        connect(day, &LarkOutlineView::requestInsertAtTimeSlot, this,
+                [this, day](int minute) { onInsertAtTimeSlot(minute, day); });
+        connect(day, &LarkOutlineView::requestInsertAtTimeRange, this,
+                [this, day](int start, int end) { onInsertAtTimeRange(start, end, day); });
+        connect(day, &LarkOutlineView::dateLabelClicked, this,
+                [this, day](LarkGid gid) { onDateLabelClicked(gid, day); });
+    }
+    if (tickler)
+        connect(tickler, &LarkOutlineView::dateLabelClicked, this,
+                [this, tickler](LarkGid gid) { onDateLabelClicked(gid, tickler); });
+}
+
+QDate LarkViewPanel::calendarDateForView(const LarkGridCore *view) const
+{
+    // Every view of the surface belongs to the panel's one calendar so far.
+    Q_UNUSED(view);
+    const LarkCalendarView *calendar = m_calendarView;
+    const QDate date = calendar ? calendar->currentDate() : QDate();
+    return date.isValid() ? date : QDate::currentDate();
+}
+
+void LarkViewPanel::onInsertAtTimeSlot(int minuteOfDay, LarkOutlineView *sourceView)
+{
+    const int start = qBound(0, minuteOfDay, kLastSlotStart);
+    insertAppointmentAt(sourceView, start, qMin(start + defaultDuration(m_calendarView), kLastSlotStart));
+}
+
+void LarkViewPanel::onInsertAtTimeRange(int startMinute, int endMinute, LarkOutlineView *sourceView)
+{
+    const int start = qBound(0, startMinute, kLastSlotStart);
+    // An empty or reversed range is a click: the default length applies.
+    const int end = start < endMinute ? qMin(endMinute, 1439)
+                                      : qMin(start + defaultDuration(m_calendarView), kLastSlotStart);
+    insertAppointmentAt(sourceView, start, end);
+}
+
+LarkGid LarkViewPanel::insertAppointmentAt(LarkOutlineView *view, int startMinute, int endMinute)
+{
+    if (!m_document || !view || view->isReadOnly())
+        return 0;
+    const QDate date = calendarDateForView(view);
+    DateValue value;
+    value.text = date.toString(QStringLiteral("yyyy-MM-dd"))
+        + QStringLiteral(" %1:%2-%3:%4")
+              .arg(twoDigits(startMinute / 60), twoDigits(startMinute % 60), twoDigits(endMinute / 60),
+                   twoDigits(endMinute % 60));
+    value.details.start_time = slotOfMinute(startMinute);
+    value.details.end_time = slotOfMinute(endMinute);
+    value.hasDetails = true;
+    const LarkGid gid = m_document->createDatedItem(QString(), kAppointmentsFolder, value);
+    if (gid == 0) {
+        emit statusMessage(tr("The appointment could not be added; the document is unchanged."), 5000);
+        return 0;
+    }
+    view->refresh();
+    view->setCurrentItem(gid);
+    return gid;
+}
+
+void LarkViewPanel::onDateLabelClicked(LarkGid gid, LarkOutlineView *view)
+{
+    if (!m_document || !view || view->isReadOnly() || !m_document->model.item(gid))
+        return;
+    bool changed = false;
+    if (view->outlineMode() == kOutlineTicklerMode)
+        changed = editTicklerOptions(gid, view);
+    else if (view->outlineMode() == kOutlineDayMode)
+        changed = editAppointment(gid, calendarDateForView(view));
+    if (changed) {
+        view->refresh();
+        view->setCurrentItem(gid);
+    }
+}
+
+bool LarkViewPanel::editAppointment(LarkGid gid, const QDate &fallbackDate)
+{
+    const LarkNode *node = m_document ? m_document->model.item(gid) : nullptr;
+    if (!node)
+        return false;
+    const QString valueText = node->folderValues.value(kAppointmentsFolder).toString();
+    const FolderValueDetails details = m_document->model.folderValueDetails(gid, kAppointmentsFolder);
+    // The slots of the details come first, so an appointment stored only as
+    // slots opens at its own times and keeps them when accepted unchanged.
+    QTime start;
+    QTime end;
+    bool hasTime = false;
+    appointmentTimes(details, valueText, &start, &end, &hasTime);
+    QDate date = calendarBaseDate(valueText);
+    if (!date.isValid())
+        date = fallbackDate.isValid() ? fallbackDate : QDate::currentDate();
+    const LarkCalendarView *calendar = m_calendarView;
+    const int duration = defaultDuration(calendar);
+    if (!start.isValid())
+        start = QTime(9, 0);
+    if (!end.isValid()) {
+        const int e = start.hour() * 60 + start.minute() + duration;
+        end = e <= kLastSlotStart ? QTime(e / 60, e % 60) : QTime(23, 55);
+    }
+    if (end < start)
+        end = QTime(23, 55);
+
+    DialogAddAppt dialog(date, calendar ? calendar->firstDayOfWeek : 0, calendar ? calendar->holidayWeekdayMask : 0,
+                         calendar ? calendar->startOfDayHour() : 8, duration, this);
+    dialog.setWindowTitle(tr("Edit Appointment"));
+    dialog.setText(node->text);
+    dialog.setStartTime(start.hour(), start.minute());
+    dialog.setEndTime(end.hour(), end.minute());
+    if (details.recurring_type > 0)
+        dialog.setRecurrence(details);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    DateValue value;
+    value.text = dialog.appointmentValue();
+    value.details = details;
+    dialog.applyTo(value.details);
+    value.hasDetails = !value.details.isEmpty();
+    if (!m_document->rewriteDatedValue(gid, kAppointmentsFolder, kAppointmentsFolder, value, dialog.text())) {
+        emit statusMessage(tr("The appointment could not be changed; the document is unchanged."), 5000);
+        return false;
+    }
+    return true;
+}
+
+bool LarkViewPanel::editTicklerOptions(LarkGid gid, LarkOutlineView *view)
+{
+    const LarkModel &model = m_document->model;
+    const LarkNode *node = model.item(gid);
+    if (!node)
+        return false;
+    LarkGid folder = 0;
+    const int row = view->rowOf(gid);
+    if (row >= 0 && row < view->rowCount() && view->rowId(row) == gid)
+        folder = view->folderOfRow(row);
+    if (folder == 0)
+        for (LarkGid tickler : model.ticklerFolderGids())
+            if (node->folderValues.contains(tickler)) {
+                folder = tickler;
+                break;
+            }
+    if (folder == 0)
+        return false;
+
+    const QDate stored =
+        QDate::fromString(node->folderValues.value(folder).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate date = stored.isValid() ? stored : QDate::currentDate();
+    const FolderValueDetails details = model.folderValueDetails(gid, folder);
+    DialogAddTickler dialog(date, model, this);
+    dialog.setEditMode(true);
+    dialog.setText(node->text);
+    dialog.setDate(date);
+    dialog.setTargetFolderGid(folder);
+    dialog.setAdvanceWarning(details.advance_warning);
+    dialog.setCarryForward(details.carry_forward);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    const QDate newDate = dialog.date().isValid() ? dialog.date() : date;
+    const LarkGid target = dialog.targetFolderGid() != 0 ? dialog.targetFolderGid() : folder;
+    const QString text = dialog.text();
+    if (text == node->text && target == folder && newDate == stored && dialog.advanceWarning() == details.advance_warning
+        && dialog.carryForward() == details.carry_forward)
+        return false;
+    DateValue value;
+    value.text = newDate.toString(QStringLiteral("yyyy-MM-dd"));
+    value.details = details;
+    value.details.advance_warning = dialog.advanceWarning();
+    value.details.carry_forward = dialog.carryForward();
+    value.hasDetails = !value.details.isEmpty();
+    if (!m_document->rewriteDatedValue(gid, folder, target, value, text)) {
+        emit statusMessage(tr("The tickler options could not be changed; the document is unchanged."), 5000);
+        return false;
+    }
+    return true;
+}
