@@ -60,20 +60,6 @@ inline LarkDocument &syntheticCalendarDocument()
     return *doc;
 }
 
-// The same for the synthetic calendar document.
-inline LarkDocument &syntheticCalendarDocument()
-{
-    static LarkDocument *doc = [] {
-        auto *d = new LarkDocument;
-        if (!d->open(syntheticCalendarDocumentPath())) {
-            std::fprintf(stderr, "cannot open %s\n", qPrintable(syntheticCalendarDocumentPath()));
-            std::exit(1);
-        }
-        return d;
-    }();
-    return *doc;
-}
-
 // Runs the registered benchmarks inside an application on the offscreen
 // platform (unless the caller chose another).
 inline int runWidgetBenchmarks(int argc, char **argv)

@@ -197,9 +197,6 @@ QList<LarkGid> LarkOutlineView::phonebookExpansion(const QList<LarkGid> &list) c
             continue;
         if (contact->par != 0 && contact->par != m->firstItemGid)
             continue;
-        // A filter of the phone book keeps or drops whole contacts.
-        if (m_rowPredicate && !m_rowPredicate(gid))
-            continue;
         kept.insert(gid);
         out.append(gid);
         if (contact->collapsed)

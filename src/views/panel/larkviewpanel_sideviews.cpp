@@ -184,6 +184,7 @@ void LarkViewPanel::addRightNotesPanel()
         } else {
             m_rightNotesView = new LarkNotesView(m_rightNotesPanel);
             m_rightNotesPanel->layout()->addWidget(m_rightNotesView);
+            m_rightNotesView->show();
             connect(m_rightNotesView, &LarkNotesView::statusMessage, this, &LarkViewPanel::statusMessage);
         }
     }
@@ -211,10 +212,11 @@ void LarkViewPanel::closeRightNotepadPanel()
 {
     if (!m_rightNotesPanel)
         return;
+    // The notes pane is only hidden: showing it again is the same pane, with
+    // what it was showing.
     if (m_rightNotesView)
         m_rightNotesView->commitPending();
-    m_rightNotesView = nullptr;
-    delete m_rightNotesPanel.data();
+    m_rightNotesPanel->hide();
     relayoutSideViews();
 }
 

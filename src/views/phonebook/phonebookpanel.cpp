@@ -474,6 +474,13 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     }
     if (matches.isEmpty())
         return false;
+    // Filtered rows are regrouped by contact, so the rows' order can change
+    // once the search filters them; the same matches keep the order the user
+    // has been stepping through.
+    const QList<LarkGid> &stepped = m_view->matchList();
+    if (stepped.size() == matches.size()
+        && QSet<LarkGid>(stepped.cbegin(), stepped.cend()) == QSet<LarkGid>(matches.cbegin(), matches.cend()))
+        matches = stepped;
 
     const int n = int(matches.size());
     const LarkGid current = m_view->currentItem();
