@@ -700,11 +700,15 @@ void MainWindow::trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool en
     if (!panel)
         return;
     const QList<LarkGid> folders(notepad->folderGids.cbegin(), notepad->folderGids.cend());
-    panel->setViewFolders(folders);
     LarkGridCore *view = panel->currentView();
     if (!view)
         return;
-    view->refresh();
+    // A notepad switch has just built the rows of these folders: rebuilding
+    // them again would cost a whole-outline pass on every tab change.
+    if (panel->viewFolders() != folders) {
+        panel->setViewFolders(folders);
+        view->refresh();
+    }
     const QList<LarkGid> blanks = collectTrailingEmptyItemsOfFolders(*document, view, folders);
     if (!blanks.isEmpty() && deleteBlankItems(*document, blanks)) {
         view->refresh();
