@@ -67,6 +67,9 @@ void MainWindow::onUndo()
     }
     if (withFolders) {
         window->reloadFromDocument();
+        // The reload may have made new panels, and the folders came back.
+        bindActiveViewPanel(activeViewPanel());
+        rebuildFolderMenu();
         pushTooltipPrefsToViews();
         updateTitle();
     } else {
