@@ -191,13 +191,8 @@ void MainWindow::onRemoveView()
 
 void MainWindow::onToggleNotesPane()
 {
-    LarkViewPanel *panel = activeViewPanel();
-    if (!panel)
-        return;
-    if (panel->isRightNotesShown())
-        panel->closeRightNotepadPanel();
-    else
-        panel->addRightNotesPanel();
+    if (LarkViewPanel *panel = activeViewPanel())
+        panel->toggleRightNotesPanel();
 }
 
 void MainWindow::registerBindingCommandRows()

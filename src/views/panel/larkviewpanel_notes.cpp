@@ -9,21 +9,14 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-// The notes pane on the right is one of the side panes; opening it attaches
-// its notes view each time, since the panel's document or main view may have
-// changed meanwhile.
+// The notes pane on the right is one of the side panes (larkviewpanel_sideviews.cpp).
 void LarkViewPanel::showRightNotesPanel()
 {
     addRightNotesPanel();
-    if (m_rightNotesView) {
-        m_rightNotesView->setDocument(m_document);
-        m_rightNotesView->setGrid(m_mainView);
-    }
 }
 
 void LarkViewPanel::closeRightNotesPanel()
 {
-    // Closing writes the notes being typed before the pane goes.
     closeRightNotepadPanel();
 }
 
