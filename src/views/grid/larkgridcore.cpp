@@ -110,10 +110,9 @@ LarkRowId LarkGridCore::rowId(int row) const
 
 void LarkGridCore::refresh()
 {
-    // Tooltip texts describe items as they were; any refresh may have changed them.
-    m_toolTipGid = 0;
-    m_toolTipText.clear();
     if (!m_model) {
+        m_toolTipGid = 0;
+        m_toolTipText.clear();
         m_rowIds.clear();
         m_rowIndexByGid.clear();
         relayout();
@@ -122,6 +121,14 @@ void LarkGridCore::refresh()
         return;
     }
     buildRows();
+    finishRefresh();
+}
+
+void LarkGridCore::finishRefresh()
+{
+    // Tooltip texts describe items as they were; any refresh may have changed them.
+    m_toolTipGid = 0;
+    m_toolTipText.clear();
     m_rowIndexByGid.rebuild(m_rowIds, [this](int row) { return isFolderHeaderRow(row); });
 
     if (m_currentItemGid == 0) {

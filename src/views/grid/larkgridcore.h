@@ -313,6 +313,10 @@ protected:
     virtual int trailingEmptyItemCount() const { return -1; }
     virtual void buildRows() = 0;
     virtual void rowsRebuilt() {}
+    // What refresh() does once the rows are built: the row index, current item
+    // and selection, rowsRebuilt(), layout and repaint. For a subclass that
+    // changed m_rowIds in place instead of building them.
+    void finishRefresh();
     virtual bool isFolderHeaderRow(int) const { return false; }
     virtual int folderHeaderOffset(int, int defaultHeight) const { return defaultHeight; }
     virtual void paintDayHeader(QPainter &, int, int, int, int) {}

@@ -34,6 +34,9 @@ void LarkOutlineView::rowsRebuilt()
     // The records taken during the build describe the model as it is now
     // only; the next change may move them.
     m_rowNodes = {};
+    // The facts stay for the next update in place, which trusts them for the
+    // rows its edit did not touch.
+    m_factsLive = false;
 }
 
 // ---- folders, mode and date ------------------------------------------------------------
@@ -315,6 +318,7 @@ qsizetype LarkOutlineView::perRowStateBytes() const
     bytes += qsizetype(m_index.order.capacity() * sizeof(LarkGid) + m_index.nodes.capacity() * sizeof(void *)
                        + m_index.parentPos.capacity() * sizeof(int) + m_index.childStart.capacity() * sizeof(int)
                        + m_index.childList.capacity() * sizeof(int))
-        + m_index.position.bytes() + qsizetype(m_rowNodes.capacity() * sizeof(void *));
+        + m_index.position.bytes() + qsizetype(m_rowNodes.capacity() * sizeof(void *))
+        + qsizetype(m_rowFacts.capacity() * sizeof(RowFacts));
     return bytes;
 }

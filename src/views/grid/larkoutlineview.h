@@ -19,6 +19,7 @@
 #include <vector>
 
 class QTextEdit;
+struct LarkChange;
 
 // What kind of row a row-list entry is.
 enum LarkRowKind : quint8 {
@@ -162,6 +163,22 @@ public:
     int headerRowOfViewFolder(int index) const;
     bool hasHoistedAncestor(LarkGid gid) const;
     bool isSectionCollapsed(LarkGid folder) const;
+
+    // ---- updating rows after an edit ----------------------------------------------------
+    // Brings the rows up to date after an edit that touched the given items
+    // (written, inserted or removed; for a collapse or an expand, the item).
+    // Where the view shows the plain outline (every item, or one section of
+    // top-level items, with no filter, sort, hoist or hidden blanks) only the
+    // stretch of rows around the touched items is walked again and spliced
+    // in, and the numbering, row index and layout follow; anywhere else, or
+    // when the stretch cannot be found, every row is rebuilt as refresh()
+    // does. Either way the rows are the ones refresh() would build. Callers
+    // that know what an edit changed call this instead of refresh(). True
+    // when the rows were updated in place.
+    bool refreshItems(const QSet<LarkGid> &touched);
+    // The same for the document's record of an edit: every item it names is
+    // touched; a change of everything, of folders or of notepads rebuilds.
+    bool refreshForChange(const LarkChange &change);
 
     // ---- labels --------------------------------------------------------------------------
     void setOutlineLabels(const QList<OutlineLabelLevel> &levels);
@@ -464,8 +481,24 @@ private:
         bool blank = false;
         bool skipLabel = false;
         bool restartSequence = false;
+        bool member = false;      // a member of its row's section (not shown for context only)
+        bool memberKnown = false;
     };
+    // Set while rows and facts describe the model as it is: inside a refresh
+    // or an update in place. Outside, every fact is read from the model again.
+    bool m_factsLive = false;
+    bool m_keepHeaderLabels = false;
     std::vector<RowFacts> m_rowFacts;
+    // Updates in place: the section walked (0 for the whole outline) and what
+    // the walk needs of the view's state.
+    enum class PlainShape { None, WholeOutline, TopLevelSection };
+    PlainShape plainShape(LarkGid *section) const;
+    bool updateRowsInPlace(const QSet<LarkGid> &touched);
+    QList<LarkGid> m_tliOfRows;   // the section's top-level list as the rows show it
+    QSet<LarkGid> m_tliOfSection; // the same as a set, once an update needed it
+    bool m_tliSetValid = false;
+    bool m_tliOrderKnown = false; // whether m_tliTopLevelOrdered was checked since
+    bool m_tliTopLevelOrdered = false;
     void takeRowFacts();
     RowFacts rowFacts(qsizetype row) const;
     RowFacts factsOf(LarkRowId id, const LarkNode *node) const;

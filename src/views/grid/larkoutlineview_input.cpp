@@ -439,7 +439,8 @@ void LarkOutlineView::mouseDoubleClickEvent(QMouseEvent *event)
         const LarkNode *node = writableModel()->toggleCollapsed(gid);
         if (node)
             emit itemCollapseChanged(gid, node->collapsed);
-        refresh();
+        // Only the rows of the item's subtree go or come.
+        refreshItems({gid});
         setFocus(Qt::OtherFocusReason);
         update();
         return;

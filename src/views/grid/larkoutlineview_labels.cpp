@@ -67,13 +67,20 @@ void LarkOutlineView::rebuildRowInfo()
     m_rowInfo.reserve(m_rowIds.size());
     takeRowFacts();
     const LarkModel *m = model();
-    std::vector<quint8> member(std::size_t(m_rowIds.size()), 0);
+    // Rows whose membership an earlier pass decided keep it; the others are
+    // few after an update in place, and then a scan of the lists is cheaper
+    // than a set of them.
+    qsizetype unknown = 0;
+    for (const RowFacts &f : m_rowFacts)
+        unknown += f.memberKnown ? 0 : 1;
     QHash<LarkGid, QSet<LarkGid>> listedMembers; // per folder: its top-level and item lists
     const auto isMember = [&](LarkGid gid, const LarkNode &node, LarkGid folder) {
         if (folder == 0)
             return false;
         if (node.folderValues.contains(folder))
             return true;
+        if (unknown < 64)
+            return m->tliItems(folder).contains(gid) || m->folderItems(folder).contains(gid);
         auto it = listedMembers.find(folder);
         if (it == listedMembers.end()) {
             QSet<LarkGid> set;
@@ -104,8 +111,10 @@ void LarkOutlineView::rebuildRowInfo()
             info.minuteOfDay = qint32(id & 0xFFFFFFFFULL);
         } else if (folder == 0) {
             // Outside a section no row is a member, so none is context only.
+        } else if (RowFacts &f = m_rowFacts[std::size_t(r)]; f.memberKnown) {
         } else if (const LarkNode *node = rowNode(r)) {
-            member[std::size_t(r)] = isMember(id, *node, folder);
+            f.member = isMember(id, *node, folder);
+            f.memberKnown = true;
         }
         info.folder = folder;
         m_rowInfo.append(info);
@@ -127,9 +136,9 @@ void LarkOutlineView::rebuildRowInfo()
             continue;
         while (!stack.isEmpty() && stack.last().second >= node.lvl)
             stack.removeLast();
-        if (member[std::size_t(r)] && !node.blank) {
+        if (node.member && !node.blank) {
             for (const auto &entry : stack) {
-                if (!member[std::size_t(entry.first)])
+                if (!m_rowFacts[std::size_t(entry.first)].member)
                     m_rowInfo[entry.first].contextOnly = true;
             }
         }
@@ -198,6 +207,7 @@ void LarkOutlineView::rebuildRowLabels()
 {
     m_labelTexts.clear();
     m_rowNumbers.clear();
+    QHash<int, LarkGid> keptHeaderLabels = std::move(m_headerLabelItems);
     m_headerLabelItems.clear();
     const LarkModel *m = model();
     if (!m)
@@ -298,7 +308,9 @@ void LarkOutlineView::rebuildRowLabels()
         }
     }
 
-    if (hasHeader) {
+    if (hasHeader && m_keepHeaderLabels) {
+        m_headerLabelItems = std::move(keptHeaderLabels);
+    } else if (hasHeader) {
         // A folder header shows the label of the first top item named like the folder.
         QHash<QString, LarkGid> firstByName;
         for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {

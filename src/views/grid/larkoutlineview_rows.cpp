@@ -123,7 +123,17 @@ LarkOutlineView::RowFacts LarkOutlineView::factsOf(LarkRowId id, const LarkNode 
 
 void LarkOutlineView::takeRowFacts()
 {
+    m_factsLive = true;
     const qsizetype n = m_rowIds.size();
+    if (m_rowFacts.size() == std::size_t(n)) {
+        // Taken with the rows already; a pass that rewrote a row leaves an
+        // entry that names another id.
+        for (qsizetype r = 0; r < n; ++r) {
+            if (m_rowFacts[std::size_t(r)].id != m_rowIds.at(r))
+                m_rowFacts[std::size_t(r)] = factsOf(m_rowIds.at(r), rowNode(r));
+        }
+        return;
+    }
     m_rowFacts.resize(std::size_t(n));
     const bool withNodes = m_rowNodes.size() == std::size_t(n);
     for (qsizetype r = 0; r < n; ++r) {
@@ -137,7 +147,7 @@ void LarkOutlineView::takeRowFacts()
 
 LarkOutlineView::RowFacts LarkOutlineView::rowFacts(qsizetype row) const
 {
-    if (std::size_t(row) < m_rowFacts.size() && m_rowFacts[std::size_t(row)].id == m_rowIds.at(row))
+    if (m_factsLive && std::size_t(row) < m_rowFacts.size() && m_rowFacts[std::size_t(row)].id == m_rowIds.at(row))
         return m_rowFacts[std::size_t(row)];
     return factsOf(m_rowIds.at(row), rowNode(row));
 }
@@ -566,6 +576,10 @@ void LarkOutlineView::buildRows()
     if (m_outlineMode == OutlineDay)
         rebuildTimeRows();
     rebuildRowInfo();
+    // What an update in place checks against next.
+    m_tliOfRows = m_viewFolders.size() == 1 && model() ? model()->tliItems(m_viewFolders.first()) : QList<LarkGid>();
+    m_tliSetValid = false;
+    m_tliOrderKnown = false;
     // The index describes this build's model only; keeping it would cost
     // memory per item and could describe an outline that has changed since.
     m_index = OutlineIndex();
@@ -577,6 +591,7 @@ void LarkOutlineView::buildBaseRows()
 {
     m_rowIds.clear();
     m_rowNodes.clear();
+    m_rowFacts.clear();
     const LarkModel *m = model();
     if (!m)
         return;
@@ -584,10 +599,14 @@ void LarkOutlineView::buildBaseRows()
         if (m_showAllWithoutFolder) {
             m_rowIds.reserve(m->items.size() + 1);
             m_rowNodes.reserve(std::size_t(m->items.size()) + 1);
+            m_rowFacts.reserve(std::size_t(m->items.size()) + 1);
+            // The walk holds each record in the cache already: what the later
+            // passes read of it is taken now.
             m->forEachItemInOutlineOrder(
                 [this](const LarkNode &node) {
                     m_rowIds.append(node.gid);
                     m_rowNodes.push_back(&node);
+                    m_rowFacts.push_back(factsOf(node.gid, &node));
                     return true;
                 },
                 true);
@@ -699,10 +718,12 @@ void LarkOutlineView::keepFirstOfEachRow()
             continue;
         m_rowIds[kept] = m_rowIds.at(r);
         m_rowNodes[std::size_t(kept)] = m_rowNodes[std::size_t(r)];
+        m_rowFacts[std::size_t(kept)] = m_rowFacts[std::size_t(r)];
         ++kept;
     }
     m_rowIds.resize(kept);
     m_rowNodes.resize(std::size_t(kept));
+    m_rowFacts.resize(std::size_t(kept));
 }
 
 void LarkOutlineView::keepItemRows(const std::function<bool(LarkGid)> &keep)
@@ -712,9 +733,13 @@ void LarkOutlineView::keepItemRows(const std::function<bool(LarkGid)> &keep)
     // The records taken with the rows go with them, so the passes after this
     // one still read records without a lookup.
     const bool withNodes = m_rowNodes.size() == std::size_t(m_rowIds.size());
+    const bool withFacts = m_rowFacts.size() == std::size_t(m_rowIds.size());
     std::vector<const LarkNode *> nodes;
+    std::vector<RowFacts> facts;
     if (withNodes)
         nodes.reserve(m_rowNodes.size());
+    if (withFacts)
+        facts.reserve(m_rowFacts.size());
     QHash<int, LarkGid> headers;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const LarkRowId id = m_rowIds.at(r);
@@ -729,10 +754,13 @@ void LarkOutlineView::keepItemRows(const std::function<bool(LarkGid)> &keep)
             rows.append(id);
             if (withNodes)
                 nodes.push_back(m_rowNodes[std::size_t(r)]);
+            if (withFacts)
+                facts.push_back(m_rowFacts[std::size_t(r)]);
         }
     }
     m_rowIds = std::move(rows);
     m_rowNodes = std::move(nodes);
+    m_rowFacts = std::move(facts);
     m_headerRowFolders = std::move(headers);
 }
 

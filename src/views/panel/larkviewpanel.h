@@ -378,6 +378,8 @@ private:
     bool m_refreshPendingWhileHidden = false;
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
     QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
+    // in-place row updates: the one new edit record a queued refresh shows, null for a full one
+    const struct LarkChange *m_refreshingEdit = nullptr;
     LarkGid m_wheelEditItem = 0;
     // the notes view of the right-side notes pane; it goes with the pane
     LarkNotesView *m_rightNotesView = nullptr;

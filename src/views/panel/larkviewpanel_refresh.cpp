@@ -130,67 +130,6 @@ void LarkViewPanel::syncFolderTree()
 
 // ---- refreshing --------------------------------------------------------------------------
 
-void LarkViewPanel::refreshAll()
-{
-    m_refreshPendingWhileHidden = false;
-    m_changesSinceRefresh = 0;
-    if (m_document)
-        m_shownWritten = m_document->lastChange().itemsWritten;
-    if (isFolderPanelVisible())
-        m_folderTree->reload();
-    switch (m_panelMode) {
-    case PanelNotepad:
-    case PanelCalendar:
-    case PanelPhonebook:
-    case PanelNotepadAlt:
-        m_mainView->refresh();
-        m_mainView->update();
-        if (m_panelMode == PanelPhonebook && m_phonebookPanel)
-            m_phonebookPanel->view()->refresh();
-        break;
-    default:
-        break;
-    }
-}
-
-bool LarkViewPanel::takeRefreshPending()
-{
-    const bool was = m_refreshPendingWhileHidden;
-    m_refreshPendingWhileHidden = false;
-    return was;
-}
-
-void LarkViewPanel::onDocumentDataChanged()
-{
-    ++m_changesSinceRefresh;
-    if (!isVisible()) {
-        m_refreshPendingWhileHidden = true;
-        return;
-    }
-    if (m_refreshQueued)
-        return;
-    m_refreshQueued = true;
-    QTimer::singleShot(0, this, &LarkViewPanel::runQueuedRefresh);
-}
-
-void LarkViewPanel::runQueuedRefresh()
-{
-    m_refreshQueued = false;
-    // A refresh since the announcement has shown everything already.
-    if (m_changesSinceRefresh == 0)
-        return;
-    if (!isVisible()) {
-        m_refreshPendingWhileHidden = true;
-        return;
-    }
-    // One edit that rewrote shown items in place repaints those rows; every
-    // other change (or several in one turn, whose records but the last are
-    // gone) rebuilds the rows.
-    if (m_changesSinceRefresh == 1 && m_document && refreshChangedRows())
-        return;
-    refreshAll();
-}
-
 namespace {
 
 // Whether an item still takes the same rows and numbering as before: its place
@@ -221,7 +160,93 @@ bool sharesData(const QSet<LarkGid> &a, const QSet<LarkGid> &b)
     return !a.isEmpty() && !b.isEmpty() && &*a.constBegin() == &*b.constBegin();
 }
 
+// Whether the document's record of its last edit is one the views have not
+// caught up with: the panel keeps a shared copy of the written items of the
+// record it caught up with, and a new record's set cannot be that same data.
+bool isUnshownRecord(const LarkChange &change, const QSet<LarkGid> &shownWritten)
+{
+    return !change.itemsWritten.isEmpty() && !sharesData(shownWritten, change.itemsWritten);
+}
+
 } // namespace
+
+void LarkViewPanel::refreshAll()
+{
+    m_refreshPendingWhileHidden = false;
+    // When the one change since the last refresh is a new edit record, the
+    // outline view updates the rows that edit touched instead of all rows.
+    const bool oneEdit = m_changesSinceRefresh == 1 && m_document && !m_refreshingEdit;
+    const LarkChange change = oneEdit ? m_document->lastChange() : LarkChange();
+    const LarkChange *edit = m_refreshingEdit;
+    if (oneEdit && isUnshownRecord(change, m_shownWritten))
+        edit = &change;
+    m_changesSinceRefresh = 0;
+    if (m_document)
+        m_shownWritten = m_document->lastChange().itemsWritten;
+    if (isFolderPanelVisible())
+        m_folderTree->reload();
+    switch (m_panelMode) {
+    case PanelNotepad:
+    case PanelCalendar:
+    case PanelPhonebook:
+    case PanelNotepadAlt:
+        if (edit)
+            m_mainView->refreshForChange(*edit);
+        else
+            m_mainView->refresh();
+        m_mainView->update();
+        if (m_panelMode == PanelPhonebook && m_phonebookPanel)
+            m_phonebookPanel->view()->refresh();
+        break;
+    default:
+        break;
+    }
+}
+
+bool LarkViewPanel::takeRefreshPending()
+{
+    const bool was = m_refreshPendingWhileHidden;
+    m_refreshPendingWhileHidden = false;
+    return was;
+}
+
+void LarkViewPanel::onDocumentDataChanged()
+{
+    ++m_changesSinceRefresh;
+    if (!isVisible()) {
+        m_refreshPendingWhileHidden = true;
+        return;
+    }
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, &LarkViewPanel::runQueuedRefresh);
+}
+
+
+void LarkViewPanel::runQueuedRefresh()
+{
+    m_refreshQueued = false;
+    // A refresh since the announcement has shown everything already.
+    if (m_changesSinceRefresh == 0)
+        return;
+    if (!isVisible()) {
+        m_refreshPendingWhileHidden = true;
+        return;
+    }
+    // One edit that rewrote shown items in place repaints those rows; another
+    // new edit updates the rows it touched; every other change (or several in
+    // one turn, whose records but the last are gone) rebuilds the rows.
+    const bool oneEdit = m_changesSinceRefresh == 1 && m_document;
+    const LarkChange change = oneEdit ? m_document->lastChange() : LarkChange();
+    const bool fresh = oneEdit && isUnshownRecord(change, m_shownWritten);
+    if (oneEdit && refreshChangedRows())
+        return;
+    m_refreshingEdit = fresh ? &change : nullptr;
+    refreshAll();
+    m_refreshingEdit = nullptr;
+}
+
 
 bool LarkViewPanel::refreshChangedRows()
 {
@@ -231,7 +256,7 @@ bool LarkViewPanel::refreshChangedRows()
     // with, so a new record is one whose set is not that same data (its
     // memory cannot be the old set's while the panel holds that).
     const LarkChange &change = m_document->lastChange();
-    const bool fresh = !change.itemsWritten.isEmpty() && !sharesData(m_shownWritten, change.itemsWritten);
+    const bool fresh = isUnshownRecord(change, m_shownWritten);
     m_shownWritten = change.itemsWritten;
     m_changesSinceRefresh = 0;
     if (!fresh || change.everything || change.structureMoved || change.notepadsChanged

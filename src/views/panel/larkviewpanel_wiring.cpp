@@ -37,11 +37,17 @@ void LarkViewPanel::onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bo
         return;
     if (!m_document->db.updateItemExtFlags(gid, node->extFlags())) {
         node->collapsed = !collapsed;
-        view->refresh();
+        view->refreshItems({gid});
         emit statusMessage(tr("Could not save the collapse state. The item is shown as before."), 5000);
         return;
     }
+    // The view that collapsed the item shows it already: the announcement is
+    // for the other views, so it leaves this panel's count of unshown changes
+    // as it was (a phone book shows the outline in a second view as well).
+    const int unshown = m_changesSinceRefresh;
     emit m_document->dataChanged();
+    if (view == m_mainView && m_panelMode != PanelPhonebook)
+        m_changesSinceRefresh = unshown;
 }
 
 void LarkViewPanel::onItemsMovedToFolder(LarkOutlineView *view, LarkGid sourceFolder, LarkGid targetFolder,

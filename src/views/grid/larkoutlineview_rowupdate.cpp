@@ -1,0 +1,326 @@
+// Updating the rows of an outline view in place after an edit: the stretch of
+// rows around the touched items is walked again in the outline and spliced
+// into the rows, so an insert, a delete, a move, an indent or a collapse of a
+// big outline costs what it changed instead of a whole rebuild.
+
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkchange.h"
+#include "model/larkmodel.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int kMaxAncestorSteps = 1024;
+
+} // namespace
+
+bool LarkOutlineView::refreshForChange(const LarkChange &change)
+{
+    if (change.everything || change.notepadsChanged || !change.folders.isEmpty()) {
+        refresh();
+        return false;
+    }
+    return refreshItems(change.touchedItems());
+}
+
+bool LarkOutlineView::refreshItems(const QSet<LarkGid> &touched)
+{
+    if (m_building || !model() || !updateRowsInPlace(touched)) {
+        refresh();
+        return false;
+    }
+    return true;
+}
+
+// The shapes of rows that a walk of the outline gives: every item in outline
+// order (no folder shown), or one section built from a top-level list of
+// top-level items in outline order. Filters, sorting, hoisting, hidden blanks
+// and lookup lists that drop their own entries all give other rows.
+LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section) const
+{
+    const LarkModel *m = model();
+    *section = 0;
+    if (!m || m_outlineMode != OutlineNotepad || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
+        || m_hideBlankItems || (m_hoistActive && !m_hoistedItems.isEmpty())
+        || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
+        return PlainShape::None;
+    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
+        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
+            return PlainShape::None;
+    }
+    if (m_viewFolders.isEmpty())
+        return m_showAllWithoutFolder ? PlainShape::WholeOutline : PlainShape::None;
+    if (m_viewFolders.size() != 1)
+        return PlainShape::None;
+    const LarkGid folder = m_viewFolders.first();
+    if (!m->folder(folder) || isSectionCollapsed(folder) || m->tliItems(folder).isEmpty())
+        return PlainShape::None;
+    *section = folder;
+    return PlainShape::TopLevelSection;
+}
+
+bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
+{
+    QSet<LarkGid> extra;
+    const LarkModel *m = model();
+    LarkGid section = 0;
+    const PlainShape shape = plainShape(&section);
+    if (shape == PlainShape::None || m_rowFacts.size() != std::size_t(m_rowIds.size()))
+        return false;
+    const bool inSection = shape == PlainShape::TopLevelSection;
+    const int sectionStart = inSection ? 1 : 0;
+    if (inSection && (m_rowIds.isEmpty() || m_rowIds.first() != kFolderHeaderRowId
+                      || m_headerRowFolders.value(0, 0) != section || m_headerRowFolders.size() != 1))
+        return false;
+    // The first item is left out while it is empty. The walk leaves it out
+    // too; what it cannot tell is a change of that without a write of it.
+    const LarkGid first = m->firstItemGid;
+    const LarkNode *firstNode = m->item(first);
+    const bool firstDropped = firstNode && firstNode->text.isEmpty() && firstNode->folderValues.isEmpty()
+        && first != m_editingItem;
+
+    // Folder-named items of level 0 carry the folder headers' labels.
+    for (LarkGid g : touchedItems) {
+        const LarkNode *node = m->item(g);
+        if (node && node->lvl == 0)
+            return false;
+        const int r = rowOf(g);
+        if (r >= 0 && m_rowFacts[std::size_t(r)].lvl == 0)
+            return false;
+    }
+
+    if (inSection) {
+        // The section's rows follow the outline only while its top-level list
+        // holds top-level items in outline order. That is checked again when
+        // the list or a top-level item changed.
+        const QList<LarkGid> &tli = m->tliItems(section);
+        bool topLevelTouched = false;
+        for (LarkGid g : touchedItems) {
+            const LarkNode *node = m->item(g);
+            const int r = rowOf(g);
+            if (!node || node->par == 0 || (r >= 0 && m_rowFacts[std::size_t(r)].par == 0)) {
+                topLevelTouched = true;
+                break;
+            }
+        }
+        // The view keeps a shared copy of the list its rows show, so any
+        // write of the list since parts the two.
+        const bool listChanged = !tli.isSharedWith(m_tliOfRows);
+        if (listChanged) {
+            // Items that joined or left the list change rows as a written
+            // item does.
+            const QSet<LarkGid> was(m_tliOfRows.cbegin(), m_tliOfRows.cend());
+            const QSet<LarkGid> now(tli.cbegin(), tli.cend());
+            for (LarkGid g : was) {
+                if (!now.contains(g))
+                    extra.insert(g);
+            }
+            for (LarkGid g : now) {
+                if (!was.contains(g))
+                    extra.insert(g);
+            }
+            m_tliOfRows = tli;
+            m_tliOfSection = now;
+            m_tliSetValid = true;
+        } else if (!m_tliSetValid) {
+            m_tliOfSection = QSet<LarkGid>(tli.cbegin(), tli.cend());
+            m_tliSetValid = true;
+        }
+        if (topLevelTouched || listChanged || !m_tliOrderKnown) {
+            m_tliOrderKnown = true;
+            // Ordinals of the top-level items along their sibling chain.
+            RowIndex ordinal;
+            ordinal.reset(tli.size());
+            int n = 0;
+            for (const LarkNode *t = m->item(first); t && n <= m->items.size(); t = m->item(t->sis)) {
+                if (t->par != 0)
+                    break;
+                if (m_tliOfSection.contains(t->gid) && !ordinal.insertIfAbsent(t->gid, n))
+                    break;
+                ++n;
+            }
+            // A build lists the entries in list order and skips a repeated
+            // one; the walk lists them in outline order.
+            m_tliTopLevelOrdered = true;
+            RowIndex listed;
+            listed.reset(tli.size());
+            int last = -1;
+            for (LarkGid g : tli) {
+                const LarkNode *node = m->item(g);
+                if (!node)
+                    continue;
+                const int o = ordinal.value(g);
+                const bool repeated = !listed.insertIfAbsent(g, 0);
+                if (repeated)
+                    continue;
+                if (node->par != 0 || o <= last) {
+                    m_tliTopLevelOrdered = false;
+                    break;
+                }
+                last = o;
+            }
+        }
+        if (!m_tliTopLevelOrdered)
+            return false;
+    }
+    const QSet<LarkGid> &touched = extra.isEmpty() ? touchedItems : extra.unite(touchedItems);
+
+    const auto inShownPart = [&](const LarkNode *node) {
+        // A top-level item of the section, or any item below one.
+        if (!inSection)
+            return true;
+        const LarkNode *x = node;
+        for (int steps = 0; x && x->par != 0 && steps < kMaxAncestorSteps; ++steps)
+            x = m->item(x->par);
+        return x && x->par == 0 && m_tliOfSection.contains(x->gid);
+    };
+    const auto visibleNow = [&](const LarkNode *node) {
+        const LarkNode *x = node;
+        for (int steps = 0; x->par != 0; ++steps) {
+            x = m->item(x->par);
+            if (!x || x->collapsed || steps >= kMaxAncestorSteps)
+                return false;
+        }
+        return inShownPart(node);
+    };
+
+    if (firstNode && !touched.contains(first) && (rowOf(first) >= 0) != (!firstDropped && visibleNow(firstNode)))
+        return false;
+
+    // The stretch of old rows that may change: from the first touched row to
+    // the last. An item with no row before that is shown now goes after the
+    // nearest item before it in the outline that has a row.
+    const int rowCountBefore = int(m_rowIds.size());
+    int lo = INT_MAX;
+    int hi = -1;
+    for (LarkGid g : touched) {
+        const int r = rowOf(g);
+        if (r >= 0) {
+            lo = std::min(lo, r);
+            hi = std::max(hi, r);
+            continue;
+        }
+        const LarkNode *node = m->item(g);
+        if (!node || !visibleNow(node))
+            continue;
+        int bound = sectionStart;
+        LarkGid x = node->prv;
+        for (qsizetype steps = 0; x != 0; ++steps) {
+            if (steps > m->items.size())
+                return false;
+            const int rx = rowOf(x);
+            if (rx >= 0) {
+                bound = rx + 1;
+                break;
+            }
+            const LarkNode *p = m->item(x);
+            if (!p)
+                break;
+            x = p->prv;
+        }
+        lo = std::min(lo, bound);
+        hi = std::max(hi, bound - 1);
+    }
+    if (lo == INT_MAX)
+        return true; // nothing the rows show changed
+    lo = std::max(lo, sectionStart);
+
+    // The walk: from the last unchanged row's item, the next shown item in
+    // outline order, until it meets an untouched item whose old row lies past
+    // the stretch and none of whose ancestors was touched. From there the old
+    // rows hold: each later row's place follows from items left as they were.
+    const auto nextShown = [&](const LarkNode *x) -> const LarkNode * {
+        const LarkNode *next = nullptr;
+        if (!x->collapsed) {
+            next = m->item(x->nex);
+        } else {
+            const LarkNode *climb = x;
+            int steps = 0;
+            while (climb && climb->sis == 0 && steps++ < kMaxAncestorSteps)
+                climb = climb->par ? m->item(climb->par) : nullptr;
+            next = climb && climb->sis ? m->item(climb->sis) : nullptr;
+        }
+        // Top-level items outside the section are passed over whole.
+        int skips = 0;
+        while (inSection && next && next->par == 0 && !m_tliOfSection.contains(next->gid)) {
+            if (++skips > m->items.size())
+                return nullptr;
+            next = m->item(next->sis);
+        }
+        return next;
+    };
+    const auto untouchedChain = [&](const LarkNode *node) {
+        const LarkNode *x = node;
+        for (int steps = 0; x && steps < kMaxAncestorSteps; ++steps) {
+            if (touched.contains(x->gid))
+                return false;
+            if (x->par == 0)
+                return true;
+            x = m->item(x->par);
+        }
+        return false;
+    };
+
+    const LarkNode *cur = nullptr;
+    if (lo > sectionStart) {
+        const LarkNode *before = m->item(m_rowIds.at(lo - 1));
+        if (!before)
+            return false;
+        cur = nextShown(before);
+    } else {
+        cur = m->item(first);
+        while (inSection && cur && cur->par == 0 && !m_tliOfSection.contains(cur->gid))
+            cur = m->item(cur->sis);
+    }
+    QList<LarkRowId> walked;
+    std::vector<RowFacts> walkedFacts;
+    int tail = rowCountBefore;
+    for (qsizetype steps = 0; cur; ++steps) {
+        if (steps > m->items.size())
+            return false; // a damaged chain: the rebuild copes with it
+        const int r = rowOf(cur->gid);
+        if (r >= 0 && r < lo)
+            return false;
+        if (r > hi && untouchedChain(cur)) {
+            tail = r;
+            break;
+        }
+        if (!(cur->gid == first && firstDropped)) {
+            walked.append(cur->gid);
+            walkedFacts.push_back(factsOf(cur->gid, cur));
+        }
+        cur = nextShown(cur);
+    }
+    // Every walked item must come from the replaced stretch or be new.
+    for (LarkGid g : std::as_const(walked)) {
+        const int r = rowOf(g);
+        if (r >= tail)
+            return false;
+    }
+
+    // Splice rows, facts and row information.
+    const int removed = tail - lo;
+    const qsizetype added = walked.size();
+    m_rowIds.remove(lo, removed);
+    m_rowIds.insert(lo, added, 0);
+    std::copy(walked.cbegin(), walked.cend(), m_rowIds.begin() + lo);
+    m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
+    m_rowFacts.insert(m_rowFacts.begin() + lo, walkedFacts.begin(), walkedFacts.end());
+    m_factsLive = true;
+    if (inSection) {
+        rebuildRowInfo();
+    } else {
+        RowInfo info;
+        info.folder = m_primaryFolder;
+        m_rowInfo.remove(lo, removed);
+        m_rowInfo.insert(lo, added, info);
+    }
+    m_keepHeaderLabels = true;
+    finishRefresh();
+    m_keepHeaderLabels = false;
+    m_factsLive = false;
+    return true;
+}

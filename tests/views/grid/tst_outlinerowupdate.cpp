@@ -1,0 +1,215 @@
+// Rows updated in place after an edit must be the rows a full rebuild gives:
+// for each kind of edit, a view updated from the edit's change record is
+// compared with a fresh view of the same model, row by row, with labels.
+
+#include "outlinefixture.h"
+
+#include "model/larkchange.h"
+#include "views/grid/larkoutlineview.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const char *const kOutline = R"(A
+  A1
+    A1a
+    A1b
+  A2
+B
+  B1
+  _
+  B2
+C
+D
+  D1
+    D1a
+E
+)";
+
+using Edit = std::function<void(OutlineFixture &)>;
+
+QList<OutlineLabelLevel> numbering()
+{
+    return {{"1,2,3", "", ".", "", "", false}, {"a,b,c", "", ")", "", "", true}, {"i,ii,iii", "", "", "", "", true}};
+}
+
+void showIn(LarkOutlineView &view, OutlineFixture &f, bool section)
+{
+    view.resize(600, 400);
+    view.setOutlineLabels(numbering());
+    if (section) {
+        view.setViewFolders({f.folder.value("Notebook")});
+    } else {
+        view.setShowAllWithoutFolder(true);
+    }
+    view.setModel(&f.model);
+}
+
+// What a user sees of the rows: ids, kinds, sections, context marks, labels.
+QStringList describe(const LarkOutlineView &view)
+{
+    QStringList out;
+    for (int r = 0; r < view.rowCount(); ++r) {
+        const LarkRowId id = view.rowId(r);
+        const RowInfo &info = view.rowInfo().at(r);
+        out << QStringLiteral("%1 k%2 f%3 c%4 [%5]")
+                   .arg(id == kFolderHeaderRowId ? QStringLiteral("header") : QString::number(id))
+                   .arg(info.kind)
+                   .arg(info.folder)
+                   .arg(info.contextOnly)
+                   .arg(view.rowLabel(id));
+        if (view.rowOf(id) != r && id != kFolderHeaderRowId)
+            out << QStringLiteral("index of %1 says %2").arg(id).arg(view.rowOf(id));
+    }
+    out << QStringLiteral("label column %1").arg(view.labelColumnWidth());
+    return out;
+}
+
+} // namespace
+
+class TestOutlineRowUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void updateMatchesRebuild_data();
+    void updateMatchesRebuild();
+    void collapseByBulletKeepsRowsOfRebuild();
+};
+
+void TestOutlineRowUpdate::updateMatchesRebuild_data()
+{
+    QTest::addColumn<bool>("section");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("inPlace");
+
+    struct Case
+    {
+        const char *name;
+        Edit edit;
+        // A section built from its top-level list shows list entries off
+        // the outline chain, or out of its order, where a walk of the outline
+        // would not: those are rebuilt.
+        bool inPlaceInSection = true;
+    };
+    const QList<Case> edits = {
+        {"insert sibling of a leaf", [](OutlineFixture &f) { f.model.createSiblingItem(f.gid["A1b"], "new"); }},
+        {"insert child of a leaf", [](OutlineFixture &f) { f.model.createChildItem(f.gid["C"], "new"); }},
+        {"insert after a collapsed item",
+         [](OutlineFixture &f) {
+             f.model.mutableItem(f.gid["D"])->collapsed = true;
+             f.model.createSiblingItem(f.gid["D1"], "hidden new");
+         }},
+        {"insert top-level item listed in the folder",
+         [](OutlineFixture &f) {
+             const LarkGid g = f.model.createSiblingItem(f.gid["C"], "new top");
+             f.model.insertTliItemAfter(f.folder["Notebook"], f.gid["C"], g);
+         }},
+        {"delete a leaf", [](OutlineFixture &f) { f.model.removeItem(f.gid["A1a"]); }},
+        {"delete an item with children", [](OutlineFixture &f) { f.model.removeItem(f.gid["A1"]); }},
+        {"delete a subtree",
+         [](OutlineFixture &f) {
+             for (const char *g : {"D1a", "D1", "D"})
+                 f.model.removeItem(f.gid[g]);
+             f.model.normalizeTliItems(f.folder["Notebook"]);
+         }},
+        {"cut a subtree listed in the folder", [](OutlineFixture &f) { f.model.cutSubtree(f.gid["D"]); }, false},
+        {"indent", [](OutlineFixture &f) { f.model.indentItem(f.gid["A2"]); }},
+        {"indent a top-level item",
+         [](OutlineFixture &f) {
+             f.model.indentItem(f.gid["C"]);
+             f.model.normalizeTliItems(f.folder["Notebook"]);
+         }},
+        {"indent a top-level item listed in the folder", [](OutlineFixture &f) { f.model.indentItem(f.gid["C"]); },
+         false},
+        {"outdent", [](OutlineFixture &f) { f.model.outdentItem(f.gid["A1b"]); }},
+        {"move a leaf down", [](OutlineFixture &f) { f.model.moveItemDown(f.gid["A1a"]); }},
+        {"move a top-level item up",
+         [](OutlineFixture &f) {
+             f.model.moveItemUp(f.gid["D"]);
+             f.model.sortTliListsByOutlineOrder();
+         }},
+        {"list out of outline order", [](OutlineFixture &f) { f.model.moveItemUp(f.gid["D"]); }, false},
+        {"collapse", [](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["A1"]); }},
+        {"collapse a top-level item", [](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["A"]); }},
+        {"expand below a collapsed ancestor",
+         [](OutlineFixture &f) {
+             // Only the inner flag changes while the outer item stays shut.
+             f.model.toggleCollapsed(f.gid["A1"]);
+         }},
+        {"blank text renumbers the siblings", [](OutlineFixture &f) { f.model.mutableItem(f.gid["B1"])->text.clear(); }},
+        {"text of the blank item numbers it",
+         [](OutlineFixture &f) { f.model.mutableItem(f.model.item(f.gid["B1"])->sis)->text = "filled"; }},
+        {"leave the folder's list",
+         [](OutlineFixture &f) {
+             QList<LarkGid> &list = f.model.tliLists[f.folder["Notebook"]];
+             list.removeAll(f.gid["B"]);
+         }},
+    };
+    for (bool section : {false, true}) {
+        for (const Case &c : edits)
+            QTest::addRow("%s: %s", section ? "section" : "whole outline", c.name)
+                << section << c.edit << (!section || c.inPlaceInSection);
+    }
+}
+
+void TestOutlineRowUpdate::updateMatchesRebuild()
+{
+    QFETCH(bool, section);
+    QFETCH(Edit, edit);
+    QFETCH(bool, inPlace);
+    OutlineFixture f(kOutline, {"Notebook"});
+    for (const char *top : {"A", "B", "C", "D", "E"})
+        f.model.appendTliItem(f.folder["Notebook"], f.gid[top]);
+    if (QByteArray(QTest::currentDataTag()).contains("below a collapsed ancestor"))
+        f.model.toggleCollapsed(f.gid["A"]);
+
+    LarkOutlineView updated;
+    showIn(updated, f, section);
+    const LarkModel before = f.model;
+    edit(f);
+    const LarkChange change = LarkChange::between(before, f.model);
+    QVERIFY(!change.isEmpty());
+    const bool updatedInPlace = updated.refreshForChange(change);
+
+    LarkOutlineView rebuilt;
+    showIn(rebuilt, f, section);
+    QCOMPARE(describe(updated), describe(rebuilt));
+    // The plain shapes of rows are the ones updated in place.
+    QCOMPARE(updatedInPlace, inPlace);
+}
+
+void TestOutlineRowUpdate::collapseByBulletKeepsRowsOfRebuild()
+{
+    OutlineFixture f(kOutline, {"Notebook"});
+    for (const char *top : {"A", "B", "C", "D", "E"})
+        f.model.appendTliItem(f.folder["Notebook"], f.gid[top]);
+    LarkOutlineView view;
+    showIn(view, f, true);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int row = view.rowOf(f.gid["A1"]);
+    QSignalSpy collapsed(&view, &LarkOutlineView::itemCollapseChanged);
+    for (int round = 0; round < 2; ++round) {
+        const int y = view.cellRect(view.rowOf(f.gid["A1"]), 0).center().y();
+        QPoint bullet;
+        for (int x = 0; x < view.width() && bullet.isNull(); ++x) {
+            if (view.hitInfoAt(QPoint(x, y)).overToggle)
+                bullet = QPoint(x, y);
+        }
+        QVERIFY(!bullet.isNull());
+        QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, bullet);
+        QCOMPARE(collapsed.size(), round + 1);
+        QCOMPARE(f.model.item(f.gid["A1"])->collapsed, round == 0);
+        LarkOutlineView rebuilt;
+        showIn(rebuilt, f, true);
+        QCOMPARE(describe(view), describe(rebuilt));
+    }
+    QCOMPARE(view.rowOf(f.gid["A1a"]), row + 1);
+}
+
+QTEST_MAIN(TestOutlineRowUpdate)
+#include "tst_outlinerowupdate.moc"
