@@ -8,6 +8,7 @@
 #include "benchsupport.h"
 #include "syntheticdocument.h"
 
+#include "model/larkchange.h"
 #include "storage/larkdocument.h"
 #include "storage/outlinelabelset.h"
 #include "views/grid/larkoutlineview.h"
@@ -69,6 +70,46 @@ void BM_NotebookRebuildAfterEdit(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_NotebookRebuildAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The whole document as one numbered notepad, updated in place from the
+// record of each edit: an item inserted after the middle row, and that item
+// indented and outdented again in turn.
+void BM_NotebookUpdateInPlace(benchmark::State &state)
+{
+    LarkModel &model = document().model;
+    LarkOutlineView view;
+    view.resize(1280, 800);
+    view.setOutlineLabels(threeLevels());
+    view.setShowAllWithoutFolder(true);
+    view.setModel(&model);
+    const LarkGid anchor = view.rowId(view.rowCount() / 2);
+    std::vector<double> insertMs;
+    std::vector<double> levelMs;
+    int inPlace = 0;
+    int n = 0;
+    LarkGid added = 0;
+    for (auto _ : state) {
+        const LarkModel before = model;
+        const bool insert = n++ % 3 == 0;
+        if (insert)
+            added = model.createSiblingItem(anchor, QStringLiteral("new %1").arg(n));
+        else if (n % 3 == 2)
+            model.indentItem(added);
+        else
+            model.outdentItem(added);
+        const LarkChange change = LarkChange::between(before, model);
+        const auto start = Clock::now();
+        inPlace += view.refreshForChange(change) ? 1 : 0;
+        (insert ? insertMs : levelMs).push_back(msSince(start));
+    }
+    std::sort(insertMs.begin(), insertMs.end());
+    std::sort(levelMs.begin(), levelMs.end());
+    state.counters["insert_median_ms"] = insertMs.empty() ? 0 : insertMs.at(insertMs.size() / 2);
+    state.counters["indent_outdent_median_ms"] = levelMs.empty() ? 0 : levelMs.at(levelMs.size() / 2);
+    state.counters["updated_in_place"] = inPlace;
+    state.counters["rows"] = view.rowCount();
+}
+BENCHMARK(BM_NotebookUpdateInPlace)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Numbered top-level siblings, every tenth collapsed, in one folder section.
 void BM_NumberedSiblings(benchmark::State &state)

@@ -320,5 +320,7 @@ qsizetype LarkOutlineView::perRowStateBytes() const
                        + m_index.childList.capacity() * sizeof(int))
         + m_index.position.bytes() + qsizetype(m_rowNodes.capacity() * sizeof(void *))
         + qsizetype(m_rowFacts.capacity() * sizeof(RowFacts));
+    for (const std::vector<int> &advances : m_numberAdvance)
+        bytes += qsizetype(advances.capacity() * sizeof(int));
     return bytes;
 }

@@ -519,6 +519,11 @@ private:
 
     int m_labelColumnWidth = 0;
     QList<int> m_levelLabelWidths;
+    // Advances of label numbers measured so far, per font class and record,
+    // for the label records and view font they were measured with.
+    std::vector<std::vector<int>> m_numberAdvance;
+    QList<OutlineLabelLevel> m_numberAdvanceLabels;
+    QString m_numberAdvanceFont;
     QList<OutlineLevelStyle> m_levelStyles;
     bool m_levelStylesSet = false;
     QColor m_lockMarkColor = QColor(200, 60, 60);

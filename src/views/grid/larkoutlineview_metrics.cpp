@@ -121,7 +121,17 @@ void LarkOutlineView::updateLabelColumnWidth()
     };
     std::vector<int> fixedWidth(std::size_t((classes + 1) * c), -1);
     // Per font class and record, the advance of each number met (-1 unmet).
-    std::vector<std::vector<int>> numberWidth(std::size_t((classes + 1) * c));
+    // They depend on the label records and the fonts only, so they are kept
+    // from one measurement to the next: a rebuild after an edit spells out
+    // no number measured before.
+    const QString fontKey = font().key();
+    if (m_numberAdvanceLabels != m_outlineLabels || m_numberAdvanceFont != fontKey
+        || m_numberAdvance.size() != std::size_t((classes + 1) * c)) {
+        m_numberAdvanceLabels = m_outlineLabels;
+        m_numberAdvanceFont = fontKey;
+        m_numberAdvance.assign(std::size_t((classes + 1) * c), {});
+    }
+    std::vector<std::vector<int>> &numberWidth = m_numberAdvance;
     const auto partAdvance = [&](int cls, int record, int number) {
         const OutlineLabelLevel &r = m_outlineLabels.at(record);
         const std::size_t slot = std::size_t(cls * c + record);
