@@ -312,6 +312,9 @@ signals:
     void folderRenameCommitted(LarkGid folderGid, const QString &name);
     // Beside the grid's headerCloseClicked(): the folder of a header row.
     void headerCloseClicked(LarkGid folderGid);
+    // An appointment of the day grid dropped on the slot starting at that
+    // minute: the panel retimes (and outdents) it as one undoable edit.
+    void appointmentTimeDropRequested(LarkGid itemGid, int minuteOfDay);
 
 protected:
     int trailingEmptyItemCount() const override;
