@@ -6,7 +6,10 @@
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
+#include "widgets/kwcalendar.h"
+#include "widgets/kwdateedit.h"
 
+#include <QFrame>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -65,9 +68,6 @@ void LarkCellEditor::beginEdit(LarkGid item, LarkGid folder, LarkEditorKind edit
                                const QRect &cellRect, const QList<QString> &popupChoices,
                                const QList<std::pair<LarkGid, QString>> &relationChoices, int relationType)
 {
-    Q_UNUSED(popupChoices);
-    Q_UNUSED(relationChoices);
-    Q_UNUSED(relationType);
     commit(true);
 
     editing = true;
@@ -96,11 +96,9 @@ void LarkCellEditor::beginEdit(LarkGid item, LarkGid folder, LarkEditorKind edit
         }
     }
 
-    // Only the rich-text editor is built so far; the value editors of the other
-    // folder types open nothing yet.
     if (editorKind == 3)
         setupTextEditor(value, cellRect);
-    else {
+    else if (!setupValueEditor(editorKind, value, cellRect, popupChoices, relationChoices, relationType)) {
         editing = false;
         hide();
     }
@@ -113,6 +111,8 @@ void LarkCellEditor::beginEdit(LarkGid item, LarkGid folder, LarkEditorKind edit
         raise();
         if (textEdit)
             textEdit->setFocus(Qt::OtherFocusReason);
+        else if (lineEdit)
+            lineEdit->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -122,10 +122,15 @@ QVariant LarkCellEditor::currentValue() const
 {
     if (textEdit)
         return QVariant(textEdit->toPlainText());
-    if (lineEdit)
-        return QVariant(lineEdit->text());
     if (pickerButton)
         return pickedValue;
+    if (lineEdit)
+        return QVariant(lineEdit->text());
+    if (dateEdit)
+        return valueDateEdit() && valueDateEdit()->lineEdit()
+                && valueDateEdit()->lineEdit()->text() != dateShownText
+            ? QVariant(valueDateEdit()->lineEdit()->text())
+            : dateStoredValue;
     return QVariant();
 }
 
@@ -172,6 +177,8 @@ void LarkCellEditor::commit(bool force)
         value = pickedValue;
     } else if (lineEdit) {
         value = lineEdit->text();
+    } else if (dateEdit) {
+        value = dateCommitValue();
     }
 
     editing = false;

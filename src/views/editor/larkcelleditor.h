@@ -97,6 +97,21 @@ public:
     int lastTemporaryAttachmentId() const { return tempAttachmentId; }
     int openingHeight() const { return initialHeight; }
 
+    // ---- value editors (larkcelleditor_valueeditors.cpp) ---------------------------------
+    using RelationCandidates = QList<std::pair<LarkGid, QString>>;
+    void setupDateEditor(const QVariant &value, const QRect &cellRect);
+    void setupNumberEditor(const QVariant &value, const QRect &cellRect);
+    void setupPopupEditor(const QVariant &value, const QRect &cellRect, const QList<QString> &choices);
+    void setupRelEditor(const QVariant &value, const QRect &cellRect, const RelationCandidates &candidates);
+    void setupRelMultiEditor(const QVariant &value, const QRect &cellRect, const RelationCandidates &candidates);
+    void setupRelLinkEditor(const QVariant &value, const QRect &cellRect, const RelationCandidates &candidates);
+    void setupChoiceEditor(const QVariant &value, const QRect &cellRect, const QString &shownText,
+                           const std::function<void()> &onClick);
+    // The child editors a value edit uses; null when the edit has none.
+    QLineEdit *valueLineEdit() const { return lineEdit; }
+    QPushButton *choiceButton() const { return pickerButton; }
+    class KwDateEdit *valueDateEdit() const;
+
 signals:
     void editCommitted(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
     void editCancelled();
@@ -147,4 +162,13 @@ private:
     bool resizingColumn = false;
     QPoint pressPosInView;
     QPoint pressPos;
+    // value editors: what the date edit showed at opening, and the stored value,
+    // so that a date left alone commits what it held
+    bool setupValueEditor(LarkEditorKind editorKind, const QVariant &value, const QRect &cellRect,
+                          const QList<QString> &popupChoices, const RelationCandidates &relationChoices,
+                          int relationType);
+    QVariant dateCommitValue();
+    void openRelationPicker(int mode, const RelationCandidates &candidates);
+    QString dateShownText;
+    QVariant dateStoredValue;
 };

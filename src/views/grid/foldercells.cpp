@@ -3,6 +3,7 @@
 // text with its runs, pop-up choices and lookups).
 
 #include "views/grid/foldercells.h"
+#include "views/grid/ganttcolumn.h"
 
 #include "formatting/richtext.h"
 #include "items/values/valuetext.h"
@@ -197,8 +198,12 @@ void LarkGridCore::paintFolderValue(QPainter &painter, int row, int column, QRec
                              Qt::AlignLeft | Qt::AlignVCenter, homeFolderName(m_model, gid, item));
         return;
     }
+    if (col.folderGid == GridColumn::GanttColumn) {
+        paintGanttCell(painter, cell, col, *m_model, gid);
+        return;
+    }
     if (!col.isFolderColumn())
-        return; // the Gantt column paints its own bars
+        return;
     const LarkGid folderGid = LarkGid(col.folderGid);
     const LarkFolder *folder = m_model->folder(folderGid);
     if (!folder)

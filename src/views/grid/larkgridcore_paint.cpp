@@ -2,6 +2,7 @@
 // header buttons, then the shown rows, ruled lines, column lines and guides.
 
 #include "views/grid/larkgridcore.h"
+#include "views/grid/ganttcolumn.h"
 
 #include "model/larkmodel.h"
 #include "views/grid/gridcolorsource.h"
@@ -234,7 +235,8 @@ void LarkGridCore::paintColumnTitle(QPainter &painter, int column, int top, int 
 
     QString title;
     if (col.folderGid == GridColumn::GanttColumn && col.ganttChartStart.isValid() && col.ganttChartEnd.isValid()) {
-        // The chart's date scale is the Gantt column's own painting.
+        if (textRight > textLeft)
+            paintGanttScale(painter, QRect(QPoint(x, top), QPoint(x + w - 1, top + height - 1)), col);
     } else {
         title = columnTitle(column);
         if (collapsed)

@@ -75,6 +75,9 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : QWidget(
 
     wireMainView();
     wireCellEditor();
+    // the Folder menu's entries and the folder window's assignment signals
+    buildFolderMenu();
+    wireFolderAssignment();
     connect(m_mainSplitter, &QSplitter::splitterMoved, this, &LarkViewPanel::onSplitterMoved);
     attachDocument();
 }

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class DropDownButton;
 class Frame3DButton;
@@ -63,6 +64,9 @@ struct PanelEditContext
 // panel refreshes them when the document reports a change.
 class LarkCalendarView;
 class LarkCellEditor;
+class FolderValueIndex;
+struct GridColumn;
+class QUrl;
 
 class LarkViewPanel : public QWidget
 {
@@ -263,7 +267,8 @@ public:
     // Opens the editor on the item's text in the view (null: the current view),
     // committing an edit open elsewhere first.
     void openEditorOnItem(LarkGid gid, LarkGridCore *view);
-    // The editor on a folder column of an item; only text folders have one yet.
+    // The editor a folder column's type calls for (a Gantt column opens its
+    // dates dialog, a check column none); the item column opens the text editor.
     void openColumnEditor(LarkGid gid, int column, LarkOutlineView *view);
     // The editor's Up (-1) and Down (+1): commit and open on the next item row.
     void moveEditorToAdjacentRow(int direction);
@@ -295,6 +300,51 @@ public:
     void onInsertAtTimeSlot(int minuteOfDay, LarkOutlineView *sourceView);
     void onInsertAtTimeRange(int startMinute, int endMinute, LarkOutlineView *sourceView);
     void onDateLabelClicked(LarkGid gid, LarkOutlineView *view);
+    // ---- folder values in their columns (larkviewpanel_valueeditors.cpp) ------------
+    // A double click on a cell: a contact's web address opens, else the editor.
+    void onItemDoubleClicked(LarkGid gid, int column);
+    // Opens a contact's "Net Location" (web and mail addresses only) in a phone-book
+    // view; true when the value was an address, so that no editor opens.
+    bool launchNetLocation(LarkDocument *document, LarkOutlineView *view, LarkGid gid);
+    void setDateFolderValue(LarkGid item, LarkGid folder, const QDate &date);
+    // The pop-up choices of a folder: its own, then the texts its items hold.
+    QList<QString> popupChoicesOf(LarkGid folder);
+    // Value counts and texts of the document's folders, kept edit by edit.
+    FolderValueIndex &folderValueIndex();
+    // How an address leaves the program; tests install their own.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    static void setUrlOpener(UrlOpener opener);
+    // ---- the Folder menu and item information (larkviewpanel_foldermenu.cpp) ---------
+    void updateFolderMenu();
+    void updateFolderTypeMenu();
+    void rebuildFormatMenu();
+    // A date (expectedType 1) or number (2) folder's display format; no undo.
+    void setFolderFormat(LarkGid folder, int code, int expectedType);
+    void addFolderToNotepad();
+    // The folders selected in the folder window as columns of the focused view.
+    void showSelectedFolderColumns();
+    void showAddItemToFolderMenu();
+    void showRemoveItemFromFolderMenu();
+    void showItemFoldersMenu();
+    void toggleItemInFolder(LarkGid item, LarkGid folder, bool wasAssigned);
+    // The item's text, its ancestors and its folder values, for tooltips.
+    QString itemTooltipText(LarkGid gid) const;
+    // How "Add Folder to Notepad" makes the notepad: the window that holds
+    // panels installs it (name, first folder).
+    using NotepadAdder = std::function<void(LarkViewPanel &panel, const QString &name, LarkGid folder)>;
+    static void setNotepadAdder(NotepadAdder adder);
+    static const NotepadAdder &notepadAdder();
+    // ---- folder assignment and folder drops (larkviewpanel_folders.cpp) ---------------
+    // The item gets the value in the folder and, when the folder keeps a top-level
+    // list (or forceTopLevel), a place in it after `after`; false when a write failed.
+    bool assignItemToFolder(LarkGid item, LarkGid folder, LarkGid after, const QVariant &value, bool saveTopLevel,
+                            bool *changed = nullptr, bool forceTopLevel = false);
+    // A new or pasted item joins the folder the view shows at its current row.
+    bool addItemToViewFolder(LarkGid item, LarkOutlineView *view = nullptr, LarkGid after = 0);
+    void showItemFolderAssignments(LarkGid item);
+    void onFolderAssignmentToggled(LarkGid folder);
+    void onItemsDroppedOnFolder(LarkGid folder, const QList<LarkGid> &items);
+    void onFoldersDroppedOnView(const QList<LarkGid> &folders, int row);
     // ---- drops onto the calendar (larkviewpanel_calendardrops.cpp) ----------------
     // Items dropped on a day or a time slot: a notepad's items and a contact
     // get a dated child ("Appt. - "), appointments and tickler entries move
@@ -462,4 +512,14 @@ private:
     LarkGid m_pendingEditorItem = 0;
     QPointer<LarkOutlineView> m_pendingEditorView;
     bool m_editorOpenQueued = false;
+
+    // ---- folder values in their columns ----------------------------------------------
+    bool editGanttBar(LarkGid gid, const GridColumn &column, LarkOutlineView *view);
+    void buildFolderMenu();
+    void wireFolderAssignment();
+    LarkGid assignMenuItem() const;
+    void runFolderPopup(const QString &title, bool assignedOnly,
+                        const std::function<void(LarkGid folder, bool assigned)> &chosen);
+    bool setItemMembership(LarkGid item, LarkGid folder, const QVariant &value);
+    std::shared_ptr<FolderValueIndex> m_folderValueIndex;
 };

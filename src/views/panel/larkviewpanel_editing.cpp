@@ -4,6 +4,7 @@
 
 #include "views/panel/larkviewpanel.h"
 
+#include "items/values/datetimevalue.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -85,6 +86,22 @@ bool isItemAnchored(const LarkDocument *document, const LarkGridCore *view, Lark
     return false;
 }
 
+// A date folder keeps the date alone; times typed with it go into the value's
+// start and end slots. Text that names no date is kept as typed.
+QString storedDateText(const QString &text, FolderValueDetails &details)
+{
+    QDate date;
+    QTime start;
+    QTime end;
+    if (!parseDateTimeValue(text, date, start, end) || !date.isValid())
+        return text;
+    if (start.isValid())
+        details.start_time = FolderValueDetails::timeToSlot(start);
+    if (end.isValid())
+        details.end_time = FolderValueDetails::timeToSlot(end);
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 bool hasSubItem(const LarkModel &model, const LarkNode &item)
 {
     const LarkNode *next = item.nex ? model.item(item.nex) : nullptr;
@@ -111,12 +128,7 @@ void LarkViewPanel::wireCellEditor()
         return true;
     });
     // The Left and Right keys and a double click on the item text ask for the editor.
-    connect(m_mainView, &LarkGridCore::itemDoubleClicked, this, [this](LarkGid gid, int column) {
-        if (column <= 0)
-            openEditorOnItem(gid, m_mainView);
-        else
-            openColumnEditor(gid, column, m_mainView);
-    });
+    connect(m_mainView, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
     wireAutoOpenSelection(m_mainView, true);
     wireOutlineEditRequests(m_mainView);
 }
@@ -280,22 +292,6 @@ void LarkViewPanel::openEditorOnItem(LarkGid gid, LarkGridCore *view)
         });
 }
 
-void LarkViewPanel::openColumnEditor(LarkGid gid, int column, LarkOutlineView *view)
-{
-    if (!m_document || !view || column <= 0 || column >= view->columnCount())
-        return;
-    const qint64 folderGid = view->columns().at(column).folderGid;
-    const LarkFolder *folder = folderGid > 0 ? m_document->model.folder(LarkGid(folderGid)) : nullptr;
-    const LarkNode *node = m_document->model.item(gid);
-    if (!folder || !node || node->locked || folder->effectiveType() != LarkFolder::Text)
-        return;
-    const int row = view->rowOf(gid);
-    if (row < 0)
-        return;
-    m_cellEditor->beginEdit(gid, LarkGid(folderGid), 3, node->folderValues.value(LarkGid(folderGid)).toString(),
-                            view->cellTextRect(row, column));
-}
-
 // ---- moving between rows -------------------------------------------------------------------
 
 void LarkViewPanel::moveEditorToAdjacentRow(int direction)
@@ -374,11 +370,15 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
             if (!m_document->db.updateItemExtFlags(target, node->extFlags()))
                 return false;
         }
-        const FolderValueDetails details = model.folderValueDetails(target, folderGid);
-        model.setFolderValue(target, folderGid, text);
-        if (!m_document->db.saveFolderValue(target, folderGid, text, details))
-            return false;
+        FolderValueDetails details = model.folderValueDetails(target, folderGid);
         const LarkFolder *folder = model.folder(folderGid);
+        const QString stored = folder && folder->effectiveType() == LarkFolder::Date
+            ? storedDateText(text, details)
+            : text;
+        model.setFolderValue(target, folderGid, stored);
+        model.setFolderValueDetails(target, folderGid, details);
+        if (!m_document->db.saveFolderValue(target, folderGid, stored, details))
+            return false;
         if (folder && folder->effectiveType() == LarkFolder::Text) {
             model.setFolderValueFormatRuns(target, folderGid, runs);
             if (!m_document->saveFolderValueRuns(target, folderGid, runs))

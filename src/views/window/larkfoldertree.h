@@ -74,6 +74,8 @@ public:
     // ---- markers -------------------------------------------------------------------
     // The item whose folders get check marks; unchanged input does nothing.
     void setAssignedFolders(LarkGid itemGid, const QSet<LarkGid> &folders);
+    // The item whose folders the check marks show; 0 for none.
+    LarkGid assignedItem() const { return m_assignedItem; }
     const QSet<LarkGid> &hiddenAssignments() const { return m_hiddenAssignments; }
     void setShownFolders(const QSet<LarkGid> &folders);
     const QSet<LarkGid> &collapsedFolders() const { return m_collapsedFolders; }

@@ -1,0 +1,264 @@
+// Making items members of folders from the panel: the folder window's check
+// boxes, items dropped on a folder, folders dropped on a view, and the
+// assignment helpers the insert and drag commands use.
+
+#include "views/panel/larkviewpanel.h"
+
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "storage/larkdocument.h"
+#include "storage/larknotepad.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/outlinehelpers.h"
+#include "views/window/larkfoldertree.h"
+#include "widgets/dialogmessage.h"
+
+#include <QDate>
+
+namespace {
+
+LarkViewPanel::NotepadAdder &notepadAdderSlot()
+{
+    static LarkViewPanel::NotepadAdder adder;
+    return adder;
+}
+
+QString todayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+void LarkViewPanel::setNotepadAdder(NotepadAdder adder)
+{
+    notepadAdderSlot() = std::move(adder);
+}
+
+const LarkViewPanel::NotepadAdder &LarkViewPanel::notepadAdder()
+{
+    return notepadAdderSlot();
+}
+
+void LarkViewPanel::wireFolderAssignment()
+{
+    connect(m_folderTree, &LarkFolderTree::folderAssignmentToggled, this, &LarkViewPanel::onFolderAssignmentToggled);
+    connect(m_folderTree, &LarkFolderTree::itemsDroppedOnFolder, this, &LarkViewPanel::onItemsDroppedOnFolder);
+    connect(m_mainView, &LarkGridCore::folderDroppedOnBody, this,
+            [this](const QList<LarkGid> &folders, int row) { onFoldersDroppedOnView(folders, row); });
+}
+
+// One undoable transaction: a value (null: none) for the item in the folder.
+// Taking the item out drops its value, its formatting and its row in the
+// folder's item list; the folder's top-level list stays as it is. A refused
+// write leaves the file and the model as they were and says so.
+bool LarkViewPanel::setItemMembership(LarkGid item, LarkGid folder, const QVariant &value)
+{
+    if (!m_document)
+        return false;
+    const bool ok = m_document->runUndoableEdit([&] {
+        LarkModel &model = m_document->model;
+        if (value.isNull()) {
+            model.setFolderValueDetails(item, folder, FolderValueDetails());
+            model.clearFolderValue(item, folder);
+            model.removeFolderItem(folder, item);
+            return m_document->db.deleteFolderValue(item, folder) && m_document->db.deleteFolderItem(folder, item)
+                && m_document->db.deleteFolderValueRuns(item, folder);
+        }
+        model.setFolderValue(item, folder, value);
+        return m_document->db.saveFolderValueText(item, folder, value.toString());
+    });
+    if (!ok)
+        DialogMessage::warning(this, tr("Folders"),
+                               tr("Could not save the item's folders. Nothing was changed. Please retry."),
+                               DialogMessage::Ok);
+    return ok;
+}
+
+bool LarkViewPanel::assignItemToFolder(LarkGid item, LarkGid folder, LarkGid after, const QVariant &value,
+                                       bool saveTopLevel, bool *changed, bool forceTopLevel)
+{
+    if (!m_document || item == 0 || folder == 0)
+        return false;
+    LarkModel &model = m_document->model;
+    model.setFolderValue(item, folder, value);
+    if (!m_document->db.saveFolderValueText(item, folder, value.toString()))
+        return false;
+    if (!forceTopLevel && model.tliItems(folder).isEmpty())
+        return true;
+    if (model.tliItems(folder).contains(item))
+        return true;
+    if (after == item)
+        after = 0;
+    if (after == 0)
+        model.addTliItem(folder, item);
+    else if (forceTopLevel || model.tliItems(folder).contains(after))
+        model.insertTliItemAfter(folder, after, item);
+    else
+        model.addTliItem(folder, item);
+    if (changed)
+        *changed = true;
+    return saveTopLevel ? m_document->saveTliItemsOfFolder(folder) : true;
+}
+
+bool LarkViewPanel::addItemToViewFolder(LarkGid item, LarkOutlineView *view, LarkGid after)
+{
+    if (!m_document)
+        return false;
+    if (!view)
+        view = qobject_cast<LarkOutlineView *>(currentView());
+    if (!view)
+        return false;
+    LarkGid folder = 0;
+    if (view->currentRow() >= 0 && view->currentRow() < view->rowCount())
+        folder = view->folderOfRow(view->currentRow());
+    if (folder == 0)
+        folder = view->primaryFolder();
+    if (folder == 0)
+        return true;
+    const LarkFolder *record = m_document->model.folder(folder);
+    QVariant value = QString();
+    if (record && record->effectiveType() == LarkFolder::Check)
+        value = true;
+    else if (record && record->effectiveType() == LarkFolder::Date && view->outlineMode() == OutlineTickler)
+        value = calendarDateForView(view).toString(QStringLiteral("yyyy-MM-dd"));
+    return assignItemToFolder(item, folder, after ? after : view->currentItem(), value, true, nullptr, false);
+}
+
+void LarkViewPanel::showItemFolderAssignments(LarkGid item)
+{
+    if (!m_folderTree)
+        return;
+    QSet<LarkGid> folders;
+    const LarkNode *node = m_document ? m_document->model.item(item) : nullptr;
+    if (node) {
+        for (auto v = node->folderValues.cbegin(); v != node->folderValues.cend(); ++v)
+            folders.insert(v.key());
+        // Only folders without a value can still list the item; a look at each
+        // folder's list costs the folders, not the outline.
+        for (auto list = m_document->model.folderItemLists.cbegin(); list != m_document->model.folderItemLists.cend();
+             ++list)
+            if (!folders.contains(list.key()) && list.value().contains(item))
+                folders.insert(list.key());
+    }
+    m_folderTree->setAssignedFolders(item, folders);
+}
+
+void LarkViewPanel::onFolderAssignmentToggled(LarkGid folder)
+{
+    if (!m_document || !m_folderTree)
+        return;
+    const LarkGid item = m_folderTree->assignedItem();
+    const LarkFolder *record = m_document->model.folder(folder);
+    if (item == 0 || !record || !m_document->model.item(item))
+        return;
+    QVariant value;
+    if (m_document->model.folderValue(item, folder).isNull()) {
+        if (record->effectiveType() == LarkFolder::Check)
+            value = true;
+        else if (record->effectiveType() == LarkFolder::Date)
+            value = todayText();
+        else
+            value = QString();
+    }
+    setItemMembership(item, folder, value);
+    showItemFolderAssignments(item);
+    if (LarkGridCore *view = focusedView()) {
+        view->invalidateItemRow(item);
+        view->update();
+    }
+    emit m_document->dataChanged();
+}
+
+void LarkViewPanel::onItemsDroppedOnFolder(LarkGid folder, const QList<LarkGid> &items)
+{
+    if (!m_document || items.isEmpty() || !m_document->assignItemsToFolder(folder, items, true))
+        return;
+    if (m_folderTree)
+        showItemFolderAssignments(m_folderTree->assignedItem());
+    if (LarkGridCore *view = focusedView()) {
+        const LarkGid current = view->currentItem();
+        view->refresh();
+        if (current)
+            view->setCurrentItem(current);
+        view->update();
+    }
+    emit m_document->dataChanged();
+}
+
+void LarkViewPanel::onFoldersDroppedOnView(const QList<LarkGid> &folders, int row)
+{
+    auto *view = qobject_cast<LarkOutlineView *>(sender());
+    if (!view)
+        view = m_mainView;
+    if (m_cellEditor->isEditing())
+        m_cellEditor->commitFromKey();
+    LarkNotepad *notepad = notepadOfView(view);
+    const QList<quint64> notepadFolders = notepad ? notepad->folderGids : QList<quint64>();
+    const LarkModel *model = m_document ? &m_document->model : nullptr;
+
+    // What lies under the drop.
+    const bool outside = row < 0 || row >= view->rowCount();
+    LarkGid target = 0;
+    bool header = false;
+    if (!outside) {
+        const LarkRowId id = view->rowId(row);
+        if (id == LarkRowId(-1)) {
+            header = true;
+            for (int r = row + 1; r < view->rowCount(); ++r) {
+                const LarkRowId next = view->rowId(r);
+                if (next == LarkRowId(-1))
+                    break;
+                if (!isSentinelRowId(next) && model && model->item(next)) {
+                    target = next;
+                    break;
+                }
+            }
+        } else if (!isSentinelRowId(id) && model && model->item(id)) {
+            target = id;
+        }
+    }
+    const auto placeAfterRowFolder = [&](int atRow) {
+        const LarkGid rowFolder = atRow >= 0 && atRow < view->rowCount() ? view->folderOfRow(atRow) : 0;
+        const qsizetype at = notepadFolders.indexOf(quint64(rowFolder));
+        return at < 0 ? -1 : int(at) + 1;
+    };
+
+    if (target != 0 && !folders.isEmpty() && m_document) {
+        int position = notepad ? placeAfterRowFolder(row) : -1;
+        bool changed = false;
+        for (LarkGid folder : folders) {
+            if (folder == 0)
+                continue;
+            changed = m_document->assignItemsToFolder(folder, {target}, true) || changed;
+            if (notepad && !notepadFolders.contains(quint64(folder))) {
+                emit addFoldersToViewRequested(folder, position);
+                if (position >= 0)
+                    ++position;
+            }
+        }
+        if (changed) {
+            view->refresh();
+            view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+            view->setCurrentItem(target);
+            view->setProperty("_lkSuppressNextSelectionAutoOpen", false);
+            view->update();
+            emit m_document->dataChanged();
+        }
+        return;
+    }
+    if (header)
+        return;
+    int position = -1;
+    if (!notepadFolders.isEmpty() && notepad)
+        position = outside ? int(notepadFolders.size()) : placeAfterRowFolder(row);
+    for (LarkGid folder : folders) {
+        if (folder == 0)
+            continue;
+        emit addFoldersToViewRequested(folder, position);
+        if (position >= 0)
+            ++position;
+    }
+}

@@ -1,0 +1,344 @@
+// Folder values edited from a view panel: the editor each column opens, the
+// Gantt dates dialog, date commits with times, folder membership toggles and
+// drops, the Folder menu and the item tooltip.
+
+#include "model/foldervalueindex.h"
+#include "model/larkfolder.h"
+#include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/larkfoldertree.h"
+#include "widgets/kwcalendar.h"
+#include "widgets/kwdateedit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr LarkGid CheckFolder = 34;
+
+void onNextDialog(std::function<void(QDialog *)> action, int triesLeft = 200)
+{
+    QTimer::singleShot(10, [action, triesLeft] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            action(dialog);
+        else if (triesLeft > 0)
+            onNextDialog(action, triesLeft - 1);
+    });
+}
+
+int countRows(LarkDocument &doc, const QString &sql)
+{
+    sqlite3_stmt *st = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(doc.db.connection(), sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+} // namespace
+
+class TestPanelValues : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_fileNumber = 0;
+    std::unique_ptr<LarkDocument> m_doc;
+    std::unique_ptr<LarkViewPanel> m_panel;
+    QList<LarkGid> m_items;
+
+    LarkGid addFolder(const QString &name, int type)
+    {
+        const LarkGid gid = m_doc->model.createFolder(name, type);
+        [&] { QVERIFY(m_doc->db.insertFolder(gid, name, type, 0, 0, 0, 0, 0, QString(), 0, 0)); }();
+        return gid;
+    }
+
+    // Three items in the check-mark folder, shown by a panel on screen.
+    void build()
+    {
+        m_panel.reset();
+        m_doc = std::make_unique<LarkDocument>();
+        QVERIFY(m_doc->createNew(m_dir.filePath(QStringLiteral("v%1.lkb").arg(++m_fileNumber)), QStringLiteral("en")));
+        m_items.clear();
+        LarkGid after = 0;
+        for (const char *text : {"Alpha", "Beta", "Gamma"}) {
+            after = m_doc->insertItem(after, LarkDocument::InsertPlace::After, QString::fromLatin1(text));
+            QVERIFY(after);
+            QVERIFY(m_doc->setCheckMark(after, CheckFolder, true));
+            m_items.append(after);
+        }
+        m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
+        m_panel->resize(800, 500);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        m_panel->setViewFolders({CheckFolder});
+        m_panel->refreshAll();
+    }
+
+    // Shows the folder as column 1 of the main view.
+    void showColumn(const GridColumn &column)
+    {
+        LarkOutlineView *view = m_panel->mainView();
+        QList<GridColumn> columns = view->columns();
+        columns = {columns.first(), column};
+        view->setColumns(columns);
+        view->refresh();
+    }
+    void showFolderColumn(LarkGid folder)
+    {
+        GridColumn column;
+        column.folderGid = qint64(folder);
+        column.width = 120;
+        showColumn(column);
+    }
+
+private slots:
+    void dateCommitSplitsTimes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("startSlot");
+        QTest::addColumn<int>("endSlot");
+        QTest::newRow("date with times") << "2024-03-05 09:00-10:30" << "2024-03-05" << 109 << 127;
+        QTest::newRow("unparsable") << "next week" << "next week" << 5 << 6;
+    }
+    void dateCommitSplitsTimes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, startSlot);
+        QFETCH(int, endSlot);
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        const LarkGid item = m_items.at(0);
+        FolderValueDetails details;
+        details.start_time = 5;
+        details.end_time = 6;
+        m_doc->model.setFolderValue(item, due, QStringLiteral("2024-01-01"));
+        m_doc->model.setFolderValueDetails(item, due, details);
+        showFolderColumn(due);
+        m_panel->openColumnEditor(item, 1, m_panel->mainView());
+        LarkCellEditor *editor = m_panel->cellEditor();
+        QVERIFY(editor->isEditing());
+        QVERIFY(editor->valueDateEdit());
+        editor->valueDateEdit()->lineEdit()->setText(typed);
+        editor->commit(true);
+        QCOMPARE(m_doc->model.folderValue(item, due).toString(), stored);
+        QCOMPARE(m_doc->model.folderValueDetails(item, due).start_time, startSlot);
+        QCOMPARE(m_doc->model.folderValueDetails(item, due).end_time, endSlot);
+    }
+
+    void popupChoicesFromFolderAndValues()
+    {
+        build();
+        const LarkGid colour = addFolder(QStringLiteral("Colour"), LarkFolder::PopUp);
+        m_doc->model.mutableFolder(colour)->popupChoices = {QStringLiteral("Red"), QStringLiteral("Blue")};
+        QVERIFY(m_doc->setFolderValueText(m_items.at(0), colour, QStringLiteral("Blue")));
+        QVERIFY(m_doc->setFolderValueText(m_items.at(1), colour, QStringLiteral("Green")));
+        QVERIFY(m_doc->setFolderValueText(m_items.at(2), colour, QString()));
+        const QList<QString> offered{QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Green")};
+        QCOMPARE(m_panel->popupChoicesOf(colour), offered);
+        QCOMPARE(m_panel->folderValueIndex().valueCount(colour), 3);
+        // An edit keeps the index in step: the last holder of Green changes.
+        QVERIFY(m_doc->setFolderValueText(m_items.at(1), colour, QStringLiteral("Amber")));
+        QCOMPARE(m_panel->popupChoicesOf(colour),
+                 (QList<QString>{QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Amber")}));
+        QVERIFY(m_doc->clearFolderValue(m_items.at(2), colour));
+        QCOMPARE(m_panel->folderValueIndex().valueCount(colour), 2);
+    }
+
+    void ganttDialog()
+    {
+        build();
+        const LarkGid start = addFolder(QStringLiteral("Begins"), LarkFolder::Date);
+        const LarkGid end = addFolder(QStringLiteral("Ends"), LarkFolder::Date);
+        GridColumn gantt;
+        gantt.folderGid = GridColumn::GanttColumn;
+        gantt.width = 320;
+        gantt.ganttStartFolder = start;
+        gantt.ganttEndFolder = end;
+        gantt.ganttChartStart = QDate(2024, 1, 1);
+        gantt.ganttChartEnd = QDate(2024, 12, 31);
+        showColumn(gantt);
+        const LarkGid item = m_items.at(1);
+        // No dates: the range start and a week later; an end before the start is swapped.
+        QString title;
+        QString shownStart;
+        QString shownEnd;
+        onNextDialog([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            auto *s = dialog->findChild<KwDateEdit *>(QStringLiteral("ganttStart"));
+            auto *e = dialog->findChild<KwDateEdit *>(QStringLiteral("ganttEnd"));
+            shownStart = s->lineEdit()->text();
+            shownEnd = e->lineEdit()->text();
+            s->lineEdit()->setText(QStringLiteral("3/20/24"));
+            e->lineEdit()->setText(QStringLiteral("3/10/24"));
+            dialog->accept();
+        });
+        m_panel->openColumnEditor(item, 1, m_panel->mainView());
+        QCOMPARE(title, QStringLiteral("Gantt Bar Dates"));
+        QCOMPARE(shownStart, QStringLiteral("1/1/24"));
+        QCOMPARE(shownEnd, QStringLiteral("1/8/24"));
+        QCOMPARE(m_doc->model.folderValue(item, start).toString(), QStringLiteral("2024-03-10"));
+        QCOMPARE(m_doc->model.folderValue(item, end).toString(), QStringLiteral("2024-03-20"));
+        QVERIFY(!m_panel->cellEditor()->isEditing());
+    }
+
+    void folderWindowCheckBoxToggles()
+    {
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        const LarkGid item = m_items.at(0);
+        m_doc->model.tliLists[due] = {m_items.at(2)};
+        m_panel->showItemFolderAssignments(item);
+        QCOMPARE(m_panel->folderTree()->assignedItem(), item);
+        m_panel->onFolderAssignmentToggled(due);
+        QCOMPARE(m_doc->model.folderValue(item, due).toString(), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM item_folder_values WHERE folder_gid=%1").arg(due)),
+                 1);
+        m_panel->onFolderAssignmentToggled(due);
+        QVERIFY(m_doc->model.folderValue(item, due).isNull());
+        QVERIFY(!m_doc->model.folderItems(due).contains(item));
+        QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM item_folder_values WHERE folder_gid=%1").arg(due)),
+                 0);
+        QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM folder_items WHERE folder_gid=%1").arg(due)),
+                 0);
+        QCOMPARE(m_doc->model.tliItems(due), QList<LarkGid>{m_items.at(2)});
+    }
+
+    void addToFolderValues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("check mark") << int(LarkFolder::Check) << "1";
+        QTest::newRow("date") << int(LarkFolder::Date) << QDate::currentDate().toString(Qt::ISODate);
+        QTest::newRow("text") << int(LarkFolder::Text) << "";
+    }
+    void addToFolderValues()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, value);
+        build();
+        const LarkGid folder = addFolder(QStringLiteral("Target"), type);
+        const LarkGid item = m_items.at(1);
+        QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
+        m_panel->toggleItemInFolder(item, folder, false);
+        QCOMPARE(m_doc->model.folderValue(item, folder).toString(), value);
+        QVERIFY(!m_doc->model.folderValue(item, folder).isNull());
+        QCOMPARE(changed.size(), 1);
+        m_panel->toggleItemInFolder(item, folder, true);
+        QVERIFY(m_doc->model.folderValue(item, folder).isNull());
+    }
+
+    void foldersDroppedOnItemRow()
+    {
+        build();
+        const LarkGid a = addFolder(QStringLiteral("A"), LarkFolder::Check);
+        const LarkGid b = addFolder(QStringLiteral("B"), LarkFolder::Text);
+        LarkOutlineView *view = m_panel->mainView();
+        const int row = view->rowOf(m_items.at(1));
+        QVERIFY(row >= 0);
+        QSignalSpy asked(m_panel.get(), &LarkViewPanel::addFoldersToViewRequested);
+        m_panel->onFoldersDroppedOnView({a, b}, row);
+        QVERIFY(!m_doc->model.folderValue(m_items.at(1), a).isNull());
+        QVERIFY(!m_doc->model.folderValue(m_items.at(1), b).isNull());
+        QCOMPARE(view->currentItem(), m_items.at(1));
+        // Without a notepad the columns are asked for where the window chooses.
+        QCOMPARE(asked.size(), 0);
+        m_panel->onFoldersDroppedOnView({a, b}, view->rowCount() + 3);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(0).at(1).toInt(), -1);
+    }
+
+    void folderMenuTypeAndFormats()
+    {
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        const LarkGid colour = addFolder(QStringLiteral("Colour"), LarkFolder::PopUp);
+        m_panel->folderTree()->reload();
+        QMenu *types = m_panel->folderMenu()->findChild<QMenu *>(QStringLiteral("folderTypeMenu"));
+        QMenu *formats = m_panel->folderMenu()->findChild<QMenu *>(QStringLiteral("folderFormatMenu"));
+        QVERIFY(types && formats);
+
+        m_panel->folderTree()->setCurrentFolder(due);
+        m_panel->updateFolderTypeMenu();
+        for (QAction *entry : types->actions())
+            QVERIFY(entry->isEnabled());
+        QVERIFY(m_doc->setFolderValueText(m_items.at(0), due, QStringLiteral("2024-03-07")));
+        m_panel->updateFolderTypeMenu();
+        for (QAction *entry : types->actions()) {
+            QVERIFY(!entry->isEnabled());
+            QCOMPARE(entry->isChecked(), entry->data().toInt() == LarkFolder::Date);
+        }
+
+        m_panel->rebuildFormatMenu();
+        QCOMPARE(formats->actions().size(), 21);
+        QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
+        formats->actions().at(16)->trigger();
+        QCOMPARE(int(m_doc->model.folder(due)->fmt), 17);
+        QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT fmt FROM folders WHERE gid=%1").arg(due)), 17);
+        QCOMPARE(changed.size(), 1);
+
+        m_panel->folderTree()->setCurrentFolder(colour);
+        m_panel->rebuildFormatMenu();
+        QCOMPARE(formats->actions().size(), 1);
+        QCOMPARE(formats->actions().first()->text(), QStringLiteral("(No values)"));
+        QVERIFY(!formats->actions().first()->isEnabled());
+    }
+
+    void showFolderColumnsWhenAllShown()
+    {
+        build();
+        const LarkGid folder = addFolder(QStringLiteral("Owner"), LarkFolder::Text);
+        m_panel->folderTree()->reload();
+        showFolderColumn(folder);
+        m_panel->folderTree()->setCurrentFolder(folder);
+        const QList<GridColumn> before = m_panel->mainView()->columns();
+        QSignalSpy added(m_panel.get(), &LarkViewPanel::showFolderColumnAdded);
+        m_panel->showSelectedFolderColumns();
+        QCOMPARE(m_panel->mainView()->columns(), before);
+        QCOMPARE(added.size(), 0);
+    }
+
+    void itemTooltip()
+    {
+        build();
+        const LarkGid owner = addFolder(QStringLiteral("Owner"), LarkFolder::Text);
+        const LarkGid child = m_doc->insertItem(m_items.at(0), LarkDocument::InsertPlace::FirstChild,
+                                                QStringLiteral("Child"));
+        const LarkGid grandchild = m_doc->insertItem(child, LarkDocument::InsertPlace::FirstChild, QString());
+        QVERIFY(child && grandchild);
+        QVERIFY(m_doc->setCheckMark(grandchild, CheckFolder, false));
+        QVERIFY(m_doc->setFolderValueText(grandchild, owner, QStringLiteral("Ann")));
+        const QString sep = QString(25, QChar(0x2500));
+        const QString checkName = m_doc->model.folder(CheckFolder)->name;
+        QStringList folders{QStringLiteral("    Owner: [Ann]"), QStringLiteral("    %1: [\u2014]").arg(checkName)};
+        std::sort(folders.begin(), folders.end());
+        const QString expected = QStringLiteral("Item text:\n    (empty)\n\n") + sep
+            + QStringLiteral("\nParent 1:\n    Alpha\nParent 2:\n    Child\n\n") + sep + QStringLiteral("\nFolders:\n")
+            + folders.join(QLatin1Char('\n'));
+        QCOMPARE(m_panel->itemTooltipText(grandchild), expected);
+        QCOMPARE(m_panel->itemTooltipText(0), QString());
+    }
+};
+
+QTEST_MAIN(TestPanelValues)
+#include "tst_panelvalues.moc"
