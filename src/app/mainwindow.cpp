@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
+    registerHoistCommandRows(); // Item > Hoist and Item > Select
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);

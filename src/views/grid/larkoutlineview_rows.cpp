@@ -507,9 +507,8 @@ void LarkOutlineView::buildBaseRows()
         epoch = 0;
         if (m->folder(folder) && isSectionCollapsed(folder))
             continue;
-        const QList<LarkGid> items = sectionItems(folder);
-        // The column sort orders each section once it lands; until then the
-        // section keeps its outline order.
+        QList<LarkGid> items = sectionItems(folder);
+        sortSectionItems(items);
         for (LarkGid g : items) {
             const LarkNode *node = m->item(g);
             if (!node)
