@@ -63,14 +63,16 @@ struct SortDocument
                 model.appendTliItem(f, g);
             if (i % 20 == 0)
                 continue;
-            model.setFolderValue(g, number, QString::number(random.bounded(1000000) / 100.0));
+            // Straight into the record: the sections come from the top-level
+            // lists, and the model's own setter is not what is measured.
+            GidMap<QVariant> &values = model.mutableItem(g)->folderValues;
+            values.insert(number, QString::number(random.bounded(1000000) / 100.0));
             const QDate day = QDate(2000, 1, 1).addDays(random.bounded(9000));
-            model.setFolderValue(g, date, i % 3 ? day.toString(Qt::ISODate)
-                                                : day.toString(Qt::ISODate) + QStringLiteral(" 10:30"));
-            model.setFolderValue(g, text, QStringLiteral("%1 %2 %3")
-                                              .arg(QLatin1String(words[random.bounded(8)]))
-                                              .arg(QLatin1String(words[random.bounded(8)]))
-                                              .arg(random.bounded(1000)));
+            values.insert(date, i % 3 ? day.toString(Qt::ISODate) : day.toString(Qt::ISODate) + QStringLiteral(" 10:30"));
+            values.insert(text, QStringLiteral("%1 %2 %3")
+                                    .arg(QLatin1String(words[random.bounded(8)]))
+                                    .arg(QLatin1String(words[random.bounded(8)]))
+                                    .arg(random.bounded(1000)));
         }
     }
 };
@@ -151,7 +153,7 @@ void BM_SortedRebuildAfterEdit(benchmark::State &state)
         ++n;
         const QString value = folder == d.date ? QDate(2001, 1, 1).addDays(n).toString(Qt::ISODate)
                                                : QString::number(n * 7 % 10000);
-        d.model.setFolderValue(edited, folder, value);
+        d.model.mutableItem(edited)->folderValues.insert(folder, value);
         const auto start = Clock::now();
         view.refresh();
         paintFrame(view);

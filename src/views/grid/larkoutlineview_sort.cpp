@@ -117,6 +117,20 @@ bool readNumber(const QString &t, double *value)
     return ok && !std::isnan(*value);
 }
 
+// Whether a key made from a still holds for b: the same text is usually the
+// very same string, so most items cost a pointer comparison.
+bool sameSource(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || a.typeId() != b.typeId())
+        return false;
+    if (a.typeId() == QMetaType::QString) {
+        const auto *sa = static_cast<const QString *>(a.constData());
+        const auto *sb = static_cast<const QString *>(b.constData());
+        return (sa->constData() == sb->constData() && sa->size() == sb->size()) || *sa == *sb;
+    }
+    return a == b;
+}
+
 } // namespace
 
 // One item's key in the sort folder, made from the value it was read from.
@@ -231,33 +245,54 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
     cache.prepare(model(), m_sortFolder);
 
     // Keys of the section in list order; an item whose value changed since
-    // its key was made gets a new one.
-    // No entry moves while the section's keys are collected.
+    // its key was made gets a new one. No entry moves while they are taken.
     cache.keys.reserve(cache.keys.size() + items.size());
-    std::vector<SortKey *> keys(std::size_t(items.size()));
+    struct Entry
+    {
+        double value; // the number, or the point in time in seconds
+        SortKey *key;
+        int index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(items.size()));
+    std::vector<int> empty;
+    quint8 kind = KindEmpty;
+    bool oneKind = true;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QVariant source = SortKeys::sourceOf(model(), items.at(i), m_sortFolder);
         SortKey &key = cache.keys[items.at(i)];
-        if (key.source.typeId() != source.typeId() || key.source != source || !key.source.isValid())
+        if (!sameSource(key.source, source))
             cache.fill(key, source);
-        keys[std::size_t(i)] = &key;
+        if (key.kind == KindEmpty) {
+            empty.push_back(int(i));
+            continue;
+        }
+        if (kind == KindEmpty)
+            kind = key.kind;
+        oneKind = oneKind && key.kind == kind;
+        entries.push_back({key.kind == KindDate ? double(key.seconds) : key.number, &key, int(i)});
     }
 
-    std::vector<int> order(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    // Empty values go last in both directions, in the order they came; the
+    // others are ordered among themselves. When all of them are numbers (or
+    // all dates) the comparison reads no key at all.
     const bool ascending = m_sortMode == 1;
-    std::stable_sort(order.begin(), order.end(), [&](int ia, int ib) {
-        SortKey &a = *keys[std::size_t(ia)];
-        SortKey &b = *keys[std::size_t(ib)];
-        if (a.kind == KindEmpty || b.kind == KindEmpty)
-            return a.kind != KindEmpty && b.kind == KindEmpty;
-        const int c = cache.compare(a, b);
-        return ascending ? c < 0 : c > 0;
-    });
+    if (oneKind && (kind == KindNumber || kind == KindDate)) {
+        if (ascending)
+            std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.value < b.value; });
+        else
+            std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return b.value < a.value; });
+    } else {
+        std::stable_sort(entries.begin(), entries.end(), [&cache, ascending](const Entry &a, const Entry &b) {
+            const int c = cache.compare(*a.key, *b.key);
+            return ascending ? c < 0 : c > 0;
+        });
+    }
     QList<LarkGid> sorted;
     sorted.reserve(items.size());
-    for (int i : order)
+    for (const Entry &e : entries)
+        sorted.append(items.at(e.index));
+    for (int i : empty)
         sorted.append(items.at(i));
     items = std::move(sorted);
 
