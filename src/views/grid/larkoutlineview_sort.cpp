@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -149,7 +150,9 @@ struct LarkOutlineView::SortKeys
     int folderType = -1;
     QString localeName;
     QCollator collator;
-    QHash<LarkGid, SortKey> keys;
+    // Node-based, so a key stays where it is while others are added during
+    // a build (the sort holds pointers to them).
+    std::unordered_map<LarkGid, SortKey> keys;
 
     // The item's text for folder 0, else its value in the folder (invalid
     // for a missing item or one without a value).
@@ -245,8 +248,8 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
     cache.prepare(model(), m_sortFolder);
 
     // Keys of the section in list order; an item whose value changed since
-    // its key was made gets a new one. No entry moves while they are taken.
-    cache.keys.reserve(cache.keys.size() + items.size());
+    // its key was made gets a new one.
+    cache.keys.reserve(cache.keys.size() + std::size_t(items.size()));
     struct Entry
     {
         double value; // the number, or the point in time in seconds
@@ -297,9 +300,9 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
     items = std::move(sorted);
 
     // Keys of items that left the document go once they outnumber the rest.
-    if (cache.keys.size() > 2 * model()->items.size() + 64) {
+    if (cache.keys.size() > 2 * std::size_t(model()->items.size()) + 64) {
         for (auto it = cache.keys.begin(); it != cache.keys.end();) {
-            if (model()->item(it.key()))
+            if (model()->item(it->first))
                 ++it;
             else
                 it = cache.keys.erase(it);

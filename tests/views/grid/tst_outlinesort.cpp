@@ -70,6 +70,7 @@ private slots:
     void itemTextWhenFolderIsZero();
     void subItemBeforeCollapsedParentStaysVisible();
     void keptKeysFollowEditedValues();
+    void largeTextSection();
 };
 
 void TestOutlineSort::initTestCase()
@@ -173,6 +174,34 @@ void TestOutlineSort::keptKeysFollowEditedValues()
     s.f.model.mutableFolder(s.folder)->type = LarkFolder::Text;
     s.view.refresh();
     QCOMPARE(itemRows(s.view, s.f.model), QStringLiteral("C A B"));
+}
+
+void TestOutlineSort::largeTextSection()
+{
+    // Enough items that the kept keys are stored and moved around while one
+    // build takes them; descending values in outline order sort reversed.
+    OutlineFixture f{QString()};
+    const LarkGid folder = f.model.createFolder(QStringLiteral("T"), LarkFolder::Text);
+    LarkGid last = 0;
+    QList<LarkGid> items;
+    for (int i = 0; i < 5000; ++i) {
+        last = last ? f.model.createSiblingItem(last, QString::number(i)) : f.model.appendTopLevelItem("0", 1);
+        items.append(last);
+        f.model.appendTliItem(folder, last);
+        f.model.mutableItem(last)->folderValues.insert(folder, QStringLiteral("v%1").arg(9999 - i, 4, 10, QChar(u'0')));
+    }
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({folder});
+    view.setSortColumn(folder, 1);
+    view.refresh();
+    QCOMPARE(view.rowCount(), 5001);
+    for (int r = 1; r <= 5000; ++r)
+        QCOMPARE(view.rowId(r), LarkRowId(items.at(5000 - r)));
+    view.setSortColumn(folder, 2);
+    view.refresh();
+    for (int r = 1; r <= 5000; ++r)
+        QCOMPARE(view.rowId(r), LarkRowId(items.at(r - 1)));
 }
 
 QTEST_MAIN(TestOutlineSort)
