@@ -94,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
+    registerHoistCommandRows(); // Item > Hoist and Item > Select
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);

@@ -127,6 +127,22 @@ public:
     void onToolbar();
     // The folder window of the active view panel.
     void onViewFolderWindow();
+    // Item > Hoist and Item > Select on the active panel's view (mainwindow_hoist.cpp).
+    void onHoist();
+    void onUnhoist();
+    void onRehoist();
+    void onHoistUp();
+    void onSelectCurrentItem();
+    void onSelectAllItem();
+    void onSelectAllSibling();
+    void onSelectAllChildren();
+    void onSelectAllItemNotFiltered();
+    void onSelectVisibleItems();
+    void onSelectSameLevelItems();
+    void onSelectBiggerLevelItems();
+    void onSelectSmallerLevelItems();
+    void onInvertItemSelection();
+    void registerHoistCommandRows();
     // Closes the active document window.
     void onClose();
     // Enables the document commands only while a document window is active.

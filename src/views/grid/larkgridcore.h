@@ -279,6 +279,45 @@ public:
     // The one item the highlight is limited to, 0 for all.
     LarkGid searchHighlightItem() const { return m_searchMatchGid; }
 
+    // ---- find, search highlight, hoisting and selection commands --------------------
+    // Makes the next row whose item text holds the text current; the request
+    // is kept for findNext. A pattern that does not compile searches as text.
+    bool findText(const QString &text, bool caseSensitive, bool wrap, bool usePattern);
+    bool findNext(bool wrap);
+    bool itemMatchesFind(LarkGid gid) const;
+    // Walks the rows after the current one (with wrap round to it); the first
+    // item row passing the test becomes current.
+    bool searchRows(const std::function<bool(LarkGid)> &test, bool wrap);
+    const QString &lastFindText() const { return m_findText; }
+    void setSearchHighlight(const QString &text, bool usePattern, bool caseSensitive);
+    void setSearchMatchGid(LarkGid gid);
+    // The search box's text and its list of recent texts (at most 20).
+    QString searchText() const;
+    void setSearchText(const QString &text);
+    void setSearchComboText(const QString &text);
+    void setSearchEditText(const QString &text) { setSearchComboText(text); }
+    // A user's pattern compiled so that a runaway match gives up (no match)
+    // instead of hanging the program; invalid when the pattern is.
+    static QRegularExpression guardedPattern(const QString &pattern, bool caseSensitive);
+    // Hoisting narrows a view to the subtrees of chosen items; the grid alone
+    // shows everything, the outline view overrides these.
+    virtual void hoistItem(LarkGid gid);
+    virtual void unhoist();
+    virtual void rehoist();
+    virtual void hoistUp();
+    // The selection commands: each replaces the selection by a rule over the
+    // rows shown, then makes the first selected row current.
+    void selectAllChildren();
+    void selectCurrentItem();
+    void selectAllItems();
+    void selectAllSiblings();
+    void selectAllNotFiltered();
+    void selectVisibleItems();
+    void selectSameLevelItems();
+    void selectBiggerLevelItems();
+    void selectSmallerLevelItems();
+    void invertSelection();
+
 signals:
     void itemSelected(LarkGid gid);
     void itemDoubleClicked(LarkGid gid, int column);
@@ -336,6 +375,10 @@ protected:
     // Paints one folder column's cell of an item row.
     virtual void paintFolderValue(QPainter &painter, int row, int column, QRect cell, bool selected,
                                   QColor textColor, QColor selectedTextColor);
+    // The first and last row of the section a row lies in, and its folder
+    // (0 where the view has no folders), for the selection commands.
+    virtual QPair<int, int> sectionRowBounds(int row) const;
+    virtual LarkGid sectionFolderOfRow(int row) const { Q_UNUSED(row); return 0; }
 
     // Where an item's formatted text goes in its item-column cell: after the
     // row's indent, as wide as the measurement lays it out.
@@ -496,6 +539,13 @@ private:
     bool m_toolTipOption = false;
     LarkGid m_toolTipGid = 0;
     QString m_toolTipText;
+    // The last find request; its pattern is its own, so a highlight changes
+    // no search that Find Next repeats.
+    QString m_findText;
+    bool m_findCaseSensitive = false;
+    bool m_findUsesPattern = false;
+    QRegularExpression m_findPattern;
+    void selectRowsWhere(const std::function<bool(int row, LarkRowId id)> &take);
 
 
     // ---- pointer and key state ---------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QTextEdit;
@@ -295,6 +296,23 @@ public:
     // below), -1 at the start.
     void setEditorOpenHint(int hint) { m_editorOpenHint = hint; }
 
+    // ---- column sort and hoisting ------------------------------------------------------
+    // Orders a section's items by the sort folder's values (a stable sort:
+    // empty values last in both directions, equal values in the given order).
+    // Nothing without a sort. Keys are parsed and collated once and kept
+    // while an item's value stays the same.
+    void sortSectionItems(QList<LarkGid> &items);
+    // The text an item sorts by in a folder: its own text for folder 0.
+    QString sortValueText(LarkGid item, LarkGid folder) const;
+    // -1, 0 or 1: numbers as numbers, dates as dates, the rest as text in the
+    // user's locale; an empty value after any other.
+    int compareSortValues(LarkGid folder, LarkGid a, LarkGid b) const;
+    void hoistItem(LarkGid gid) override;
+    void unhoist() override;
+    void rehoist() override;
+    void hoistUp() override;
+    const QSet<LarkGid> &hoistedItems() const { return m_hoistedItems; }
+
 signals:
     void requestInsertSibling(LarkGid afterGid);
     void requestInsertChild(LarkGid parentGid);
@@ -347,6 +365,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Sections for the selection commands.
+    QPair<int, int> sectionRowBounds(int row) const override { return sectionBounds(row); }
+    LarkGid sectionFolderOfRow(int row) const override { return folderOfRow(row); }
 
 private:
     // Preorder of the outline with a children index over positions, built once
@@ -589,4 +610,7 @@ private:
     mutable QHash<quintptr, ParsedDate> m_parsedDates;
     QStringList m_loweredFilterValues;
     int m_startOfDayHour = 8;
+    // ---- column sort ----
+    struct SortKeys;
+    std::shared_ptr<SortKeys> m_sortKeys; // made on the first sorted build
 };

@@ -682,9 +682,8 @@ void LarkOutlineView::buildBaseRows()
         epoch = 0;
         if (m->folder(folder) && isSectionCollapsed(folder))
             continue;
-        const QList<LarkGid> items = sectionItems(folder);
-        // The column sort orders each section once it lands; until then the
-        // section keeps its outline order.
+        QList<LarkGid> items = sectionItems(folder);
+        sortSectionItems(items);
         for (LarkGid g : items) {
             const int p = m_index.position.value(g);
             const LarkNode *node = indexedNode(g, p);

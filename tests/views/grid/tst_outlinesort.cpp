@@ -1,0 +1,208 @@
+// The column sort of the outline view: how values of each folder type order
+// a section, where empty values go, and that kept keys follow edited values.
+
+#include "outlinefixture.h"
+#include "views/grid/larkoutlineview.h"
+
+#include <QtTest>
+
+namespace {
+
+// Item texts of the item rows, headers left out.
+QString itemRows(const LarkOutlineView &view, const LarkModel &model)
+{
+    QStringList out;
+    for (int r = 0; r < view.rowCount(); ++r) {
+        if (const LarkNode *n = view.rowId(r) == kFolderHeaderRowId ? nullptr : model.item(view.rowId(r)))
+            out.append(n->text.isEmpty() ? QStringLiteral("_") : n->text);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// Top-level items A, B, C, ... of one folder of the given type, each with the
+// value at its position ("" for none), shown in one section.
+struct SortFixture
+{
+    OutlineFixture f;
+    LarkGid folder = 0;
+    LarkOutlineView view;
+
+    SortFixture(int type, const QStringList &values, const QStringList &texts = {})
+        : f(outlineOf(values.size(), texts))
+    {
+        folder = f.model.createFolder(QStringLiteral("Values"), type);
+        for (int i = 0; i < values.size(); ++i) {
+            const LarkGid g = f.gid.value(texts.isEmpty() ? QString(QChar(u'A' + i)) : texts.at(i));
+            f.model.appendTliItem(folder, g);
+            if (!values.at(i).isEmpty())
+                f.model.setFolderValue(g, folder, values.at(i));
+        }
+        view.setModel(&f.model);
+        view.setViewFolders({folder});
+    }
+
+    static QString outlineOf(qsizetype n, const QStringList &texts)
+    {
+        QStringList lines;
+        for (int i = 0; i < n; ++i)
+            lines.append(texts.isEmpty() ? QString(QChar(u'A' + i)) : texts.at(i));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    QString sorted(LarkGid by, int mode)
+    {
+        view.setSortColumn(by, mode);
+        view.refresh();
+        return itemRows(view, f.model);
+    }
+};
+
+} // namespace
+
+class TestOutlineSort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void orders_data();
+    void orders();
+    void itemTextWhenFolderIsZero();
+    void subItemBeforeCollapsedParentStaysVisible();
+    void keptKeysFollowEditedValues();
+    void largeTextSection();
+};
+
+void TestOutlineSort::initTestCase()
+{
+    // Text order is the user's locale's; the cases are written for English.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestOutlineSort::orders_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("values"); // of A, B, C, ... in outline order
+    QTest::addColumn<QString>("ascending");
+    QTest::addColumn<QString>("descending");
+
+    const int date = LarkFolder::Date;
+    const int number = LarkFolder::Number;
+    const int text = LarkFolder::Text;
+    QTest::newRow("numbers as numbers, empty last both ways")
+        << number << QStringList{"10", "9", "", "9.5"} << "B D A C" << "A D B C";
+    QTest::newRow("equal values keep outline order both ways")
+        << number << QStringList{"5", "3", "5", "3"} << "B D A C" << "A C B D";
+    // "abc" against a number compares as text; two numbers still as numbers.
+    QTest::newRow("letters against numbers compare as text")
+        << number << QStringList{"abc", "5", "10"} << "B C A" << "A C B";
+    QTest::newRow("the same digits in a text folder are text")
+        << text << QStringList{"5", "10", "9"} << "B A C" << "C A B";
+    QTest::newRow("ISO and month/day/year dates, two-digit years 19xx")
+        << date << QStringList{"2020-03-01", "2/1/2020", "1/15/99", "12/31/98"} << "D C B A" << "A B C D";
+    QTest::newRow("a date and time after the start of its day")
+        << date << QStringList{"2020-01-01T10:00:00", "2020-01-01", "01/01/2020"} << "B C A" << "A B C";
+    QTest::newRow("text by the locale, not by code")
+        << text << QStringList{"b", "B", "a", "Ä"} << "C D A B" << "B A D C";
+}
+
+void TestOutlineSort::orders()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, values);
+    QFETCH(QString, ascending);
+    QFETCH(QString, descending);
+
+    SortFixture s(type, values);
+    QCOMPARE(s.sorted(s.folder, 1), ascending);
+    QCOMPARE(s.sorted(s.folder, 2), descending);
+    // Without a sort the section is in outline order again.
+    QCOMPARE(s.sorted(0, 0), SortFixture::outlineOf(values.size(), {}).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+void TestOutlineSort::itemTextWhenFolderIsZero()
+{
+    SortFixture s(LarkFolder::Text, {"", "", ""}, {"pear", "Apple", "fig"});
+    QCOMPARE(s.sorted(0, 1), QStringLiteral("Apple fig pear"));
+    QCOMPARE(s.sorted(0, 2), QStringLiteral("pear fig Apple"));
+}
+
+void TestOutlineSort::subItemBeforeCollapsedParentStaysVisible()
+{
+    OutlineFixture f("P\n  c1\nQ\n");
+    const LarkGid folder = f.model.createFolder(QStringLiteral("N"), LarkFolder::Number);
+    f.model.appendTliItem(folder, f.gid["P"]);
+    f.model.appendTliItem(folder, f.gid["Q"]);
+    f.model.setFolderValue(f.gid["P"], folder, QStringLiteral("5"));
+    f.model.setFolderValue(f.gid["c1"], folder, QStringLiteral("1"));
+    f.model.setFolderValue(f.gid["Q"], folder, QStringLiteral("3"));
+    f.model.mutableItem(f.gid["P"])->collapsed = true;
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({folder});
+    view.refresh();
+    QCOMPARE(itemRows(view, f.model), QStringLiteral("P Q"));
+    view.setSortColumn(folder, 1);
+    view.refresh();
+    QCOMPARE(itemRows(view, f.model), QStringLiteral("c1 Q P"));
+    // Descending the sub-item comes after its collapsed parent and is hidden.
+    view.setSortColumn(folder, 2);
+    view.refresh();
+    QCOMPARE(itemRows(view, f.model), QStringLiteral("P Q"));
+}
+
+void TestOutlineSort::keptKeysFollowEditedValues()
+{
+    SortFixture s(LarkFolder::Number, {"10", "20", "30"});
+    QCOMPARE(s.sorted(s.folder, 1), QStringLiteral("A B C"));
+    // A new value, a value taken away and one that is no number any more.
+    s.f.model.setFolderValue(s.f.gid["C"], s.folder, QStringLiteral("1"));
+    s.f.model.mutableItem(s.f.gid["A"])->folderValues.remove(s.folder);
+    s.view.refresh();
+    QCOMPARE(itemRows(s.view, s.f.model), QStringLiteral("C B A"));
+    s.f.model.setFolderValue(s.f.gid["B"], s.folder, QStringLiteral("zz"));
+    s.view.refresh();
+    QCOMPARE(itemRows(s.view, s.f.model), QStringLiteral("C B A"));
+    s.f.model.setFolderValue(s.f.gid["B"], s.folder, QStringLiteral("0.5"));
+    s.view.refresh();
+    QCOMPARE(itemRows(s.view, s.f.model), QStringLiteral("B C A"));
+    // A change of the folder's type makes new keys: as text "1" < "10" < "2".
+    s.f.model.setFolderValue(s.f.gid["A"], s.folder, QStringLiteral("10"));
+    s.f.model.setFolderValue(s.f.gid["B"], s.folder, QStringLiteral("2"));
+    s.view.refresh();
+    QCOMPARE(itemRows(s.view, s.f.model), QStringLiteral("C B A"));
+    s.f.model.mutableFolder(s.folder)->type = LarkFolder::Text;
+    s.view.refresh();
+    QCOMPARE(itemRows(s.view, s.f.model), QStringLiteral("C A B"));
+}
+
+void TestOutlineSort::largeTextSection()
+{
+    // Enough items that the kept keys are stored and moved around while one
+    // build takes them; descending values in outline order sort reversed.
+    OutlineFixture f{QString()};
+    const LarkGid folder = f.model.createFolder(QStringLiteral("T"), LarkFolder::Text);
+    LarkGid last = 0;
+    QList<LarkGid> items;
+    for (int i = 0; i < 5000; ++i) {
+        last = last ? f.model.createSiblingItem(last, QString::number(i)) : f.model.appendTopLevelItem("0", 1);
+        items.append(last);
+        f.model.appendTliItem(folder, last);
+        f.model.mutableItem(last)->folderValues.insert(folder, QStringLiteral("v%1").arg(9999 - i, 4, 10, QChar(u'0')));
+    }
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({folder});
+    view.setSortColumn(folder, 1);
+    view.refresh();
+    QCOMPARE(view.rowCount(), 5001);
+    for (int r = 1; r <= 5000; ++r)
+        QCOMPARE(view.rowId(r), LarkRowId(items.at(5000 - r)));
+    view.setSortColumn(folder, 2);
+    view.refresh();
+    for (int r = 1; r <= 5000; ++r)
+        QCOMPARE(view.rowId(r), LarkRowId(items.at(r - 1)));
+}
+
+QTEST_MAIN(TestOutlineSort)
+#include "tst_outlinesort.moc"
