@@ -122,6 +122,7 @@ void LarkGridCore::refresh()
         return;
     }
     buildRows();
+    m_textItemRowCount = -1;
     m_rowIndexByGid.rebuild(m_rowIds, [this](int row) { return isFolderHeaderRow(row); });
 
     if (m_currentItemGid == 0) {
@@ -148,6 +149,24 @@ void LarkGridCore::refresh()
     relayout();
     updateScrollBar();
     update();
+}
+
+int LarkGridCore::textItemRowCount() const
+{
+    if (m_textItemRowCount >= 0)
+        return m_textItemRowCount;
+    int count = 0;
+    if (m_model) {
+        for (const LarkRowId id : m_rowIds) {
+            if (isSentinelRowId(id))
+                continue;
+            const LarkNode *node = m_model->item(id);
+            if (node && !node->text.isEmpty())
+                ++count;
+        }
+    }
+    m_textItemRowCount = count;
+    return count;
 }
 
 void LarkGridCore::requestRefresh()
