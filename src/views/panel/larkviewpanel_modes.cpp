@@ -223,6 +223,8 @@ void LarkViewPanel::applyBuiltinNotepadLabels()
     LarkNotepadHost *host = notepadHost();
     if (!host)
         return;
+    bindCalendarNotepads(m_calendarView);
+    bindCalendarNotepads(rightCalendarView());
     auto *rightPhoneView =
         m_rightPhonebookPanel ? m_rightPhonebookPanel->findChild<LarkOutlineView *>() : nullptr;
     LarkOutlineView *phoneView = m_phonebookPanel ? m_phonebookPanel->view() : nullptr;
