@@ -133,14 +133,18 @@ void BM_OpenRightNotepadToFirstFrame(benchmark::State &state)
     Shown s = showNotebook();
     QImage frame(s.window->size(), QImage::Format_ARGB32_Premultiplied);
     paintFrame(*s.window, frame);
-    std::vector<double> ms;
+    std::vector<double> ms, openMs, eventsMs;
     int rows = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         s.panel->addRightNotepadPanel(1);
+        const double opened = msSince(start);
         QCoreApplication::processEvents();
+        const double settled = msSince(start);
         paintFrame(*s.window, frame);
         ms.push_back(msSince(start));
+        openMs.push_back(opened);
+        eventsMs.push_back(settled - opened);
         if (s.panel->rightNotepadViews().isEmpty()) {
             state.SkipWithError("no panel opened on the right");
             break;
@@ -153,6 +157,13 @@ void BM_OpenRightNotepadToFirstFrame(benchmark::State &state)
         QCoreApplication::processEvents();
     }
     state.counters["rows"] = rows;
+    // Making the panel with its rows, then the layout events, then the paint.
+    std::sort(openMs.begin(), openMs.end());
+    std::sort(eventsMs.begin(), eventsMs.end());
+    if (!openMs.empty()) {
+        state.counters["open_median_ms"] = openMs.at(openMs.size() / 2);
+        state.counters["events_median_ms"] = eventsMs.at(eventsMs.size() / 2);
+    }
     reportMedian(state, ms);
 }
 BENCHMARK(BM_OpenRightNotepadToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(7);
