@@ -8,6 +8,7 @@
 #include "syntheticdocument.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larknotepad.h"
 
 #include <QApplication>
 
@@ -58,6 +59,20 @@ inline LarkDocument &syntheticCalendarDocument()
 {
     static LarkDocument *doc = openBenchDocument(syntheticCalendarDocumentPath());
     return *doc;
+}
+
+// A notepad with a column for each of the synthetic document's first folders:
+// a date, a text and a number folder.
+inline LarkNotepad notepadWithSyntheticColumns(const QString &name, const QColor &tabColor)
+{
+    LarkNotepad n(name, tabColor, -1);
+    for (const auto &[folder, width] : {std::pair{10, 110}, {11, 120}, {12, 80}}) {
+        NotepadColumn c;
+        c.folderGid = quint64(folder);
+        c.widthPx = width;
+        n.columns.append(c);
+    }
+    return n;
 }
 
 // Runs the registered benchmarks inside an application on the offscreen

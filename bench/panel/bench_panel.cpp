@@ -42,14 +42,7 @@ LarkDocument &document()
 // The synthetic document's first folders are a date, a text and a number folder.
 LarkNotepad notebook()
 {
-    LarkNotepad n(QStringLiteral("Notebook"), QColor(255, 255, 200), -1);
-    for (const auto &[folder, width] : {std::pair{10, 110}, {11, 120}, {12, 80}}) {
-        NotepadColumn c;
-        c.folderGid = quint64(folder);
-        c.widthPx = width;
-        n.columns.append(c);
-    }
-    return n;
+    return benchsupport::notepadWithSyntheticColumns(QStringLiteral("Notebook"), QColor(255, 255, 200));
 }
 
 // A panel the size of a window that shows about 40 rows.

@@ -27,15 +27,9 @@ using benchsupport::reportMedian;
 
 LarkNotepad notepad(int id, const QString &name, const QList<quint64> &folders)
 {
-    LarkNotepad n(name, QColor(), -1);
+    LarkNotepad n = benchsupport::notepadWithSyntheticColumns(name, QColor());
     n.id = id;
     n.folderGids = folders;
-    for (const auto &[folder, width] : {std::pair{10, 110}, {11, 120}, {12, 80}}) {
-        NotepadColumn c;
-        c.folderGid = quint64(folder);
-        c.widthPx = width;
-        n.columns.append(c);
-    }
     return n;
 }
 

@@ -88,7 +88,7 @@ void MainWindow::refreshViewMenu()
     const int mode = c.panel ? c.panel->panelMode() : PanelNotepad;
     const bool rightPhone = c.panel && c.panel->isRightPhonebookShown();
     const bool rightCalendar = c.panel && c.panel->isRightCalendarShown();
-    const int rightNotepads = c.panel ? int(c.panel->addedNotepadIndexes().size()) : 0;
+    const int rightNotepads = c.panel ? int(c.panel->rightNotepadIndexes().size()) : 0;
     const bool phnUseCalendar = m_options.phnUseCalendar;
     const bool calUsePhone = m_options.calUsePhoneBook;
 

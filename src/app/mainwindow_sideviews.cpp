@@ -98,7 +98,7 @@ void MainWindow::populateAddViewMenu()
             onScreen = panel->isRightPhonebookShown() || (mode == PanelCalendar && panel->isPairedPanelVisible());
             command = commandIdByName(QStringLiteral("VI_ADDVIEW_PHN"));
         } else {
-            onScreen = panel->addedNotepadIndexes().contains(i);
+            onScreen = panel->rightNotepadIndexes().contains(i);
         }
         if (onScreen) {
             entry->setCheckable(true);
@@ -175,10 +175,10 @@ void MainWindow::onRemoveView()
     if (!panel)
         return;
     const int mode = panel->panelMode();
-    if (!panel->addedNotepadIndexes().isEmpty())
-        panel->removeLastNotepadView();
+    if (!panel->rightNotepadIndexes().isEmpty())
+        panel->closeLastRightNotepadPanel();
     else if (panel->isRightNotesShown())
-        panel->closeRightNotepadPanel();
+        panel->closeRightNotesPanel();
     else if (panel->isRightCalendarShown())
         panel->closeRightCalendarPanel();
     else if (panel->isRightPhonebookShown())

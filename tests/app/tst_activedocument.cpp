@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +120,10 @@ private slots:
     void itemMenuFollowsTheItem();
     void columnAlignmentIsStored();
     void columnMenuFollowsItsTarget();
+    // the right-side panels and the folder panel's width
+    void removeViewClosesNotepadsThenNotes();
+    void rightNotepadsFollowTheNotepadList();
+    void folderSplitterStoresTheWidth();
 
 private:
     QString makeDocument(const QString &name);
@@ -370,7 +375,7 @@ void TestActiveDocument::addViewMenuAndRemoveView()
         list = entries();
         list.at(others.at(k))->trigger();
     }
-    QCOMPARE(panel->addedNotepadIndexes(), (QList<int>{others.at(0), others.at(1)}));
+    QCOMPARE(panel->rightNotepadIndexes(), (QList<int>{others.at(0), others.at(1)}));
     w.dispatchCommand(commandIdByName(QStringLiteral("VI_ADDVIEW_CAL")));
     QVERIFY(panel->isRightCalendarShown());
     QVERIFY(w.menuByPath(QStringLiteral("Calendar"))->menuAction()->isVisible());
@@ -387,9 +392,9 @@ void TestActiveDocument::addViewMenuAndRemoveView()
     settle();
     QVERIFY(command(w, "VI_REMOVEVIEW")->isEnabled());
     w.dispatchCommand(commandIdByName(QStringLiteral("VI_REMOVEVIEW")));
-    QCOMPARE(panel->addedNotepadIndexes(), QList<int>{others.at(0)});
+    QCOMPARE(panel->rightNotepadIndexes(), QList<int>{others.at(0)});
     w.dispatchCommand(commandIdByName(QStringLiteral("VI_REMOVEVIEW")));
-    QVERIFY(panel->addedNotepadIndexes().isEmpty());
+    QVERIFY(panel->rightNotepadIndexes().isEmpty());
     QVERIFY(panel->isRightCalendarShown());
     w.dispatchCommand(commandIdByName(QStringLiteral("VI_REMOVEVIEW")));
     QVERIFY(!panel->isRightCalendarShown());
@@ -810,6 +815,96 @@ void TestActiveDocument::columnMenuFollowsItsTarget()
     QVERIFY(!w.columnMenuView());
     openMenu(w, "Column");
     QCOMPARE(format->title(), tableTitle);
+}
+
+// Notepads are opened on the right by the add-view entries; Remove View takes
+// the newest first, then the notes.
+void TestActiveDocument::removeViewClosesNotepadsThenNotes()
+{
+    MainWindow w;
+    LarkFileWindow *file = open(w, makeDocument(QStringLiteral("remove.lkb")));
+    QVERIFY(file);
+    addPlainNotepads(file, {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+    const int three = int(file->openNotepads().size()) - 1;
+    file->setCurrentNotepadIndex(three);
+    settle();
+    LarkViewPanel *panel = file->currentViewPanel();
+    QMenu *addView = w.menuByPath(QStringLiteral("View/AddView"));
+    for (int index : {three - 2, three - 1}) {
+        Q_EMIT addView->aboutToShow();
+        addView->actions().at(index)->trigger();
+    }
+    w.dispatchCommand(1219);
+    QCOMPARE(panel->rightNotepadIndexes(), (QList<int>{three - 2, three - 1}));
+    QVERIFY(panel->isRightNotesShown());
+    QCOMPARE(panel->visiblePaneCount(), 3);
+    if (!qEnvironmentVariableIsEmpty("LARK_TEST_SHOTS")) {
+        w.resize(1280, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        settle();
+        w.grab().save(qEnvironmentVariable("LARK_TEST_SHOTS") + QStringLiteral("/rightpanels.png"));
+    }
+    // Three panes: the other notepads cannot be added.
+    Q_EMIT addView->aboutToShow();
+    for (int i = 0; i < addView->actions().size(); ++i) {
+        const bool shown = i == three - 2 || i == three - 1;
+        if (!shown && !file->openNotepads().at(i).isNamed(u"Calendar") && !file->openNotepads().at(i).isNamed(u"PhoneBook"))
+            QVERIFY2(!addView->actions().at(i)->isEnabled(), qPrintable(file->notepadName(i)));
+    }
+
+    const CommandId remove = commandIdByName(QStringLiteral("VI_REMOVEVIEW"));
+    w.dispatchCommand(remove);
+    QCOMPARE(panel->rightNotepadIndexes(), QList<int>{three - 2});
+    w.dispatchCommand(remove);
+    QVERIFY(panel->rightNotepadIndexes().isEmpty());
+    QVERIFY(panel->isRightNotesShown());
+    w.dispatchCommand(remove);
+    QVERIFY(!panel->isRightNotesShown());
+}
+
+// After the notepad list changed, each notepad open on the right follows its
+// notepad to its new tab, and the panel of a removed one closes.
+void TestActiveDocument::rightNotepadsFollowTheNotepadList()
+{
+    MainWindow w;
+    LarkFileWindow *file = open(w, makeDocument(QStringLiteral("remap.lkb")));
+    QVERIFY(file);
+    addPlainNotepads(file, {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Main")});
+    const int count = int(file->openNotepads().size());
+    file->setCurrentNotepadIndex(count - 1);
+    settle();
+    LarkViewPanel *panel = file->currentViewPanel();
+    const int one = count - 4;
+    for (int index : {one, one + 1, one + 2})
+        panel->addRightNotepadPanel(index);
+    QCOMPARE(panel->rightNotepadIndexes(), (QList<int>{one, one + 1, one + 2}));
+
+    QList<LarkNotepad> list = file->openNotepads();
+    list.removeAt(one + 1);
+    QList<LarkViewPanel *> panels = file->panels();
+    panels.removeAt(one + 1);
+    file->replaceNotepads(list, panels);
+    settle();
+    QCOMPARE(panel->rightNotepadIndexes(), (QList<int>{one, one + 1}));
+    QCOMPARE(panel->rightNotepadViews().at(1)->property("larkNotepadIndex").toInt(), one + 1);
+    QCOMPARE(file->notepadName(one + 1), QStringLiteral("Three"));
+}
+
+void TestActiveDocument::folderSplitterStoresTheWidth()
+{
+    MainWindow w;
+    LarkFileWindow *file = open(w, makeDocument(QStringLiteral("width.lkb")));
+    QVERIFY(file);
+    LarkViewPanel *panel = file->currentViewPanel();
+    QVERIFY(panel);
+    // 600 pixels for the two sides beside the handle.
+    QSplitter *splitter = panel->mainSplitter();
+    splitter->resize(600 + splitter->handleWidth(), splitter->height());
+    splitter->setSizes({400, 200});
+    panel->onSplitterMoved();
+    QSettings ini(MainWindow::settingsIniPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Options/FolderListWidth")).toInt(), 360);
 }
 
 QTEST_MAIN(TestActiveDocument)

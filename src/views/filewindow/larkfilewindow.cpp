@@ -508,6 +508,16 @@ void LarkFileWindow::replaceNotepads(const QList<LarkNotepad> &newList, const QL
     for (LarkViewPanel *panel : std::as_const(m_panels))
         if (panel)
             m_stack->removeWidget(panel);
+    // Notepads open on the right of a kept panel follow their notepad to its
+    // new tab index, or close when it is no longer open.
+    QHash<int, int> newIndexOfOld;
+    for (int old = 0; old < m_openNotepads.size(); ++old)
+        for (int k = 0; k < newList.size(); ++k)
+            if (newList.at(k).id == m_openNotepads.at(old).id)
+                newIndexOfOld.insert(old, k);
+    for (LarkViewPanel *panel : panels)
+        if (panel)
+            panel->remapRightNotepadPanels(&newIndexOfOld);
     m_openNotepads = newList;
     m_panels = QList<LarkViewPanel *>(newList.size(), nullptr);
     const LarkOptions *options = hostOptions();

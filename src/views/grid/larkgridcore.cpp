@@ -129,6 +129,7 @@ void LarkGridCore::finishRefresh()
     // Tooltip texts describe items as they were; any refresh may have changed them.
     m_toolTipGid = 0;
     m_toolTipText.clear();
+    m_textItemRowCount = -1;
     m_rowIndexByGid.rebuild(m_rowIds, [this](int row) { return isFolderHeaderRow(row); });
 
     if (m_currentItemGid == 0) {
@@ -155,6 +156,24 @@ void LarkGridCore::finishRefresh()
     relayout();
     updateScrollBar();
     update();
+}
+
+int LarkGridCore::textItemRowCount() const
+{
+    if (m_textItemRowCount >= 0)
+        return m_textItemRowCount;
+    int count = 0;
+    if (m_model) {
+        for (const LarkRowId id : m_rowIds) {
+            if (isSentinelRowId(id))
+                continue;
+            const LarkNode *node = m_model->item(id);
+            if (node && !node->text.isEmpty())
+                ++count;
+        }
+    }
+    m_textItemRowCount = count;
+    return count;
 }
 
 void LarkGridCore::requestRefresh()

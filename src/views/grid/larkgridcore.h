@@ -56,6 +56,13 @@ public:
     const QSet<QString> &folderNameSet() const { return m_folderNameSet; }
 
     int rowCount() const { return int(m_rowIds.size()); }
+    // Rows whose item exists and has text, counted once after each row build
+    // (a status line asks on every selection change); an update of rows in
+    // place that can change it calls invalidateTextItemRowCount.
+    int textItemRowCount() const;
+    void invalidateTextItemRowCount() { m_textItemRowCount = -1; }
+    // Inside a beginUpdate/endUpdate batch.
+    bool isUpdating() const { return m_updateDepth > 0; }
     LarkRowId rowId(int row) const;
     // The row of an id (not of a folder header), or -1.
     int rowOf(LarkRowId id) const { return m_rowIndexByGid.value(id); }
@@ -532,6 +539,7 @@ private:
 
     QSet<QString> m_folderNameSet;
     int m_updateDepth = 0;
+    mutable int m_textItemRowCount = -1; // -1: not counted since the last row build
     bool m_refreshPending = false;
     bool m_relayoutPending = false;
     std::function<QString(LarkGid)> m_itemToolTipProvider;

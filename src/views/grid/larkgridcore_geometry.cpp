@@ -497,6 +497,8 @@ int LarkGridCore::measureRowHeight(int row)
 
 void LarkGridCore::invalidateItemRow(quint64 gid)
 {
+    // The item's text may have come or gone with the edit that asks for this.
+    m_textItemRowCount = -1;
     const int row = m_rowIndexByGid.value(gid);
     if (row >= 0 && row < m_rowNeedsMeasure.size())
         m_rowNeedsMeasure[row] = 1;

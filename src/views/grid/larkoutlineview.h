@@ -206,6 +206,8 @@ public:
     const QList<OutlineLevelStyle> &outlineLevelStyles() const { return m_levelStyles; }
     void setLabelBackgroundColor(const QColor &c);
     void setLabelLineColor(const QColor &c);
+    QColor labelBackgroundColor() const { return m_labelBackgroundColor; }
+    QColor labelLineColor() const { return m_labelLineColor; }
     void setLockMarkColor(const QColor &c) { m_lockMarkColor = c; update(); }
     void setMarkDotColor(const QColor &c) { m_markDotColor = c; update(); }
     QColor lockMarkColor() const { return m_lockMarkColor; }

@@ -348,7 +348,9 @@ void LarkViewPanel::placeNotepadBar(LarkNotepadBar *bar, bool top)
         for (NotepadStrip *strip : {leading, trailing})
             if (strip)
                 strip->show();
-        m_mainView->update();
+        // No tab above the view names it: the view's own header carries the
+        // close, accept, "Hilite" and "Filter" buttons.
+        m_mainView->setHeaderButtonsShown(true);
         return;
     }
     // A new parent hides a widget; the bar keeps whatever the window made it.
@@ -364,5 +366,5 @@ void LarkViewPanel::placeNotepadBar(LarkNotepadBar *bar, bool top)
     bar->scrollBy(-bar->scrollOffset());
     bar->setVisible(shown);
     bar->update();
-    m_mainView->update();
+    m_mainView->setHeaderButtonsShown(false);
 }

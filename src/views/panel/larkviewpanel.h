@@ -5,6 +5,7 @@
 #include "views/grid/outlinelabellevel.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -132,7 +133,20 @@ public:
     // One folder in the main view (the stored folder list stays).
     void setViewFolder(LarkGid folder);
     void setShowAllWithoutFolder(bool on);
+    // The folder window's hoist marks repeat the shown folders while the
+    // current view is hoisted (never in calendar or phone-book mode).
     void syncFolderTree();
+    // A deleted folder leaves the columns and expanded columns of every view
+    // of the panel; views that did not show it are left alone.
+    void removeFolderFromViews(LarkGid folder);
+    // The numbering and label colours a view takes from its notepad: the
+    // notepad's own label set, else (built-in names, no set) the set named like
+    // the notepad; no numbering when none matches.
+    void applyNotepadLabels(LarkOutlineView *view, const QString &notepadName);
+    void applyBuiltinNotepadLabels();
+    // Ends an edit open on the view, writing it, without the editor opening
+    // again on the current item as a commit otherwise does.
+    void commitEditorWithoutReopen(LarkGridCore *view);
 
     // ---- the folder panel ----------------------------------------------------------
     bool isFolderPanelVisible() const;
@@ -216,18 +230,33 @@ public:
     void showRightNotesPanel();
     void closeRightNotesPanel();
     void toggleRightNotesPanel();
-    bool isRightNotesPanelVisible() const;
     LarkNotesView *rightNotesView() const { return m_rightNotesView; }
     // The phone book the panel shows in mode 2, null until first shown.
     PhonebookPanel *phonebookPanel() const { return m_phonebookPanel; }
     void showPhonebookPanel();
-    // ---- side views and the status hint (larkviewpanel_sideviews.cpp) ---------------
-    // Notepads shown as extra views beside the main one, oldest first, with the
-    // index of each among the open notepads.
-    const QList<int> &addedNotepadIndexes() const { return m_addedNotepadIndexes; }
-    LarkOutlineView *addedNotepadView(int k) const;
+    // ---- right-side panels (larkviewpanel_rightpanels.cpp, _sideviews.cpp) ----------
+    // The view splitter holds the stack of main views and, once a panel opens
+    // on the right, the vertical splitter of the right-side panels.
+    QSplitter *addViewSplitter() const { return m_viewSplitter; }
+    QSplitter *rightPanelSplitter() const { return m_rightPanelSplitter; }
+    // Notepads open on the right, oldest first: their containers, views and
+    // the index of each among the open notepads (the three lists match).
+    const QList<QWidget *> &rightNotepadPanels() const { return m_rightNotepadPanels; }
+    const QList<LarkOutlineView *> &rightNotepadViews() const { return m_rightNotepadViews; }
+    const QList<int> &rightNotepadIndexes() const { return m_rightNotepadIndexes; }
+    // Opens the open notepad of that tab index on the right, or shows its
+    // panel again; nothing outside a notepad host or for an index outside.
     void addRightNotepadPanel(int notepadIndex);
-    void removeLastNotepadView();
+    // Title, folders, columns, sort and colours of a notepad for a view.
+    void applyNotepadToView(LarkOutlineView *view, const LarkNotepad &notepad, bool rightSide);
+    // After the notepad list changed: each panel takes its notepad's new index
+    // (map from old to new); a panel whose notepad went, or every panel for a
+    // null map, is closed.
+    void remapRightNotepadPanels(const QHash<int, int> *map);
+    void closeRightNotepadPanelFor(int notepadIndex);
+    void closeLastRightNotepadPanel();
+    // Out-of-range positions are ignored; the container is deleted later.
+    void closeRightNotepadPanelAt(int position);
     // The right-side calendar, phone book and notes panels: null until first shown.
     QWidget *rightCalendarPanel() const { return m_rightCalendarPanel; }
     QWidget *rightPhonebookPanel() const { return m_rightPhonebookPanel; }
@@ -238,10 +267,8 @@ public:
     bool isRightNotesShown() const;
     void addRightCalendarPanel();
     void addRightPhonePanel();
-    void addRightNotesPanel();
     void closeRightCalendarPanel();
     void closeRightPhonebookPanel();
-    void closeRightNotepadPanel();
     // What a notes panel shows; the program installs its notes view. Without one the
     // panel is an empty pane.
     using NotesViewFactory = std::function<QWidget *(LarkViewPanel &, QWidget *parent)>;
@@ -251,12 +278,21 @@ public:
     void setCalendarPhonebookPaired(bool on);
     void setPhonebookCalendarPaired(bool on);
     bool isPairedPanelVisible() const;
-    // Added notepad views plus each right-side panel shown.
+    // Notepads open on the right plus each other right-side panel shown.
     int visiblePaneCount() const;
+    // ---- the status hint and option pushes (larkviewpanel_status.cpp) ---------------
     // The last hint sent; updateStatusHint recomputes it from the current view.
     const QString &statusHint() const { return m_statusHint; }
     void setStatusHint(const QString &text);
     void updateStatusHint();
+    // Options the main window pushes to every panel; a notepad panel has no
+    // use for them.
+    void setDateTimeFormat(const QString &format);
+    void setLanguage(const QString &language);
+    void setShowChineseCalendar(bool on);
+    void setShowIslamicCalendar(bool on);
+    void setShowJapaneseCalendar(bool on);
+    void setShowJewishCalendar(bool on);
     // The folder panel's menu at a screen position; nothing without a menu.
     void execFolderMenu(QPoint globalPos);
     // ---- editing in place --------------------------------------------------------------
@@ -398,6 +434,17 @@ signals:
 public slots:
     void onDocumentDataChanged();
     void onSplitterMoved();
+    // The right-side panels' splitter, made by the first panel opened there.
+    void ensureRightPanelSplitter();
+    // Where a paired calendar or phone book sits: beside the view while at
+    // most one pane shows, else at the top of the right side.
+    void syncAddedViewSplitterOrientation();
+    // Equal halves for the view and the right side, equal heights on the right.
+    void resizeAddViewSplitter();
+    void showRightSidePanel(QWidget *panel);
+    // Moves the shared cell editor out of a panel about to go, writing an open
+    // edit first, so that the editor and the typing outlive the panel.
+    void rescueCellEditorFrom(QWidget *owner);
     void onEditCommitted(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
     void discardAbandonedCalendarAppointment(LarkGid gid);
 
@@ -472,12 +519,13 @@ private:
     LarkNotesView *m_rightNotesView = nullptr;
     PhonebookPanel *m_phonebookPanel = nullptr;
 
-    // side views and the status hint
-    QWidget *makeSidePane(const QString &name);
-    void relayoutSideViews();
+    // right-side panels and the status hint
+    static QWidget *makeSidePane(const QString &name);
     void setPairedView(int mode, bool on);
-    QList<QPointer<LarkOutlineView>> m_addedNotepadViews;
-    QList<int> m_addedNotepadIndexes;
+    QSplitter *m_rightPanelSplitter = nullptr;
+    QList<QWidget *> m_rightNotepadPanels;
+    QList<LarkOutlineView *> m_rightNotepadViews;
+    QList<int> m_rightNotepadIndexes;
     QPointer<QWidget> m_rightCalendarPanel;
     QPointer<QWidget> m_rightCalendarView; // a LarkCalendarView
     QPointer<QWidget> m_rightPhonebookPanel;

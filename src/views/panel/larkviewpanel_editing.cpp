@@ -155,8 +155,9 @@ void LarkViewPanel::wireAutoOpenSelection(LarkOutlineView *view, bool updatesSta
 
 void LarkViewPanel::onSelectionInView(LarkOutlineView *view, bool updatesStatusHint, LarkGid gid)
 {
-    Q_UNUSED(updatesStatusHint);
     m_lastFocusedView = view;
+    if (updatesStatusHint)
+        updateStatusHint();
     // Both one-shot marks are used up by this selection, whatever happens next.
     const bool suppress = takeFlag(view, kSuppressNextAutoOpen);
     takeFlag(view, kSelectionFromClick);

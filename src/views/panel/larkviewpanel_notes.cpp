@@ -1,33 +1,13 @@
 #include "views/panel/larkviewpanel.h"
 
-#include "views/form/larknotesview.h"
-#include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
 
 #include <QStackedWidget>
 
-#include <QSplitter>
-#include <QVBoxLayout>
-
 // The notes pane on the right is one of the side panes (larkviewpanel_sideviews.cpp).
-void LarkViewPanel::showRightNotesPanel()
-{
-    addRightNotesPanel();
-}
-
-void LarkViewPanel::closeRightNotesPanel()
-{
-    closeRightNotepadPanel();
-}
-
-bool LarkViewPanel::isRightNotesPanelVisible() const
-{
-    return isRightNotesShown();
-}
-
 void LarkViewPanel::toggleRightNotesPanel()
 {
-    if (isRightNotesPanelVisible())
+    if (isRightNotesShown())
         closeRightNotesPanel();
     else
         showRightNotesPanel();

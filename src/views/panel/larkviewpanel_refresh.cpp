@@ -3,130 +3,12 @@
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/panel/larknotepadhost.h"
 #include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 
 #include <QStackedWidget>
 #include <QTimer>
-
-namespace {
-
-constexpr LarkGid AppointmentsFolder = 4;
-
-} // namespace
-
-// ---- modes and shown folders ----------------------------------------------------------
-
-namespace {
-
-LarkViewPanel::CalendarSetup &calendarSetup()
-{
-    static LarkViewPanel::CalendarSetup setup;
-    return setup;
-}
-
-} // namespace
-
-void LarkViewPanel::setCalendarSetup(CalendarSetup setup)
-{
-    calendarSetup() = std::move(setup);
-}
-
-void LarkViewPanel::setPanelMode(int mode)
-{
-    if (mode == m_panelMode)
-        return;
-    m_panelMode = mode;
-
-    // The phone-book surface is not built yet: that notepad shows its folder
-    // as an outline in the main view.
-    if (mode == PanelCalendar) {
-        if (!m_calendarView) {
-            m_calendarView = new LarkCalendarView(m_viewStack);
-            m_calendarView->setObjectName(QStringLiteral("calendarView"));
-            m_viewStack->addWidget(m_calendarView);
-            m_calendarView->setDocument(m_document);
-            if (const CalendarSetup &setup = calendarSetup())
-                setup(*m_calendarView);
-            wireCalendarSurface(m_calendarView);
-        }
-        m_viewStack->setCurrentWidget(m_calendarView);
-    } else if (mode == PanelPhonebook) {
-        showPhonebookPanel();
-    } else {
-        m_viewStack->setCurrentWidget(m_mainView);
-    }
-    if (mode == PanelNotepadAlt)
-        m_mainView->refresh();
-
-    QSet<LarkGid> marks;
-    if (mode == PanelPhonebook) {
-        LarkGid folder = m_phonebookPanel ? m_phonebookPanel->phonebookFolder() : m_mainView->primaryFolder();
-        if (folder == 0 && m_document)
-            folder = m_document->model.phonebookFolderGid();
-        if (folder != 0)
-            marks.insert(folder);
-    } else {
-        marks = panelFolderSet(m_shownFolders);
-    }
-    m_folderTree->setShownFolders(marks);
-    m_folderTree->setAssignedFolders(0, {});
-    syncFolderTree();
-}
-
-// The folders the folder window marks as shown for a folder list: in calendar
-// mode the Appointments folder and every tickler folder, else the list itself.
-QSet<LarkGid> LarkViewPanel::panelFolderSet(const QList<LarkGid> &folders) const
-{
-    QSet<LarkGid> set;
-    if (m_panelMode == PanelCalendar) {
-        set.insert(AppointmentsFolder);
-        if (m_document)
-            for (LarkGid g : m_document->model.ticklerFolderGids())
-                set.insert(g);
-        return set;
-    }
-    for (LarkGid g : folders)
-        if (g != 0)
-            set.insert(g);
-    return set;
-}
-
-void LarkViewPanel::setViewFolders(const QList<LarkGid> &folders)
-{
-    m_shownFolders = folders;
-    m_mainView->setViewFolders(folders);
-    m_folderTree->setShownFolders(panelFolderSet(folders));
-    syncFolderTree();
-    if (LarkGridCore *view = currentView())
-        view->update();
-}
-
-void LarkViewPanel::setViewFolder(LarkGid folder)
-{
-    m_mainView->setViewFolder(folder);
-    m_folderTree->setCurrentFolder(folder);
-    m_folderTree->setShownFolders(panelFolderSet({folder}));
-    syncFolderTree();
-    if (LarkGridCore *view = currentView()) {
-        view->refresh();
-        view->update();
-    }
-}
-
-void LarkViewPanel::setShowAllWithoutFolder(bool on)
-{
-    m_mainView->setShowAllWithoutFolder(on);
-}
-
-void LarkViewPanel::syncFolderTree()
-{
-    if (!m_folderTree)
-        return;
-    // Hoisting is not offered by the views yet, so there is nothing to repeat.
-    m_folderTree->hoistedFolders.clear();
-    m_folderTree->update();
-}
 
 // ---- refreshing --------------------------------------------------------------------------
 
@@ -200,6 +82,17 @@ void LarkViewPanel::refreshAll()
         break;
     default:
         break;
+    }
+    // Notepads open on the right take their notepad again (it may have been
+    // edited), or just refresh when their notepad is gone.
+    for (int k = 0; k < m_rightNotepadViews.size(); ++k) {
+        LarkNotepadHost *host = notepadHost();
+        if (const LarkNotepad *notepad = host ? host->hostOpenNotepad(m_rightNotepadIndexes.at(k)) : nullptr) {
+            applyNotepadToView(m_rightNotepadViews.at(k), *notepad, true);
+        } else {
+            m_rightNotepadViews.at(k)->refresh();
+            m_rightNotepadViews.at(k)->update();
+        }
     }
 }
 
@@ -279,6 +172,12 @@ bool LarkViewPanel::refreshChangedRows()
     for (LarkGid gid : change.itemsWritten)
         if (!keepsRowShape(*view, before.item(gid), now.item(gid)))
             return false;
+    for (LarkOutlineView *shown : std::as_const(m_rightNotepadViews)) {
+        for (LarkGid gid : change.itemsWritten)
+            if (shown->rowOf(gid) >= 0)
+                shown->invalidateItemRow(gid);
+        shown->update();
+    }
     for (LarkGid gid : change.itemsWritten)
         if (view->rowOf(gid) >= 0)
             view->invalidateItemRow(gid);

@@ -13,10 +13,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-// The views a panel shows beside its main one: notepads added as extra views,
-// the right-side calendar, phone book and notes panels, and the view paired
-// with a calendar or a phone book. They all sit in the view splitter, after
-// the stack of main views. Also the status hint the panel reports.
+// The calendar, phone book and notes panels on the right side of a panel, and
+// the view paired with a calendar or a phone book. The splitters that hold
+// them and the notepads opened on the right are in larkviewpanel_rightpanels.cpp.
 
 namespace {
 
@@ -62,71 +61,13 @@ void LarkViewPanel::setNotesViewFactory(NotesViewFactory factory)
 
 QWidget *LarkViewPanel::makeSidePane(const QString &name)
 {
+    // Without a parent: the splitter that shows it takes it.
     auto *pane = new QWidget;
     pane->setObjectName(name);
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_viewSplitter->addWidget(pane);
     return pane;
-}
-
-void LarkViewPanel::relayoutSideViews()
-{
-    // The main views and every shown side pane share the width equally.
-    QList<int> sizes;
-    int panes = 0;
-    for (int i = 0; i < m_viewSplitter->count(); ++i)
-        if (!m_viewSplitter->widget(i)->isHidden())
-            ++panes;
-    const int each = panes > 0 ? qMax(1, m_viewSplitter->width() / panes) : 1;
-    for (int i = 0; i < m_viewSplitter->count(); ++i)
-        sizes.append(m_viewSplitter->widget(i)->isHidden() ? 0 : each);
-    m_viewSplitter->setSizes(sizes);
-    styleSplitter(m_viewSplitter, -1, -1);
-}
-
-// ---- notepads as extra views -------------------------------------------------------------
-
-LarkOutlineView *LarkViewPanel::addedNotepadView(int k) const
-{
-    return k >= 0 && k < m_addedNotepadViews.size() ? m_addedNotepadViews.at(k).data() : nullptr;
-}
-
-void LarkViewPanel::addRightNotepadPanel(int notepadIndex)
-{
-    LarkNotepadHost *host = notepadHost();
-    LarkNotepad *notepad = host ? host->hostOpenNotepad(notepadIndex) : nullptr;
-    if (!notepad || m_addedNotepadIndexes.contains(notepadIndex))
-        return;
-    QWidget *pane = makeSidePane(QStringLiteral("notepadPane"));
-    auto *view = new LarkOutlineView(pane);
-    view->setObjectName(QStringLiteral("addedNotepadView"));
-    pane->layout()->addWidget(view);
-    view->setProperty("larkNotepadIndex", notepadIndex);
-    setupOutlineView(view, [notepadIndex](LarkNotepadHost *) { return notepadIndex; });
-    applyNotepadColumns(view, *notepad);
-    applyNotepadColors(view, *notepad, false);
-    view->setViewFolders(QList<LarkGid>(notepad->folderGids.cbegin(), notepad->folderGids.cend()));
-    view->refresh();
-    m_addedNotepadViews.append(view);
-    m_addedNotepadIndexes.append(notepadIndex);
-    relayoutSideViews();
-}
-
-void LarkViewPanel::removeLastNotepadView()
-{
-    if (m_addedNotepadViews.isEmpty())
-        return;
-    QPointer<LarkOutlineView> view = m_addedNotepadViews.takeLast();
-    m_addedNotepadIndexes.removeLast();
-    if (view) {
-        // The pane goes with the view; the focus falls back to the main view.
-        if (view->hasFocus())
-            m_mainView->setFocus(Qt::OtherFocusReason);
-        delete view->parentWidget();
-    }
-    relayoutSideViews();
 }
 
 // ---- right-side panels --------------------------------------------------------------------
@@ -160,21 +101,21 @@ void LarkViewPanel::addRightCalendarPanel()
         m_rightCalendarPanel->layout()->addWidget(calendar);
         m_rightCalendarView = calendar;
     }
-    m_rightCalendarPanel->show();
-    relayoutSideViews();
+    showRightSidePanel(m_rightCalendarPanel);
 }
 
 void LarkViewPanel::addRightPhonePanel()
 {
     if (!m_rightPhonebookPanel) {
         m_rightPhonebookPanel = makeSidePane(QStringLiteral("rightPhonebookPanel"));
-        m_rightPhonebookPanel->layout()->addWidget(phonebookOutline(*this, m_rightPhonebookPanel));
+        LarkOutlineView *view = phonebookOutline(*this, m_rightPhonebookPanel);
+        view->setProperty("larkRightSideOrganizer", true);
+        m_rightPhonebookPanel->layout()->addWidget(view);
     }
-    m_rightPhonebookPanel->show();
-    relayoutSideViews();
+    showRightSidePanel(m_rightPhonebookPanel);
 }
 
-void LarkViewPanel::addRightNotesPanel()
+void LarkViewPanel::showRightNotesPanel()
 {
     if (!m_rightNotesPanel) {
         m_rightNotesPanel = makeSidePane(QStringLiteral("rightNotesPanel"));
@@ -183,41 +124,52 @@ void LarkViewPanel::addRightNotesPanel()
                 m_rightNotesPanel->layout()->addWidget(notes);
         } else {
             m_rightNotesView = new LarkNotesView(m_rightNotesPanel);
-            m_rightNotesPanel->layout()->addWidget(m_rightNotesView);
+            static_cast<QVBoxLayout *>(m_rightNotesPanel->layout())->addWidget(m_rightNotesView, 1);
             m_rightNotesView->show();
             connect(m_rightNotesView, &LarkNotesView::statusMessage, this, &LarkViewPanel::statusMessage);
         }
     }
+    // Attached again each time: the document or the main view's selection may
+    // have changed while the pane was hidden.
     if (m_rightNotesView) {
         m_rightNotesView->setDocument(m_document);
         m_rightNotesView->setGrid(m_mainView);
     }
-    m_rightNotesPanel->show();
-    relayoutSideViews();
+    showRightSidePanel(m_rightNotesPanel);
 }
+
+namespace {
+
+// The calendar, phone book and notes panes are made once and only hidden when
+// closed; showing one again is the same pane with what it showed.
+void hideSidePane(LarkViewPanel &panel, QWidget *pane)
+{
+    if (!pane)
+        return;
+    panel.rescueCellEditorFrom(pane);
+    pane->hide();
+    panel.syncAddedViewSplitterOrientation();
+}
+
+} // namespace
 
 void LarkViewPanel::closeRightCalendarPanel()
 {
-    delete m_rightCalendarPanel.data();
-    relayoutSideViews();
+    hideSidePane(*this, m_rightCalendarPanel);
 }
 
 void LarkViewPanel::closeRightPhonebookPanel()
 {
-    delete m_rightPhonebookPanel.data();
-    relayoutSideViews();
+    hideSidePane(*this, m_rightPhonebookPanel);
 }
 
-void LarkViewPanel::closeRightNotepadPanel()
+void LarkViewPanel::closeRightNotesPanel()
 {
     if (!m_rightNotesPanel)
         return;
-    // The notes pane is only hidden: showing it again is the same pane, with
-    // what it was showing.
     if (m_rightNotesView)
         m_rightNotesView->commitPending();
-    m_rightNotesPanel->hide();
-    relayoutSideViews();
+    hideSidePane(*this, m_rightNotesPanel);
 }
 
 // ---- the view paired with a calendar or a phone book --------------------------------------
@@ -227,18 +179,26 @@ void LarkViewPanel::setPairedView(int mode, bool on)
     // The paired view belongs to one mode; outside it, only hiding does anything.
     if (m_panelMode != mode && on)
         return;
-    if (m_pairedPanel && m_pairedMode != mode)
+    if (m_pairedPanel && m_pairedMode != mode) {
+        rescueCellEditorFrom(m_pairedPanel);
         delete m_pairedPanel.data();
+    }
     if (on && !m_pairedPanel) {
         const bool calendar = mode == PanelPhonebook;
         m_pairedPanel = makeSidePane(calendar ? QStringLiteral("pairedCalendarPanel") : QStringLiteral("pairedPhonebookPanel"));
         m_pairedPanel->layout()->addWidget(calendar ? static_cast<QWidget *>(calendarIn(*this, m_pairedPanel))
                                                     : phonebookOutline(*this, m_pairedPanel));
         m_pairedMode = mode;
+        // Beside the view to begin with; the orientation sync moves it to the
+        // right side when other panes show there.
+        m_viewSplitter->insertWidget(1, m_pairedPanel);
     }
-    if (m_pairedPanel)
+    if (m_pairedPanel) {
+        if (!on)
+            rescueCellEditorFrom(m_pairedPanel);
         m_pairedPanel->setVisible(on);
-    relayoutSideViews();
+    }
+    syncAddedViewSplitterOrientation();
 }
 
 void LarkViewPanel::setCalendarPhonebookPaired(bool on)
@@ -258,77 +218,11 @@ bool LarkViewPanel::isPairedPanelVisible() const
 
 int LarkViewPanel::visiblePaneCount() const
 {
-    int count = 0;
-    for (const QPointer<LarkOutlineView> &view : m_addedNotepadViews)
-        if (view)
-            ++count;
+    int count = int(m_rightNotepadPanels.size());
     for (const QPointer<QWidget> *pane : {&m_rightCalendarPanel, &m_rightPhonebookPanel, &m_rightNotesPanel})
         if (shown(*pane))
             ++count;
     return count;
-}
-
-// ---- the status hint ------------------------------------------------------------------------
-
-void LarkViewPanel::setStatusHint(const QString &text)
-{
-    m_statusHint = text;
-    emit statusHintChanged(text);
-}
-
-void LarkViewPanel::updateStatusHint()
-{
-    if (!m_document)
-        return;
-    const LarkModel &model = m_document->model;
-    switch (m_panelMode) {
-    case PanelNotepad: {
-        const LarkGridCore *view = currentView();
-        if (!view)
-            return;
-        if (const LarkGid current = view->currentItem()) {
-            const LarkNode *node = model.item(current);
-            setStatusHint(node && node->locked ? uiText(10) : QString());
-            return;
-        }
-        int count = 0;
-        for (int row = 0; row < view->rowCount(); ++row) {
-            const LarkRowId id = view->rowId(row);
-            if (isSentinelRowId(id))
-                continue;
-            const LarkNode *node = model.item(id);
-            if (node && !node->text.isEmpty())
-                ++count;
-        }
-        QString hint = tr("%1 items").arg(count);
-        const auto *outline = qobject_cast<const LarkOutlineView *>(view);
-        if (outline && outline->hoistActive())
-            hint += QStringLiteral(" [Hoisted]");
-        if (view->isReadOnly())
-            hint += QStringLiteral(" [Read-Only]");
-        setStatusHint(hint);
-        return;
-    }
-    case PanelCalendar:
-        setStatusHint(QString());
-        return;
-    case PanelPhonebook:
-        if (m_mainView->currentItem() == 0)
-            setStatusHint(QString());
-        return;
-    case PanelNotepadAlt: {
-        const LarkGid current = m_mainView->currentItem();
-        if (current == 0) {
-            setStatusHint(QStringLiteral("Notepad2"));
-            return;
-        }
-        const LarkNode *node = model.item(current);
-        setStatusHint(node ? node->text : QString());
-        return;
-    }
-    default:
-        return;
-    }
 }
 
 void LarkViewPanel::execFolderMenu(QPoint globalPos)

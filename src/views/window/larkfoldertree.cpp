@@ -370,8 +370,10 @@ void LarkFolderTree::setAssignedFolders(LarkGid itemGid, const QSet<LarkGid> &fo
     update();
 }
 
-void LarkFolderTree::setShownFolders(const QSet<LarkGid> &folders)
+void LarkFolderTree::setShownFolderMarks(const QSet<LarkGid> &folders)
 {
+    if (folders == m_shownFolders)
+        return;
     m_shownFolders = folders;
     update();
 }

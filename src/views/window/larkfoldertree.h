@@ -77,7 +77,10 @@ public:
     // The item whose folders the check marks show; 0 for none.
     LarkGid assignedItem() const { return m_assignedItem; }
     const QSet<LarkGid> &hiddenAssignments() const { return m_hiddenAssignments; }
-    void setShownFolders(const QSet<LarkGid> &folders);
+    // The folders a view shows, painted with their own icon; an equal set
+    // changes and repaints nothing.
+    void setShownFolderMarks(const QSet<LarkGid> &folders);
+    const QSet<LarkGid> &shownFolderMarks() const { return m_shownFolders; }
     const QSet<LarkGid> &collapsedFolders() const { return m_collapsedFolders; }
 
     // ---- navigation ------------------------------------------------------------------

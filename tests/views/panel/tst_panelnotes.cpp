@@ -38,11 +38,11 @@ void TestPanelNotes::notesPaneFollowsTheMainViewAndSavesOnClose()
     panel.mainView()->setShowAllWithoutFolder(true);
     panel.mainView()->setColumns({itemColumn, notes});
     panel.mainView()->refresh();
-    QVERIFY(!panel.isRightNotesPanelVisible());
+    QVERIFY(!panel.isRightNotesShown());
     QVERIFY(!panel.rightNotesView());
 
     panel.toggleRightNotesPanel();
-    QVERIFY(panel.isRightNotesPanelVisible());
+    QVERIFY(panel.isRightNotesShown());
     LarkNotesView *pane = panel.rightNotesView();
     QVERIFY(pane && pane->isVisible());
     QVERIFY(pane->width() > 100);
@@ -53,7 +53,7 @@ void TestPanelNotes::notesPaneFollowsTheMainViewAndSavesOnClose()
     pane->editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(pane->editor(), QStringLiteral(", second"));
     panel.toggleRightNotesPanel();
-    QVERIFY(!panel.isRightNotesPanelVisible());
+    QVERIFY(!panel.isRightNotesShown());
     QCOMPARE(doc.model.folderValue(item, JobTitle).toString(), QStringLiteral("first, second"));
 
     // Shown again, it is the same pane.
