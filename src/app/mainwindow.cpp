@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
+    registerFolderCommandRows();
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
