@@ -94,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     registerFolderCommandRows();
+    registerPhoneCommandRows(); // the Phone menu's phone-book commands
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
