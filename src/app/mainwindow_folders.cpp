@@ -211,6 +211,8 @@ bool MainWindow::deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, b
     for (int k = 0; k < window->openNotepads().size(); ++k)
         if (LarkNotepad *open = window->openNotepadAt(k))
             dropFolderFromNotepad(*open, gid);
+    // The file lost the notepads' rows for the folder with the folder itself, so a
+    // refused save here leaves nothing that names it; the notepads say so in the log.
     window->saveNotepads();
     for (LarkViewPanel *panel : window->panels()) {
         if (!panel || !panel->viewFolders().contains(gid))

@@ -102,6 +102,7 @@ private slots:
     void columnWidth_data();
     void columnWidth();
     void gridLinesAndTitleWrapFlip();
+    void phoneBookWithHiddenColumnsCanShowThem();
     void editorInserts();
     void itemContextMenu();
     void rightClicksOpenTheirMenus();
@@ -460,6 +461,31 @@ void TestFolderCommands::gridLinesAndTitleWrapFlip()
     QCOMPARE(view->wrapColumnTitles(), !wrap);
     w.dispatchCommand(idOf("TL_COLGRID"));
     QCOMPARE(view->gridLinesShown(), lines);
+}
+
+void TestFolderCommands::phoneBookWithHiddenColumnsCanShowThem()
+{
+    const QString path = makeDocument(QStringLiteral("phone.lkb"));
+    MainWindow w;
+    LarkFileWindow *file = open(w, path);
+    QVERIFY(file);
+    file->selectNotepadByName(QStringLiteral("PhoneBook"));
+    settle();
+    LarkViewPanel *panel = file->currentViewPanel();
+    QCOMPARE(panel->panelMode(), int(PanelPhonebook));
+    LarkGridCore *view = panel->focusedView();
+    QVERIFY(view);
+    // The notepad lists no columns of its own; the view hides the two it has.
+    file->openNotepadAt(file->currentNotepadIndex())->columns.clear();
+    GridColumn alpha;
+    alpha.folderGid = qint64(m_alpha);
+    view->setColumns({GridColumn(), alpha});
+    view->setFolderColumnsShown(false);
+    QCOMPARE(view->columnCount(), 1);
+    const CommandId showColumns = idOf("CO_SHOWCOLS");
+    w.registerCommandRow(showColumns, [] {});
+    Q_EMIT w.menuByPath(QStringLiteral("Column"))->aboutToShow();
+    QVERIFY(w.commandAction(showColumns)->isEnabled());
 }
 
 void TestFolderCommands::editorInserts()
