@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
+    registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerHoistCommandRows(); // Item > Hoist and Item > Select
     createMenus();

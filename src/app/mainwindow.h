@@ -30,6 +30,8 @@ class LarkToolbar;
 class LarkViewPanel;
 struct NaturalDateResult;
 struct LarkFolder;
+// folder commands and context menus
+struct LarkNotepad;
 class QDockWidget;
 class QFrame;
 class QMdiArea;
@@ -581,6 +583,72 @@ private:
     void registerCalendarCommandRows();
     // ---- end of calendar commands
 
+    // ---- Folder commands, the editor's inserts, column layout and the right-click
+    // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
+public:
+    void onNewFolder();
+    void onRemoveFolder();
+    void onToggleHomeFolder();
+    // Asks for the name, then renames.
+    void renameFolder(LarkGid gid);
+    // Trimmed; an empty or unchanged name changes nothing.
+    void renameFolder(LarkGid gid, const QString &name);
+    void deleteFolder(LarkGid gid, bool ask, bool takeSnapshot);
+    // Several folders selected in the folder window: all of them, after one
+    // question; else the one asked for.
+    void onFolderDeleteRequested(LarkGid gid);
+    // The file's notepads with the open ones' present state.
+    static QList<LarkNotepad> collectFileNotepads(LarkFileWindow *window);
+    void onColumnWidth();
+    void onToggleColumnTitleWrap();
+    void onToggleGridLines();
+    // A modal number question; *ok tells whether it was accepted.
+    int promptInteger(const QString &title, const QString &label, int value, int minimum, int maximum, int step,
+                      bool *ok);
+    // The item menu, built for one right click; the caller owns it.
+    QMenu *createItemContextMenu();
+    void showItemContextMenu(QPoint globalPos);
+    void showCalendarContextMenu(QPoint globalPos);
+    static QString captionOfItemText(const QString &text);
+
+    // The program's own bookmarks, into any document; absent until set or loaded.
+    struct GlobalBookmark
+    {
+        LarkGid itemGid = 0;
+        QString documentPath;
+        qint32 notepadId = -1;
+        QString name;
+    };
+    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_hasGlobalBookmarks ? &m_globalBookmarks : nullptr; }
+    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark);
+    // " - " and the name, else the document's file name; empty for an empty slot.
+    QString globalBookmarkCaptionSuffix(int slot, bool go = false) const;
+private:
+    void registerFolderCommandRows();
+    void connectFolderCommandSignals(LarkViewPanel *panel);
+    void connectContextMenuSignals(LarkViewPanel *panel);
+    void renameFolderInWindow(LarkFileWindow *window, LarkGid gid, const QString &name);
+    void askFolderNameIn(LarkFileWindow *window, LarkGid gid);
+    void folderDeleteRequestedIn(LarkFileWindow *window, LarkGid gid);
+    bool deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, bool takeSnapshot);
+    QAction *addContextCommand(QMenu *menu, const QString &caption, CommandId id);
+    QHash<int, GlobalBookmark> m_globalBookmarks;
+    bool m_hasGlobalBookmarks = false;
+    // ---- end of folder commands and right-click menus
+    // ---- The document's filters, touch-ups, label sets and forms in the Tools and
+    // Format menus (mainwindow_doclists.cpp)
+public:
+    void fillFilterMenu(QMenu *menu);
+    void fillTouchUpMenu(QMenu *menu);
+    void fillOutlineLabelMenu(QMenu *menu);
+    // Tools > Add New Item by Form and Apply Form to Items.
+    void fillFormPickMenu(QMenu *menu);
+    // The active notepad numbers its outline by the set; false, with a message,
+    // when the notepad could not be saved.
+    bool useOutlineLabelSet(int setId);
+private:
+    void wireDocumentListMenus();
+    // ---- end of the document's lists
     // ---- phone book commands (mainwindow_phone.cpp)
 public:
     // The saved phone-book search options (all but the fields searched, which

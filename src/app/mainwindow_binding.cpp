@@ -143,6 +143,8 @@ void MainWindow::bindActiveViewPanel(LarkViewPanel *panel)
     connectPanelSignals(panel);
     applyCalendarBinding(panel);
     connectFolderTreeSignals(panel);
+    connectFolderCommandSignals(panel);
+    connectContextMenuSignals(panel);
     updateCalendarPhoneMenus();
 }
 

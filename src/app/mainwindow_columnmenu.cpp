@@ -102,7 +102,8 @@ void MainWindow::refreshColumnMenu()
         break;
     case PanelPhonebook:
         base = true;
-        notepadColumns = notepadColumns || count > 1;
+        // A phone book's columns may be hidden: the ones it keeps aside count too.
+        notepadColumns = notepadColumns || count > 1 || view->savedColumns().size() > 1;
         break;
     case PanelCalendar:
         if (LarkCalendarView *calendar = panel->calendarView())

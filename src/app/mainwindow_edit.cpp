@@ -13,11 +13,14 @@
 #include "widgets/dialogmessage.h"
 
 #include <QDateTime>
+#include <QTextCursor>
 
 namespace {
 
 constexpr CommandId kUndo = 1151;
 constexpr CommandId kInsertDateStamp = 1178;
+constexpr CommandId kInsertNewLine = 1162;
+constexpr CommandId kInsertTab = 1163;
 
 LarkCellEditor *openEditorOf(LarkFileWindow *window)
 {
@@ -32,6 +35,20 @@ void MainWindow::registerEditCommandRows()
 {
     m_dispatcher.setRow(kUndo, [this] { onUndo(); });
     m_dispatcher.setRow(kInsertDateStamp, [this] { onInsertDateStamp(); });
+    // Tab and new line reach an open cell editor from the menu, where the keys
+    // themselves would move the cursor or end the edit.
+    m_dispatcher.setRow(kInsertNewLine, [this] {
+        if (LarkCellEditor *editor = openEditorOf(activeFileWindow()))
+            editor->insertLineBreak();
+    });
+    m_dispatcher.setRow(kInsertTab, [this] {
+        if (LarkCellEditor *editor = openEditorOf(activeFileWindow()))
+            if (LarkTextEditImpl *text = editor->richTextEditor()) {
+                QTextCursor cursor = text->textCursor();
+                cursor.insertText(QStringLiteral("\t"));
+                text->setTextCursor(cursor);
+            }
+    });
     // Keys typed in a cell editor reach the commands through this window.
     LarkCellEditor::setCommandDispatch([](QMainWindow *window, int id) {
         auto *main = qobject_cast<MainWindow *>(window);

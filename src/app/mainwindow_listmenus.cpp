@@ -6,6 +6,7 @@
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 // The submenus that list what the active document holds: its notepads, its phone
@@ -21,19 +22,6 @@ bool isReservedNotepadName(const QString &name)
     return false;
 }
 
-// An item's text as a caption suffix: at most 30 UTF-16 units, and never half
-// of a surrogate pair.
-QString captionOfItemText(const QString &text)
-{
-    constexpr qsizetype limit = 30;
-    if (text.size() <= limit)
-        return text;
-    qsizetype cut = limit;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut);
-}
-
 void clearMenu(QMenu *menu)
 {
     const QList<QAction *> actions = menu->actions();
@@ -44,6 +32,19 @@ void clearMenu(QMenu *menu)
 }
 
 } // namespace
+
+// An item's text as a caption suffix: at most 30 UTF-16 units, and never half
+// of a surrogate pair.
+QString MainWindow::captionOfItemText(const QString &text)
+{
+    constexpr qsizetype limit = 30;
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
 
 void MainWindow::wireListMenus()
 {
@@ -61,6 +62,7 @@ void MainWindow::wireListMenus()
         if (QMenu *menu = menuByPath(QString::fromLatin1(path)))
             connect(menu, &QMenu::aboutToShow, this,
                     [this, menu, go = kind.first, global = kind.second] { fillBookmarkMenu(menu, go, global); });
+    wireDocumentListMenus();
 }
 
 void MainWindow::fillNotepadMenu(QMenu *menu)
@@ -127,13 +129,14 @@ void MainWindow::fillBookmarkMenu(QMenu *menu, bool go, bool global)
 {
     clearMenu(menu);
     if (global) {
-        // No global bookmark is kept yet: every slot is empty.
+        const QHash<int, GlobalBookmark> *store = globalBookmarks();
         for (int slot = 0; slot < CommandBlocks::GlobalBookmarkCount; ++slot) {
             const int n = slot + 1;
             const QString caption =
-                n <= 9 ? QStringLiteral("Bookmark &%1").arg(n) : QStringLiteral("Bookmark %1").arg(n);
+                (n <= 9 ? QStringLiteral("Bookmark &%1").arg(n) : QStringLiteral("Bookmark %1").arg(n))
+                + globalBookmarkCaptionSuffix(slot, go);
             QAction *entry = menu->addAction(caption);
-            entry->setEnabled(!go);
+            entry->setEnabled(!go || (store && store->value(slot).itemGid != 0));
             const CommandId first =
                 go ? CommandBlocks::GotoGlobalBookmarkFirst : CommandBlocks::SetGlobalBookmarkFirst;
             const CommandId id = first + slot;
@@ -162,4 +165,26 @@ void MainWindow::fillBookmarkMenu(QMenu *menu, bool go, bool global)
         const CommandId id = first + n - 1;
         connect(entry, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
     }
+}
+
+void MainWindow::setGlobalBookmark(int slot, const GlobalBookmark &bookmark)
+{
+    if (slot < 0 || slot >= CommandBlocks::GlobalBookmarkCount)
+        return;
+    m_globalBookmarks.insert(slot, bookmark);
+    m_hasGlobalBookmarks = true;
+}
+
+QString MainWindow::globalBookmarkCaptionSuffix(int slot, bool go) const
+{
+    const QHash<int, GlobalBookmark> *store = globalBookmarks();
+    if (!store || !store->contains(slot))
+        return QString();
+    const GlobalBookmark &bookmark = store->value(slot);
+    if (!bookmark.name.isEmpty())
+        return QStringLiteral(" - ") + bookmark.name;
+    // Only a bookmark that leads somewhere names its file in the Goto menu.
+    if (go && bookmark.documentPath.isEmpty())
+        return QString();
+    return QStringLiteral(" - ") + QFileInfo(bookmark.documentPath).fileName();
 }

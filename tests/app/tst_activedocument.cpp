@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "filevalue.h"
 #include "commands/larktoolbar.h"
 #include "model/larkfolder.h"
 #include "platform/settingspaths.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QSplitter>
@@ -30,22 +32,6 @@
 #include <memory>
 
 namespace {
-
-// One value read straight from a document file.
-QString fileValue(const QString &path, const QString &sqlText)
-{
-    QString value;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *st = nullptr;
-        const QByteArray sql = sqlText.toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 QAction *command(MainWindow &w, const char *name)
 {
@@ -271,7 +257,10 @@ void TestActiveDocument::folderAddedIsStoredOrPutBack()
             if (!known.contains(it.key()))
                 added = it.key();
         QVERIFY(added != 0);
-        tree->finishRename(false);
+        // Named, so it stays: a brand-new folder left without a name is discarded.
+        QVERIFY(tree->renameEditor());
+        tree->renameEditor()->setText(QStringLiteral("Added"));
+        tree->finishRename(true);
     }
     {
         LarkDocument reopened;

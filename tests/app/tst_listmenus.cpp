@@ -3,6 +3,8 @@
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
+#include "views/panel/larkviewpanel.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -74,6 +76,9 @@ private slots:
     void fileBookmarkCaptions_data();
     void fileBookmarkCaptions();
     void globalBookmarkSlots();
+    void globalBookmarkCaptionsFromTheStore();
+    void filterMenuAppliesAndClears();
+    void outlineLabelMenu();
 
 private:
     QString makeDocument(const QString &name, const QList<LarkNotepad> &notepads);
@@ -342,6 +347,133 @@ void TestListMenus::globalBookmarkSlots()
     QCOMPARE(ran.size(), 1);
     QVERIFY(ran.at(0).first == CommandDispatcher::Block::SetGlobalBookmark);
     QCOMPARE(CommandDispatcher::decodeBlock(5082)->slot, ran.at(0).second);
+}
+
+void TestListMenus::globalBookmarkCaptionsFromTheStore()
+{
+    MainWindow window;
+    window.setGlobalBookmark(0, MainWindow::GlobalBookmark{7, QStringLiteral("/any/folder/Plans.lkb"), -1, QString()});
+    window.setGlobalBookmark(1, MainWindow::GlobalBookmark{});
+    window.setGlobalBookmark(11, MainWindow::GlobalBookmark{9, QStringLiteral("/a.lkb"), -1, QStringLiteral("Trip")});
+    QMenu *set = window.menuByPath(QStringLiteral("View/SetGlobalBookmark"));
+    QMenu *go = window.menuByPath(QStringLiteral("View/GotoGlobalBookmark"));
+    openMenu(set);
+    openMenu(go);
+    QCOMPARE(set->actions().at(0)->text(), QStringLiteral("Bookmark &1 - Plans.lkb"));
+    QCOMPARE(go->actions().at(0)->text(), QStringLiteral("Bookmark &1 - Plans.lkb"));
+    QVERIFY(go->actions().at(0)->isEnabled());
+    // Neither name nor path: setting shows the bare dash, going shows nothing after it.
+    QCOMPARE(set->actions().at(1)->text(), QStringLiteral("Bookmark &2 - "));
+    QCOMPARE(go->actions().at(1)->text(), QStringLiteral("Bookmark &2"));
+    QVERIFY(!go->actions().at(1)->isEnabled());
+    QCOMPARE(set->actions().at(11)->text(), QStringLiteral("Bookmark 12 - Trip"));
+    QCOMPARE(go->actions().at(2)->text(), QStringLiteral("Bookmark &3"));
+}
+
+void TestListMenus::filterMenuAppliesAndClears()
+{
+    const QString path = makeDocument(QStringLiteral("filters.lkb"), {});
+    {
+        LarkDocument document;
+        QVERIFY(document.open(path));
+        FilterLine line;
+        line.folderGid = 0;
+        line.value = QStringLiteral("x");
+        QVERIFY(document.saveFilters({SavedFilter{4, QStringLiteral("Urgent"), {line}},
+                                      SavedFilter{7, QStringLiteral("Nothing"), {}}}));
+    }
+    MainWindow window;
+    LarkFileWindow *file = open(window, path);
+    QVERIFY(file);
+    QCoreApplication::processEvents();
+    const CommandId ignoreId = commandIdByName(QStringLiteral("TL_FILTER_IGN"));
+    window.registerCommandRow(ignoreId, [] {});
+    QMenu *menu = window.menuByPath(QStringLiteral("Tools/Filter"));
+    QVERIFY(menu);
+    LarkGridCore *view = file->currentViewPanel()->currentView();
+    QVERIFY(view);
+
+    openMenu(menu);
+    QCOMPARE(texts(addedEntries(menu)), (QStringList{QString(), QStringLiteral("Urgent"), QStringLiteral("Nothing")}));
+    QVERIFY(!menu->menuAction()->isChecked());
+    QVERIFY(!window.commandAction(ignoreId)->isEnabled());
+    addedEntries(menu).at(1)->trigger();
+    QVERIFY(view->filteredMark());
+    QCOMPARE(view->appliedSavedFilterId(), 4);
+
+    openMenu(menu);
+    QCOMPARE(addedEntries(menu).size(), 3); // one set of entries, not two
+    QVERIFY(menu->menuAction()->isChecked());
+    QVERIFY(addedEntries(menu).at(1)->isChecked());
+    QVERIFY(!addedEntries(menu).at(2)->isChecked());
+    QVERIFY(window.commandAction(ignoreId)->isEnabled());
+    QVERIFY(!window.commandAction(ignoreId)->isChecked());
+
+    // A saved filter without lines clears the view's filters.
+    addedEntries(menu).at(2)->trigger();
+    QVERIFY(!view->filteredMark());
+}
+
+void TestListMenus::outlineLabelMenu()
+{
+    LarkNotepad plain = notepad(5, QStringLiteral("Projects"));
+    plain.outlineLabelSetId = 2;
+    const QString path = makeDocument(QStringLiteral("labels.lkb"), {});
+    {
+        LarkDocument document;
+        QVERIFY(document.open(path));
+        QList<OutlineLabelSet> sets = document.loadOutlineLabelSets();
+        OutlineLabelSet system;
+        system.id = 1;
+        system.name = QStringLiteral("Built In");
+        system.system = true;
+        OutlineLabelSet legal;
+        legal.id = 2;
+        legal.name = QStringLiteral("Legal");
+        OutlineLabelSet plainSet;
+        plainSet.id = 3;
+        plainSet.name = QStringLiteral("Plain");
+        QVERIFY(document.saveOutlineLabelSets({system, legal, plainSet}));
+        QList<LarkNotepad> notepads = document.loadNotepads();
+        plain.id = 50;
+        notepads.append(plain);
+        QVERIFY(document.saveNotepads(notepads));
+    }
+    MainWindow window;
+    LarkFileWindow *file = open(window, path);
+    QVERIFY(file);
+    QCoreApplication::processEvents();
+    file->selectNotepadByName(QStringLiteral("Projects"));
+    QCoreApplication::processEvents();
+    QMenu *menu = window.menuByPath(QStringLiteral("Format/Outline Labels"));
+    QVERIFY(menu);
+    const auto listed = [menu] {
+        QStringList names;
+        const QList<QAction *> actions = menu->actions();
+        qsizetype last = -1;
+        for (qsizetype k = 0; k < actions.size(); ++k)
+            if (actions.at(k)->isSeparator())
+                last = k;
+        for (qsizetype k = last + 1; k < actions.size(); ++k)
+            names << actions.at(k)->text() + (actions.at(k)->isChecked() ? QStringLiteral("*") : QString());
+        return names;
+    };
+    openMenu(menu);
+    openMenu(menu);
+    QCOMPARE(listed(), (QStringList{QStringLiteral("Legal*"), QStringLiteral("Plain")}));
+    QVERIFY(window.commandAction(commandIdByName(QStringLiteral("FO_SHOWLABELS")))->isChecked());
+
+    menu->actions().last()->trigger();
+    QCOMPARE(file->openNotepadAt(file->currentNotepadIndex())->outlineLabelSetId, 3);
+    LarkDocument reread;
+    QVERIFY(reread.open(path));
+    bool found = false;
+    for (const LarkNotepad &n : reread.loadNotepads())
+        if (n.name == QLatin1String("Projects")) {
+            found = true;
+            QCOMPARE(n.outlineLabelSetId, 3);
+        }
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestListMenus)

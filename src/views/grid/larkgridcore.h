@@ -111,6 +111,11 @@ public:
     void setGridLinesShown(bool shown);
     void setColumnLinesToLastRow(bool on);
     void setLeftMargin(int margin);
+    // Read back by the Column menu's title-wrap, grid-line and width commands.
+    bool wrapColumnTitles() const { return m_wrapColumnTitles; }
+    bool gridLinesShown() const { return m_gridLinesShown; }
+    const QList<GridColumn> &savedColumns() const { return m_savedColumns; }
+    int minimumItemColumnWidth() const { return itemColumnMinWidth(); }
 
     // ---- header band --------------------------------------------------------------
     void setFilterButton(bool shown, bool active);
