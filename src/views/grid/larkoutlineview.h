@@ -162,6 +162,9 @@ public:
     int headerRowOfViewFolder(int index) const;
     bool hasHoistedAncestor(LarkGid gid) const;
     bool isSectionCollapsed(LarkGid folder) const;
+    // How many blank rows the view wants below its last section (0 or less: none).
+    int wantedTrailingEmptyItems() const { return trailingEmptyItemCount(); }
+    bool hidesBlankItems() const { return m_hideBlankItems; }
 
     // ---- labels --------------------------------------------------------------------------
     void setOutlineLabels(const QList<OutlineLabelLevel> &levels);

@@ -10,10 +10,13 @@
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
+#include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/window/larkfoldertree.h"
 #include "widgets/dialogmessage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScopeGuard>
@@ -30,6 +33,14 @@ const char *const kAutoOpenWired = "_lkAutoOpenSelectionWired";
 const char *const kSuppressNextAutoOpen = "_lkSuppressNextSelectionAutoOpen";
 const char *const kSelectionFromClick = "_lkSelectionFromGridClick";
 const char *const kSuppressCommitReopen = "_lkSuppressCommitAutoReopen";
+
+bool focusIsInForm()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<LarkFormView *>(w))
+            return true;
+    return false;
+}
 
 bool takeFlag(QObject *view, const char *name)
 {
@@ -141,13 +152,36 @@ void LarkViewPanel::wireAutoOpenSelection(LarkOutlineView *view, bool updatesSta
             [this, view, updatesStatusHint](LarkGid gid) { onSelectionInView(view, updatesStatusHint, gid); });
 }
 
+void LarkViewPanel::showFolderMarksOf(LarkGid gid)
+{
+    if (!m_folderTree)
+        return;
+    QSet<LarkGid> folders;
+    const LarkNode *node = m_document ? m_document->model.item(gid) : nullptr;
+    if (node) {
+        for (auto it = node->folderValues.cbegin(); it != node->folderValues.cend(); ++it)
+            folders.insert(it.key());
+        const QHash<LarkGid, QList<LarkGid>> &lists = m_document->model.folderItemLists;
+        for (auto it = lists.cbegin(); it != lists.cend(); ++it)
+            if (!folders.contains(it.key()) && it.value().contains(gid))
+                folders.insert(it.key());
+    }
+    m_folderTree->setAssignedFolders(node ? gid : 0, folders);
+}
+
 void LarkViewPanel::onSelectionInView(LarkOutlineView *view, bool updatesStatusHint, LarkGid gid)
 {
     Q_UNUSED(updatesStatusHint);
     m_lastFocusedView = view;
+    showFolderMarksOf(gid);
+    selectLinkGroupInOtherViews(view, gid);
     // Both one-shot marks are used up by this selection, whatever happens next.
     const bool suppress = takeFlag(view, kSuppressNextAutoOpen);
-    takeFlag(view, kSelectionFromClick);
+    const bool fromClick = takeFlag(view, kSelectionFromClick);
+    // Someone typing into a contact form keeps the focus there when a search or
+    // the form itself moves the phone book's selection; a click still opens.
+    if (view->outlineMode() == OutlinePhonebook && !fromClick && focusIsInForm())
+        return;
     if (suppress || m_selectionGuard || gid == 0 || !m_document || !m_document->model.item(gid))
         return;
     if (view->selectedGids().size() > 1)
@@ -476,6 +510,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
         return false;
     }
     m_commitSaved = true;
+    syncLinkedCounterpartText(itemGid);
     LarkGridCore *shown = view ? static_cast<LarkGridCore *>(view) : focusedView();
     if (auto *outline = qobject_cast<LarkOutlineView *>(shown); outline && !text.isEmpty())
         outline->setItemFullText(itemGid, true);
@@ -496,8 +531,12 @@ void LarkViewPanel::finishCommit(LarkGid itemGid, bool folderValue)
         view->invalidateItemRow(itemGid);
     }
     view->update();
-    if (m_commitSaved)
+    if (m_commitSaved) {
+        // Folder rules may have filed the item elsewhere.
+        if (view->currentItem() == itemGid)
+            showFolderMarksOf(itemGid);
         emit m_document->dataChanged();
+    }
 
     const bool selfCommit = m_cellEditor->isCommittingFromKey();
     if (folderValue || selfCommit || m_reopenPending || !view->keepEditing() || view->currentItem() == 0

@@ -119,14 +119,20 @@ LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, La
         if (!m_document->db.insertItem(node->gid, node->nex, node->prv, node->par, node->sis, node->lvl, QString(""),
                                        0, node->format_flags, node->home_folder))
             return false;
-        if (const LarkFolder *folder = viewFolder ? model.folder(viewFolder) : nullptr) {
+        // A line under a contact is part of it, not a contact of its own.
+        const bool contactLine = node->par != 0 && view->outlineMode() == OutlinePhonebook
+                                 && viewFolder == model.phonebookFolderGid();
+        const LarkFolder *folder = viewFolder && !contactLine ? model.folder(viewFolder) : nullptr;
+        if (folder) {
             // The new item joins the section it was typed into.
             const bool check = folder->effectiveType() == LarkFolder::Check;
             model.setFolderValue(created, viewFolder, check ? QVariant(true) : QVariant(QString()));
             if (!m_document->db.saveFolderValueText(created, viewFolder,
                                                     check ? QStringLiteral("1") : QString("")))
                 return false;
-            if (node->par == 0) {
+            // A folder without its own order of top-level items shows its
+            // members in outline order; starting one here would hide the rest.
+            if (node->par == 0 && !model.tliItems(viewFolder).isEmpty()) {
                 const LarkGid reference = after ? model.topLevelAncestor(after) : 0;
                 if (reference != 0 && model.tliItems(viewFolder).contains(reference))
                     model.insertTliItemAfter(viewFolder, reference, created);
@@ -134,6 +140,8 @@ LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, La
                     model.appendTliItem(viewFolder, created);
             }
         }
+        if (model.item(created)->par != 0 && addLinkedChildren(created) < 0)
+            return false;
         return m_document->db.saveStructure(model);
     });
     if (!ok) {
@@ -175,7 +183,44 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
 {
     if (!m_document || !view || view->isReadOnly())
         return;
-    queueOpenEditor(insertItemInView(view, after, 0, 0), view);
+    // Where the new item lands decides the blank rows below it: after the
+    // last item of a section the section grows, and it still wants its spare
+    // rows after the new one.
+    LarkGid section = 0;
+    int itemRows = 0;
+    bool afterLastRow = false;
+    const int row = after != 0 ? view->rowOf(after) : -1;
+    if (row >= 0 && view->wantedTrailingEmptyItems() > 0) {
+        section = view->folderOfRow(row);
+        const bool bySection = section != 0 && (!view->viewFolders().isEmpty() || view->primaryFolder() != 0);
+        int lastItemRow = -1;
+        for (int r = 0; r < view->rowCount(); ++r) {
+            const LarkRowId id = view->rowId(r);
+            if (isSentinelRowId(id) || !m_document->model.item(id))
+                continue;
+            if (bySection && view->folderOfRow(r) != section)
+                continue;
+            ++itemRows;
+            lastItemRow = r;
+        }
+        afterLastRow = lastItemRow == row;
+    }
+    const QList<LarkGid> &folders = view->viewFolders();
+    // Blank rows belong below the last section only; a section above it grows
+    // into the rows it has.
+    const bool innerSection = section != 0 && folders.size() >= 2 && section != folders.last();
+
+    // The refresh of the insert leaves the blank rows to the pass below.
+    setProperty("_lkSuppressNextRefreshTrailingEmpties", true);
+    const LarkGid created = insertItemInView(view, after, 0, 0);
+    queueOpenEditor(created, view);
+    setProperty("_lkSuppressNextRefreshTrailingEmpties", false);
+    if (created == 0 || innerSection)
+        return;
+    int wanted = 20;
+    if (afterLastRow)
+        wanted = section != 0 ? sectionCensus(view, section).itemCount + 20 : itemRows + 21;
+    ensureTrailingEmptyItems(view, wanted);
 }
 
 void LarkViewPanel::onInsertChildIn(LarkOutlineView *view, LarkGid parent)

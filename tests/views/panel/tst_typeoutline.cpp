@@ -125,13 +125,16 @@ private slots:
             QTest::keyClick(text(), Qt::Key_Return);
             QVERIFY2(editorOnNewItem(typed), qPrintable(QStringLiteral("after item %1").arg(i)));
             QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
-            for (int l = levels.at(i); l < levels.at(i + 1); ++l) {
+            // Enter inserts after the last item, and moves into the blank row
+            // below elsewhere; either way the next item starts at some level.
+            const int startLevel = m_doc->model.item(editor()->editedItem())->lvl;
+            for (int l = startLevel; l < levels.at(i + 1); ++l) {
                 const LarkGid gid = editor()->editedItem();
                 QTest::keyClick(text(), Qt::Key_Tab);
                 QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == gid);
                 QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
             }
-            for (int l = levels.at(i); l > levels.at(i + 1); --l) {
+            for (int l = startLevel; l > levels.at(i + 1); --l) {
                 const LarkGid gid = editor()->editedItem();
                 QTest::keyClick(text(), Qt::Key_Backtab, Qt::ShiftModifier);
                 QTRY_VERIFY2(editor()->isEditing() && editor()->editedItem() == gid,
@@ -213,10 +216,17 @@ private slots:
 
         // Two inserts in one turn: the editor opens once, on the second.
         editor()->cancelEdit();
-        const qsizetype itemsBefore = m_doc->model.items.size();
+        // Blank rows the panel keeps below carry the blank flag; the typed items do not.
+        const auto typedItems = [this] {
+            qsizetype n = 0;
+            for (auto it = m_doc->model.items.cbegin(); it != m_doc->model.items.cend(); ++it)
+                n += it.value().skipLabel ? 0 : 1;
+            return n;
+        };
+        const qsizetype itemsBefore = typedItems();
         emit view->requestInsertSibling(c);
         emit view->requestInsertSibling(c);
-        QCOMPARE(m_doc->model.items.size(), itemsBefore + 2);
+        QCOMPARE(typedItems(), itemsBefore + 2);
         const LarkGid second = m_doc->model.item(c)->nex;
         QTRY_VERIFY(editor()->isEditing());
         QCOMPARE(editor()->editedItem(), second);
