@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
+    registerPhoneCommandRows(); // the Phone menu's phone-book commands
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);

@@ -565,6 +565,22 @@ private:
     void registerCalendarCommandRows();
     // ---- end of calendar commands
 
+    // ---- phone book commands (mainwindow_phone.cpp)
+public:
+    // The saved phone-book search options (all but the fields searched, which
+    // each phone book keeps for itself); keeping them saves the options.
+    void readPhoneSearchOptions(struct PhoneSearchOptions *options) const;
+    void keepPhoneSearchOptions(const struct PhoneSearchOptions &options);
+    // The current panel's phone book shows every contact.
+    bool isShowingAllNames();
+private:
+    void registerPhoneCommandRows();
+    void onPhoneSearchOptions();
+    void onShowAllNames();
+    void onDialPhone();
+    void onNewName();
+    // ---- end of phone book commands
+
 private:
     void showMenuHint(const QString &text);
 

@@ -237,9 +237,7 @@ void MainWindow::refreshPhoneMenu()
         if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
             action->setChecked(on);
     };
-    // The phone book has no surface with a search of its own yet: nothing shows
-    // "all names" as a distinct state.
-    check("PHN_SHOW_ALL", false);
+    check("PHN_SHOW_ALL", isShowingAllNames());
     check("PHN_USE_CALENDAR", m_options.phnUseCalendar);
     check("PHN_FORM_ON_RIGHT", m_options.phoneFormOnRight);
     check("PHN_FORM_RIGHT", !m_options.phoneFormOnRight);

@@ -272,6 +272,16 @@ void MainWindow::installViewHooks()
             return;
         view.holidayEngine = main->holidayEngine();
         initCalendarOptions(view, main->options());
+        // Only the main calendar keeps its split and sidebar for the next start.
+        QObject::connect(&view, &LarkCalendarView::splitterRatioChanged, main, [main](double ratio) {
+            main->options().calSplitterRatio = ratio;
+            main->saveOptions();
+        });
+        QObject::connect(&view, &LarkCalendarView::sidebarModeChanged, main,
+                         [main](LarkCalendarView::SidebarMode mode) {
+                             main->options().calSidebarMode = int(mode);
+                             main->saveOptions();
+                         });
     });
 }
 

@@ -287,6 +287,7 @@ private:
     void reserveRoom();
     void readItems();
     void findFirstItem();
+    void repairBackLinks();
     void readFolders();
     void findRootFolder();
     void adoptOrphanFolders();
@@ -313,6 +314,7 @@ private:
     qint64 m_itemCount = 0;
     LarkGid m_highestGid = 0;
     bool m_orphansAdopted = false;
+    QList<LarkGid> m_relinkedItems;
     QList<LarkGid> m_reformattedFolders;
     QList<ValueRewrite> m_valueRewrites;
 };
@@ -390,6 +392,28 @@ void DocumentLoader::findFirstItem()
     }
     if (m_model.firstItemGid == 0)
         m_model.firstItemGid = fallbackFirst;
+}
+
+// The forward chain is what the outline shows; a back link that disagrees
+// with it (unreadable, or naming another item) would make the first edit
+// near it splice the wrong neighbours. It is set from the chain and written
+// with the other repairs. A chain that loops stops after one round.
+void DocumentLoader::repairBackLinks()
+{
+    LarkGid previous = 0;
+    LarkGid at = m_model.firstItemGid;
+    for (qsizetype steps = m_model.items.size(); at != 0 && steps > 0; --steps) {
+        const auto found = m_model.items.find(at);
+        if (found == m_model.items.end())
+            break;
+        LarkNode &node = found.value();
+        if (node.prv != previous) {
+            node.prv = previous;
+            m_relinkedItems.append(at);
+        }
+        previous = at;
+        at = node.nex;
+    }
 }
 
 void DocumentLoader::readFolders()
@@ -670,9 +694,14 @@ void DocumentLoader::readPhoneFormsAndBookmarks()
 // back, so the file stays as it was.
 bool DocumentLoader::writeRepairs()
 {
-    if (!m_orphansAdopted && m_reformattedFolders.isEmpty() && m_valueRewrites.isEmpty())
+    if (!m_orphansAdopted && m_relinkedItems.isEmpty() && m_reformattedFolders.isEmpty() && m_valueRewrites.isEmpty())
         return true;
     const bool written = m_db.transaction([&] {
+        for (LarkGid gid : std::as_const(m_relinkedItems)) {
+            const LarkNode *n = m_model.item(gid);
+            if (n && !m_db.updateItemLinks(n->gid, n->nex, n->prv, n->par, n->sis))
+                return false;
+        }
         if (m_orphansAdopted) {
             for (auto it = m_model.folders.constBegin(); it != m_model.folders.constEnd(); ++it) {
                 const LarkFolder &f = it.value();
@@ -717,6 +746,7 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
     m_db.beginStructureFill(m_itemCount);
     readItems();
     findFirstItem();
+    repairBackLinks();
     readFolders();
     findRootFolder();
     adoptOrphanFolders();

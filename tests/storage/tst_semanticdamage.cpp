@@ -164,12 +164,9 @@ void TestSemanticDamage::triggersAgainstTheOpen_data()
     // A sound file needs no write: whatever the triggers would do, it opens.
     for (const char *kind : {"ABORT", "FAIL", "ROLLBACK", "IGNORE"}) {
         QTest::addRow("sound file, %s on items", kind) << QString() << "items" << kind << true;
-        // A repair the file refuses, or silently drops where that can be told,
-        // stops the open: the model would show what the file does not hold. A
-        // dropped update looks done; the repair is in the model and is made
-        // again on the next open.
-        const bool ignored = QLatin1String(kind) == QLatin1String("IGNORE");
-        QTest::addRow("orphan folder, %s on folders", kind) << kOrphanFolder << "folders" << kind << ignored;
+        // A repair the file refuses, or silently drops, stops the open: the
+        // model would show what the file does not hold.
+        QTest::addRow("orphan folder, %s on folders", kind) << kOrphanFolder << "folders" << kind << false;
         QTest::addRow("old date value, %s on values", kind) << kOldDateValue << "item_folder_values" << kind << false;
         QTest::addRow("older columns and a date, %s on values", kind)
             << kOldColumns + kOldDateValue << "item_folder_values" << kind << false;
@@ -206,13 +203,10 @@ void TestSemanticDamage::triggersAgainstTheOpen()
 void TestSemanticDamage::triggersAgainstEdits_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("changesRefused");
-    QTest::newRow("abort") << "ABORT" << true;
-    QTest::newRow("fail") << "FAIL" << true;
-    QTest::newRow("rollback") << "ROLLBACK" << true;
-    // A dropped update or delete cannot be told from one of a row that is not
-    // there, which the file layer takes as done; a dropped insert can.
-    QTest::newRow("ignore") << "IGNORE" << false;
+    QTest::newRow("abort") << "ABORT";
+    QTest::newRow("fail") << "FAIL";
+    QTest::newRow("rollback") << "ROLLBACK";
+    QTest::newRow("ignore") << "IGNORE";
 }
 
 // An edit the file does not take is a failed edit: the model stays as the file
@@ -220,7 +214,6 @@ void TestSemanticDamage::triggersAgainstEdits_data()
 void TestSemanticDamage::triggersAgainstEdits()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, changesRefused);
     const QString path = makeDocument(refusingTriggers(QStringLiteral("items"), kind));
     QVERIFY(!path.isEmpty());
     LarkDocument doc;
@@ -235,11 +228,9 @@ void TestSemanticDamage::triggersAgainstEdits()
 
     QCOMPARE(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("new")), LarkGid(0));
     QCOMPARE(doc.insertItem(kept, LarkDocument::InsertPlace::FirstChild, QStringLiteral("child")), LarkGid(0));
-    if (changesRefused) {
-        QVERIFY(!doc.setItemText(kept, QStringLiteral("changed")));
-        QVERIFY(!doc.deleteItems({kept}));
-        QCOMPARE(doc.model.item(kept)->text, QStringLiteral("kept"));
-    }
+    QVERIFY(!doc.setItemText(kept, QStringLiteral("changed")));
+    QVERIFY(!doc.deleteItems({kept}));
+    QCOMPARE(doc.model.item(kept)->text, QStringLiteral("kept"));
     QCOMPARE(doc.model.items.size(), items);
     QString problem;
     QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
@@ -346,12 +337,13 @@ void TestSemanticDamage::wrongTypes()
     LarkDocument doc;
     QString error;
     const bool opened = openOrRefuseCleanly(doc, path, &error);
-    // A link that is not a number reads as "no link", and the loader does not yet
-    // rebuild a back link that disagrees with the forward chain.
-    QEXPECT_FAIL("link as text", "a back link stored as text opens as an unsound outline", Abort);
     QVERIFY(m_ok);
     if (!opened)
         return;
+    // A repaired back link reaches the file, so the next open needs no repair.
+    if (QByteArray(QTest::currentDataTag()) == "link as text")
+        QCOMPARE(queryFile(path, QStringLiteral("SELECT typeof(prv) FROM items WHERE gid=900")),
+                 QStringList{QStringLiteral("'integer'")});
     // A sound document takes an edit after it.
     QVERIFY(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("after")) != 0);
     QString problem;

@@ -409,12 +409,50 @@ bool mustInsertARow(const char *sql)
         && std::strstr(sql, " VALUES ") != nullptr && std::strstr(sql, "SELECT") == nullptr;
 }
 
+// An update or delete that changed nothing is done when no row matched it (a
+// missing row is no failure), and was dropped by a trigger of the file
+// (RAISE(IGNORE)) when rows it names are still there. Only a file with
+// triggers can drop a write, so only such a file pays for the look.
+bool keyedRowsRemain(sqlite3 *db, sqlite3_stmt *s)
+{
+    const char *sql = sqlite3_sql(s);
+    if (!sql)
+        return false;
+    const char *table = nullptr;
+    if (std::strncmp(sql, "UPDATE ", 7) == 0)
+        table = sql + 7;
+    else if (std::strncmp(sql, "DELETE FROM ", 12) == 0)
+        table = sql + 12;
+    if (!table || !std::strstr(sql, " WHERE "))
+        return false;
+    const auto answers = [db](const QByteArray &query) {
+        sqlite3_stmt *q = nullptr;
+        bool row = false;
+        if (sqlite3_prepare_v2(db, query.constData(), int(query.size()), &q, nullptr) == SQLITE_OK)
+            row = sqlite3_step(q) == SQLITE_ROW;
+        sqlite3_finalize(q);
+        return row;
+    };
+    const QByteArray name(table, qsizetype(std::strcspn(table, " ")));
+    if (!answers("SELECT 1 FROM sqlite_master WHERE type='trigger' AND tbl_name='" + name + "' LIMIT 1"))
+        return false;
+    // The statement's own text with its bound values, as SQLite quotes them.
+    char *expanded = sqlite3_expanded_sql(s);
+    if (!expanded)
+        return false;
+    const char *where = std::strstr(expanded, " WHERE ");
+    const QByteArray probe = where ? "SELECT 1 FROM " + name + where + " LIMIT 1" : QByteArray();
+    sqlite3_free(expanded);
+    return !probe.isEmpty() && answers(probe);
+}
+
 } // namespace
 
 bool LarkDB::runDone(sqlite3_stmt *s)
 {
     const int rc = sqlite3_step(s);
-    const bool dropped = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0 && mustInsertARow(sqlite3_sql(s));
+    const bool dropped = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0
+        && (mustInsertARow(sqlite3_sql(s)) || keyedRowsRemain(m_db, s));
     noteOwnWrites();
     sqlite3_reset(s);
     return rc == SQLITE_DONE && !dropped;

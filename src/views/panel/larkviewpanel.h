@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -347,6 +348,30 @@ public:
     // child's parent, linked to it, with its text, runs and images. The number
     // made, -1 when a write failed.
     int addLinkedChildren(LarkGid child);
+    // ---- drops onto the calendar (larkviewpanel_calendardrops.cpp) ----------------
+    // Items dropped on a day or a time slot: a notepad's items and a contact
+    // get a dated child ("Appt. - "), appointments and tickler entries move
+    // their own date there. sourceView is the view they were dragged from.
+    void dropItemsOnCalendarDay(const QList<LarkGid> &gids, const QDate &date, const QTime &time,
+                                LarkOutlineView *sourceView);
+    // Items dropped in a section of a tickler view, after insertAfter (0: first).
+    void dropItemsOnTicklerFolder(LarkOutlineView *ticklerView, LarkGid folder, const QList<LarkGid> &gids,
+                                  LarkGid insertAfter, LarkOutlineView *sourceView);
+    // Items dropped on a calendar's tickler area: dated in the first tickler folder.
+    void dropItemsOnCalendarTickler(LarkCalendarView *calendar, const QList<LarkGid> &gids, const QDate &date);
+    // An appointment of the day grid moved to start at minuteOfDay, keeping its
+    // length; one undoable edit. False when nothing was written.
+    bool moveAppointmentToTime(LarkOutlineView *dayView, LarkGid gid, int minuteOfDay);
+    // The dropped items in order, each once: a contact's lines stand for the contact.
+    QList<LarkGid> distinctDropItems(const QList<LarkGid> &gids) const;
+    int defaultAppointmentMinutes() const;
+    // The calendar a view belongs to: the right-side one for its own views, else the main one.
+    LarkCalendarView *calendarOwning(const LarkGridCore *view) const;
+    // Today's marks and both views of every calendar of the panel.
+    void updateCalendars();
+    // The hidden notepad a calendar view keeps its layout in ("Appointments",
+    // "Tickler"), by its trimmed name in any case; made hidden when asked.
+    LarkNotepad *calendarNotepad(const QString &name, bool create) const;
 
 signals:
     void folderPanelClosed();
@@ -398,6 +423,18 @@ private:
     // The calendar's day and tickler grids report slot clicks and date labels here.
     void wireCalendarSurface(LarkCalendarView *calendar);
     bool editTicklerOptions(LarkGid gid, LarkOutlineView *view);
+    // calendar drops and the calendar's notepads
+    QList<LarkGid> addDatedChildren(const QList<LarkGid> &parents, const QStringList &texts, LarkGid folder,
+                                    const struct DateValue &value);
+    bool moveItemsDateValues(LarkGid folder, const QList<LarkGid> &gids, const QDate &date, const QTime &time,
+                             int minutes, QList<LarkGid> *moved, bool *fromOtherFolder);
+    void addTicklerChildItems(LarkOutlineView *sourceView, const QList<LarkGid> &gids, LarkGid folder,
+                              const QDate &date);
+    void showDropOnMainCalendar(const QDate &date, LarkGid select);
+    void bindCalendarNotepads(LarkCalendarView *calendar);
+    void wireCalendarColumnPersistence(LarkOutlineView *view, const QString &notepadName);
+    LarkGid m_dateChangeEditItem = 0;
+    QPointer<LarkOutlineView> m_dateChangeEditView;
 
     LarkDocument *m_document = nullptr;
     int m_panelMode = PanelNotepad;

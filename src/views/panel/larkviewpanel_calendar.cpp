@@ -6,9 +6,15 @@
 #include "views/calendar/dialogaddappt.h"
 #include "views/calendar/dialogaddtickler.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
+#include "views/panel/appointmenttext.h"
 #include "widgets/kwcalendar.h"
+
+#include <QTimer>
+
+#include <utility>
 
 // The calendar surface of a panel: appointments made by clicking or dragging
 // over free slots of the day grid, and the appointment and tickler dialogs a
@@ -21,16 +27,6 @@ constexpr LarkGid kAppointmentsFolder = 4;
 constexpr int kLastSlotStart = 23 * 60 + 55;
 constexpr int kOutlineTicklerMode = 2;
 constexpr int kOutlineDayMode = 3;
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-int slotOfMinute(int minute)
-{
-    return minute / 60 * 12 + minute % 60 / 5 + 1;
-}
 
 // The default length of a new appointment; the calendar holds the option.
 int defaultDuration(const LarkCalendarView *calendar)
@@ -54,17 +50,77 @@ void LarkViewPanel::wireCalendarSurface(LarkCalendarView *calendar)
                 [this, day](int start, int end) { onInsertAtTimeRange(start, end, day); });
         connect(day, &LarkOutlineView::dateLabelClicked, this,
                 [this, day](LarkGid gid) { onDateLabelClicked(gid, day); });
+        connect(day, &LarkOutlineView::appointmentTimeDropRequested, this,
+                [this, day](LarkGid gid, int minute) { moveAppointmentToTime(day, gid, minute); });
     }
     if (tickler)
         connect(tickler, &LarkOutlineView::dateLabelClicked, this,
                 [this, tickler](LarkGid gid) { onDateLabelClicked(gid, tickler); });
+
+    connect(calendar, &LarkCalendarView::itemsDroppedOnDate, this,
+            [this, calendar](const QList<LarkGid> &gids, const QDate &date, const QTime &time) {
+                dropItemsOnCalendarDay(gids, date, time, nullptr);
+                // A calendar beside the main one follows its own drop.
+                if (calendar != m_calendarView && date.isValid()) {
+                    calendar->setCurrentDate(date);
+                    calendar->updateToday();
+                }
+            });
+    connect(calendar, &LarkCalendarView::itemsDroppedOnTickler, this,
+            [this, calendar](const QList<LarkGid> &gids, const QDate &date) {
+                dropItemsOnCalendarTickler(calendar, gids, date);
+            });
+
+    // An edit open in this calendar is written before the date changes, and
+    // reopens on its item when the new date shows it too.
+    connect(calendar, &LarkCalendarView::aboutToChangeDate, this, [this, day, tickler](const QDate &, const QDate &) {
+        if (!m_cellEditor || !m_cellEditor->isEditing())
+            return;
+        QWidget *holder = m_cellEditor->parentWidget();
+        const bool here = holder && (holder == day || holder == tickler);
+        m_dateChangeEditItem = here ? m_cellEditor->editedItem() : 0;
+        m_dateChangeEditView = here ? static_cast<LarkOutlineView *>(holder) : nullptr;
+        m_cellEditor->commit(true);
+    });
+    connect(calendar, &LarkCalendarView::dateSelected, this, [this](const QDate &) {
+        const LarkGid item = std::exchange(m_dateChangeEditItem, 0);
+        const QPointer<LarkOutlineView> view = m_dateChangeEditView;
+        m_dateChangeEditView = nullptr;
+        if (item == 0 || !view)
+            return;
+        QTimer::singleShot(0, this, [this, item, view] {
+            if (!view || view->rowOf(item) < 0)
+                return;
+            view->setCurrentItem(item);
+            openEditorOnItem(item, view);
+        });
+    });
+    bindCalendarNotepads(calendar);
+}
+
+LarkCalendarView *LarkViewPanel::calendarOwning(const LarkGridCore *view) const
+{
+    LarkCalendarView *right = rightCalendarView();
+    if (right && view && (view == right->appointmentView() || view == right->ticklerView()))
+        return right;
+    return m_calendarView;
+}
+
+void LarkViewPanel::updateCalendars()
+{
+    for (LarkCalendarView *calendar : {m_calendarView, rightCalendarView()}) {
+        if (!calendar)
+            continue;
+        calendar->updateToday();
+        for (LarkOutlineView *view : {calendar->appointmentView(), calendar->ticklerView()})
+            if (view)
+                view->refresh();
+    }
 }
 
 QDate LarkViewPanel::calendarDateForView(const LarkGridCore *view) const
 {
-    // Every view of the surface belongs to the panel's one calendar so far.
-    Q_UNUSED(view);
-    const LarkCalendarView *calendar = m_calendarView;
+    const LarkCalendarView *calendar = calendarOwning(view);
     const QDate date = calendar ? calendar->currentDate() : QDate();
     return date.isValid() ? date : QDate::currentDate();
 }
@@ -90,10 +146,7 @@ LarkGid LarkViewPanel::insertAppointmentAt(LarkOutlineView *view, int startMinut
         return 0;
     const QDate date = calendarDateForView(view);
     DateValue value;
-    value.text = date.toString(QStringLiteral("yyyy-MM-dd"))
-        + QStringLiteral(" %1:%2-%3:%4")
-              .arg(twoDigits(startMinute / 60), twoDigits(startMinute % 60), twoDigits(endMinute / 60),
-                   twoDigits(endMinute % 60));
+    value.text = appointmentValueText(date, startMinute, endMinute);
     value.details.start_time = slotOfMinute(startMinute);
     value.details.end_time = slotOfMinute(endMinute);
     value.hasDetails = true;
@@ -102,8 +155,13 @@ LarkGid LarkViewPanel::insertAppointmentAt(LarkOutlineView *view, int startMinut
         emit statusMessage(tr("The appointment could not be added; the document is unchanged."), 5000);
         return 0;
     }
+    // A new appointment left empty goes again; until it has text its row
+    // shows in full so the editor has room.
+    m_abandonableAppointments.insert(gid);
+    view->setItemFullText(gid, true);
     view->refresh();
     view->setCurrentItem(gid);
+    openEditorOnItem(gid, view);
     return gid;
 }
 

@@ -255,3 +255,60 @@ bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pa
     }
     return false;
 }
+
+namespace {
+
+bool isPhoneFolder(const LarkFolder &folder)
+{
+    if (folder.effectiveType() != LarkFolder::Text || folder.name.contains(QLatin1String("mail"), Qt::CaseInsensitive))
+        return false;
+    for (const char *word : {"#", "phone", "tel", "fax"})
+        if (folder.name.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The first value whose folder passes `accept`, in folder-tree order.
+template<typename Accept>
+QString firstValue(const QList<QPair<const LarkFolder *, QString>> &values, Accept accept)
+{
+    for (const auto &[folder, text] : values)
+        if (!text.isEmpty() && accept(*folder))
+            return text;
+    return QString();
+}
+
+} // namespace
+
+QString contactDialNumber(const LarkModel &model, LarkGid item)
+{
+    const LarkNode *node = model.item(item);
+    if (!node)
+        return QString();
+    const auto values = orderedValues(model, *node, nullptr);
+    for (const char *key : {"work", "home", "cell", "mobile", "alt", "fax"}) {
+        const QString number = firstValue(values, [key](const LarkFolder &f) {
+            return isPhoneFolder(f) && f.name.contains(QLatin1String(key), Qt::CaseInsensitive);
+        });
+        if (!number.isEmpty())
+            return number;
+    }
+    return firstValue(values, isPhoneFolder);
+}
+
+QString contactWorkPhone(const LarkModel &model, LarkGid item)
+{
+    const LarkNode *node = model.item(item);
+    if (!node)
+        return QString();
+    const auto values = orderedValues(model, *node, nullptr);
+    const auto phone = [](const LarkFolder &f) {
+        return f.effectiveType() == LarkFolder::Text && f.name.contains(QLatin1String("phone"), Qt::CaseInsensitive);
+    };
+    const QString work = firstValue(values, [&phone](const LarkFolder &f) {
+        return phone(f)
+            && (f.name.contains(QLatin1String("work"), Qt::CaseInsensitive)
+                || f.name.contains(QLatin1String("business"), Qt::CaseInsensitive));
+    });
+    return !work.isEmpty() ? work : firstValue(values, phone);
+}

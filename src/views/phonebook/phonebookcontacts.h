@@ -58,6 +58,7 @@ struct PhoneSearchOptions
     bool searchNotes = true;      // note fields are searched too
     bool searchFirstName = false; // with names, the title field too
     bool beginsWith = true;       // else the text may stand anywhere
+    bool promptSearch = false;    // the search bar asks for the fields each time
 };
 
 // Both trimmed and case-folded; an empty text never matches.
@@ -69,3 +70,13 @@ QString phoneValueSearchText(const LarkModel &model, LarkGid folder, const QVari
 // The fields are tried in folder-tree order.
 bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pattern,
                          const PhoneSearchOptions &options, const ContactFolderOrder *order = nullptr);
+
+// The number a dial command offers for an item: the first non-empty value of
+// a phone folder (a text folder whose name holds "#", "phone", "tel" or "fax"
+// and not "mail") named for work, then home, cell, mobile, alt and fax; else
+// the first non-empty phone value. Folders are tried in folder-tree order.
+QString contactDialNumber(const LarkModel &model, LarkGid item);
+// The number an appointment made from a contact names: the first non-empty
+// value of a text folder whose name holds "phone" and "work" or "business",
+// else of any text folder whose name holds "phone"; empty when none.
+QString contactWorkPhone(const LarkModel &model, LarkGid item);

@@ -1,5 +1,7 @@
 #include "views/phonebook/phonebookpanel.h"
 
+#include "views/phonebook/phonebooksearchoptions.h"
+
 #include "storage/larkdocument.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
@@ -84,7 +86,18 @@ QIcon phoneIcon()
     return QIcon(cell);
 }
 
+PhonebookPanel::ProgramHooks &programHooks()
+{
+    static PhonebookPanel::ProgramHooks hooks;
+    return hooks;
+}
+
 } // namespace
+
+void PhonebookPanel::setProgramHooks(ProgramHooks hooks)
+{
+    programHooks() = std::move(hooks);
+}
 
 PhonebookPanel::PhonebookPanel(QWidget *parent)
     : QWidget(parent)
@@ -107,6 +120,11 @@ PhonebookPanel::PhonebookPanel(QWidget *parent)
         box.addButton(tr("&OK"), QMessageBox::AcceptRole);
         box.exec();
     };
+    promptSearchBy = [](QWidget *anchor) { return promptPhonebookSearchBy(anchor); };
+    connect(this, &PhonebookPanel::commandRequested, this, [this](int id) {
+        if (const auto &run = programHooks().runCommand)
+            run(*this, id);
+    });
 }
 
 PhonebookPanel::~PhonebookPanel() = default;
@@ -172,22 +190,15 @@ QWidget *PhonebookPanel::buildListPane()
     layout->addWidget(row, 1);
 
     connect(m_tabs, &KwButtonsBar::buttonClicked, this, &PhonebookPanel::onIndexTabClicked);
-    connect(m_searchCombo->lineEdit(), &QLineEdit::returnPressed, this, &PhonebookPanel::runSearch);
+    connect(m_searchCombo->lineEdit(), &QLineEdit::returnPressed, this, [this] { runSearch(false); });
+    connect(m_optionsButton, &QPushButton::clicked, this, &PhonebookPanel::showPhonebookSearchOptions);
     connect(m_searchCombo->lineEdit(), &QLineEdit::textEdited, m_view, &LarkGridCore::clearSearchHighlight);
     connect(m_nextButton, &QPushButton::clicked, this, [this] { stepSearch(false); });
     connect(m_previousButton, &QPushButton::clicked, this, [this] { stepSearch(true); });
     // A blank contact form asks for a contact to hold what the user types.
     connect(m_view, &LarkOutlineView::requestInsertFirst, this, [this] {
-        if (!m_document || !m_view->property("_lkInsertFromBlankPhoneForm").toBool())
-            return;
-        const LarkGid book = phonebookFolder();
-        const LarkGid contact = m_document->insertItem(0, LarkDocument::InsertPlace::After, QString());
-        if (contact == 0 || book == 0 || !m_document->setCheckMark(contact, book, true)) {
-            emit statusMessage(tr("A new contact could not be added: the file refused the change."), 5000);
-            return;
-        }
-        m_view->refresh();
-        m_view->setCurrentItem(contact);
+        if (m_view->property("_lkInsertFromBlankPhoneForm").toBool())
+            addContact();
     });
     return pane;
 }
@@ -377,9 +388,15 @@ void PhonebookPanel::clearSearch()
     m_unQueryButton->hide();
 }
 
-void PhonebookPanel::runSearch()
+void PhonebookPanel::runSearch(bool fromOptions)
 {
     const QString text = m_searchCombo->currentText().trimmed();
+    if (!text.isEmpty() && !fromOptions && syncSearchOptions() && searchOptions.promptSearch && promptSearchBy) {
+        const int by = promptSearchBy(m_searchCombo);
+        if (by < 0)
+            return;
+        searchOptions.searchBy = by;
+    }
     if (text.isEmpty()) {
         clearSearch();
         m_view->clearSearchHighlight();
@@ -420,6 +437,7 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     if (!m_document || text.trimmed().isEmpty())
         return false;
     m_form->refresh(); // an open field editor writes before the rows change
+    syncSearchOptions();
     LarkModel &model = m_document->model;
     const PhoneSearchOptions options = searchOptions;
     const bool searchSubItems =
@@ -551,4 +569,70 @@ void PhonebookPanel::onNewClicked()
         }
     }
     emit commandRequested(kNewNameCommand);
+}
+
+LarkGid PhonebookPanel::addContact()
+{
+    if (!m_document)
+        return 0;
+    const LarkGid book = phonebookFolder();
+    if (book == 0) {
+        emit statusMessage(tr("The document has no phone book folder for a new contact."), 5000);
+        return 0;
+    }
+    // Anchor 0 appends: the new contact is the outline's last top-level item.
+    const LarkGid contact = m_document->insertItem(0, LarkDocument::InsertPlace::After, QString());
+    if (contact == 0 || !m_document->setCheckMark(contact, book, true)) {
+        if (contact != 0)
+            m_document->performUndo(); // a contact outside the phone book would be lost to it
+        emit statusMessage(tr("A new contact could not be added: the file refused the change."), 5000);
+        return 0;
+    }
+    m_view->refresh();
+    selectContact(contact);
+    return contact;
+}
+
+bool PhonebookPanel::syncSearchOptions()
+{
+    const auto &read = programHooks().readSearchOptions;
+    PhoneSearchOptions saved = searchOptions;
+    if (!read || !read(*this, &saved))
+        return false;
+    saved.searchBy = searchOptions.searchBy; // the panel's own choice
+    searchOptions = saved;
+    return true;
+}
+
+bool PhonebookPanel::showPhonebookSearchOptions()
+{
+    const bool inProgram = syncSearchOptions();
+    PhoneSearchOptions options = searchOptions;
+    if (!runPhonebookSearchOptions(this, &options))
+        return false;
+    searchOptions = options;
+    if (inProgram)
+        if (const auto &save = programHooks().saveSearchOptions)
+            save(*this, options);
+    if (!m_searchCombo->currentText().trimmed().isEmpty())
+        runSearch(true);
+    return true;
+}
+
+void PhonebookPanel::showAllNames()
+{
+    m_view->clearSearchHighlight();
+    m_view->clearMatchList();
+    m_view->setQuickFilterText(QString());
+    m_view->clearFilters();
+    sortByName();
+    if (m_view->quickFilterText().isEmpty())
+        m_tabs->setCurrentButton(m_view->filterActive() ? -1 : 0);
+    updateUnQuery();
+    selectContact(shownItemOrFirst(m_view->currentItem()));
+}
+
+bool PhonebookPanel::isShowingAllNames() const
+{
+    return m_view->quickFilterText().isEmpty() && !m_view->filterActive();
 }

@@ -60,8 +60,10 @@ public:
 
     // ---- what the user does ----------------------------------------------------------------
     void onIndexTabClicked(int index, const QString &text);
-    // Return in the search box: a new search for its text.
-    void runSearch();
+    // Return in the search box: a new search for its text. Unless it runs
+    // after the options dialog, a program set to ask for the fields each time
+    // asks first; dismissing that menu leaves the last search as it was.
+    void runSearch(bool fromOptions = false);
     // "▶" and "◀": the next or previous match, wrapping around.
     void stepSearch(bool backward);
     // Empties the search and shows every contact again.
@@ -71,6 +73,31 @@ public:
     void onNewClicked();
     // The gid when the item exists and has a row, else the first row's item.
     LarkGid shownItemOrFirst(LarkGid gid) const;
+    // "...": the "PhoneBook Search" dialog; accepted, the program keeps the
+    // options and a text in the box is searched again with them.
+    bool showPhonebookSearchOptions();
+    // Every contact again, in name order: the search, the tab and any query end.
+    void showAllNames();
+    // Neither a quick filter nor a search, tab or query filter is on.
+    bool isShowingAllNames() const;
+    // A new, empty contact at the end of the phone book, made current; 0 when
+    // the document refused it (the status bar says so).
+    LarkGid addContact();
+
+    // What the panel needs from the program around it: the saved search
+    // options (which fields a search looks in stays the panel's own) and the
+    // commands its buttons stand for. A hook that is not installed, or that
+    // finds no program above the panel, leaves the panel on its own options.
+    struct ProgramHooks
+    {
+        std::function<bool(const PhonebookPanel &, PhoneSearchOptions *)> readSearchOptions;
+        std::function<void(const PhonebookPanel &, const PhoneSearchOptions &)> saveSearchOptions;
+        std::function<void(const PhonebookPanel &, int commandId)> runCommand;
+    };
+    static void setProgramHooks(ProgramHooks hooks);
+    // The search-fields menu; a test can answer it without a pop-up. It
+    // returns the chosen PhoneSearchBy or -1.
+    std::function<int(QWidget *anchor)> promptSearchBy;
 
     // How the panel tells the user something that needs an answer ("Search",
     // "No more matches..."); a message box unless a test puts its own.
@@ -89,6 +116,8 @@ private:
     QWidget *buildListPane();
     QWidget *buildDetailPane();
     bool findMatch(const QString &text, bool backward);
+    // Takes the program's saved options over the panel's; true when there is a program.
+    bool syncSearchOptions();
     void selectContact(LarkGid gid);
     void updateUnQuery();
     void sortByName();

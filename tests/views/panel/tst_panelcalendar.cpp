@@ -3,7 +3,10 @@
 #include "views/calendar/dialogaddappt.h"
 #include "views/calendar/dialogaddtickler.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/durationpicker.h"
 #include "widgets/kwcalendar.h"
@@ -42,9 +45,18 @@ private Q_SLOTS:
     void editAppointmentReadsTheSlotsFirst();
     void editAppointmentWithoutTimes();
     void ticklerOptions();
+    void newAppointmentOpensTheEditor();
+    void editorFollowsTheItemToAnotherDate();
+    void appointmentDraggedToAnotherTime();
+    void contactDroppedOnADay();
+    void ticklerItemDroppedOnADay();
+    void notepadItemOnATicklerSection();
+    void ticklerAreaWithoutTicklerFolders();
+    void calendarViewsKeepTheirNotepads();
 
 private:
     LarkGid datedItem(const QString &text, LarkGid folder, const QString &value, const FolderValueDetails &d = {});
+    QList<LarkGid> childrenOf(LarkGid parent) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<LarkDocument> m_doc;
@@ -245,6 +257,256 @@ void TestPanelCalendar::ticklerOptions()
     QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("cal.lkb"))));
     QVERIFY(!reopened.model.item(gid)->folderValues.contains(kDueDates));
     QCOMPARE(reopened.model.folderValueDetails(gid, kToDos).carry_forward, 7);
+}
+
+QList<LarkGid> TestPanelCalendar::childrenOf(LarkGid parent) const
+{
+    QList<LarkGid> children;
+    for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+        if (it->par == parent)
+            children.append(it.key());
+    return children;
+}
+
+void TestPanelCalendar::newAppointmentOpensTheEditor()
+{
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    LarkOutlineView *day = m_calendar->appointmentView();
+    emit day->requestInsertAtTimeSlot(9 * 60);
+    const LarkGid made = day->currentItem();
+    QVERIFY(made != 0);
+    LarkCellEditor *editor = m_panel->cellEditor();
+    QVERIFY(editor->isEditing());
+    QCOMPARE(editor->editedItem(), made);
+    QCOMPARE(editor->parentWidget(), day);
+}
+
+void TestPanelCalendar::editorFollowsTheItemToAnotherDate()
+{
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    FolderValueDetails daily;
+    daily.recurring_type = FolderValueDetails::Daily;
+    daily.start_time = 109;
+    daily.end_time = 121;
+    const LarkGid standup = datedItem(QStringLiteral("Standup"), kAppointments, QStringLiteral("2026-03-04"), daily);
+    const LarkGid once = datedItem(QStringLiteral("Dentist"), kAppointments, QStringLiteral("2026-03-04 11:00-12:00"));
+    LarkOutlineView *day = m_calendar->appointmentView();
+    day->refresh();
+    LarkCellEditor *editor = m_panel->cellEditor();
+
+    // Shown on the new date too: the text is written and the editor reopens there.
+    m_panel->openEditorOnItem(standup, day);
+    QVERIFY(editor->isEditing());
+    QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" call"));
+    m_calendar->setCurrentDate(kDay.addDays(1));
+    QCOMPARE(m_doc->model.item(standup)->text, QStringLiteral("Standup call"));
+    QTRY_VERIFY(editor->isEditing() && editor->editedItem() == standup);
+    QCOMPARE(editor->parentWidget(), day);
+
+    // Not shown there: written, and no editor comes back.
+    m_calendar->setCurrentDate(kDay);
+    QTRY_VERIFY(editor->isEditing());
+    m_panel->openEditorOnItem(once, day);
+    QTRY_COMPARE(editor->editedItem(), once);
+    QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" 4pm"));
+    m_calendar->setCurrentDate(kDay.addDays(2));
+    QCOMPARE(m_doc->model.item(once)->text, QStringLiteral("Dentist 4pm"));
+    QTest::qWait(20);
+    QVERIFY(!editor->isEditing() || editor->editedItem() != once);
+}
+
+void TestPanelCalendar::appointmentDraggedToAnotherTime()
+{
+    m_calendar->setSlotInterval(30);
+    const LarkGid project = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Project"));
+    FolderValueDetails d;
+    d.start_time = 109;
+    d.end_time = 121;
+    const LarkGid meeting =
+        datedItem(QStringLiteral("Review"), kAppointments, QStringLiteral("2026-03-04 09:00-10:00"), d);
+    QVERIFY(m_doc->indentItem(meeting));
+    QCOMPARE(m_doc->model.item(meeting)->par, project);
+
+    LarkOutlineView *day = m_calendar->appointmentView();
+    QVERIFY(m_panel->moveAppointmentToTime(day, meeting, 23 * 60 + 30));
+    QCOMPARE(valueIn(*m_doc, meeting, kAppointments), QStringLiteral("2026-03-04 23:30-23:59"));
+    FolderValueDetails after = m_doc->model.folderValueDetails(meeting, kAppointments);
+    QCOMPARE(after.start_time, 283);
+    QCOMPARE(after.end_time, 288);
+    QCOMPARE(m_doc->model.item(meeting)->par, LarkGid(0));
+
+    // The file has it too, and one Undo puts it back where and when it was.
+    {
+        LarkDocument reopened;
+        QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("cal.lkb"))));
+        QCOMPARE(reopened.model.folderValueDetails(meeting, kAppointments).end_time, 288);
+        QCOMPARE(reopened.model.item(meeting)->par, LarkGid(0));
+    }
+    QVERIFY(m_doc->performUndo());
+    QCOMPARE(m_doc->model.item(meeting)->par, project);
+    QCOMPARE(valueIn(*m_doc, meeting, kAppointments), QStringLiteral("2026-03-04 09:00-10:00"));
+    QCOMPARE(m_doc->model.folderValueDetails(meeting, kAppointments).end_time, 121);
+
+    // Without times it takes one slot of the grid.
+    const LarkGid bare = datedItem(QStringLiteral("Call"), kAppointments, QStringLiteral("2026-03-04"));
+    QVERIFY(m_panel->moveAppointmentToTime(day, bare, 14 * 60));
+    QCOMPARE(valueIn(*m_doc, bare, kAppointments), QStringLiteral("2026-03-04 14:00-14:30"));
+}
+
+void TestPanelCalendar::contactDroppedOnADay()
+{
+    constexpr LarkGid kPhoneBook = 13;
+    m_doc->model.mutableFolder(123)->name = QStringLiteral("Business Phone");
+    m_doc->model.mutableFolder(124)->name = QStringLiteral("Home Phone");
+    const LarkGid ann = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Ann Lee"));
+    QVERIFY(m_doc->setCheckMark(ann, kPhoneBook, true));
+    QVERIFY(m_doc->setFolderValueText(ann, 124, QStringLiteral("555-0199")));
+    QVERIFY(m_doc->setFolderValueText(ann, 123, QStringLiteral("555-0100")));
+    const LarkGid note = m_doc->insertItem(ann, LarkDocument::InsertPlace::FirstChild, QStringLiteral("met at fair"));
+    const LarkGid deeper = m_doc->insertItem(note, LarkDocument::InsertPlace::FirstChild, QStringLiteral("kids"));
+    QVERIFY(note && deeper);
+
+    LarkOutlineView phonebook;
+    phonebook.setOutlineMode(OutlinePhonebook);
+    // Two lines of one contact make one appointment, under the contact.
+    m_panel->dropItemsOnCalendarDay({note, deeper}, kDay, QTime(10, 0), &phonebook);
+    QList<LarkGid> children = childrenOf(ann);
+    QCOMPARE(children.size(), 2);
+    children.removeAll(note);
+    const LarkGid appt = children.first();
+    QCOMPARE(m_doc->model.item(appt)->text, QStringLiteral("Appt. - Ann Lee, W: 555-0100"));
+    QCOMPARE(valueIn(*m_doc, appt, kAppointments), QStringLiteral("2026-03-04 10:00-11:00"));
+    QCOMPARE(m_doc->model.folderValueDetails(appt, kAppointments).start_time, 121);
+    QCOMPARE(m_calendar->appointmentView()->currentItem(), appt);
+
+    // A name that starts with the prefix already gets it once; without a
+    // phone there is no number part. One Undo takes the appointment away.
+    const LarkGid bob = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("appt. - Bob"));
+    QVERIFY(m_doc->setCheckMark(bob, kPhoneBook, true));
+    m_panel->dropItemsOnCalendarDay({bob}, kDay, QTime(), &phonebook);
+    const QList<LarkGid> bobs = childrenOf(bob);
+    QCOMPARE(bobs.size(), 1);
+    QCOMPARE(m_doc->model.item(bobs.first())->text, QStringLiteral("appt. - Bob"));
+    QVERIFY(m_doc->performUndo());
+    QVERIFY(childrenOf(bob).isEmpty());
+
+    // An invalid date does nothing.
+    m_panel->dropItemsOnCalendarDay({bob}, QDate(), QTime(), &phonebook);
+    QVERIFY(childrenOf(bob).isEmpty());
+}
+
+void TestPanelCalendar::ticklerItemDroppedOnADay()
+{
+    const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDos, QStringLiteral("2026-03-06"));
+    int changes = 0;
+    connect(m_doc.get(), &LarkDocument::dataChanged, this, [&changes] { ++changes; });
+    m_panel->dropItemsOnCalendarDay({bills}, kDay.addDays(1), QTime(), m_calendar->ticklerView());
+    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDos));
+    QCOMPARE(valueIn(*m_doc, bills, kAppointments), QStringLiteral("2026-03-05"));
+    QVERIFY(childrenOf(bills).isEmpty());
+    QVERIFY(changes > 0);
+    QCOMPARE(m_calendar->currentDate(), kDay.addDays(1));
+}
+
+void TestPanelCalendar::notepadItemOnATicklerSection()
+{
+    const LarkGid milk = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Buy milk"));
+    LarkOutlineView *tickler = m_calendar->ticklerView();
+    LarkOutlineView *notepad = m_panel->mainView();
+
+    // The form opens on the child's text and the calendar's date; cancelled, nothing is made.
+    QString shown;
+    QDate date;
+    whenModal<DialogAddTickler>([&](DialogAddTickler *dialog) {
+        shown = dialog->text();
+        date = dialog->date();
+        dialog->reject();
+    });
+    m_panel->dropItemsOnTicklerFolder(tickler, kToDos, {milk}, 0, notepad);
+    QCOMPARE(shown, QStringLiteral("Tickler - Buy milk"));
+    QCOMPARE(date, kDay);
+    QVERIFY(childrenOf(milk).isEmpty());
+
+    whenModal<DialogAddTickler>([](DialogAddTickler *dialog) {
+        dialog->setDate(QDate(2026, 3, 9));
+        dialog->setCarryForward(7);
+        dialog->accept();
+    });
+    m_panel->dropItemsOnTicklerFolder(tickler, kToDos, {milk}, 0, notepad);
+    const QList<LarkGid> children = childrenOf(milk);
+    QCOMPARE(children.size(), 1);
+    QCOMPARE(m_doc->model.item(children.first())->text, QStringLiteral("Tickler - Buy milk"));
+    QCOMPARE(valueIn(*m_doc, children.first(), kToDos), QStringLiteral("2026-03-09"));
+    QCOMPARE(m_doc->model.folderValueDetails(children.first(), kToDos).carry_forward, 7);
+}
+
+void TestPanelCalendar::ticklerAreaWithoutTicklerFolders()
+{
+    for (LarkFolder &f : m_doc->model.folders)
+        f.show_in_tickler = false;
+    const LarkGid passport = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Renew passport"));
+    m_panel->dropItemsOnCalendarTickler(m_calendar, {passport}, kDay);
+    QCOMPARE(valueIn(*m_doc, passport, kToDos), QStringLiteral("2026-03-04"));
+
+    // Not a date folder: nothing happens.
+    const LarkGid visa = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Visa"));
+    m_doc->model.mutableFolder(kToDos)->type = LarkFolder::Text;
+    m_panel->dropItemsOnCalendarTickler(m_calendar, {visa}, kDay);
+    QVERIFY(!m_doc->model.item(visa)->folderValues.contains(kToDos));
+}
+
+namespace {
+
+class NotepadStore : public LarkNotepadHost
+{
+public:
+    QList<LarkNotepad> notepads;
+    int saves = 0;
+    bool refuse = false;
+
+    QList<LarkNotepad> &hostNotepads() override { return notepads; }
+    int hostCurrentNotepadIndex() const override { return -1; }
+    LarkNotepad *hostOpenNotepad(int) override { return nullptr; }
+    bool hostSaveNotepads() override
+    {
+        if (refuse)
+            return false;
+        ++saves;
+        return true;
+    }
+};
+
+} // namespace
+
+void TestPanelCalendar::calendarViewsKeepTheirNotepads()
+{
+    // Without their notepads the views have their own paper.
+    QCOMPARE(m_calendar->appointmentView()->effectiveBackgroundColor(), QColor(170, 255, 255));
+    QCOMPARE(m_calendar->ticklerView()->effectiveBackgroundColor(), QColor(255, 255, 240));
+
+    NotepadStore store;
+    m_panel->setNotepadHost(&store);
+    LarkOutlineView *tickler = m_calendar->ticklerView();
+    // A refused save leaves the list as the file has it.
+    store.refuse = true;
+    emit tickler->columnOrderChanged({});
+    QVERIFY(store.notepads.isEmpty());
+
+    store.refuse = false;
+    emit tickler->columnOrderChanged({});
+    QCOMPARE(store.notepads.size(), 1);
+    QCOMPARE(store.notepads.first().name, QStringLiteral("Tickler"));
+    QVERIFY(!store.notepads.first().visible);
+    QCOMPARE(store.saves, 1);
+
+    // The next reorder goes to the same notepad, found by its trimmed name.
+    store.notepads.first().name = QStringLiteral(" tickler ");
+    emit tickler->columnOrderChanged({});
+    QCOMPARE(store.notepads.size(), 1);
+    QCOMPARE(store.saves, 2);
+    m_panel->setNotepadHost(nullptr);
 }
 
 QTEST_MAIN(TestPanelCalendar)

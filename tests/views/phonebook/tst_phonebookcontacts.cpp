@@ -68,6 +68,8 @@ private slots:
     void keyMatches();
     void nameOrderIsWrittenOnce();
     void refusedNameOrderLeavesTheModel();
+    void phoneNumbers_data();
+    void phoneNumbers();
 };
 
 void TestPhonebookContacts::displayNames_data()
@@ -231,6 +233,47 @@ void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
     QVERIFY(!changed);
     QVERIFY(!error.isEmpty());
     QVERIFY(!doc.model.tliLists.contains(PhoneBook));
+}
+
+void TestPhonebookContacts::phoneNumbers_data()
+{
+    // Values as "folder=text"; the folders are added below.
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("dialled");
+    QTest::addColumn<QString>("work");
+    QTest::newRow("business number names the appointment")
+        << QStringList{QStringLiteral("150=111"), QStringLiteral("151=222")} << "111" << "222";
+    QTest::newRow("only a home number") << QStringList{QStringLiteral("150=111")} << "111" << "111";
+    QTest::newRow("no number") << QStringList{} << "" << "";
+    QTest::newRow("blank business number skipped")
+        << QStringList{QStringLiteral("151=  "), QStringLiteral("150=111")} << "111" << "111";
+    QTest::newRow("fax dialled, not a phone") << QStringList{QStringLiteral("153=333")} << "333" << "";
+    QTest::newRow("mail never dialled") << QStringList{QStringLiteral("152=a@b.example")} << "" << "a@b.example";
+    QTest::newRow("date folder is no number") << QStringList{QStringLiteral("154=2026-01-02")} << "" << "";
+}
+
+void TestPhonebookContacts::phoneNumbers()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, dialled);
+    QFETCH(QString, work);
+    Book book;
+    const std::pair<LarkGid, const char *> folders[] = {
+        {150, "Home Phone"}, {151, "Business Phone"}, {152, "E-Mail Phone"}, {153, "Fax #"}, {154, "Phone Date"}};
+    for (const auto &[gid, name] : folders) {
+        LarkFolder f;
+        f.gid = gid;
+        f.name = QString::fromLatin1(name);
+        f.par = PhoneBook;
+        f.type = gid == 154 ? LarkFolder::Date : LarkFolder::Text;
+        book.model.folders.insert(gid, f);
+    }
+    QList<QPair<LarkGid, QString>> pairs;
+    for (const QString &v : values)
+        pairs.append({LarkGid(v.section(QLatin1Char('='), 0, 0).toULongLong()), v.section(QLatin1Char('='), 1)});
+    const LarkGid contact = book.contact(QStringLiteral("Ann Lee"), pairs);
+    QCOMPARE(contactDialNumber(book.model, contact), dialled);
+    QCOMPARE(contactWorkPhone(book.model, contact), work);
 }
 
 QTEST_MAIN(TestPhonebookContacts)

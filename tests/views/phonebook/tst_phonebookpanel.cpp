@@ -5,9 +5,18 @@
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
+#include "views/phonebook/phonebooksearchoptions.h"
 #include "widgets/kwbuttonsbar.h"
 
+#include "../calendar/modaldriver.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +100,10 @@ private slots:
     void indexTabs();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
+    void searchOptionsDialog();
+    void promptForSearchFields();
+    void searchFieldsMenu();
+    void showAllNamesEndsEveryFilter();
 };
 
 void TestPhonebookPanel::layout()
@@ -252,6 +265,153 @@ void TestPhonebookPanel::clickIntoTheFocusedBoxSelectsAll()
     QVERIFY(!edit->hasSelectedText()); // the click that brought the focus
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
     QCOMPARE(edit->selectedText(), QStringLiteral("smith"));
+}
+
+namespace {
+
+// The program's saved search options, as a main window would keep them.
+struct ProgramStore
+{
+    PhoneSearchOptions options;
+    int saves = 0;
+
+    ProgramStore()
+    {
+        PhonebookPanel::ProgramHooks hooks;
+        hooks.readSearchOptions = [this](const PhonebookPanel &, PhoneSearchOptions *o) {
+            *o = options;
+            return true;
+        };
+        hooks.saveSearchOptions = [this](const PhonebookPanel &, const PhoneSearchOptions &o) {
+            options = o;
+            ++saves;
+        };
+        PhonebookPanel::setProgramHooks(std::move(hooks));
+    }
+    ~ProgramStore() { PhonebookPanel::setProgramHooks({}); }
+};
+
+void answerOptions(bool accept, const char *searchBy, bool notes, bool beginsWith, QString *title = nullptr)
+{
+    whenModal<QDialog>([=](QDialog *dialog) {
+        if (title)
+            *title = dialog->windowTitle();
+        dialog->findChild<QRadioButton *>(QLatin1String(searchBy))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("searchNotes"))->setChecked(notes);
+        dialog->findChild<QRadioButton *>(beginsWith ? QStringLiteral("searchBegins") : QStringLiteral("searchContains"))
+            ->setChecked(true);
+        auto *box = dialog->findChild<QDialogButtonBox *>();
+        box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+}
+
+} // namespace
+
+void TestPhonebookPanel::searchOptionsDialog()
+{
+    auto f = makeFixture({QStringLiteral("Ann"), QStringLiteral("Smith")});
+    QVERIFY(f->doc.setFolderValueText(f->contacts.value(QStringLiteral("Ann")), 117, QStringLiteral("Blacksmith Ltd")));
+    ProgramStore store;
+    search(*f, QStringLiteral("smith"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Smith")});
+
+    // Cancel keeps the options and the search.
+    QString title;
+    answerOptions(false, "searchByCompany", false, false, &title);
+    QTest::mouseClick(f->panel.optionsButton(), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("PhoneBook Search"));
+    QCOMPARE(store.saves, 0);
+    QCOMPARE(f->panel.searchOptions.searchBy, int(PhoneSearchByName));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Smith")});
+
+    // OK keeps them in the program, and the text in the box is searched again.
+    answerOptions(true, "searchByCompany", false, false);
+    QTest::mouseClick(f->panel.optionsButton(), Qt::LeftButton);
+    QCOMPARE(store.saves, 1);
+    QVERIFY(!store.options.searchNotes);
+    QVERIFY(!store.options.beginsWith);
+    QCOMPARE(f->panel.searchOptions.searchBy, int(PhoneSearchByCompany));
+    // A contact's own name always counts; the company now does too.
+    QStringList shown = shownNames(*f);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Ann"), QStringLiteral("Smith")}));
+}
+
+void TestPhonebookPanel::promptForSearchFields()
+{
+    auto f = makeFixture({QStringLiteral("Smith"), QStringLiteral("Jones")});
+    QVERIFY(f->doc.setFolderValueText(f->contacts.value(QStringLiteral("Jones")), 117, QStringLiteral("Smith & Co")));
+    ProgramStore store;
+    store.options.promptSearch = true;
+    int answer = PhoneSearchByName;
+    int asked = 0;
+    f->panel.promptSearchBy = [&](QWidget *anchor) {
+        ++asked;
+        [&] { QCOMPARE(anchor, f->panel.searchCombo()); }();
+        return answer;
+    };
+    search(*f, QStringLiteral("smith"));
+    QCOMPARE(asked, 1);
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Smith")});
+    QCOMPARE(f->panel.indexTabs()->currentButton(), -1);
+
+    // Dismissed: the last search stays as it was.
+    answer = -1;
+    search(*f, QStringLiteral("jones"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Smith")});
+    QCOMPARE(f->panel.searchCombo()->findText(QStringLiteral("jones")), -1);
+    QCOMPARE(f->panel.indexTabs()->currentButton(), -1);
+
+    answer = PhoneSearchByCompany;
+    search(*f, QStringLiteral("smith"));
+    QStringList shown = shownNames(*f);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Jones"), QStringLiteral("Smith")}));
+
+    // Stepping and a search run after the options dialog never ask.
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(asked, 3);
+}
+
+void TestPhonebookPanel::searchFieldsMenu()
+{
+    QWidget anchor;
+    anchor.resize(120, 20);
+    anchor.show();
+    const auto pick = [&anchor](int downs) {
+        QTimer::singleShot(50, [downs] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (downs < 0) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
+            }
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        return promptPhonebookSearchBy(&anchor);
+    };
+    QCOMPARE(pick(2), int(PhoneSearchByCompany));
+    QCOMPARE(pick(3), int(PhoneSearchByAnyField));
+    QCOMPARE(pick(-1), -1);
+}
+
+void TestPhonebookPanel::showAllNamesEndsEveryFilter()
+{
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("alpha"), QStringLiteral("beta")});
+    search(*f, QStringLiteral("alpha"));
+    QVERIFY(!f->panel.isShowingAllNames());
+    f->panel.showAllNames();
+    QVERIFY(f->panel.isShowingAllNames());
+    QCOMPARE(shownNames(*f).size(), 3);
+    QCOMPARE(f->panel.indexTabs()->currentButton(), 0);
+    QVERIFY(f->panel.unQueryButton()->isHidden());
+    QVERIFY(f->panel.view()->matchList().isEmpty());
+    const QList<LarkGid> order{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("beta")),
+                               f->contacts.value(QStringLiteral("zeta"))};
+    QCOMPARE(f->doc.model.tliItems(PhoneBook), order);
 }
 
 QTEST_MAIN(TestPhonebookPanel)

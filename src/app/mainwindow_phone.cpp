@@ -1,0 +1,146 @@
+// The Phone menu's commands that act on a panel's phone book: the search
+// options, showing all names, dialling the current contact and a new name;
+// and the hooks through which every phone book reads and keeps the search
+// options and runs the commands of its buttons.
+
+#include "app/mainwindow.h"
+
+#include "app/dialogphonedial.h"
+#include "commands/commandtable.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/phonebook/phonebookpanel.h"
+#include "views/phonebook/phonebooksearchoptions.h"
+
+namespace {
+
+MainWindow *mainWindowOf(const QWidget &widget)
+{
+    return qobject_cast<MainWindow *>(widget.window());
+}
+
+// The current panel's phone book, once it has been shown.
+PhonebookPanel *currentPhonebook(LarkFileWindow *window)
+{
+    LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
+    return panel ? panel->phonebookPanel() : nullptr;
+}
+
+} // namespace
+
+void MainWindow::registerPhoneCommandRows()
+{
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_SEARCH_OPTS")), [this] { onPhoneSearchOptions(); });
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_SHOW_ALL")), [this] { onShowAllNames(); });
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_DIAL")), [this] { onDialPhone(); });
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_NEW_NAME")), [this] { onNewName(); });
+
+    PhonebookPanel::ProgramHooks hooks;
+    hooks.readSearchOptions = [](const PhonebookPanel &panel, PhoneSearchOptions *options) {
+        const MainWindow *main = mainWindowOf(panel);
+        if (!main)
+            return false;
+        main->readPhoneSearchOptions(options);
+        return true;
+    };
+    hooks.saveSearchOptions = [](const PhonebookPanel &panel, const PhoneSearchOptions &options) {
+        if (MainWindow *main = mainWindowOf(panel))
+            main->keepPhoneSearchOptions(options);
+    };
+    hooks.runCommand = [](const PhonebookPanel &panel, int id) {
+        if (MainWindow *main = mainWindowOf(panel))
+            main->dispatchCommand(id);
+    };
+    PhonebookPanel::setProgramHooks(std::move(hooks));
+}
+
+void MainWindow::readPhoneSearchOptions(PhoneSearchOptions *options) const
+{
+    options->searchFirstName = m_options.phnSearchFirstName;
+    options->searchNotes = m_options.phnSearchNotes;
+    options->promptSearch = m_options.phnPromptSearch;
+    options->beginsWith = m_options.phnSearchBegins;
+}
+
+void MainWindow::keepPhoneSearchOptions(const PhoneSearchOptions &options)
+{
+    m_options.phnSearchFirstName = options.searchFirstName;
+    m_options.phnSearchNotes = options.searchNotes;
+    m_options.phnPromptSearch = options.promptSearch;
+    m_options.phnSearchBegins = options.beginsWith;
+    if (!saveOptions())
+        showStatusMessage(tr("The search options could not be saved."), 5000);
+}
+
+void MainWindow::onPhoneSearchOptions()
+{
+    if (PhonebookPanel *phonebook = currentPhonebook(activeFileWindow())) {
+        phonebook->showPhonebookSearchOptions();
+        return;
+    }
+    // No phone book shown yet: the options are the program's all the same.
+    PhoneSearchOptions options;
+    readPhoneSearchOptions(&options);
+    if (runPhonebookSearchOptions(this, &options))
+        keepPhoneSearchOptions(options);
+}
+
+void MainWindow::onShowAllNames()
+{
+    PhonebookPanel *phonebook = currentPhonebook(activeFileWindow());
+    if (phonebook)
+        phonebook->showAllNames();
+    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_SHOW_ALL"))))
+        action->setChecked(phonebook && phonebook->isShowingAllNames());
+}
+
+bool MainWindow::isShowingAllNames()
+{
+    const PhonebookPanel *phonebook = currentPhonebook(activeFileWindow());
+    return phonebook && phonebook->isShowingAllNames();
+}
+
+void MainWindow::onDialPhone()
+{
+    LarkFileWindow *window = activeFileWindow();
+    if (!window) {
+        showStatusMessage(tr("No file open"), 3000);
+        return;
+    }
+    LarkDocument *document = window->document();
+    if (!document) {
+        showStatusMessage(tr("No document open"), 3000);
+        return;
+    }
+    LarkViewPanel *panel = window->currentViewPanel();
+    LarkGid item = 0;
+    if (PhonebookPanel *phonebook = panel ? panel->phonebookPanel() : nullptr;
+        phonebook && panel->panelMode() == PanelPhonebook)
+        item = phonebook->view()->currentItem();
+    if (item == 0 && panel)
+        if (LarkGridCore *view = panel->currentView())
+            item = view->currentItem();
+    const LarkNode *node = document->model.item(item);
+    DialogPhoneDial dialog(node ? node->text : QString(), node ? contactDialNumber(document->model, item) : QString(),
+                           this);
+    dialog.exec();
+}
+
+void MainWindow::onNewName()
+{
+    LarkFileWindow *window = activeFileWindow();
+    LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
+    if (!panel || !window->document())
+        return;
+    // A new name belongs to the phone book: the panel shows it to take one.
+    if (panel->panelMode() != PanelPhonebook)
+        panel->setPanelMode(PanelPhonebook);
+    PhonebookPanel *phonebook = panel->phonebookPanel();
+    if (!phonebook)
+        return;
+    phonebook->clearSearch();
+    if (const LarkGid contact = phonebook->addContact())
+        panel->openEditorOnItem(contact, phonebook->view());
+}

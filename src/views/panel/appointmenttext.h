@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// An appointment's value in the Appointments folder: the date as
+// "yyyy-MM-dd", a space, and the start and end as "HH:mm-HH:mm".
+QString appointmentValueText(const QDate &date, int startMinute, int endMinute);
+// The 5-minute slot a minute of the day falls in: 00:00 is slot 1, 23:55 slot 288.
+inline int slotOfMinute(int minute)
+{
+    return minute / 60 * 12 + minute % 60 / 5 + 1;
+}
