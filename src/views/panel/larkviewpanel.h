@@ -280,7 +280,10 @@ public:
     // A new empty item after `after`, as the first child of `parent` or before
     // `before` (the first non-zero of parent, before, after; none: at the end),
     // in the view's folder; one undoable edit. 0 when it was refused.
-    LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before);
+    // A non-zero homeFolder files the item there instead; alsoWrite, when
+    // given, writes more for the new item inside the same edit.
+    LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before,
+                             LarkGid homeFolder = 0, const std::function<bool(LarkGid)> &alsoWrite = {});
     // Makes the item current and opens the editor on it one event-loop turn later.
     void queueOpenEditor(LarkGid gid, LarkOutlineView *view);
     // ---- the calendar surface (larkviewpanel_calendar.cpp) --------------------------

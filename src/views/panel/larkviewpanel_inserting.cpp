@@ -8,6 +8,7 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "widgets/dialogmessage.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 namespace {
+
+constexpr LarkGid AppointmentsFolder = 4;
 
 // The last item row above a row that lies in the same folder section and is
 // at the given level, passing over deeper rows; 0 when the section, the
@@ -94,11 +97,12 @@ void LarkViewPanel::refreshAfterStructureEdit(LarkOutlineView *view)
         view->refresh();
 }
 
-LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before)
+LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before,
+                                        LarkGid homeFolder, const std::function<bool(LarkGid)> &alsoWrite)
 {
     if (!m_document || !view)
         return 0;
-    LarkGid viewFolder = view->primaryFolder();
+    LarkGid viewFolder = homeFolder != 0 ? homeFolder : view->primaryFolder();
     if (viewFolder == 0 && view->currentRow() >= 0)
         viewFolder = view->folderOfRow(view->currentRow());
     LarkGid created = 0;
@@ -141,6 +145,8 @@ LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, La
             }
         }
         if (model.item(created)->par != 0 && addLinkedChildren(created) < 0)
+            return false;
+        if (alsoWrite && !alsoWrite(created))
             return false;
         return m_document->db.saveStructure(model);
     });
@@ -227,7 +233,16 @@ void LarkViewPanel::onInsertChildIn(LarkOutlineView *view, LarkGid parent)
 {
     if (!m_document || !view || view->isReadOnly())
         return;
-    queueOpenEditor(insertItemInView(view, 0, parent, 0), view);
+    // In the phone book a new line under a folded contact must show: the
+    // contact unfolds with it. A notepad item stays folded.
+    const auto unfoldContact = [this, view, parent](LarkGid) {
+        LarkNode *contact = m_document->model.mutableItem(parent);
+        if (view->outlineMode() != OutlinePhonebook || !contact || !contact->collapsed)
+            return true;
+        contact->collapsed = false;
+        return m_document->db.updateItemExtFlags(parent, contact->extFlags());
+    };
+    queueOpenEditor(insertItemInView(view, 0, parent, 0, 0, unfoldContact), view);
 }
 
 void LarkViewPanel::onInsertFirstIn(LarkOutlineView *view)
@@ -237,13 +252,36 @@ void LarkViewPanel::onInsertFirstIn(LarkOutlineView *view)
     LarkGid section = view->primaryFolder();
     if (section == 0 && view->currentRow() >= 0)
         section = view->folderOfRow(view->currentRow());
+    const bool calendar = m_panelMode == PanelCalendar && m_calendarView;
+    if (calendar && section == 0)
+        section = AppointmentsFolder;
     LarkGid before = 0;
     for (int row = 0; row < view->rowCount() && before == 0; ++row) {
         const LarkRowId id = view->rowId(row);
         if (!isSentinelRowId(id) && m_document->model.item(id) && (section == 0 || view->folderOfRow(row) == section))
             before = id;
     }
-    queueOpenEditor(insertItemInView(view, 0, 0, before), view);
+    // The calendar's first item is dated on the day it shows, stored as dates are.
+    const QDate day = calendar ? m_calendarView->currentDate() : QDate();
+    const auto dateIt = [this, day](LarkGid gid) {
+        if (!day.isValid())
+            return true;
+        const QString text = day.toString(QStringLiteral("yyyy-MM-dd"));
+        m_document->model.setFolderValue(gid, AppointmentsFolder, text);
+        return m_document->db.saveFolderValueText(gid, AppointmentsFolder, text);
+    };
+    const LarkGid created = insertItemInView(view, 0, 0, before, before == 0 ? section : 0, dateIt);
+    const bool fromBlankForm = view->property("_lkInsertFromBlankPhoneForm").toBool();
+    if (fromBlankForm) {
+        // The form keeps the focus: the record is made and selected, no editor.
+        if (created != 0) {
+            refreshAfterStructureEdit(view);
+            const QSignalBlocker blocker(view);
+            view->setCurrentItem(created);
+        }
+        return;
+    }
+    queueOpenEditor(created, view);
 }
 
 // ---- indent and outdent ----------------------------------------------------------------

@@ -121,16 +121,15 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
         view->refresh();
         view->update();
     }
+    // Counting stops at `count`: a long outline wants no blank rows.
     int items = 0;
-    int lastRow = -1;
-    for (int row = 0; row < view->rowCount(); ++row) {
-        if (isItemRow(model, view->rowId(row))) {
-            ++items;
-            lastRow = row;
-        }
-    }
+    for (int row = 0; row < view->rowCount() && items < count; ++row)
+        items += isItemRow(model, view->rowId(row)) ? 1 : 0;
     if (count - items < 1)
         return;
+    int lastRow = view->rowCount() - 1;
+    while (lastRow >= 0 && !isItemRow(model, view->rowId(lastRow)))
+        --lastRow;
     const LarkGid last = lastRow >= 0 ? LarkGid(view->rowId(lastRow)) : 0;
     LarkGid target = primary;
     if (target == 0 && lastRow >= 0)

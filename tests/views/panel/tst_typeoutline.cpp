@@ -6,6 +6,7 @@
 #include "model/treeintegrity.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
@@ -231,6 +232,44 @@ private slots:
         QTRY_VERIFY(editor()->isEditing());
         QCOMPARE(editor()->editedItem(), second);
         QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+    }
+
+    // The first item typed into the calendar is dated on the day it shows, as
+    // dates are stored; a line typed under a folded contact unfolds it and is
+    // no contact of its own.
+    void calendarAndPhoneBookInserts()
+    {
+        build();
+        m_panel->setViewFolders({});
+        m_panel->setPanelMode(PanelCalendar);
+        const QList<LarkGid> before = m_doc->model.items.keys();
+        emit m_panel->mainView()->requestInsertFirst();
+        QList<LarkGid> made = m_doc->model.items.keys();
+        for (LarkGid g : before)
+            made.removeOne(g);
+        QCOMPARE(made.size(), 1);
+        const QString day = m_panel->calendarView()->currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(m_doc->model.folderValue(made.first(), 4).toString(), day);
+        QVERIFY(m_doc->model.item(made.first())->nex == 0 || m_doc->model.item(made.first())->prv != 0
+                || m_doc->model.firstItemGid == made.first()); // in the outline chain
+        editor()->cancelEdit();
+
+        build();
+        const LarkGid book = m_doc->model.phonebookFolderGid();
+        QVERIFY(book != 0);
+        const LarkGid contact = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Ann"));
+        QVERIFY(m_doc->setFolderValueText(contact, book, QStringLiteral("1")));
+        LarkOutlineView *view = m_panel->mainView();
+        view->setOutlineMode(OutlinePhonebook);
+        m_panel->setViewFolders({book});
+        m_doc->model.mutableItem(contact)->collapsed = true;
+        emit view->requestInsertChild(contact);
+        const LarkNode *line = m_doc->model.item(m_doc->model.item(contact)->nex);
+        QVERIFY(line && line->par == contact);
+        QVERIFY(!m_doc->model.item(contact)->collapsed);
+        QVERIFY(!m_doc->model.item(line->gid)->folderValues.contains(book));
+        QVERIFY(!m_doc->model.folderItems(book).contains(line->gid));
+        editor()->cancelEdit();
     }
 };
 
