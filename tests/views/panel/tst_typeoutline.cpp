@@ -122,6 +122,8 @@ private slots:
                 QTest::keyClick(text(), Qt::Key_Escape);
                 break;
             }
+            if (i == 12 && qEnvironmentVariableIsSet("LARK_SHOT_DIR")) // to look at while typing
+                m_panel->grab().save(qEnvironmentVariable("LARK_SHOT_DIR") + QStringLiteral("/typing.png"));
             const LarkGid typed = editor()->editedItem();
             QTest::keyClick(text(), Qt::Key_Return);
             QVERIFY2(editorOnNewItem(typed), qPrintable(QStringLiteral("after item %1").arg(i)));
