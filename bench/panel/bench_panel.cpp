@@ -15,6 +15,7 @@
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/panel/outlinehelpers.h"
 
 #include <QApplication>
 #include <QImage>
@@ -389,6 +390,36 @@ void BM_IndentAndOutdent(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_IndentAndOutdent)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A notepad tab change tidies the blank rows at the end: the twenty blanks at
+// the end of the outline are deleted and twenty made again, each with the
+// view's rows rebuilt, as the switch does on the 100,000-item document.
+void BM_TrimAndTopUpBlankRows(benchmark::State &state)
+{
+    auto panel = shownNotebook();
+    LarkOutlineView *view = panel->mainView();
+    LarkDocument &doc = document();
+    int itemRows = 0;
+    for (int row = 0; row < view->rowCount(); ++row)
+        itemRows += itemAtOrAfter(view, row) == LarkGid(view->rowId(row)) ? 1 : 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        panel->ensureTrailingEmptyItems(view, itemRows + 20);
+        QList<LarkGid> blanks;
+        for (int row = view->rowCount() - 1; row >= 0 && blanks.size() < 20; --row)
+            if (const LarkNode *node = doc.model.item(view->rowId(row)); node && node->skipLabel && node->text.isEmpty())
+                blanks.append(node->gid);
+        if (blanks.size() != 20 || !deleteBlankItemsKeepingUndo(&doc, blanks)) {
+            state.SkipWithError("no twenty blank rows to trim");
+            break;
+        }
+        view->refresh();
+        ms.push_back(msSince(start));
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_TrimAndTopUpBlankRows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/panel/outlinehelpers.h"
 #include "views/window/dialogfolderpicker.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/notepadgrid.h"
@@ -130,139 +131,6 @@ bool isOpenAsAddedView(const LarkFileWindow *window, const QList<LarkNotepad> &a
         if (addedViewNotepadIndexes(panel).contains(position))
             return true;
     return false;
-}
-
-// An item that holds nothing: no text (white space is text) and no attachment.
-bool isEmptyItem(const LarkModel &model, LarkRowId id)
-{
-    if (isSentinelRowId(id))
-        return false;
-    const LarkNode *node = model.item(id);
-    return node && node->text.isEmpty() && node->attachments.isEmpty();
-}
-
-bool isContentItem(const LarkModel &model, LarkRowId id)
-{
-    return !isSentinelRowId(id) && model.item(id) && !isEmptyItem(model, id);
-}
-
-// The folder a row of the view belongs to: its own, that of the header above,
-// else the view's first folder.
-LarkGid folderOfViewRow(const LarkGridCore *view, int row)
-{
-    const auto *outline = qobject_cast<const LarkOutlineView *>(view);
-    return outline ? outline->folderOfRow(row) : 0;
-}
-
-// The blank items after the last real item of each listed folder's section of
-// the view, then those at the end of each folder's top-level list; no gid twice.
-QList<LarkGid> collectTrailingEmptyItemsOfFolders(const LarkDocument &document, const LarkGridCore *view,
-                                                  const QList<LarkGid> &folders)
-{
-    QList<LarkGid> taken;
-    if (!view || folders.isEmpty())
-        return taken;
-    const LarkModel &model = document.model;
-    QSet<LarkGid> wanted(folders.cbegin(), folders.cend());
-    wanted.remove(0);
-    QSet<LarkGid> seen;
-
-    const int rows = view->rowCount();
-    int start = 0;
-    while (start < rows) {
-        int end = start + 1;
-        while (end < rows && view->rowId(end) != kFolderHeaderRowId)
-            ++end;
-        if (wanted.contains(folderOfViewRow(view, start))) {
-            int lastContent = start - 1;
-            for (int r = start; r < end; ++r)
-                if (isContentItem(model, view->rowId(r)))
-                    lastContent = r;
-            for (int r = lastContent + 1; r < end; ++r) {
-                const LarkRowId id = view->rowId(r);
-                if (isEmptyItem(model, id) && !seen.contains(id)) {
-                    seen.insert(id);
-                    taken.append(id);
-                }
-            }
-        }
-        start = end;
-    }
-
-    for (const LarkGid folder : folders) {
-        if (folder == 0)
-            continue;
-        const QList<LarkGid> &top = model.tliItems(folder);
-        for (qsizetype i = top.size() - 1; i >= 0 && isEmptyItem(model, top.at(i)); --i) {
-            if (!seen.contains(top.at(i))) {
-                seen.insert(top.at(i));
-                taken.append(top.at(i));
-            }
-        }
-    }
-    return taken;
-}
-
-// How many leading folders of the list reach up to the last one showing a real
-// item; 0 when none does.
-int countFoldersUpToLastContent(const LarkDocument &document, const LarkGridCore *view, const QList<LarkGid> &folders)
-{
-    if (folders.isEmpty())
-        return 0;
-    const LarkModel &model = document.model;
-    int last = -1;
-    if (view) {
-        int current = 0;
-        for (int r = 0; r < view->rowCount(); ++r) {
-            const LarkRowId id = view->rowId(r);
-            if (id == kFolderHeaderRowId) {
-                const qsizetype at = folders.indexOf(folderOfViewRow(view, r));
-                if (at >= 0)
-                    current = int(at);
-            } else if (isContentItem(model, id)) {
-                last = current;
-            }
-        }
-    } else {
-        for (int i = 0; i < folders.size(); ++i)
-            for (const LarkGid gid : model.tliItems(folders.at(i)))
-                if (isContentItem(model, gid))
-                    last = i;
-    }
-    return last < 0 ? 0 : std::min(int(folders.size()), last + 1);
-}
-
-// Deletes blank items in one transaction without taking an undo snapshot: they
-// hold nothing to restore, and the user keeps the undo of the last real edit.
-// A refused write leaves the file and the model as they were.
-bool deleteBlankItems(LarkDocument &document, const QList<LarkGid> &gids)
-{
-    LarkModel work = document.model;
-    QList<LarkGid> gone;
-    for (const LarkGid gid : gids) {
-        if (!work.item(gid))
-            continue;
-        QList<LarkGid> block;
-        if (!work.cutSubtree(gid, &block))
-            return false;
-        for (const LarkGid member : std::as_const(block)) {
-            work.removeItemLinks(member);
-            work.removeItem(member);
-        }
-        gone += block;
-    }
-    if (gone.isEmpty())
-        return false;
-    const bool written = document.db.transaction([&] {
-        for (const LarkGid gid : std::as_const(gone))
-            if (!document.db.deleteItemRows(gid))
-                return false;
-        return document.db.saveStructure(work);
-    });
-    if (!written)
-        return false;
-    document.model = std::move(work);
-    return true;
 }
 
 } // namespace
@@ -641,7 +509,8 @@ void MainWindow::addFolderToView(LarkGid folder, int position)
     int index = 0;
     if (position < 0) {
         const QList<LarkGid> folders(notepad->folderGids.cbegin(), notepad->folderGids.cend());
-        index = countFoldersUpToLastContent(*document, panel ? panel->currentView() : nullptr, folders);
+        index = countFoldersUpToLastContent(document, panel ? qobject_cast<LarkOutlineView *>(panel->currentView()) : nullptr,
+                                            folders);
     } else {
         index = std::clamp(position, 0, count);
     }
@@ -700,7 +569,7 @@ void MainWindow::trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool en
     if (!panel)
         return;
     const QList<LarkGid> folders(notepad->folderGids.cbegin(), notepad->folderGids.cend());
-    LarkGridCore *view = panel->currentView();
+    auto *view = qobject_cast<LarkOutlineView *>(panel->currentView());
     if (!view)
         return;
     // A notepad switch has just built the rows of these folders: rebuilding
@@ -709,12 +578,12 @@ void MainWindow::trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool en
         panel->setViewFolders(folders);
         view->refresh();
     }
-    const QList<LarkGid> blanks = collectTrailingEmptyItemsOfFolders(*document, view, folders);
-    if (!blanks.isEmpty() && deleteBlankItems(*document, blanks)) {
+    const QList<LarkGid> blanks = collectTrailingEmptyItemsOfFolders(document, view, folders);
+    if (!blanks.isEmpty() && deleteBlankItemsKeepingUndo(document, blanks)) {
         view->refresh();
         view->update();
     }
-    // The blank items at the end of the last folder are the panel's to top up;
-    // until it keeps them there is nothing to restore.
-    Q_UNUSED(ensureTrailingItems)
+    // The outline keeps its blank rows to type into at the end of the last folder.
+    if (ensureTrailingItems)
+        panel->ensureTrailingEmptyItems(view, 20);
 }

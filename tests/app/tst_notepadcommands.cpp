@@ -247,7 +247,11 @@ QList<LarkGid> TestNotepadCommands::addItems(LarkDocument &document, LarkGid fol
     QList<LarkGid> gids;
     for (const QString &text : texts) {
         const LarkGid gid = document.insertItem(0, LarkDocument::InsertPlace::After, text);
-        if (gid == 0 || !document.assignItemsToFolder(folder, {gid}, false))
+        // An item without text is blank only while no value fills it either, so
+        // it is filed with an empty value rather than the folder's default.
+        const bool filed = text.isEmpty() ? document.addTopLevelItemToFolder(gid, folder)
+                                          : document.assignItemsToFolder(folder, {gid}, false);
+        if (gid == 0 || !filed)
             return {};
         gids.append(gid);
     }

@@ -164,6 +164,9 @@ public:
     int headerRowOfViewFolder(int index) const;
     bool hasHoistedAncestor(LarkGid gid) const;
     bool isSectionCollapsed(LarkGid folder) const;
+    // How many blank rows the view wants below its last section (0 or less: none).
+    int wantedTrailingEmptyItems() const { return trailingEmptyItemCount(); }
+    bool hidesBlankItems() const { return m_hideBlankItems; }
 
     // ---- updating rows after an edit ----------------------------------------------------
     // Brings the rows up to date after an edit that touched the given items

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/itemcontent.h"
 #include "model/larkgid.h"
 #include "storage/outlinelevelstyle.h"
 #include "views/grid/outlinelabellevel.h"
@@ -320,7 +321,10 @@ public:
     // A new empty item after `after`, as the first child of `parent` or before
     // `before` (the first non-zero of parent, before, after; none: at the end),
     // in the view's folder; one undoable edit. 0 when it was refused.
-    LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before);
+    // A non-zero homeFolder files the item there instead; alsoWrite, when
+    // given, writes more for the new item inside the same edit.
+    LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before,
+                             LarkGid homeFolder = 0, const std::function<bool(LarkGid)> &alsoWrite = {});
     // Makes the item current and opens the editor on it one event-loop turn later.
     void queueOpenEditor(LarkGid gid, LarkOutlineView *view);
     // ---- the calendar surface (larkviewpanel_calendar.cpp) --------------------------
@@ -381,6 +385,58 @@ public:
     void onFolderAssignmentToggled(LarkGid folder);
     void onItemsDroppedOnFolder(LarkGid folder, const QList<LarkGid> &items);
     void onFoldersDroppedOnView(const QList<LarkGid> &folders, int row);
+    // ---- trailing blank items (larkviewpanel_trailing.cpp) --------------------------
+    // What a view shows of one folder's section: its item rows, how many of them
+    // hold something, the last of them (else the item above the section) and
+    // the item row above the section.
+    struct SectionCensus
+    {
+        int itemCount = 0;
+        int contentCount = 0;
+        LarkGid lastItem = 0;
+        LarkGid itemBefore = 0;
+    };
+    SectionCensus sectionCensus(const LarkOutlineView *view, LarkGid folder) const;
+    // Keeps `count` rows of blank items to type into at the end of a notepad
+    // view's last section: tops them up, prunes the surplus and, in a view of the
+    // whole outline, moves stray blank items back to the top level. Nothing while
+    // a filter or hoist narrows the view.
+    void ensureTrailingEmptyItems(LarkOutlineView *view, int count);
+    // Pads the current view's section of the folder with blank items up to
+    // `count` rows (onlyWhenEmpty: only while nothing in it has content) or
+    // prunes the surplus; true when it changed the section.
+    bool fillFolderSection(LarkGid folder, int count, bool onlyWhenEmpty);
+    // Makes up to `count` blank items after the top-level ancestor of afterItem
+    // (none: at the end of the outline), each in the folder and, with
+    // inFolderOrder, after folderAnchor in its top-level list. One transaction
+    // that leaves the undo state alone; 0, with file and model as they were,
+    // when a write failed.
+    int createBlankItems(LarkOutlineView *view, LarkGid folder, LarkGid afterItem, LarkGid folderAnchor, int count,
+                         bool inFolderOrder, LarkGid *lastCreated = nullptr, int keepAtMost = -1);
+    // The top-level item above an item (the gid itself at the top or when missing).
+    LarkGid topmostAncestor(LarkGid gid) const;
+    // ---- linked counterparts (larkviewpanel_linked.cpp) ------------------------------
+    // The items that name the source as their linked item, in table order.
+    QList<LarkGid> itemsLinkedTo(LarkGid source) const;
+    // The item, the one it is linked to and that one's counterparts, then the
+    // item's own counterparts; each once.
+    QList<LarkGid> linkedGroup(LarkGid gid) const;
+    // What a counterpart shows of its source: the source's rich text between the
+    // counterpart's own "Appt - " or "Tickler - " and the name of its date folder.
+    ItemContent counterpartContent(LarkGid source, LarkGid counterpart) const;
+    // Gives every counterpart of the edited source its new content, each in one
+    // transaction; at the first refused write the user is told and the rest keep
+    // their text (false).
+    bool syncLinkedCounterpartText(LarkGid source);
+    // The panel's views, each once: main, phone book, added notepads, calendars.
+    QList<LarkGridCore *> allViews() const;
+    // Makes the first member of the item's linked group current in each other
+    // visible view that shows one, without opening an editor there.
+    void selectLinkGroupInOtherViews(LarkGridCore *source, LarkGid gid);
+    // Inside the insert's transaction: a child under each counterpart of the new
+    // child's parent, linked to it, with its text, runs and images. The number
+    // made, -1 when a write failed.
+    int addLinkedChildren(LarkGid child);
     // ---- drops onto the calendar (larkviewpanel_calendardrops.cpp) ----------------
     // Items dropped on a day or a time slot: a notepad's items and a contact
     // get a dated child ("Appt. - "), appointments and tickler entries move
@@ -570,4 +626,9 @@ private:
                         const std::function<void(LarkGid folder, bool assigned)> &chosen);
     bool setItemMembership(LarkGid item, LarkGid folder, const QVariant &value);
     std::shared_ptr<FolderValueIndex> m_folderValueIndex;
+    // ---- trailing blank items --------------------------------------------------------------
+    bool pruneTrailingBlankItems(LarkOutlineView *view, LarkGid folder, int count, const SectionCensus &census);
+    bool moveStrayBlankItems(LarkOutlineView *view);
+    bool trailingPassApplies(const LarkOutlineView *view) const;
+    bool m_trailingEmptiesBusy = false;
 };

@@ -11,10 +11,13 @@
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
+#include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/window/larkfoldertree.h"
 #include "widgets/dialogmessage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScopeGuard>
@@ -31,6 +34,14 @@ const char *const kAutoOpenWired = "_lkAutoOpenSelectionWired";
 const char *const kSuppressNextAutoOpen = "_lkSuppressNextSelectionAutoOpen";
 const char *const kSelectionFromClick = "_lkSelectionFromGridClick";
 const char *const kSuppressCommitReopen = "_lkSuppressCommitAutoReopen";
+
+bool focusIsInForm()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<LarkFormView *>(w))
+            return true;
+    return false;
+}
 
 bool takeFlag(QObject *view, const char *name)
 {
@@ -158,9 +169,15 @@ void LarkViewPanel::onSelectionInView(LarkOutlineView *view, bool updatesStatusH
     m_lastFocusedView = view;
     if (updatesStatusHint)
         updateStatusHint();
+    showItemFolderAssignments(gid);
+    selectLinkGroupInOtherViews(view, gid);
     // Both one-shot marks are used up by this selection, whatever happens next.
     const bool suppress = takeFlag(view, kSuppressNextAutoOpen);
-    takeFlag(view, kSelectionFromClick);
+    const bool fromClick = takeFlag(view, kSelectionFromClick);
+    // Someone typing into a contact form keeps the focus there when a search or
+    // the form itself moves the phone book's selection; a click still opens.
+    if (view->outlineMode() == OutlinePhonebook && !fromClick && focusIsInForm())
+        return;
     if (suppress || m_selectionGuard || gid == 0 || !m_document || !m_document->model.item(gid))
         return;
     if (view->selectedGids().size() > 1)
@@ -477,6 +494,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
         return false;
     }
     m_commitSaved = true;
+    syncLinkedCounterpartText(itemGid);
     LarkGridCore *shown = view ? static_cast<LarkGridCore *>(view) : focusedView();
     if (auto *outline = qobject_cast<LarkOutlineView *>(shown); outline && !text.isEmpty())
         outline->setItemFullText(itemGid, true);
@@ -497,8 +515,12 @@ void LarkViewPanel::finishCommit(LarkGid itemGid, bool folderValue)
         view->invalidateItemRow(itemGid);
     }
     view->update();
-    if (m_commitSaved)
+    if (m_commitSaved) {
+        // Folder rules may have filed the item elsewhere.
+        if (view->currentItem() == itemGid)
+            showItemFolderAssignments(itemGid);
         emit m_document->dataChanged();
+    }
 
     const bool selfCommit = m_cellEditor->isCommittingFromKey();
     if (folderValue || selfCommit || m_reopenPending || !view->keepEditing() || view->currentItem() == 0

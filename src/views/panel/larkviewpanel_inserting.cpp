@@ -8,6 +8,7 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "widgets/dialogmessage.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 namespace {
+
+constexpr LarkGid AppointmentsFolder = 4;
 
 // The last item row above a row that lies in the same folder section and is
 // at the given level, passing over deeper rows; 0 when the section, the
@@ -94,11 +97,12 @@ void LarkViewPanel::refreshAfterStructureEdit(LarkOutlineView *view)
         view->refresh();
 }
 
-LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before)
+LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before,
+                                        LarkGid homeFolder, const std::function<bool(LarkGid)> &alsoWrite)
 {
     if (!m_document || !view)
         return 0;
-    LarkGid viewFolder = view->primaryFolder();
+    LarkGid viewFolder = homeFolder != 0 ? homeFolder : view->primaryFolder();
     if (viewFolder == 0 && view->currentRow() >= 0)
         viewFolder = view->folderOfRow(view->currentRow());
     LarkGid created = 0;
@@ -119,14 +123,20 @@ LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, La
         if (!m_document->db.insertItem(node->gid, node->nex, node->prv, node->par, node->sis, node->lvl, QString(""),
                                        0, node->format_flags, node->home_folder))
             return false;
-        if (const LarkFolder *folder = viewFolder ? model.folder(viewFolder) : nullptr) {
+        // A line under a contact is part of it, not a contact of its own.
+        const bool contactLine = node->par != 0 && view->outlineMode() == OutlinePhonebook
+                                 && viewFolder == model.phonebookFolderGid();
+        const LarkFolder *folder = viewFolder && !contactLine ? model.folder(viewFolder) : nullptr;
+        if (folder) {
             // The new item joins the section it was typed into.
             const bool check = folder->effectiveType() == LarkFolder::Check;
             model.setFolderValue(created, viewFolder, check ? QVariant(true) : QVariant(QString()));
             if (!m_document->db.saveFolderValueText(created, viewFolder,
                                                     check ? QStringLiteral("1") : QString("")))
                 return false;
-            if (node->par == 0) {
+            // A folder without its own order of top-level items shows its
+            // members in outline order; starting one here would hide the rest.
+            if (node->par == 0 && !model.tliItems(viewFolder).isEmpty()) {
                 const LarkGid reference = after ? model.topLevelAncestor(after) : 0;
                 if (reference != 0 && model.tliItems(viewFolder).contains(reference))
                     model.insertTliItemAfter(viewFolder, reference, created);
@@ -134,6 +144,10 @@ LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, La
                     model.appendTliItem(viewFolder, created);
             }
         }
+        if (model.item(created)->par != 0 && addLinkedChildren(created) < 0)
+            return false;
+        if (alsoWrite && !alsoWrite(created))
+            return false;
         return m_document->db.saveStructure(model);
     });
     if (!ok) {
@@ -175,14 +189,60 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
 {
     if (!m_document || !view || view->isReadOnly())
         return;
-    queueOpenEditor(insertItemInView(view, after, 0, 0), view);
+    // Where the new item lands decides the blank rows below it: after the
+    // last item of a section the section grows, and it still wants its spare
+    // rows after the new one.
+    LarkGid section = 0;
+    int itemRows = 0;
+    bool afterLastRow = false;
+    const int row = after != 0 ? view->rowOf(after) : -1;
+    if (row >= 0 && view->wantedTrailingEmptyItems() > 0) {
+        section = view->folderOfRow(row);
+        const bool bySection = section != 0 && (!view->viewFolders().isEmpty() || view->primaryFolder() != 0);
+        int lastItemRow = -1;
+        for (int r = 0; r < view->rowCount(); ++r) {
+            const LarkRowId id = view->rowId(r);
+            if (isSentinelRowId(id) || !m_document->model.item(id))
+                continue;
+            if (bySection && view->folderOfRow(r) != section)
+                continue;
+            ++itemRows;
+            lastItemRow = r;
+        }
+        afterLastRow = lastItemRow == row;
+    }
+    const QList<LarkGid> &folders = view->viewFolders();
+    // Blank rows belong below the last section only; a section above it grows
+    // into the rows it has.
+    const bool innerSection = section != 0 && folders.size() >= 2 && section != folders.last();
+
+    // The refresh of the insert leaves the blank rows to the pass below.
+    setProperty("_lkSuppressNextRefreshTrailingEmpties", true);
+    const LarkGid created = insertItemInView(view, after, 0, 0);
+    queueOpenEditor(created, view);
+    setProperty("_lkSuppressNextRefreshTrailingEmpties", false);
+    if (created == 0 || innerSection)
+        return;
+    int wanted = 20;
+    if (afterLastRow)
+        wanted = section != 0 ? sectionCensus(view, section).itemCount + 20 : itemRows + 21;
+    ensureTrailingEmptyItems(view, wanted);
 }
 
 void LarkViewPanel::onInsertChildIn(LarkOutlineView *view, LarkGid parent)
 {
     if (!m_document || !view || view->isReadOnly())
         return;
-    queueOpenEditor(insertItemInView(view, 0, parent, 0), view);
+    // In the phone book a new line under a folded contact must show: the
+    // contact unfolds with it. A notepad item stays folded.
+    const auto unfoldContact = [this, view, parent](LarkGid) {
+        LarkNode *contact = m_document->model.mutableItem(parent);
+        if (view->outlineMode() != OutlinePhonebook || !contact || !contact->collapsed)
+            return true;
+        contact->collapsed = false;
+        return m_document->db.updateItemExtFlags(parent, contact->extFlags());
+    };
+    queueOpenEditor(insertItemInView(view, 0, parent, 0, 0, unfoldContact), view);
 }
 
 void LarkViewPanel::onInsertFirstIn(LarkOutlineView *view)
@@ -192,13 +252,36 @@ void LarkViewPanel::onInsertFirstIn(LarkOutlineView *view)
     LarkGid section = view->primaryFolder();
     if (section == 0 && view->currentRow() >= 0)
         section = view->folderOfRow(view->currentRow());
+    const bool calendar = m_panelMode == PanelCalendar && m_calendarView;
+    if (calendar && section == 0)
+        section = AppointmentsFolder;
     LarkGid before = 0;
     for (int row = 0; row < view->rowCount() && before == 0; ++row) {
         const LarkRowId id = view->rowId(row);
         if (!isSentinelRowId(id) && m_document->model.item(id) && (section == 0 || view->folderOfRow(row) == section))
             before = id;
     }
-    queueOpenEditor(insertItemInView(view, 0, 0, before), view);
+    // The calendar's first item is dated on the day it shows, stored as dates are.
+    const QDate day = calendar ? m_calendarView->currentDate() : QDate();
+    const auto dateIt = [this, day](LarkGid gid) {
+        if (!day.isValid())
+            return true;
+        const QString text = day.toString(QStringLiteral("yyyy-MM-dd"));
+        m_document->model.setFolderValue(gid, AppointmentsFolder, text);
+        return m_document->db.saveFolderValueText(gid, AppointmentsFolder, text);
+    };
+    const LarkGid created = insertItemInView(view, 0, 0, before, before == 0 ? section : 0, dateIt);
+    const bool fromBlankForm = view->property("_lkInsertFromBlankPhoneForm").toBool();
+    if (fromBlankForm) {
+        // The form keeps the focus: the record is made and selected, no editor.
+        if (created != 0) {
+            refreshAfterStructureEdit(view);
+            const QSignalBlocker blocker(view);
+            view->setCurrentItem(created);
+        }
+        return;
+    }
+    queueOpenEditor(created, view);
 }
 
 // ---- indent and outdent ----------------------------------------------------------------

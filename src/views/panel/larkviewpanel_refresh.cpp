@@ -94,6 +94,15 @@ void LarkViewPanel::refreshAll()
             m_rightNotepadViews.at(k)->update();
         }
     }
+    // A notepad keeps blank rows below its last section to type into, unless
+    // the change that asked for this refresh placed them itself.
+    if (m_panelMode == PanelNotepad) {
+        const bool suppressed = property("_lkSuppressNextRefreshTrailingEmpties").toBool();
+        if (suppressed)
+            setProperty("_lkSuppressNextRefreshTrailingEmpties", false);
+        else
+            ensureTrailingEmptyItems(m_mainView, 20);
+    }
 }
 
 bool LarkViewPanel::takeRefreshPending()

@@ -166,6 +166,38 @@ bool deleteItemsWithValues(LarkDocument *document, const QList<LarkGid> &gids)
     return document && !gids.isEmpty() && document->deleteItems(gids);
 }
 
+bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &gids)
+{
+    if (!document || gids.isEmpty())
+        return false;
+    LarkModel work = document->model;
+    QList<LarkGid> gone;
+    for (const LarkGid gid : gids) {
+        if (!work.item(gid))
+            continue;
+        QList<LarkGid> block;
+        if (!work.cutSubtree(gid, &block))
+            return false;
+        for (const LarkGid member : std::as_const(block)) {
+            work.removeItemLinks(member);
+            work.removeItem(member);
+        }
+        gone += block;
+    }
+    if (gone.isEmpty())
+        return false;
+    const bool written = document->db.transaction([&] {
+        for (const LarkGid gid : std::as_const(gone))
+            if (!document->db.deleteItemRows(gid))
+                return false;
+        return document->db.saveStructure(work);
+    });
+    if (!written)
+        return false;
+    document->model = std::move(work);
+    return true;
+}
+
 bool adjoinsOtherFolderSection(const LarkOutlineView *view, LarkGid item, bool up)
 {
     if (!view)

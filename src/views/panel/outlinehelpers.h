@@ -31,6 +31,11 @@ int countFoldersUpToLastContent(LarkDocument *document, LarkOutlineView *view, c
 // false, with the file and the model as they were, for a null document, an empty
 // list, a locked item or a failed write. Emits no change signal.
 bool deleteItemsWithValues(LarkDocument *document, const QList<LarkGid> &gids);
+// Deletes blank items the way deleteItemsWithValues does, in one transaction, but
+// keeps the undo state: they hold nothing to restore, and tidying them must not
+// cost the user the undo of their last edit. False, with file and model as they
+// were, when nothing was deleted or a write failed. Emits no change signal.
+bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &gids);
 // The item's row is the first (up) or the last (down) item row before the header of
 // another folder.
 bool adjoinsOtherFolderSection(const LarkOutlineView *view, LarkGid item, bool up);

@@ -269,20 +269,21 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         panel.setViewFolders({CheckFolder});
-        const int rows = panel.mainView()->rowCount();
+        // Rows are asked for by item: a refresh also tops up the blank rows below.
+        const auto shown = [&panel](LarkGid gid) { return panel.mainView()->rowOf(gid) >= 0; };
 
         const LarkGid delta = gidOf(QStringLiteral("Delta"));
         const LarkGid epsilon = doc.insertItem(delta, LarkDocument::InsertPlace::After, QStringLiteral("Epsilon"));
         QVERIFY(doc.setCheckMark(epsilon, CheckFolder, true));
-        QCOMPARE(panel.mainView()->rowCount(), rows); // nothing before the event loop turns
-        QTRY_COMPARE(panel.mainView()->rowCount(), rows + 1);
+        QVERIFY(!shown(epsilon)); // nothing before the event loop turns
+        QTRY_VERIFY(shown(epsilon));
         QVERIFY(!panel.takeRefreshPending());
 
         panel.hide();
         const LarkGid zeta = doc.insertItem(epsilon, LarkDocument::InsertPlace::After, QStringLiteral("Zeta"));
         QVERIFY(doc.setCheckMark(zeta, CheckFolder, true));
         QCoreApplication::processEvents();
-        QCOMPARE(panel.mainView()->rowCount(), rows + 1);
+        QVERIFY(!shown(zeta));
         QVERIFY(panel.takeRefreshPending());
         QVERIFY(!panel.takeRefreshPending()); // one shot
 
@@ -290,7 +291,7 @@ private slots:
         const LarkGid eta = doc.insertItem(zeta, LarkDocument::InsertPlace::After, QStringLiteral("Eta"));
         QVERIFY(doc.setCheckMark(eta, CheckFolder, true));
         panel.show();
-        QTRY_COMPARE(panel.mainView()->rowCount(), rows + 3);
+        QTRY_VERIFY(shown(zeta) && shown(eta));
     }
 
     // Edits reach the rows and their numbering whether the panel repaints the

@@ -6,6 +6,7 @@
 #include "model/treeintegrity.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
@@ -121,17 +122,22 @@ private slots:
                 QTest::keyClick(text(), Qt::Key_Escape);
                 break;
             }
+            if (i == 12 && qEnvironmentVariableIsSet("LARK_SHOT_DIR")) // to look at while typing
+                m_panel->grab().save(qEnvironmentVariable("LARK_SHOT_DIR") + QStringLiteral("/typing.png"));
             const LarkGid typed = editor()->editedItem();
             QTest::keyClick(text(), Qt::Key_Return);
             QVERIFY2(editorOnNewItem(typed), qPrintable(QStringLiteral("after item %1").arg(i)));
             QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
-            for (int l = levels.at(i); l < levels.at(i + 1); ++l) {
+            // Enter inserts after the last item, and moves into the blank row
+            // below elsewhere; either way the next item starts at some level.
+            const int startLevel = m_doc->model.item(editor()->editedItem())->lvl;
+            for (int l = startLevel; l < levels.at(i + 1); ++l) {
                 const LarkGid gid = editor()->editedItem();
                 QTest::keyClick(text(), Qt::Key_Tab);
                 QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == gid);
                 QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
             }
-            for (int l = levels.at(i); l > levels.at(i + 1); --l) {
+            for (int l = startLevel; l > levels.at(i + 1); --l) {
                 const LarkGid gid = editor()->editedItem();
                 QTest::keyClick(text(), Qt::Key_Backtab, Qt::ShiftModifier);
                 QTRY_VERIFY2(editor()->isEditing() && editor()->editedItem() == gid,
@@ -213,14 +219,59 @@ private slots:
 
         // Two inserts in one turn: the editor opens once, on the second.
         editor()->cancelEdit();
-        const qsizetype itemsBefore = m_doc->model.items.size();
+        // Blank rows the panel keeps below carry the blank flag; the typed items do not.
+        const auto typedItems = [this] {
+            qsizetype n = 0;
+            for (auto it = m_doc->model.items.cbegin(); it != m_doc->model.items.cend(); ++it)
+                n += it.value().skipLabel ? 0 : 1;
+            return n;
+        };
+        const qsizetype itemsBefore = typedItems();
         emit view->requestInsertSibling(c);
         emit view->requestInsertSibling(c);
-        QCOMPARE(m_doc->model.items.size(), itemsBefore + 2);
+        QCOMPARE(typedItems(), itemsBefore + 2);
         const LarkGid second = m_doc->model.item(c)->nex;
         QTRY_VERIFY(editor()->isEditing());
         QCOMPARE(editor()->editedItem(), second);
         QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+    }
+
+    // The first item typed into the calendar is dated on the day it shows, as
+    // dates are stored; a line typed under a folded contact unfolds it and is
+    // no contact of its own.
+    void calendarAndPhoneBookInserts()
+    {
+        build();
+        m_panel->setViewFolders({});
+        m_panel->setPanelMode(PanelCalendar);
+        const QList<LarkGid> before = m_doc->model.items.keys();
+        emit m_panel->mainView()->requestInsertFirst();
+        QList<LarkGid> made = m_doc->model.items.keys();
+        for (LarkGid g : before)
+            made.removeOne(g);
+        QCOMPARE(made.size(), 1);
+        const QString day = m_panel->calendarView()->currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(m_doc->model.folderValue(made.first(), 4).toString(), day);
+        QVERIFY(m_doc->model.item(made.first())->nex == 0 || m_doc->model.item(made.first())->prv != 0
+                || m_doc->model.firstItemGid == made.first()); // in the outline chain
+        editor()->cancelEdit();
+
+        build();
+        const LarkGid book = m_doc->model.phonebookFolderGid();
+        QVERIFY(book != 0);
+        const LarkGid contact = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Ann"));
+        QVERIFY(m_doc->setFolderValueText(contact, book, QStringLiteral("1")));
+        LarkOutlineView *view = m_panel->mainView();
+        view->setOutlineMode(OutlinePhonebook);
+        m_panel->setViewFolders({book});
+        m_doc->model.mutableItem(contact)->collapsed = true;
+        emit view->requestInsertChild(contact);
+        const LarkNode *line = m_doc->model.item(m_doc->model.item(contact)->nex);
+        QVERIFY(line && line->par == contact);
+        QVERIFY(!m_doc->model.item(contact)->collapsed);
+        QVERIFY(!m_doc->model.item(line->gid)->folderValues.contains(book));
+        QVERIFY(!m_doc->model.folderItems(book).contains(line->gid));
+        editor()->cancelEdit();
     }
 };
 

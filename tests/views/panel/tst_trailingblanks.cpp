@@ -1,0 +1,221 @@
+// The blank rows a notepad keeps below its last section: topped up to twenty
+// rows, pruned back to twenty spare ones, never made while a filter narrows the
+// view, never in the calendar's folder, and never at the cost of the undo of
+// the user's last edit.
+
+#include "model/blankitem.h"
+#include "storage/folderpersistence.h"
+#include "storage/larkdocument.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/grid/larkrowid.h"
+#include "views/panel/larkviewpanel.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+constexpr LarkGid AppointmentsFolder = 4;
+
+qint64 countIn(LarkDocument &doc, const char *sql)
+{
+    qint64 n = -1;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(doc.db.connection(), sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+} // namespace
+
+class TestTrailingBlanks : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_fileNumber = 0;
+    std::unique_ptr<LarkViewPanel> m_panel;
+    std::unique_ptr<LarkDocument> m_doc;
+    LarkGid m_folder = 0;
+    LarkGid m_last = 0;
+
+    // A new document with a text folder "Ideas", shown alone in a panel.
+    void build()
+    {
+        m_panel.reset();
+        m_doc = std::make_unique<LarkDocument>();
+        const QString path = m_dir.filePath(QStringLiteral("blanks%1.lkb").arg(++m_fileNumber));
+        QVERIFY(m_doc->createNew(path, QStringLiteral("en")));
+        m_folder = m_doc->model.createFolder(QStringLiteral("Ideas"), LarkFolder::Text);
+        QVERIFY(persistNewFolder(m_doc.get(), m_folder));
+        m_last = 0;
+        m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
+        m_panel->resize(600, 500);
+    }
+    LarkGid add(const QString &text)
+    {
+        const LarkGid gid = m_doc->insertItem(m_last, LarkDocument::InsertPlace::After, text);
+        if (!gid || !m_doc->addTopLevelItemToFolder(gid, m_folder))
+            qFatal("cannot add an item");
+        m_last = gid;
+        return gid;
+    }
+    // The blank item rows after the last item with something in it.
+    int trailingBlankRows() const
+    {
+        const LarkOutlineView *view = m_panel->mainView();
+        int blanks = 0;
+        for (int row = 0; row < view->rowCount(); ++row) {
+            const LarkRowId id = view->rowId(row);
+            if (isSentinelRowId(id) || !m_doc->model.item(id))
+                continue;
+            blanks = isBlankItem(m_doc->model, LarkGid(id)) ? blanks + 1 : 0;
+        }
+        return blanks;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void topUpAndPrune_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("blanks");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("five items are padded to twenty rows") << 5 << 0 << 15;
+        QTest::newRow("thirty spare rows are pruned to twenty") << 25 << 30 << 20;
+        QTest::newRow("a long section keeps its three") << 25 << 3 << 3;
+        QTest::newRow("an empty section gets twenty") << 0 << 0 << 20;
+    }
+    void topUpAndPrune()
+    {
+        QFETCH(int, items);
+        QFETCH(int, blanks);
+        QFETCH(int, expected);
+        build();
+        for (int i = 0; i < items; ++i)
+            add(QStringLiteral("item %1").arg(i));
+        for (int i = 0; i < blanks; ++i)
+            add(QString());
+        // The last real edit stays undoable whatever the pass does.
+        const LarkGid edited = m_doc->model.firstItemGid;
+        const QString oldText = m_doc->model.item(edited)->text;
+        QVERIFY(m_doc->setItemText(edited, QStringLiteral("edited")));
+        const qint64 flaggedBefore = countIn(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1");
+
+        m_panel->setViewFolders({m_folder});
+        m_panel->refreshAll();
+        QCOMPARE(trailingBlankRows(), expected);
+        const qint64 made = qMax(0, expected - blanks);
+        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1"), flaggedBefore + made);
+        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
+
+        // A second refresh finds nothing to do.
+        const qsizetype count = m_doc->model.items.size();
+        m_panel->refreshAll();
+        QCOMPARE(m_doc->model.items.size(), count);
+
+        QVERIFY(m_doc->undoAvailable);
+        QVERIFY(m_doc->performUndo());
+        QCOMPARE(m_doc->model.item(edited)->text, oldText);
+    }
+
+    // The pass counts what is in the section, not what a filter lets through.
+    void narrowedViewsGetNone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("quick filter") << QStringLiteral("quick");
+        QTest::newRow("filter") << QStringLiteral("filter");
+        QTest::newRow("appointments") << QStringLiteral("appointments");
+    }
+    void narrowedViewsGetNone()
+    {
+        QFETCH(QString, how);
+        build();
+        for (int i = 0; i < 3; ++i)
+            add(QStringLiteral("item %1").arg(i));
+        LarkOutlineView *view = m_panel->mainView();
+        if (how == QLatin1String("appointments")) {
+            m_panel->setViewFolders({AppointmentsFolder});
+        } else {
+            m_panel->setViewFolders({m_folder});
+            if (how == QLatin1String("quick"))
+                view->setQuickFilterText(QStringLiteral("item 1"));
+            else
+                view->setPredicateFilter([](LarkGid) { return true; });
+        }
+        const qsizetype count = m_doc->model.items.size();
+        for (int i = 0; i < 3; ++i)
+            m_panel->refreshAll();
+        QCOMPARE(m_doc->model.items.size(), count);
+    }
+
+    void refusedWriteChangesNothing()
+    {
+        build();
+        add(QStringLiteral("only"));
+        char *error = nullptr;
+        QCOMPARE(sqlite3_exec(m_doc->db.connection(),
+                              "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'no'); END",
+                              nullptr, nullptr, &error),
+                 SQLITE_OK);
+        const qsizetype count = m_doc->model.items.size();
+        const LarkGid next = m_doc->model.nextGid;
+        m_panel->setViewFolders({m_folder});
+        m_panel->refreshAll();
+        QCOMPARE(m_doc->model.items.size(), count);
+        QCOMPARE(m_doc->model.tliItems(m_folder).size(), 1);
+        QCOMPARE(m_doc->model.item(m_last)->sis, LarkGid(0));
+        QCOMPARE(m_doc->model.nextGid, next);
+        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items"), qint64(count));
+    }
+
+    // In a view of the whole outline a blank item indented under another goes
+    // back to the top level after the last item with text.
+    void strayBlankReturnsToTopLevel()
+    {
+        build();
+        const LarkGid a = add(QStringLiteral("A"));
+        const LarkGid b = add(QStringLiteral("B"));
+        const LarkGid stray = m_doc->insertItem(b, LarkDocument::InsertPlace::FirstChild, QString());
+        QVERIFY(stray);
+        m_panel->setViewFolders({});
+        m_panel->setShowAllWithoutFolder(true);
+        m_panel->refreshAll();
+        const LarkNode *node = m_doc->model.item(stray);
+        QCOMPARE(node->par, LarkGid(0));
+        QCOMPARE(node->lvl, quint8(1));
+        QCOMPARE(m_doc->model.item(b)->sis, stray);
+        QCOMPARE(m_doc->model.item(a)->sis, b);
+        QCOMPARE(countIn(*m_doc, QStringLiteral("SELECT par FROM items WHERE gid=%1").arg(stray).toUtf8().constData()),
+                 0);
+    }
+
+    // After an insert after the last item of a section that is not the last
+    // shown one, no blank rows appear.
+    void insertInInnerSectionAddsNoBlanks()
+    {
+        build();
+        const LarkGid second = m_doc->model.createFolder(QStringLiteral("Plans"), LarkFolder::Text);
+        QVERIFY(persistNewFolder(m_doc.get(), second));
+        const LarkGid idea = add(QStringLiteral("idea"));
+        m_panel->setViewFolders({m_folder, second});
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        m_panel->refreshAll();
+        const qsizetype count = m_doc->model.items.size();
+        emit m_panel->mainView()->requestInsertSibling(idea);
+        QCOMPARE(m_doc->model.items.size(), count + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_doc->model.items.size(), count + 1);
+        QVERIFY(!m_panel->property("_lkSuppressNextRefreshTrailingEmpties").toBool());
+    }
+};
+
+QTEST_MAIN(TestTrailingBlanks)
+#include "tst_trailingblanks.moc"
