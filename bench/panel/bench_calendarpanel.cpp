@@ -81,9 +81,10 @@ void BM_FreeSlotToEditor(benchmark::State &state)
         const int minute = 6 * 60 + (k++ % 24) * 30;
         const auto start = Clock::now();
         emit day->requestInsertAtTimeSlot(minute);
+        const bool opened = editor->isEditing();
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
-        if (!editor->isEditing()) {
+        if (!opened) {
             state.SkipWithError("no editor opened on the new appointment");
             break;
         }

@@ -300,6 +300,8 @@ void answerOptions(bool accept, const char *searchBy, bool notes, bool beginsWit
     whenModal<QDialog>([=](QDialog *dialog) {
         if (title)
             *title = dialog->windowTitle();
+        if (title && !qEnvironmentVariableIsEmpty("LARK_TEST_SHOTS"))
+            dialog->grab().save(qEnvironmentVariable("LARK_TEST_SHOTS") + QStringLiteral("/phonebook-search.png"));
         dialog->findChild<QRadioButton *>(QLatin1String(searchBy))->setChecked(true);
         dialog->findChild<QCheckBox *>(QStringLiteral("searchNotes"))->setChecked(notes);
         dialog->findChild<QRadioButton *>(beginsWith ? QStringLiteral("searchBegins") : QStringLiteral("searchContains"))
