@@ -31,6 +31,9 @@ void LarkOutlineView::rowsRebuilt()
     rebuildRowLabels();
     updateLabelColumnWidth();
     rebuildFolderItemNames();
+    // The records taken during the build describe the model as it is now
+    // only; the next change may move them.
+    m_rowNodes = {};
 }
 
 // ---- folders, mode and date ------------------------------------------------------------
@@ -309,8 +312,9 @@ qsizetype LarkOutlineView::perRowStateBytes() const
     for (auto it = m_labelTexts.cbegin(); it != m_labelTexts.cend(); ++it)
         bytes += (it.value().capacity() + 1) * 2 + 16;
     bytes += (m_headerRowFolders.capacity() + m_headerLabelItems.capacity()) * qsizetype(sizeof(int) + sizeof(LarkGid) + 2);
-    bytes += qsizetype(m_index.order.capacity() * sizeof(LarkGid) + m_index.childStart.capacity() * sizeof(int)
+    bytes += qsizetype(m_index.order.capacity() * sizeof(LarkGid) + m_index.nodes.capacity() * sizeof(void *)
+                       + m_index.parentPos.capacity() * sizeof(int) + m_index.childStart.capacity() * sizeof(int)
                        + m_index.childList.capacity() * sizeof(int))
-        + m_index.position.capacity() * qsizetype(sizeof(LarkGid) + sizeof(int) + 2);
+        + m_index.position.bytes() + qsizetype(m_rowNodes.capacity() * sizeof(void *));
     return bytes;
 }

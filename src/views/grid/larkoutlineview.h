@@ -338,8 +338,12 @@ private:
     struct OutlineIndex
     {
         std::vector<LarkGid> order;  // outline order, then the extra items
+        // The model's record of each entry of order, taken in the same walk:
+        // valid for one build only, while the model stays as it is.
+        std::vector<const LarkNode *> nodes;
+        std::vector<int> parentPos;  // position of each entry's parent, -1 outside the index
         qsizetype chainLength = 0;   // entries of order that are in outline order
-        QHash<LarkGid, int> position;
+        RowIndex position;           // flat gid -> position map, a probe or two per lookup
         std::vector<int> childStart; // children of position p: childList[childStart[p] .. childStart[p+1])
         std::vector<int> childList;
         bool childrenBuilt = false;
@@ -347,6 +351,7 @@ private:
 
     void buildBaseRows();
     void keepItemRows(const std::function<bool(LarkGid)> &keep);
+    void keepFirstOfEachRow();
     void applyHoistFilter();
     void applyDateFilter();
     void dropEmptyFirstItem();
@@ -356,6 +361,7 @@ private:
     void rebuildRowLabels();
 
     QList<LarkGid> sectionItems(LarkGid folder) const;
+    QList<LarkGid> memberSectionItems(LarkGid folder, const QList<LarkGid> &listed, bool tickler) const;
     void ensureOutlineOrder() const;
     void ensureChildren() const;
     struct Visited;
@@ -441,6 +447,31 @@ private:
     mutable OutlineIndex m_index;
     mutable bool m_indexValid = false;
     bool m_building = false;
+    // The model's record of each row, taken while the rows are built and
+    // dropped once the refresh is done (the model may change after it); a
+    // row whose entry does not name its id is looked up instead.
+    std::vector<const LarkNode *> m_rowNodes;
+    const LarkNode *rowNode(qsizetype row) const;
+    const LarkNode *indexedNode(LarkGid gid, int position) const;
+    // What the passes after a build read of a row's item, taken in one pass
+    // over the rows into a flat array, so row information, numbering and the
+    // label column's width do not each reach into the model's records again.
+    // Dropped with the records; an entry whose id is not the row's is taken
+    // again from the model.
+    struct RowFacts
+    {
+        LarkRowId id = 0;
+        LarkGid par = 0;
+        quint8 lvl = 0;
+        bool item = false; // the row shows an item the model holds
+        bool blank = false;
+        bool skipLabel = false;
+        bool restartSequence = false;
+    };
+    std::vector<RowFacts> m_rowFacts;
+    void takeRowFacts();
+    RowFacts rowFacts(qsizetype row) const;
+    RowFacts factsOf(LarkRowId id, const LarkNode *node) const;
 
     // ---- label column, row metrics and painting -------------------------------------
     int baseIndent() const;

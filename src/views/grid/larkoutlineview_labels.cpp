@@ -65,6 +65,7 @@ void LarkOutlineView::rebuildRowInfo()
 {
     m_rowInfo.clear();
     m_rowInfo.reserve(m_rowIds.size());
+    takeRowFacts();
     const LarkModel *m = model();
     std::vector<quint8> member(std::size_t(m_rowIds.size()), 0);
     QHash<LarkGid, QSet<LarkGid>> listedMembers; // per folder: its top-level and item lists
@@ -101,7 +102,9 @@ void LarkOutlineView::rebuildRowInfo()
         } else if (isSentinelRowId(id)) {
             info.kind = RowKindTimeSlot;
             info.minuteOfDay = qint32(id & 0xFFFFFFFFULL);
-        } else if (const LarkNode *node = m ? m->item(id) : nullptr) {
+        } else if (folder == 0) {
+            // Outside a section no row is a member, so none is context only.
+        } else if (const LarkNode *node = rowNode(r)) {
             member[std::size_t(r)] = isMember(id, *node, folder);
         }
         info.folder = folder;
@@ -117,18 +120,20 @@ void LarkOutlineView::rebuildRowInfo()
             stack.clear();
             continue;
         }
-        const LarkNode *node = kind == RowKindItem && m ? m->item(m_rowIds.at(r)) : nullptr;
-        if (!node)
+        if (kind != RowKindItem)
             continue;
-        while (!stack.isEmpty() && stack.last().second >= node->lvl)
+        const RowFacts node = rowFacts(r);
+        if (!node.item)
+            continue;
+        while (!stack.isEmpty() && stack.last().second >= node.lvl)
             stack.removeLast();
-        if (member[std::size_t(r)] && !isBlankItem(node->gid, node)) {
+        if (member[std::size_t(r)] && !node.blank) {
             for (const auto &entry : stack) {
                 if (!member[std::size_t(entry.first)])
                     m_rowInfo[entry.first].contextOnly = true;
             }
         }
-        stack.append({int(r), int(node->lvl)});
+        stack.append({int(r), int(node.lvl)});
     }
 }
 
@@ -217,7 +222,7 @@ void LarkOutlineView::rebuildRowLabels()
                 lastMinutes = -1;
                 continue;
             }
-            const LarkNode *node = m->item(id);
+            const LarkNode *node = rowNode(r);
             if (!haveFolder || !node)
                 continue;
             if (m_outlineMode == OutlineDay) {
@@ -275,20 +280,19 @@ void LarkOutlineView::rebuildRowLabels()
     };
     bool hasHeader = false;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-        const LarkRowId id = m_rowIds.at(r);
-        const LarkNode *node = isSentinelRowId(id) ? nullptr : m->item(id);
-        if (!node) {
-            hasHeader = hasHeader || id == kFolderHeaderRowId;
+        const RowFacts node = rowFacts(r);
+        if (!node.item) {
+            hasHeader = hasHeader || node.id == kFolderHeaderRowId;
             resetAbove(-1);
             m_rowNumbers[r] = 1;
             continue;
         }
-        const int level = node->lvl;
+        const int level = node.lvl;
         m_rowNumbers[r] = 1 + run[std::size_t(level)];
         resetAbove(level);
-        if (node->restartSequence) {
+        if (node.restartSequence) {
             run[std::size_t(level)] = 0;
-        } else if (!node->skipLabel && !isBlankItem(id, node)) {
+        } else if (!node.skipLabel && !node.blank) {
             ++run[std::size_t(level)];
             deepest = std::max(deepest, level);
         }

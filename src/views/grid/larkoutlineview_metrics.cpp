@@ -164,10 +164,11 @@ void LarkOutlineView::updateLabelColumnWidth()
     int widestTop = 0;
     // knownChain: the cumulative width of the label's parts in the item's font
     // class, or -1 when it has to be walked.
-    const auto measureItem = [&](const LarkNode &node, LarkGid gid, int number, int knownChain) {
+    // node: the item's record, asked for only when its chain has to be walked.
+    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain) {
         const int index = labelRecordIndex(node.lvl);
         const OutlineLabelLevel &own = m_outlineLabels.at(index);
-        if (node.skipLabel || !hasPart(index) || isBlankItem(gid, &node)) {
+        if (node.skipLabel || !hasPart(index) || node.blank) {
             // No label: only the sample width counts.
             m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), sample);
             return;
@@ -177,7 +178,7 @@ void LarkOutlineView::updateLabelColumnWidth()
         if (!own.cumulative || node.lvl <= 1)
             width = partAdvance(cls, index, number);
         else
-            width = knownChain >= 0 ? knownChain : chainWidth(node, cls);
+            width = knownChain >= 0 ? knownChain : chainWidth(record ? *record : *m->item(node.id), cls);
         width += trailingBlank.at(cls);
         m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), std::max(width, sample));
         if (node.lvl <= 1) {
@@ -197,25 +198,25 @@ void LarkOutlineView::updateLabelColumnWidth()
     const bool rowNumbers = m_rowNumbers.size() == m_rowIds.size();
     qsizetype shownItems = 0;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-        const LarkRowId id = m_rowIds.at(r);
-        const LarkNode *node = isSentinelRowId(id) ? nullptr : m->item(id);
-        if (!node) {
+        const RowFacts node = rowFacts(r);
+        const LarkRowId id = node.id;
+        if (!node.item) {
             stack.clear();
             continue;
         }
         ++shownItems;
         const int number = rowNumbers ? m_rowNumbers.at(r) : labelSequenceNumber(id);
-        while (!stack.empty() && stack.back().gid != node->par)
+        while (!stack.empty() && stack.back().gid != node.par)
             stack.pop_back();
-        const bool chainKnown = node->par == 0 || !stack.empty();
-        const int record = labelRecordIndex(node->lvl);
+        const bool chainKnown = node.par == 0 || !stack.empty();
+        const int record = labelRecordIndex(node.lvl);
         Shown entry{id, {}};
         entry.prefix.resize(classes);
         for (int k = 0; k < classes; ++k) {
-            const int above = node->par != 0 && !stack.empty() ? stack.back().prefix.at(k) : 0;
+            const int above = node.par != 0 && !stack.empty() ? stack.back().prefix.at(k) : 0;
             entry.prefix[k] = above + (hasPart(record) ? partAdvance(k, record, number) : 0);
         }
-        measureItem(*node, id, number, chainKnown ? entry.prefix.at(fontClass.at(record)) : -1);
+        measureItem(node, nullptr, number, chainKnown ? entry.prefix.at(fontClass.at(record)) : -1);
         stack.push_back(std::move(entry));
     }
 
@@ -228,7 +229,7 @@ void LarkOutlineView::updateLabelColumnWidth()
         if (labelRecordIndex(node.lvl) == 0)
             ++topCount;
         if (!allShown && rowOf(it.key()) < 0)
-            measureItem(node, it.key(), labelSequenceNumber(it.key()), -1);
+            measureItem(factsOf(it.key(), &node), &node, labelSequenceNumber(it.key()), -1);
     }
     const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
     m_labelColumnWidth = extra + widestTop - 2;

@@ -48,26 +48,98 @@ void LarkOutlineView::ensureOutlineOrder() const
     const LarkModel *m = model();
     if (!m)
         return;
-    const QList<LarkGid> chain = m->itemsInOutlineOrder(false);
-    m_index.order.reserve(std::size_t(m->items.size()));
-    m_index.position.reserve(m->items.size());
-    for (LarkGid gid : chain) {
-        // A cyclic chain repeats gids; the first visit places the item.
-        if (m_index.position.contains(gid))
-            continue;
-        m_index.position.insert(gid, int(m_index.order.size()));
-        m_index.order.push_back(gid);
-    }
+    // One walk of the chain takes each item's record with its gid, so the
+    // passes of a build read records from a flat array instead of looking each
+    // one up again in the model's table.
+    const std::size_t expected = std::size_t(m->items.size());
+    m_index.order.reserve(expected);
+    m_index.nodes.reserve(expected);
+    m_index.position.reset(qsizetype(expected));
+    m->forEachItemInOutlineOrder(
+        [this](const LarkNode &node) {
+            // A cyclic chain repeats gids; the first visit places the item.
+            if (m_index.position.insertIfAbsent(node.gid, int(m_index.order.size()))) {
+                m_index.order.push_back(node.gid);
+                m_index.nodes.push_back(&node);
+            }
+            return true;
+        },
+        false);
     m_index.chainLength = qsizetype(m_index.order.size());
     if (m_outlineMode == OutlineDay && m_index.chainLength < m->items.size()) {
         // The day view also walks below items that a damaged chain lost.
         for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-            if (!m_index.position.contains(it.key())) {
-                m_index.position.insert(it.key(), int(m_index.order.size()));
+            if (m_index.position.insertIfAbsent(it.key(), int(m_index.order.size()))) {
                 m_index.order.push_back(it.key());
+                m_index.nodes.push_back(&it.value());
             }
         }
     }
+    const std::size_t n = m_index.order.size();
+    m_index.parentPos.assign(n, -1);
+    for (std::size_t p = 0; p < n; ++p) {
+        const LarkGid par = m_index.nodes[p]->par;
+        if (par != 0)
+            m_index.parentPos[p] = m_index.position.value(par);
+    }
+}
+
+const LarkNode *LarkOutlineView::indexedNode(LarkGid gid, int position) const
+{
+    if (position >= 0)
+        return m_index.nodes[std::size_t(position)];
+    const LarkModel *m = model();
+    return m ? m->item(gid) : nullptr;
+}
+
+const LarkNode *LarkOutlineView::rowNode(qsizetype row) const
+{
+    const LarkRowId id = m_rowIds.at(row);
+    if (isSentinelRowId(id))
+        return nullptr;
+    if (std::size_t(row) < m_rowNodes.size()) {
+        const LarkNode *node = m_rowNodes[std::size_t(row)];
+        if (node && node->gid == id)
+            return node;
+    }
+    const LarkModel *m = model();
+    return m ? m->item(id) : nullptr;
+}
+
+LarkOutlineView::RowFacts LarkOutlineView::factsOf(LarkRowId id, const LarkNode *node) const
+{
+    RowFacts f;
+    f.id = id;
+    if (!node)
+        return f;
+    f.par = node->par;
+    f.lvl = node->lvl;
+    f.item = true;
+    f.blank = isBlankItem(id, node);
+    f.skipLabel = node->skipLabel;
+    f.restartSequence = node->restartSequence;
+    return f;
+}
+
+void LarkOutlineView::takeRowFacts()
+{
+    const qsizetype n = m_rowIds.size();
+    m_rowFacts.resize(std::size_t(n));
+    const bool withNodes = m_rowNodes.size() == std::size_t(n);
+    for (qsizetype r = 0; r < n; ++r) {
+        // The records lie scattered over the model's table; asking for a few
+        // rows ahead hides most of the wait for memory.
+        if (withNodes && r + 8 < n && m_rowNodes[std::size_t(r + 8)])
+            __builtin_prefetch(m_rowNodes[std::size_t(r + 8)]);
+        m_rowFacts[std::size_t(r)] = factsOf(m_rowIds.at(r), rowNode(r));
+    }
+}
+
+LarkOutlineView::RowFacts LarkOutlineView::rowFacts(qsizetype row) const
+{
+    if (std::size_t(row) < m_rowFacts.size() && m_rowFacts[std::size_t(row)].id == m_rowIds.at(row))
+        return m_rowFacts[std::size_t(row)];
+    return factsOf(m_rowIds.at(row), rowNode(row));
 }
 
 void LarkOutlineView::ensureChildren() const
@@ -76,19 +148,12 @@ void LarkOutlineView::ensureChildren() const
     if (m_index.childrenBuilt)
         return;
     m_index.childrenBuilt = true;
-    const LarkModel *m = model();
     const std::size_t n = m_index.order.size();
-    std::vector<int> parentPos(n, -1);
+    const std::vector<int> &parentPos = m_index.parentPos;
     m_index.childStart.assign(n + 1, 0);
     for (std::size_t p = 0; p < n; ++p) {
-        const LarkNode *node = m ? m->item(m_index.order[p]) : nullptr;
-        if (!node || node->par == 0)
-            continue;
-        const int pp = m_index.position.value(node->par, -1);
-        if (pp < 0)
-            continue;
-        parentPos[p] = pp;
-        ++m_index.childStart[std::size_t(pp) + 1];
+        if (parentPos[p] >= 0)
+            ++m_index.childStart[std::size_t(parentPos[p]) + 1];
     }
     for (std::size_t p = 0; p < n; ++p)
         m_index.childStart[p + 1] += m_index.childStart[p];
@@ -103,14 +168,17 @@ void LarkOutlineView::ensureChildren() const
 void LarkOutlineView::walkSubtree(LarkGid gid, QList<LarkGid> &out, Visited &visited) const
 {
     ensureChildren();
-    const int start = m_index.position.value(gid, -1);
+    const int start = m_index.position.value(gid);
     if (start < 0) {
         // An item the index does not hold has no known children.
         if (model() && model()->item(gid) && !visited.testAndSet(gid, -1))
             out.append(gid);
         return;
     }
-    std::vector<int> stack{start};
+    // One stack for every walk of a build: a section walks once per top item.
+    static thread_local std::vector<int> stack;
+    stack.clear();
+    stack.push_back(start);
     while (!stack.empty()) {
         const int p = stack.back();
         stack.pop_back();
@@ -174,8 +242,7 @@ QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *
         }
     };
     for (qsizetype p = 0; p < m_index.chainLength; ++p) {
-        if (const LarkNode *node = m->item(m_index.order[std::size_t(p)]))
-            consider(*node);
+        consider(*m_index.nodes[std::size_t(p)]);
     }
     for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
         if (!m_index.position.contains(it.key()) || m_index.position.value(it.key()) >= m_index.chainLength)
@@ -281,12 +348,16 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
                 walkSubtree(g, out, visited);
             return out;
         }
+        out.reserve(qsizetype(m_index.order.size()));
         for (LarkGid t : list) {
-            if (!m->item(t))
+            const LarkNode *node = indexedNode(t, m_index.position.value(t));
+            if (!node)
                 continue;
-            for (LarkGid a : ancestorsRootFirst(t)) {
-                if (!visited.testAndSet(a, m_index.position.value(a, -1)))
-                    out.append(a);
+            if (node->par != 0) {
+                for (LarkGid a : ancestorsRootFirst(t)) {
+                    if (!visited.testAndSet(a, m_index.position.value(a)))
+                        out.append(a);
+                }
             }
             walkSubtree(t, out, visited);
         }
@@ -294,11 +365,13 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
     }
 
     const QList<LarkGid> &listed = m->folderItems(folder);
+    if (m_outlineMode != OutlinePhonebook && !day)
+        return memberSectionItems(folder, listed, tickler);
     QSet<LarkGid> members(listed.cbegin(), listed.cend());
     if (members.isEmpty()) {
         for (qsizetype p = 0; p < m_index.chainLength; ++p) {
-            const LarkNode *node = m->item(m_index.order[std::size_t(p)]);
-            if (node && hasValue(*node, folder))
+            const LarkNode *node = m_index.nodes[std::size_t(p)];
+            if (hasValue(*node, folder))
                 members.insert(node->gid);
         }
     }
@@ -312,7 +385,7 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
                 candidates.append(m_index.order[std::size_t(p)]);
         }
         for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-            const int p = m_index.position.value(it.key(), -1);
+            const int p = m_index.position.value(it.key());
             if ((p < 0 || p >= m_index.chainLength) && members.contains(it.key()))
                 candidates.append(it.key());
         }
@@ -328,7 +401,7 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
         }
         QList<LarkGid> rest;
         for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-            const int p = m_index.position.value(it.key(), -1);
+            const int p = m_index.position.value(it.key());
             const bool met = p >= 0 ? visited.atPosition[std::size_t(p)] : visited.other.contains(it.key());
             if (!met && hasValue(it.value(), folder))
                 rest.append(it.key());
@@ -337,39 +410,109 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
             walkSubtree(g, out, visited);
         return out;
     }
+    return {};
+}
 
+QList<LarkGid> LarkOutlineView::memberSectionItems(LarkGid folder, const QList<LarkGid> &listed, bool tickler) const
+{
+    // Members, the ancestors shown for them and the items met are marked in
+    // flat arrays over the index's positions; the few items outside the index
+    // go into sets.
+    enum : quint8 { Listed = 1, Member = 2, Context = 4, Met = 8 };
+    const LarkModel *m = model();
+    const std::size_t n = m_index.order.size();
+    std::vector<quint8> flags(n, 0);
+    QSet<LarkGid> otherListed;
+    QSet<LarkGid> otherMembers;
+    QSet<LarkGid> otherContext;
+    qsizetype memberCount = 0;
+    const auto addMember = [&](LarkGid g) {
+        const int p = m_index.position.value(g);
+        if (p >= 0) {
+            if (!(flags[std::size_t(p)] & Listed))
+                ++memberCount;
+            flags[std::size_t(p)] |= Listed | Member;
+        } else if (!otherListed.contains(g)) {
+            ++memberCount;
+            otherListed.insert(g);
+            otherMembers.insert(g);
+        }
+    };
+    for (LarkGid g : listed)
+        addMember(g);
+    if (memberCount == 0) {
+        for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+            const LarkNode *node = m_index.nodes[std::size_t(p)];
+            if (hasValue(*node, folder))
+                addMember(node->gid);
+        }
+    }
+    if (memberCount == 0)
+        return {};
     if (tickler) {
         for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
             if (hasValue(it.value(), folder))
-                members.insert(it.key());
+                addMember(it.key());
         }
     }
-    QSet<LarkGid> context = members;
-    for (LarkGid g : std::as_const(members)) {
-        for (LarkGid a : ancestorsRootFirst(g))
-            context.insert(a);
+
+    // The ancestors of every member are shown for context. A walk ends where
+    // an earlier one marked the ancestor already: everything above it is
+    // marked too.
+    const auto markAncestors = [&](LarkGid gid, int position) {
+        const LarkNode *node = indexedNode(gid, position);
+        LarkGid g = node ? node->par : 0;
+        int p = position >= 0 ? m_index.parentPos[std::size_t(position)] : m_index.position.value(g);
+        QVarLengthArray<LarkGid, 32> chain;
+        for (int steps = 0; g != 0 && steps < kMaxAncestorSteps; ++steps) {
+            const LarkNode *a = indexedNode(g, p);
+            if (!a || g == gid || chain.contains(g))
+                break;
+            if (p >= 0) {
+                if (flags[std::size_t(p)] & Context)
+                    break;
+                flags[std::size_t(p)] |= Context;
+            } else {
+                otherContext.insert(g);
+            }
+            chain.append(g);
+            g = a->par;
+            p = p >= 0 ? m_index.parentPos[std::size_t(p)] : m_index.position.value(g);
+        }
+    };
+    for (std::size_t p = 0; p < n; ++p) {
+        if (flags[p] & Listed)
+            markAncestors(m_index.order[p], int(p));
     }
-    QSet<LarkGid> listedNow;
+    for (LarkGid g : std::as_const(otherListed))
+        markAncestors(g, -1);
+
+    QList<LarkGid> out;
     for (qsizetype p = 0; p < m_index.chainLength; ++p) {
         const LarkGid g = m_index.order[std::size_t(p)];
-        const LarkNode *node = m->item(g);
-        if (!node)
-            continue;
-        if (context.contains(g)) {
+        const LarkNode *node = m_index.nodes[std::size_t(p)];
+        quint8 &f = flags[std::size_t(p)];
+        if (f & (Listed | Context)) {
             out.append(g);
-        } else if (node->par != 0 && members.contains(node->par)) {
+        } else if (node->par != 0) {
             // Everything below a member is shown with it.
-            members.insert(g);
+            const int pp = m_index.parentPos[std::size_t(p)];
+            if (!(pp >= 0 ? (flags[std::size_t(pp)] & Member) != 0 : otherMembers.contains(node->par)))
+                continue;
+            f |= Member;
             out.append(g);
         } else {
             continue;
         }
-        if (tickler)
-            listedNow.insert(g);
+        f |= Met;
     }
     if (tickler) {
+        // Shown items that the outline chain does not reach follow it.
         for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-            if (context.contains(it.key()) && !listedNow.contains(it.key()))
+            const int p = m_index.position.value(it.key());
+            const bool shown = p >= 0 ? (flags[std::size_t(p)] & (Listed | Context)) && !(flags[std::size_t(p)] & Met)
+                                      : otherListed.contains(it.key()) || otherContext.contains(it.key());
+            if (shown)
                 out.append(it.key());
         }
     }
@@ -433,25 +576,33 @@ void LarkOutlineView::buildRows()
 void LarkOutlineView::buildBaseRows()
 {
     m_rowIds.clear();
+    m_rowNodes.clear();
     const LarkModel *m = model();
     if (!m)
         return;
     if (m_viewFolders.isEmpty()) {
         if (m_showAllWithoutFolder) {
-            const QList<LarkGid> all = m->itemsInOutlineOrder(true);
-            QSet<LarkGid> seen;
-            m_rowIds.reserve(all.size());
-            for (LarkGid g : all) {
-                if (!seen.contains(g)) {
-                    seen.insert(g);
-                    m_rowIds.append(g);
-                }
-            }
+            m_rowIds.reserve(m->items.size() + 1);
+            m_rowNodes.reserve(std::size_t(m->items.size()) + 1);
+            m->forEachItemInOutlineOrder(
+                [this](const LarkNode &node) {
+                    m_rowIds.append(node.gid);
+                    m_rowNodes.push_back(&node);
+                    return true;
+                },
+                true);
+            // The next item of a walk follows from the item alone, so a walk
+            // that meets an item twice goes round for ever and stops only at
+            // its bound of one visit more than there are items: only then can
+            // a gid repeat, and only then is each item kept once.
+            if (m_rowIds.size() > m->items.size())
+                keepFirstOfEachRow();
         }
         return;
     }
 
     m_rowIds.reserve(m_viewFolders.size() + m->items.size());
+    m_rowNodes.reserve(std::size_t(m_rowIds.capacity()));
     ensureOutlineOrder();
     const std::size_t n = m_index.order.size();
     Visited listed(n);
@@ -476,8 +627,8 @@ void LarkOutlineView::buildBaseRows()
             walked.append(pos);
         bool hidden = false;
         LarkGid g = node.par;
+        int p = pos >= 0 ? m_index.parentPos[std::size_t(pos)] : m_index.position.value(g);
         for (int steps = 0; g != 0 && steps < kMaxAncestorSteps; ++steps) {
-            const int p = m_index.position.value(g, -1);
             if (isCollapsedHere(g, p)) {
                 hidden = true;
                 break;
@@ -489,11 +640,15 @@ void LarkOutlineView::buildBaseRows()
                     break;
                 }
                 walked.append(p);
+                g = m_index.nodes[std::size_t(p)]->par;
+                p = m_index.parentPos[std::size_t(p)];
+                continue;
             }
             const LarkNode *a = m->item(g);
             if (!a)
                 break;
             g = a->par;
+            p = m_index.position.value(g);
         }
         for (int p : walked)
             memo[std::size_t(p)] = Memo{section, epoch, hidden};
@@ -503,6 +658,7 @@ void LarkOutlineView::buildBaseRows()
     for (LarkGid folder : std::as_const(m_viewFolders)) {
         m_headerRowFolders.insert(int(m_rowIds.size()), folder);
         m_rowIds.append(kFolderHeaderRowId);
+        m_rowNodes.push_back(nullptr);
         ++section;
         epoch = 0;
         if (m->folder(folder) && isSectionCollapsed(folder))
@@ -511,16 +667,17 @@ void LarkOutlineView::buildBaseRows()
         // The column sort orders each section once it lands; until then the
         // section keeps its outline order.
         for (LarkGid g : items) {
-            const LarkNode *node = m->item(g);
+            const int p = m_index.position.value(g);
+            const LarkNode *node = indexedNode(g, p);
             if (!node)
                 continue;
-            const int p = m_index.position.value(g, -1);
             if (p >= 0 ? listed.atPosition[std::size_t(p)] != 0 : listed.other.contains(g))
                 continue;
             if (!phonebook && hiddenByAncestor(*node, p))
                 continue;
             listed.testAndSet(g, p);
             m_rowIds.append(g);
+            m_rowNodes.push_back(node);
             if (!phonebook && node->collapsed) {
                 if (p >= 0)
                     collapsedIn[std::size_t(p)] = section;
@@ -532,22 +689,50 @@ void LarkOutlineView::buildBaseRows()
     }
 }
 
+void LarkOutlineView::keepFirstOfEachRow()
+{
+    RowIndex seen;
+    seen.reset(m_rowIds.size());
+    qsizetype kept = 0;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        if (!seen.insertIfAbsent(m_rowIds.at(r), 0))
+            continue;
+        m_rowIds[kept] = m_rowIds.at(r);
+        m_rowNodes[std::size_t(kept)] = m_rowNodes[std::size_t(r)];
+        ++kept;
+    }
+    m_rowIds.resize(kept);
+    m_rowNodes.resize(std::size_t(kept));
+}
+
 void LarkOutlineView::keepItemRows(const std::function<bool(LarkGid)> &keep)
 {
     QList<LarkRowId> rows;
     rows.reserve(m_rowIds.size());
+    // The records taken with the rows go with them, so the passes after this
+    // one still read records without a lookup.
+    const bool withNodes = m_rowNodes.size() == std::size_t(m_rowIds.size());
+    std::vector<const LarkNode *> nodes;
+    if (withNodes)
+        nodes.reserve(m_rowNodes.size());
     QHash<int, LarkGid> headers;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const LarkRowId id = m_rowIds.at(r);
+        bool kept = true;
         if (id == kFolderHeaderRowId) {
             if (m_headerRowFolders.contains(int(r)))
                 headers.insert(int(rows.size()), m_headerRowFolders.value(int(r)));
+        } else {
+            kept = isSentinelRowId(id) || keep(id);
+        }
+        if (kept) {
             rows.append(id);
-        } else if (isSentinelRowId(id) || keep(id)) {
-            rows.append(id);
+            if (withNodes)
+                nodes.push_back(m_rowNodes[std::size_t(r)]);
         }
     }
     m_rowIds = std::move(rows);
+    m_rowNodes = std::move(nodes);
     m_headerRowFolders = std::move(headers);
 }
 

@@ -1,5 +1,7 @@
 #include "views/grid/rowindex.h"
 
+#include <algorithm>
+
 void RowIndex::clear()
 {
     m_keys.clear();
@@ -41,6 +43,33 @@ void RowIndex::insert(LarkRowId id, int row)
         ++m_count;
     m_keys[slot] = id;
     m_rows[slot] = row;
+}
+
+bool RowIndex::insertIfAbsent(LarkRowId id, int row)
+{
+    if (std::size_t(m_count + 1) * 2 > m_rows.size())
+        grow();
+    std::size_t slot = slotOf(id);
+    while (m_rows[slot] >= 0) {
+        if (m_keys[slot] == id)
+            return false;
+        slot = (slot + 1) & m_mask;
+    }
+    ++m_count;
+    m_keys[slot] = id;
+    m_rows[slot] = row;
+    return true;
+}
+
+void RowIndex::grow()
+{
+    const std::vector<LarkRowId> keys = std::move(m_keys);
+    const std::vector<int> rows = std::move(m_rows);
+    reset(std::max<qsizetype>(16, m_count * 2));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] >= 0)
+            insert(keys[i], rows[i]);
+    }
 }
 
 int RowIndex::value(LarkRowId id) const

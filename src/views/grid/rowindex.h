@@ -23,6 +23,11 @@ public:
                 insert(ids.at(row), int(row));
         }
     }
+    // Empties the index and makes room for about `expected` ids without growing.
+    void reset(qsizetype expected);
+    // Indexes id at row unless it is indexed already; false when it was. The
+    // index grows when half full; reset it for the ids expected to avoid that.
+    bool insertIfAbsent(LarkRowId id, int row);
     // The row of id, or -1.
     int value(LarkRowId id) const;
     bool contains(LarkRowId id) const { return value(id) >= 0; }
@@ -31,8 +36,8 @@ public:
     qsizetype bytes() const;
 
 private:
-    void reset(qsizetype expected);
     void insert(LarkRowId id, int row);
+    void grow();
     std::size_t slotOf(LarkRowId id) const;
 
     std::vector<LarkRowId> m_keys;
