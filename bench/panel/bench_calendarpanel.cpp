@@ -29,9 +29,29 @@ LarkDocument &document()
     return benchsupport::syntheticCalendarDocument();
 }
 
+// The synthetic document's folders are numbered from 10: the Appointments
+// folder that new appointments go to is added once, as a document has it.
+void ensureAppointmentsFolder(LarkDocument &doc)
+{
+    constexpr LarkGid appointments = 4;
+    if (doc.model.folder(appointments))
+        return;
+    if (!doc.db.insertFolder(appointments, QStringLiteral("Appointments"), LarkFolder::Date, 0, 0, 0, 0, 1, QString(),
+                             0, 0)) {
+        std::fprintf(stderr, "cannot add the Appointments folder\n");
+        std::exit(1);
+    }
+    LarkFolder f;
+    f.gid = appointments;
+    f.name = QStringLiteral("Appointments");
+    f.type = LarkFolder::Date;
+    doc.model.folders.insert(appointments, f);
+}
+
 // The panel in calendar mode, the size of a window, painted once.
 std::unique_ptr<LarkViewPanel> shownCalendar()
 {
+    ensureAppointmentsFolder(document());
     auto panel = std::make_unique<LarkViewPanel>(&document());
     panel->resize(1280, 800);
     panel->setPanelMode(PanelCalendar);
@@ -81,9 +101,10 @@ void BM_FreeSlotToEditor(benchmark::State &state)
         const int minute = 6 * 60 + (k++ % 24) * 30;
         const auto start = Clock::now();
         emit day->requestInsertAtTimeSlot(minute);
+        const bool opened = editor->isEditing();
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
-        if (!editor->isEditing()) {
+        if (!opened) {
             state.SkipWithError("no editor opened on the new appointment");
             break;
         }

@@ -53,6 +53,14 @@ void MainWindow::registerPhoneCommandRows()
         if (MainWindow *main = mainWindowOf(panel))
             main->dispatchCommand(id);
     };
+    hooks.readLayout = [](const PhonebookPanel &panel, bool *formOnRight, bool *formVisible) {
+        const MainWindow *main = mainWindowOf(panel);
+        if (!main)
+            return false;
+        *formOnRight = main->options().phoneFormOnRight;
+        *formVisible = main->options().phoneFormVisible;
+        return true;
+    };
     PhonebookPanel::setProgramHooks(std::move(hooks));
 }
 

@@ -8,8 +8,11 @@
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/datevalue.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/phonebook/phonebookpanel.h"
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -58,6 +62,9 @@ private slots:
     void dialOffersTheContactsNumber();
     void dialDialogButtons();
     void newNameStartsAContact();
+    void formPlaceFollowsTheOptions();
+    void calendarBesideThePhoneBook();
+    void onlyTheMainCalendarKeepsItsSplit();
 
 private:
     // A main window with a document of these contacts, its panel in the phone book.
@@ -242,6 +249,65 @@ void TestPhoneCommands::newNameStartsAContact()
     QVERIFY(doc->model.isPhonebookItem(made));
     QVERIFY(panel->cellEditor()->isEditing());
     QCOMPARE(panel->cellEditor()->editedItem(), made);
+}
+
+void TestPhoneCommands::formPlaceFollowsTheOptions()
+{
+    LarkViewPanel *panel = openPhonebook({QStringLiteral("Ann")});
+    PhonebookPanel *phonebook = panel->phonebookPanel();
+    QCOMPARE(phonebook->splitter()->orientation(), Qt::Horizontal);
+    m_window->options().phoneFormOnRight = false;
+    m_window->options().phoneFormVisible = false;
+    panel->setPanelMode(PanelNotepad);
+    panel->setPanelMode(PanelPhonebook);
+    QCOMPARE(phonebook->splitter()->orientation(), Qt::Vertical);
+    QVERIFY(phonebook->form()->parentWidget()->isHidden());
+}
+
+void TestPhoneCommands::calendarBesideThePhoneBook()
+{
+    LarkViewPanel *panel =
+        openPhonebook({QStringLiteral("Ann Lee"), QStringLiteral("Bob Smith"), QStringLiteral("Carla Diaz")});
+    LarkDocument *doc = m_window->activeFileWindow()->document();
+    const QDate day = QDate::currentDate();
+    QList<LarkGid> dated;
+    for (const auto &[text, folder, value] :
+         {std::tuple{"Dentist", 4, "09:00-10:00"}, {"Lunch with Ann", 4, "12:30-13:30"}, {"Pay rent", 15, ""}}) {
+        DateValue v;
+        v.text = day.toString(QStringLiteral("yyyy-MM-dd"));
+        if (*value)
+            v.text += QStringLiteral(" ") + QLatin1String(value);
+        dated.append(doc->createDatedItem(QLatin1String(text), LarkGid(folder), v));
+        QVERIFY(dated.last() != 0);
+    }
+    panel->setPanelMode(PanelCalendar);
+    panel->setPhonebookCalendarPaired(true);
+    QVERIFY(panel->isPairedPanelVisible());
+    auto *paired = panel->findChild<PhonebookPanel *>(QStringLiteral("pairedPhonebook"));
+    QVERIFY(paired);
+    QTRY_COMPARE(paired->view()->rowCount() >= 3, true);
+    panel->calendarView()->setCurrentDate(day);
+    QTRY_VERIFY(panel->calendarView()->appointmentView()->rowOf(dated.first()) >= 0);
+    QTRY_VERIFY(panel->calendarView()->ticklerView()->rowOf(dated.last()) >= 0);
+    if (!qEnvironmentVariableIsEmpty("LARK_TEST_SHOTS"))
+        m_window->grab().save(qEnvironmentVariable("LARK_TEST_SHOTS") + QStringLiteral("/calendar-phonebook.png"));
+}
+
+void TestPhoneCommands::onlyTheMainCalendarKeepsItsSplit()
+{
+    LarkViewPanel *panel = openPhonebook({QStringLiteral("Ann")});
+    panel->setPanelMode(PanelCalendar);
+    const auto stored = [] {
+        return QSettings(MainWindow::settingsIniPath(), QSettings::IniFormat)
+            .value(QStringLiteral("Options-Calendar/CalSplitterRatio"))
+            .toString();
+    };
+    emit panel->calendarView()->splitterRatioChanged(0.3);
+    QCOMPARE(stored(), QStringLiteral("0.30"));
+    panel->addRightCalendarPanel();
+    QVERIFY(panel->rightCalendarView());
+    emit panel->rightCalendarView()->splitterRatioChanged(0.7);
+    QCOMPARE(stored(), QStringLiteral("0.30"));
 }
 
 QTEST_MAIN(TestPhoneCommands)

@@ -461,6 +461,14 @@ public:
     // The hidden notepad a calendar view keeps its layout in ("Appointments",
     // "Tickler"), by its trimmed name in any case; made hidden when asked.
     LarkNotepad *calendarNotepad(const QString &name, bool create) const;
+    // ---- the phone books' layout (larkviewpanel_phonebook.cpp) ---------------------
+    // The "PhoneBook" notepad, found by its name without spaces in any case.
+    LarkNotepad *phonebookNotepad() const;
+    // Columns from that notepad and the form placed as the program says.
+    void layoutPhonebook(PhonebookPanel *phonebook);
+    // A phone book beside the panel's main view: on the right of another
+    // notepad (no index tabs, Un-Query or dial), or paired with the calendar.
+    PhonebookPanel *makeSidePhonebook(QWidget *parent, bool rightSide);
 
 signals:
     void folderPanelClosed();

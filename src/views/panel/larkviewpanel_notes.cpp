@@ -26,5 +26,6 @@ void LarkViewPanel::showPhonebookPanel()
     } else {
         m_phonebookPanel->preparePhonebook();
     }
+    layoutPhonebook(m_phonebookPanel);
     m_viewStack->setCurrentWidget(m_phonebookPanel);
 }

@@ -5,6 +5,7 @@
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
 
@@ -28,21 +29,6 @@ LarkViewPanel::NotesViewFactory &notesViewFactory()
 bool shown(const QPointer<QWidget> &pane)
 {
     return pane && !pane->isHidden();
-}
-
-// An outline of the phone book's folder: what a side pane shows of the phone
-// book until the phone book has a surface of its own.
-LarkOutlineView *phonebookOutline(LarkViewPanel &panel, QWidget *parent)
-{
-    auto *view = new LarkOutlineView(parent);
-    view->setObjectName(QStringLiteral("phonebookOutline"));
-    panel.setupOutlineView(view, {});
-    if (LarkDocument *document = panel.document()) {
-        if (const LarkGid folder = document->model.phonebookFolderGid())
-            view->setViewFolder(folder);
-        view->refresh();
-    }
-    return view;
 }
 
 LarkCalendarView *calendarIn(LarkViewPanel &panel, QWidget *parent)
@@ -100,6 +86,7 @@ void LarkViewPanel::addRightCalendarPanel()
         calendar->setObjectName(QStringLiteral("rightCalendarView"));
         m_rightCalendarPanel->layout()->addWidget(calendar);
         m_rightCalendarView = calendar;
+        wireCalendarSurface(calendar);
     }
     showRightSidePanel(m_rightCalendarPanel);
 }
@@ -108,9 +95,7 @@ void LarkViewPanel::addRightPhonePanel()
 {
     if (!m_rightPhonebookPanel) {
         m_rightPhonebookPanel = makeSidePane(QStringLiteral("rightPhonebookPanel"));
-        LarkOutlineView *view = phonebookOutline(*this, m_rightPhonebookPanel);
-        view->setProperty("larkRightSideOrganizer", true);
-        m_rightPhonebookPanel->layout()->addWidget(view);
+        m_rightPhonebookPanel->layout()->addWidget(makeSidePhonebook(m_rightPhonebookPanel, true));
     }
     showRightSidePanel(m_rightPhonebookPanel);
 }
@@ -187,7 +172,7 @@ void LarkViewPanel::setPairedView(int mode, bool on)
         const bool calendar = mode == PanelPhonebook;
         m_pairedPanel = makeSidePane(calendar ? QStringLiteral("pairedCalendarPanel") : QStringLiteral("pairedPhonebookPanel"));
         m_pairedPanel->layout()->addWidget(calendar ? static_cast<QWidget *>(calendarIn(*this, m_pairedPanel))
-                                                    : phonebookOutline(*this, m_pairedPanel));
+                                                    : makeSidePhonebook(m_pairedPanel, false));
         m_pairedMode = mode;
         // Beside the view to begin with; the orientation sync moves it to the
         // right side when other panes show there.

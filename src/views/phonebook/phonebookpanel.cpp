@@ -6,6 +6,7 @@
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
+#include "views/window/notepadgrid.h"
 #include "widgets/kwbuttonsbar.h"
 
 #include <QBitmap>
@@ -99,8 +100,9 @@ void PhonebookPanel::setProgramHooks(ProgramHooks hooks)
     programHooks() = std::move(hooks);
 }
 
-PhonebookPanel::PhonebookPanel(QWidget *parent)
+PhonebookPanel::PhonebookPanel(QWidget *parent, Place place)
     : QWidget(parent)
+    , m_place(place)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,6 +116,11 @@ PhonebookPanel::PhonebookPanel(QWidget *parent)
     layout->addWidget(m_splitter, 1);
     connect(m_splitter, &QSplitter::splitterMoved, m_form, &LarkFormView::placeEditor);
     m_tabs->setCurrentButton(0);
+    if (place == RightSidePhonebook) {
+        m_tabs->hide();
+        m_dialButton->hide();
+        m_view->setProperty("larkRightSideOrganizer", true);
+    }
 
     informUser = [this](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
@@ -329,7 +336,7 @@ void PhonebookPanel::selectContact(LarkGid gid)
 
 void PhonebookPanel::updateUnQuery()
 {
-    m_unQueryButton->setVisible(m_view->filterActive());
+    m_unQueryButton->setVisible(m_place == MainPhonebook && m_view->filterActive());
 }
 
 void PhonebookPanel::sortByName()
@@ -635,4 +642,33 @@ void PhonebookPanel::showAllNames()
 bool PhonebookPanel::isShowingAllNames() const
 {
     return m_view->quickFilterText().isEmpty() && !m_view->filterActive();
+}
+
+void PhonebookPanel::programLayout(bool *formOnRight, bool *formVisible) const
+{
+    *formOnRight = true;
+    *formVisible = true;
+    if (const auto &read = programHooks().readLayout)
+        read(*this, formOnRight, formVisible);
+}
+
+void PhonebookPanel::applyPhonebookColumns(const LarkNotepad *notepad, bool formOnRight)
+{
+    if (notepad && !notepad->columns.isEmpty())
+        applyNotepadColumns(m_view, *notepad);
+    else
+        m_view->setColumns({GridColumn()});
+    const QList<GridColumn> columns = m_view->columns();
+    if (columns.size() > 1) {
+        m_keptColumns = columns;
+        if (formOnRight) {
+            GridColumn second = columns.at(1);
+            if (second.width <= 0)
+                second.width = 100;
+            m_view->setColumns({GridColumn(), second});
+        }
+    }
+    m_view->setFolderColumnsShown(true);
+    setFormOnRight(formOnRight);
+    m_view->refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "views/grid/gridcolumn.h"
 #include "views/phonebook/phonebookcontacts.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@ class KwButtonsBar;
 class LarkDocument;
 class LarkFormView;
 class LarkOutlineView;
+struct LarkNotepad;
 class QComboBox;
 class QPushButton;
 class QSplitter;
@@ -26,7 +28,10 @@ class PhonebookPanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit PhonebookPanel(QWidget *parent = nullptr);
+    // The phone book of a panel's phone-book mode, or the one beside another
+    // notepad on the right, which has no index tabs, Un-Query or dial button.
+    enum Place { MainPhonebook, RightSidePhonebook };
+    explicit PhonebookPanel(QWidget *parent = nullptr, Place place = MainPhonebook);
     ~PhonebookPanel() override;
 
     // Shows the document's phone book; null empties the panel.
@@ -40,6 +45,13 @@ public:
     void preparePhonebook();
     // The form beside the list, or below it.
     void setFormOnRight(bool onRight);
+    Place place() const { return m_place; }
+    // The list's columns from the "PhoneBook" notepad (null: the item column
+    // alone). With the form beside the list a list of several columns shows
+    // the item and its first folder column (100 px when the notepad keeps no
+    // width); below it, all of them. The full list is kept for the switch.
+    void applyPhonebookColumns(const LarkNotepad *notepad, bool formOnRight);
+    const QList<GridColumn> &keptColumns() const { return m_keptColumns; }
 
     LarkOutlineView *view() const { return m_view; }
     LarkFormView *form() const { return m_form; }
@@ -93,6 +105,8 @@ public:
         std::function<bool(const PhonebookPanel &, PhoneSearchOptions *)> readSearchOptions;
         std::function<void(const PhonebookPanel &, const PhoneSearchOptions &)> saveSearchOptions;
         std::function<void(const PhonebookPanel &, int commandId)> runCommand;
+        // Where the form goes ("PhoneFormOnRight") and whether it shows.
+        std::function<bool(const PhonebookPanel &, bool *formOnRight, bool *formVisible)> readLayout;
     };
     static void setProgramHooks(ProgramHooks hooks);
     // The search-fields menu; a test can answer it without a pop-up. It
@@ -118,6 +132,10 @@ private:
     bool findMatch(const QString &text, bool backward);
     // Takes the program's saved options over the panel's; true when there is a program.
     bool syncSearchOptions();
+public:
+    // The program's form placement, true and true without a program.
+    void programLayout(bool *formOnRight, bool *formVisible) const;
+private:
     void selectContact(LarkGid gid);
     void updateUnQuery();
     void sortByName();
@@ -138,4 +156,6 @@ private:
     QPushButton *m_dialButton = nullptr;
     LarkFormView *m_form = nullptr;
     bool m_splitterSized = false;
+    Place m_place = MainPhonebook;
+    QList<GridColumn> m_keptColumns;
 };

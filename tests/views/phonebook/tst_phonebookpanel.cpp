@@ -2,6 +2,7 @@
 // search with its recent texts and wrap-around stepping, and "New...".
 
 #include "storage/larkdocument.h"
+#include "storage/larknotepad.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
@@ -104,6 +105,9 @@ private slots:
     void promptForSearchFields();
     void searchFieldsMenu();
     void showAllNamesEndsEveryFilter();
+    void notepadColumnsAndTheFormPlace_data();
+    void notepadColumnsAndTheFormPlace();
+    void rightSidePhonebook();
 };
 
 void TestPhonebookPanel::layout()
@@ -296,6 +300,8 @@ void answerOptions(bool accept, const char *searchBy, bool notes, bool beginsWit
     whenModal<QDialog>([=](QDialog *dialog) {
         if (title)
             *title = dialog->windowTitle();
+        if (title && !qEnvironmentVariableIsEmpty("LARK_TEST_SHOTS"))
+            dialog->grab().save(qEnvironmentVariable("LARK_TEST_SHOTS") + QStringLiteral("/phonebook-search.png"));
         dialog->findChild<QRadioButton *>(QLatin1String(searchBy))->setChecked(true);
         dialog->findChild<QCheckBox *>(QStringLiteral("searchNotes"))->setChecked(notes);
         dialog->findChild<QRadioButton *>(beginsWith ? QStringLiteral("searchBegins") : QStringLiteral("searchContains"))
@@ -412,6 +418,68 @@ void TestPhonebookPanel::showAllNamesEndsEveryFilter()
     const QList<LarkGid> order{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("beta")),
                                f->contacts.value(QStringLiteral("zeta"))};
     QCOMPARE(f->doc.model.tliItems(PhoneBook), order);
+}
+
+void TestPhonebookPanel::notepadColumnsAndTheFormPlace_data()
+{
+    QTest::addColumn<bool>("formOnRight");
+    QTest::addColumn<QList<qint64>>("folders");
+    QTest::addColumn<QList<int>>("widths");
+    // The form beside the list leaves room for one folder column only.
+    QTest::newRow("form on the right") << true << QList<qint64>{0, 117} << QList<int>{0, 100};
+    QTest::newRow("form below") << false << QList<qint64>{0, 117, 123} << QList<int>{0, 100, 80};
+}
+
+void TestPhonebookPanel::notepadColumnsAndTheFormPlace()
+{
+    QFETCH(bool, formOnRight);
+    QFETCH(QList<qint64>, folders);
+    QFETCH(QList<int>, widths);
+    auto f = makeFixture({QStringLiteral("Ann")});
+    LarkNotepad notepad(QStringLiteral("PhoneBook"), QColor(), -1);
+    for (const auto &[folder, width] : {std::pair{117, 0}, {123, 80}}) {
+        NotepadColumn c;
+        c.folderGid = quint64(folder);
+        c.widthPx = width;
+        notepad.columns.append(c);
+    }
+    f->panel.applyPhonebookColumns(&notepad, formOnRight);
+    QList<qint64> shownFolders;
+    QList<int> shownWidths;
+    for (const GridColumn &c : f->panel.view()->columns()) {
+        shownFolders << c.folderGid;
+        shownWidths << c.width;
+    }
+    QCOMPARE(shownFolders, folders);
+    QCOMPARE(shownWidths.mid(1), widths.mid(1));
+    QCOMPARE(f->panel.keptColumns().size(), 3);
+    QCOMPARE(f->panel.splitter()->orientation(), formOnRight ? Qt::Horizontal : Qt::Vertical);
+
+    // Without a notepad the list is the item column alone.
+    f->panel.applyPhonebookColumns(nullptr, formOnRight);
+    QCOMPARE(f->panel.view()->columnCount(), 1);
+}
+
+void TestPhonebookPanel::rightSidePhonebook()
+{
+    LarkDocument doc;
+    QVERIFY(doc.createNew(m_dir.filePath(QStringLiteral("right.lkb")), QStringLiteral("en")));
+    for (const char *name : {"smith", "jones"}) {
+        const LarkGid gid = doc.insertItem(0, LarkDocument::InsertPlace::After, QLatin1String(name));
+        QVERIFY(doc.setCheckMark(gid, PhoneBook, true));
+    }
+    PhonebookPanel panel(nullptr, PhonebookPanel::RightSidePhonebook);
+    panel.resize(600, 400);
+    panel.setDocument(&doc);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.indexTabs()->isVisible());
+    QVERIFY(!panel.dialButton()->isVisible());
+    QVERIFY(panel.view()->property("larkRightSideOrganizer").toBool());
+    panel.searchCombo()->setEditText(QStringLiteral("smith"));
+    panel.runSearch();
+    QCOMPARE(panel.view()->matchList().size(), 1);
+    QVERIFY(!panel.unQueryButton()->isVisible());
 }
 
 QTEST_MAIN(TestPhonebookPanel)

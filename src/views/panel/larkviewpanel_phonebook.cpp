@@ -1,0 +1,48 @@
+#include "views/panel/larkviewpanel.h"
+
+#include "storage/larkdocument.h"
+#include "views/form/larkformview.h"
+#include "views/panel/larknotepadhost.h"
+#include "views/phonebook/phonebookpanel.h"
+
+// The phone books of a panel take their columns from the "PhoneBook"
+// notepad and their form placement from the program's options.
+
+LarkNotepad *LarkViewPanel::phonebookNotepad() const
+{
+    LarkNotepadHost *host = notepadHost();
+    if (!host)
+        return nullptr;
+    for (LarkNotepad &n : host->hostNotepads()) {
+        QString compact = n.name;
+        compact.remove(QLatin1Char(' '));
+        if (compact.compare(QLatin1String("PhoneBook"), Qt::CaseInsensitive) == 0)
+            return &n;
+    }
+    return nullptr;
+}
+
+void LarkViewPanel::layoutPhonebook(PhonebookPanel *phonebook)
+{
+    if (!phonebook)
+        return;
+    bool formOnRight = true;
+    bool formVisible = true;
+    phonebook->programLayout(&formOnRight, &formVisible);
+    phonebook->applyPhonebookColumns(phonebookNotepad(), formOnRight);
+    if (QWidget *detail = phonebook->form()->parentWidget())
+        detail->setVisible(formVisible);
+}
+
+PhonebookPanel *LarkViewPanel::makeSidePhonebook(QWidget *parent, bool rightSide)
+{
+    auto *phonebook =
+        new PhonebookPanel(parent, rightSide ? PhonebookPanel::RightSidePhonebook : PhonebookPanel::MainPhonebook);
+    phonebook->setObjectName(rightSide ? QStringLiteral("rightPhonebook") : QStringLiteral("pairedPhonebook"));
+    if (rightSide)
+        phonebook->setMinimumWidth(400);
+    connect(phonebook, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);
+    phonebook->setDocument(m_document);
+    layoutPhonebook(phonebook);
+    return phonebook;
+}
