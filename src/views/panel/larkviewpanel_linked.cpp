@@ -143,8 +143,8 @@ QList<LarkGridCore *> LarkViewPanel::allViews() const
     take(m_mainView);
     if (m_phonebookPanel)
         take(m_phonebookPanel->view());
-    for (const QPointer<LarkOutlineView> &view : m_addedNotepadViews)
-        take(view.data());
+    for (LarkOutlineView *view : m_rightNotepadViews)
+        take(view);
     for (LarkCalendarView *calendar : {m_calendarView, rightCalendarView()}) {
         if (!calendar)
             continue;
