@@ -247,6 +247,8 @@ public:
     void onUndo();
     // Types the current date and time into the open cell editor.
     void onInsertDateStamp();
+    // Edit > Delete Items: the acting view's selection goes to its panel's delete.
+    void onDeleteItems();
 
     // Help commands.
     void onAbout();

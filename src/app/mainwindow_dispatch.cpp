@@ -72,6 +72,8 @@ void MainWindow::registerBuiltInCommandRows()
     // Printer set-up and the day planner are gone; their ids stay harmless.
     m_dispatcher.setRow(kPrinterSetup, [] {});
     m_dispatcher.setRow(kDayPlanner, [] {});
+    // Edit > Delete Items (and the phone book's Delete Name, the same id).
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("ED_DELETE")), [this] { onDeleteItems(); });
 }
 
 void MainWindow::dispatchCommand(int id)

@@ -22,7 +22,11 @@ class LarkModel;
 struct FilterLine;
 struct LarkNode;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFocusEvent;
+class QMimeData;
 class QKeyEvent;
 class QMouseEvent;
 class QScrollBar;
@@ -329,6 +333,24 @@ public:
     void selectBiggerLevelItems();
     void selectSmallerLevelItems();
     void invertSelection();
+    // ---- drag and drop, column moves and resizes (larkgridcore_drag.cpp) ---------------
+    static constexpr const char *ItemsMimeType = "application/x-larkspan-items";
+    static constexpr const char *FolderMimeType = "application/x-larkspan-folder";
+    // Manhattan distance from the press at which a drag starts: 5 pixels, or
+    // the wider system distance (at least 15) after a press on an item's bullet.
+    int dragThreshold() const;
+    // Folder gids of drag data: trimmed decimal pieces separated by ",", each
+    // taken once, in order; 0, junk and (with a model) unknown folders left out.
+    static QList<LarkGid> parseFolderGids(const QByteArray &data, const LarkModel *model);
+    // What a drag of items to other widgets carries: the gids joined by "," and,
+    // as plain text, the first item's text. The caller owns the result.
+    static QMimeData *makeItemsMimeData(const QList<LarkRowId> &items, const LarkModel *model);
+    void beginColumnResize(int column, int x);
+    bool isItemMoveActive() const { return m_itemMoveActive; }
+    int resizingColumn() const { return m_resizingColumn; }
+    int resizeGuideX() const { return m_resizeGuideX; }
+    int movingColumn() const { return m_movingColumn; }
+    int columnDropIndex() const { return m_columnDropIndex; }
 
 signals:
     void itemSelected(LarkGid gid);
@@ -410,7 +432,8 @@ protected:
     // A press the view may take (true: the grid does nothing more).
     virtual bool handleMousePress(QMouseEvent *, int /*row*/, int /*column*/, LarkRowId /*id*/) { return false; }
     virtual void handleMouseRelease(QMouseEvent *) {}
-    virtual void handleMouseMove(QMouseEvent *) {}
+    // A move the view handled itself (true: the grid does nothing more with it).
+    virtual bool handleMouseMove(QMouseEvent *) { return false; }
     // A key the view may take before the grid's own keys.
     virtual bool handleKeyPress(QKeyEvent *) { return false; }
     virtual void clearDropIndicator() {}
@@ -430,6 +453,19 @@ protected:
     void setSelectionAnchor(LarkGid gid) { m_selectionAnchorGid = gid; }
     // Fractional pointer positions count at the nearest pixel, halves away from zero.
     static QPoint roundedEventPosition(const QMouseEvent *event);
+
+    // ---- drag and drop (larkgridcore_drag.cpp) ----
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Folders dropped left of the folder columns go to the item under the
+    // pointer instead of becoming columns (a notepad outline says yes).
+    virtual bool acceptsFoldersOnBody() const { return false; }
+    QPoint pressPosition() const { return m_pressPos; }
+    // The item move a view tracks has started: a pending edit becomes a plain
+    // selection and the release selects nothing more.
+    void beginItemMove();
+    bool columnGestureArmed() const { return m_resizingColumn >= 0 || m_movingColumn >= 0; }
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -530,6 +566,19 @@ private:
     bool m_searchHighlightOn = false;
     LarkGid m_searchMatchGid = 0;
     QRegularExpression m_searchPattern;
+
+    // drag and drop, column moves and resizes (larkgridcore_drag.cpp)
+    bool dragOutOfWidget(QMouseEvent *event, QPoint pos);
+    bool startItemMove(QMouseEvent *event, QPoint pos);
+    bool columnGestureMove(QMouseEvent *event, QPoint pos);
+    bool columnGestureRelease(QMouseEvent *event);
+    void armColumnMove(int column, QPoint pos);
+    void applyColumnResize(int d);
+    QList<LarkGid> columnFolderGids(const QList<GridColumn> &columns, bool fromFirstFolder) const;
+    int m_resizePressX = -1;
+    int m_resizeStartWidth = 0;
+    int m_resizeNextStartWidth = 0;
+    QPoint m_columnPressPos;
 
     int m_resizingColumn = -1;
     int m_resizeGuideX = -1;

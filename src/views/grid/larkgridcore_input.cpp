@@ -108,8 +108,10 @@ void LarkGridCore::mousePressEvent(QMouseEvent *event)
     m_wideDragThreshold = false;
     if (pressInHeader(event, pos))
         return;
-    if (pos.y() >= headerHeight() && columnBorderAt(pos.x()) >= 0)
-        return; // the start of a column resize
+    if (pos.y() >= headerHeight() && columnBorderAt(pos.x()) >= 0) {
+        beginColumnResize(columnBorderAt(pos.x()), pos.x());
+        return;
+    }
 
     const int row = rowAt(pos.y());
     const int column = columnAt(pos.x());
@@ -208,13 +210,17 @@ bool LarkGridCore::pressInHeader(QMouseEvent *event, QPoint pos)
         emit headerCloseClicked();
         return true;
     }
-    if (columnBorderAt(x) >= 0)
-        return true; // the start of a column resize
+    if (columnBorderAt(x) >= 0) {
+        beginColumnResize(columnBorderAt(x), x);
+        return true;
+    }
     const int column = columnAt(x);
     if (column >= 0) {
         m_currentColumn = column;
         update();
     }
+    if (column > 0)
+        armColumnMove(column, pos); // a title dragged sideways moves its column
     Q_UNUSED(event);
     return true;
 }
@@ -361,6 +367,11 @@ bool LarkGridCore::openSubfolderForm(LarkGid gid, LarkGid folderGid)
 
 void LarkGridCore::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (columnGestureRelease(event)) {
+        if (mouseGrabber() == this)
+            releaseMouse();
+        return;
+    }
     const bool pending = m_pendingEditGid != 0;
     const LarkGid targetGid = pending ? m_pendingEditGid : m_currentItemGid;
     const int targetRow = pending ? m_pendingEditRow : m_currentRow;
@@ -460,6 +471,8 @@ void LarkGridCore::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = roundedEventPosition(event);
     const bool leftHeld = event->buttons() & Qt::LeftButton;
+    if (columnGestureMove(event, pos))
+        return;
     if (m_textSelecting && leftHeld) {
         const int startRow = rowOf(m_textSelStartGid);
         const int anchorRow = startRow >= 0 ? startRow : m_currentRow;
@@ -486,8 +499,17 @@ void LarkGridCore::mouseMoveEvent(QMouseEvent *event)
             return;
         }
     }
-    if (!m_pressWithModifier)
-        handleMouseMove(event);
+    if (dragOutOfWidget(event, pos))
+        return;
+    if (!m_pressWithModifier) {
+        if (handleMouseMove(event)) {
+            if (m_itemMoveActive)
+                beginItemMove();
+            return;
+        }
+        if (startItemMove(event, pos))
+            return;
+    }
 
     const bool resizing = m_resizingColumn >= 0;
     if (pos.y() >= titleBandHeight() && columnBorderAt(pos.x()) >= 0)

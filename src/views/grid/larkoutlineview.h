@@ -2,10 +2,12 @@
 
 #include "storage/outlinelevelstyle.h"
 #include "storage/savedfilter.h"
+#include "views/grid/itemdragmove.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/outlinelabellevel.h"
 
 #include <QDate>
+#include <QTime>
 #include <QHash>
 #include <QColor>
 #include <QList>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class QTextEdit;
 struct LarkChange;
 
@@ -149,6 +152,9 @@ public:
 
     // Announces a delete of several items to the panel before requestDelete.
     void setDeleteBatchRequestedGids(const QList<LarkGid> &gids);
+    // Asks the panel to delete the selected items (the current one without a
+    // selection); with onlyExisting nothing is asked when one of them is gone.
+    bool requestDeleteOfSelection(bool onlyExisting = false);
 
     // ---- rows --------------------------------------------------------------------------
     const QHash<int, LarkGid> &headerRowFolders() const { return m_headerRowFolders; }
@@ -317,6 +323,55 @@ public:
     void rehoist() override;
     void hoistUp() override;
     const QSet<LarkGid> &hoistedItems() const { return m_hoistedItems; }
+    // ---- drag and drop (larkoutlineview_drag*.cpp) ------------------------------------------
+    static constexpr const char *FolderRemoveMimeType = "application/x-larkspan-folder-remove-from-view";
+    // Where an item dragged inside the view goes when released on a row.
+    struct DropTarget
+    {
+        int row = -1;
+        LarkRowId rowId = 0;
+        bool isHeader = false;
+        int targetRow = -1;
+        LarkRowId targetId = 0; // the item after which or under which the drop goes
+        LarkGid folder = 0;
+        bool valid = false;
+    };
+    DropTarget dropTargetAt(int row, bool asChild) const;
+    // The folder that items dropped from another view are given to, 0 for none.
+    LarkGid dropTargetFolder(const HitInfo &hit) const;
+    // The item of the folder after which items dropped on a tickler list go.
+    LarkGid insertAfterForDateDrop(const HitInfo &hit, LarkGid folder, QPoint pos) const;
+    // Moves the items to their new place in the folder's own top-level list;
+    // true when the list changed.
+    static bool reorderFolderItems(LarkModel *model, LarkGid folder, const QList<LarkGid> &items, LarkGid target,
+                                   LarkGid after, bool before, bool asChild);
+    // Whether an ancestor of the item (at most 1024 steps up) is in the set.
+    static bool hasAncestorIn(const LarkModel *model, LarkGid item, const QSet<LarkGid> &set);
+    // The last item of the item's subtree in outline order.
+    static LarkGid lastDescendant(const LarkModel *model, LarkGid item);
+    // Item gids of drag data: decimal pieces separated by ",", each once, in
+    // order, with 0 and junk left out.
+    static QList<LarkGid> parseItemGids(const QByteArray &data);
+    // The payload of a folder header dragged off the view: the gid as decimal
+    // digits under both folder types. The caller owns the result.
+    static QMimeData *makeFolderDragMimeData(LarkGid folder);
+    // Items of another widget dropped at a point: accepted (true) only from
+    // another view of this document, and only where a folder takes them.
+    bool dropItemsFrom(QObject *source, const QByteArray &payload, QPoint pos);
+
+    // Carries the moves out on a model; nothing is written anywhere else.
+    static ItemDragResult moveDraggedItems(LarkModel &model, const ItemDragMove &move);
+    // Who carries an item drag out: the panel does it as one undoable edit and
+    // refreshes the view; false from it means nothing changed. Without a
+    // handler the view moves the items in its own model.
+    using ItemDragHandler = std::function<bool(const ItemDragMove &, ItemDragResult *)>;
+    void setItemDragHandler(ItemDragHandler handler) { m_itemDragHandler = std::move(handler); }
+    int dropRow() const { return m_dropRow; }
+    bool dropBefore() const { return m_dropBefore; }
+    bool dropAsChild() const { return m_dropAsChild; }
+    bool headerDragActive() const { return m_headerDragActive; }
+    int headerDragToIndex() const { return m_headerDragToIndex; }
+    bool headerDragAfter() const { return m_headerDragAfter; }
 
 signals:
     void requestInsertSibling(LarkGid afterGid);
@@ -338,6 +393,17 @@ signals:
     // An appointment of the day grid dropped on the slot starting at that
     // minute: the panel retimes (and outdents) it as one undoable edit.
     void appointmentTimeDropRequested(LarkGid itemGid, int minuteOfDay);
+    // ---- drag and drop signals ----
+    void itemDragMoved(LarkGid movedGid);
+    void itemsMovedToFolder(LarkGid sourceFolderGid, LarkGid targetFolderGid, const QList<LarkGid> &itemGids,
+                            LarkGid insertAfterGid);
+    void itemsLinkedToFolder(LarkGid targetFolderGid, const QList<LarkGid> &itemGids, LarkGid targetItemGid,
+                             LarkGid sourceFolderGid);
+    void itemsDroppedOnDateFolder(LarkGid folderGid, const QList<LarkGid> &itemGids, LarkGid insertAfterGid,
+                                  LarkOutlineView *sourceView);
+    void itemsDroppedOnCalendarTime(const QList<LarkGid> &itemGids, const QDate &date, const QTime &time,
+                                    LarkOutlineView *sourceView);
+    void folderSectionOrderChanged(const QList<LarkGid> &folderGids, LarkGid movedFolderGid);
 
 protected:
     int trailingEmptyItemCount() const override;
@@ -363,7 +429,14 @@ protected:
     bool handleKeyPress(QKeyEvent *event) override;
     bool handleMousePress(QMouseEvent *event, int row, int column, LarkRowId id) override;
     bool itemPressed(QMouseEvent *event, int row, int column, LarkGid gid) override;
-    void handleMouseMove(QMouseEvent *event) override;
+    bool handleMouseMove(QMouseEvent *event) override;
+    // ---- drag and drop ----
+    void handleMouseRelease(QMouseEvent *event) override;
+    void clearDropIndicator() override;
+    bool acceptsFoldersOnBody() const override { return m_outlineMode == OutlineNotepad; }
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void insertAfterLastItem() override;
     bool isOverItemText(int row, QPoint p) const override;
     void setEditorClickPosition(int position) override { m_editorClickPosition = position; }
@@ -451,6 +524,19 @@ private:
     int m_headerDragTargetRow = -1;
     bool m_headerDragActive = false;
     bool m_headerDragAfter = false;
+    // drag and drop (larkoutlineview_drag*.cpp)
+    bool dragMouseMove(QMouseEvent *event);
+    void trackItemDrop(QPoint pos);
+    void finishItemDrag(QPoint pos);
+    void headerDragMove(QPoint pos);
+    void finishHeaderDrag();
+    void dragHeaderOffView();
+    void paintDragMarks(QPainter &painter, int viewportWidth);
+    bool acceptsItemsFrom(const QObject *source) const;
+    ItemDragHandler m_itemDragHandler;
+    int m_dropRow = -1;
+    bool m_dropBefore = false;
+    bool m_dropAsChild = false;
 
     QList<LarkGid> m_viewFolders;
     LarkGid m_primaryFolder = 0;

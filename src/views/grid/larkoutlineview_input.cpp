@@ -474,6 +474,11 @@ int LarkOutlineView::minuteNearest(int y) const
 
 void LarkOutlineView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_headerDragFolder != 0) {
+        // An armed folder section ends here, whatever the grid had pressed.
+        handleMouseRelease(event);
+        return;
+    }
     int start = -1;
     int lastEnd = -1;
     if (m_headerDragFolder == 0) {
@@ -496,8 +501,10 @@ void LarkOutlineView::mouseReleaseEvent(QMouseEvent *event)
     emit requestInsertAtTimeRange(std::min(start, end), std::min(std::max(start, end) + slot, 1439));
 }
 
-void LarkOutlineView::handleMouseMove(QMouseEvent *event)
+bool LarkOutlineView::handleMouseMove(QMouseEvent *event)
 {
+    if (dragMouseMove(event))
+        return true;
     const QPoint pos = roundedEventPosition(event);
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (leftHeld && m_rangeStartMinute >= 0) {
@@ -507,26 +514,27 @@ void LarkOutlineView::handleMouseMove(QMouseEvent *event)
             m_rangeEndMinute = minute;
             update();
         }
-        return;
+        return true;
     }
     if (leftHeld)
-        return;
+        return false;
     resetHeaderDrag();
     const HitInfo hit = hitInfoAt(pos);
     if (hit.valid && hit.onFolderHeader && m_outlineMode == OutlineNotepad && m_viewFolders.size() >= 3) {
         setCursor(Qt::ArrowCursor);
-        return;
+        return false;
     }
     if (hit.valid && hit.onDayHeader) {
         setCursor(Qt::PointingHandCursor);
-        return;
+        return false;
     }
     if (pos.y() >= titleBandHeight() && columnBorderAt(pos.x()) >= 0)
-        return; // the grid shows the column-split pointer
+        return false; // the grid shows the column-split pointer
     if (hit.valid && hit.kind == RowKindItem) {
         const bool text = !(hit.column == 0 && hit.beforeText) && isOverItemText(hit.row, pos);
         setCursor(text ? Qt::IBeamCursor : Qt::ArrowCursor);
     }
+    return false;
 }
 
 // ---- keys ------------------------------------------------------------------------------------
@@ -596,18 +604,24 @@ bool LarkOutlineView::deleteKey(bool backspace)
 {
     if (backspace && m_outlineMode == OutlinePhonebook)
         return true;
+    return requestDeleteOfSelection(backspace);
+}
+
+bool LarkOutlineView::requestDeleteOfSelection(bool onlyExisting)
+{
     QList<LarkGid> gids;
     for (LarkRowId id : selectedItems())
         gids.append(LarkGid(id));
     if (gids.isEmpty())
         gids.append(currentItem());
     setDeleteBatchRequestedGids(gids);
-    if (backspace) {
+    if (onlyExisting) {
         for (LarkGid g : std::as_const(gids)) {
             if (!model() || !model()->item(g))
                 return false;
         }
     }
+    // The panel asks once for the whole burst; the last item comes first.
     for (qsizetype i = gids.size() - 1; i >= 0; --i)
         emit requestDelete(gids.at(i));
     return true;

@@ -696,7 +696,7 @@ void LarkOutlineView::paintLabelColumn(QPainter &painter, int)
         painter.fillRect(box(0, 0, m_labelColumnWidth - 1, height() - 1), m_labelBackgroundColor);
 }
 
-void LarkOutlineView::paintDropIndicator(QPainter &painter, int)
+void LarkOutlineView::paintDropIndicator(QPainter &painter, int viewportWidth)
 {
     const int w = m_labelColumnWidth;
     if (m_outlineMode == OutlineDay && m_rangeStartMinute >= 0 && m_rangeEndMinute >= 0 && w >= 10) {
@@ -725,4 +725,5 @@ void LarkOutlineView::paintDropIndicator(QPainter &painter, int)
         painter.setPen(m_labelLineColor);
         painter.drawLine(w, headerHeight(), w, height());
     }
+    paintDragMarks(painter, viewportWidth);
 }

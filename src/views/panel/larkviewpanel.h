@@ -3,6 +3,7 @@
 #include "model/itemcontent.h"
 #include "model/larkgid.h"
 #include "storage/outlinelevelstyle.h"
+#include "views/grid/itemdragmove.h"
 #include "views/grid/outlinelabellevel.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ class Frame3DButton;
 class LarkDocument;
 class LarkFolderTree;
 class LarkGridCore;
+class LarkModel;
 class LarkNotepadBar;
 class LarkNotepadHost;
 class LarkNotesView;
@@ -469,6 +471,19 @@ public:
     // A phone book beside the panel's main view: on the right of another
     // notepad (no index tabs, Un-Query or dial), or paired with the calendar.
     PhonebookPanel *makeSidePhonebook(QWidget *parent, bool rightSide);
+    // ---- drags and deletes (larkviewpanel_drops.cpp, larkviewpanel_delete.cpp) -------------
+    // The view's drag, move and drop signals and its item-drag handler (once per view).
+    void wireDragAndDrop(LarkOutlineView *view);
+    // Carries out the moves of an item drag inside the view as one undoable
+    // edit that writes only the moved items' links and levels and the changed
+    // top-level lists, then refreshes the view. False, with the model and file
+    // as before, when nothing moved or a write failed (the user is told).
+    bool applyItemDrag(LarkOutlineView *view, const ItemDragMove &move,
+                       ItemDragResult *result);
+    // The view's delete requests (once per view).
+    void wireDeleteRequests(LarkOutlineView *view);
+    // 1: remove from the view's folder, 0: delete from the file, -1: cancelled.
+    int askDeleteScope(bool several, const QString &folderName, bool calendarDate);
 
 signals:
     void folderPanelClosed();
@@ -496,6 +511,9 @@ signals:
     void statusMessage(const QString &text, int timeoutMs);
 
 public slots:
+    // Carries out one delete request of a view; a burst of requests for a
+    // multi-item selection asks once and deletes in one transaction.
+    void onDelete(quint64 gid);
     void onDocumentDataChanged();
     void onSplitterMoved();
     // The right-side panels' splitter, made by the first panel opened there.
@@ -639,4 +657,13 @@ private:
     bool moveStrayBlankItems(LarkOutlineView *view);
     bool trailingPassApplies(const LarkOutlineView *view) const;
     bool m_trailingEmptiesBusy = false;
+    // ---- drags and deletes ---------------------------------------------------------------
+    bool writeOutlineChanges(const LarkModel &before);
+    void onFolderSectionOrderChanged(LarkOutlineView *view, const QList<LarkGid> &folders);
+    LarkOutlineView *deletingView() const;
+    bool removeItemsFromViewFolder(LarkOutlineView *view, const QList<LarkGid> &items, LarkGid viewFolderGid);
+    void finishDeleteRefresh(LarkOutlineView *view, LarkGid current, bool phoneViews);
+    void keepTrailingBlankItems(LarkOutlineView *view);
+    void advanceDeleteBatch(LarkOutlineView *view);
+    void advancePhoneDeleteBatch(LarkOutlineView *view);
 };

@@ -82,6 +82,9 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
         new NotepadIndexOfView(std::move(notepadIndex), view);
     connect(view, &LarkGridCore::columnOrderChanged, this, [this, view] { onViewColumnOrderChanged(view); });
     connect(view, &LarkGridCore::columnExpansionChanged, this, [this, view] { onViewColumnExpansionChanged(view); });
+    // Drags inside the view and its delete requests.
+    wireDragAndDrop(view);
+    wireDeleteRequests(view);
 }
 
 void LarkViewPanel::resetMainViewColumns()

@@ -12,6 +12,8 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 
+#include "storedlinks.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,35 +25,6 @@ namespace {
 
 // Check-mark folders of every new document; a new document has no item in it.
 constexpr LarkGid CheckFolder = 34;
-
-// gid, links and level of every item row, in gid order.
-QStringList storedLinks(LarkDocument &doc)
-{
-    QStringList rows;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), "SELECT gid,nex,prv,par,sis,lvl FROM items ORDER BY gid", -1, &st,
-                       nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QStringList cells;
-        for (int c = 0; c < 6; ++c)
-            cells.append(QString::number(sqlite3_column_int64(st, c)));
-        rows.append(cells.join(QLatin1Char(',')));
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
-
-QStringList modelLinks(const LarkModel &model)
-{
-    QList<LarkGid> gids = model.items.keys();
-    std::sort(gids.begin(), gids.end());
-    QStringList rows;
-    for (LarkGid g : gids) {
-        const LarkNode *n = model.item(g);
-        rows.append(QStringLiteral("%1,%2,%3,%4,%5,%6").arg(n->gid).arg(n->nex).arg(n->prv).arg(n->par).arg(n->sis).arg(n->lvl));
-    }
-    return rows;
-}
 
 } // namespace
 
