@@ -85,6 +85,9 @@ int storedCount(LarkDocument &doc, const char *sql)
     return n;
 }
 
+// Items with text: the blank rows a notepad keeps to type into come and go.
+const char *const kTextItems = "SELECT count(*) FROM items WHERE text <> ''";
+
 const char *const kBatchProperties[] = {"_lkDeleteBatchActive", "_lkDeleteBatchRemaining", "_lkDeleteBatchCanceled",
                                         "_lkPhoneDeleteBatchActive", "_lkPhoneDeleteBatchRemaining"};
 
@@ -162,7 +165,7 @@ private slots:
         QFETCH(QString, answer);
         build(SearchResults);
         selectFirstThree();
-        const int itemRows = storedCount(*m_doc, "SELECT count(*) FROM items");
+        const int itemRows = storedCount(*m_doc, kTextItems);
         const ModalLog log = answerModals([&] { QTest::keyClick(view(), Qt::Key_Delete); }, answer);
         QCOMPARE(log.texts, QStringList{QStringLiteral("Delete selected items entirely from file (all Views)?")});
         QVERIFY(batchIdle(view()));
@@ -170,7 +173,7 @@ private slots:
         for (LarkGid g : {m_items[0], m_items[1], m_child, m_items[2]})
             QCOMPARE(m_doc->model.item(g) == nullptr, deleted);
         QVERIFY(m_doc->model.item(m_items[3]));
-        QCOMPARE(storedCount(*m_doc, "SELECT count(*) FROM items"), deleted ? itemRows - 4 : itemRows);
+        QCOMPARE(storedCount(*m_doc, kTextItems), deleted ? itemRows - 4 : itemRows);
         if (!deleted)
             return;
         QCOMPARE(view()->currentItem(), m_items[3]);
@@ -178,7 +181,7 @@ private slots:
         QVERIFY(m_doc->performUndo());
         for (LarkGid g : {m_items[0], m_items[1], m_child, m_items[2]})
             QVERIFY(m_doc->model.item(g));
-        QCOMPARE(storedCount(*m_doc, "SELECT count(*) FROM items"), itemRows);
+        QCOMPARE(storedCount(*m_doc, kTextItems), itemRows);
     }
 
     // A Cancel keeps what the user was typing in an item of the selection.
@@ -214,7 +217,8 @@ private slots:
             QCOMPARE(view()->rowOf(m_items[i]), -1);
         }
         QVERIFY(m_doc->model.isItemInFolder(m_items[3], QuickNotes));
-        QCOMPARE(storedCount(*m_doc, "SELECT count(*) FROM item_folder_values WHERE folder_gid=34"), 1);
+        QCOMPARE(storedCount(*m_doc, "SELECT count(*) FROM item_folder_values v JOIN items i ON i.gid = v.item_gid "
+                                         "WHERE v.folder_gid = 34 AND i.text <> ''"), 1);
     }
 
     void lockedItemRefusesTheBatch()
