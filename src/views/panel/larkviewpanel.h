@@ -448,6 +448,7 @@ public:
     // Items dropped in a section of a tickler view, after insertAfter (0: first).
     void dropItemsOnTicklerFolder(LarkOutlineView *ticklerView, LarkGid folder, const QList<LarkGid> &gids,
                                   LarkGid insertAfter, LarkOutlineView *sourceView);
+    void wireDateDrops(LarkOutlineView *view);
     // Items dropped on a calendar's tickler area: dated in the first tickler folder.
     void dropItemsOnCalendarTickler(LarkCalendarView *calendar, const QList<LarkGid> &gids, const QDate &date);
     // An appointment of the day grid moved to start at minuteOfDay, keeping its

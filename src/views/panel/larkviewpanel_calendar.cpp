@@ -53,6 +53,8 @@ void LarkViewPanel::wireCalendarSurface(LarkCalendarView *calendar)
         connect(day, &LarkOutlineView::appointmentTimeDropRequested, this,
                 [this, day](LarkGid gid, int minute) { moveAppointmentToTime(day, gid, minute); });
     }
+    wireDateDrops(day);
+    wireDateDrops(tickler);
     if (tickler)
         connect(tickler, &LarkOutlineView::dateLabelClicked, this,
                 [this, tickler](LarkGid gid) { onDateLabelClicked(gid, tickler); });

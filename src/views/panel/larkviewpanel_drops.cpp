@@ -34,6 +34,24 @@ void LarkViewPanel::wireDragAndDrop(LarkOutlineView *view)
             });
     connect(view, &LarkOutlineView::folderSectionOrderChanged, this,
             [this, view](const QList<LarkGid> &folders) { onFolderSectionOrderChanged(view, folders); });
+    wireDateDrops(view);
+}
+
+// Items dropped on a tickler section or on a time of the day grid get their
+// date there, whichever view holds that surface.
+void LarkViewPanel::wireDateDrops(LarkOutlineView *view)
+{
+    if (!view || view->property("_lkDateDropsWired").toBool())
+        return;
+    view->setProperty("_lkDateDropsWired", true);
+    connect(view, &LarkOutlineView::itemsDroppedOnDateFolder, this,
+            [this, view](LarkGid folder, const QList<LarkGid> &items, LarkGid after, LarkOutlineView *source) {
+                dropItemsOnTicklerFolder(view, folder, items, after, source);
+            });
+    connect(view, &LarkOutlineView::itemsDroppedOnCalendarTime, this,
+            [this](const QList<LarkGid> &items, const QDate &date, const QTime &time, LarkOutlineView *source) {
+                dropItemsOnCalendarDay(items, date, time, source);
+            });
 }
 
 // The rows an outline move changes: the links and level of each item whose

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void appointmentDraggedToAnotherTime();
     void contactDroppedOnADay();
     void ticklerItemDroppedOnADay();
+    void dropOnTheDayGridReachesThePanel();
     void notepadItemOnATicklerSection();
     void ticklerAreaWithoutTicklerFolders();
     void calendarViewsKeepTheirNotepads();
@@ -408,6 +409,17 @@ void TestPanelCalendar::ticklerItemDroppedOnADay()
     QVERIFY(childrenOf(bills).isEmpty());
     QVERIFY(changes > 0);
     QCOMPARE(m_calendar->currentDate(), kDay.addDays(1));
+}
+
+// The day grid reports a drop of items at a time; the panel dates them there.
+void TestPanelCalendar::dropOnTheDayGridReachesThePanel()
+{
+    const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDos, QStringLiteral("2026-03-06"));
+    LarkOutlineView *day = m_calendar->appointmentView();
+    QVERIFY(day);
+    emit day->itemsDroppedOnCalendarTime({bills}, kDay.addDays(1), QTime(), m_calendar->ticklerView());
+    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDos));
+    QVERIFY(!valueIn(*m_doc, bills, kAppointments).isEmpty());
 }
 
 void TestPanelCalendar::notepadItemOnATicklerSection()
