@@ -33,6 +33,8 @@ void MainWindow::loadOptions()
         m_options.loadMain(main);
     }
     setWindowOpacity(m_options.windowAlpha / 255.0);
+    // Date editors inside the document windows start their weeks on this day.
+    setProperty("firstDayOfWeek", m_options.firstDayOfWeek);
 
     updateAutoBackupTimer();
     if (!m_alarmCheckTimer) {
@@ -247,6 +249,7 @@ void MainWindow::applySpellSettings()
 
 void MainWindow::pushCalendarOptionsToViews()
 {
+    setProperty("firstDayOfWeek", m_options.firstDayOfWeek);
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
         if (QWidget *content = sub->widget())
             for (LarkCalendarView *view : content->findChildren<LarkCalendarView *>()) {

@@ -85,6 +85,8 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
     // Drags inside the view and its delete requests.
     wireDragAndDrop(view);
     wireDeleteRequests(view);
+    // Item tooltips show the item with its parents and folder values.
+    view->setItemToolTipProvider([this](LarkGid gid) { return itemTooltipText(gid); });
 }
 
 void LarkViewPanel::resetMainViewColumns()
