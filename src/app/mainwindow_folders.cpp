@@ -215,7 +215,11 @@ bool MainWindow::deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, b
     // refused save here leaves nothing that names it; the notepads say so in the log.
     window->saveNotepads();
     for (LarkViewPanel *panel : window->panels()) {
-        if (!panel || !panel->viewFolders().contains(gid))
+        if (!panel)
+            continue;
+        // Every grid of the panel loses the folder's columns, side views too.
+        panel->removeFolderFromViews(gid);
+        if (!panel->viewFolders().contains(gid))
             continue;
         QList<LarkGid> shown = panel->viewFolders();
         shown.removeAll(gid);

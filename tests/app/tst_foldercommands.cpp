@@ -260,6 +260,10 @@ void TestFolderCommands::deleteFolderLeavesNoTrace()
         for (const NotepadColumn &c : n.columns)
             QVERIFY(c.folderGid != m_alpha);
     }
+    // And no view of the window keeps a column for it.
+    for (LarkGridCore *grid : file->findChildren<LarkGridCore *>())
+        for (const GridColumn &c : grid->columns())
+            QVERIFY(c.folderGid != qint64(m_alpha));
     // The subfolder hangs under the former parent, in the model and in the file.
     QCOMPARE(document->model.folder(m_child)->par, parent);
     QCOMPARE(fileValue(path, QStringLiteral("SELECT par FROM folders WHERE gid=%1").arg(m_child)).toULongLong(),
