@@ -4,14 +4,12 @@
 // the menu states), measured to the end of the event-loop turn that runs it. Run
 // with a size argument of 10,000 and 100,000 items to see that it stays flat.
 
-#include "benchsupport.h"
+#include "mainwindowbench.h"
 
 #include "app/mainwindow.h"
-#include "platform/settingspaths.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -78,15 +76,5 @@ BENCHMARK(BM_SwitchActiveDocument)->Arg(10000)->Arg(100000)->UseManualTime()->Un
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
-    QCoreApplication::setOrganizationName(QStringLiteral("bench_activation"));
-    settingsFilePath() = MainWindow::settingsIniPath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runMainWindowBenchmarks(argc, argv, "bench_activation");
 }

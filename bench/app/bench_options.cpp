@@ -2,10 +2,11 @@
 // a folder window of 1,000 folders. Each round flips "Folder Type", so every folder
 // window rebuilds its rows: the dearest apply there is.
 
+#include "mainwindowbench.h"
+
 #include "app/mainwindow.h"
 #include "holidays/holidayengine.h"
 #include "model/larkmodel.h"
-#include "platform/settingspaths.h"
 #include "settings/dialogs/dialogoptions.h"
 #include "views/window/larkfoldertree.h"
 
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -132,13 +132,5 @@ BENCHMARK(BM_HolidayPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
-    settingsFilePath() = MainWindow::settingsIniPath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runMainWindowBenchmarks(argc, argv, nullptr);
 }

@@ -7,11 +7,10 @@
 // BM_DeleteTrailingBlanks: 50 folders of 2,000 top-level items; 20 blank items at
 // the end of one folder deleted as one undoable transaction. Target: under 50 ms.
 
-#include "benchsupport.h"
+#include "../app/mainwindowbench.h"
 
 #include "app/mainwindow.h"
 #include "model/larkmodel.h"
-#include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
@@ -19,7 +18,6 @@
 #include "views/panel/outlinehelpers.h"
 
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -164,15 +162,5 @@ BENCHMARK(BM_DeleteTrailingBlanks)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
-    QCoreApplication::setOrganizationName(QStringLiteral("bench_itemmenu"));
-    settingsFilePath() = MainWindow::settingsIniPath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runMainWindowBenchmarks(argc, argv, "bench_itemmenu");
 }

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace benchsupport {
@@ -76,12 +77,15 @@ inline LarkNotepad notepadWithSyntheticColumns(const QString &name, const QColor
 }
 
 // Runs the registered benchmarks inside an application on the offscreen
-// platform (unless the caller chose another).
-inline int runWidgetBenchmarks(int argc, char **argv)
+// platform (unless the caller chose another); setUp runs once the
+// application exists.
+inline int runWidgetBenchmarks(int argc, char **argv, const std::function<void()> &setUp = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (setUp)
+        setUp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
