@@ -121,7 +121,9 @@ void LarkViewPanel::toggleHeaderFilter(LarkGridCore *view)
         outline->setFilterCriteria({quickFilterLine(text)}, true);
     }
     // Both buttons show what the view does now, whichever was pressed.
-    outline->setFilterButton(true, outline->filterActive());
+    // Only when the band's mark lags behind: setting it lays the rows out again.
+    if (view->searchCombo() && view->filteredMark() != outline->filterActive())
+        outline->setFilterButton(true, outline->filterActive());
     outline->setHeaderToggles(outline->headerRowHiliteOn(), outline->filterActive());
 }
 

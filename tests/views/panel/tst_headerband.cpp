@@ -277,6 +277,32 @@ private slots:
         QCOMPARE(rowTexts(), QStringList{QStringLiteral("cherry")});
     }
 
+    // Without a tab above it the first folder header carries the buttons;
+    // they act as the band's do.
+    void folderHeaderButtons()
+    {
+        build({"apple pie", "banana", "apple tart"});
+        for (const char *t : {"apple pie", "banana", "apple tart"})
+            QVERIFY(m_doc->setCheckMark(gidOf(QString::fromLatin1(t)), CheckFolder, true));
+        m_panel->setViewFolders({CheckFolder});
+        view()->setHeaderButtonsShown(true);
+        m_panel->refreshAll();
+        view()->repaint();
+        typeSearch(QStringLiteral("apple"));
+        clickHeader(view()->headerFilterButtonRect());
+        QVERIFY(view()->filterActive());
+        QVERIFY(view()->headerRowFilterOn());
+        QCOMPARE(rowTexts(), (QStringList{"apple pie", "apple tart"}));
+        clickHeader(view()->headerAcceptButtonRect());
+        QCOMPARE(view()->currentItem(), gidOf(QStringLiteral("apple pie")));
+        QVERIFY(view()->isSearchHighlightOn());
+        clickHeader(view()->headerHiliteButtonRect());
+        QVERIFY(!view()->isSearchHighlightOn());
+        clickHeader(view()->headerFilterButtonRect());
+        QVERIFY(!view()->filterActive());
+        QCOMPARE(rowTexts().size(), 3);
+    }
+
     void checkMarkClickJoinsAndLeaves()
     {
         build({"Alpha", "Beta", "Gamma"});
