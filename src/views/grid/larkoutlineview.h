@@ -704,4 +704,19 @@ private:
     // ---- column sort ----
     struct SortKeys;
     std::shared_ptr<SortKeys> m_sortKeys; // made on the first sorted build
+    // ---- day and tickler rows from a kept index of dates ----
+    struct DateIndex;
+    std::shared_ptr<DateIndex> m_dateIndex; // made on the first dated build
+    bool m_dateIndexUsed = true;
+    bool m_datedRowsBuilt = false; // the rows of this build came from the index, filtered already
+    bool buildDatedRows();
+    void updateDateIndex();
+    void readItemDates(const LarkNode &node);
+    QList<LarkGid> datedMatches(const QDate &last);
+
+public:
+    // Whether day and tickler views build their rows from the kept index of
+    // dates (the default) or by testing every item of their folders; both
+    // give the same rows.
+    void setDateIndexUsed(bool on) { m_dateIndexUsed = on; }
 };

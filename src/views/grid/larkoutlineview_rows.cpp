@@ -595,6 +595,8 @@ void LarkOutlineView::buildBaseRows()
     const LarkModel *m = model();
     if (!m)
         return;
+    if (buildDatedRows())
+        return;
     if (m_viewFolders.isEmpty()) {
         if (m_showAllWithoutFolder) {
             m_rowIds.reserve(m->items.size() + 1);
