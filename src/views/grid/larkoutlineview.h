@@ -231,6 +231,9 @@ public:
     void setHeaderButtonsShown(bool shown);
     bool headerButtonsShown() const { return m_headerButtonsShown; }
     void setHeaderToggles(bool hiliteOn, bool filterOn);
+    // The Hilite and Filter toggles of the first folder header.
+    bool headerRowHiliteOn() const { return m_hiliteOn; }
+    bool headerRowFilterOn() const { return m_filterOn; }
     void setCurrentHeaderFolder(LarkGid folder) override;
     LarkGid currentHeaderFolder() const { return m_currentHeaderFolder; }
     // The day view's time-range bar while a drag over its slots runs (-1: none).
@@ -404,6 +407,11 @@ signals:
     void itemsDroppedOnCalendarTime(const QList<LarkGid> &itemGids, const QDate &date, const QTime &time,
                                     LarkOutlineView *sourceView);
     void folderSectionOrderChanged(const QList<LarkGid> &folderGids, LarkGid movedFolderGid);
+    // ---- the buttons on the first folder header (larkoutlineview_band.cpp) ----
+    void headerAcceptClicked();
+    void headerHiliteToggled(bool on);
+    void headerFilterToggled(bool on);
+    void headerTitleClicked();
 
 protected:
     int trailingEmptyItemCount() const override;
@@ -498,6 +506,8 @@ private:
     bool itemKeyPress(QKeyEvent *event);
     bool deleteKey(bool backspace);
     bool pressDayHeader(QMouseEvent *event, const HitInfo &hit);
+    // The close, accept, Hilite and Filter buttons and the title of the first folder header.
+    bool pressHeaderBand(QMouseEvent *event, const HitInfo &hit, QPoint pos);
     bool pressFolderHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
     bool pressBelowHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
     bool pressTimeSlot(const HitInfo &hit);
