@@ -6,6 +6,7 @@
 #include "settings/dialogs/dialogtransparency.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/uistrings.h"
+#include "storage/larkdocument.h"
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -24,6 +25,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 void MainWindow::loadOptions()
@@ -285,6 +287,26 @@ void MainWindow::installViewHooks()
                              main->options().calSidebarMode = int(mode);
                              main->saveOptions();
                          });
+    });
+    // The Folder menu's "Add Folder to Notepad": a new notepad of that folder in
+    // the panel's document window, undone with the notepads as they were.
+    LarkViewPanel::setNotepadAdder([](LarkViewPanel &panel, const QString &name, LarkGid folder) {
+        LarkFileWindow *window = nullptr;
+        for (QWidget *w = panel.parentWidget(); w && !window; w = w->parentWidget())
+            window = qobject_cast<LarkFileWindow *>(w);
+        if (!window || !window->document())
+            return;
+        QList<LarkNotepad> before = window->allNotepads();
+        for (const LarkNotepad &open : window->openNotepads()) {
+            const auto same = std::find_if(before.begin(), before.end(),
+                                           [&open](const LarkNotepad &n) { return n.id == open.id; });
+            if (same != before.end())
+                *same = open;
+            else
+                before.append(open);
+        }
+        window->document()->captureUndoSnapshot(&before);
+        window->addNotepad(name, folder, QColor(), -1);
     });
 }
 

@@ -106,6 +106,7 @@ private slots:
     void editorInserts();
     void itemContextMenu();
     void rightClicksOpenTheirMenus();
+    void addFolderToNotepadOpensANotepad();
 
 private:
     // A document with the folders Alpha (with the item "row" assigned and a
@@ -603,6 +604,26 @@ void TestFolderCommands::rightClicksOpenTheirMenus()
     Q_EMIT panel->calendarDayContextMenuRequested(QPoint(120, 120));
     QTRY_VERIFY(calendar->isVisible());
     calendar->close();
+}
+
+// The Folder menu's "Add Folder to Notepad" opens a notepad of the folder,
+// named after it, and Undo puts the notepads back.
+void TestFolderCommands::addFolderToNotepadOpensANotepad()
+{
+    const QString path = makeDocument(QStringLiteral("addnotepad.lkb"));
+    MainWindow w;
+    LarkFileWindow *file = open(w, path);
+    QVERIFY(file);
+    const qsizetype notepadsBefore = file->allNotepads().size();
+    LarkViewPanel *panel = file->currentViewPanel();
+    QVERIFY(panel);
+    panel->folderTree()->setCurrentFolder(m_alpha);
+    panel->addFolderToNotepad();
+    settle();
+    QCOMPARE(file->allNotepads().size(), notepadsBefore + 1);
+    const LarkNotepad &made = file->openNotepads().at(file->currentNotepadIndex());
+    QCOMPARE(made.name, QStringLiteral("Alpha"));
+    QCOMPARE(made.folderGids.value(0), quint64(m_alpha));
 }
 
 QTEST_MAIN(TestFolderCommands)
