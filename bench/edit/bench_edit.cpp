@@ -250,15 +250,40 @@ bool dateLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
     return doc.setItemsDate(folder, {leaves.first}, QDate(2025, 3, 4), QTime(10, 0), 30, true);
 }
 
-bool moveToOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+// Moves the leaf out of its first folder into another of the same type
+// where it has no value, after the given item of that folder's top-level
+// list (0: at its front).
+bool moveToOtherFolder(LarkDocument &doc, LarkGid leaf, bool atEnd)
 {
-    const LarkNode *n = doc.model.item(leaves.first);
+    const LarkNode *n = doc.model.item(leaf);
     if (!n || n->folderValues.isEmpty())
         return false;
     const LarkGid from = n->folderValues.constBegin().key();
     const LarkFolder *f = doc.model.folder(from);
-    const LarkGid to = f ? folderOfType(doc.model, f->type, leaves.first) : 0;
-    return to != 0 && doc.moveItemsToFolder(from, to, {leaves.first}, 0);
+    const LarkGid to = f ? folderOfType(doc.model, f->type, leaf) : 0;
+    if (to == 0)
+        return false;
+    LarkGid after = 0;
+    if (atEnd) {
+        const QList<LarkGid> list =
+            effectiveTliItems(doc.model, to, doc.model.folderItems(to), doc.model.tliItems(to));
+        after = list.isEmpty() ? 0 : list.last();
+    }
+    return doc.moveItemsToFolder(from, to, {leaf}, after);
+}
+
+bool moveToFrontOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    return moveToOtherFolder(doc, leaves.first, false);
+}
+
+// The list stores each item's position, so putting one at the front
+// renumbers every row after it (the folder's whole list), while joining the
+// end writes a row or two: the two show what follows the folder and what
+// follows the change.
+bool moveToEndOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
+{
+    return moveToOtherFolder(doc, leaves.first, true);
 }
 
 bool editText(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
@@ -279,7 +304,8 @@ LARK_PHASES(Indent, indentSecond);
 LARK_PHASES(Outdent, outdentChild);
 LARK_PHASES(Move, moveAfterNext);
 LARK_PHASES(Dating, dateLeaf);
-LARK_PHASES(FolderMove, moveToOtherFolder);
+LARK_PHASES(FolderMove, moveToFrontOfOtherFolder);
+LARK_PHASES(FolderMoveToEnd, moveToEndOfOtherFolder);
 
 } // namespace
 

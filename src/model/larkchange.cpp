@@ -1,24 +1,13 @@
 #include "model/larkchange.h"
 
 #include "model/larkmodel.h"
+#include "model/storedrows.h"
 
 namespace {
 
 bool placeDiffers(const LarkNode &a, const LarkNode &b)
 {
     return a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis || a.lvl != b.lvl;
-}
-
-// Everything of an item that is stored in its own rows: the item row, its
-// values with their details and runs, its text runs and its attachments.
-bool storedRowsDiffer(const LarkNode &a, const LarkNode &b)
-{
-    return placeDiffers(a, b) || a.text != b.text || a.done != b.done || a.format_flags != b.format_flags
-           || a.locked != b.locked || a.marked != b.marked || a.gantt_color != b.gantt_color
-           || a.extFlags() != b.extFlags() || a.linked_to != b.linked_to || a.home_folder != b.home_folder
-           || a.folderValues != b.folderValues || a.valueDetails != b.valueDetails
-           || a.valueFormatRuns != b.valueFormatRuns || a.formatRuns != b.formatRuns
-           || a.attachments != b.attachments;
 }
 
 bool folderDiffers(const LarkFolder &a, const LarkFolder &b)
@@ -104,7 +93,7 @@ LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after)
             if (old == was.constEnd()) {
                 change.itemsInserted.insert(it.key());
                 change.structureMoved = true;
-            } else if (storedRowsDiffer(it.value(), old.value())) {
+            } else if (!sameStoredRows(it.value(), old.value())) {
                 change.itemsWritten.insert(it.key());
                 if (placeDiffers(it.value(), old.value()))
                     change.structureMoved = true;

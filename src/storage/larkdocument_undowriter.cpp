@@ -1,5 +1,6 @@
 #include "storage/larkdocument.h"
 
+#include "model/storedrows.h"
 #include "storage/larkdocument_p.h"
 
 #include <QSet>
@@ -74,6 +75,10 @@ bool LarkDocument::insertItemFromSnapshot(const LarkNode &n)
 // the model does not hold keep their stored values.
 bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &was)
 {
+    // Most items of a shard the edit wrote are untouched copies; they are
+    // passed over before anything is looked up for them.
+    if (sameStoredRows(now, was))
+        return true;
     const LarkGid gid = was.gid;
     if (now.text != was.text && !db.updateItemText(gid, larkdoc::textOrEmpty(was.text)))
         return false;

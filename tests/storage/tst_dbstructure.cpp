@@ -245,6 +245,8 @@ private slots:
     void failingSaverLeavesTheFileAsItWas();
     void listsSurviveReopening();
     void itemPutBackIntoAListGetsItsRowBack();
+    void itemTakenOutOfAFolder_data();
+    void itemTakenOutOfAFolder();
     void cacheFilledWhileOpeningMatchesTheFile_data();
     void cacheFilledWhileOpeningMatchesTheFile();
     void rowsInsertedAfterASaveGetTheModelsLinks_data();
@@ -521,6 +523,46 @@ void TestDbStructure::itemPutBackIntoAListGetsItsRowBack()
     // lands in its place.
     m.folderItemLists[4].insert(middle, 150);
     QVERIFY(m_db.saveStructure(m));
+    QVERIFY(sameContent(readFile(raw()), expectedState(m)));
+}
+
+void TestDbStructure::itemTakenOutOfAFolder_data()
+{
+    QTest::addColumn<bool>("listedTwice");
+    QTest::addColumn<bool>("writtenBehind");
+    QTest::newRow("listed once") << false << false;
+    QTest::newRow("listed twice") << true << false;
+    QTest::newRow("after a write behind the layer") << false << true;
+}
+
+// Taking an item out of one folder removes exactly its rows there, other
+// folders keep theirs, and the next save finds nothing left to write.
+void TestDbStructure::itemTakenOutOfAFolder()
+{
+    QFETCH(bool, listedTwice);
+    QFETCH(bool, writtenBehind);
+    saveBase();
+    LarkModel m = m_base;
+    QList<LarkGid> &list = m.folderItemLists[4];
+    // One from the middle that another folder lists too.
+    LarkGid taken = 0;
+    for (qsizetype i = list.size() / 2; i < list.size() && taken == 0; ++i) {
+        if (m.folderItemLists.value(11).contains(list.at(i)))
+            taken = list.at(i);
+    }
+    QVERIFY(taken != 0);
+    if (listedTwice) {
+        list.append(taken);
+        QVERIFY(m_db.saveStructure(m));
+    }
+    if (writtenBehind)
+        QVERIFY(exec(raw(), "UPDATE metadata SET value=value WHERE key='next_gid'"));
+    list.removeAll(taken);
+    QVERIFY(m_db.deleteFolderItem(4, taken));
+    QCOMPARE(readFile(raw()).lists, expectedState(m).lists);
+    const qint64 before = sqlite3_total_changes64(raw());
+    QVERIFY(m_db.saveStructure(m));
+    QCOMPARE(sqlite3_total_changes64(raw()) - before, 0);
     QVERIFY(sameContent(readFile(raw()), expectedState(m)));
 }
 

@@ -189,6 +189,23 @@ bool LarkDB::deleteFolderItemsOfItem(LarkGid itemGid)
 
 bool LarkDB::deleteFolderItem(LarkGid folderGid, LarkGid itemGid)
 {
+    // SQLite answers the statement by folder and item through the folder's
+    // index, stepping over every row the folder lists. When the cache knows
+    // the one row the item has there, it goes by its pk instead, so taking
+    // an item out of a big folder costs that row.
+    checkForeignWrites();
+    if (m_cache->loaded && m_cache->folderItemsRegular) {
+        const auto it = m_cache->folderItems.find(folderGid);
+        if (it != m_cache->folderItems.end() && it->gids.count(itemGid) == 1) {
+            const qint32 pk = it->pks.at(it->gids.indexOf(itemGid));
+            if (!deleteCachedFolderItem(folderGid, pk))
+                return false;
+            const auto emptied = m_cache->folderItems.find(folderGid);
+            if (emptied != m_cache->folderItems.end() && emptied->gids.isEmpty())
+                m_cache->folderItems.erase(emptied);
+            return true;
+        }
+    }
     if (!write(S_DeleteFolderItem, folderGid, itemGid))
         return false;
     if (m_cache->loaded) {

@@ -506,9 +506,18 @@ bool LarkDB::saveItemLinksDiff(const LarkModel &model)
     bool ok = true;
     if (incremental) {
         ok = model.items.forEachChangedShard(c.lastSaved, [&](const LarkItemTable::Shard &now,
-                                                               const LarkItemTable::Shard &) {
+                                                               const LarkItemTable::Shard &was) {
             for (auto it = now.cbegin(); it != now.cend(); ++it) {
-                if (!saveItem(it.value()))
+                // An item whose place is what the last save gave its row
+                // still has that row (rows written since are saved below),
+                // so the edit's shard costs a look at each item, not a
+                // lookup in the cache of the whole outline.
+                const LarkNode &n = it.value();
+                const auto saved = was.constFind(it.key());
+                if (saved != was.cend() && saved->nex == n.nex && saved->prv == n.prv && saved->par == n.par
+                    && saved->sis == n.sis && saved->lvl == n.lvl)
+                    continue;
+                if (!saveItem(n))
                     return false;
             }
             return true;
