@@ -812,8 +812,12 @@ void TestNotepadCommands::trimOnTabChange()
         QVERIFY(document.saveNotepads({notepad(10, QStringLiteral("Notebook")), notepad(11, QStringLiteral("Sections"), gids)}));
     }
     MainWindow window;
+    // Shown, so that the document window is activated and bound as in use.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
+    QCoreApplication::processEvents();
     file->selectNotepadByName(QStringLiteral("Notebook"));
     file->selectNotepadByName(QStringLiteral("Sections"));
     const LarkModel &model = file->document()->model;
