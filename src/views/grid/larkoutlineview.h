@@ -471,6 +471,12 @@ private:
         std::vector<int> childStart; // children of position p: childList[childStart[p] .. childStart[p+1])
         std::vector<int> childList;
         bool childrenBuilt = false;
+        // What the row passes read of each entry, kept flat so that a build
+        // from a kept index reads no record: the level and the flags below.
+        enum : quint8 { Collapsed = 1, Blank = 2, SkipLabel = 4, Restart = 8, ParentOutside = 16 };
+        std::vector<quint8> levels;
+        std::vector<quint8> flags;
+        bool chainRepeats = false; // a damaged chain met an item twice
     };
 
     void buildBaseRows();
@@ -585,6 +591,15 @@ private:
 
     mutable OutlineIndex m_index;
     mutable bool m_indexValid = false;
+    // What the index was built from, so that a build after an edit that moved
+    // nothing takes it over instead of walking the outline again.
+    bool keepOutlineIndex(const LarkModel &m) const;
+    struct KeptItems;
+    mutable std::shared_ptr<KeptItems> m_indexItems;
+    mutable const LarkModel *m_indexModel = nullptr;
+    mutable LarkGid m_indexFirst = 0;
+    mutable bool m_indexDay = false;
+    mutable bool m_indexKept = false;
     bool m_building = false;
     // The model's record of each row, taken while the rows are built and
     // dropped once the refresh is done (the model may change after it); a
@@ -608,6 +623,7 @@ private:
         bool restartSequence = false;
         bool member = false;      // a member of its row's section (not shown for context only)
         bool memberKnown = false;
+        bool collapsed = false;
     };
     // Set while rows and facts describe the model as it is: inside a refresh
     // or an update in place. Outside, every fact is read from the model again.
@@ -627,6 +643,14 @@ private:
     void takeRowFacts();
     RowFacts rowFacts(qsizetype row) const;
     RowFacts factsOf(LarkRowId id, const LarkNode *node) const;
+    // The facts of an entry of the index, and the whole outline's rows
+    // replayed on the index (false where the replay cannot stand for a walk).
+    void takePositionFacts(std::size_t p) const;
+    RowFacts factsAt(int p) const;
+    bool appendWalkFromIndex();
+    // The items no row shows, when they all lie below collapsed rows (false
+    // when they do not, or the chain is damaged).
+    bool itemsBelowCollapsedRows(qsizetype shownItems, std::vector<const LarkNode *> &hidden) const;
 
     // ---- label column, row metrics and painting -------------------------------------
     int baseIndent() const;
