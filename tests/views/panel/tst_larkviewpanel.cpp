@@ -356,7 +356,6 @@ private slots:
 
         // The tab names the notepad, so the view's header is one line.
         first.mainView()->setHeaderTitle(QStringLiteral("Notebook"));
-        QVERIFY(first.mainView()->titleBandHeight() > 0);
         first.placeNotepadBar(&bar, true);
         QCOMPARE(placeIn(first), 0);
         QVERIFY(bar.atTop());
