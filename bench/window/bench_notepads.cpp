@@ -1,7 +1,8 @@
 // The notepad commands on the 100,000-item synthetic document: switching to a
-// notepad of three folders whose last section ends in 20 blank items (which the
-// switch deletes), and opening the notepad manager on a document with 200
-// notepads, until its dialog is on screen. Run by hand:
+// notepad of three folders whose middle section ends in 20 blank items (which
+// the switch deletes; the long last section wants none added), and opening the
+// notepad manager on a document with 200 notepads, until its dialog is on
+// screen. Run by hand:
 //   build/bench/window/bench_notepads
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
