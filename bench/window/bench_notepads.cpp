@@ -1,7 +1,8 @@
 // The notepad commands on the 100,000-item synthetic document: switching to a
-// notepad of three folders whose last section ends in 20 blank items (which the
-// switch deletes), and opening the notepad manager on a document with 200
-// notepads, until its dialog is on screen. Run by hand:
+// notepad of three folders whose middle section ends in 20 blank items (which
+// the switch deletes; the long last section wants none added), and opening the
+// notepad manager on a document with 200 notepads, until its dialog is on
+// screen. Run by hand:
 //   build/bench/window/bench_notepads
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
@@ -67,16 +68,31 @@ void BM_TabSwitchTrimmingTwentyBlanks(benchmark::State &state)
     window.show();
     LarkFileWindow *file = openIn(window, path);
     LarkDocument &doc = *file->document();
+    // The middle section's own list ends in 20 blank items, which the switch
+    // deletes; the last section is long enough to want no blank rows added.
+    constexpr LarkGid middle = 11;
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
         file->selectNotepadByName(QStringLiteral("Notebook"));
+        LarkGid anchor = doc.model.firstItemGid;
+        while (const LarkNode *node = doc.model.item(anchor)) {
+            if (node->sis == 0)
+                break;
+            anchor = node->sis;
+        }
         for (int i = 0; i < 20; ++i) {
-            const LarkGid gid = doc.insertItem(0, LarkDocument::InsertPlace::After, QString());
-            if (gid == 0 || !doc.assignItemsToFolder(12, {gid}, false)) {
+            const LarkGid gid = doc.insertItem(anchor, LarkDocument::InsertPlace::After, QString());
+            if (gid == 0 || !doc.assignItemsToFolder(middle, {gid}, false)) {
                 state.SkipWithError("cannot add the blank items");
                 return;
             }
+            doc.model.appendTliItem(middle, gid);
+            anchor = gid;
+        }
+        if (!doc.db.saveStructure(doc.model)) {
+            state.SkipWithError("cannot list the blank items in their section");
+            return;
         }
         const qsizetype before = doc.model.items.size();
         QCoreApplication::processEvents();

@@ -145,7 +145,10 @@ void MainWindow::registerNotepadCommandRows()
 
 void MainWindow::wireNotepadRequests(LarkFileWindow *window)
 {
-    connect(window, &LarkFileWindow::activeViewChanged, this, [this](LarkViewPanel *panel) {
+    // The window is the context, not the main window: binding a window drops
+    // the main window's own connections to its activeViewChanged, and the
+    // tidying on every tab change must outlive that.
+    connect(window, &LarkFileWindow::activeViewChanged, window, [this](LarkViewPanel *panel) {
         if (!panel)
             return;
         // Each panel's requests are connected once, whenever it is first shown.

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
@@ -617,7 +618,15 @@ void TestNotepadCommands::copyIntoAnotherOpenFileWithItems()
     sourceWindow->reloadFromDocument();
     const int row = int(namesOf(sourceWindow->openNotepads()).indexOf(QStringLiteral("Travel")));
     QVERIFY(row >= 0);
-    const qsizetype itemsBefore = targetWindow->document()->model.items.size();
+    // The blank rows a shown notepad keeps to type into come and go on their own.
+    const auto itemsWithContent = [&] {
+        const LarkModel &model = targetWindow->document()->model;
+        qsizetype n = 0;
+        for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
+            n += isBlankItem(model, it.key()) ? 0 : 1;
+        return n;
+    };
+    const qsizetype itemsBefore = itemsWithContent();
 
     onNextModal([&](QWidget *w) {
         auto *dialog = qobject_cast<DialogCopyNotepads *>(w);
@@ -630,7 +639,7 @@ void TestNotepadCommands::copyIntoAnotherOpenFileWithItems()
     });
     window.dispatchCommand(commandIdByName(QStringLiteral("VI_NPAD_COPY")));
     QVERIFY(findNamed(stored(target), QStringLiteral("Travel")));
-    QCOMPARE(targetWindow->document()->model.items.size(), itemsBefore + 2);
+    QCOMPARE(itemsWithContent(), itemsBefore + 2);
     QCOMPARE(targetWindow->notepadName(targetWindow->currentNotepadIndex()), QStringLiteral("Travel"));
 }
 
@@ -812,8 +821,12 @@ void TestNotepadCommands::trimOnTabChange()
         QVERIFY(document.saveNotepads({notepad(10, QStringLiteral("Notebook")), notepad(11, QStringLiteral("Sections"), gids)}));
     }
     MainWindow window;
+    // Shown, so that the document window is activated and bound as in use.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
+    QCoreApplication::processEvents();
     file->selectNotepadByName(QStringLiteral("Notebook"));
     file->selectNotepadByName(QStringLiteral("Sections"));
     const LarkModel &model = file->document()->model;

@@ -489,6 +489,16 @@ void LarkFileWindow::addNotepad(const QString &name, LarkGid firstFolder, const 
     m_bar->setTabs(m_openNotepads);
     selectTab(int(m_openNotepads.size()) - 1);
     saveNotepads();
+    reapplyNotepadAppearance();
+}
+
+void LarkFileWindow::reapplyNotepadAppearance()
+{
+    // A notepad named like a built-in one lends its labels and colours to the
+    // panels' calendar and phone-book views, whichever tab shows them.
+    for (LarkViewPanel *panel : std::as_const(m_panels))
+        if (panel)
+            panel->reapplyNotepadAppearance();
 }
 
 int LarkFileWindow::appendNotepad(const QString &name)
@@ -548,6 +558,7 @@ void LarkFileWindow::replaceNotepads(const QList<LarkNotepad> &newList, const QL
         showDefaultPanel();
     }
     saveNotepads();
+    reapplyNotepadAppearance();
 }
 
 // ---- Scratch and notepads that follow a folder ---------------------------------------------------
@@ -607,6 +618,7 @@ bool LarkFileWindow::renameNotepad(LarkGid folder, const QString &newName)
     m_bar->setTabs(m_openNotepads);
     reloadAllPanels();
     saveNotepads();
+    reapplyNotepadAppearance();
     return true;
 }
 

@@ -66,6 +66,9 @@ public:
     void reloadFromDocument();
     // Sets the built panels' header titles and refreshes them.
     void reloadAllPanels();
+    // Every built panel takes the built-in notepads' labels and colours again
+    // (added and renamed notepads do this themselves).
+    void reapplyNotepadAppearance();
 
     LarkDocument *document() const { return m_document; }
     const QString &filePath() const { return m_filePath; }

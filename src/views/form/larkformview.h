@@ -58,6 +58,8 @@ public:
     void refresh();
     // Closes the value editor without writing.
     void cancelEditor();
+    // Writes what the value editor holds and closes it (as Return does).
+    void commitOpenEditor() { commitEditor(); }
     // Puts an open editor back on its row's value cell after a layout change.
     void placeEditor();
 

@@ -569,6 +569,24 @@ void LarkGridCore::setNotepadHeaderMode(bool on)
     requestRelayout();
 }
 
+void LarkGridCore::setCompactHeader(bool on)
+{
+    if (on == m_compactHeader)
+        return;
+    m_compactHeader = on;
+    requestRelayout();
+    update();
+}
+
+void LarkGridCore::setTitleBandAlways(bool on)
+{
+    if (on == m_titleBandAlways)
+        return;
+    m_titleBandAlways = on;
+    requestRelayout();
+    update();
+}
+
 void LarkGridCore::setAddButton(bool shown, const QString &text)
 {
     m_addButtonShown = shown;

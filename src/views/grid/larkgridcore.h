@@ -135,6 +135,13 @@ public:
     bool isHiliteOn() const { return m_hiliteOn; }
     void setSearchHighlight(LarkGid matchGid, const QRegularExpression &pattern);
     void clearSearchHighlight();
+    // A header of one line: column titles never wrap and no title band shows
+    // (a notepad tab above or below the view names it). It wins over
+    // titleBandAlways, which keeps the band also without a title.
+    void setCompactHeader(bool on);
+    bool compactHeader() const { return m_compactHeader; }
+    void setTitleBandAlways(bool on);
+    bool titleBandAlways() const { return m_titleBandAlways; }
 
     // ---- settings that the view on top decides -------------------------------------
     // Menus and the calendar hold views as grids; these reach the outline view's
@@ -568,6 +575,9 @@ private:
     bool m_searchHighlightOn = false;
     LarkGid m_searchMatchGid = 0;
     QRegularExpression m_searchPattern;
+    // header shape (larkgridcore.cpp)
+    bool m_compactHeader = false;
+    bool m_titleBandAlways = false;
 
     // drag and drop, column moves and resizes (larkgridcore_drag.cpp)
     bool dragOutOfWidget(QMouseEvent *event, QPoint pos);

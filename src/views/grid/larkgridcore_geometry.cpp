@@ -207,11 +207,11 @@ void LarkGridCore::ensureColumnVisible(int column)
 
 int LarkGridCore::titleBandHeight() const
 {
-    if (m_notepadHeaderMode)
+    if (m_notepadHeaderMode || m_compactHeader)
         return 0;
     if (m_folderColumnsShown && columnCount() >= 2)
         return 0;
-    if (m_headerTitle.isEmpty() && !m_filterButtonShown)
+    if (m_headerTitle.isEmpty() && !m_filterButtonShown && !m_titleBandAlways)
         return 0;
     return fontMetrics().height() + 6;
 }
@@ -223,7 +223,7 @@ int LarkGridCore::columnTitleRowHeight() const
         return fm.height() + 6;
     if (!m_folderColumnsShown || columnCount() < 2)
         return 0;
-    if (!m_wrapColumnTitles)
+    if (!m_wrapColumnTitles || m_compactHeader)
         return fm.height() + 6;
     int tallest = 0;
     for (int c = 0; c < columnCount(); ++c) {

@@ -266,7 +266,7 @@ void LarkGridCore::paintColumnTitle(QPainter &painter, int column, int top, int 
         const QRect r(QPoint(textLeft, top), QPoint(std::max(textRight, textLeft) - 1, top + height - 1));
         int flags = column == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
         QString shown = title;
-        if (m_wrapColumnTitles) {
+        if (m_wrapColumnTitles && !m_compactHeader) {
             flags |= Qt::TextWordWrap | Qt::TextWrapAnywhere;
         } else {
             shown = painter.fontMetrics().elidedText(title, Qt::ElideRight, r.width());

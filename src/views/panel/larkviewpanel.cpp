@@ -351,6 +351,9 @@ void LarkViewPanel::placeNotepadBar(LarkNotepadBar *bar, bool top)
         // No tab above the view names it: the view's own header carries the
         // close, accept, "Hilite" and "Filter" buttons.
         m_mainView->setHeaderButtonsShown(true);
+        // Its header is the only place left for the title and those buttons.
+        m_mainView->setCompactHeader(false);
+        m_mainView->update();
         return;
     }
     // A new parent hides a widget; the bar keeps whatever the window made it.
@@ -367,4 +370,7 @@ void LarkViewPanel::placeNotepadBar(LarkNotepadBar *bar, bool top)
     bar->setVisible(shown);
     bar->update();
     m_mainView->setHeaderButtonsShown(false);
+    // The tab names the notepad: the view keeps a one-line header.
+    m_mainView->setCompactHeader(true);
+    m_mainView->update();
 }

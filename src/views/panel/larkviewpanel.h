@@ -518,6 +518,10 @@ public:
     void wireDeleteRequests(LarkOutlineView *view);
     // 1: remove from the view's folder, 0: delete from the file, -1: cancelled.
     int askDeleteScope(bool several, const QString &folderName, bool calendarDate);
+    // ---- notepad appearance after the notepad commands (larkviewpanel_modes.cpp) ----------
+    // The built-in notepads' labels and colours and the added views' colours
+    // again, after notepads were created, renamed or reordered.
+    void reapplyNotepadAppearance();
 
 signals:
     void folderPanelClosed();

@@ -11,10 +11,12 @@
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
+#include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
 #include "widgets/dialogmessage.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -68,6 +70,8 @@ void endPhoneBatch(QObject *view)
     view->setProperty(kPhoneCanceled, false);
     view->setProperty(kPhoneRemaining, 0);
     view->setProperty(kPhoneRequested, QStringList());
+    // The requester stores the burst under both names; neither may outlive it.
+    view->setProperty(kRequested, QStringList());
 }
 
 // A burst is synchronous: when one of its requests never came (a caller that
@@ -114,6 +118,36 @@ bool inSubtreeOf(const LarkModel &model, LarkGid item, const QList<LarkGid> &roo
         if (item == root || model.isInSubtree(item, root))
             return true;
     return false;
+}
+
+// The forms with a value editor open that show this panel's items: its own
+// (the phone book's) and the tool-window forms that follow one of its views.
+QList<LarkFormView *> formsEditingIn(const QWidget *panel)
+{
+    QList<LarkFormView *> forms;
+    for (LarkFormView *form : panel->findChildren<LarkFormView *>())
+        if (form->editor())
+            forms.append(form);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<LarkFormView *>(w);
+        if (form && form->editor() && form->grid() && panel->isAncestorOf(form->grid()) && !forms.contains(form))
+            forms.append(form);
+    }
+    return forms;
+}
+
+// Form value editors follow the cell editor: what was typed for an item that
+// stays is written before the question; for an item that goes it is dropped,
+// but only once the deletion is certain.
+void settleFormEditors(const QWidget *panel, const LarkModel &model, const QList<LarkGid> &targets, bool deleting)
+{
+    for (LarkFormView *form : formsEditingIn(panel)) {
+        const bool going = inSubtreeOf(model, form->currentItem(), targets);
+        if (!going)
+            form->commitOpenEditor();
+        else if (deleting)
+            form->cancelEditor();
+    }
 }
 
 } // namespace
@@ -333,15 +367,18 @@ void LarkViewPanel::onDelete(quint64 gid)
     const bool editorHere = m_cellEditor && m_cellEditor->isEditing() && m_cellEditor->parentWidget() == view;
     if (editorHere && !inSubtreeOf(model, m_cellEditor->editedItem(), targets))
         m_cellEditor->commit(true);
+    settleFormEditors(this, model, targets, false);
     const auto dropEditorOfDeleted = [&] {
         if (m_cellEditor && m_cellEditor->isEditing() && m_cellEditor->parentWidget() == view
             && inSubtreeOf(model, m_cellEditor->editedItem(), targets))
             m_cellEditor->cancelEdit();
+        settleFormEditors(this, model, targets, true);
     };
     const auto removeFromFolder = [&] {
         const QList<LarkGid> items = multi ? sel : QList<LarkGid>{gid};
         if (m_cellEditor && m_cellEditor->isEditing() && m_cellEditor->parentWidget() == view)
             m_cellEditor->commit(true);
+        settleFormEditors(this, model, {}, false);
         const bool removed = removeItemsFromViewFolder(view, items, viewFolderGid);
         if (multi)
             view->setProperty(kMode, QStringLiteral("folder-done"));

@@ -120,10 +120,16 @@ void LarkViewPanel::setViewFolders(const QList<LarkGid> &folders)
     if (m_folderTree)
         m_folderTree->setShownFolderMarks(panelFolderSet(folders));
     syncFolderTree();
-    if (LarkGridCore *view = currentView())
+    if (LarkGridCore *view = currentView()) {
+        // A notepad of one folder (or of none) keeps rows to type into below
+        // it; with more, the tab change decides which section gets them.
+        if (!view->isUpdating() && folders.size() <= 1)
+            keepTrailingBlankItems(qobject_cast<LarkOutlineView *>(view));
         view->update();
+    }
     updateStatusHint();
 }
+
 
 void LarkViewPanel::setViewFolder(LarkGid folder)
 {
@@ -141,6 +147,8 @@ void LarkViewPanel::setViewFolder(LarkGid folder)
     syncFolderTree();
     if (LarkGridCore *view = currentView()) {
         view->requestRefresh();
+        if (!view->isUpdating())
+            keepTrailingBlankItems(qobject_cast<LarkOutlineView *>(view));
         view->update();
     }
     updateStatusHint();
@@ -244,6 +252,11 @@ void LarkViewPanel::applyBuiltinNotepadLabels()
         view->update();
     if (LarkCalendarView *right = rightCalendarView())
         right->update();
+}
+
+void LarkViewPanel::reapplyNotepadAppearance()
+{
+    applyBuiltinNotepadLabels();
 }
 
 // ---- closing the editor --------------------------------------------------------------------

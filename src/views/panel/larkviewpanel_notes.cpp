@@ -23,6 +23,8 @@ void LarkViewPanel::showPhonebookPanel()
         m_viewStack->addWidget(m_phonebookPanel);
         connect(m_phonebookPanel, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);
         m_phonebookPanel->setDocument(m_document);
+        // Delete and Backspace on contacts ask the panel, as in a notepad.
+        wireDeleteRequests(m_phonebookPanel->view());
     } else {
         m_phonebookPanel->preparePhonebook();
     }

@@ -143,11 +143,16 @@ void LarkViewPanel::addRightNotepadPanel(int notepadIndex)
     const int at = int(m_rightNotepadIndexes.indexOf(notepadIndex));
     QWidget *container = nullptr;
     LarkOutlineView *view = nullptr;
+    LarkOutlineView *createdView = nullptr;
     if (at < 0) {
         ensureRightPanelSplitter();
         container = makeSidePane(QStringLiteral("rightNotepadPanel"));
         view = new LarkOutlineView(container);
         view->setObjectName(QStringLiteral("rightNotepadView"));
+        // Its rows are built once, with the notepad's folders and columns,
+        // not first for the whole model it is given.
+        view->beginUpdate();
+        createdView = view;
         static_cast<QVBoxLayout *>(container->layout())->addWidget(view, 1);
         setupOutlineView(view, [view](LarkNotepadHost *) { return notepadIndexProperty(view); });
         view->setOpenEditorCommit([this, view] {
@@ -174,6 +179,8 @@ void LarkViewPanel::addRightNotepadPanel(int notepadIndex)
     view->setProperty(kNotepadIndex, notepadIndex);
     view->setProperty(kRightSide, true);
     applyNotepadToView(view, *notepad, true);
+    if (createdView)
+        createdView->endUpdate();
     showRightSidePanel(container);
 }
 

@@ -6,6 +6,7 @@
 #include "views/panel/larkviewpanel.h"
 
 #include "model/blankitem.h"
+#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -38,6 +39,15 @@ bool isBlankInView(const LarkModel &model, const LarkOutlineView *view, LarkGid 
 bool keepsTopLevelOrder(const LarkModel &model, LarkGid folder)
 {
     return !model.tliItems(folder).isEmpty();
+}
+
+// Shows what an edit of blank items changed: the rows of the items that
+// differ from before are updated in place where the view can, so that a few
+// blank rows at the end do not rebuild every row of a long outline.
+void showBlankItemEdit(LarkOutlineView *view, const LarkModel &before, const LarkModel &now)
+{
+    view->refreshItems(LarkChange::between(before, now).touchedItems());
+    view->update();
 }
 
 } // namespace
@@ -106,21 +116,19 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
         if (model.isPhonebookFolder(section))
             return;
         const SectionCensus census = sectionCensus(view, section);
-        if (census.itemCount < count) {
+        const LarkModel before = model;
+        if (census.itemCount < count)
             fillFolderSection(section, count, false);
-        } else if (pruneTrailingBlankItems(view, section, count, census)) {
-            view->refresh();
-            view->update();
-        }
+        else if (pruneTrailingBlankItems(view, section, count, census))
+            showBlankItemEdit(view, before, model);
         return;
     }
 
     // The whole outline: blank items belong at its top level, after the last
     // item with something in it.
-    if (moveStrayBlankItems(view)) {
-        view->refresh();
-        view->update();
-    }
+    const LarkModel beforeMoves = model;
+    if (moveStrayBlankItems(view))
+        showBlankItemEdit(view, beforeMoves, model);
     // Counting stops at `count`: a long outline wants no blank rows.
     int items = 0;
     for (int row = 0; row < view->rowCount() && items < count; ++row)
@@ -139,10 +147,9 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
     if (target != 0 && model.isPhonebookFolder(target))
         return;
     const bool inFolderOrder = target != 0 && model.folder(target) && keepsTopLevelOrder(model, target);
-    if (createBlankItems(view, target, last, last, count - items, inFolderOrder) > 0) {
-        view->refresh();
-        view->update();
-    }
+    const LarkModel beforeBlanks = model;
+    if (createBlankItems(view, target, last, last, count - items, inFolderOrder) > 0)
+        showBlankItemEdit(view, beforeBlanks, model);
 }
 
 bool LarkViewPanel::moveStrayBlankItems(LarkOutlineView *view)
@@ -222,6 +229,7 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     view->refresh();
     const SectionCensus census = sectionCensus(view, folder);
     const bool inFolderOrder = keepsTopLevelOrder(model, folder);
+    const LarkModel before = model;
     bool changed = false;
     if (!onlyWhenEmpty || census.contentCount == 0) {
         if (count > census.itemCount)
@@ -233,8 +241,7 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     }
     if (!changed)
         return false;
-    view->refresh();
-    view->update();
+    showBlankItemEdit(view, before, model);
     emit m_document->dataChanged();
     // This panel has shown the change already.
     m_changesSinceRefresh = 0;

@@ -3,10 +3,12 @@
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
 
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -50,6 +52,8 @@ private slots:
     void nextNotepadId();
     void findNotepadByNameIgnoresSpacesAndCase();
     void replaceNotepadsKeepsTheTabPosition();
+    void editedBuiltinNotepadRestylesItsViews();
+    void movedColumnStaysMovedAfterReopening();
     void appendedNotepadHasNoTabUntilTheListIsGiven();
     void failedNotepadSaveIsReportedAndKeepsTheLists();
     void closeRunsTheCloseSequence();
@@ -469,6 +473,62 @@ void TestFileWindow::replaceNotepadsKeepsTheTabPosition()
     window->replaceNotepads({}, {});
     QVERIFY(window->currentViewPanel());
     QCOMPARE(window->notepadBar()->count(), 0);
+}
+
+// The notepad commands hand the window an edited list: the phone book's view
+// takes the PhoneBook notepad's label colours at once, without a tab change.
+void TestFileWindow::editedBuiltinNotepadRestylesItsViews()
+{
+    DocumentFile file;
+    file.setNotepads(kFiveTabs);
+    auto window = file.openWindow();
+    window->setCurrentNotepadIndex(1);
+    LarkViewPanel *panel = window->panelAt(1);
+    QVERIFY(panel && panel->phonebookPanel());
+    LarkOutlineView *phoneView = panel->phonebookPanel()->view();
+    const QColor line(12, 34, 56);
+    QVERIFY(phoneView->labelLineColor() != line);
+
+    QList<LarkNotepad> edited = window->openNotepads();
+    edited[1].labelLineColor = line;
+    window->replaceNotepads(edited, {window->panelAt(0), panel, nullptr, nullptr, nullptr});
+    QCOMPARE(phoneView->labelLineColor(), line);
+}
+
+// A column title dragged onto the middle of the one before it goes before
+// that one, and the notepad keeps the order in the file.
+void TestFileWindow::movedColumnStaysMovedAfterReopening()
+{
+    DocumentFile file;
+    QList<LarkNotepad> notepads = kFiveTabs;
+    for (quint64 folder : {ToDos, StartDates, DueDates}) {
+        NotepadColumn column;
+        column.folderGid = folder;
+        column.widthPx = 80;
+        column.expanded = true;
+        notepads[4].columns.append(column);
+    }
+    file.setNotepads(notepads);
+    {
+        auto window = file.openWindow();
+        window->setCurrentNotepadIndex(4);
+        LarkGridCore *view = window->currentViewPanel()->currentView();
+        QCOMPARE(view->columnCount(), 4);
+        const int y = view->titleBandHeight() + view->columnTitleRowHeight() / 2;
+        const QPoint start(view->columnX(3) + 20, y);
+        const QPoint end(view->columnX(2) + view->columnWidth(2) / 2 - 1, y);
+        QTest::mousePress(view, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(end), view->mapToGlobal(QPointF(end)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+        QCOMPARE(view->columns().at(2).folderGid, qint64(DueDates));
+        window->closeFile();
+    }
+    QList<quint64> order;
+    for (const NotepadColumn &c : file.storedNotepads().at(4).columns)
+        order.append(c.folderGid);
+    QCOMPARE(order, (QList<quint64>{ToDos, DueDates, StartDates}));
 }
 
 void TestFileWindow::appendedNotepadHasNoTabUntilTheListIsGiven()

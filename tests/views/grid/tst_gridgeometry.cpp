@@ -33,6 +33,8 @@ private slots:
     void folderValueRows();
     void wheelScrollsByPixels_data();
     void wheelScrollsByPixels();
+    void headerShape_data();
+    void headerShape();
 };
 
 void TestGridGeometry::columnWidths_data()
@@ -417,3 +419,48 @@ void TestGridGeometry::wheelScrollsByPixels()
 
 QTEST_MAIN(TestGridGeometry)
 #include "tst_gridgeometry.moc"
+
+void TestGridGeometry::headerShape_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("bandAlways");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<bool>("oneLineTitles");
+
+    QTest::newRow("no title, no band") << QString() << false << false << false << false;
+    QTest::newRow("band always without a title") << QString() << true << false << true << false;
+    QTest::newRow("title shows the band") << QStringLiteral("Notebook") << false << false << true << false;
+    QTest::newRow("compact hides a titled band") << QStringLiteral("Notebook") << false << true << false << true;
+    QTest::newRow("compact wins over band always") << QString() << true << true << false << true;
+}
+
+// A wrapped column title takes several lines unless the header is compact.
+void TestGridGeometry::headerShape()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, bandAlways);
+    QFETCH(bool, compact);
+    QFETCH(bool, band);
+    QFETCH(bool, oneLineTitles);
+
+    LarkModel model;
+    LarkFolder folder;
+    folder.gid = 10;
+    folder.name = QStringLiteral("A rather long folder title");
+    model.folders.insert(10, folder);
+    TestGrid grid;
+    grid.resize(300, 300);
+    grid.setModel(&model);
+    grid.setHeaderTitle(title);
+    grid.setTitleBandAlways(bandAlways);
+    grid.setCompactHeader(compact);
+    QCOMPARE(grid.titleBandHeight() > 0, band);
+
+    grid.setFolderColumnsShown(true);
+    grid.setExpandedColumns({10});
+    grid.setColumns({column(0, 0), column(10, 40)});
+    grid.setWrapColumnTitles(true);
+    const int oneLine = grid.fontMetrics().height() + 6;
+    QCOMPARE(grid.columnTitleRowHeight() == oneLine, oneLineTitles);
+}

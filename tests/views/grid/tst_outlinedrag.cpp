@@ -290,6 +290,45 @@ private slots:
         QCOMPARE(linked.first().at(1).value<QList<LarkGid>>(), d.f.gids({"B", "C"}));
         QVERIFY(!dropItems(d.view, "0,abc", at, &sameDocument));
     }
+
+    // A drag in a view without folders puts the moved items of a folder's own
+    // list where a sort by the outline would, nested members included, and
+    // leaves the order of a list that holds none of them as it was.
+    void folderListsFollowTheOutline_data()
+    {
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("asChild");
+        QTest::newRow("top-level item to the front") << "C" << "" << false;
+        QTest::newRow("after a sibling") << "C" << "E" << false;
+        QTest::newRow("under another item") << "E" << "B" << true;
+        QTest::newRow("nested member out to the top") << "A1a" << "C" << false;
+        QTest::newRow("subtree with a nested member") << "A" << "E" << false;
+    }
+    void folderListsFollowTheOutline()
+    {
+        QFETCH(QString, moved);
+        QFETCH(QString, after);
+        QFETCH(bool, asChild);
+        OutlineFixture f{QString::fromLatin1(kOutline), {"F1", "F2"}};
+        // A nested member and a gid that is gone; F2 keeps an order of its own.
+        f.model.tliLists.insert(f.folder["F1"], f.gids({"A", "A1a", "C", "E"}) << 9999);
+        f.model.tliLists.insert(f.folder["F2"], f.gids({"D", "B"}));
+        ItemDragMove move;
+        move.items = {f.gid[moved]};
+        move.pressed = f.gid[moved];
+        move.target = after.isEmpty() ? f.gid["A"] : f.gid[after];
+        move.after = after.isEmpty() ? 0 : f.gid[after];
+        move.before = after.isEmpty();
+        move.asChild = asChild;
+        LarkModel expected = f.model;
+        QVERIFY(LarkOutlineView::moveDraggedItems(expected, move).moved);
+        expected.sortTliListsByOutlineOrder();
+        move.sortFolderLists = true;
+        QVERIFY(LarkOutlineView::moveDraggedItems(f.model, move).moved);
+        QCOMPARE(f.model.tliItems(f.folder["F1"]), expected.tliItems(f.folder["F1"]));
+        QCOMPARE(f.model.tliItems(f.folder["F2"]), f.gids({"D", "B"}));
+    }
 };
 
 QTEST_MAIN(TestOutlineDrag)

@@ -354,14 +354,19 @@ private slots:
             return inPanel && column ? column->indexOf(&bar) : -1;
         };
 
+        // The tab names the notepad, so the view's header is one line.
+        first.mainView()->setHeaderTitle(QStringLiteral("Notebook"));
         first.placeNotepadBar(&bar, true);
         QCOMPARE(placeIn(first), 0);
         QVERIFY(bar.atTop());
         QVERIFY(!bar.isHidden());
+        QVERIFY(first.mainView()->compactHeader());
+        QCOMPARE(first.mainView()->titleBandHeight(), 0);
         first.placeNotepadBar(&bar, false); // again in the same panel: moved, not doubled
         QCOMPARE(placeIn(first), bar.parentWidget()->layout()->count() - 1);
         QCOMPARE(bar.parentWidget()->layout()->count(), 2);
         QVERIFY(!bar.atTop());
+        QVERIFY(first.mainView()->compactHeader());
 
         second.placeNotepadBar(&bar, true);
         QCOMPARE(placeIn(second), 0);
@@ -374,6 +379,9 @@ private slots:
         QCOMPARE(row->indexOf(bar.trailingStrip()), row->count() - 1);
         QCOMPARE(row->count(), 3);
         QVERIFY(!bar.leadingStrip()->isHidden());
+        // Tabs at the sides leave the title and the header buttons to the view.
+        QVERIFY(!second.mainView()->compactHeader());
+        QVERIFY(second.mainView()->headerButtonsShown());
         first.placeNotepadBar(&bar, true);
         QCOMPARE(row->count(), 1);
         QCOMPARE(first.viewArea()->layout()->indexOf(bar.trailingStrip()), 2);

@@ -8,8 +8,10 @@
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
+#include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/phonebook/phonebookpanel.h"
 
 #include "storedlinks.h"
 
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +274,74 @@ private slots:
         const ModalLog log = answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("OK"));
         QCOMPARE(log.texts, QStringList{QStringLiteral("Delete Items entirely from file (all Views)?")});
         QVERIFY(!m_doc->model.item(m_items[3]));
+    }
+
+    // Several contacts of the phone book: one question of its own, then all
+    // of them go, or none.
+    void phonebookRecordsAskOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("OK") << QStringLiteral("OK");
+        QTest::newRow("Cancel") << QStringLiteral("Cancel");
+    }
+    void phonebookRecordsAskOnce()
+    {
+        QFETCH(QString, answer);
+        constexpr LarkGid PhoneBook = 13;
+        build(PhoneBook);
+        m_panel->setPanelMode(PanelPhonebook);
+        QVERIFY(m_panel->phonebookPanel());
+        LarkOutlineView *phone = m_panel->phonebookPanel()->view();
+        phone->refresh();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(phone->rowOf(m_items[i]) >= 0);
+        phone->selectItems({m_items[0], m_items[2], m_items[3]}, m_items[0]);
+        const ModalLog log = answerModals([&] { phone->requestDeleteOfSelection(); }, answer);
+        QCOMPARE(log.texts, QStringList{QStringLiteral("Delete selected PhoneBook records entirely from file (all Views)?")});
+        const bool deleted = answer == QLatin1String("OK");
+        for (LarkGid g : {m_items[0], m_items[2], m_items[3]})
+            QCOMPARE(m_doc->model.item(g) == nullptr, deleted);
+        QVERIFY(m_doc->model.item(m_items[1]));
+        QVERIFY(batchIdle(phone));
+    }
+
+    // What was typed in a form's value editor survives the question: it is in
+    // the item that stays, and a Cancel keeps it in an item of the selection.
+    void formValueEditorsBeforeADelete()
+    {
+        constexpr LarkGid JobTitle = 116; // a text folder of every new document
+        build(SearchResults);
+        for (LarkGid g : {m_items[1], m_items[3]})
+            QVERIFY(m_doc->setFolderValueText(g, JobTitle, QStringLiteral("old")));
+        LarkFormView *staying = nullptr;
+        LarkFormView *going = nullptr;
+        for (LarkFormView **form : {&staying, &going}) {
+            *form = new LarkFormView(m_panel.get());
+            (*form)->setGeometry(form == &staying ? QRect(0, 300, 380, 200) : QRect(400, 300, 380, 200));
+            (*form)->setDocument(m_doc.get());
+            (*form)->setCurrentItem(form == &staying ? m_items[3] : m_items[1]);
+            (*form)->show();
+            int row = -1;
+            for (int r = 0; r < (*form)->rows().size(); ++r)
+                if ((*form)->rows().at(r).folderGid == JobTitle)
+                    row = r;
+            QVERIFY(row >= 0);
+            QTest::mouseClick(*form, Qt::LeftButton, {}, (*form)->valueCellRect(row).center());
+            QVERIFY((*form)->editor());
+            (*form)->editor()->selectAll();
+            QTest::keyClicks((*form)->editor(), QStringLiteral("typed"));
+        }
+        selectFirstThree();
+        answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("Cancel"));
+        QCOMPARE(m_doc->model.folderValue(m_items[3], JobTitle).toString(), QStringLiteral("typed"));
+        QVERIFY(!staying->editor());
+        QVERIFY(m_doc->model.item(m_items[1]));
+        QCOMPARE(m_doc->model.folderValue(m_items[1], JobTitle).toString(), QStringLiteral("typed"));
+
+        answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("OK"));
+        QVERIFY(!m_doc->model.item(m_items[1]));
+        QVERIFY(!going->editor());
+        QCOMPARE(m_doc->model.folderValue(m_items[3], JobTitle).toString(), QStringLiteral("typed"));
     }
 
     // A drag is one undo step, written as the model holds it.

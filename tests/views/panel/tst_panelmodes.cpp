@@ -202,7 +202,8 @@ private slots:
         QCOMPARE(main->columnCount(), 3);
         QCOMPARE(right->columnCount(), 3);
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
-        QCoreApplication::processEvents();
+        // The blank rows the panels made for their notepads are painted first.
+        QTest::qWait(20);
 
         PaintCounter counter;
         main->installEventFilter(&counter);

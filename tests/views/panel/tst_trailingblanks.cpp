@@ -125,6 +125,36 @@ private slots:
         QCOMPARE(m_doc->model.item(edited)->text, oldText);
     }
 
+    // Showing one folder tops its rows up at once, without a refresh of the
+    // panel; a list of two leaves the choice of section to the tab change.
+    void showingFoldersTopsUp_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("setViewFolders with one folder") << QStringLiteral("folders") << 15;
+        QTest::newRow("setViewFolder") << QStringLiteral("folder") << 15;
+        QTest::newRow("setViewFolders with two folders") << QStringLiteral("two") << 0;
+    }
+    void showingFoldersTopsUp()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        build();
+        for (int i = 0; i < 5; ++i)
+            add(QStringLiteral("item %1").arg(i));
+        const qsizetype before = m_doc->model.items.size();
+        if (how == QLatin1String("folders"))
+            m_panel->setViewFolders({m_folder});
+        else if (how == QLatin1String("folder"))
+            m_panel->setViewFolder(m_folder);
+        else
+            m_panel->setViewFolders({m_folder, 34}); // and Quick Notes, a check-mark folder
+        QCOMPARE(m_doc->model.items.size() - before, qsizetype(expected));
+        if (how != QLatin1String("two"))
+            QCOMPARE(trailingBlankRows(), expected);
+        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
+    }
+
     // The pass counts what is in the section, not what a filter lets through.
     void narrowedViewsGetNone_data()
     {
