@@ -22,6 +22,41 @@ constexpr qint64 kWalkBudgetMs = 1000;
 
 constexpr int kRecentSearchTexts = 20;
 
+// A quick test that a text cannot hold a needle whose first one or two
+// characters fold (as a case-blind comparison folds them) to c0 and c1:
+// no place where an ASCII character folds to c0, followed by one that folds
+// to c1. Any other character may fold to anything and counts as a place, so
+// a true answer is only a maybe, and a false one is sure.
+bool mayHoldFolded(const QString &text, char16_t c0, char16_t c1, qsizetype needleSize)
+{
+    const qsizetype last = text.size() - needleSize;
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto fold = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; };
+    for (qsizetype i = 0; i <= last; ++i) {
+        const char16_t u = p[i];
+        if (u < 128 && fold(u) != c0)
+            continue;
+        if (needleSize < 2)
+            return true;
+        const char16_t v = p[i + 1];
+        if (v < 128 && fold(v) != c1)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// A pattern without a character that means anything to the pattern syntax
+// matches as its own text does.
+bool isLiteralPattern(const QString &pattern)
+{
+    for (QChar c : pattern) {
+        if (QStringView(u"\\^$.|?*+()[]{}").contains(c))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QRegularExpression LarkGridCore::guardedPattern(const QString &pattern, bool caseSensitive)
@@ -40,11 +75,79 @@ QRegularExpression LarkGridCore::guardedPattern(const QString &pattern, bool cas
 bool LarkGridCore::itemMatchesFind(LarkGid gid) const
 {
     const LarkNode *node = m_model ? m_model->item(gid) : nullptr;
-    if (!node)
-        return false;
+    return node && nodeMatchesFind(*node);
+}
+
+bool LarkGridCore::nodeMatchesFind(const LarkNode &node) const
+{
     if (m_findUsesPattern && m_findPattern.isValid())
-        return m_findPattern.match(node->text).hasMatch();
-    return node->text.contains(m_findText, m_findCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+        return m_findPattern.match(node.text).hasMatch();
+    return node.text.contains(m_findText, m_findCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+// The find over many rows: one pass over the model's records in the order
+// they are stored, which reads memory in a stream instead of looking up
+// every row's item, and then the nearest matching row after the current one
+// by the row index. -1: no row matches; -2: the answer is left to the walk
+// over the rows (few rows, rows that show an item twice, or so many matches
+// that the walk meets one at once).
+int LarkGridCore::findRowByModelScan(bool wrap) const
+{
+    constexpr int kMinRows = 2048;
+    constexpr std::size_t kMaxCandidates = 256;
+    const int n = rowCount();
+    if (n < kMinRows || m_model->items.size() > 4 * qsizetype(n))
+        return -2;
+    qsizetype itemRows = n;
+    for (const LarkRowId id : m_rowIds)
+        itemRows -= id == kFolderHeaderRowId ? 1 : 0;
+    if (m_rowIndexByGid.size() != itemRows)
+        return -2;
+    const int from = m_rowIndexByGid.value(m_currentItemGid) + 1;
+    // Texts that cannot hold the searched text at all are passed over before
+    // the general comparison: a plain search, or a pattern that is plain text.
+    const bool plain = !m_findUsesPattern || !m_findPattern.isValid();
+    const bool literal = !plain && isLiteralPattern(m_findText);
+    const bool quickTest = !m_findCaseSensitive && !m_findText.isEmpty() && (plain || literal);
+    const bool exactTest = m_findCaseSensitive && literal;
+    const char16_t c0 = quickTest ? QChar(m_findText.at(0)).toCaseFolded().unicode() : 0;
+    const char16_t c1 = quickTest && m_findText.size() > 1 ? QChar(m_findText.at(1)).toCaseFolded().unicode() : 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<int> rows;
+    qsizetype seen = 0;
+    for (auto it = m_model->items.cbegin(); it != m_model->items.cend(); ++it) {
+        if ((++seen & 1023) == 0 && clock.elapsed() > kWalkBudgetMs)
+            return -1;
+        if (quickTest && !mayHoldFolded(it.value().text, c0, c1, m_findText.size()))
+            continue;
+        if (exactTest && !it.value().text.contains(m_findText))
+            continue;
+        if (!nodeMatchesFind(it.value()))
+            continue;
+        const int row = m_rowIndexByGid.value(it.key());
+        if (row < 0 || isSentinelRowId(it.key()))
+            continue;
+        rows.push_back(row);
+        if (rows.size() > kMaxCandidates)
+            return -2;
+    }
+    // With wrap the rows count from the one after the current row round to
+    // the current row itself, which comes last.
+    int best = -1;
+    int bestDistance = n;
+    for (int row : rows) {
+        int distance = row - from;
+        if (wrap)
+            distance = ((distance % n) + n) % n;
+        else if (distance < 0)
+            continue;
+        if (distance < bestDistance) {
+            best = row;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 bool LarkGridCore::searchRows(const std::function<bool(LarkGid)> &test, bool wrap)
@@ -86,13 +189,20 @@ bool LarkGridCore::findText(const QString &text, bool caseSensitive, bool wrap, 
         m_findPattern = guardedPattern(text, caseSensitive);
     if (text.isEmpty() || !m_model)
         return false;
-    return searchRows([this](LarkGid gid) { return itemMatchesFind(gid); }, wrap);
+    return findNext(wrap);
 }
 
 bool LarkGridCore::findNext(bool wrap)
 {
     if (m_findText.isEmpty() || !m_model)
         return false;
+    const int row = findRowByModelScan(wrap);
+    if (row == -1)
+        return false;
+    if (row >= 0) {
+        setCurrentItem(m_rowIds.at(row));
+        return true;
+    }
     return searchRows([this](LarkGid gid) { return itemMatchesFind(gid); }, wrap);
 }
 
