@@ -1,12 +1,12 @@
 // The calendar of a view panel over the synthetic calendar document (100,000
-// items, 20,000 dated in twelve date folders, every tenth of those recurring):
-// a change of the calendar's date up to the repainted day and tickler views,
-// and a click on a free slot of the day grid up to the editor open on the new
-// appointment. Run by hand:
+// items) with 5,000 appointments and 30,000 items dated in three tickler
+// folders, 2,000 of them recurring: a change of the calendar's date up to the
+// repainted day and tickler views, and a click on a free slot of the day grid
+// up to the editor open on the new appointment. Run by hand:
 //   build/bench/panel/bench_calendarpanel
 // LARK_BENCH_CALENDAR_DOCUMENT may name a document written earlier.
 
-#include "benchsupport.h"
+#include "calendarbenchdocument.h"
 
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
@@ -26,32 +26,12 @@ using benchsupport::reportMedian;
 
 LarkDocument &document()
 {
-    return benchsupport::syntheticCalendarDocument();
-}
-
-// The synthetic document's folders are numbered from 10: the Appointments
-// folder that new appointments go to is added once, as a document has it.
-void ensureAppointmentsFolder(LarkDocument &doc)
-{
-    constexpr LarkGid appointments = 4;
-    if (doc.model.folder(appointments))
-        return;
-    if (!doc.db.insertFolder(appointments, QStringLiteral("Appointments"), LarkFolder::Date, 0, 0, 0, 0, 1, QString(),
-                             0, 0)) {
-        std::fprintf(stderr, "cannot add the Appointments folder\n");
-        std::exit(1);
-    }
-    LarkFolder f;
-    f.gid = appointments;
-    f.name = QStringLiteral("Appointments");
-    f.type = LarkFolder::Date;
-    doc.model.folders.insert(appointments, f);
+    return benchsupport::calendarPanelDocument();
 }
 
 // The panel in calendar mode, the size of a window, painted once.
 std::unique_ptr<LarkViewPanel> shownCalendar()
 {
-    ensureAppointmentsFolder(document());
     auto panel = std::make_unique<LarkViewPanel>(&document());
     panel->resize(1280, 800);
     panel->setPanelMode(PanelCalendar);

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class LarkModel;
 struct FilterLine;
@@ -131,6 +132,8 @@ public:
     QRect hiliteButtonRect() const { return m_hiliteButtonRect; }
     QRect addButtonRect() const { return m_addButtonRect; }
     QComboBox *searchCombo() const { return m_searchCombo; }
+    // The header band's Hilite toggle.
+    bool isHiliteOn() const { return m_hiliteOn; }
     void setSearchHighlight(LarkGid matchGid, const QRegularExpression &pattern);
     void clearSearchHighlight();
 
@@ -615,6 +618,11 @@ private:
     // find over many rows (larkgridcore_find.cpp)
     bool nodeMatchesFind(const LarkNode &node) const;
     int findRowByModelScan(bool wrap) const;
+    // The item texts laid end to end, shard by shard of the model's table,
+    // read again only for the shards the model wrote since.
+    struct FindTexts;
+    mutable std::shared_ptr<FindTexts> m_findTexts;
+    void updateFindTexts() const;
 
 
     // ---- pointer and key state ---------------------------------------------------------

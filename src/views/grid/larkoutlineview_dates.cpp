@@ -12,8 +12,11 @@
 
 #include <QDateTime>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,6 +163,38 @@ void LarkOutlineView::trimTextCaches() const
         m_loweredTexts.clear();
 }
 
+namespace {
+
+// Whether one date value shows in a view of the days first .. last: on those
+// days, with a tickler's warning and carry-forward days, or, in a single-day
+// view, by a recurrence. done is the item's Done date, read only for a value
+// carried until done.
+bool valueShowsIn(const QDate &d, const FolderValueDetails &details, const QDate &done, bool tickler,
+                  const QDate &first, const QDate &last, bool singleDay)
+{
+    const QDate t = details.multi_days > 0 ? d.addDays(details.multi_days) : d;
+    if (tickler) {
+        const QDate shownFrom = d.addDays(-std::max(details.advance_warning, 0));
+        bool untilDone = false;
+        QDate carriedTo = t;
+        if (details.carry_forward == FolderValueDetails::CarryForwardUntilDone) {
+            if (done.isValid())
+                carriedTo = done.addDays(-1);
+            else
+                untilDone = true;
+        } else if (details.carry_forward > 0) {
+            carriedTo = t.addDays(details.carry_forward);
+        }
+        if (shownFrom <= last && (untilDone || carriedTo >= first))
+            return true;
+    }
+    if (d <= last && t >= first)
+        return true;
+    return singleDay && details.recurring_type > 0 && recurrenceOccursOn(d, details, first);
+}
+
+} // namespace
+
 bool LarkOutlineView::dateMatches(LarkGid gid, const QDate &last) const
 {
     const LarkModel *m = model();
@@ -175,26 +210,10 @@ bool LarkOutlineView::dateMatches(LarkGid gid, const QDate &last) const
         if (!d.isValid())
             continue;
         const FolderValueDetails details = m->folderValueDetails(gid, folder);
-        const QDate t = details.multi_days > 0 ? d.addDays(details.multi_days) : d;
-        if (tickler) {
-            const QDate shownFrom = d.addDays(-std::max(details.advance_warning, 0));
-            bool untilDone = false;
-            QDate carriedTo = t;
-            if (details.carry_forward == FolderValueDetails::CarryForwardUntilDone) {
-                const QDate done = cachedDate(node->folderValues.value(kDoneFolder));
-                if (done.isValid())
-                    carriedTo = done.addDays(-1);
-                else
-                    untilDone = true;
-            } else if (details.carry_forward > 0) {
-                carriedTo = t.addDays(details.carry_forward);
-            }
-            if (shownFrom <= last && (untilDone || carriedTo >= m_viewDate))
-                return true;
-        }
-        if (d <= last && t >= m_viewDate)
-            return true;
-        if (!m_viewDateEnd.isValid() && details.recurring_type > 0 && recurrenceOccursOn(d, details, m_viewDate))
+        const QDate done = tickler && details.carry_forward == FolderValueDetails::CarryForwardUntilDone
+            ? cachedDate(node->folderValues.value(kDoneFolder))
+            : QDate();
+        if (valueShowsIn(d, details, done, tickler, m_viewDate, last, !m_viewDateEnd.isValid()))
             return true;
     }
     return false;
@@ -202,6 +221,8 @@ bool LarkOutlineView::dateMatches(LarkGid gid, const QDate &last) const
 
 void LarkOutlineView::applyDateFilter()
 {
+    if (std::exchange(m_datedRowsBuilt, false))
+        return;
     const LarkModel *m = model();
     if (!m || !m_viewDate.isValid() || m_viewFolders.isEmpty())
         return;
@@ -458,4 +479,386 @@ void LarkOutlineView::rebuildTimeSlotRows()
         for (LarkGid g : std::as_const(untimed))
             appendWithDescendants(g, children, false, listed);
     }
+}
+
+// ---- the kept index of dates ---------------------------------------------------------
+
+namespace {
+
+// Spans longer than this are few (long carry-forwards, long multi-day
+// entries); they are tested on every date instead of widening every lookup.
+constexpr qint64 kLongSpan = 62;
+
+} // namespace
+
+// The days on which each dated item of the view's folders can show, read once
+// and kept between builds. A copy of the model's item table, which shares its
+// storage until the model writes, tells which items changed since: only the
+// parts of the table written since the last build are read again. The spans
+// are generous (a tickler entry's warning, carry-forward and multi-day days
+// joined); each candidate is checked exactly by dateMatches.
+struct LarkOutlineView::DateIndex
+{
+    struct Span
+    {
+        qint64 from = 0;
+        qint64 to = 0;
+        LarkGid gid = 0;
+        friend bool operator<(const Span &a, const Span &b) { return a.from < b.from; }
+    };
+    const LarkModel *model = nullptr;
+    LarkItemTable snapshot;
+    QList<LarkGid> folders;
+    LarkOutlineMode mode = OutlineNotepad;
+    bool built = false;
+    // A dated value as the date filter reads it, in the order of the view's
+    // folders.
+    struct Value
+    {
+        QDate date;
+        QDate done; // the item's Done date, for a value carried until done
+        FolderValueDetails details;
+    };
+    // The top-level and item lists of a view folder as last read, with what
+    // the rows need of them; read again when the model's lists are new.
+    struct FolderLists
+    {
+        QList<LarkGid> tli;
+        QList<LarkGid> items;
+        QHash<LarkGid, int> tliPosition;
+        QSet<LarkGid> listed; // both lists
+    };
+    std::vector<Span> spans;                          // ordered by from
+    QHash<LarkGid, QVarLengthArray<qint64, 2>> froms; // each dated item's span starts
+    QHash<LarkGid, QVarLengthArray<Value, 1>> values; // each dated item's values
+    QHash<LarkGid, FolderLists> lists;
+    QSet<LarkGid> always;                             // recurring, carried until done, long spans
+    // Outline positions of the dated items, for the tickler's order; taken by
+    // one walk when first needed and again only after the outline moved.
+    QHash<LarkGid, int> positions;
+    bool positionsValid = false;
+
+    void forget(LarkGid gid)
+    {
+        always.remove(gid);
+        values.remove(gid);
+        const auto it = froms.find(gid);
+        if (it == froms.end())
+            return;
+        for (qint64 from : std::as_const(*it)) {
+            auto [lo, hi] = std::equal_range(spans.begin(), spans.end(), Span{from, from, 0});
+            for (auto s = lo; s != hi; ++s) {
+                if (s->gid == gid) {
+                    spans.erase(s);
+                    break;
+                }
+            }
+        }
+        froms.erase(it);
+    }
+    void add(qint64 from, qint64 to, LarkGid gid)
+    {
+        if (to - from > kLongSpan) {
+            always.insert(gid);
+            return;
+        }
+        const Span span{from, to, gid};
+        spans.insert(std::upper_bound(spans.begin(), spans.end(), span), span);
+        froms[gid].append(from);
+    }
+};
+
+namespace {
+
+// Whether an edit of the item may have changed what the index holds of it.
+bool datesDiffer(const LarkNode &a, const LarkNode &b, const QList<LarkGid> &folders)
+{
+    constexpr LarkGid kDone = 1;
+    for (LarkGid f : folders)
+        if (a.folderValues.value(f) != b.folderValues.value(f) || a.valueDetails.value(f) != b.valueDetails.value(f))
+            return true;
+    return a.folderValues.value(kDone) != b.folderValues.value(kDone);
+}
+
+bool placeDiffers(const LarkNode &a, const LarkNode &b)
+{
+    return a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.lvl != b.lvl || a.sis != b.sis;
+}
+
+} // namespace
+
+void LarkOutlineView::readItemDates(const LarkNode &node)
+{
+    DateIndex &index = *m_dateIndex;
+    const bool tickler = index.mode == OutlineTickler;
+    for (LarkGid folder : std::as_const(index.folders)) {
+        const QVariant value = node.folderValues.value(folder);
+        if (!value.isValid() || value.isNull())
+            continue;
+        const QDate d = cachedDate(value);
+        if (!d.isValid())
+            continue;
+        const FolderValueDetails details = node.valueDetails.value(folder);
+        const QDate done = tickler && details.carry_forward == FolderValueDetails::CarryForwardUntilDone
+            ? cachedDate(node.folderValues.value(kDoneFolder))
+            : QDate();
+        index.values[node.gid].append(DateIndex::Value{d, done, details});
+        if (details.recurring_type > 0) {
+            index.always.insert(node.gid);
+            continue;
+        }
+        const QDate t = details.multi_days > 0 ? d.addDays(details.multi_days) : d;
+        QDate from = d;
+        QDate to = t;
+        if (tickler) {
+            from = d.addDays(-std::max(details.advance_warning, 0));
+            if (details.carry_forward == FolderValueDetails::CarryForwardUntilDone) {
+                if (!done.isValid()) {
+                    index.always.insert(node.gid);
+                    continue;
+                }
+                to = std::max(t, done.addDays(-1));
+            } else if (details.carry_forward > 0) {
+                to = t.addDays(details.carry_forward);
+            }
+        }
+        index.add(std::min(from, d).toJulianDay(), std::max(to, t).toJulianDay(), node.gid);
+    }
+}
+
+void LarkOutlineView::updateDateIndex()
+{
+    const LarkModel *m = model();
+    if (!m_dateIndex)
+        m_dateIndex = std::make_shared<DateIndex>();
+    DateIndex &index = *m_dateIndex;
+    if (!index.built || index.model != m || index.folders != m_viewFolders || index.mode != m_outlineMode) {
+        index = DateIndex();
+        index.model = m;
+        index.folders = m_viewFolders;
+        index.mode = m_outlineMode;
+        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it)
+            readItemDates(it.value());
+        index.snapshot = m->items;
+        index.built = true;
+        return;
+    }
+    if (index.snapshot.isSharedWith(m->items))
+        return;
+    m->items.forEachChangedShard(index.snapshot, [&](const LarkItemTable::Shard &now,
+                                                     const LarkItemTable::Shard &was) {
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+            const auto old = was.constFind(it.key());
+            if (old == was.constEnd()) {
+                index.positionsValid = false;
+            } else {
+                if (placeDiffers(it.value(), old.value()))
+                    index.positionsValid = false;
+                if (!datesDiffer(it.value(), old.value(), index.folders))
+                    continue;
+            }
+            index.forget(it.key());
+            readItemDates(it.value());
+        }
+        for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
+            if (!now.contains(it.key())) {
+                index.positionsValid = false;
+                index.forget(it.key());
+            }
+        }
+        return true;
+    });
+    index.snapshot = m->items;
+}
+
+QList<LarkGid> LarkOutlineView::datedMatches(const QDate &last)
+{
+    updateDateIndex();
+    const DateIndex &index = *m_dateIndex;
+    const qint64 first = m_viewDate.toJulianDay();
+    const qint64 end = last.toJulianDay();
+    std::vector<LarkGid> candidates(index.always.cbegin(), index.always.cend());
+    auto s = std::lower_bound(index.spans.cbegin(), index.spans.cend(), DateIndex::Span{first - kLongSpan, 0, 0});
+    for (; s != index.spans.cend() && s->from <= end; ++s)
+        if (s->to >= first)
+            candidates.push_back(s->gid);
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    const bool tickler = m_outlineMode == OutlineTickler;
+    const bool singleDay = !m_viewDateEnd.isValid();
+    QList<LarkGid> out;
+    for (LarkGid gid : candidates) {
+        const auto it = index.values.constFind(gid);
+        if (it == index.values.cend())
+            continue;
+        for (const DateIndex::Value &v : *it) {
+            if (valueShowsIn(v.date, v.details, v.done, tickler, m_viewDate, last, singleDay)) {
+                out.append(gid);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool LarkOutlineView::buildDatedRows()
+{
+    m_datedRowsBuilt = false;
+    const LarkModel *m = model();
+    if (!m_dateIndexUsed || !m || !m_viewDate.isValid() || m_viewFolders.isEmpty())
+        return false;
+    const bool day = m_outlineMode == OutlineDay;
+    if (!(day && !m_viewDateEnd.isValid() && m_viewFolders.size() == 1) && m_outlineMode != OutlineTickler)
+        return false;
+    // Anything that narrows or reorders the rows further takes the full build.
+    if (!m_quickFilterText.isEmpty() || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
+        || (m_hoistActive && !m_hoistedItems.isEmpty()) || m_sortFolder != 0 || m_sortMode != 0)
+        return false;
+    for (LarkGid folder : std::as_const(m_viewFolders))
+        if (!m->folder(folder))
+            return false;
+    trimTextCaches();
+    const QDate last = m_viewDateEnd.isValid() ? m_viewDateEnd : m_viewDate;
+    const QList<LarkGid> matched = datedMatches(last);
+    const QSet<LarkGid> matchedSet(matched.cbegin(), matched.cend());
+    DateIndex &index = *m_dateIndex;
+    if (!day && !index.positionsValid) {
+        index.positions.clear();
+        int p = 0;
+        m->forEachItemInOutlineOrder(
+            [&](const LarkNode &node) {
+                if (index.froms.contains(node.gid) || index.always.contains(node.gid))
+                    index.positions.insert(node.gid, p);
+                ++p;
+                return true;
+            },
+            false);
+        index.positionsValid = true;
+    }
+
+    const qsizetype bound = m->items.size() + 1;
+    QSet<LarkGid> listed;
+    for (LarkGid folder : std::as_const(m_viewFolders)) {
+        m_headerRowFolders.insert(int(m_rowIds.size()), folder);
+        m_rowIds.append(kFolderHeaderRowId);
+        m_rowNodes.push_back(nullptr);
+        m_rowFacts.push_back(factsOf(kFolderHeaderRowId, nullptr));
+        if (isSectionCollapsed(folder))
+            continue;
+        // The outermost matches dated in this folder start the section's
+        // subtrees; a match below another one comes with the upper one's.
+        DateIndex::FolderLists &lists = index.lists[folder];
+        if (!lists.tli.isSharedWith(m->tliItems(folder)) || !lists.items.isSharedWith(m->folderItems(folder))) {
+            lists = DateIndex::FolderLists{m->tliItems(folder), m->folderItems(folder), {}, {}};
+            for (int i = 0; i < lists.tli.size(); ++i) {
+                lists.tliPosition.insert(lists.tli.at(i), i);
+                lists.listed.insert(lists.tli.at(i));
+            }
+            for (LarkGid g : std::as_const(lists.items))
+                lists.listed.insert(g);
+        }
+        // Rows below a top are members too unless only the lists say so:
+        // decided here, as the full build decides it.
+        const auto appendRow = [&](const LarkNode &n) {
+            listed.insert(n.gid);
+            m_rowIds.append(n.gid);
+            m_rowNodes.push_back(&n);
+            RowFacts f = factsOf(n.gid, &n);
+            f.member = n.folderValues.contains(folder) || lists.listed.contains(n.gid);
+            f.memberKnown = true;
+            m_rowFacts.push_back(f);
+        };
+        QList<QPair<qint64, LarkGid>> tops;
+        for (LarkGid gid : matched) {
+            const LarkNode *node = m->item(gid);
+            if (!node || listed.contains(gid))
+                continue;
+            // A match belongs to this section when it or an item above it is
+            // the folder's; it comes with a match above it that belongs here,
+            // and stays hidden below a collapsed item of the section.
+            bool matchedOnWay = false;
+            bool memberAbove = false;
+            bool below = false;
+            bool collapsedOnWay = false;
+            bool hidden = false;
+            const LarkNode *a = m->item(node->par);
+            for (int steps = 0; a && steps < kMaxAncestorSteps; ++steps) {
+                collapsedOnWay = collapsedOnWay || a->collapsed;
+                matchedOnWay = matchedOnWay || matchedSet.contains(a->gid);
+                const bool isMember = hasValue(*a, folder) || lists.listed.contains(a->gid);
+                if (isMember) {
+                    memberAbove = true;
+                    below = below || matchedOnWay;
+                }
+                // The day view lists subtrees from the folder's outermost
+                // items; a tickler lists every ancestor of a member.
+                if (!day || isMember)
+                    hidden = hidden || collapsedOnWay;
+                a = m->item(a->par);
+            }
+            if (below || hidden)
+                continue;
+            // A tickler also lists a match above the folder's items, for
+            // them: then only they, their subtrees and the items on the way
+            // down to them belong to this section.
+            const bool member = memberAbove || hasValue(*node, folder) || lists.listed.contains(gid);
+            if (!member && day)
+                continue;
+            const qsizetype t = lists.tliPosition.value(gid, -1);
+            const qint64 key = t >= 0 ? qint64(t) : bound + (day ? qint64(gid) : index.positions.value(gid, int(bound)));
+            tops.append({key, member ? gid : ~gid});
+        }
+        std::sort(tops.begin(), tops.end());
+        std::vector<const LarkNode *> subtree;
+        std::vector<char> inSection;
+        std::vector<int> open;
+        for (const auto &top : std::as_const(tops)) {
+            const bool context = top.second > ~LarkGid(0) / 2;
+            const LarkNode *node = m->item(context ? ~top.second : top.second);
+            if (!node || listed.contains(node->gid))
+                continue;
+            subtree.assign(1, node);
+            for (const LarkNode *n = m->item(node->nex); n && n->lvl > node->lvl && qsizetype(subtree.size()) < bound;
+                 n = m->item(n->nex))
+                subtree.push_back(n);
+            inSection.assign(subtree.size(), context ? 0 : 1);
+            if (context) {
+                open.clear();
+                int memberLevel = INT_MAX;
+                for (std::size_t i = 0; i < subtree.size(); ++i) {
+                    const LarkNode *n = subtree[i];
+                    while (!open.empty() && subtree[std::size_t(open.back())]->lvl >= n->lvl)
+                        open.pop_back();
+                    if (n->lvl <= memberLevel)
+                        memberLevel = INT_MAX;
+                    if (memberLevel != INT_MAX) {
+                        inSection[i] = 1;
+                    } else if (hasValue(*n, folder) || lists.listed.contains(n->gid)) {
+                        inSection[i] = 1;
+                        memberLevel = n->lvl;
+                        for (int o : open)
+                            inSection[std::size_t(o)] = 1;
+                    }
+                    open.push_back(int(i));
+                }
+                if (!inSection[0])
+                    continue;
+            }
+            // In outline order, nothing below a collapsed item of the section.
+            int skipBelow = 256;
+            for (std::size_t i = 0; i < subtree.size(); ++i) {
+                const LarkNode *n = subtree[i];
+                if (n->lvl <= skipBelow)
+                    skipBelow = 256;
+                if (skipBelow != 256 || !inSection[i])
+                    continue;
+                if (!listed.contains(n->gid))
+                    appendRow(*n);
+                if (n->collapsed)
+                    skipBelow = n->lvl;
+            }
+        }
+    }
+    m_datedRowsBuilt = true;
+    return true;
 }

@@ -134,6 +134,12 @@ void TestGridFind::caseBlindOverManyRows()
     QVERIFY(!s.view.findText(QStringLiteral("clair"), false, false, false));
     QVERIFY(s.view.findNext(true));
     QCOMPARE(s.current(), QStringLiteral("\u00c9clair"));
+    // The texts the search keeps follow edits of the model.
+    s.f.model.mutableItem(s.f.gid["row 5"])->text = QStringLiteral("fresh words");
+    s.f.model.mutableItem(s.f.gid["\u00c9clair"])->text = QStringLiteral("gone");
+    QVERIFY(s.view.findText(QStringLiteral("FRESH"), false, true, false));
+    QCOMPARE(s.current(), QStringLiteral("fresh words"));
+    QVERIFY(!s.view.findText(QStringLiteral("clair"), false, true, false));
 }
 
 void TestGridFind::emptyTextForgetsTheRequest()
