@@ -208,6 +208,9 @@ void LarkOutlineView::permuteSortedRows(SortedSectionRows &section, const std::v
         const std::size_t from = std::size_t(first + perm[i]);
         ids[i] = m_rowIds.at(qsizetype(from));
         facts[i] = m_rowFacts[from];
+        // Membership is asked of the model again: the facts a build leaves
+        // need not say it for every row.
+        facts[i].memberKnown = false;
         entries[i] = section.entries[std::size_t(perm[i])];
     }
     LarkRowId *rows = m_rowIds.data() + first;
