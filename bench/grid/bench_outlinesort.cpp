@@ -4,7 +4,8 @@
 //   section (the first choice, which makes the keys, is reported apart), and
 //   the rebuild of the sorted view after a one-value edit;
 // - findNext across the 100,000-item synthetic document without a match;
-// - hoisting onto an item with about 10,000 descendants, and back;
+// - hoisting onto an item with 10,000 descendants in a 100,000-item
+//   outline, and back;
 // - "Select All Items" on the 100,000 rows.
 // Run by hand:
 //   build/bench/grid/bench_outlinesort
@@ -135,7 +136,8 @@ void BM_UnsortedRebuild(benchmark::State &state)
 }
 BENCHMARK(BM_UnsortedRebuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A sorted view rebuilt after one item's value changed.
+// A sorted view brought up to date after one item's value changed, as the
+// panel does after an edit: the view is told which item the edit wrote.
 void BM_SortedRebuildAfterEdit(benchmark::State &state)
 {
     SortDocument &d = sortDocument();
@@ -149,16 +151,18 @@ void BM_SortedRebuildAfterEdit(benchmark::State &state)
     const LarkGid edited = d.items.at(d.items.size() / 2);
     std::vector<double> ms;
     int n = 0;
+    int inPlace = 0;
     for (auto _ : state) {
         ++n;
         const QString value = folder == d.date ? QDate(2001, 1, 1).addDays(n).toString(Qt::ISODate)
                                                : QString::number(n * 7 % 10000);
         d.model.mutableItem(edited)->folderValues.insert(folder, value);
         const auto start = Clock::now();
-        view.refresh();
+        inPlace += view.refreshItems({edited}) ? 1 : 0;
         paintFrame(view);
         ms.push_back(msSince(start));
     }
+    state.counters["in_place"] = inPlace;
     reportMedian(state, ms);
 }
 BENCHMARK(BM_SortedRebuildAfterEdit)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"number_date_text"})->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -191,38 +195,60 @@ void BM_FindNextWithoutMatch(benchmark::State &state)
 }
 BENCHMARK(BM_FindNextWithoutMatch)->Arg(0)->Arg(1)->ArgNames({"pattern"})->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The item whose subtree is nearest to 10,000 descendants.
-LarkGid itemWithTenThousandDescendants(const LarkModel &model, int *descendants)
+// 100,000 items as one outline: top-level items with nine children each,
+// and in the middle one top-level item with 100 children of 99 children
+// each, 10,000 descendants in all.
+struct HoistDocument
 {
-    const QList<LarkGid> order = model.itemsInOutlineOrder(false);
-    std::vector<int> levels(std::size_t(order.size()));
-    for (qsizetype i = 0; i < order.size(); ++i)
-        levels[std::size_t(i)] = model.item(order.at(i))->lvl;
-    LarkGid best = 0;
-    int bestCount = -1;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        qsizetype j = i + 1;
-        while (j < order.size() && levels[std::size_t(j)] > levels[std::size_t(i)])
-            ++j;
-        const int count = int(j - i - 1);
-        if (bestCount < 0 || std::abs(count - 10000) < std::abs(bestCount - 10000)) {
-            best = order.at(i);
-            bestCount = count;
+    LarkModel model;
+    LarkGid big = 0;
+    int descendants = 0;
+
+    HoistDocument()
+    {
+        LarkGid top = 0;
+        const auto nextTop = [&](const QString &text) {
+            top = top ? model.createSiblingItem(top, text) : model.appendTopLevelItem(text, 1);
+            return top;
+        };
+        const auto children = [&](LarkGid parent, int count, const QString &prefix) {
+            QList<LarkGid> made;
+            LarkGid child = model.createChildItem(parent, prefix + QStringLiteral(" 1"));
+            made.append(child);
+            for (int c = 2; c <= count; ++c) {
+                child = model.createSiblingItem(child, prefix + QStringLiteral(" %1").arg(c));
+                made.append(child);
+            }
+            return made;
+        };
+        for (int t = 0; t < 9000; ++t) {
+            if (t == 4500) {
+                big = nextTop(QStringLiteral("Big"));
+                for (LarkGid c : children(big, 100, QStringLiteral("Part")))
+                    descendants += 1 + int(children(c, 99, QStringLiteral("Piece")).size());
+            }
+            children(nextTop(QStringLiteral("Item %1").arg(t)), 9, QStringLiteral("Sub"));
         }
-        if (count < 10000 && levels[std::size_t(i)] == 1)
-            i = j - 1; // a smaller top-level subtree holds no bigger one
     }
-    *descendants = bestCount;
-    return best;
+};
+
+HoistDocument &hoistDocument()
+{
+    static HoistDocument *d = new HoistDocument;
+    return *d;
 }
 
 void BM_HoistAndBack(benchmark::State &state)
 {
     const bool back = state.range(0) == 1;
+    HoistDocument &d = hoistDocument();
     LarkOutlineView view;
-    showDocument(view);
-    int descendants = 0;
-    const LarkGid target = itemWithTenThousandDescendants(benchsupport::syntheticDocument().model, &descendants);
+    view.resize(1280, 800);
+    view.setShowAllWithoutFolder(true);
+    view.setModel(&d.model);
+    paintFrame(view);
+    const int descendants = d.descendants;
+    const LarkGid target = d.big;
     std::vector<double> ms;
     for (auto _ : state) {
         if (back)
@@ -238,6 +264,7 @@ void BM_HoistAndBack(benchmark::State &state)
             view.unhoist();
     }
     state.counters["descendants"] = descendants;
+    state.counters["rows"] = view.rowCount();
     reportMedian(state, ms);
 }
 BENCHMARK(BM_HoistAndBack)->Arg(0)->Arg(1)->ArgNames({"back"})->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class LarkModel;
 struct FilterLine;
@@ -422,6 +423,10 @@ protected:
     // (0 where the view has no folders), for the selection commands.
     virtual QPair<int, int> sectionRowBounds(int row) const;
     virtual LarkGid sectionFolderOfRow(int row) const { Q_UNUSED(row); return 0; }
+    // Whether a row shows an item of the model (not a header or a time slot),
+    // for the selection commands; a view that keeps what its rows show
+    // answers without a lookup.
+    virtual bool rowShowsItem(int row) const;
 
     // Where an item's formatted text goes in its item-column cell: after the
     // row's indent, as wide as the measurement lays it out.
@@ -620,6 +625,14 @@ private:
     bool m_findUsesPattern = false;
     QRegularExpression m_findPattern;
     void selectRowsWhere(const std::function<bool(int row, LarkRowId id)> &take);
+    // find over many rows (larkgridcore_find.cpp)
+    bool nodeMatchesFind(const LarkNode &node) const;
+    int findRowByModelScan(bool wrap) const;
+    // The item texts laid end to end, shard by shard of the model's table,
+    // read again only for the shards the model wrote since.
+    struct FindTexts;
+    mutable std::shared_ptr<FindTexts> m_findTexts;
+    void updateFindTexts() const;
 
 
     // ---- pointer and key state ---------------------------------------------------------

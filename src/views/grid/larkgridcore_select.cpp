@@ -18,6 +18,14 @@ std::function<bool(int, LarkRowId)> levelRule(const LarkModel *model, int level,
 
 } // namespace
 
+bool LarkGridCore::rowShowsItem(int row) const
+{
+    if (isFolderHeaderRow(row))
+        return false;
+    const LarkRowId id = m_rowIds.at(row);
+    return !isSentinelRowId(id) && m_model && m_model->item(id);
+}
+
 void LarkGridCore::hoistItem(LarkGid) {}
 void LarkGridCore::unhoist() {}
 void LarkGridCore::rehoist() {}
@@ -36,17 +44,18 @@ QPair<int, int> LarkGridCore::sectionRowBounds(int row) const
 
 // The selection becomes the existing item rows that take() accepts; the first
 // of them in row order becomes current item and anchor, or none is current.
-// Only folder headers and sentinels are passed over, so a row list of 100,000
-// items costs one lookup per row.
+// Only folder headers and sentinels are passed over; whether a row shows an
+// item is the view's to say (see rowShowsItem), so a row list of 100,000
+// items costs one set insert per row.
 void LarkGridCore::selectRowsWhere(const std::function<bool(int row, LarkRowId id)> &take)
 {
     QSet<LarkRowId> selected;
     int firstRow = -1;
     for (int row = 0; row < rowCount(); ++row) {
-        if (isFolderHeaderRow(row))
+        if (!rowShowsItem(row))
             continue;
         const LarkRowId id = m_rowIds.at(row);
-        if (isSentinelRowId(id) || !m_model->item(id) || !take(row, id))
+        if (!take(row, id))
             continue;
         if (firstRow < 0) {
             firstRow = row;
@@ -54,7 +63,6 @@ void LarkGridCore::selectRowsWhere(const std::function<bool(int row, LarkRowId i
         }
         selected.insert(id);
     }
-    selected.squeeze();
     clearTextSelection();
     m_selectedGids = std::move(selected);
     m_currentItemGid = firstRow >= 0 ? LarkGid(m_rowIds.at(firstRow)) : 0;

@@ -27,6 +27,8 @@ void LarkOutlineView::currentItemChanged(LarkGid, int)
 
 void LarkOutlineView::rowsRebuilt()
 {
+    // A sorted build's record of its sections goes with the rows it gave.
+    keepSortedRowsOfBuild();
     // The label column is measured from the labels, so they come first.
     rebuildRowLabels();
     updateLabelColumnWidth();
@@ -143,8 +145,13 @@ void LarkOutlineView::setSortColumn(LarkGid folder, int mode)
         folder = 0;
     if (folder == m_sortFolder && mode == m_sortMode)
         return;
+    const LarkGid previousFolder = m_sortFolder;
+    const int previousMode = m_sortMode;
     m_sortFolder = folder;
     m_sortMode = mode;
+    // The other direction on the same folder reorders the kept rows.
+    if (resortRowsInPlace(previousFolder, previousMode))
+        return;
     requestRefresh();
 }
 

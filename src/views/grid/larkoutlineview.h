@@ -24,6 +24,7 @@
 class QMimeData;
 class QTextEdit;
 struct LarkChange;
+struct SortedSectionRows; // the kept rows of one sorted section
 
 // What kind of row a row-list entry is.
 enum LarkRowKind : quint8 {
@@ -189,6 +190,11 @@ public:
     // The same for the document's record of an edit: every item it names is
     // touched; a change of everything, of folders or of notepads rebuilds.
     bool refreshForChange(const LarkChange &change);
+    // A sorted view's rows after an edit that wrote the values or texts of a
+    // few shown items: their rows move to their new sorted places. False,
+    // with nothing changed, when the edit may have changed which rows there
+    // are; the caller rebuilds then.
+    bool updateSortedRowsInPlace(const QSet<LarkGid> &touched);
 
     // ---- labels --------------------------------------------------------------------------
     void setOutlineLabels(const QList<OutlineLabelLevel> &levels);
@@ -454,6 +460,7 @@ protected:
     // Sections for the selection commands.
     QPair<int, int> sectionRowBounds(int row) const override { return sectionBounds(row); }
     LarkGid sectionFolderOfRow(int row) const override { return folderOfRow(row); }
+    bool rowShowsItem(int row) const override;
 
 private:
     // Preorder of the outline with a children index over positions, built once
@@ -753,4 +760,20 @@ public:
     // dates (the default) or by testing every item of their folders; both
     // give the same rows.
     void setDateIndexUsed(bool on) { m_dateIndexUsed = on; }
+
+private:
+    // ---- sorted rows kept for a new direction or an edit (larkoutlineview_sortupdate.cpp) ----
+    struct SortedRows;
+    std::shared_ptr<SortedRows> m_sortedRows;
+    bool m_sortSplicing = false;
+    void keepSortedRowsOfBuild();
+    bool alignSortedSections();
+    bool sortedRowsHold(const std::vector<LarkGid> &written);
+    void permuteSortedRows(SortedSectionRows &section, const std::vector<int> &perm);
+    bool resortRowsInPlace(LarkGid previousFolder, int previousMode);
+    void finishSortedSplice();
+    // ---- hoisting from the rows shown (larkoutlineview_hoist.cpp) ----
+    struct HoistRows;
+    std::shared_ptr<HoistRows> m_hoistRows;
+    bool hoistRowsInPlace(bool wasActive);
 };

@@ -28,6 +28,9 @@ bool LarkOutlineView::refreshForChange(const LarkChange &change)
 
 bool LarkOutlineView::refreshItems(const QSet<LarkGid> &touched)
 {
+    // A sorted view moves the rows of written items to their new places.
+    if (!m_building && model() && m_sortMode != 0 && updateSortedRowsInPlace(touched))
+        return true;
     if (m_building || !model() || !updateRowsInPlace(touched)) {
         refresh();
         return false;

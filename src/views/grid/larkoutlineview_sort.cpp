@@ -6,7 +6,7 @@
 // (its number, its point in time, its collation key when text is compared)
 // and keeps it while its value stays the same.
 
-#include "views/grid/larkoutlineview.h"
+#include "views/grid/larkoutlineview_sortkeys.h"
 
 #include "model/larkmodel.h"
 
@@ -22,7 +22,10 @@
 
 namespace {
 
-enum SortKind : quint8 { KindEmpty = 0, KindNumber = 1, KindDate = 2, KindText = 3 };
+constexpr quint8 KindEmpty = SortKindEmpty;
+constexpr quint8 KindNumber = SortKindNumber;
+constexpr quint8 KindDate = SortKindDate;
+constexpr quint8 KindText = SortKindText;
 
 constexpr qint64 kSecondsPerDay = 86400;
 
@@ -118,9 +121,31 @@ bool readNumber(const QString &t, double *value)
     return ok && !std::isnan(*value);
 }
 
-// Whether a key made from a still holds for b: the same text is usually the
-// very same string, so most items cost a pointer comparison.
-bool sameSource(const QVariant &a, const QVariant &b)
+} // namespace
+
+QVariant LarkOutlineView::SortKeys::sourceOf(const LarkNode *node, LarkGid folder)
+{
+    if (!node)
+        return QVariant();
+    if (folder == 0)
+        return node->text.isEmpty() ? QVariant() : QVariant(node->text);
+    const auto it = node->folderValues.constFind(folder);
+    return it == node->folderValues.constEnd() ? QVariant() : it.value();
+}
+
+QVariant LarkOutlineView::SortKeys::sourceOf(const LarkModel *m, LarkGid item, LarkGid folder)
+{
+    return sourceOf(m ? m->item(item) : nullptr, folder);
+}
+
+QString LarkOutlineView::SortKeys::textOf(const QVariant &source)
+{
+    return source.isValid() && !source.isNull() ? source.toString() : QString();
+}
+
+// The same text is usually the very same string, so most items cost a
+// pointer comparison.
+bool LarkOutlineView::SortKeys::sameSource(const QVariant &a, const QVariant &b)
 {
     if (!a.isValid() || a.typeId() != b.typeId())
         return false;
@@ -132,93 +157,69 @@ bool sameSource(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-} // namespace
-
-// One item's key in the sort folder, made from the value it was read from.
-struct SortKey
+void LarkOutlineView::SortKeys::fill(SortKey &key, const QVariant &source) const
 {
-    QVariant source;
-    quint8 kind = KindEmpty; // KindNumber and KindDate also have a text
-    double number = 0;
-    qint64 seconds = 0;
-    std::optional<QCollatorSortKey> text; // made when text is first compared
-};
+    key = SortKey();
+    key.source = source;
+    const QString t = textOf(source);
+    if (t.isEmpty())
+        return;
+    key.kind = KindText;
+    if (folderType == LarkFolder::Number && readNumber(t, &key.number))
+        key.kind = KindNumber;
+    else if (folderType == LarkFolder::Date && readPointInTime(t, &key.seconds))
+        key.kind = KindDate;
+}
 
-struct LarkOutlineView::SortKeys
+const QCollatorSortKey &LarkOutlineView::SortKeys::textKey(SortKey &key) const
 {
-    LarkGid folder = 0;
-    int folderType = -1;
-    QString localeName;
-    QCollator collator;
-    // Node-based, so a key stays where it is while others are added during
-    // a build (the sort holds pointers to them).
-    std::unordered_map<LarkGid, SortKey> keys;
+    if (!key.text)
+        key.text.emplace(collator.sortKey(textOf(key.source).normalized(QString::NormalizationForm_C)));
+    return *key.text;
+}
 
-    // The item's text for folder 0, else its value in the folder (invalid
-    // for a missing item or one without a value).
-    static QVariant sourceOf(const LarkModel *m, LarkGid item, LarkGid folder)
-    {
-        const LarkNode *node = m ? m->item(item) : nullptr;
-        if (!node)
-            return QVariant();
-        if (folder == 0)
-            return node->text.isEmpty() ? QVariant() : QVariant(node->text);
-        const auto it = node->folderValues.constFind(folder);
-        return it == node->folderValues.constEnd() ? QVariant() : it.value();
-    }
+int LarkOutlineView::SortKeys::compare(SortKey &a, SortKey &b) const
+{
+    if (a.kind == KindNumber && b.kind == KindNumber)
+        return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+    if (a.kind == KindDate && b.kind == KindDate)
+        return a.seconds < b.seconds ? -1 : (b.seconds < a.seconds ? 1 : 0);
+    const int c = textKey(a).compare(textKey(b));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
 
-    static QString textOf(const QVariant &source)
-    {
-        return source.isValid() && !source.isNull() ? source.toString() : QString();
-    }
+bool LarkOutlineView::SortKeys::prepare(const LarkModel *m, LarkGid sortFolder)
+{
+    const LarkFolder *f = m && sortFolder != 0 ? m->folder(sortFolder) : nullptr;
+    const int type = f ? int(f->type) : -1;
+    const QString locale = QLocale().name();
+    if (sortFolder == folder && type == folderType && locale == localeName)
+        return true;
+    folder = sortFolder;
+    folderType = type;
+    localeName = locale;
+    collator = QCollator(QLocale());
+    keys.clear();
+    return false;
+}
 
-    void fill(SortKey &key, const QVariant &source) const
-    {
-        key = SortKey();
-        key.source = source;
-        const QString t = textOf(source);
-        if (t.isEmpty())
-            return;
-        key.kind = KindText;
-        if (folderType == LarkFolder::Number && readNumber(t, &key.number))
-            key.kind = KindNumber;
-        else if (folderType == LarkFolder::Date && readPointInTime(t, &key.seconds))
-            key.kind = KindDate;
-    }
-
-    const QCollatorSortKey &textKey(SortKey &key) const
-    {
-        if (!key.text)
-            key.text.emplace(collator.sortKey(textOf(key.source).normalized(QString::NormalizationForm_C)));
-        return *key.text;
-    }
-
-    // Both keys are not empty.
-    int compare(SortKey &a, SortKey &b) const
-    {
-        if (a.kind == KindNumber && b.kind == KindNumber)
-            return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-        if (a.kind == KindDate && b.kind == KindDate)
-            return a.seconds < b.seconds ? -1 : (b.seconds < a.seconds ? 1 : 0);
-        const int c = textKey(a).compare(textKey(b));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-
-    // Starts over when the folder, its type or the user's locale changed.
-    void prepare(const LarkModel *m, LarkGid sortFolder)
-    {
-        const LarkFolder *f = m && sortFolder != 0 ? m->folder(sortFolder) : nullptr;
-        const int type = f ? int(f->type) : -1;
-        const QString locale = QLocale().name();
-        if (sortFolder == folder && type == folderType && locale == localeName)
-            return;
-        folder = sortFolder;
-        folderType = type;
-        localeName = locale;
-        collator = QCollator(QLocale());
-        keys.clear();
-    }
-};
+quint64 sortedRowShape(const LarkNode &node)
+{
+    // Any change of the chain writes prv or nex of the items on both sides
+    // of it, so items whose digest holds kept their outline order.
+    quint64 h = 0x9e3779b97f4a7c15ULL;
+    const auto mix = [&h](quint64 v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+    };
+    mix(node.prv);
+    mix(node.nex);
+    mix(node.par);
+    mix(node.sis);
+    mix(quint64(node.lvl) | (node.collapsed ? 0x100ULL : 0));
+    return h;
+}
 
 QString LarkOutlineView::sortValueText(LarkGid item, LarkGid folder) const
 {
@@ -240,15 +241,38 @@ int LarkOutlineView::compareSortValues(LarkGid folder, LarkGid a, LarkGid b) con
 
 void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
 {
-    if ((m_sortMode != 1 && m_sortMode != 2) || items.size() < 2 || !model())
+    if ((m_sortMode != 1 && m_sortMode != 2) || !model())
         return;
     if (!m_sortKeys)
         m_sortKeys = std::make_shared<SortKeys>();
     SortKeys &cache = *m_sortKeys;
     cache.prepare(model(), m_sortFolder);
 
+    // Inside a build the section's header row is the last row so far; what
+    // the sort learns of each item is kept for that section, so that a new
+    // direction or a one-value edit can reorder the rows it gives.
+    SortedSectionRows *record = nullptr;
+    if (m_building && !m_rowIds.isEmpty() && m_rowIds.constLast() == kFolderHeaderRowId) {
+        if (!m_sortedRows)
+            m_sortedRows = std::make_shared<SortedRows>();
+        SortedRows &kept = *m_sortedRows;
+        if (!kept.building) {
+            kept.building = true;
+            kept.pending.clear();
+        }
+        kept.pending.emplace_back();
+        record = &kept.pending.back();
+        record->folder = m_headerRowFolders.value(int(m_rowIds.size()) - 1, 0);
+        record->tli = model()->tliItems(record->folder);
+        record->listed = model()->folderItems(record->folder);
+    }
+    if (items.size() < 2 && !record)
+        return;
+
     // Keys of the section in list order; an item whose value changed since
-    // its key was made gets a new one.
+    // its key was made gets a new one. A build reads the records from its
+    // outline index instead of the model's table.
+    const bool indexed = m_building && m_indexValid;
     cache.keys.reserve(cache.keys.size() + std::size_t(items.size()));
     struct Entry
     {
@@ -258,16 +282,27 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
     };
     std::vector<Entry> entries;
     entries.reserve(std::size_t(items.size()));
-    std::vector<int> empty;
+    std::vector<Entry> empty;
+    std::vector<quint64> shapes;
+    if (record)
+        shapes.resize(std::size_t(items.size()));
     quint8 kind = KindEmpty;
     bool oneKind = true;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QVariant source = SortKeys::sourceOf(model(), items.at(i), m_sortFolder);
-        SortKey &key = cache.keys[items.at(i)];
-        if (!sameSource(key.source, source))
+        const LarkGid g = items.at(i);
+        const LarkNode *node = indexed ? indexedNode(g, m_index.position.value(g)) : model()->item(g);
+        const QVariant source = SortKeys::sourceOf(node, m_sortFolder);
+        SortKey &key = cache.keys[g];
+        if (!SortKeys::sameSource(key.source, source))
             cache.fill(key, source);
+        if (record && node) {
+            shapes[std::size_t(i)] = sortedRowShape(*node);
+            record->collapsedItem = record->collapsedItem || node->collapsed;
+        }
+        if (record)
+            ++record->kindCount[key.kind];
         if (key.kind == KindEmpty) {
-            empty.push_back(int(i));
+            empty.push_back({0, &key, int(i)});
             continue;
         }
         if (kind == KindEmpty)
@@ -281,10 +316,16 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
     // all dates) the comparison reads no key at all.
     const bool ascending = m_sortMode == 1;
     if (oneKind && (kind == KindNumber || kind == KindDate)) {
+        // Ties are broken by the outline order, so a plain sort gives what a
+        // stable one would.
         if (ascending)
-            std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.value < b.value; });
+            std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+                return a.value < b.value || (a.value == b.value && a.index < b.index);
+            });
         else
-            std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return b.value < a.value; });
+            std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+                return b.value < a.value || (a.value == b.value && a.index < b.index);
+            });
     } else {
         std::stable_sort(entries.begin(), entries.end(), [&cache, ascending](const Entry &a, const Entry &b) {
             const int c = cache.compare(*a.key, *b.key);
@@ -293,13 +334,26 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
     }
     QList<LarkGid> sorted;
     sorted.reserve(items.size());
+    if (record) {
+        record->gids.reserve(std::size_t(items.size()));
+        record->entries.reserve(std::size_t(items.size()));
+    }
+    const auto take = [&](int index, SortKey *key) {
+        sorted.append(items.at(index));
+        if (record) {
+            record->gids.push_back(items.at(index));
+            record->entries.push_back({key, shapes[std::size_t(index)], index});
+        }
+    };
     for (const Entry &e : entries)
-        sorted.append(items.at(e.index));
-    for (int i : empty)
-        sorted.append(items.at(i));
+        take(e.index, e.key);
+    for (const Entry &e : empty)
+        take(e.index, e.key);
     items = std::move(sorted);
 
     // Keys of items that left the document go once they outnumber the rest.
+    // A build in progress holds pointers to keys of this build's items only,
+    // and those items are in the document.
     if (cache.keys.size() > 2 * std::size_t(model()->items.size()) + 64) {
         for (auto it = cache.keys.begin(); it != cache.keys.end();) {
             if (model()->item(it->first))

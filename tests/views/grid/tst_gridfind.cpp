@@ -44,6 +44,7 @@ class TestGridFind : public QObject
 private slots:
     void find_data();
     void find();
+    void caseBlindOverManyRows();
     void emptyTextForgetsTheRequest();
     void runawayPatternGivesUp();
     void highlightPattern_data();
@@ -71,6 +72,10 @@ void TestGridFind::find_data()
     QTest::newRow("last row without wrap") << "apple pie" << "apple" << false << false << false << false
                                            << "apple pie";
     QTest::newRow("a pattern") << "-" << "^b.n" << false << true << true << true << "banana";
+    QTest::newRow("a pattern of plain text, case-blind") << "-" << "BANANA" << false << true << true << true
+                                                         << "banana";
+    QTest::newRow("a pattern of plain text, case-sensitive") << "-" << "Banana" << true << true << true << false
+                                                             << "-";
     QTest::newRow("an invalid pattern searches its text") << "-" << "(red" << false << true << true << true
                                                           << "cherry (red)";
 }
@@ -85,16 +90,56 @@ void TestGridFind::find()
     QFETCH(bool, found);
     QFETCH(QString, after);
 
-    FindFixture s(kFruit);
-    if (start != "-")
-        s.view.setCurrentItem(s.f.gid[start]);
-    QSignalSpy selected(&s.view, &LarkGridCore::itemSelected);
-    QCOMPARE(s.view.findText(text, caseSensitive, wrap, pattern), found);
-    QCOMPARE(s.current(), after);
-    QCOMPARE(selected.size(), found ? 1 : 0);
-    // Find Next repeats the request from where the first one stopped.
-    if (found && wrap && text == "ban")
-        QVERIFY(s.view.findNext(true) && s.current() == "banana");
+    // The same fruit alone, and among thousands of rows that match nothing
+    // (where the search reads the model's texts instead of walking the rows).
+    for (int filler : {0, 600}) {
+        QStringList lines;
+        for (const QString &fruit : QString(kFruit).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            for (int i = 0; i < filler; ++i)
+                lines.append(QStringLiteral("row %1 %2").arg(fruit.size()).arg(i));
+            lines.append(fruit);
+        }
+        FindFixture s(lines.join(QLatin1Char('\n')));
+        if (start != "-")
+            s.view.setCurrentItem(s.f.gid[start]);
+        QSignalSpy selected(&s.view, &LarkGridCore::itemSelected);
+        QCOMPARE(s.view.findText(text, caseSensitive, wrap, pattern), found);
+        QCOMPARE(s.current(), after);
+        QCOMPARE(selected.size(), found ? 1 : 0);
+        // Find Next repeats the request from where the first one stopped.
+        if (found && wrap && text == "ban")
+            QVERIFY(s.view.findNext(true) && s.current() == "banana");
+    }
+}
+
+void TestGridFind::caseBlindOverManyRows()
+{
+    // Letters that fold to ASCII ones from outside ASCII, and a match in a
+    // row the view does not show.
+    QStringList lines;
+    for (int i = 0; i < 2100; ++i)
+        lines.append(QStringLiteral("row %1").arg(i));
+    lines.insert(1000, QStringLiteral("\u00c9clair"));
+    lines.insert(2000, QStringLiteral("box"));
+    lines.insert(2001, QStringLiteral("  hidden gem"));
+    lines.append(QStringLiteral("Temp \u212a"));
+    FindFixture s(lines.join(QLatin1Char('\n')));
+    s.f.model.mutableItem(s.f.gid["box"])->collapsed = true;
+    s.view.refresh();
+    QVERIFY(s.view.findText(QStringLiteral("\u00e9CLAIR"), false, false, false));
+    QCOMPARE(s.current(), QStringLiteral("\u00c9clair"));
+    QVERIFY(s.view.findText(QStringLiteral("temp k"), false, false, false));
+    QCOMPARE(s.current(), QStringLiteral("Temp \u212a"));
+    QVERIFY(!s.view.findText(QStringLiteral("gem"), false, true, false));
+    QVERIFY(!s.view.findText(QStringLiteral("clair"), false, false, false));
+    QVERIFY(s.view.findNext(true));
+    QCOMPARE(s.current(), QStringLiteral("\u00c9clair"));
+    // The texts the search keeps follow edits of the model.
+    s.f.model.mutableItem(s.f.gid["row 5"])->text = QStringLiteral("fresh words");
+    s.f.model.mutableItem(s.f.gid["\u00c9clair"])->text = QStringLiteral("gone");
+    QVERIFY(s.view.findText(QStringLiteral("FRESH"), false, true, false));
+    QCOMPARE(s.current(), QStringLiteral("fresh words"));
+    QVERIFY(!s.view.findText(QStringLiteral("clair"), false, true, false));
 }
 
 void TestGridFind::emptyTextForgetsTheRequest()

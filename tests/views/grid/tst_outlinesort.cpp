@@ -2,6 +2,7 @@
 // a section, where empty values go, and that kept keys follow edited values.
 
 #include "outlinefixture.h"
+#include "shownrows.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QtTest>
@@ -71,6 +72,8 @@ private slots:
     void subItemBeforeCollapsedParentStaysVisible();
     void keptKeysFollowEditedValues();
     void largeTextSection();
+    void inPlaceMatchesRebuild_data();
+    void inPlaceMatchesRebuild();
 };
 
 void TestOutlineSort::initTestCase()
@@ -202,6 +205,107 @@ void TestOutlineSort::largeTextSection()
     view.refresh();
     for (int r = 1; r <= 5000; ++r)
         QCOMPARE(view.rowId(r), LarkRowId(items.at(r - 1)));
+}
+
+// A new direction and an edit of a few values reorder the rows of a sorted
+// view where they can; either way the rows are the ones a build gives.
+void TestOutlineSort::inPlaceMatchesRebuild_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("edit");     // what happens to the model before the update
+    QTest::addColumn<bool>("inPlace");     // whether the update may stay in place
+    QTest::addColumn<int>("mode");
+
+    const int number = LarkFolder::Number;
+    const int text = LarkFolder::Text;
+    const int date = LarkFolder::Date;
+    for (int mode : {1, 2}) {
+        const char *const dir = mode == 1 ? "ascending" : "descending";
+        QTest::addRow("%s: a value moves to the top", dir) << number << "B=0.5" << true << mode;
+        QTest::addRow("%s: a value moves to the end", dir) << number << "c1=999" << true << mode;
+        QTest::addRow("%s: a value equal to others keeps outline order", dir) << number << "Q=5" << true << mode;
+        QTest::addRow("%s: a value taken away goes last", dir) << number << "A=" << true << mode;
+        QTest::addRow("%s: an empty value gets one", dir) << number << "E=4" << true << mode;
+        QTest::addRow("%s: two values at once", dir) << number << "A=7 Q=1" << true << mode;
+        QTest::addRow("%s: an item text only", dir) << number << "text B" << true << mode;
+        QTest::addRow("%s: text values", dir) << text << "B=apple" << true << mode;
+        QTest::addRow("%s: dates", dir) << date << "Q=1/2/1999" << true << mode;
+        QTest::addRow("%s: a letter among numbers", dir) << number << "B=abc" << false << mode;
+        QTest::addRow("%s: a moved item", dir) << number << "move Q" << false << mode;
+        QTest::addRow("%s: a collapsed item", dir) << number << "collapse A" << false << mode;
+    }
+}
+
+void TestOutlineSort::inPlaceMatchesRebuild()
+{
+    QFETCH(int, type);
+    QFETCH(QString, edit);
+    QFETCH(bool, inPlace);
+    QFETCH(int, mode);
+
+    // Two sections; c1 and E are listed in both and shown in the first.
+    OutlineFixture f("Intro\nA\n  a1\n  a2\nB\nc1\nQ\n  q1\nE\nF\n");
+    const LarkGid sorted = f.model.createFolder(QStringLiteral("S"), type);
+    const LarkGid other = f.model.createFolder(QStringLiteral("O"), LarkFolder::Text);
+    for (const char *t : {"A", "B", "c1", "Q", "E"})
+        f.model.appendTliItem(sorted, f.gid[t]);
+    for (const char *t : {"c1", "E", "F"})
+        f.model.appendTliItem(other, f.gid[t]);
+    const QHash<QString, QString> values = type == LarkFolder::Date
+        ? QHash<QString, QString>{{"A", "2020-01-02"}, {"a1", "3/4/2001"}, {"B", "2020-01-02"}, {"q1", "1999-12-31"}, {"F", "2021-05-05"}}
+        : type == LarkFolder::Text
+        ? QHash<QString, QString>{{"A", "pear"}, {"a1", "Fig"}, {"B", "pear"}, {"Q", "plum"}, {"q1", "fig"}, {"F", "kiwi"}}
+        : QHash<QString, QString>{{"A", "5"}, {"a1", "2"}, {"B", "5"}, {"c1", "3"}, {"Q", "2.5"}, {"q1", "5"}, {"F", "1"}};
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        f.model.setFolderValue(f.gid[it.key()], sorted, it.value());
+    OutlineLabelLevel numbers;
+    numbers.text = QStringLiteral("1");
+
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({sorted, other});
+    view.setOutlineLabels({numbers});
+    view.setSortColumn(sorted, 3 - mode);
+    view.setSortColumn(sorted, mode);
+    const auto rebuilt = [&](int direction) {
+        LarkOutlineView fresh;
+        fresh.setModel(&f.model);
+        fresh.setViewFolders({sorted, other});
+        fresh.setOutlineLabels({numbers});
+        fresh.setSortColumn(sorted, direction);
+        fresh.refresh();
+        return shownRows(fresh);
+    };
+    QCOMPARE(shownRows(view), rebuilt(mode));
+
+    QSet<LarkGid> touched;
+    for (const QString &step : edit.split(QLatin1Char(';'))) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.first() == u"text") {
+            f.model.mutableItem(f.gid[words.at(1)])->text += QStringLiteral(" more");
+            touched.insert(f.gid[words.at(1)]);
+        } else if (words.first() == u"move") {
+            QVERIFY(f.model.moveItemUp(f.gid[words.at(1)], &touched));
+        } else if (words.first() == u"collapse") {
+            f.model.mutableItem(f.gid[words.at(1)])->collapsed = true;
+            touched.insert(f.gid[words.at(1)]);
+        } else {
+            for (const QString &assignment : words) {
+                const QString item = assignment.section(QLatin1Char('='), 0, 0);
+                const QString value = assignment.section(QLatin1Char('='), 1);
+                if (value.isEmpty())
+                    f.model.clearFolderValue(f.gid[item], sorted);
+                else
+                    f.model.setFolderValue(f.gid[item], sorted, value);
+                touched.insert(f.gid[item]);
+            }
+        }
+    }
+    QCOMPARE(view.refreshItems(touched), inPlace);
+    QCOMPARE(shownRows(view), rebuilt(mode));
+    // The other direction afterwards, from the rows the update left.
+    view.setSortColumn(sorted, 3 - mode);
+    QCOMPARE(shownRows(view), rebuilt(3 - mode));
 }
 
 QTEST_MAIN(TestOutlineSort)
