@@ -324,10 +324,11 @@ qsizetype LarkOutlineView::perRowStateBytes() const
     bytes += (m_headerRowFolders.capacity() + m_headerLabelItems.capacity()) * qsizetype(sizeof(int) + sizeof(LarkGid) + 2);
     bytes += qsizetype(m_index.order.capacity() * sizeof(LarkGid) + m_index.nodes.capacity() * sizeof(void *)
                        + m_index.parentPos.capacity() * sizeof(int) + m_index.childStart.capacity() * sizeof(int)
-                       + m_index.childList.capacity() * sizeof(int))
+                       + m_index.childList.capacity() * sizeof(int) + m_index.levels.capacity()
+                       + m_index.flags.capacity())
         + m_index.position.bytes() + qsizetype(m_rowNodes.capacity() * sizeof(void *))
         + qsizetype(m_rowFacts.capacity() * sizeof(RowFacts));
-    for (const std::vector<int> &advances : m_numberAdvance)
-        bytes += qsizetype(advances.capacity() * sizeof(int));
+    for (const std::vector<quint16> &advances : m_numberAdvance)
+        bytes += qsizetype(advances.capacity() * sizeof(quint16));
     return bytes;
 }

@@ -474,7 +474,7 @@ private:
         std::vector<const LarkNode *> nodes;
         std::vector<int> parentPos;  // position of each entry's parent, -1 outside the index
         qsizetype chainLength = 0;   // entries of order that are in outline order
-        RowIndex position;           // flat gid -> position map, a probe or two per lookup
+        PositionIndex position;      // flat gid -> position map over order, a probe or two per lookup
         std::vector<int> childStart; // children of position p: childList[childStart[p] .. childStart[p+1])
         std::vector<int> childList;
         bool childrenBuilt = false;
@@ -490,6 +490,7 @@ private:
     void keepItemRows(const std::function<bool(LarkGid)> &keep);
     void keepFirstOfEachRow();
     void applyHoistFilter();
+    void dropEmptySectionHeaders();
     void applyDateFilter();
     void dropEmptyFirstItem();
     void dropLookupListEntries();
@@ -607,6 +608,13 @@ private:
     mutable LarkGid m_indexFirst = 0;
     mutable bool m_indexDay = false;
     mutable bool m_indexKept = false;
+    mutable quint64 m_indexGeneration = 0; // counts the walks that built the index
+    // Items of level 0 (named like folders, they label folder headers).
+    const QList<LarkGid> &levelZeroItems() const;
+    // Whether the kept index was checked against the model as it is now.
+    bool keptIndexIsCurrent() const;
+    mutable QList<LarkGid> m_levelZeroItems;
+    mutable quint64 m_levelZeroGeneration = 0;
     bool m_building = false;
     // The model's record of each row, taken while the rows are built and
     // dropped once the refresh is done (the model may change after it); a
@@ -677,7 +685,7 @@ private:
     QList<int> m_levelLabelWidths;
     // Advances of label numbers measured so far, per font class and record,
     // for the label records and view font they were measured with.
-    std::vector<std::vector<int>> m_numberAdvance;
+    std::vector<std::vector<quint16>> m_numberAdvance;
     QList<OutlineLabelLevel> m_numberAdvanceLabels;
     QString m_numberAdvanceFont;
     QList<OutlineLevelStyle> m_levelStyles;

@@ -163,9 +163,9 @@ void LarkOutlineView::applyCriteriaFilter()
     if (!m)
         return;
     lowerFilterValues();
-    QList<FolderSection> sections = currentSections();
 
     if (m_outlineMode == OutlinePhonebook) {
+        QList<FolderSection> sections = currentSections();
         if (!m_matchingContactsValid) {
             m_matchingContacts.clear();
             QHash<LarkGid, bool> tested;
@@ -188,31 +188,29 @@ void LarkOutlineView::applyCriteriaFilter()
     }
 
     // Every match keeps its ancestors, so it stays in its outline context.
-    QSet<LarkGid> kept;
-    for (const FolderSection &s : std::as_const(sections)) {
-        for (LarkGid g : s.items) {
-            const LarkNode *node = m->item(g);
-            if (!node || kept.contains(g) || !linesMatch(*node))
-                continue;
-            kept.insert(g);
-            LarkGid p = node->par;
-            for (int steps = 0; p != 0 && steps < 1024 && !kept.contains(p); ++steps) {
-                const LarkNode *a = m->item(p);
-                if (!a)
-                    break;
-                kept.insert(p);
-                p = a->par;
-            }
+    // The rows' own records are tested, and the rows that stay keep theirs.
+    RowIndex kept;
+    kept.reset(64);
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const LarkRowId g = m_rowIds.at(r);
+        if (isSentinelRowId(g))
+            continue;
+        const LarkNode *node = rowNode(r);
+        if (!node || kept.contains(g) || !linesMatch(*node))
+            continue;
+        kept.insertIfAbsent(g, 0);
+        LarkGid p = node->par;
+        for (int steps = 0; p != 0 && steps < 1024 && !kept.contains(p); ++steps) {
+            const LarkNode *a = m->item(p);
+            if (!a)
+                break;
+            kept.insertIfAbsent(p, 0);
+            p = a->par;
         }
     }
-    for (FolderSection &s : sections) {
-        QList<LarkGid> items;
-        for (LarkGid g : std::as_const(s.items))
-            if (kept.contains(g))
-                items.append(g);
-        s.items = std::move(items);
-    }
-    setSections(sections);
+    keepItemRows([&kept](LarkGid g) { return kept.contains(g); });
+    if (!m_viewFolders.isEmpty())
+        dropEmptySectionHeaders();
 }
 
 void LarkOutlineView::applyPredicateFilter()

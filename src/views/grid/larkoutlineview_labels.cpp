@@ -7,6 +7,7 @@
 #include <QTime>
 #include <QVarLengthArray>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -73,24 +74,24 @@ void LarkOutlineView::rebuildRowInfo()
     qsizetype unknown = 0;
     for (const RowFacts &f : m_rowFacts)
         unknown += f.memberKnown ? 0 : 1;
-    QHash<LarkGid, QSet<LarkGid>> listedMembers; // per folder: its top-level and item lists
-    const auto isMember = [&](LarkGid gid, const LarkNode &node, LarkGid folder) {
-        if (folder == 0)
-            return false;
-        if (node.folderValues.contains(folder))
-            return true;
+    // Per folder: its top-level and item lists. The lists are asked first, so
+    // the record of a listed item is not read.
+    QHash<LarkGid, std::shared_ptr<RowIndex>> listedMembers;
+    const auto isListed = [&](LarkGid gid, LarkGid folder) {
         if (unknown < 64)
             return m->tliItems(folder).contains(gid) || m->folderItems(folder).contains(gid);
-        auto it = listedMembers.find(folder);
-        if (it == listedMembers.end()) {
-            QSet<LarkGid> set;
-            for (LarkGid g : m->tliItems(folder))
-                set.insert(g);
-            for (LarkGid g : m->folderItems(folder))
-                set.insert(g);
-            it = listedMembers.insert(folder, set);
+        std::shared_ptr<RowIndex> &set = listedMembers[folder];
+        if (!set) {
+            const QList<LarkGid> &tli = m->tliItems(folder);
+            const QList<LarkGid> &items = m->folderItems(folder);
+            set = std::make_shared<RowIndex>();
+            set->reset(tli.size() + items.size());
+            for (LarkGid g : tli)
+                set->insertIfAbsent(g, 0);
+            for (LarkGid g : items)
+                set->insertIfAbsent(g, 0);
         }
-        return it->contains(gid);
+        return set->contains(gid);
     };
 
     LarkGid folder = m_primaryFolder;
@@ -112,8 +113,11 @@ void LarkOutlineView::rebuildRowInfo()
         } else if (folder == 0) {
             // Outside a section no row is a member, so none is context only.
         } else if (RowFacts &f = m_rowFacts[std::size_t(r)]; f.memberKnown) {
+        } else if (f.id == id && f.item && isListed(id, folder)) {
+            f.member = true;
+            f.memberKnown = true;
         } else if (const LarkNode *node = rowNode(r)) {
-            f.member = isMember(id, *node, folder);
+            f.member = node->folderValues.contains(folder) || isListed(id, folder);
             f.memberKnown = true;
         }
         info.folder = folder;
@@ -313,9 +317,10 @@ void LarkOutlineView::rebuildRowLabels()
     } else if (hasHeader) {
         // A folder header shows the label of the first top item named like the folder.
         QHash<QString, LarkGid> firstByName;
-        for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-            if (it.value().lvl == 0 && !firstByName.contains(it.value().text))
-                firstByName.insert(it.value().text, it.key());
+        for (LarkGid g : levelZeroItems()) {
+            const LarkNode *node = m->item(g);
+            if (node && !firstByName.contains(node->text))
+                firstByName.insert(node->text, g);
         }
         for (auto it = m_headerRowFolders.cbegin(); it != m_headerRowFolders.cend(); ++it) {
             const LarkFolder *f = m->folder(it.value());
@@ -324,6 +329,25 @@ void LarkOutlineView::rebuildRowLabels()
                 m_headerLabelItems.insert(it.key(), g);
         }
     }
+}
+
+const QList<LarkGid> &LarkOutlineView::levelZeroItems() const
+{
+    // The items of level 0 in the table's order. While the kept outline index
+    // holds and the model wrote nothing since it was checked, no item came,
+    // went or changed level, and the table keeps its order: the list of the
+    // last walk holds.
+    const LarkModel *m = model();
+    const bool indexHolds = keptIndexIsCurrent();
+    if (indexHolds && m_levelZeroGeneration == m_indexGeneration)
+        return m_levelZeroItems;
+    m_levelZeroItems.clear();
+    for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+        if (it.value().lvl == 0)
+            m_levelZeroItems.append(it.key());
+    }
+    m_levelZeroGeneration = indexHolds ? m_indexGeneration : 0;
+    return m_levelZeroItems;
 }
 
 LarkGid LarkOutlineView::headerLabelItem(int row) const

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr quint16 kUnmeasured = 0xFFFF;
+
 bool isNoneText(const QString &s)
 {
     return s.isEmpty() || s == u"<None>";
@@ -131,7 +133,7 @@ void LarkOutlineView::updateLabelColumnWidth()
         m_numberAdvanceFont = fontKey;
         m_numberAdvance.assign(std::size_t((classes + 1) * c), {});
     }
-    std::vector<std::vector<int>> &numberWidth = m_numberAdvance;
+    std::vector<std::vector<quint16>> &numberWidth = m_numberAdvance;
     const auto partAdvance = [&](int cls, int record, int number) {
         const OutlineLabelLevel &r = m_outlineLabels.at(record);
         const std::size_t slot = std::size_t(cls * c + record);
@@ -141,15 +143,21 @@ void LarkOutlineView::updateLabelColumnWidth()
                                     - textAdvance(cls, formatLabelNumber(r.label, 1)));
         if (r.label.isEmpty())
             return fixed;
-        std::vector<int> &known = numberWidth[slot];
+        std::vector<quint16> &known = numberWidth[slot];
         if (number < 0 || number > m_rowIds.size() + 1)
             return fixed + textAdvance(cls, formatLabelNumber(r.label, number));
-        if (std::size_t(number) >= known.size())
-            known.resize(std::size_t(number) + 1, -1);
-        int &w = known[std::size_t(number)];
-        if (w < 0)
-            w = textAdvance(cls, formatLabelNumber(r.label, number));
-        return fixed + w;
+        // Doubled as numbers grow, but never past the rows' count: a long list
+        // of siblings leaves no room for twice the numbers it met.
+        if (std::size_t(number) >= known.size()) {
+            const std::size_t cap = std::size_t(m_rowIds.size()) + 2;
+            const std::size_t size = std::max(std::size_t(number) + 1, std::min(2 * known.size(), cap));
+            known.reserve(size);
+            known.resize(size, kUnmeasured);
+        }
+        quint16 &w = known[std::size_t(number)];
+        if (w == kUnmeasured)
+            w = quint16(std::min(textAdvance(cls, formatLabelNumber(r.label, number)), int(kUnmeasured) - 1));
+        return fixed + int(w);
     };
     const auto hasPart = [&](int record) {
         const OutlineLabelLevel &r = m_outlineLabels.at(record);

@@ -86,6 +86,13 @@ bool LarkOutlineView::keepOutlineIndex(const LarkModel &m) const
     return same;
 }
 
+bool LarkOutlineView::keptIndexIsCurrent() const
+{
+    const LarkModel *m = model();
+    return m && m_indexKept && m_indexModel == m && m_indexFirst == m->firstItemGid && m_indexItems
+        && m_indexItems->items.isSharedWith(m->items);
+}
+
 void LarkOutlineView::ensureOutlineOrder() const
 {
     if (m_indexValid)
@@ -105,6 +112,7 @@ void LarkOutlineView::ensureOutlineOrder() const
     const std::size_t expected = std::size_t(m->items.size());
     m_index.order.reserve(expected);
     m_index.nodes.reserve(expected);
+    m_index.position.attach(&m_index.order);
     m_index.position.reset(qsizetype(expected));
     m->forEachItemInOutlineOrder(
         [this](const LarkNode &node) {
@@ -146,6 +154,7 @@ void LarkOutlineView::ensureOutlineOrder() const
     m_indexFirst = m->firstItemGid;
     m_indexDay = m_outlineMode == OutlineDay;
     m_indexKept = true;
+    ++m_indexGeneration;
 }
 
 void LarkOutlineView::takePositionFacts(std::size_t p) const
@@ -772,6 +781,7 @@ void LarkOutlineView::buildBaseRows()
 
     m_rowIds.reserve(m_viewFolders.size() + m->items.size());
     m_rowNodes.reserve(std::size_t(m_rowIds.capacity()));
+    m_rowFacts.reserve(std::size_t(m_rowIds.capacity()));
     ensureOutlineOrder();
     const std::size_t n = m_index.order.size();
     Visited listed(n);
@@ -782,20 +792,24 @@ void LarkOutlineView::buildBaseRows()
     // one step per item. A remembered "no" holds only while no collapsed item
     // joined since; a "yes" holds for the whole section.
     struct Memo { int section = -1; int epoch = 0; bool hidden = false; };
-    std::vector<Memo> memo(phonebook ? 0 : n);
-    std::vector<int> collapsedIn(phonebook ? 0 : n, -1);
+    // Kept from build to build: memory the process has touched already costs
+    // no page faults when it is filled again.
+    static thread_local std::vector<Memo> memo;
+    static thread_local std::vector<int> collapsedIn;
+    memo.assign(phonebook ? 0 : n, Memo{});
+    collapsedIn.assign(phonebook ? 0 : n, -1);
     QSet<LarkGid> collapsedOther;
     int section = 0;
     int epoch = 0;
     const auto isCollapsedHere = [&](LarkGid g, int p) {
         return p >= 0 ? collapsedIn[std::size_t(p)] == section : collapsedOther.contains(g);
     };
-    const auto hiddenByAncestor = [&](const LarkNode &node, int pos) {
+    const auto hiddenByAncestor = [&](LarkGid par, int pos) {
         QVarLengthArray<int, 32> walked; // positions whose answer this walk decides
         if (pos >= 0)
             walked.append(pos);
         bool hidden = false;
-        LarkGid g = node.par;
+        LarkGid g = par;
         int p = pos >= 0 ? m_index.parentPos[std::size_t(pos)] : m_index.position.value(g);
         for (int steps = 0; g != 0 && steps < kMaxAncestorSteps; ++steps) {
             if (isCollapsedHere(g, p)) {
@@ -828,6 +842,7 @@ void LarkOutlineView::buildBaseRows()
         m_headerRowFolders.insert(int(m_rowIds.size()), folder);
         m_rowIds.append(kFolderHeaderRowId);
         m_rowNodes.push_back(nullptr);
+        m_rowFacts.push_back(factsOf(kFolderHeaderRowId, nullptr));
         ++section;
         epoch = 0;
         if (m->folder(folder) && isSectionCollapsed(folder))
@@ -835,18 +850,22 @@ void LarkOutlineView::buildBaseRows()
         QList<LarkGid> items = sectionItems(folder);
         sortSectionItems(items);
         for (LarkGid g : items) {
+            // Items of the index are read from its flat facts, the others
+            // from their records.
             const int p = m_index.position.value(g);
-            const LarkNode *node = indexedNode(g, p);
-            if (!node)
+            const LarkNode *node = p >= 0 ? nullptr : m->item(g);
+            if (p < 0 && !node)
                 continue;
             if (p >= 0 ? listed.atPosition[std::size_t(p)] != 0 : listed.other.contains(g))
                 continue;
-            if (!phonebook && hiddenByAncestor(*node, p))
+            const RowFacts facts = p >= 0 ? factsAt(p) : factsOf(g, node);
+            if (!phonebook && hiddenByAncestor(facts.par, p))
                 continue;
             listed.testAndSet(g, p);
             m_rowIds.append(g);
-            m_rowNodes.push_back(node);
-            if (!phonebook && node->collapsed) {
+            m_rowNodes.push_back(p >= 0 ? m_index.nodes[std::size_t(p)] : node);
+            m_rowFacts.push_back(facts);
+            if (!phonebook && facts.collapsed) {
                 if (p >= 0)
                     collapsedIn[std::size_t(p)] = section;
                 else
@@ -918,20 +937,36 @@ void LarkOutlineView::applyHoistFilter()
     if (!m_hoistActive || m_hoistedItems.isEmpty())
         return;
     keepItemRows([this](LarkGid g) { return m_hoistedItems.contains(g) || hasHoistedAncestor(g); });
+    dropEmptySectionHeaders();
+}
+
+void LarkOutlineView::dropEmptySectionHeaders()
+{
+    // A header that no item row follows goes; the rows that stay keep their
+    // records and facts.
     QList<LarkRowId> rows;
+    std::vector<const LarkNode *> nodes;
+    std::vector<RowFacts> facts;
+    const bool withNodes = m_rowNodes.size() == std::size_t(m_rowIds.size());
+    const bool withFacts = m_rowFacts.size() == std::size_t(m_rowIds.size());
     QHash<int, LarkGid> headers;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const LarkRowId id = m_rowIds.at(r);
         if (id == kFolderHeaderRowId) {
-            const bool followedByItem = r + 1 < m_rowIds.size() && m_rowIds.at(r + 1) != kFolderHeaderRowId;
-            if (!followedByItem)
+            if (r + 1 >= m_rowIds.size() || m_rowIds.at(r + 1) == kFolderHeaderRowId)
                 continue;
             if (m_headerRowFolders.contains(int(r)))
                 headers.insert(int(rows.size()), m_headerRowFolders.value(int(r)));
         }
         rows.append(id);
+        if (withNodes)
+            nodes.push_back(m_rowNodes[std::size_t(r)]);
+        if (withFacts)
+            facts.push_back(m_rowFacts[std::size_t(r)]);
     }
     m_rowIds = std::move(rows);
+    m_rowNodes = std::move(nodes);
+    m_rowFacts = std::move(facts);
     m_headerRowFolders = std::move(headers);
 }
 

@@ -89,3 +89,65 @@ qsizetype RowIndex::bytes() const
 {
     return qsizetype(m_keys.capacity() * sizeof(LarkRowId) + m_rows.capacity() * sizeof(int));
 }
+
+void PositionIndex::clear()
+{
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_count = 0;
+}
+
+void PositionIndex::reset(qsizetype expected)
+{
+    // At most two thirds full: probes stay short, and the slots cost six
+    // bytes per id.
+    m_slots.assign(std::max<std::size_t>(16, std::size_t(expected) * 3 / 2 + 1), -1);
+    m_count = 0;
+}
+
+bool PositionIndex::insertIfAbsent(quint64 id, int position)
+{
+    if (std::size_t(m_count + 1) * 3 > m_slots.size() * 2)
+        grow();
+    const std::vector<quint64> &keys = *m_keys;
+    std::size_t slot = slotOf(id);
+    while (m_slots[slot] >= 0) {
+        if (keys[std::size_t(m_slots[slot])] == id)
+            return false;
+        slot = nextSlot(slot);
+    }
+    ++m_count;
+    m_slots[slot] = position;
+    return true;
+}
+
+void PositionIndex::grow()
+{
+    const std::vector<int> was = std::move(m_slots);
+    reset(std::max<qsizetype>(16, m_count * 2));
+    const std::vector<quint64> &keys = *m_keys;
+    for (int position : was) {
+        if (position < 0)
+            continue;
+        std::size_t slot = slotOf(keys[std::size_t(position)]);
+        while (m_slots[slot] >= 0)
+            slot = nextSlot(slot);
+        m_slots[slot] = position;
+        ++m_count;
+    }
+}
+
+int PositionIndex::value(quint64 id) const
+{
+    if (m_slots.empty())
+        return -1;
+    const std::vector<quint64> &keys = *m_keys;
+    std::size_t slot = slotOf(id);
+    while (m_slots[slot] >= 0) {
+        const int position = m_slots[slot];
+        if (keys[std::size_t(position)] == id)
+            return position;
+        slot = nextSlot(slot);
+    }
+    return -1;
+}

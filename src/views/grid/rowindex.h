@@ -46,3 +46,37 @@ private:
     int m_shift = 64;
     qsizetype m_count = 0;
 };
+
+// The position of each id of a list that the caller keeps, for lists of ids
+// that are the keys themselves: each slot holds only a position, and the id
+// is read from the list, so an index of 100,000 ids costs about a megabyte.
+// The list must outlive the index and only grow at its end; attach() names it.
+class PositionIndex
+{
+public:
+    void attach(const std::vector<quint64> *keys) { m_keys = keys; }
+    void clear();
+    // Empties the index and makes room for about `expected` ids without growing.
+    void reset(qsizetype expected);
+    // Indexes id at position unless it is indexed already; false when it
+    // was. The caller puts id at that position of the list right after.
+    bool insertIfAbsent(quint64 id, int position);
+    // The position of id, or -1.
+    int value(quint64 id) const;
+    bool contains(quint64 id) const { return value(id) >= 0; }
+    qsizetype size() const { return m_count; }
+    qsizetype bytes() const { return qsizetype(m_slots.capacity() * sizeof(int)); }
+
+private:
+    void grow();
+    // The hash's top bits scaled to the table, which need not be a power of two.
+    std::size_t slotOf(quint64 id) const
+    {
+        return std::size_t((((id * 0x9E3779B97F4A7C15ULL) >> 32) * quint64(m_slots.size())) >> 32);
+    }
+    std::size_t nextSlot(std::size_t slot) const { return slot + 1 == m_slots.size() ? 0 : slot + 1; }
+
+    const std::vector<quint64> *m_keys = nullptr;
+    std::vector<int> m_slots; // -1: empty slot
+    qsizetype m_count = 0;
+};

@@ -143,6 +143,11 @@ void TestOutlineRowUpdate::updateMatchesRebuild_data()
         {"blank text renumbers the siblings", [](OutlineFixture &f) { f.model.mutableItem(f.gid["B1"])->text.clear(); }},
         {"text of the blank item numbers it",
          [](OutlineFixture &f) { f.model.mutableItem(f.model.item(f.gid["B1"])->sis)->text = "filled"; }},
+        {"text of a collapsed item's hidden child",
+         [](OutlineFixture &f) {
+             f.model.mutableItem(f.gid["D"])->collapsed = true;
+             f.model.mutableItem(f.gid["D1a"])->text = "a much longer text than before";
+         }},
         {"leave the folder's list",
          [](OutlineFixture &f) {
              QList<LarkGid> &list = f.model.tliLists[f.folder["Notebook"]];
@@ -169,6 +174,9 @@ void TestOutlineRowUpdate::updateMatchesRebuild()
 
     LarkOutlineView updated;
     showIn(updated, f, section);
+    // Rebuilt whole after the edit, from what it kept of the outline before it.
+    LarkOutlineView refreshed;
+    showIn(refreshed, f, section);
     const LarkModel before = f.model;
     edit(f);
     const LarkChange change = LarkChange::between(before, f.model);
@@ -178,6 +186,8 @@ void TestOutlineRowUpdate::updateMatchesRebuild()
     LarkOutlineView rebuilt;
     showIn(rebuilt, f, section);
     QCOMPARE(describe(updated), describe(rebuilt));
+    refreshed.refresh();
+    QCOMPARE(describe(refreshed), describe(rebuilt));
     // The plain shapes of rows are the ones updated in place.
     QCOMPARE(updatedInPlace, inPlace);
 }
