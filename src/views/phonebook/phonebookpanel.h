@@ -158,4 +158,14 @@ private:
     bool m_splitterSized = false;
     Place m_place = MainPhonebook;
     QList<GridColumn> m_keptColumns;
+    // Searching: the folded texts kept between searches, and what the last
+    // search found, so that a step moves through its matches while the
+    // document, the text and the options stay as they were.
+    bool stepKeptMatches(const QString &text, bool backward);
+    void showMatch(LarkGid target, const QString &text);
+    PhoneSearchIndex m_searchIndex;
+    QString m_keptSearchText;
+    PhoneSearchOptions m_keptSearchOptions;
+    LarkItemTable m_keptSearchItems;
+    bool m_searchKept = false;
 };
