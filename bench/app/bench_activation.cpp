@@ -64,6 +64,10 @@ void BM_SwitchActiveDocument(benchmark::State &state)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const double took = msSince(start);
+        if (window.mdiArea()->activeSubWindow() != subs.at(next)) {
+            state.SkipWithError("the other document did not become active");
+            break;
+        }
         ms.push_back(took);
         state.SetIterationTime(took / 1000.0);
         next = 1 - next;

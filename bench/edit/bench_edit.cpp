@@ -164,30 +164,47 @@ void timePhase(benchmark::State &state, Phase phase, const Op &op)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
     const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model);
+    sqlite3 *connection = doc.db.connection();
+    qint64 rows = 0;
+    qint64 runs = 0;
     for (auto _ : state) {
         if (phase != Phase::Edit)
             state.PauseTiming();
+        qint64 mark = sqlite3_total_changes64(connection);
         const bool done = op(doc, leaves);
-        if (phase == Phase::Edit)
+        if (phase == Phase::Edit) {
             state.PauseTiming();
-        if (phase == Phase::Undo)
+            rows += sqlite3_total_changes64(connection) - mark;
+        }
+        if (phase == Phase::Undo) {
             state.ResumeTiming();
+            mark = sqlite3_total_changes64(connection);
+        }
         const bool undone = doc.performUndo();
-        if (phase == Phase::Undo)
+        if (phase == Phase::Undo) {
             state.PauseTiming();
+            rows += sqlite3_total_changes64(connection) - mark;
+        }
         bool redone = true;
         if (phase == Phase::Redo) {
             state.ResumeTiming();
+            mark = sqlite3_total_changes64(connection);
             redone = doc.performUndo();
             state.PauseTiming();
+            rows += sqlite3_total_changes64(connection) - mark;
             redone = redone && doc.performUndo();
         }
+        ++runs;
         state.ResumeTiming();
         if (!done || !undone || !redone) {
             state.SkipWithError(!done ? "the edit failed" : "the undo or redo failed");
             break;
         }
     }
+    // Rows the timed step wrote, to tell a cost that follows the change from
+    // one that follows the document.
+    if (runs > 0)
+        state.counters["rows_written"] = double(rows) / double(runs);
 }
 
 // The first folder of the type, and one where the item has no value.

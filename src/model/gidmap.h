@@ -47,6 +47,16 @@ public:
 
     GidMap() = default;
 
+    // A map holding entries that are in gid order, each gid once. A loader
+    // that has all of an item's entries at hand builds the map in one
+    // allocation of exactly their size instead of growing it entry by entry.
+    static GidMap fromSortedEntries(QList<Entry> &&entries)
+    {
+        GidMap map;
+        map.m_entries = std::move(entries);
+        return map;
+    }
+
     qsizetype size() const { return m_entries.size(); }
     qsizetype count() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }

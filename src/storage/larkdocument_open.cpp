@@ -267,6 +267,13 @@ private:
         LarkGid folder;
         FolderValueDetails details;
     };
+    // One value row of the item being read, until its rows end.
+    struct PendingValue
+    {
+        LarkGid folder = 0;
+        QVariant value;
+        FolderValueDetails details;
+    };
 
     void noteDamage(int rc);
     // The row loaders end with a reset, which leaves the outcome of their last
@@ -293,6 +300,7 @@ private:
     void adoptOrphanFolders();
     void readPopupChoices();
     void readValues();
+    void installValues(LarkGid item, LarkNode *node, QList<PendingValue> &rows);
     void readRules();
     void readFolderItemLists();
     void readTopLevelLists();
@@ -496,26 +504,39 @@ void DocumentLoader::readPopupChoices()
     checkRead();
 }
 
-// Values, with dates brought to their canonical form. Each (item, folder) pair
-// has one row, so an item met here is not in its folder's list yet unless the
-// file repeats the pair.
+// Values, with dates brought to their canonical form. Rows come grouped by
+// item (the table's key starts with it), so one item's values are collected
+// and handed to it together: its maps get exactly the room they need, where
+// growing them row by row would keep room for four details on every item of
+// a big file. Each (item, folder) pair has one row, so an item met here is
+// not in its folder's list yet unless the file repeats the pair.
 void DocumentLoader::readValues()
 {
     QHash<QPair<LarkGid, LarkGid>, qsizetype> rewriteIndex;
-    // Rows come grouped by item (the table's key starts with it), so the last
-    // item found is nearly always the next one asked for.
     m_nodeOf.forget();
     m_folderOf.forget();
+    LarkGid pendingItem = 0;
+    LarkNode *pendingNode = nullptr;
+    QList<PendingValue> pending;
     m_db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
                                    int endTime, int multiDays, int carryForward, int advanceWarning,
                                    int recurringType, int recurringInterval, const QString &recurringEnd,
                                    int recurringPattern, int ticklerColor, int showInTickler) {
-        LarkNode *found = m_nodeOf(itemGid);
-        if (!found)
+        // A new item, or a row that breaks the folder order of this one's
+        // rows, ends what was collected.
+        if (itemGid != pendingItem || (!pending.isEmpty() && pending.constLast().folder >= folderGid)) {
+            installValues(pendingItem, pendingNode, pending);
+            if (itemGid != pendingItem) {
+                pendingItem = itemGid;
+                pendingNode = m_nodeOf(itemGid);
+            }
+        }
+        if (!pendingNode)
             return;
-        LarkNode &node = *found;
+        PendingValue row;
+        row.folder = folderGid;
         QString text = textOrEmpty(value);
-        FolderValueDetails details;
+        FolderValueDetails &details = row.details;
         details.start_time = startTime;
         details.end_time = endTime;
         details.multi_days = multiDays;
@@ -540,15 +561,6 @@ void DocumentLoader::readValues()
             }
         }
 
-        const bool repeated = node.folderValues.contains(folderGid);
-        node.folderValues.insert(folderGid, QVariant(text));
-        if (!repeated)
-            m_model.folderItemLists[folderGid].append(itemGid);
-        if (!details.isEmpty())
-            node.valueDetails.insert(folderGid, details);
-        else
-            node.valueDetails.remove(folderGid);
-
         if (changed) {
             const QPair<LarkGid, LarkGid> key(itemGid, folderGid);
             const auto same = rewriteIndex.constFind(key);
@@ -559,8 +571,55 @@ void DocumentLoader::readValues()
                 m_valueRewrites[same.value()].details = details;
             }
         }
+        row.value = QVariant(std::move(text));
+        pending.append(std::move(row));
     });
+    installValues(pendingItem, pendingNode, pending);
     checkRead();
+}
+
+void DocumentLoader::installValues(LarkGid item, LarkNode *node, QList<PendingValue> &rows)
+{
+    if (!node || rows.isEmpty()) {
+        rows.clear();
+        return;
+    }
+    if (node->folderValues.isEmpty() && node->valueDetails.isEmpty()) {
+        // The usual case: the rows are the item's first, in folder order.
+        QList<GidMap<QVariant>::Entry> values;
+        values.reserve(rows.size());
+        qsizetype withDetails = 0;
+        for (PendingValue &row : rows) {
+            values.append({row.folder, std::move(row.value)});
+            m_model.folderItemLists[row.folder].append(item);
+            if (!row.details.isEmpty())
+                ++withDetails;
+        }
+        node->folderValues = GidMap<QVariant>::fromSortedEntries(std::move(values));
+        if (withDetails > 0) {
+            QList<GidMap<FolderValueDetails>::Entry> details;
+            details.reserve(withDetails);
+            for (PendingValue &row : rows) {
+                if (!row.details.isEmpty())
+                    details.append({row.folder, std::move(row.details)});
+            }
+            node->valueDetails = GidMap<FolderValueDetails>::fromSortedEntries(std::move(details));
+        }
+    } else {
+        // More rows of an item met before, or a repeated pair: each row in
+        // turn, the last one of a pair winning.
+        for (PendingValue &row : rows) {
+            const bool repeated = node->folderValues.contains(row.folder);
+            node->folderValues.insert(row.folder, row.value);
+            if (!repeated)
+                m_model.folderItemLists[row.folder].append(item);
+            if (!row.details.isEmpty())
+                node->valueDetails.insert(row.folder, row.details);
+            else
+                node->valueDetails.remove(row.folder);
+        }
+    }
+    rows.clear();
 }
 
 void DocumentLoader::readRules()

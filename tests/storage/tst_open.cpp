@@ -59,6 +59,7 @@ private slots:
     void rootFolderName_data();
     void rootFolderName();
     void unloadedFolderRowsKeepValues();
+    void valueRowsOutOfOrder();
     void popupChoiceWithGap();
     void popupChoiceFarPastTheRows();
     void unusableGids_data();
@@ -387,6 +388,43 @@ void TestOpen::unloadedFolderRowsKeepValues()
         QVERIFY(!doc.model.folder(gid));
     QCOMPARE(doc.model.folderValue(1, 5).toString(), QStringLiteral("tickler"));
     QCOMPARE(doc.model.folderValue(1, 9).toString(), QStringLiteral("ole"));
+}
+
+// A values table without its key hands rows over in any order and may give
+// a pair twice: the result is what reading row by row gives. The last row of
+// a pair wins, details included, and every folder lists each item once, in
+// the order of the item's first row there.
+void TestOpen::valueRowsOutOfOrder()
+{
+    const QString p = makeDocument(
+        QStringLiteral("values.lkb"),
+        QStringLiteral(
+            "DROP TABLE item_folder_values;"
+            "CREATE TABLE item_folder_values (item_gid INTEGER, folder_gid INTEGER, value TEXT,"
+            " start_time INTEGER DEFAULT 0, end_time INTEGER DEFAULT 0, multi_days INTEGER DEFAULT 0,"
+            " carry_forward INTEGER DEFAULT 0, advance_warning INTEGER DEFAULT 0, recurring_type INTEGER DEFAULT 0,"
+            " recurring_interval INTEGER DEFAULT 0, recurring_end TEXT DEFAULT '', recurring_pattern INTEGER DEFAULT 0,"
+            " tickler_color INTEGER DEFAULT 0, show_in_tickler INTEGER DEFAULT 0);"
+            "INSERT INTO items (gid, lvl, text) VALUES (101, 1, 'a'), (102, 1, 'b');"
+            "INSERT INTO item_folder_values (item_gid, folder_gid, value, tickler_color) VALUES"
+            " (101, 35, 'first', 3), (101, 18, 'mail', 4), (102, 18, 'other', 5), (101, 35, 'second', 0),"
+            " (101, 34, 'x', 0), (102, 35, 'late', 0);"));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    const LarkNode *a = doc.model.item(101);
+    const LarkNode *b = doc.model.item(102);
+    QVERIFY(a && b);
+    QCOMPARE(a->folderValues.keys(), (QList<LarkGid>{18, 34, 35}));
+    QCOMPARE(doc.model.folderValue(101, 35).toString(), QStringLiteral("second"));
+    QCOMPARE(doc.model.folderValue(101, 18).toString(), QStringLiteral("mail"));
+    QCOMPARE(a->valueDetails.keys(), QList<LarkGid>{18});
+    QCOMPARE(a->valueDetails.value(18).tickler_color, 4);
+    QCOMPARE(doc.model.folderValue(102, 18).toString(), QStringLiteral("other"));
+    QCOMPARE(b->valueDetails.value(18).tickler_color, 5);
+    QCOMPARE(doc.model.folderItems(35), (QList<LarkGid>{101, 102}));
+    QCOMPARE(doc.model.folderItems(18), (QList<LarkGid>{101, 102}));
+    QCOMPARE(doc.model.folderItems(34), QList<LarkGid>{101});
 }
 
 void TestOpen::popupChoiceWithGap()

@@ -131,6 +131,8 @@ public:
     QRect hiliteButtonRect() const { return m_hiliteButtonRect; }
     QRect addButtonRect() const { return m_addButtonRect; }
     QComboBox *searchCombo() const { return m_searchCombo; }
+    // The header band's Hilite toggle.
+    bool isHiliteOn() const { return m_hiliteOn; }
     void setSearchHighlight(LarkGid matchGid, const QRegularExpression &pattern);
     void clearSearchHighlight();
 

@@ -8,6 +8,7 @@
 #include "views/grid/gridcolorsource.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +31,25 @@ protected:
         if (event->type() == QEvent::MouseButtonRelease) {
             if (auto *edit = qobject_cast<QLineEdit *>(watched))
                 edit->selectAll();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The line edit answers Return with returnPressed and passes the key on; the
+// box stops it there, so that the grid under it never takes it for an insert.
+class SearchReturnStop : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -288,6 +308,7 @@ void LarkGridCore::ensureSearchCombo()
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->installEventFilter(new ClickSelectAllFilter(edit));
     connect(edit, &QLineEdit::returnPressed, this, &LarkGridCore::searchComboReturnPressed);
+    m_searchCombo->installEventFilter(new SearchReturnStop(m_searchCombo));
     connect(m_searchCombo, &QComboBox::editTextChanged, this, [this] {
         if (m_searchHighlightOn && m_searchPattern.isValid())
             clearSearchHighlight();

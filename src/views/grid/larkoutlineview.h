@@ -231,6 +231,9 @@ public:
     void setHeaderButtonsShown(bool shown);
     bool headerButtonsShown() const { return m_headerButtonsShown; }
     void setHeaderToggles(bool hiliteOn, bool filterOn);
+    // The Hilite and Filter toggles of the first folder header.
+    bool headerRowHiliteOn() const { return m_hiliteOn; }
+    bool headerRowFilterOn() const { return m_filterOn; }
     void setCurrentHeaderFolder(LarkGid folder) override;
     LarkGid currentHeaderFolder() const { return m_currentHeaderFolder; }
     // The day view's time-range bar while a drag over its slots runs (-1: none).
@@ -404,6 +407,11 @@ signals:
     void itemsDroppedOnCalendarTime(const QList<LarkGid> &itemGids, const QDate &date, const QTime &time,
                                     LarkOutlineView *sourceView);
     void folderSectionOrderChanged(const QList<LarkGid> &folderGids, LarkGid movedFolderGid);
+    // ---- the buttons on the first folder header (larkoutlineview_band.cpp) ----
+    void headerAcceptClicked();
+    void headerHiliteToggled(bool on);
+    void headerFilterToggled(bool on);
+    void headerTitleClicked();
 
 protected:
     int trailingEmptyItemCount() const override;
@@ -463,6 +471,12 @@ private:
         std::vector<int> childStart; // children of position p: childList[childStart[p] .. childStart[p+1])
         std::vector<int> childList;
         bool childrenBuilt = false;
+        // What the row passes read of each entry, kept flat so that a build
+        // from a kept index reads no record: the level and the flags below.
+        enum : quint8 { Collapsed = 1, Blank = 2, SkipLabel = 4, Restart = 8, ParentOutside = 16 };
+        std::vector<quint8> levels;
+        std::vector<quint8> flags;
+        bool chainRepeats = false; // a damaged chain met an item twice
     };
 
     void buildBaseRows();
@@ -498,6 +512,8 @@ private:
     bool itemKeyPress(QKeyEvent *event);
     bool deleteKey(bool backspace);
     bool pressDayHeader(QMouseEvent *event, const HitInfo &hit);
+    // The close, accept, Hilite and Filter buttons and the title of the first folder header.
+    bool pressHeaderBand(QMouseEvent *event, const HitInfo &hit, QPoint pos);
     bool pressFolderHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
     bool pressBelowHeader(QMouseEvent *event, const HitInfo &hit, QPoint pos);
     bool pressTimeSlot(const HitInfo &hit);
@@ -575,6 +591,15 @@ private:
 
     mutable OutlineIndex m_index;
     mutable bool m_indexValid = false;
+    // What the index was built from, so that a build after an edit that moved
+    // nothing takes it over instead of walking the outline again.
+    bool keepOutlineIndex(const LarkModel &m) const;
+    struct KeptItems;
+    mutable std::shared_ptr<KeptItems> m_indexItems;
+    mutable const LarkModel *m_indexModel = nullptr;
+    mutable LarkGid m_indexFirst = 0;
+    mutable bool m_indexDay = false;
+    mutable bool m_indexKept = false;
     bool m_building = false;
     // The model's record of each row, taken while the rows are built and
     // dropped once the refresh is done (the model may change after it); a
@@ -598,6 +623,7 @@ private:
         bool restartSequence = false;
         bool member = false;      // a member of its row's section (not shown for context only)
         bool memberKnown = false;
+        bool collapsed = false;
     };
     // Set while rows and facts describe the model as it is: inside a refresh
     // or an update in place. Outside, every fact is read from the model again.
@@ -617,6 +643,14 @@ private:
     void takeRowFacts();
     RowFacts rowFacts(qsizetype row) const;
     RowFacts factsOf(LarkRowId id, const LarkNode *node) const;
+    // The facts of an entry of the index, and the whole outline's rows
+    // replayed on the index (false where the replay cannot stand for a walk).
+    void takePositionFacts(std::size_t p) const;
+    RowFacts factsAt(int p) const;
+    bool appendWalkFromIndex();
+    // The items no row shows, when they all lie below collapsed rows (false
+    // when they do not, or the chain is damaged).
+    bool itemsBelowCollapsedRows(qsizetype shownItems, std::vector<const LarkNode *> &hidden) const;
 
     // ---- label column, row metrics and painting -------------------------------------
     int baseIndent() const;

@@ -207,7 +207,7 @@ bool LarkOutlineView::handleMousePress(QMouseEvent *event, int row, int column, 
 {
     const QPoint pos = roundedEventPosition(event);
     const HitInfo hit = makeHitInfo(row, column, id, pos);
-    if (pressDayHeader(event, hit) || pressFolderHeader(event, hit, pos) || pressBelowHeader(event, hit, pos))
+    if (pressHeaderBand(event, hit, pos) || pressDayHeader(event, hit) || pressFolderHeader(event, hit, pos) || pressBelowHeader(event, hit, pos))
         return true;
     m_currentHeaderFolder = 0;
     if (pressTimeSlot(hit) || pressDateLabel(event, hit))

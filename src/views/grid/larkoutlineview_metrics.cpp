@@ -207,6 +207,7 @@ void LarkOutlineView::updateLabelColumnWidth()
     std::vector<Shown> stack;
     const bool rowNumbers = m_rowNumbers.size() == m_rowIds.size();
     qsizetype shownItems = 0;
+    qsizetype topCount = 0;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const RowFacts node = rowFacts(r);
         const LarkRowId id = node.id;
@@ -215,6 +216,8 @@ void LarkOutlineView::updateLabelColumnWidth()
             continue;
         }
         ++shownItems;
+        if (labelRecordIndex(node.lvl) == 0)
+            ++topCount;
         const int number = rowNumbers ? m_rowNumbers.at(r) : labelSequenceNumber(id);
         while (!stack.empty() && stack.back().gid != node.par)
             stack.pop_back();
@@ -230,22 +233,66 @@ void LarkOutlineView::updateLabelColumnWidth()
         stack.push_back(std::move(entry));
     }
 
-    // The whole outline: the count of top items, and the items no row shows
-    // (under collapsed items, outside the shown sections).
-    const bool allShown = shownItems >= m->items.size();
-    qsizetype topCount = 0;
-    for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
-        const LarkNode &node = it.value();
-        if (labelRecordIndex(node.lvl) == 0)
-            ++topCount;
-        if (!allShown && rowOf(it.key()) < 0)
-            measureItem(factsOf(it.key(), &node), &node, labelSequenceNumber(it.key()), -1);
+    // The whole outline counts: its top items, and the items no row shows
+    // (under collapsed items, outside the shown sections) are measured too,
+    // so showing them later keeps the column as it is.
+    if (shownItems < m->items.size()) {
+        std::vector<const LarkNode *> hidden;
+        if (itemsBelowCollapsedRows(shownItems, hidden)) {
+            for (const LarkNode *node : hidden) {
+                if (labelRecordIndex(node->lvl) == 0)
+                    ++topCount;
+                measureItem(factsOf(node->gid, node), node, 1, -1);
+            }
+        } else {
+            topCount = 0;
+            for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
+                const LarkNode &node = it.value();
+                if (labelRecordIndex(node.lvl) == 0)
+                    ++topCount;
+                if (rowOf(it.key()) < 0)
+                    measureItem(factsOf(it.key(), &node), &node, labelSequenceNumber(it.key()), -1);
+            }
+        }
     }
     const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
     m_labelColumnWidth = extra + widestTop - 2;
     if (m_labelColumnWidth <= 0)
         m_labelColumnWidth = base + 5 * digit + 12;
     m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
+}
+
+bool LarkOutlineView::itemsBelowCollapsedRows(qsizetype shownItems, std::vector<const LarkNode *> &hidden) const
+{
+    // Rows list each item once, so the items without a row number exactly
+    // the table's size less the item rows. Where the subtrees of collapsed
+    // rows hold that many distinct rowless items, they are all of them; a
+    // section view of part of the outline, or a damaged chain, falls short
+    // and the caller walks the table instead.
+    const LarkModel *m = model();
+    const qsizetype wanted = m->items.size() - shownItems;
+    RowIndex met;
+    met.reset(std::min<qsizetype>(wanted, 4096));
+    qsizetype steps = 0;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const RowFacts f = rowFacts(r);
+        if (!f.item || !f.collapsed)
+            continue;
+        const LarkNode *root = m->item(f.id);
+        if (!root)
+            continue;
+        // The subtree follows its item in the chain, each entry deeper than it.
+        for (const LarkNode *d = m->item(root->nex); d && d->lvl > root->lvl; d = m->item(d->nex)) {
+            if (++steps > m->items.size())
+                return false;
+            if (rowOf(d->gid) >= 0 || !met.insertIfAbsent(d->gid, 0))
+                continue;
+            hidden.push_back(d);
+            if (qsizetype(hidden.size()) > wanted)
+                return false;
+        }
+    }
+    return qsizetype(hidden.size()) == wanted;
 }
 
 int LarkOutlineView::itemTextLeft(LarkGid gid) const

@@ -39,13 +39,64 @@ struct LarkOutlineView::Visited
 
 // ---- outline index -----------------------------------------------------------------
 
+// The model's item table as the kept index was built from it: a shared copy
+// that costs a reference count and keeps the records the index points to.
+struct LarkOutlineView::KeptItems
+{
+    LarkItemTable items;
+};
+
+bool LarkOutlineView::keepOutlineIndex(const LarkModel &m) const
+{
+    // The index follows from the chain alone: while no item was added,
+    // removed or moved, the one of the last build holds, with its records
+    // pointed at the items as they are now. The table kept with it shows
+    // which shards the model wrote since.
+    if (!m_indexKept || m_indexModel != &m || m_indexFirst != m.firstItemGid
+        || m_indexDay != (m_outlineMode == OutlineDay) || !m_indexItems || m_indexItems->items.size() != m.items.size())
+        return false;
+    const LarkItemTable &kept = m_indexItems->items;
+    if (kept.isSharedWith(m.items))
+        return true;
+    int written = 0;
+    if (!m.items.forEachChangedShard(kept, [&written](const auto &, const auto &) { return ++written <= 64; }))
+        return false;
+    const bool same = m.items.forEachChangedShard(kept, [this](const auto &now, const auto &was) {
+        if (now.size() != was.size())
+            return false;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const auto old = was.constFind(it.key());
+            if (old == was.cend())
+                return false;
+            const LarkNode &a = it.value();
+            const LarkNode &b = old.value();
+            if (a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis || a.lvl != b.lvl)
+                return false;
+            // Every record of a written shard moved, not only the written one.
+            const int p = m_index.position.value(it.key());
+            if (p >= 0) {
+                m_index.nodes[std::size_t(p)] = &a;
+                takePositionFacts(std::size_t(p));
+            }
+        }
+        return true;
+    });
+    if (same)
+        m_indexItems->items = m.items;
+    return same;
+}
+
 void LarkOutlineView::ensureOutlineOrder() const
 {
     if (m_indexValid)
         return;
-    m_index = OutlineIndex();
     m_indexValid = true;
     const LarkModel *m = model();
+    if (m && keepOutlineIndex(*m))
+        return;
+    m_index = OutlineIndex();
+    m_indexKept = false;
+    m_indexItems.reset();
     if (!m)
         return;
     // One walk of the chain takes each item's record with its gid, so the
@@ -61,6 +112,8 @@ void LarkOutlineView::ensureOutlineOrder() const
             if (m_index.position.insertIfAbsent(node.gid, int(m_index.order.size()))) {
                 m_index.order.push_back(node.gid);
                 m_index.nodes.push_back(&node);
+            } else {
+                m_index.chainRepeats = true;
             }
             return true;
         },
@@ -82,6 +135,98 @@ void LarkOutlineView::ensureOutlineOrder() const
         if (par != 0)
             m_index.parentPos[p] = m_index.position.value(par);
     }
+    m_index.levels.assign(n, 0);
+    m_index.flags.assign(n, 0);
+    for (std::size_t p = 0; p < n; ++p)
+        takePositionFacts(p);
+    // Kept for the next build: the records point into this table, which
+    // keeps them where they are while the model writes copies of its shards.
+    m_indexItems = std::make_shared<KeptItems>(KeptItems{m->items});
+    m_indexModel = m;
+    m_indexFirst = m->firstItemGid;
+    m_indexDay = m_outlineMode == OutlineDay;
+    m_indexKept = true;
+}
+
+void LarkOutlineView::takePositionFacts(std::size_t p) const
+{
+    const LarkNode &node = *m_index.nodes[p];
+    quint8 f = 0;
+    if (node.collapsed)
+        f |= OutlineIndex::Collapsed;
+    if (isBlankItem(node.gid, &node))
+        f |= OutlineIndex::Blank;
+    if (node.skipLabel)
+        f |= OutlineIndex::SkipLabel;
+    if (node.restartSequence)
+        f |= OutlineIndex::Restart;
+    if (node.par != 0 && m_index.parentPos[p] < 0)
+        f |= OutlineIndex::ParentOutside;
+    m_index.levels[p] = node.lvl;
+    m_index.flags[p] = f;
+}
+
+LarkOutlineView::RowFacts LarkOutlineView::factsAt(int p) const
+{
+    const std::size_t i = std::size_t(p);
+    const quint8 f = m_index.flags[i];
+    RowFacts facts;
+    facts.id = m_index.order[i];
+    const int pp = m_index.parentPos[i];
+    facts.par = pp >= 0 ? m_index.order[std::size_t(pp)] : (f & OutlineIndex::ParentOutside) ? m_index.nodes[i]->par : 0;
+    facts.lvl = m_index.levels[i];
+    facts.item = true;
+    facts.blank = f & OutlineIndex::Blank;
+    facts.skipLabel = f & OutlineIndex::SkipLabel;
+    facts.restartSequence = f & OutlineIndex::Restart;
+    facts.collapsed = f & OutlineIndex::Collapsed;
+    return facts;
+}
+
+bool LarkOutlineView::appendWalkFromIndex()
+{
+    // The walk of the whole outline that skips collapsed subtrees, replayed
+    // on the index: the chain's next item is the next position, and only a
+    // collapsed item reads its record to climb to the sibling that follows.
+    // Where the replay would leave the chain it declines, and the caller
+    // walks the model itself.
+    const LarkModel *m = model();
+    ensureOutlineOrder();
+    if (m_index.chainRepeats)
+        return false;
+    const qsizetype chain = m_index.chainLength;
+    const qsizetype limit = m->items.size() + 1;
+    qsizetype calls = 0;
+    qsizetype p = chain > 0 && m_index.order[0] == m->firstItemGid ? 0 : chain;
+    while (p < chain) {
+        if (++calls > limit)
+            break;
+        const std::size_t i = std::size_t(p);
+        m_rowIds.append(m_index.order[i]);
+        m_rowNodes.push_back(m_index.nodes[i]);
+        m_rowFacts.push_back(factsAt(int(p)));
+        if (!(m_index.flags[i] & OutlineIndex::Collapsed)) {
+            ++p;
+            continue;
+        }
+        const LarkNode *climb = m_index.nodes[i];
+        int at = int(p);
+        qsizetype steps = 0;
+        while (climb && climb->sis == 0) {
+            const int up = at >= 0 ? m_index.parentPos[std::size_t(at)] : -1;
+            climb = up >= 0 ? m_index.nodes[std::size_t(up)] : climb->par ? m->item(climb->par) : nullptr;
+            at = up;
+            if (climb && ++steps > limit)
+                climb = nullptr;
+        }
+        if (!climb)
+            break;
+        const int next = m_index.position.value(climb->sis);
+        if (next < 0 || next >= chain)
+            return m->item(climb->sis) == nullptr;
+        p = next;
+    }
+    return true;
 }
 
 const LarkNode *LarkOutlineView::indexedNode(LarkGid gid, int position) const
@@ -118,6 +263,7 @@ LarkOutlineView::RowFacts LarkOutlineView::factsOf(LarkRowId id, const LarkNode 
     f.blank = isBlankItem(id, node);
     f.skipLabel = node->skipLabel;
     f.restartSequence = node->restartSequence;
+    f.collapsed = node->collapsed;
     return f;
 }
 
@@ -310,7 +456,6 @@ QList<LarkGid> LarkOutlineView::effectiveFolderItems(LarkGid folder) const
     // Outside a build the model may have changed since the last one.
     m_indexValid = false;
     QList<LarkGid> items = sectionItems(folder);
-    m_index = OutlineIndex();
     m_indexValid = false;
     return items;
 }
@@ -580,9 +725,7 @@ void LarkOutlineView::buildRows()
     m_tliOfRows = m_viewFolders.size() == 1 && model() ? model()->tliItems(m_viewFolders.first()) : QList<LarkGid>();
     m_tliSetValid = false;
     m_tliOrderKnown = false;
-    // The index describes this build's model only; keeping it would cost
-    // memory per item and could describe an outline that has changed since.
-    m_index = OutlineIndex();
+    // The index is checked against the model again by the next build.
     m_indexValid = false;
     m_building = false;
 }
@@ -602,16 +745,21 @@ void LarkOutlineView::buildBaseRows()
             m_rowIds.reserve(m->items.size() + 1);
             m_rowNodes.reserve(std::size_t(m->items.size()) + 1);
             m_rowFacts.reserve(std::size_t(m->items.size()) + 1);
-            // The walk holds each record in the cache already: what the later
-            // passes read of it is taken now.
-            m->forEachItemInOutlineOrder(
-                [this](const LarkNode &node) {
-                    m_rowIds.append(node.gid);
-                    m_rowNodes.push_back(&node);
-                    m_rowFacts.push_back(factsOf(node.gid, &node));
-                    return true;
-                },
-                true);
+            if (!appendWalkFromIndex()) {
+                m_rowIds.clear();
+                m_rowNodes.clear();
+                m_rowFacts.clear();
+                // The walk holds each record in the cache already: what the
+                // later passes read of it is taken now.
+                m->forEachItemInOutlineOrder(
+                    [this](const LarkNode &node) {
+                        m_rowIds.append(node.gid);
+                        m_rowNodes.push_back(&node);
+                        m_rowFacts.push_back(factsOf(node.gid, &node));
+                        return true;
+                    },
+                    true);
+            }
             // The next item of a walk follows from the item alone, so a walk
             // that meets an item twice goes round for ever and stops only at
             // its bound of one visit more than there are items: only then can

@@ -356,6 +356,14 @@ public:
     // How an address leaves the program; tests install their own.
     using UrlOpener = std::function<bool(const QUrl &)>;
     static void setUrlOpener(UrlOpener opener);
+    // The program's launch tools, tried on a double click before any editor
+    // opens (not in a day's time slots); true when one launched the item.
+    // Without one installed nothing is launched this way.
+    using ItemLauncher = std::function<bool(LarkDocument *, LarkGid)>;
+    static void setItemLauncher(ItemLauncher launcher);
+    // The appointment dialog in place of the editor of a "Phone / Time Log"
+    // cell; the accepted date and times are one undoable edit.
+    bool editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineView *view);
     // ---- the Folder menu and item information (larkviewpanel_foldermenu.cpp) ---------
     void updateFolderMenu();
     void updateFolderTypeMenu();
@@ -387,6 +395,8 @@ public:
     void onFolderAssignmentToggled(LarkGid folder);
     void onItemsDroppedOnFolder(LarkGid folder, const QList<LarkGid> &items);
     void onFoldersDroppedOnView(const QList<LarkGid> &folders, int row);
+    // Folders dropped on the view's rows (once per view).
+    void wireFolderDrops(LarkOutlineView *view);
     // ---- trailing blank items (larkviewpanel_trailing.cpp) --------------------------
     // What a view shows of one folder's section: its item rows, how many of them
     // hold something, the last of them (else the item above the section) and
@@ -472,6 +482,29 @@ public:
     // A phone book beside the panel's main view: on the right of another
     // notepad (no index tabs, Un-Query or dial), or paired with the calendar.
     PhonebookPanel *makeSidePhonebook(QWidget *parent, bool rightSide);
+    // ---- the header band and check-mark cells (larkviewpanel_band.cpp) ----------------
+    // The search box, its close and accept buttons, Hilite and Filter of the
+    // view's header band, and the same buttons on its first folder header (once per view).
+    void wireHeaderBand(LarkGridCore *view);
+    // Return in the search box or the accept button: the same text as the last
+    // search goes on from the current item, another starts a search; without a
+    // match the user may start again from the top.
+    void findFromHeader(LarkGridCore *view);
+    // Hilite on marks the search text in every row; off takes the marks away.
+    void setHeaderHighlight(LarkGridCore *view, bool on);
+    // The Filter button: the search text becomes the view's one filter line
+    // (item text contains it); while that line or a saved filter is in place,
+    // or without a text, the filter is switched off and on instead.
+    void toggleHeaderFilter(LarkGridCore *view);
+    // A click in a check-mark cell: the item joins (on) or leaves the folder
+    // in one undoable edit, the view keeps its selection. False when nothing
+    // was written (the user is told when a write failed).
+    bool toggleFolderByCheckmark(LarkGridCore *view, LarkGid gid, LarkGid folder, bool on);
+    void wireCheckmarkToggles(LarkGridCore *view);
+    // Refreshes the view and, with select, makes gid current (in the phone book
+    // its contact when the line has no row), else clears the current item;
+    // the item made current, 0 for none.
+    LarkGid refreshViewAndSelect(LarkGridCore *view, LarkGid gid, bool select, bool blockSignals, bool focus);
     // ---- drags and deletes (larkviewpanel_drops.cpp, larkviewpanel_delete.cpp) -------------
     // The view's drag, move and drop signals and its item-drag handler (once per view).
     void wireDragAndDrop(LarkOutlineView *view);
@@ -623,6 +656,8 @@ private:
     void onEditCancelled();
     void commitFolderValue(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
     bool commitItemText(LarkGid itemGid, const QVariant &value);
+    bool writeLinkList(LarkGid item, LarkGid folder, const QSet<LarkGid> &wanted);
+    void continueIntoNewBlankRows(LarkOutlineView *view);
     void finishCommit(LarkGid itemGid, bool folderValue);
     void discardEmptyNewItem(LarkGid itemGid);
     void removeEmptyItem(LarkGid itemGid);
@@ -638,6 +673,9 @@ private:
     void onInsertSiblingIn(LarkOutlineView *view, LarkGid after);
     void onInsertChildIn(LarkOutlineView *view, LarkGid parent);
     void onInsertFirstIn(LarkOutlineView *view);
+    // Enter in a day's time slots: a new appointment after `after`, on its date
+    // and at its times, in the day's date folder.
+    LarkGid insertAtSameTime(LarkOutlineView *view, LarkGid after, LarkGid dateFolder);
     void relevel(LarkOutlineView *view, LarkGid anchor, bool indent);
     void refreshAfterStructureEdit(LarkOutlineView *view);
     LarkGid m_pendingEditorItem = 0;
@@ -652,6 +690,8 @@ private:
     void runFolderPopup(const QString &title, bool assignedOnly,
                         const std::function<void(LarkGid folder, bool assigned)> &chosen);
     bool setItemMembership(LarkGid item, LarkGid folder, const QVariant &value);
+    // The same write without telling the user; false with file and model as they were.
+    bool writeItemMembership(LarkGid item, LarkGid folder, const QVariant &value);
     std::shared_ptr<FolderValueIndex> m_folderValueIndex;
     // ---- trailing blank items --------------------------------------------------------------
     bool pruneTrailingBlankItems(LarkOutlineView *view, LarkGid folder, int count, const SectionCensus &census);

@@ -10,6 +10,7 @@
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
+#include "views/editor/valueeditorsupport.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
@@ -23,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +145,8 @@ void LarkViewPanel::wireCellEditor()
     connect(m_mainView, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
     wireAutoOpenSelection(m_mainView, true);
     wireOutlineEditRequests(m_mainView);
+    // The search box and buttons of the header band.
+    wireHeaderBand(m_mainView);
 }
 
 LarkGridCore *LarkViewPanel::editorView() const
@@ -347,9 +352,39 @@ void LarkViewPanel::moveEditorToAdjacentRow(int direction)
     if (direction > 0 && !found && outline && view->currentItem() != 0) {
         if (outline->outlineMode() == OutlinePhonebook)
             emit outline->requestInsertFirst();
-        else if (outline->outlineMode() != OutlineTickler)
+        else if (outline->outlineMode() == OutlineTickler)
+            return;
+        else if (outline->wantedTrailingEmptyItems() > 0)
+            continueIntoNewBlankRows(outline);
+        else
             emit outline->requestInsertSibling(view->currentItem());
     }
+}
+
+// Down from the last row of a notepad that keeps blank rows at its end: the
+// blank rows are topped up and the edit goes on in the next one.
+void LarkViewPanel::continueIntoNewBlankRows(LarkOutlineView *view)
+{
+    int itemRows = 0;
+    for (int r = 0; r < view->rowCount(); ++r) {
+        const LarkRowId id = view->rowId(r);
+        if (!isSentinelRowId(id) && m_document->model.item(id))
+            ++itemRows;
+    }
+    const LarkGid current = view->currentItem();
+    ensureTrailingEmptyItems(view, itemRows + 20);
+    const int row = view->rowOf(current);
+    if (row < 0 || row + 1 >= view->rowCount())
+        return;
+    const LarkRowId next = view->rowId(row + 1);
+    if (isSentinelRowId(next) || !m_document->model.item(next))
+        return;
+    view->setEditorOpenHint(-1);
+    {
+        const QSignalBlocker blocker(view);
+        view->setCurrentItem(next);
+    }
+    openEditorOnItem(next, view);
 }
 
 // ---- committing ------------------------------------------------------------------------------
@@ -365,6 +400,31 @@ void LarkViewPanel::onEditCommitted(LarkGid itemGid, LarkGid folderGid, const QV
     }
     if (commitItemText(itemGid, value))
         finishCommit(itemGid, false);
+}
+
+// Inside the commit's transaction: the item keeps links in the folder to
+// exactly the wanted items, each written in both directions.
+bool LarkViewPanel::writeLinkList(LarkGid item, LarkGid folder, const QSet<LarkGid> &wanted)
+{
+    LarkModel &model = m_document->model;
+    const QList<LarkGid> present = model.links(folder, item);
+    for (LarkGid other : present) {
+        if (wanted.contains(other))
+            continue;
+        model.removeLink(folder, item, other);
+        if (!m_document->db.deleteFolderLink(folder, item, other) || !m_document->db.deleteFolderLink(folder, other, item))
+            return false;
+    }
+    QList<LarkGid> added(wanted.cbegin(), wanted.cend());
+    std::sort(added.begin(), added.end());
+    for (LarkGid other : added) {
+        if (present.contains(other) || other == item || !model.item(other))
+            continue;
+        model.addLink(folder, item, other);
+        if (!m_document->db.insertFolderLink(folder, item, other) || !m_document->db.insertFolderLink(folder, other, item))
+            return false;
+    }
+    return true;
 }
 
 // The value of a text folder, in one transaction with its runs; a failure
@@ -388,6 +448,9 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
             if (!m_document->db.updateItemExtFlags(target, node->extFlags()))
                 return false;
         }
+        // A linked-items value is the list of links itself, kept both ways.
+        if (text.startsWith(QLatin1String("link:")))
+            return writeLinkList(target, folderGid, parseRelationGids(text));
         FolderValueDetails details = model.folderValueDetails(target, folderGid);
         const LarkFolder *folder = model.folder(folderGid);
         const QString stored = folder && folder->effectiveType() == LarkFolder::Date

@@ -46,8 +46,7 @@ void LarkViewPanel::wireFolderAssignment()
 {
     connect(m_folderTree, &LarkFolderTree::folderAssignmentToggled, this, &LarkViewPanel::onFolderAssignmentToggled);
     connect(m_folderTree, &LarkFolderTree::itemsDroppedOnFolder, this, &LarkViewPanel::onItemsDroppedOnFolder);
-    connect(m_mainView, &LarkGridCore::folderDroppedOnBody, this,
-            [this](const QList<LarkGid> &folders, int row) { onFoldersDroppedOnView(folders, row); });
+    wireFolderDrops(m_mainView);
 }
 
 // One undoable transaction: a value (null: none) for the item in the folder.
@@ -58,7 +57,19 @@ bool LarkViewPanel::setItemMembership(LarkGid item, LarkGid folder, const QVaria
 {
     if (!m_document)
         return false;
-    const bool ok = m_document->runUndoableEdit([&] {
+    const bool ok = writeItemMembership(item, folder, value);
+    if (!ok)
+        DialogMessage::warning(this, tr("Folders"),
+                               tr("Could not save the item's folders. Nothing was changed. Please retry."),
+                               DialogMessage::Ok);
+    return ok;
+}
+
+bool LarkViewPanel::writeItemMembership(LarkGid item, LarkGid folder, const QVariant &value)
+{
+    if (!m_document)
+        return false;
+    return m_document->runUndoableEdit([&] {
         LarkModel &model = m_document->model;
         if (value.isNull()) {
             model.setFolderValueDetails(item, folder, FolderValueDetails());
@@ -68,13 +79,12 @@ bool LarkViewPanel::setItemMembership(LarkGid item, LarkGid folder, const QVaria
                 && m_document->db.deleteFolderValueRuns(item, folder);
         }
         model.setFolderValue(item, folder, value);
-        return m_document->db.saveFolderValueText(item, folder, value.toString());
+        // A ticked check mark is stored as "1", as every check value is.
+        const bool tick = value.typeId() == QMetaType::Bool;
+        return m_document->db.saveFolderValueText(item, folder,
+                                                  tick ? (value.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                                                       : value.toString());
     });
-    if (!ok)
-        DialogMessage::warning(this, tr("Folders"),
-                               tr("Could not save the item's folders. Nothing was changed. Please retry."),
-                               DialogMessage::Ok);
-    return ok;
 }
 
 bool LarkViewPanel::assignItemToFolder(LarkGid item, LarkGid folder, LarkGid after, const QVariant &value,
@@ -176,16 +186,30 @@ void LarkViewPanel::onItemsDroppedOnFolder(LarkGid folder, const QList<LarkGid> 
 {
     if (!m_document || items.isEmpty() || !m_document->assignItemsToFolder(folder, items, true))
         return;
+    // The folder's section keeps its blank rows to type into below the new
+    // members; topping them up refreshes the current view and announces it.
+    const bool toppedUp = fillFolderSection(folder, 20, false);
     if (m_folderTree)
         showItemFolderAssignments(m_folderTree->assignedItem());
-    if (LarkGridCore *view = focusedView()) {
+    LarkGridCore *view = focusedView();
+    if (view && !(toppedUp && view == currentView())) {
         const LarkGid current = view->currentItem();
         view->refresh();
         if (current)
             view->setCurrentItem(current);
         view->update();
     }
-    emit m_document->dataChanged();
+    if (!toppedUp)
+        emit m_document->dataChanged();
+}
+
+void LarkViewPanel::wireFolderDrops(LarkOutlineView *view)
+{
+    if (!view || view->property("_lkFolderDropsOnBodyWired").toBool())
+        return;
+    view->setProperty("_lkFolderDropsOnBodyWired", true);
+    connect(view, &LarkGridCore::folderDroppedOnBody, this,
+            [this](const QList<LarkGid> &folders, int row) { onFoldersDroppedOnView(folders, row); });
 }
 
 void LarkViewPanel::onFoldersDroppedOnView(const QList<LarkGid> &folders, int row)

@@ -7,10 +7,12 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
+#include "items/values/datetimevalue.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/panel/appointmenttext.h"
 #include "widgets/dialogmessage.h"
 
 #include <QPointer>
@@ -54,6 +56,21 @@ LarkGid lastChildOf(const LarkModel &model, const LarkNode &item)
         child = next;
     }
     return child->gid;
+}
+
+// A date folder value of a day: the date, and its times only when they make
+// a span within the day.
+QString formatAppointmentValue(const QDate &date, int startMinute, int endMinute)
+{
+    if (startMinute >= 0 && startMinute < endMinute)
+        return appointmentValueText(date, startMinute, endMinute);
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The minute of the day a 5-minute slot of a value's details starts at, -1 for none.
+int minuteOfSlot(int slot)
+{
+    return slot > 0 ? (slot - 1) * 5 : -1;
 }
 
 bool hasMovedAncestor(const LarkModel &model, LarkGid gid, const QSet<LarkGid> &moved)
@@ -123,9 +140,12 @@ LarkGid LarkViewPanel::insertItemInView(LarkOutlineView *view, LarkGid after, La
         if (!m_document->db.insertItem(node->gid, node->nex, node->prv, node->par, node->sis, node->lvl, QString(""),
                                        0, node->format_flags, node->home_folder))
             return false;
-        // A line under a contact is part of it, not a contact of its own.
-        const bool contactLine = node->par != 0 && view->outlineMode() == OutlinePhonebook
-                                 && viewFolder == model.phonebookFolderGid();
+        // A line under a contact is part of it, not a contact of its own; a
+        // line under an appointment of the day is no appointment either.
+        const bool contactLine = node->par != 0
+                                 && ((view->outlineMode() == OutlinePhonebook
+                                      && viewFolder == model.phonebookFolderGid())
+                                     || view->outlineMode() == OutlineDay);
         const LarkFolder *folder = viewFolder && !contactLine ? model.folder(viewFolder) : nullptr;
         if (folder) {
             // The new item joins the section it was typed into.
@@ -211,6 +231,15 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
         }
         afterLastRow = lastItemRow == row;
     }
+    // In a day's time slots the new item takes the time of the one it follows.
+    if (view->outlineMode() == OutlineDay && row >= 0) {
+        const LarkGid dayFolder = view->folderOfRow(row);
+        const LarkFolder *f = m_document->model.folder(dayFolder);
+        if (f && f->effectiveType() == LarkFolder::Date) {
+            queueOpenEditor(insertAtSameTime(view, after, dayFolder), view);
+            return;
+        }
+    }
     const QList<LarkGid> &folders = view->viewFolders();
     // Blank rows belong below the last section only; a section above it grows
     // into the rows it has.
@@ -227,6 +256,30 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
     if (afterLastRow)
         wanted = section != 0 ? sectionCensus(view, section).itemCount + 20 : itemRows + 21;
     ensureTrailingEmptyItems(view, wanted);
+}
+
+LarkGid LarkViewPanel::insertAtSameTime(LarkOutlineView *view, LarkGid after, LarkGid dateFolder)
+{
+    const LarkNode *reference = m_document->model.item(after);
+    // A sub-item of an appointment gets a sibling under the same appointment
+    // and no time of its own.
+    if (!reference || reference->par != 0)
+        return insertItemInView(view, after, 0, 0, dateFolder);
+    const auto dateIt = [this, view, after, dateFolder](LarkGid created) {
+        LarkModel &model = m_document->model;
+        const FolderValueDetails details = model.folderValueDetails(after, dateFolder);
+        QDate date = parseDateValue(model.folderValue(after, dateFolder).toString());
+        if (!date.isValid())
+            date = calendarDateForView(view);
+        const QString text =
+            formatAppointmentValue(date, minuteOfSlot(details.start_time), minuteOfSlot(details.end_time));
+        model.setFolderValue(created, dateFolder, text);
+        model.setFolderValueDetails(created, dateFolder, details);
+        if (!model.tliItems(dateFolder).isEmpty() && !model.tliItems(dateFolder).contains(created))
+            model.insertTliItemAfter(dateFolder, after, created);
+        return m_document->db.saveFolderValue(created, dateFolder, text, details);
+    };
+    return insertItemInView(view, after, 0, 0, dateFolder, dateIt);
 }
 
 void LarkViewPanel::onInsertChildIn(LarkOutlineView *view, LarkGid parent)

@@ -9,6 +9,8 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "views/calendar/dialogaddappt.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/valueeditorsupport.h"
 #include "views/grid/larkoutlineview.h"
@@ -17,6 +19,7 @@
 #include "widgets/kwdateedit.h"
 
 #include <QFrame>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -47,12 +50,77 @@ bool isLaunchableScheme(const QUrl &url)
         || scheme == QLatin1String("mailto");
 }
 
+LarkViewPanel::ItemLauncher &itemLauncher()
+{
+    static LarkViewPanel::ItemLauncher launcher;
+    return launcher;
+}
+
+// The date an entry of the time log was made on, from its stored text; today
+// when the text holds none.
+QDate timeLogDate(const QString &text)
+{
+    if (text.isEmpty())
+        return QDate::currentDate();
+    QDateTime at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid())
+        at = QDateTime::fromString(text, QStringLiteral("M/d/yyyy h:mm AP"));
+    if (!at.isValid())
+        at = QDateTime::fromString(text, QStringLiteral("M/d/yy"));
+    if (at.isValid() && at.date().isValid())
+        return at.date();
+    for (const char *format : {"M/d/yyyy", "M/d/yy", "yyyy-MM-dd"}) {
+        const QDate date = QDate::fromString(text.left(10).trimmed(), QString::fromLatin1(format));
+        if (date.isValid())
+            return date;
+    }
+    return QDate::currentDate();
+}
+
 bool isDescendantOrSelf(const LarkModel &model, LarkGid gid, LarkGid root)
 {
     return gid == root || model.isInSubtree(gid, root);
 }
 
 } // namespace
+
+void LarkViewPanel::setItemLauncher(ItemLauncher launcher)
+{
+    itemLauncher() = std::move(launcher);
+}
+
+bool LarkViewPanel::editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineView *view)
+{
+    const LarkModel &model = m_document->model;
+    const LarkCalendarView *calendar = m_calendarView;
+    const int duration = calendar && calendar->defaultAppointmentMinutes() > 0 ? calendar->defaultAppointmentMinutes()
+                                                                              : 60;
+    DialogAddAppt dialog(timeLogDate(model.folderValue(gid, folder).toString()), firstDayOfWeekFor(this),
+                         calendar ? calendar->holidayWeekdayMask : 0, calendar ? calendar->startOfDayHour() : 8,
+                         duration, this);
+    QPointer<LarkOutlineView> guardView(view);
+    if (dialog.exec() != QDialog::Accepted || !m_document)
+        return false;
+    FolderValueDetails details = model.folderValueDetails(gid, folder);
+    dialog.applyTo(details);
+    const QString text = dialog.appointmentValue();
+    const bool ok = m_document->runUndoableEdit([&] {
+        m_document->model.setFolderValue(gid, folder, text);
+        m_document->model.setFolderValueDetails(gid, folder, details);
+        return m_document->db.saveFolderValue(gid, folder, text, details);
+    });
+    if (!ok) {
+        DialogMessage::warning(this, tr("Phone / Time Log"),
+                               tr("Could not change the folder value. Nothing was changed."), DialogMessage::Ok);
+        return false;
+    }
+    emit m_document->dataChanged();
+    if (guardView) {
+        guardView->refresh();
+        guardView->update();
+    }
+    return true;
+}
 
 void LarkViewPanel::setUrlOpener(UrlOpener opener)
 {
@@ -129,7 +197,8 @@ void LarkViewPanel::onItemDoubleClicked(LarkGid gid, int column)
         return;
     if (const LarkNode *node = m_document->model.item(gid); node && node->locked)
         return;
-    if (view->outlineMode() != OutlineDay && launchNetLocation(m_document, view, gid))
+    if (view->outlineMode() != OutlineDay
+        && ((itemLauncher() && itemLauncher()(m_document, gid)) || launchNetLocation(m_document, view, gid)))
         return;
     if (column <= 0)
         openEditorOnItem(gid, view);
@@ -239,6 +308,11 @@ void LarkViewPanel::openColumnEditor(LarkGid gid, int column, LarkOutlineView *o
         return;
     const LarkGid target = model.resolveItemGid(gid, view->outlineMode() == OutlinePhonebook);
     QVariant value = target ? model.folderValue(target, folderGid) : QVariant();
+    // The time log takes its entries through the appointment dialog.
+    if (kind == LarkFolder::Date && folder->name.compare(QLatin1String("Phone / Time Log"), Qt::CaseInsensitive) == 0) {
+        editTimeLogEntry(target ? target : gid, folderGid, view);
+        return;
+    }
     QList<QString> choices;
     QList<std::pair<LarkGid, QString>> candidates;
     int relationMode = 0;

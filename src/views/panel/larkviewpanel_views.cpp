@@ -85,6 +85,10 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
     // Drags inside the view and its delete requests.
     wireDragAndDrop(view);
     wireDeleteRequests(view);
+    // A click in a check-mark cell moves the item into or out of the folder.
+    wireCheckmarkToggles(view);
+    // Folders dropped on its rows join the item or become its columns.
+    wireFolderDrops(view);
     // Item tooltips show the item with its parents and folder values.
     view->setItemToolTipProvider([this](LarkGid gid) { return itemTooltipText(gid); });
 }

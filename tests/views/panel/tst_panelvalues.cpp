@@ -248,6 +248,101 @@ private slots:
         QVERIFY(m_doc->model.folderValue(item, folder).isNull());
     }
 
+    // The link list of a linked-items cell: the wanted items only, both ways,
+    // whatever junk the text holds; a refused write keeps the old links.
+    void linkedItemsCommit()
+    {
+        build();
+        const LarkGid rel = addFolder(QStringLiteral("Related"), LarkFolder::Lookup);
+        m_doc->model.mutableFolder(rel)->rel_mode = LarkFolder::LinkedItems;
+        QVERIFY(m_doc->db.insertFolderLink(rel, m_items.at(0), m_items.at(2)));
+        QVERIFY(m_doc->db.insertFolderLink(rel, m_items.at(2), m_items.at(0)));
+        m_doc->model.addLink(rel, m_items.at(0), m_items.at(2));
+        const LarkGid b = m_items.at(1);
+        const LarkGid c = m_doc->insertItem(m_items.at(2), LarkDocument::InsertPlace::After, QStringLiteral("Delta"));
+        const auto links = [&](LarkGid a, LarkGid z) {
+            return countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM item_dependencies WHERE folder_gid=%1 AND "
+                                                    "item_gid=%2 AND depends_on_gid=%3")
+                                         .arg(rel)
+                                         .arg(a)
+                                         .arg(z));
+        };
+        const LarkGid item = m_items.at(0);
+        showFolderColumn(rel);
+        emit m_panel->cellEditor()->editCommitted(item, rel, QStringLiteral("link:%1,,0,abc,%2").arg(b).arg(c));
+        QCOMPARE(m_doc->model.links(rel, item), (QList<LarkGid>{b, c}));
+        QCOMPARE(m_doc->model.links(rel, m_items.at(2)), QList<LarkGid>{});
+        QCOMPARE(links(item, b) + links(b, item) + links(item, c) + links(c, item), 4);
+        QCOMPARE(links(item, m_items.at(2)) + links(m_items.at(2), item), 0);
+        // No value is kept for a link list.
+        QVERIFY(m_doc->model.folderValue(item, rel).isNull());
+
+        QVERIFY(sqlite3_exec(m_doc->db.connection(),
+                             "CREATE TEMP TRIGGER refuse BEFORE DELETE ON item_dependencies "
+                             "BEGIN SELECT RAISE(ABORT, 'no'); END",
+                             nullptr, nullptr, nullptr)
+                == SQLITE_OK);
+        onNextDialog([](QDialog *dialog) { dialog->reject(); });
+        emit m_panel->cellEditor()->editCommitted(item, rel, QStringLiteral("link:"));
+        QCOMPARE(m_doc->model.links(rel, item), (QList<LarkGid>{b, c}));
+        QCOMPARE(links(item, b), 1);
+    }
+
+    // Down from the last blank row adds blank rows and goes on in the next one.
+    void downFromLastRowTopsUpBlankRows()
+    {
+        build();
+        LarkOutlineView *view = m_panel->mainView();
+        m_panel->ensureTrailingEmptyItems(view, 20);
+        QCOMPARE(view->rowCount(), 1 + 20); // header, 3 items and 17 blank rows
+        const LarkGid last = LarkGid(view->rowId(view->rowCount() - 1));
+        view->setCurrentItem(last);
+        m_panel->openEditorOnItem(last, view);
+        QVERIFY(m_panel->cellEditor()->isEditing());
+        m_panel->moveEditorToAdjacentRow(1);
+        QCOMPARE(view->rowCount(), 1 + 40);
+        const int row = view->rowOf(last);
+        QCOMPARE(view->currentItem(), LarkGid(view->rowId(row + 1)));
+        QCOMPARE(m_panel->cellEditor()->editedItem(), view->currentItem());
+    }
+
+    // Items dropped on a folder in the folder window join it, and its section
+    // gets its blank rows.
+    void itemsDroppedOnFolderGetBlankRows()
+    {
+        build();
+        const LarkGid todo = addFolder(QStringLiteral("To do"), LarkFolder::Check);
+        m_panel->setViewFolders({todo});
+        m_panel->refreshAll();
+        m_panel->onItemsDroppedOnFolder(todo, {m_items.at(0), m_items.at(2)});
+        QVERIFY(m_doc->model.isItemInFolder(m_items.at(0), todo));
+        QVERIFY(m_doc->model.isItemInFolder(m_items.at(2), todo));
+        QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).itemCount, 20);
+        QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).contentCount, 2);
+    }
+
+    // A "Phone / Time Log" cell opens the appointment dialog, not an editor.
+    void timeLogCellOpensTheAppointmentDialog()
+    {
+        build();
+        const LarkGid log = addFolder(QStringLiteral("phone / time log"), LarkFolder::Date);
+        const LarkGid item = m_items.at(1);
+        QVERIFY(m_doc->setFolderValueText(item, log, QStringLiteral("3/14/2025")));
+        showFolderColumn(log);
+        QString title;
+        onNextDialog([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->accept();
+        });
+        m_panel->openColumnEditor(item, 1, m_panel->mainView());
+        QVERIFY(!title.isEmpty());
+        QVERIFY(!m_panel->cellEditor()->isEditing());
+        QVERIFY2(m_doc->model.folderValue(item, log).toString().startsWith(QLatin1String("2025-03-14")),
+                 qPrintable(m_doc->model.folderValue(item, log).toString()));
+        QVERIFY(m_doc->performUndo());
+        QCOMPARE(m_doc->model.folderValue(item, log).toString(), QStringLiteral("3/14/2025"));
+    }
+
     void foldersDroppedOnItemRow()
     {
         build();

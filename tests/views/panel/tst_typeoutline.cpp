@@ -5,6 +5,7 @@
 #include "model/larkmodel.h"
 #include "model/treeintegrity.h"
 #include "settings/uistrings.h"
+#include "storage/datevalue.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
@@ -244,6 +245,50 @@ private slots:
         QVERIFY(!m_doc->model.item(contact)->collapsed);
         QVERIFY(!m_doc->model.item(line->gid)->folderValues.contains(book));
         QVERIFY(!m_doc->model.folderItems(book).contains(line->gid));
+        editor()->cancelEdit();
+    }
+
+    // Enter on an appointment of a day's time slots makes the next one at the
+    // same date and times, in the outline and in the day's list.
+    void dayTimeSlotInsert()
+    {
+        build();
+        constexpr LarkGid Appointments = 4;
+        DateValue nine;
+        nine.text = QStringLiteral("2026-06-05");
+        nine.details.start_time = 109; // 09:00
+        nine.details.end_time = 121;   // 10:00
+        nine.hasDetails = true;
+        const LarkGid meeting = m_doc->createDatedItem(QStringLiteral("Meeting"), Appointments, nine);
+        QVERIFY(meeting);
+        const LarkGid agenda = m_doc->insertItem(meeting, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Agenda"));
+        QVERIFY(agenda);
+        LarkOutlineView *view = m_panel->mainView();
+        view->setOutlineMode(OutlineDay);
+        m_panel->setViewFolders({Appointments});
+        view->setViewDate(QDate(2026, 6, 5));
+        m_panel->refreshAll();
+        QVERIFY(view->rowOf(meeting) >= 0);
+
+        emit view->requestInsertSibling(meeting);
+        const LarkNode *next = m_doc->model.item(m_doc->model.item(agenda)->nex);
+        QVERIFY(next && next->gid != meeting && next->par == 0 && next->lvl == 1);
+        QCOMPARE(next->prv, agenda); // after the whole appointment, in the chain
+        QCOMPARE(m_doc->model.folderValue(next->gid, Appointments).toString(),
+                 QStringLiteral("2026-06-05 09:00-10:00"));
+        QCOMPARE(m_doc->model.folderValueDetails(next->gid, Appointments).start_time, 109);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QTRY_VERIFY(view->rowOf(next->gid) >= 0 && editor()->isEditing() && editor()->editedItem() == next->gid);
+        editor()->cancelEdit();
+        const LarkGid made = next->gid;
+        QVERIFY(m_doc->performUndo());
+        QVERIFY(!m_doc->model.item(made));
+
+        // Under an appointment the new line stays a line of it, with no time.
+        emit view->requestInsertSibling(agenda);
+        const LarkNode *line = m_doc->model.item(m_doc->model.item(agenda)->sis);
+        QVERIFY(line && line->par == meeting);
+        QVERIFY(!line->folderValues.contains(Appointments));
         editor()->cancelEdit();
     }
 };
