@@ -256,6 +256,24 @@ void PhonebookPanel::setFormOnRight(bool onRight)
     m_splitter->setOrientation(onRight ? Qt::Horizontal : Qt::Vertical);
 }
 
+void PhonebookPanel::applyFormPlace(bool onRight)
+{
+    const QList<GridColumn> current = m_view->columns();
+    const QList<GridColumn> longer = m_keptColumns.size() >= current.size() ? m_keptColumns : current;
+    if (longer.size() >= 2) {
+        m_view->setColumns(longer);
+        m_keptColumns = longer;
+    }
+    m_view->setFolderColumnsShown(true);
+    setFormOnRight(onRight);
+    m_view->refresh();
+}
+
+void PhonebookPanel::setFormVisible(bool visible)
+{
+    m_detailPane->setVisible(visible);
+}
+
 void PhonebookPanel::setDocument(LarkDocument *document)
 {
     m_document = document;

@@ -45,6 +45,12 @@ public:
     void preparePhonebook();
     // The form beside the list, or below it.
     void setFormOnRight(bool onRight);
+    // The form's place as the program's commands set it: the longer of the
+    // kept and the current columns (the kept ones when equally long), when
+    // two or more, become both; every folder column shows; the form goes to
+    // the right of the list or below it.
+    void applyFormPlace(bool onRight);
+    void setFormVisible(bool visible);
     Place place() const { return m_place; }
     // The list's columns from the "PhoneBook" notepad (null: the item column
     // alone). With the form beside the list a list of several columns shows

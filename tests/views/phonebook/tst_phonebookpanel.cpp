@@ -478,6 +478,15 @@ void TestPhonebookPanel::notepadColumnsAndTheFormPlace()
     QCOMPARE(f->panel.keptColumns().size(), 3);
     QCOMPARE(f->panel.splitter()->orientation(), formOnRight ? Qt::Horizontal : Qt::Vertical);
 
+    // Moving the form brings back every kept column, whichever place it
+    // takes, and hiding the form hides its pane.
+    f->panel.applyFormPlace(!formOnRight);
+    QCOMPARE(f->panel.view()->columnCount(), 3);
+    QCOMPARE(f->panel.keptColumns().size(), 3);
+    QCOMPARE(f->panel.splitter()->orientation(), formOnRight ? Qt::Vertical : Qt::Horizontal);
+    f->panel.setFormVisible(false);
+    QVERIFY(!f->panel.form()->parentWidget()->isVisible());
+
     // Without a notepad the list is the item column alone.
     f->panel.applyPhonebookColumns(nullptr, formOnRight);
     QCOMPARE(f->panel.view()->columnCount(), 1);
