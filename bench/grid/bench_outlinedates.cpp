@@ -67,7 +67,7 @@ void BM_TicklerViewOtherDate(benchmark::State &state)
 {
     rebuildForDates(state, OutlineTickler);
 }
-BENCHMARK(BM_TicklerViewOtherDate)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_TicklerViewOtherDate)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

@@ -35,7 +35,11 @@ PhonebookPanel &phonebook()
         QList<LarkGid> contacts;
         for (int i = 0; i < 5000; ++i) {
             const QString last = QString::fromLatin1(kNames[rng() % 16]);
-            const LarkGid c = model.appendTopLevelItem(QStringLiteral("%1, Pat %2").arg(last).arg(i), 1);
+            // After the last contact: appending at the end of the outline would
+            // walk the whole outline for each one.
+            const QString name = QStringLiteral("%1, Pat %2").arg(last).arg(i);
+            const LarkGid c = contacts.isEmpty() ? model.appendTopLevelItem(name, 1)
+                                                 : model.createSiblingItem(contacts.last(), name);
             model.setFolderValue(c, book, true);
             const QStringList values{QStringLiteral("Pat %1").arg(i), last, QStringLiteral("Firm %1").arg(i % 300),
                                      QStringLiteral("555-%1").arg(1000 + i), QStringLiteral("555-%1").arg(9000 - i),

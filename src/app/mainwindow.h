@@ -665,6 +665,10 @@ private:
     void onShowAllNames();
     void onDialPhone();
     void onNewName();
+    // The form place and visibility of every phone book of every document
+    // window, saved in the options.
+    void setPhoneFormOnRightMode(bool onRight);
+    void onTogglePhoneHideForm();
     // ---- end of phone book commands
 
 private:

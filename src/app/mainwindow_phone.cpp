@@ -14,6 +14,9 @@
 #include "views/phonebook/phonebookpanel.h"
 #include "views/phonebook/phonebooksearchoptions.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace {
 
 MainWindow *mainWindowOf(const QWidget &widget)
@@ -36,6 +39,9 @@ void MainWindow::registerPhoneCommandRows()
     registerCommandRow(commandIdByName(QStringLiteral("PHN_SHOW_ALL")), [this] { onShowAllNames(); });
     registerCommandRow(commandIdByName(QStringLiteral("PHN_DIAL")), [this] { onDialPhone(); });
     registerCommandRow(commandIdByName(QStringLiteral("PHN_NEW_NAME")), [this] { onNewName(); });
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_FORM_ON_RIGHT")), [this] { setPhoneFormOnRightMode(true); });
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_FORM_RIGHT")), [this] { setPhoneFormOnRightMode(false); });
+    registerCommandRow(commandIdByName(QStringLiteral("PHN_HIDE_FORM")), [this] { onTogglePhoneHideForm(); });
 
     PhonebookPanel::ProgramHooks hooks;
     hooks.readSearchOptions = [](const PhonebookPanel &panel, PhoneSearchOptions *options) {
@@ -151,4 +157,33 @@ void MainWindow::onNewName()
     phonebook->clearSearch();
     if (const LarkGid contact = phonebook->addContact())
         panel->openEditorOnItem(contact, phonebook->view());
+}
+
+void MainWindow::setPhoneFormOnRightMode(bool onRight)
+{
+    m_options.phoneFormOnRight = onRight;
+    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_FORM_ON_RIGHT"))))
+        action->setChecked(onRight);
+    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_FORM_RIGHT"))))
+        action->setChecked(!onRight);
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
+        if (QWidget *fileWindow = sub->widget())
+            for (LarkViewPanel *panel : fileWindow->findChildren<LarkViewPanel *>())
+                panel->applyPhoneFormPlace(onRight);
+    if (!saveOptions())
+        showStatusMessage(tr("The options could not be saved."), 5000);
+}
+
+void MainWindow::onTogglePhoneHideForm()
+{
+    const bool wasVisible = m_options.phoneFormVisible;
+    m_options.phoneFormVisible = !wasVisible;
+    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_HIDE_FORM"))))
+        action->setChecked(wasVisible);
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
+        if (QWidget *fileWindow = sub->widget())
+            for (LarkViewPanel *panel : fileWindow->findChildren<LarkViewPanel *>())
+                panel->applyPhoneFormVisible(!wasVisible);
+    if (!saveOptions())
+        showStatusMessage(tr("The options could not be saved."), 5000);
 }

@@ -762,6 +762,12 @@ private:
     void updateDateIndex();
     void readItemDates(const LarkNode &node);
     QList<LarkGid> datedMatches(const QDate &last);
+    // The phone book's rows before its filters, kept while the model, its
+    // folder lists and the view's folders stay as they were.
+    struct PhonebookRows;
+    std::shared_ptr<PhonebookRows> m_phonebookRows;
+    bool m_buildingPhonebookRows = false;
+    bool buildPhonebookRows();
 
 public:
     // Whether day and tickler views build their rows from the kept index of

@@ -704,6 +704,8 @@ QList<LarkGid> LarkOutlineView::datedMatches(const QDate &last)
 bool LarkOutlineView::buildDatedRows()
 {
     m_datedRowsBuilt = false;
+    if (m_outlineMode == OutlinePhonebook)
+        return buildPhonebookRows();
     const LarkModel *m = model();
     if (!m_dateIndexUsed || !m || !m_viewDate.isValid() || m_viewFolders.isEmpty())
         return false;

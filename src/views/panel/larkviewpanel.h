@@ -482,6 +482,10 @@ public:
     // A phone book beside the panel's main view: on the right of another
     // notepad (no index tabs, Un-Query or dial), or paired with the calendar.
     PhonebookPanel *makeSidePhonebook(QWidget *parent, bool rightSide);
+    // Every phone book of the panel (main, paired and right-side) takes the
+    // form place or the form visibility the program's options now hold.
+    void applyPhoneFormPlace(bool onRight);
+    void applyPhoneFormVisible(bool visible);
     // ---- the header band and check-mark cells (larkviewpanel_band.cpp) ----------------
     // The search box, its close and accept buttons, Hilite and Filter of the
     // view's header band, and the same buttons on its first folder header (once per view).

@@ -46,3 +46,15 @@ PhonebookPanel *LarkViewPanel::makeSidePhonebook(QWidget *parent, bool rightSide
     layoutPhonebook(phonebook);
     return phonebook;
 }
+
+void LarkViewPanel::applyPhoneFormPlace(bool onRight)
+{
+    for (PhonebookPanel *phonebook : findChildren<PhonebookPanel *>())
+        phonebook->applyFormPlace(onRight);
+}
+
+void LarkViewPanel::applyPhoneFormVisible(bool visible)
+{
+    for (PhonebookPanel *phonebook : findChildren<PhonebookPanel *>())
+        phonebook->setFormVisible(visible);
+}

@@ -213,47 +213,130 @@ QString phoneValueSearchText(const LarkModel &model, LarkGid folder, const QVari
     return ticked.contains(value.toString().trimmed().toLower()) ? QStringLiteral("checked") : QString();
 }
 
+namespace {
+
+enum FieldKind : quint8 { NoteField = 1, CompanyField = 2, NameField = 4, TitleField = 8 };
+
+// What a search compares of one item: its text and its value texts, trimmed
+// and case-folded, each value with what its folder's name says it holds.
+PhoneSearchIndex::Entry searchEntry(const LarkModel &model, const LarkNode &node, const ContactFolderOrder &order)
+{
+    PhoneSearchIndex::Entry entry;
+    entry.text = node.text.trimmed().toCaseFolded();
+    QList<QPair<int, LarkGid>> folders;
+    for (auto it = node.folderValues.constBegin(); it != node.folderValues.constEnd(); ++it)
+        if (model.folder(it.key()))
+            folders.append({order.value(it.key(), std::numeric_limits<int>::max()), it.key()});
+    std::sort(folders.begin(), folders.end());
+    for (const auto &f : std::as_const(folders)) {
+        const QString &name = model.folder(f.second)->name;
+        PhoneSearchIndex::Field field;
+        field.text = phoneValueSearchText(model, f.second, node.folderValues.value(f.second)).trimmed().toCaseFolded();
+        if (field.text.isEmpty())
+            continue;
+        field.kinds = quint8((LarkModel::isNoteFolderName(name) ? NoteField : 0)
+                             | (LarkModel::isCompanyFolderName(name) ? CompanyField : 0)
+                             | (LarkModel::isContactNameFolderName(name) ? NameField : 0)
+                             | (isTitleFolderName(name) ? TitleField : 0));
+        entry.fields.append(field);
+    }
+    return entry;
+}
+
+bool foldedMatches(const QString &folded, const QString &want, bool beginsWith)
+{
+    if (folded.isEmpty())
+        return false;
+    return beginsWith ? folded.startsWith(want) : folded.contains(want);
+}
+
+bool entryMatches(const PhoneSearchIndex::Entry &entry, const QString &want, const PhoneSearchOptions &options)
+{
+    if (foldedMatches(entry.text, want, options.beginsWith))
+        return true;
+    for (const PhoneSearchIndex::Field &field : entry.fields) {
+        const bool note = field.kinds & NoteField;
+        bool tried = false;
+        switch (options.searchBy) {
+        case PhoneSearchByCompany:
+            tried = (field.kinds & CompanyField) || (note && options.searchNotes);
+            break;
+        case PhoneSearchByAnyField:
+            tried = options.searchNotes || !note;
+            break;
+        default:
+            tried = (field.kinds & NameField) || (options.searchFirstName && (field.kinds & TitleField))
+                    || (note && options.searchNotes);
+            break;
+        }
+        if (tried && foldedMatches(field.text, want, options.beginsWith))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pattern,
                          const PhoneSearchOptions &options, const ContactFolderOrder *order)
 {
     const LarkNode *node = model.item(item);
     if (!node)
         return false;
-    if (phoneTextMatches(node->text, pattern, options.beginsWith))
-        return true;
     ContactFolderOrder own;
     if (!order) {
         own = contactFolderOrder(model);
         order = &own;
     }
-    QList<QPair<int, LarkGid>> folders;
-    for (auto it = node->folderValues.constBegin(); it != node->folderValues.constEnd(); ++it)
-        if (model.folder(it.key()))
-            folders.append({order->value(it.key(), std::numeric_limits<int>::max()), it.key()});
-    std::sort(folders.begin(), folders.end());
-    for (const auto &entry : std::as_const(folders)) {
-        const QString &name = model.folder(entry.second)->name;
-        const bool note = LarkModel::isNoteFolderName(name);
-        bool tried = false;
-        switch (options.searchBy) {
-        case PhoneSearchByCompany:
-            tried = LarkModel::isCompanyFolderName(name) || (note && options.searchNotes);
-            break;
-        case PhoneSearchByAnyField:
-            tried = options.searchNotes || !note;
-            break;
-        default:
-            tried = LarkModel::isContactNameFolderName(name) || (options.searchFirstName && isTitleFolderName(name))
-                    || (note && options.searchNotes);
-            break;
-        }
-        if (!tried)
-            continue;
-        const QString text = phoneValueSearchText(model, entry.second, node->folderValues.value(entry.second));
-        if (!text.isEmpty() && phoneTextMatches(text, pattern, options.beginsWith))
-            return true;
+    return entryMatches(searchEntry(model, *node, *order), pattern.trimmed().toCaseFolded(), options);
+}
+
+bool PhoneSearchIndex::matches(const LarkModel &model, LarkGid item, const QString &foldedPattern,
+                               const PhoneSearchOptions &options)
+{
+    sync(model);
+    auto it = m_entries.constFind(item);
+    if (it == m_entries.cend()) {
+        const LarkNode *node = model.item(item);
+        if (!node)
+            return false;
+        it = m_entries.insert(item, searchEntry(model, *node, m_order));
     }
-    return false;
+    return entryMatches(*it, foldedPattern, options);
+}
+
+void PhoneSearchIndex::clear()
+{
+    m_model = nullptr;
+    m_snapshot = LarkItemTable();
+    m_folders.clear();
+    m_order.clear();
+    m_entries.clear();
+}
+
+void PhoneSearchIndex::sync(const LarkModel &model)
+{
+    if (m_model != &model || !m_folders.isSharedWith(model.folders)) {
+        clear();
+        m_model = &model;
+        m_folders = model.folders;
+        m_order = contactFolderOrder(model);
+        m_snapshot = model.items;
+        return;
+    }
+    if (m_snapshot.isSharedWith(model.items))
+        return;
+    // Entries of the parts of the table written since go; they are read
+    // again when asked for.
+    model.items.forEachChangedShard(m_snapshot, [this](const LarkItemTable::Shard &now,
+                                                       const LarkItemTable::Shard &was) {
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it)
+            m_entries.remove(it.key());
+        for (auto it = was.constBegin(); it != was.constEnd(); ++it)
+            m_entries.remove(it.key());
+        return true;
+    });
+    m_snapshot = model.items;
 }
 
 namespace {

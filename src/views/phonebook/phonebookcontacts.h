@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/larkfolder.h"
 #include "model/larkgid.h"
+#include "model/larkitemtable.h"
 
 #include <QHash>
 #include <QList>
@@ -59,6 +61,8 @@ struct PhoneSearchOptions
     bool searchFirstName = false; // with names, the title field too
     bool beginsWith = true;       // else the text may stand anywhere
     bool promptSearch = false;    // the search bar asks for the fields each time
+
+    friend bool operator==(const PhoneSearchOptions &, const PhoneSearchOptions &) = default;
 };
 
 // Both trimmed and case-folded; an empty text never matches.
@@ -80,3 +84,36 @@ QString contactDialNumber(const LarkModel &model, LarkGid item);
 // value of a text folder whose name holds "phone" and "work" or "business",
 // else of any text folder whose name holds "phone"; empty when none.
 QString contactWorkPhone(const LarkModel &model, LarkGid item);
+
+// The case-folded texts a search compares, kept per item between searches so
+// that a search costs a lookup and a compare per item, not a folding of every
+// value. The model's item table is copied (its storage stays shared until the
+// model writes), so the next question renews only the items in the parts of
+// the table written since; a change of the folders renews everything.
+class PhoneSearchIndex
+{
+public:
+    // phoneContactMatches, with the pattern trimmed and case-folded already.
+    bool matches(const LarkModel &model, LarkGid item, const QString &foldedPattern, const PhoneSearchOptions &options);
+    void clear();
+
+    struct Field
+    {
+        QString text; // trimmed and case-folded
+        quint8 kinds = 0;
+    };
+    struct Entry
+    {
+        QString text;
+        QList<Field> fields; // in folder-tree order
+    };
+
+private:
+    void sync(const LarkModel &model);
+
+    const LarkModel *m_model = nullptr;
+    LarkItemTable m_snapshot;
+    QHash<LarkGid, LarkFolder> m_folders;
+    ContactFolderOrder m_order;
+    QHash<LarkGid, Entry> m_entries;
+};

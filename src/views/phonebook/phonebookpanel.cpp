@@ -256,6 +256,24 @@ void PhonebookPanel::setFormOnRight(bool onRight)
     m_splitter->setOrientation(onRight ? Qt::Horizontal : Qt::Vertical);
 }
 
+void PhonebookPanel::applyFormPlace(bool onRight)
+{
+    const QList<GridColumn> current = m_view->columns();
+    const QList<GridColumn> longer = m_keptColumns.size() >= current.size() ? m_keptColumns : current;
+    if (longer.size() >= 2) {
+        m_view->setColumns(longer);
+        m_keptColumns = longer;
+    }
+    m_view->setFolderColumnsShown(true);
+    setFormOnRight(onRight);
+    m_view->refresh();
+}
+
+void PhonebookPanel::setFormVisible(bool visible)
+{
+    m_detailPane->setVisible(visible);
+}
+
 void PhonebookPanel::setDocument(LarkDocument *document)
 {
     m_document = document;
@@ -435,8 +453,49 @@ void PhonebookPanel::stepSearch(bool backward)
         runSearch();
         return;
     }
+    if (stepKeptMatches(text, backward))
+        return;
     if (!findMatch(text, backward) && informUser)
         informUser(tr("Search"), tr("No more matches for \"%1\".").arg(text));
+}
+
+bool PhonebookPanel::stepKeptMatches(const QString &text, bool backward)
+{
+    // Only while nothing changed since the search: same text, same options,
+    // the same document and the rows it filtered.
+    if (!m_searchKept || !m_document || text != m_keptSearchText)
+        return false;
+    syncSearchOptions();
+    const LarkModel &model = m_document->model;
+    const QList<LarkGid> matches = m_view->matchList();
+    if (searchOptions != m_keptSearchOptions || !m_keptSearchItems.isSharedWith(model.items) || matches.isEmpty()
+        || !m_view->filterActive())
+        return false;
+    const int n = int(matches.size());
+    const LarkGid current = m_view->currentItem();
+    int p = int(matches.indexOf(current));
+    if (p < 0 && current != 0)
+        p = int(matches.indexOf(model.topLevelAncestor(current)));
+    if (p < 0)
+        p = backward ? n : -1;
+    const LarkGid target = matches.at(backward ? (n + (p - 1) % n) % n : (n + (p + 1) % n) % n);
+    if (m_view->rowOf(target) < 0)
+        return false;
+    showMatch(target, text);
+    return true;
+}
+
+void PhonebookPanel::showMatch(LarkGid target, const QString &text)
+{
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+    m_view->setCurrentItem(target);
+    m_view->setSearchHighlight(target, QRegularExpression(QRegularExpression::escape(text),
+                                                          QRegularExpression::CaseInsensitiveOption));
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", false);
+    if (target == m_form->currentItem())
+        m_form->refresh();
+    else
+        m_form->setCurrentItem(target);
 }
 
 bool PhonebookPanel::findMatch(const QString &text, bool backward)
@@ -449,7 +508,8 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     const PhoneSearchOptions options = searchOptions;
     const bool searchSubItems =
         options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
-    const ContactFolderOrder order = contactFolderOrder(model);
+    const QString folded = text.trimmed().toCaseFolded();
+    m_searchKept = false;
 
     QSet<LarkGid> seen;
     QSet<LarkGid> matched;
@@ -457,14 +517,14 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     const auto examine = [&](LarkGid contact) {
         if (contact == 0 || seen.contains(contact) || !model.item(contact))
             return;
-        const bool self = phoneContactMatches(model, contact, text, options, &order);
+        const bool self = m_searchIndex.matches(model, contact, folded, options);
         QList<LarkGid> subMatches;
         if (searchSubItems) {
             const LarkGid last = model.lastInSubtree(contact);
             QSet<LarkGid> walked;
             for (LarkGid g = contact != last ? model.item(contact)->nex : 0; g != 0 && !walked.contains(g);) {
                 walked.insert(g);
-                if (phoneContactMatches(model, g, text, options, &order))
+                if (m_searchIndex.matches(model, g, folded, options))
                     subMatches.append(g);
                 if (g == last)
                     break;
@@ -517,22 +577,25 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     const int target = backward ? (n + (p - 1) % n) % n : (n + (p + 1) % n) % n;
     const LarkGid targetGid = matches.at(target);
 
-    // The match and its contact are shown open.
+    // The match and its contact are shown open. Only collapsed items are
+    // written: an open one left alone keeps the model's storage shared.
+    const auto open = [&model](LarkGid g) {
+        const LarkNode *node = model.item(g);
+        if (node && node->collapsed)
+            model.mutableItem(g)->collapsed = false;
+        return node;
+    };
     for (LarkGid g = model.item(targetGid)->par; g != 0;) {
-        LarkNode *node = model.mutableItem(g);
+        const LarkNode *node = open(g);
         if (!node)
             break;
-        node->collapsed = false;
         g = node->par;
     }
     for (LarkGid contact : std::as_const(matched)) {
         const LarkGid last = model.lastInSubtree(contact);
         for (LarkGid g = contact; g != 0;) {
-            LarkNode *node = model.mutableItem(g);
-            if (!node)
-                break;
-            node->collapsed = false;
-            if (g == last)
+            const LarkNode *node = open(g);
+            if (!node || g == last)
                 break;
             g = node->nex;
         }
@@ -540,15 +603,12 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
 
     m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
     m_view->setPredicateFilter([matched](LarkGid g) { return matched.contains(g); });
-    m_view->setCurrentItem(targetGid);
-    m_view->setSearchHighlight(targetGid, QRegularExpression(QRegularExpression::escape(text),
-                                                             QRegularExpression::CaseInsensitiveOption));
+    showMatch(targetGid, text);
     m_view->setMatchList(matches, 0);
-    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", false);
-    if (targetGid == m_form->currentItem())
-        m_form->refresh();
-    else
-        m_form->setCurrentItem(targetGid);
+    m_keptSearchText = text;
+    m_keptSearchOptions = options;
+    m_keptSearchItems = model.items;
+    m_searchKept = true;
     return true;
 }
 

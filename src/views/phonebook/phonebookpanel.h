@@ -45,6 +45,12 @@ public:
     void preparePhonebook();
     // The form beside the list, or below it.
     void setFormOnRight(bool onRight);
+    // The form's place as the program's commands set it: the longer of the
+    // kept and the current columns (the kept ones when equally long), when
+    // two or more, become both; every folder column shows; the form goes to
+    // the right of the list or below it.
+    void applyFormPlace(bool onRight);
+    void setFormVisible(bool visible);
     Place place() const { return m_place; }
     // The list's columns from the "PhoneBook" notepad (null: the item column
     // alone). With the form beside the list a list of several columns shows
@@ -158,4 +164,14 @@ private:
     bool m_splitterSized = false;
     Place m_place = MainPhonebook;
     QList<GridColumn> m_keptColumns;
+    // Searching: the folded texts kept between searches, and what the last
+    // search found, so that a step moves through its matches while the
+    // document, the text and the options stay as they were.
+    bool stepKeptMatches(const QString &text, bool backward);
+    void showMatch(LarkGid target, const QString &text);
+    PhoneSearchIndex m_searchIndex;
+    QString m_keptSearchText;
+    PhoneSearchOptions m_keptSearchOptions;
+    LarkItemTable m_keptSearchItems;
+    bool m_searchKept = false;
 };

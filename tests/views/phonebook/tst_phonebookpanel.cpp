@@ -97,6 +97,7 @@ private slots:
     void recentTextsKeepOneEntryAtTheTop();
     void stepsWrapAround();
     void noMatchShowsNoContact();
+    void searchesSeeEditsSinceTheLastOne();
     void searchFallsBackToTheWholePhoneBook();
     void indexTabs();
     void newEndsASearchFirst();
@@ -207,6 +208,28 @@ void TestPhonebookPanel::noMatchShowsNoContact()
     QCOMPARE(messages.first().at(1).toInt(), 3000);
     QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
     QCOMPARE(f->informed, QStringList{QStringLiteral("Search|No more matches for \"xyz\".")});
+}
+
+void TestPhonebookPanel::searchesSeeEditsSinceTheLastOne()
+{
+    // Texts are kept between searches and matches between steps: an edit in
+    // between must still be found.
+    auto f = makeFixture({QStringLiteral("Lee One"), QStringLiteral("Lee Two"), QStringLiteral("Other")});
+    search(*f, QStringLiteral("lee"));
+    QCOMPARE(f->panel.view()->matchList().size(), 2);
+    const LarkGid first = f->panel.view()->currentItem();
+    const LarkGid other = f->panel.view()->matchList().value(first == f->panel.view()->matchList().value(0) ? 1 : 0);
+    QVERIFY(f->doc.setItemText(other, QStringLiteral("Zed Two")));
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->panel.view()->matchList(), QList<LarkGid>{first});
+    QCOMPARE(f->panel.view()->currentItem(), first);
+
+    search(*f, QStringLiteral("zed"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Zed Two")});
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("Other")), QStringLiteral("Zed Three")));
+    search(*f, QStringLiteral("zed"));
+    QCOMPARE(shownNames(*f).size(), 2);
+    QVERIFY(shownNames(*f).contains(QStringLiteral("Zed Three")));
 }
 
 void TestPhonebookPanel::searchFallsBackToTheWholePhoneBook()
@@ -454,6 +477,15 @@ void TestPhonebookPanel::notepadColumnsAndTheFormPlace()
     QCOMPARE(shownWidths.mid(1), widths.mid(1));
     QCOMPARE(f->panel.keptColumns().size(), 3);
     QCOMPARE(f->panel.splitter()->orientation(), formOnRight ? Qt::Horizontal : Qt::Vertical);
+
+    // Moving the form brings back every kept column, whichever place it
+    // takes, and hiding the form hides its pane.
+    f->panel.applyFormPlace(!formOnRight);
+    QCOMPARE(f->panel.view()->columnCount(), 3);
+    QCOMPARE(f->panel.keptColumns().size(), 3);
+    QCOMPARE(f->panel.splitter()->orientation(), formOnRight ? Qt::Vertical : Qt::Horizontal);
+    f->panel.setFormVisible(false);
+    QVERIFY(!f->panel.form()->parentWidget()->isVisible());
 
     // Without a notepad the list is the item column alone.
     f->panel.applyPhonebookColumns(nullptr, formOnRight);

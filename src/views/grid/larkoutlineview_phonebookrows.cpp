@@ -1,0 +1,67 @@
+// The phone book's rows before its filters are kept between builds: a search,
+// an index tab or a step filters the same contacts again and again, and
+// listing them means walking the whole outline for the folder's contacts.
+
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+
+struct LarkOutlineView::PhonebookRows
+{
+    // What the rows were built from; the model's tables stay shared with
+    // these copies until it writes them.
+    const LarkModel *model = nullptr;
+    LarkItemTable items;
+    QHash<LarkGid, LarkFolder> folders;
+    QHash<LarkGid, QList<LarkGid>> tliLists;
+    QHash<LarkGid, QList<LarkGid>> folderItemLists;
+    LarkGid firstItem = 0;
+    QList<LarkGid> viewFolders;
+    LarkGid sortFolder = 0;
+    int sortMode = 0;
+
+    QList<LarkRowId> rows;
+    QHash<int, LarkGid> headers;
+    bool valid = false;
+
+    bool describes(const LarkModel &m, const LarkOutlineView &view) const
+    {
+        return valid && model == &m && items.isSharedWith(m.items) && folders.isSharedWith(m.folders)
+            && tliLists.isSharedWith(m.tliLists) && folderItemLists.isSharedWith(m.folderItemLists)
+            && firstItem == m.firstItemGid && viewFolders == view.viewFolders() && sortFolder == view.sortFolder()
+            && sortMode == view.sortMode();
+    }
+};
+
+bool LarkOutlineView::buildPhonebookRows()
+{
+    const LarkModel *m = model();
+    if (m_buildingPhonebookRows || !m || m_viewFolders.isEmpty())
+        return false;
+    if (!m_phonebookRows)
+        m_phonebookRows = std::make_shared<PhonebookRows>();
+    PhonebookRows &kept = *m_phonebookRows;
+    if (kept.describes(*m, *this)) {
+        m_rowIds = kept.rows;
+        m_headerRowFolders = kept.headers;
+        return true;
+    }
+    // The full build, once; its rows are kept for the builds that follow.
+    m_buildingPhonebookRows = true;
+    buildBaseRows();
+    m_buildingPhonebookRows = false;
+    kept.model = m;
+    kept.items = m->items;
+    kept.folders = m->folders;
+    kept.tliLists = m->tliLists;
+    kept.folderItemLists = m->folderItemLists;
+    kept.firstItem = m->firstItemGid;
+    kept.viewFolders = m_viewFolders;
+    kept.sortFolder = m_sortFolder;
+    kept.sortMode = m_sortMode;
+    kept.rows = m_rowIds;
+    kept.headers = m_headerRowFolders;
+    kept.valid = true;
+    return true;
+}
