@@ -11,6 +11,9 @@
 #include "storage/larknotepad.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +77,22 @@ inline LarkNotepad notepadWithSyntheticColumns(const QString &name, const QColor
         n.columns.append(c);
     }
     return n;
+}
+
+// Paints a widget as its next frame would be drawn, into a frame the caller
+// keeps (cleared first, so a frame never shows what the last one drew).
+inline void paintFrame(QWidget &w, QImage &frame)
+{
+    frame.fill(Qt::white);
+    w.render(&frame);
+}
+
+// The same into a screen-sized frame kept for the whole run.
+inline void paintFrame(QWidget &w)
+{
+    static QImage frame(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    w.render(&painter);
 }
 
 // Runs the registered benchmarks inside an application on the offscreen

@@ -26,6 +26,8 @@
 
 namespace {
 
+using benchsupport::paintFrame;
+
 using Clock = std::chrono::steady_clock;
 
 // One notepad of 100,000 items: a first top-level item with 100 children of
@@ -75,13 +77,6 @@ std::unique_ptr<LarkOutlineView> makeView()
     return view;
 }
 
-// The frame the event leads to, painted as the window would paint it.
-void paintFrame(QWidget &w)
-{
-    static QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    w.render(&painter);
-}
 
 void report(benchmark::State &state, std::vector<double> ms)
 {

@@ -28,15 +28,9 @@ namespace {
 
 using benchsupport::Clock;
 using benchsupport::msSince;
+using benchsupport::paintFrame;
 using benchsupport::reportMedian;
 
-// The frame a user would see after the change.
-void paintFrame(LarkOutlineView &view)
-{
-    static QImage frame(1280, 800, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&frame);
-    view.render(&painter);
-}
 
 FilterLine containsLine(const QString &value)
 {

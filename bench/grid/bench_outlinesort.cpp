@@ -28,14 +28,9 @@ namespace {
 
 using benchsupport::Clock;
 using benchsupport::msSince;
+using benchsupport::paintFrame;
 using benchsupport::reportMedian;
 
-void paintFrame(LarkOutlineView &view)
-{
-    static QImage frame(1280, 800, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&frame);
-    view.render(&painter);
-}
 
 // 100,000 top-level items in one folder of each type, every twentieth
 // without a value, the rest as the document stores them: text.

@@ -39,9 +39,7 @@ struct BandPanel
     LarkOutlineView *view() const { return panel->mainView(); }
     void paint() const
     {
-        static QImage frame(1280, 800, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&frame);
-        panel->render(&painter);
+        benchsupport::paintFrame(*panel);
     }
 };
 

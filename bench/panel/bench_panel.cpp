@@ -33,6 +33,7 @@ namespace {
 
 using benchsupport::Clock;
 using benchsupport::msSince;
+using benchsupport::paintFrame;
 using benchsupport::reportMedian;
 
 LarkDocument &document()
@@ -57,12 +58,6 @@ std::unique_ptr<LarkViewPanel> showNotebook(LarkDocument &doc)
     return panel;
 }
 
-// Paints the panel as the screen would, into an image of its size.
-void paintFrame(QWidget &w, QImage &frame)
-{
-    frame.fill(Qt::white);
-    w.render(&frame);
-}
 
 void BM_ShowNotebookToFirstFrame(benchmark::State &state)
 {

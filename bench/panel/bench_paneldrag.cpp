@@ -22,6 +22,7 @@ namespace {
 
 using benchsupport::Clock;
 using benchsupport::msSince;
+using benchsupport::paintFrame;
 using benchsupport::reportMedian;
 
 LarkDocument &document()
@@ -40,11 +41,6 @@ std::unique_ptr<LarkViewPanel> shownNotebook()
     return panel;
 }
 
-void paintFrame(QWidget &w, QImage &frame)
-{
-    frame.fill(Qt::white);
-    w.render(&frame);
-}
 
 void mouse(QWidget &w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
 {

@@ -22,6 +22,7 @@ namespace {
 
 using benchsupport::Clock;
 using benchsupport::msSince;
+using benchsupport::paintFrame;
 using benchsupport::reportMedian;
 
 // The whole outline with three folder columns.
@@ -65,11 +66,6 @@ Shown showNotebook()
     return s;
 }
 
-void paintFrame(QWidget &w, QImage &frame)
-{
-    frame.fill(Qt::white);
-    w.render(&frame);
-}
 
 // The first item row from a row on.
 LarkGid itemAtOrAfter(const LarkOutlineView *view, int row)

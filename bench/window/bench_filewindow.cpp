@@ -23,6 +23,7 @@ namespace {
 
 using benchsupport::Clock;
 using benchsupport::msSince;
+using benchsupport::paintFrame;
 using benchsupport::reportMedian;
 
 LarkNotepad notepad(int id, const QString &name, const QList<quint64> &folders)
@@ -59,12 +60,6 @@ const QString &documentWithNotepads()
     return path;
 }
 
-void paintFrame(QWidget &w, QImage &frame)
-{
-    frame.fill(Qt::white);
-    QPainter p(&frame);
-    w.render(&p);
-}
 
 std::unique_ptr<LarkFileWindow> openedWindow()
 {
