@@ -525,8 +525,11 @@ void TestFileWindow::movedColumnStaysMovedAfterReopening()
         QCOMPARE(view->columns().at(2).folderGid, qint64(DueDates));
         window->closeFile();
     }
+    // The list is kept: a loop over a member of the returned temporary
+    // would read it after it is gone.
+    const QList<LarkNotepad> stored = file.storedNotepads();
     QList<quint64> order;
-    for (const NotepadColumn &c : file.storedNotepads().at(4).columns)
+    for (const NotepadColumn &c : stored.at(4).columns)
         order.append(c.folderGid);
     QCOMPARE(order, (QList<quint64>{ToDos, DueDates, StartDates}));
 }
