@@ -790,4 +790,8 @@ private:
     struct HoistRows;
     std::shared_ptr<HoistRows> m_hoistRows;
     bool hoistRowsInPlace(bool wasActive);
+    // ---- row building speed (larkoutlineview_rows.cpp, larkoutlineview_rowupdate*.cpp) ----
+    // Set by a build whose outline index describes the model as it is, for
+    // the passes after it in the same refresh; cleared once they ran.
+    bool m_indexLive = false;
 };
