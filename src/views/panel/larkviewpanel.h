@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/itemcontent.h"
+#include "model/larkchange.h"
 #include "model/larkgid.h"
 #include "storage/outlinelevelstyle.h"
 #include "views/grid/itemdragmove.h"
@@ -715,4 +716,19 @@ private:
     void keepTrailingBlankItems(LarkOutlineView *view);
     void advanceDeleteBatch(LarkOutlineView *view);
     void advancePhoneDeleteBatch(LarkOutlineView *view);
+    // ---- what the views have yet to show (larkviewpanel_refresh.cpp) ----------------------
+    void noteAnnouncedChange(bool announced);
+    void forgetAnnouncedChanges();
+    void refreshMainViewFor(const LarkChange *edit);
+    void onViewStackChanged();
+    // Every edit record announced since the last refresh, joined, while each
+    // announcement came with a new one; otherwise the rows are rebuilt.
+    LarkChange m_announcedChange;
+    QSet<LarkGid> m_announcedWritten; // the written items of the last record joined
+    bool m_announcedKnown = true;
+    // The main view skips refreshes while the panel shows another surface and
+    // catches up, from the edits it missed, when it is shown again.
+    bool m_mainViewStale = false;
+    bool m_mainViewStaleKnown = true;
+    LarkChange m_mainViewMissed;
 };
