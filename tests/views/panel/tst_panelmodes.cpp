@@ -42,7 +42,12 @@ public:
     {
         return index >= 0 && index < notepads.size() ? &notepads[index] : nullptr;
     }
-    bool hostSaveNotepads() override { return true; }
+    int saves = 0;
+    bool hostSaveNotepads() override
+    {
+        ++saves;
+        return true;
+    }
 };
 
 LarkNotepad notepadOf(const QString &name, QList<quint64> folders)
@@ -292,6 +297,42 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("LARK_TEST_SHOTS"))
             shot.save(QStringLiteral("%1/presentation_%2.png")
                           .arg(qEnvironmentVariable("LARK_TEST_SHOTS"), folderColumns ? "columns" : "plain"));
+    }
+
+    // A folder header dragged below the middle of another one puts its
+    // section after that one, and the notepad keeps the new order.
+    void sectionDragSavesTheNotepad()
+    {
+        LarkDocument &doc = newDocument();
+        QVERIFY(doc.setCheckMark(m_items.first(), OtherFolder, true));
+        Scene s = showScene();
+        s.window->notepads[0].folderGids = {CheckFolder, OtherFolder};
+        s.panel->setViewFolders({CheckFolder, OtherFolder});
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        LarkOutlineView *view = s.panel->mainView();
+        const auto headerRect = [view](LarkGid folder) {
+            for (auto it = view->headerRowFolders().cbegin(); it != view->headerRowFolders().cend(); ++it)
+                if (it.value() == folder)
+                    return view->cellRect(it.key(), 0);
+            return QRect();
+        };
+        const QRect first = headerRect(CheckFolder);
+        const QRect second = headerRect(OtherFolder);
+        QVERIFY(first.isValid() && second.isValid());
+        const QPoint from(first.right() - 10, first.center().y());
+        const QPoint to(from.x(), second.center().y() + 2);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (const QPoint &p : {from + QPoint(0, 6), to}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(p), view->mapToGlobal(QPointF(p)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &move);
+        }
+        const int saves = s.window->saves;
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
+        QCOMPARE(s.window->notepads.at(0).folderGids, (QList<quint64>{OtherFolder, CheckFolder}));
+        QCOMPARE(s.window->saves, saves + 1);
+        QCOMPARE(s.panel->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
     }
 
     void notepadLabels_data()
