@@ -210,6 +210,24 @@ private slots:
         QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
     }
 
+    // With no item left in the file, the first insert starts the outline at
+    // the top level, in the file as in the model.
+    void firstItemOfAnEmptyDocument()
+    {
+        build();
+        QVERIFY(m_doc->deleteItems(m_doc->model.items.keys()));
+        // Before the panel's refresh tops its blank rows up again.
+        QVERIFY(m_doc->model.items.isEmpty());
+        const LarkGid made = m_panel->insertItemInView(m_panel->mainView(), 0, 0, 0);
+        QVERIFY(made != 0);
+        const LarkNode *node = m_doc->model.item(made);
+        QCOMPARE(node->lvl, quint8(1));
+        QCOMPARE(node->par, LarkGid(0));
+        QCOMPARE(m_doc->model.firstItemGid, made);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QVERIFY(m_doc->model.isItemInFolder(made, CheckFolder));
+    }
+
     // Tab and Shift+Tab on a selection: a parent indented with its selected
     // children moves alone (they come along as its subtree), the previous
     // sibling of another folder's section is no place to indent under,
