@@ -1,6 +1,7 @@
 #include "storage/larkdocument.h"
 
 #include "items/values/datetimevalue.h"
+#include "platform/bulkheap.h"
 #include "storage/larkdocument_p.h"
 #include "storage/larkdocumentload_p.h"
 
@@ -798,6 +799,11 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
     // From nothing: loading never merges.
     m_model.clear();
     reserveRoom();
+    // What a big file's records take in memory, measured on synthetic files
+    // with a few values per item; a guess on the high side costs nothing, as
+    // room never touched is never given memory.
+    constexpr qint64 BytesPerItem = 1280;
+    const BulkHeapScope heap(m_itemCount * BytesPerItem);
 
     // The structure rows are read below anyway; the file's structure cache
     // is filled from the same reads, which keeps the cost of reading it away
