@@ -134,7 +134,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
 {
     const LarkModel *m = model();
     if (!m || !m_sectionRows || m_viewFolders.size() < 2 || m_outlineMode != OutlineNotepad
-        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0 || m_hideBlankItems
+        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
         || (m_hoistActive && !m_hoistedItems.isEmpty()) || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
         || m_rowFacts.size() != std::size_t(m_rowIds.size()))
         return false;
@@ -142,6 +142,9 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
             return false;
     }
+    QSet<LarkGid> extra;
+    if (!takeBlankRowKeepers(extra))
+        return false;
     SectionRows &kept = *m_sectionRows;
     const qsizetype sectionCount = m_viewFolders.size();
     if (kept.sections.size() != std::size_t(sectionCount) || m_headerRowFolders.size() != sectionCount)
@@ -183,7 +186,6 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     // Each section keeps its kind: a collapsed one stays collapsed, an empty
     // one stays empty while its folder lists nothing and no touched item
     // took a value in it.
-    QSet<LarkGid> extra;
     bool listsChanged = false;
     // The first update places the top items of the lists the rows were built from.
     if (!kept.topSectionValid)
@@ -354,7 +356,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         return k >= 0 && kept.sections[std::size_t(k)].kind == SectionRows::Listed ? k : -1;
     };
     if (firstNode && !touched.contains(first)) {
-        const int shown = firstDropped ? -1 : sectionOfItem(firstNode, true);
+        const int shown = firstDropped || dropsBlankItem(firstNode) ? -1 : sectionOfItem(firstNode, true);
         const int r = rowOf(first);
         if ((r >= 0 ? sectionOfRow(r) : -1) != shown)
             return false;
@@ -438,7 +440,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
                 splice.tail = r;
                 break;
             }
-            if (!(cur->gid == first && firstDropped)) {
+            if (!(cur->gid == first && firstDropped) && !dropsBlankItem(cur)) {
                 splice.rows.append(cur->gid);
                 splice.facts.push_back(factsOf(cur->gid, cur));
             }
