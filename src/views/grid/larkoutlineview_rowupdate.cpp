@@ -31,7 +31,7 @@ bool LarkOutlineView::refreshItems(const QSet<LarkGid> &touched)
     // A sorted view moves the rows of written items to their new places.
     if (!m_building && model() && m_sortMode != 0 && updateSortedRowsInPlace(touched))
         return true;
-    if (m_building || !model() || !updateRowsInPlace(touched)) {
+    if (m_building || !model() || !(updateRowsInPlace(touched) || updateSectionsInPlace(touched))) {
         refresh();
         return false;
     }
@@ -44,10 +44,15 @@ bool LarkOutlineView::refreshItems(const QSet<LarkGid> &touched)
 // and lookup lists that drop their own entries all give other rows.
 LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section) const
 {
+    return plainShape(section, false);
+}
+
+LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section, bool blanksHidden) const
+{
     const LarkModel *m = model();
     *section = 0;
     if (!m || m_outlineMode != OutlineNotepad || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
-        || m_hideBlankItems || (m_hoistActive && !m_hoistedItems.isEmpty())
+        || (m_hideBlankItems && !blanksHidden) || (m_hoistActive && !m_hoistedItems.isEmpty())
         || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
         return PlainShape::None;
     for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
@@ -70,8 +75,10 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     QSet<LarkGid> extra;
     const LarkModel *m = model();
     LarkGid section = 0;
-    const PlainShape shape = plainShape(&section);
+    const PlainShape shape = plainShape(&section, true);
     if (shape == PlainShape::None || m_rowFacts.size() != std::size_t(m_rowIds.size()))
+        return false;
+    if (!takeBlankRowKeepers(extra))
         return false;
     const bool inSection = shape == PlainShape::TopLevelSection;
     const int sectionStart = inSection ? 1 : 0;
@@ -190,7 +197,8 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         return inShownPart(node);
     };
 
-    if (firstNode && !touched.contains(first) && (rowOf(first) >= 0) != (!firstDropped && visibleNow(firstNode)))
+    if (firstNode && !touched.contains(first)
+        && (rowOf(first) >= 0) != (!firstDropped && !dropsBlankItem(firstNode) && visibleNow(firstNode)))
         return false;
 
     // The stretch of old rows that may change: from the first touched row to
@@ -210,20 +218,8 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         if (!node || !visibleNow(node))
             continue;
         int bound = sectionStart;
-        LarkGid x = node->prv;
-        for (qsizetype steps = 0; x != 0; ++steps) {
-            if (steps > m->items.size())
-                return false;
-            const int rx = rowOf(x);
-            if (rx >= 0) {
-                bound = rx + 1;
-                break;
-            }
-            const LarkNode *p = m->item(x);
-            if (!p)
-                break;
-            x = p->prv;
-        }
+        if (!rowAfterNearestBefore(node, sectionStart, INT_MAX, &bound))
+            return false;
         lo = std::min(lo, bound);
         hi = std::max(hi, bound - 1);
     }
@@ -236,16 +232,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     // the stretch and none of whose ancestors was touched. From there the old
     // rows hold: each later row's place follows from items left as they were.
     const auto nextShown = [&](const LarkNode *x) -> const LarkNode * {
-        const LarkNode *next = nullptr;
-        if (!x->collapsed) {
-            next = m->item(x->nex);
-        } else {
-            const LarkNode *climb = x;
-            int steps = 0;
-            while (climb && climb->sis == 0 && steps++ < kMaxAncestorSteps)
-                climb = climb->par ? m->item(climb->par) : nullptr;
-            next = climb && climb->sis ? m->item(climb->sis) : nullptr;
-        }
+        const LarkNode *next = nextVisibleInOutline(x);
         // Top-level items outside the section are passed over whole.
         int skips = 0;
         while (inSection && next && next->par == 0 && !m_tliOfSection.contains(next->gid)) {
@@ -254,17 +241,6 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
             next = m->item(next->sis);
         }
         return next;
-    };
-    const auto untouchedChain = [&](const LarkNode *node) {
-        const LarkNode *x = node;
-        for (int steps = 0; x && steps < kMaxAncestorSteps; ++steps) {
-            if (touched.contains(x->gid))
-                return false;
-            if (x->par == 0)
-                return true;
-            x = m->item(x->par);
-        }
-        return false;
     };
 
     const LarkNode *cur = nullptr;
@@ -287,11 +263,11 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         const int r = rowOf(cur->gid);
         if (r >= 0 && r < lo)
             return false;
-        if (r > hi && untouchedChain(cur)) {
+        if (r > hi && chainUntouched(cur, touched)) {
             tail = r;
             break;
         }
-        if (!(cur->gid == first && firstDropped)) {
+        if (!(cur->gid == first && firstDropped) && !dropsBlankItem(cur)) {
             walked.append(cur->gid);
             walkedFacts.push_back(factsOf(cur->gid, cur));
         }
@@ -307,11 +283,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     // Splice rows, facts and row information.
     const int removed = tail - lo;
     const qsizetype added = walked.size();
-    m_rowIds.remove(lo, removed);
-    m_rowIds.insert(lo, added, 0);
-    std::copy(walked.cbegin(), walked.cend(), m_rowIds.begin() + lo);
-    m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
-    m_rowFacts.insert(m_rowFacts.begin() + lo, walkedFacts.begin(), walkedFacts.end());
+    spliceRows(lo, tail, walked, walkedFacts);
     m_factsLive = true;
     if (inSection) {
         rebuildRowInfo();
@@ -326,4 +298,99 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     m_keepHeaderLabels = false;
     m_factsLive = false;
     return true;
+}
+
+const LarkNode *LarkOutlineView::nextVisibleInOutline(const LarkNode *x) const
+{
+    const LarkModel *m = model();
+    if (!x->collapsed)
+        return m->item(x->nex);
+    const LarkNode *climb = x;
+    int steps = 0;
+    while (climb && climb->sis == 0 && steps++ < kMaxAncestorSteps)
+        climb = climb->par ? m->item(climb->par) : nullptr;
+    return climb && climb->sis ? m->item(climb->sis) : nullptr;
+}
+
+bool LarkOutlineView::chainUntouched(const LarkNode *node, const QSet<LarkGid> &touched) const
+{
+    const LarkModel *m = model();
+    const LarkNode *x = node;
+    for (int steps = 0; x && steps < kMaxAncestorSteps; ++steps) {
+        if (touched.contains(x->gid))
+            return false;
+        if (x->par == 0)
+            return true;
+        x = m->item(x->par);
+    }
+    return false;
+}
+
+bool LarkOutlineView::rowAfterNearestBefore(const LarkNode *node, int start, int end, int *row) const
+{
+    const LarkModel *m = model();
+    *row = start;
+    LarkGid x = node->prv;
+    for (qsizetype steps = 0; x != 0; ++steps) {
+        if (steps > m->items.size())
+            return false;
+        const int rx = rowOf(x);
+        if (rx >= start && rx < end) {
+            *row = rx + 1;
+            return true;
+        }
+        const LarkNode *p = m->item(x);
+        if (!p)
+            return true;
+        x = p->prv;
+    }
+    return true;
+}
+
+void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)
+{
+    m_rowIds.remove(lo, tail - lo);
+    m_rowIds.insert(lo, rows.size(), 0);
+    std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);
+    m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
+    m_rowFacts.insert(m_rowFacts.begin() + lo, facts.begin(), facts.end());
+}
+
+QSet<LarkGid> LarkOutlineView::blankRowKeepers() const
+{
+    if (!m_hideBlankItems)
+        return {};
+    QSet<LarkGid> keep = m_fullTextItems;
+    for (LarkRowId id : selectedGids())
+        keep.insert(id);
+    keep.insert(currentItem());
+    keep.insert(pressedItem());
+    keep.insert(m_editingItem);
+    keep.remove(0);
+    return keep;
+}
+
+bool LarkOutlineView::takeBlankRowKeepers(QSet<LarkGid> &touched)
+{
+    if (!m_hideBlankItems)
+        return true;
+    QSet<LarkGid> now = blankRowKeepers();
+    // A Select All keeps every row: too many to compare item by item.
+    if (now.size() > 256 || m_blankRowKeepers.size() > 256)
+        return false;
+    for (LarkGid g : std::as_const(now)) {
+        if (!m_blankRowKeepers.contains(g))
+            touched.insert(g);
+    }
+    for (LarkGid g : std::as_const(m_blankRowKeepers)) {
+        if (!now.contains(g))
+            touched.insert(g);
+    }
+    m_blankRowKeepers = std::move(now);
+    return true;
+}
+
+bool LarkOutlineView::dropsBlankItem(const LarkNode *node) const
+{
+    return m_hideBlankItems && isBlankItem(node->gid, node) && !m_blankRowKeepers.contains(node->gid);
 }
