@@ -801,4 +801,21 @@ private:
     struct HoistRows;
     std::shared_ptr<HoistRows> m_hoistRows;
     bool hoistRowsInPlace(bool wasActive);
+    // ---- row building speed (larkoutlineview_rows.cpp, larkoutlineview_rowupdate*.cpp) ----
+    // Set by a build whose outline index describes the model as it is, for
+    // the passes after it in the same refresh; cleared once they ran.
+    bool m_indexLive = false;
+    // ---- filtered rows from kept lower-cased texts (larkoutlineview_filterrows.cpp) ----
+    struct FilterTexts;
+    std::shared_ptr<FilterTexts> m_filterTexts;
+    bool m_filterTextsUsed = true;
+    bool m_filteredRowsBuilt = false; // the rows of this build were filtered already
+    bool syncFilterTexts();
+    bool buildFilteredRows();
+
+public:
+    // Whether a filtered notepad builds its rows from the kept lower-cased
+    // texts (the default) or filters the rows of a full build; both give the
+    // same rows.
+    void setFilterTextsUsed(bool on) { m_filterTextsUsed = on; }
 };
