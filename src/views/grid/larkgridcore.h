@@ -646,6 +646,9 @@ private:
     void pressOnItem(QMouseEvent *event, QPoint pos, int row, int column, LarkGid gid);
     bool keyMovesCurrent(QKeyEvent *event);
     bool contextMenuFromKey();
+    // Shift selection: the selection becomes the item rows between the two
+    // rows, asked of rowShowsItem (larkgridcore_select.cpp).
+    void selectShownRange(int rowA, int rowB);
     bool m_readOnly = false;
     bool m_autoOpenEditor = false;
     bool m_stickySelect = false;

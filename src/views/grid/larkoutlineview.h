@@ -789,6 +789,9 @@ private:
     bool sortedRowsHold(const std::vector<LarkGid> &written);
     void permuteSortedRows(SortedSectionRows &section, const std::vector<int> &perm);
     bool resortRowsInPlace(LarkGid previousFolder, int previousMode);
+    // The first sort choice on unsorted rows (larkoutlineview_sortfirst.cpp).
+    void keepUnsortedRowsOfBuild();
+    bool sortUnsortedRowsInPlace();
     void finishSortedSplice();
     // ---- collapse and expand in place (larkoutlineview_collapse.cpp) ----
     struct ListedItems;
