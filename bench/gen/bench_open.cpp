@@ -131,8 +131,9 @@ BENCHMARK(BM_OpenAndLoad)->Unit(benchmark::kMillisecond);
 // A reopen in one process reuses the heap the last one freed and flatters the
 // figure, so the first open is measured in a fresh child process each time,
 // alternating with a child that runs the plain-read floor. The child prints
-// its time in milliseconds and its peak memory in megabytes.
-double runChild(const char *mode, double *peakMb)
+// its time in milliseconds, its peak memory in megabytes and the time its
+// document took to close (0 for the floor).
+double runChild(const char *mode, double *peakMb, double *closeMs = nullptr)
 {
     // The shell popen starts would be /proc/self/exe for the child, so the
     // link is read here, in this program.
@@ -141,13 +142,16 @@ double runChild(const char *mode, double *peakMb)
     FILE *pipe = popen(command.constData(), "r");
     double ms = -1;
     double mb = 0;
+    double close = 0;
     if (pipe) {
-        if (std::fscanf(pipe, "%lf %lf", &ms, &mb) != 2)
+        if (std::fscanf(pipe, "%lf %lf %lf", &ms, &mb, &close) != 3)
             ms = -1;
         pclose(pipe);
     }
     if (peakMb)
         *peakMb = std::max(*peakMb, mb);
+    if (closeMs)
+        *closeMs += close;
     return ms;
 }
 
@@ -157,10 +161,11 @@ void BM_FirstOpenInFreshProcess(benchmark::State &state)
     double openTotal = 0;
     double openPeak = 0;
     double floorPeak = 0;
+    double closeTotal = 0;
     int runs = 0;
     for (auto _ : state) {
         const double floorMs = runChild("floor", &floorPeak);
-        const double openMs = runChild("open", &openPeak);
+        const double openMs = runChild("open", &openPeak, &closeTotal);
         if (floorMs < 0 || openMs < 0) {
             state.SkipWithError("a child run failed");
             break;
@@ -175,6 +180,7 @@ void BM_FirstOpenInFreshProcess(benchmark::State &state)
         state.counters["ratio_to_floor"] = openTotal / floorTotal;
         state.counters["open_peak_rss_MB"] = openPeak;
         state.counters["floor_peak_rss_MB"] = floorPeak;
+        state.counters["close_ms"] = closeTotal / runs;
     }
 }
 BENCHMARK(BM_FirstOpenInFreshProcess)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
@@ -200,16 +206,24 @@ int childMain(const char *mode, const char *path)
 {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    double closeMs = 0;
+    double ms = 0;
     if (std::strcmp(mode, "floor") == 0) {
         readFloor(QByteArray(path));
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     } else {
-        LarkDocument doc;
-        if (!doc.open(QString::fromUtf8(path)))
+        auto doc = std::make_unique<LarkDocument>();
+        if (!doc->open(QString::fromUtf8(path)))
             return 1;
-        benchmark::DoNotOptimize(doc.model.items.size());
+        benchmark::DoNotOptimize(doc->model.items.size());
+        // Closing is timed apart: it is not part of opening, and has a
+        // target of its own.
+        const auto opened = Clock::now();
+        ms = std::chrono::duration<double, std::milli>(opened - start).count();
+        doc.reset();
+        closeMs = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("%f %f\n", ms, peakRssMegabytes());
+    std::printf("%f %f %f\n", ms, peakRssMegabytes(), closeMs);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/larkdocument.h"
 
 #include "items/values/datetimevalue.h"
+#include "platform/bulkheap.h"
 #include "storage/larkdocument_p.h"
 #include "storage/larkdocumentload_p.h"
 
@@ -652,14 +653,47 @@ void DocumentLoader::readRules()
 
 // An item with a value in the folder is listed already; the others are
 // remembered so a repeated row adds nothing.
+//
+// A file this program wrote stores each list in the order the values gave
+// it, so the rows mostly name the items of the list as it stands, one after
+// the other: a cursor per folder recognises those without looking the item
+// up, which on a big file would be a lookup in cold memory per row.
 void DocumentLoader::readFolderItemLists()
 {
     m_nodeOf.forget();
     QSet<QPair<LarkGid, LarkGid>> listedWithoutValue;
+    // Each cursor holds the list as the values left it (a shared copy, so
+    // appending below cannot move it) and the position of its next item.
+    struct Cursor
+    {
+        LarkGid folder = 0;
+        QList<LarkGid> list;
+        qsizetype next = 0;
+    };
+    QHash<LarkGid, qsizetype> cursorOf;
+    QList<Cursor> cursors;
+    qsizetype current = -1;
     m_db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
         // A gid no record can have names nothing a list could show.
         if (!isValidGid(folderGid) || !isValidGid(itemGid))
             return;
+        if (current < 0 || cursors.at(current).folder != folderGid) {
+            const auto known = cursorOf.constFind(folderGid);
+            if (known == cursorOf.constEnd()) {
+                current = cursors.size();
+                cursorOf.insert(folderGid, current);
+                cursors.append(Cursor{folderGid, m_model.folderItemLists.value(folderGid), 0});
+            } else {
+                current = *known;
+            }
+        }
+        // Whatever the list holds is listed already, with a value or by an
+        // earlier row.
+        Cursor &cursor = cursors[current];
+        if (cursor.next < cursor.list.size() && cursor.list.at(cursor.next) == itemGid) {
+            ++cursor.next;
+            return;
+        }
         const LarkNode *node = m_nodeOf(itemGid);
         if (node && node->folderValues.contains(folderGid))
             return;
@@ -798,6 +832,11 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
     // From nothing: loading never merges.
     m_model.clear();
     reserveRoom();
+    // What a big file's records take in memory, measured on synthetic files
+    // with a few values per item; a guess on the high side costs nothing, as
+    // room never touched is never given memory.
+    constexpr qint64 BytesPerItem = 1280;
+    const BulkHeapScope heap(m_itemCount * BytesPerItem);
 
     // The structure rows are read below anyway; the file's structure cache
     // is filled from the same reads, which keeps the cost of reading it away

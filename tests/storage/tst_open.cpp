@@ -60,6 +60,8 @@ private slots:
     void rootFolderName();
     void unloadedFolderRowsKeepValues();
     void valueRowsOutOfOrder();
+    void folderItemRows_data();
+    void folderItemRows();
     void popupChoiceWithGap();
     void popupChoiceFarPastTheRows();
     void unusableGids_data();
@@ -425,6 +427,49 @@ void TestOpen::valueRowsOutOfOrder()
     QCOMPARE(doc.model.folderItems(35), (QList<LarkGid>{101, 102}));
     QCOMPARE(doc.model.folderItems(18), (QList<LarkGid>{101, 102}));
     QCOMPARE(doc.model.folderItems(34), QList<LarkGid>{101});
+}
+
+// Items 101 to 103 hold values in folder 35, 104 holds none. Whatever order
+// the stored rows come in, each folder lists its valued items first, in value
+// order, then the others in the order of their first row, each item once.
+void TestOpen::folderItemRows_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QList<LarkGid>>("in35");
+    QTest::addColumn<QList<LarkGid>>("in18");
+    const QList<LarkGid> all{101, 102, 103, 104};
+    QTest::newRow("as listed") << QStringLiteral("(1,35,101),(2,35,102),(3,35,103)")
+                               << QList<LarkGid>{101, 102, 103} << QList<LarkGid>{};
+    QTest::newRow("reversed, one without a value twice")
+        << QStringLiteral("(1,35,103),(2,35,104),(3,35,102),(4,35,104),(5,35,101)") << all << QList<LarkGid>{};
+    QTest::newRow("an extra row first") << QStringLiteral("(1,35,104),(2,35,101),(3,35,102),(4,35,103),(5,35,104)")
+                                        << all << QList<LarkGid>{};
+    QTest::newRow("folders interleaved")
+        << QStringLiteral("(1,35,101),(2,18,104),(3,35,104),(4,35,102),(5,18,101),(6,35,103),(7,18,104)") << all
+        << QList<LarkGid>{104, 101};
+    QTest::newRow("a valued item repeated") << QStringLiteral("(1,35,101),(2,35,101),(3,35,102),(4,35,103),(5,35,101)")
+                                            << QList<LarkGid>{101, 102, 103} << QList<LarkGid>{};
+}
+
+void TestOpen::folderItemRows()
+{
+    QFETCH(QString, rows);
+    QFETCH(QList<LarkGid>, in35);
+    QFETCH(QList<LarkGid>, in18);
+    const QString p = makeDocument(
+        QStringLiteral("lists.lkb"),
+        QStringLiteral("DELETE FROM folder_items; DELETE FROM item_folder_values WHERE folder_gid IN (18, 35);"
+                       "INSERT INTO items (gid, lvl, text) VALUES (101, 1, 'a'), (102, 1, 'b'), (103, 1, 'c'),"
+                       " (104, 1, 'd');"
+                       "INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES"
+                       " (101, 35, 'x'), (102, 35, 'y'), (103, 35, 'z');"
+                       "INSERT INTO folder_items (pk, folder_gid, item_gid) VALUES ")
+            + rows + QLatin1Char(';'));
+    QVERIFY(!p.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(p));
+    QCOMPARE(doc.model.folderItems(35), in35);
+    QCOMPARE(doc.model.folderItems(18), in18);
 }
 
 void TestOpen::popupChoiceWithGap()

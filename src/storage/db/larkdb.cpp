@@ -36,7 +36,12 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
 
     sqlite3 *db = nullptr;
     const QByteArray utf8 = path.toUtf8();
-    if (sqlite3_open(utf8.constData(), &db) != SQLITE_OK) {
+    // A connection is only ever used by the thread that opened it, so SQLite
+    // need not lock it around every call; reading a big file calls it a few
+    // million times.
+    if (sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
         if (db)
             sqlite3_close(db);
         return false;
