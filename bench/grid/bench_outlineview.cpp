@@ -1,7 +1,7 @@
 // Rebuilding the rows of an outline view (row building, row information and
 // labels) over the 100,000-item synthetic document shown whole, after a
-// one-item text edit; and a notepad of numbered top-level siblings at 10,000
-// and 100,000 items. Run by hand:
+// one-item text edit; edits of a three-section notepad updated in place; and
+// a notepad of numbered top-level siblings at 10,000 and 100,000 items. Run by hand:
 //   build/bench/grid/bench_outlineview
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
@@ -10,6 +10,7 @@
 
 #include "model/larkchange.h"
 #include "storage/larkdocument.h"
+#include "storage/larknotepad.h"
 #include "storage/outlinelabelset.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -35,6 +36,12 @@ using benchsupport::reportMedian;
 LarkDocument &document()
 {
     return benchsupport::syntheticDocument();
+}
+
+double medianOf(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.empty() ? 0.0 : ms.at(ms.size() / 2);
 }
 
 QList<OutlineLabelLevel> threeLevels()
@@ -102,14 +109,90 @@ void BM_NotebookUpdateInPlace(benchmark::State &state)
         inPlace += view.refreshForChange(change) ? 1 : 0;
         (insert ? insertMs : levelMs).push_back(msSince(start));
     }
-    std::sort(insertMs.begin(), insertMs.end());
-    std::sort(levelMs.begin(), levelMs.end());
-    state.counters["insert_median_ms"] = insertMs.empty() ? 0 : insertMs.at(insertMs.size() / 2);
-    state.counters["indent_outdent_median_ms"] = levelMs.empty() ? 0 : levelMs.at(levelMs.size() / 2);
+    state.counters["insert_median_ms"] = medianOf(insertMs);
+    state.counters["indent_outdent_median_ms"] = medianOf(levelMs);
     state.counters["updated_in_place"] = inPlace;
     state.counters["rows"] = view.rowCount();
 }
 BENCHMARK(BM_NotebookUpdateInPlace)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The document's "Projects" notepad: three folder sections, each built from
+// its folder's top-level list, as the views waiting behind a tab show them.
+// Each edit is spliced into its section: an item inserted in the middle of
+// the second section, that item indented and outdented in turn, and a text
+// edit in the last section; full_rebuild_median_ms is refresh() of the same
+// view after an edit, for comparison.
+void BM_ThreeSectionsUpdateInPlace(benchmark::State &state)
+{
+    LarkModel &model = document().model;
+    QList<LarkGid> folders;
+    for (const LarkNotepad &n : document().loadNotepads()) {
+        if (n.name == QLatin1String("Projects")) {
+            for (quint64 f : n.folderGids)
+                folders.append(LarkGid(f));
+        }
+    }
+    if (folders.size() != 3) {
+        state.SkipWithError("the synthetic document has no three-folder notepad");
+        return;
+    }
+    LarkOutlineView view;
+    view.resize(1280, 800);
+    view.setOutlineLabels(threeLevels());
+    view.setViewFolders(folders);
+    view.setModel(&model);
+    const auto middleOf = [&view, &model](int section) {
+        const int first = view.headerRowOfViewFolder(section) + 1;
+        const int end = section + 1 < 3 ? view.headerRowOfViewFolder(section + 1) : view.rowCount();
+        for (int r = (first + end) / 2; r < end; ++r) {
+            // A row below the top level, so the edit leaves the lists alone.
+            if (model.item(view.rowId(r)) && model.item(view.rowId(r))->lvl > 1)
+                return view.rowId(r);
+        }
+        return LarkGid(0);
+    };
+    const LarkGid anchor = middleOf(1);
+    const LarkGid written = middleOf(2);
+    std::vector<double> insertMs;
+    std::vector<double> levelMs;
+    std::vector<double> textMs;
+    std::vector<double> rebuildMs;
+    int inPlace = 0;
+    int n = 0;
+    LarkGid added = 0;
+    for (auto _ : state) {
+        const LarkModel before = model;
+        const int step = n++ % 4;
+        if (step == 0)
+            added = model.createSiblingItem(anchor, QStringLiteral("new %1").arg(n));
+        else if (step == 1)
+            model.indentItem(added);
+        else if (step == 2)
+            model.outdentItem(added);
+        else
+            model.mutableItem(written)->text = QStringLiteral("written %1").arg(n);
+        const LarkChange change = LarkChange::between(before, model);
+        const auto start = Clock::now();
+        inPlace += view.refreshForChange(change) ? 1 : 0;
+        (step == 0 ? insertMs : step == 3 ? textMs : levelMs).push_back(msSince(start));
+    }
+    // Rebuilt whole after the last edit, outside the timed loop: each
+    // rebuild leaves the next update in place a first one again.
+    for (int k = 0; k < 5; ++k) {
+        model.mutableItem(written)->text = QStringLiteral("rebuilt %1").arg(k);
+        const auto full = Clock::now();
+        view.refresh();
+        rebuildMs.push_back(msSince(full));
+    }
+    state.counters["insert_median_ms"] = medianOf(insertMs);
+    state.counters["indent_outdent_median_ms"] = medianOf(levelMs);
+    state.counters["text_edit_median_ms"] = medianOf(textMs);
+    state.counters["full_rebuild_median_ms"] = medianOf(rebuildMs);
+    state.counters["updated_in_place"] = inPlace;
+    state.counters["rows"] = view.rowCount();
+    state.counters["view_bytes_per_row"] = double(view.perRowStateBytes()) / std::max(1, view.rowCount());
+}
+BENCHMARK(BM_ThreeSectionsUpdateInPlace)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Numbered top-level siblings, every tenth collapsed, in one folder section.
 void BM_NumberedSiblings(benchmark::State &state)

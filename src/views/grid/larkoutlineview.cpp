@@ -331,5 +331,6 @@ qsizetype LarkOutlineView::perRowStateBytes() const
         + qsizetype(m_rowFacts.capacity() * sizeof(RowFacts));
     for (const std::vector<quint16> &advances : m_numberAdvance)
         bytes += qsizetype(advances.capacity() * sizeof(quint16));
+    bytes += sectionRowsBytes(); // what several sections keep for updates in place
     return bytes;
 }

@@ -802,6 +802,22 @@ private:
     // Set by a build whose outline index describes the model as it is, for
     // the passes after it in the same refresh; cleared once they ran.
     bool m_indexLive = false;
+    // Views of several sections updated in place (larkoutlineview_rowupdatesections.cpp).
+    struct SectionRows;
+    std::shared_ptr<SectionRows> m_sectionRows;
+    void keepSectionsOfBuild(const std::vector<quint8> &emptyAtBuild);
+    bool updateSectionsInPlace(const QSet<LarkGid> &touched);
+    qsizetype sectionRowsBytes() const;
+    // Pieces the updates in place share (larkoutlineview_rowupdate.cpp).
+    // The item after x in outline order, past x's subtree when x is collapsed.
+    const LarkNode *nextVisibleInOutline(const LarkNode *x) const;
+    // Whether neither the item nor any of its ancestors was touched.
+    bool chainUntouched(const LarkNode *node, const QSet<LarkGid> &touched) const;
+    // The row after the nearest item before node in the outline that has a
+    // row in [start, end); start when none has. False for a damaged chain.
+    bool rowAfterNearestBefore(const LarkNode *node, int start, int end, int *row) const;
+    // Replaces the rows [lo, tail) and their facts by the walked ones.
+    void spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts);
     // ---- filtered rows from kept lower-cased texts (larkoutlineview_filterrows.cpp) ----
     struct FilterTexts;
     std::shared_ptr<FilterTexts> m_filterTexts;

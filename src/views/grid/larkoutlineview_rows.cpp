@@ -38,6 +38,9 @@ struct SectionWalk
 };
 thread_local SectionWalk sectionWalk;
 
+// Per shown folder of the last build: whether its section had no entries.
+thread_local std::vector<quint8> sectionsEmptyAtBuild;
+
 } // namespace
 
 // Items met by one walk: positions of the outline index in a flat array, the
@@ -775,7 +778,9 @@ void LarkOutlineView::buildRows()
     m_indexValid = false;
     m_building = true;
 
+    sectionsEmptyAtBuild.clear();
     buildBaseRows();
+    keepSectionsOfBuild(sectionsEmptyAtBuild);
     if (!m_quickFilterText.isEmpty())
         applyQuickFilter();
     if (m_filterActive && !m_filterCriteria.isEmpty())
@@ -908,10 +913,13 @@ void LarkOutlineView::buildBaseRows()
         m_rowFacts.push_back(factsOf(kFolderHeaderRowId, nullptr));
         ++section;
         epoch = 0;
-        if (m->folder(folder) && isSectionCollapsed(folder))
+        if (m->folder(folder) && isSectionCollapsed(folder)) {
+            sectionsEmptyAtBuild.push_back(1);
             continue;
+        }
         sectionWalk.forget();
         QList<LarkGid> items = sectionItems(folder);
+        sectionsEmptyAtBuild.push_back(items.isEmpty() ? 1 : 0);
         sortSectionItems(items);
         // The walk that gave the section's entries knows their positions,
         // unless a sort reordered them.

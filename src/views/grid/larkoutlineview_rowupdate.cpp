@@ -31,7 +31,7 @@ bool LarkOutlineView::refreshItems(const QSet<LarkGid> &touched)
     // A sorted view moves the rows of written items to their new places.
     if (!m_building && model() && m_sortMode != 0 && updateSortedRowsInPlace(touched))
         return true;
-    if (m_building || !model() || !updateRowsInPlace(touched)) {
+    if (m_building || !model() || !(updateRowsInPlace(touched) || updateSectionsInPlace(touched))) {
         refresh();
         return false;
     }
@@ -210,20 +210,8 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         if (!node || !visibleNow(node))
             continue;
         int bound = sectionStart;
-        LarkGid x = node->prv;
-        for (qsizetype steps = 0; x != 0; ++steps) {
-            if (steps > m->items.size())
-                return false;
-            const int rx = rowOf(x);
-            if (rx >= 0) {
-                bound = rx + 1;
-                break;
-            }
-            const LarkNode *p = m->item(x);
-            if (!p)
-                break;
-            x = p->prv;
-        }
+        if (!rowAfterNearestBefore(node, sectionStart, INT_MAX, &bound))
+            return false;
         lo = std::min(lo, bound);
         hi = std::max(hi, bound - 1);
     }
@@ -236,16 +224,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     // the stretch and none of whose ancestors was touched. From there the old
     // rows hold: each later row's place follows from items left as they were.
     const auto nextShown = [&](const LarkNode *x) -> const LarkNode * {
-        const LarkNode *next = nullptr;
-        if (!x->collapsed) {
-            next = m->item(x->nex);
-        } else {
-            const LarkNode *climb = x;
-            int steps = 0;
-            while (climb && climb->sis == 0 && steps++ < kMaxAncestorSteps)
-                climb = climb->par ? m->item(climb->par) : nullptr;
-            next = climb && climb->sis ? m->item(climb->sis) : nullptr;
-        }
+        const LarkNode *next = nextVisibleInOutline(x);
         // Top-level items outside the section are passed over whole.
         int skips = 0;
         while (inSection && next && next->par == 0 && !m_tliOfSection.contains(next->gid)) {
@@ -254,17 +233,6 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
             next = m->item(next->sis);
         }
         return next;
-    };
-    const auto untouchedChain = [&](const LarkNode *node) {
-        const LarkNode *x = node;
-        for (int steps = 0; x && steps < kMaxAncestorSteps; ++steps) {
-            if (touched.contains(x->gid))
-                return false;
-            if (x->par == 0)
-                return true;
-            x = m->item(x->par);
-        }
-        return false;
     };
 
     const LarkNode *cur = nullptr;
@@ -287,7 +255,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         const int r = rowOf(cur->gid);
         if (r >= 0 && r < lo)
             return false;
-        if (r > hi && untouchedChain(cur)) {
+        if (r > hi && chainUntouched(cur, touched)) {
             tail = r;
             break;
         }
@@ -307,11 +275,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     // Splice rows, facts and row information.
     const int removed = tail - lo;
     const qsizetype added = walked.size();
-    m_rowIds.remove(lo, removed);
-    m_rowIds.insert(lo, added, 0);
-    std::copy(walked.cbegin(), walked.cend(), m_rowIds.begin() + lo);
-    m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
-    m_rowFacts.insert(m_rowFacts.begin() + lo, walkedFacts.begin(), walkedFacts.end());
+    spliceRows(lo, tail, walked, walkedFacts);
     m_factsLive = true;
     if (inSection) {
         rebuildRowInfo();
@@ -326,4 +290,60 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     m_keepHeaderLabels = false;
     m_factsLive = false;
     return true;
+}
+
+const LarkNode *LarkOutlineView::nextVisibleInOutline(const LarkNode *x) const
+{
+    const LarkModel *m = model();
+    if (!x->collapsed)
+        return m->item(x->nex);
+    const LarkNode *climb = x;
+    int steps = 0;
+    while (climb && climb->sis == 0 && steps++ < kMaxAncestorSteps)
+        climb = climb->par ? m->item(climb->par) : nullptr;
+    return climb && climb->sis ? m->item(climb->sis) : nullptr;
+}
+
+bool LarkOutlineView::chainUntouched(const LarkNode *node, const QSet<LarkGid> &touched) const
+{
+    const LarkModel *m = model();
+    const LarkNode *x = node;
+    for (int steps = 0; x && steps < kMaxAncestorSteps; ++steps) {
+        if (touched.contains(x->gid))
+            return false;
+        if (x->par == 0)
+            return true;
+        x = m->item(x->par);
+    }
+    return false;
+}
+
+bool LarkOutlineView::rowAfterNearestBefore(const LarkNode *node, int start, int end, int *row) const
+{
+    const LarkModel *m = model();
+    *row = start;
+    LarkGid x = node->prv;
+    for (qsizetype steps = 0; x != 0; ++steps) {
+        if (steps > m->items.size())
+            return false;
+        const int rx = rowOf(x);
+        if (rx >= start && rx < end) {
+            *row = rx + 1;
+            return true;
+        }
+        const LarkNode *p = m->item(x);
+        if (!p)
+            return true;
+        x = p->prv;
+    }
+    return true;
+}
+
+void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)
+{
+    m_rowIds.remove(lo, tail - lo);
+    m_rowIds.insert(lo, rows.size(), 0);
+    std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);
+    m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
+    m_rowFacts.insert(m_rowFacts.begin() + lo, facts.begin(), facts.end());
 }

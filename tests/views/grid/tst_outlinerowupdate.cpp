@@ -36,16 +36,36 @@ QList<OutlineLabelLevel> numbering()
     return {{"1,2,3", "", ".", "", "", false}, {"a,b,c", "", ")", "", "", true}, {"i,ii,iii", "", "", "", "", true}};
 }
 
-void showIn(LarkOutlineView &view, OutlineFixture &f, bool section)
+// The shown folders' sections, or the whole outline for none.
+void showFolders(LarkOutlineView &view, OutlineFixture &f, const QList<LarkGid> &folders,
+                 const QSet<LarkGid> &collapsed = {})
 {
     view.resize(600, 400);
     view.setOutlineLabels(numbering());
-    if (section) {
-        view.setViewFolders({f.folder.value("Notebook")});
+    if (!folders.isEmpty()) {
+        view.setViewFolders(folders);
     } else {
         view.setShowAllWithoutFolder(true);
     }
+    if (!collapsed.isEmpty())
+        view.setCollapsedFolders(collapsed);
     view.setModel(&f.model);
+}
+
+// Makes the edit and updates the view from the document's record of it;
+// false when the record names nothing.
+bool applyEdit(OutlineFixture &f, const Edit &edit, LarkOutlineView &view, bool *inPlace)
+{
+    const LarkModel before = f.model;
+    edit(f);
+    const LarkChange change = LarkChange::between(before, f.model);
+    *inPlace = view.refreshForChange(change);
+    return !change.isEmpty();
+}
+
+void showIn(LarkOutlineView &view, OutlineFixture &f, bool section)
+{
+    showFolders(view, f, section ? QList<LarkGid>{f.folder.value("Notebook")} : QList<LarkGid>());
 }
 
 // What a user sees of the rows: ids, kinds, sections, context marks, labels.
@@ -78,6 +98,8 @@ private slots:
     void updateMatchesRebuild_data();
     void updateMatchesRebuild();
     void collapseByBulletKeepsRowsOfRebuild();
+    void sectionsUpdateMatchesRebuild_data();
+    void sectionsUpdateMatchesRebuild();
 };
 
 void TestOutlineRowUpdate::updateMatchesRebuild_data()
@@ -177,11 +199,8 @@ void TestOutlineRowUpdate::updateMatchesRebuild()
     // Rebuilt whole after the edit, from what it kept of the outline before it.
     LarkOutlineView refreshed;
     showIn(refreshed, f, section);
-    const LarkModel before = f.model;
-    edit(f);
-    const LarkChange change = LarkChange::between(before, f.model);
-    QVERIFY(!change.isEmpty());
-    const bool updatedInPlace = updated.refreshForChange(change);
+    bool updatedInPlace = false;
+    QVERIFY(applyEdit(f, edit, updated, &updatedInPlace));
 
     LarkOutlineView rebuilt;
     showIn(rebuilt, f, section);
@@ -219,6 +238,121 @@ void TestOutlineRowUpdate::collapseByBulletKeepsRowsOfRebuild()
         QCOMPARE(describe(view), describe(rebuilt));
     }
     QCOMPARE(view.rowOf(f.gid["A1a"]), row + 1);
+}
+
+// Three shown folders P, Q and R, each section built from its own list of
+// top-level items.
+void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
+{
+    QTest::addColumn<QString>("lists"); // per folder, its top items; "-" for none
+    QTest::addColumn<bool>("collapseQ");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("inPlace");
+
+    const QString three = QStringLiteral("A D|B E|C");
+    const Edit insertUnderA = [](OutlineFixture &f) { f.model.createSiblingItem(f.gid["A1b"], "new"); };
+    const Edit insertUnderB = [](OutlineFixture &f) { f.model.createSiblingItem(f.gid["B2"], "new"); };
+    const Edit insertUnderC = [](OutlineFixture &f) { f.model.createChildItem(f.gid["C"], "new"); };
+    const Edit collapseA = [](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["A"]); };
+    QTest::addRow("insert in the first section") << three << false << insertUnderA << true;
+    QTest::addRow("insert in the middle section") << three << false << insertUnderB << true;
+    QTest::addRow("insert in the last section") << three << false << insertUnderC << true;
+    QTest::addRow("delete a leaf") << three << false << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["A1a"]); })
+                                   << true;
+    QTest::addRow("delete an item with children")
+        << three << false << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["D1"]); }) << true;
+    QTest::addRow("indent") << three << false << Edit([](OutlineFixture &f) { f.model.indentItem(f.gid["A2"]); }) << true;
+    QTest::addRow("outdent") << three << false << Edit([](OutlineFixture &f) { f.model.outdentItem(f.gid["A1b"]); })
+                             << true;
+    QTest::addRow("move a leaf down")
+        << three << false << Edit([](OutlineFixture &f) { f.model.moveItemDown(f.gid["A1a"]); }) << true;
+    QTest::addRow("collapse") << three << false << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["A1"]); })
+                              << true;
+    QTest::addRow("collapse a top item") << three << false << collapseA << true;
+    QTest::addRow("text edit") << three << false
+                               << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["B1"])->text = "B1 longer"; })
+                               << true;
+    QTest::addRow("blank text renumbers the siblings")
+        << three << false << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["B1"])->text.clear(); }) << true;
+    QTest::addRow("indent a top item into another section")
+        << "A D|B|C E" << false << Edit([](OutlineFixture &f) {
+               f.model.indentItem(f.gid["C"]);
+               f.model.normalizeTliItems(f.folder["R"]);
+           }) << true;
+    QTest::addRow("last list emptied by an indent")
+        << three << false << Edit([](OutlineFixture &f) {
+               f.model.indentItem(f.gid["C"]);
+               f.model.normalizeTliItems(f.folder["R"]);
+           }) << false;
+    QTest::addRow("top item listed where it no longer is one")
+        << three << false << Edit([](OutlineFixture &f) { f.model.indentItem(f.gid["C"]); }) << false;
+    QTest::addRow("new top item listed in the last section")
+        << three << false << Edit([](OutlineFixture &f) {
+               const LarkGid g = f.model.createSiblingItem(f.gid["C"], "new top");
+               f.model.insertTliItemAfter(f.folder["R"], f.gid["C"], g);
+           }) << true;
+    QTest::addRow("top item moved to another section's list")
+        << three << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["Q"]].removeAll(f.gid["E"]);
+               f.model.appendTliItem(f.folder["R"], f.gid["E"]);
+           }) << true;
+    QTest::addRow("top item listed again in a later section")
+        << three << false << Edit([](OutlineFixture &f) { f.model.appendTliItem(f.folder["R"], f.gid["B"]); }) << true;
+    QTest::addRow("move a top item up past another section's")
+        << three << false << Edit([](OutlineFixture &f) { f.model.moveItemUp(f.gid["D"]); }) << true;
+    QTest::addRow("move a top item above its list neighbour")
+        << three << false << Edit([](OutlineFixture &f) {
+               for (int k = 0; k < 3; ++k)
+                   f.model.moveItemUp(f.gid["D"]);
+           }) << false;
+    QTest::addRow("list out of outline order")
+        << three << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["D"], f.gid["A"]};
+           }) << false;
+    QTest::addRow("empty section: insert") << "A C|-|B D E" << false << insertUnderA << true;
+    QTest::addRow("empty section: a value in its folder")
+        << "A C|-|B D E" << false << Edit([](OutlineFixture &f) {
+               f.model.mutableItem(f.gid["E"])->folderValues.insert(f.folder["Q"], QStringLiteral("x"));
+           }) << false;
+    QTest::addRow("collapsed section: insert") << three << true << insertUnderB << true;
+    QTest::addRow("item in two sections: insert elsewhere") << "A D|B E|C A" << false << insertUnderB << true;
+    QTest::addRow("item in two sections: insert below it") << "A D|B E|C A" << false << insertUnderA << true;
+    QTest::addRow("item in two sections: collapse it") << "A D|B E|C A" << false << collapseA << false;
+}
+
+void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
+{
+    QFETCH(QString, lists);
+    QFETCH(bool, collapseQ);
+    QFETCH(Edit, edit);
+    QFETCH(bool, inPlace);
+    OutlineFixture f(kOutline, {"P", "Q", "R"});
+    const QStringList perFolder = lists.split(QLatin1Char('|'));
+    const QStringList names = {"P", "Q", "R"};
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        for (const QString &top : perFolder.at(k).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (top != u"-")
+                f.model.appendTliItem(f.folder[names.at(k)], f.gid[top]);
+        }
+    }
+    const auto show = [&f, collapseQ](LarkOutlineView &view) {
+        showFolders(view, f, f.gids({"P", "Q", "R"}), collapseQ ? QSet<LarkGid>{f.folder["Q"]} : QSet<LarkGid>());
+    };
+    LarkOutlineView updated;
+    show(updated);
+    bool updatedInPlace = false;
+    QVERIFY(applyEdit(f, edit, updated, &updatedInPlace));
+    LarkOutlineView rebuilt;
+    show(rebuilt);
+    QCOMPARE(describe(updated), describe(rebuilt));
+    QCOMPARE(updatedInPlace, inPlace);
+
+    // A second edit after the first updates from the rows the first left.
+    bool againInPlace = false;
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { g.model.createChildItem(g.gid["E"], "later"); }, updated, &againInPlace));
+    LarkOutlineView rebuiltAgain;
+    show(rebuiltAgain);
+    QCOMPARE(describe(updated), describe(rebuiltAgain));
 }
 
 QTEST_MAIN(TestOutlineRowUpdate)

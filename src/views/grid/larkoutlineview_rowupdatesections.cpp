@@ -1,0 +1,494 @@
+// Updating the rows of a view of several folder sections in place after an
+// edit. Where every section is built from a top-level list of top-level items
+// in outline order (or shows nothing, or is collapsed), a section's rows are
+// its top items' subtrees in outline order, so each section is walked and
+// spliced on its own like the rows of a single one: an edit that touched the
+// items of one section costs that section's stretch, and the sections below
+// only move down or up.
+
+#include "views/grid/larkoutlineview.h"
+
+#include "model/larkmodel.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int kMaxAncestorSteps = 1024;
+
+} // namespace
+
+// What the rows of a multi-section view were built from, per section: the
+// folder, its top-level list as the rows show it (a shared copy: any write
+// of the list since parts the two), and whether the build found no entries
+// for it. Beside them, which section's rows hold each listed top item.
+struct LarkOutlineView::SectionRows
+{
+    enum Kind : quint8 { Listed, Empty, Collapsed };
+    struct Section
+    {
+        LarkGid folder = 0;
+        QList<LarkGid> tli;
+        Kind kind = Empty;
+    };
+    std::vector<Section> sections;
+    // Top item -> index of the first section that lists it; made on the
+    // first update and kept while no list changes.
+    QHash<LarkGid, int> topSection;
+    bool topSectionValid = false;
+    // Top items listed by more than one section: their subtrees show under
+    // the first, which holds only while none of them is collapsed.
+    QList<LarkGid> listedTwice;
+    // Whether each list holds top-level items in outline order, checked again
+    // whenever a list or a top-level item changed.
+    bool orderKnown = false;
+    bool ordered = false;
+
+    // Places each listed top item in the first section that lists it.
+    void placeTopItems()
+    {
+        qsizetype listed = 0;
+        for (const Section &s : sections)
+            listed += s.kind == Listed ? s.tli.size() : 0;
+        topSection.clear();
+        topSection.reserve(listed);
+        listedTwice.clear();
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            if (sections[k].kind != Listed)
+                continue;
+            for (LarkGid g : sections[k].tli) {
+                const auto it = topSection.constFind(g);
+                if (it == topSection.constEnd())
+                    topSection.insert(g, int(k));
+                else if (it.value() != int(k))
+                    listedTwice.append(g);
+            }
+        }
+        topSectionValid = true;
+        orderKnown = false;
+    }
+};
+
+void LarkOutlineView::keepSectionsOfBuild(const std::vector<quint8> &emptyAtBuild)
+{
+    const LarkModel *m = model();
+    if (!m || m_viewFolders.size() < 2 || emptyAtBuild.size() != std::size_t(m_viewFolders.size())) {
+        m_sectionRows.reset();
+        return;
+    }
+    auto kept = std::make_shared<SectionRows>();
+    kept->sections.reserve(std::size_t(m_viewFolders.size()));
+    for (qsizetype k = 0; k < m_viewFolders.size(); ++k) {
+        SectionRows::Section s;
+        s.folder = m_viewFolders.at(k);
+        s.tli = m->tliItems(s.folder);
+        if (m->folder(s.folder) && isSectionCollapsed(s.folder))
+            s.kind = SectionRows::Collapsed;
+        else if (!s.tli.isEmpty())
+            s.kind = SectionRows::Listed;
+        else
+            s.kind = emptyAtBuild[std::size_t(k)] ? SectionRows::Empty : SectionRows::Listed;
+        kept->sections.push_back(std::move(s));
+    }
+    // The build's outline index tells the lists' order by position, at a
+    // lookup per entry instead of a walk of every top-level item.
+    kept->placeTopItems();
+    if (m_indexValid && !m_index.chainRepeats) {
+        kept->ordered = true;
+        for (std::size_t k = 0; k < kept->sections.size() && kept->ordered; ++k) {
+            if (kept->sections[k].kind != SectionRows::Listed)
+                continue;
+            int last = -1;
+            for (LarkGid g : kept->sections[k].tli) {
+                const int p = m_index.position.value(g);
+                if (p < 0 && !m->item(g))
+                    continue; // a missing entry gives no rows
+                if (kept->topSection.value(g, -1) != int(k))
+                    continue;
+                const bool topLevel = p >= 0 && p < m_index.chainLength && m_index.parentPos[std::size_t(p)] < 0
+                    && !(m_index.flags[std::size_t(p)] & OutlineIndex::ParentOutside);
+                if (!topLevel || p < last) {
+                    kept->ordered = false;
+                    break;
+                }
+                last = p;
+            }
+        }
+        kept->orderKnown = true;
+    }
+    m_sectionRows = std::move(kept);
+}
+
+qsizetype LarkOutlineView::sectionRowsBytes() const
+{
+    if (!m_sectionRows)
+        return 0;
+    // Hash entries: key, value and about one control byte per slot at half load.
+    return m_sectionRows->topSection.capacity() * qsizetype(sizeof(LarkGid) + sizeof(int) + 2);
+}
+
+bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
+{
+    const LarkModel *m = model();
+    if (!m || !m_sectionRows || m_viewFolders.size() < 2 || m_outlineMode != OutlineNotepad
+        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0 || m_hideBlankItems
+        || (m_hoistActive && !m_hoistedItems.isEmpty()) || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
+        || m_rowFacts.size() != std::size_t(m_rowIds.size()))
+        return false;
+    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
+        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
+            return false;
+    }
+    SectionRows &kept = *m_sectionRows;
+    const qsizetype sectionCount = m_viewFolders.size();
+    if (kept.sections.size() != std::size_t(sectionCount) || m_headerRowFolders.size() != sectionCount)
+        return false;
+
+    // The header rows, in row order, must be those of the shown folders.
+    std::vector<int> headerRow(std::size_t(sectionCount), -1);
+    {
+        QList<int> rows = m_headerRowFolders.keys();
+        std::sort(rows.begin(), rows.end());
+        for (qsizetype k = 0; k < sectionCount; ++k) {
+            const int r = rows.at(k);
+            if (r < 0 || r >= m_rowIds.size() || m_rowIds.at(r) != kFolderHeaderRowId
+                || m_headerRowFolders.value(r) != m_viewFolders.at(k) || kept.sections[std::size_t(k)].folder != m_viewFolders.at(k))
+                return false;
+            headerRow[std::size_t(k)] = r;
+        }
+        if (headerRow.front() != 0)
+            return false;
+    }
+    const auto sectionEnd = [&](qsizetype k) {
+        return k + 1 < sectionCount ? headerRow[std::size_t(k + 1)] : int(m_rowIds.size());
+    };
+    const auto sectionOfRow = [&](int row) {
+        const auto it = std::upper_bound(headerRow.cbegin(), headerRow.cend(), row);
+        return int(it - headerRow.cbegin()) - 1;
+    };
+
+    // Folder-named items of level 0 carry the folder headers' labels.
+    for (LarkGid g : touchedItems) {
+        const LarkNode *node = m->item(g);
+        if (node && node->lvl == 0)
+            return false;
+        const int r = rowOf(g);
+        if (r >= 0 && m_rowFacts[std::size_t(r)].lvl == 0)
+            return false;
+    }
+
+    // Each section keeps its kind: a collapsed one stays collapsed, an empty
+    // one stays empty while its folder lists nothing and no touched item
+    // took a value in it.
+    QSet<LarkGid> extra;
+    bool listsChanged = false;
+    // The first update places the top items of the lists the rows were built from.
+    if (!kept.topSectionValid)
+        kept.placeTopItems();
+    for (qsizetype k = 0; k < sectionCount; ++k) {
+        SectionRows::Section &s = kept.sections[std::size_t(k)];
+        const bool collapsed = m->folder(s.folder) && isSectionCollapsed(s.folder);
+        if ((s.kind == SectionRows::Collapsed) != collapsed)
+            return false;
+        const QList<LarkGid> &tli = m->tliItems(s.folder);
+        if (s.kind == SectionRows::Empty) {
+            if (!tli.isEmpty() || !m->folderItems(s.folder).isEmpty())
+                return false;
+            for (LarkGid g : touchedItems) {
+                const LarkNode *node = m->item(g);
+                if (node && hasValue(*node, s.folder))
+                    return false;
+            }
+            continue;
+        }
+        if (s.kind != SectionRows::Listed)
+            continue;
+        if (tli.isEmpty())
+            return false;
+        if (!tli.isSharedWith(s.tli)) {
+            // A list may be copied without a change; only its entries count.
+            listsChanged = listsChanged || tli != s.tli;
+            s.tli = tli;
+        }
+    }
+
+    // Which section shows each top item. Items that came to another section
+    // or left every one change rows as a written item does.
+    if (listsChanged) {
+        const QHash<LarkGid, int> was = std::move(kept.topSection);
+        kept.placeTopItems();
+        for (auto it = was.cbegin(); it != was.cend(); ++it) {
+            if (kept.topSection.value(it.key(), -1) != it.value())
+                extra.insert(it.key());
+        }
+        for (auto it = kept.topSection.cbegin(); it != kept.topSection.cend(); ++it) {
+            if (!was.contains(it.key()))
+                extra.insert(it.key());
+        }
+    }
+    // A collapsed item listed twice shows its subtree under a later section
+    // too; the rebuild gives those rows.
+    for (LarkGid g : std::as_const(kept.listedTwice)) {
+        const LarkNode *node = m->item(g);
+        if ((node && node->collapsed) || touchedItems.contains(g))
+            return false;
+    }
+
+    // The lists hold top-level items in outline order; checked again when a
+    // list or a top-level item changed.
+    bool topLevelTouched = false;
+    for (LarkGid g : touchedItems) {
+        const LarkNode *node = m->item(g);
+        const int r = rowOf(g);
+        if (!node || node->par == 0 || (r >= 0 && m_rowFacts[std::size_t(r)].par == 0)) {
+            topLevelTouched = true;
+            break;
+        }
+    }
+    // After an edit that touched top-level items but no list, the lists stay
+    // in order while each touched entry still lies between its neighbours
+    // in its list: a short walk along the top-level chain for each, where a
+    // check of every list would walk all top-level items.
+    const auto touchedTopItemsInOrder = [&]() {
+        constexpr int kMaxSteps = 4096;
+        const auto follows = [m](LarkGid from, LarkGid to) {
+            const LarkNode *x = m->item(from);
+            for (int steps = 0; x && steps < kMaxSteps; ++steps) {
+                x = m->item(x->sis);
+                if (x && x->gid == to)
+                    return true;
+            }
+            return false;
+        };
+        for (LarkGid g : touchedItems) {
+            const int k = kept.topSection.value(g, -1);
+            const LarkNode *node = m->item(g);
+            if (k < 0 || !node)
+                continue; // in no list, or gone: no rows to order
+            if (node->par != 0)
+                return false;
+            const QList<LarkGid> &tli = kept.sections[std::size_t(k)].tli;
+            const qsizetype at = tli.indexOf(g);
+            const auto neighbour = [&](qsizetype i) {
+                const LarkGid h = tli.at(i);
+                return h != g && kept.topSection.value(h, -1) == k && m->item(h) ? h : LarkGid(0);
+            };
+            for (qsizetype i = at - 1; i >= 0; --i) {
+                if (const LarkGid h = neighbour(i)) {
+                    if (!follows(h, g))
+                        return false;
+                    break;
+                }
+            }
+            for (qsizetype i = at + 1; at >= 0 && i < tli.size(); ++i) {
+                if (const LarkGid h = neighbour(i)) {
+                    if (!follows(g, h))
+                        return false;
+                    break;
+                }
+            }
+        }
+        return true;
+    };
+    const LarkGid first = m->firstItemGid;
+    if (topLevelTouched && !listsChanged && kept.orderKnown && kept.ordered)
+        topLevelTouched = !touchedTopItemsInOrder();
+    if (topLevelTouched || listsChanged || !kept.orderKnown) {
+        kept.orderKnown = true;
+        kept.ordered = true;
+        RowIndex ordinal;
+        ordinal.reset(kept.topSection.size());
+        int n = 0;
+        for (const LarkNode *t = m->item(first); t && n <= m->items.size(); t = m->item(t->sis)) {
+            if (t->par != 0)
+                break;
+            if (kept.topSection.contains(t->gid) && !ordinal.insertIfAbsent(t->gid, n))
+                break;
+            ++n;
+        }
+        for (qsizetype k = 0; k < sectionCount && kept.ordered; ++k) {
+            const SectionRows::Section &s = kept.sections[std::size_t(k)];
+            if (s.kind != SectionRows::Listed)
+                continue;
+            int last = -1;
+            for (LarkGid g : s.tli) {
+                const LarkNode *node = m->item(g);
+                // Missing entries and entries of an earlier section give no rows here.
+                if (!node || kept.topSection.value(g, -1) != int(k))
+                    continue;
+                const int o = ordinal.value(g);
+                if (o >= 0 && o == last)
+                    continue; // listed again in the same list
+                if (node->par != 0 || o < 0 || o < last) {
+                    kept.ordered = false;
+                    break;
+                }
+                last = o;
+            }
+        }
+    }
+    if (!kept.ordered)
+        return false;
+    const QSet<LarkGid> &touched = extra.isEmpty() ? touchedItems : extra.unite(touchedItems);
+
+    // The first item is left out while it is empty, from every section.
+    const LarkNode *firstNode = m->item(first);
+    const bool firstDropped = firstNode && firstNode->text.isEmpty() && firstNode->folderValues.isEmpty()
+        && first != m_editingItem;
+
+    // The section that shows an item now: that of its top-level ancestor,
+    // -1 for none (or below a collapsed ancestor, with visible).
+    const auto sectionOfItem = [&](const LarkNode *node, bool visible) {
+        const LarkNode *x = node;
+        for (int steps = 0; x && x->par != 0; ++steps) {
+            x = m->item(x->par);
+            if (!x || steps >= kMaxAncestorSteps || (visible && x->collapsed))
+                return -1;
+        }
+        if (!x)
+            return -1;
+        const int k = kept.topSection.value(x->gid, -1);
+        return k >= 0 && kept.sections[std::size_t(k)].kind == SectionRows::Listed ? k : -1;
+    };
+    if (firstNode && !touched.contains(first)) {
+        const int shown = firstDropped ? -1 : sectionOfItem(firstNode, true);
+        const int r = rowOf(first);
+        if ((r >= 0 ? sectionOfRow(r) : -1) != shown)
+            return false;
+    }
+
+    const auto nextShown = [&](const LarkNode *x, int k) -> const LarkNode * {
+        const LarkNode *next = nextVisibleInOutline(x);
+        // Top-level items of other sections are passed over whole.
+        int skips = 0;
+        while (next && next->par == 0 && kept.topSection.value(next->gid, -1) != k) {
+            if (++skips > m->items.size())
+                return nullptr;
+            next = m->item(next->sis);
+        }
+        return next;
+    };
+    // Per section, the stretch of old rows that may change and the rows
+    // walked for it; spliced from the last section up once all are known.
+    struct Splice
+    {
+        int lo = 0;
+        int tail = 0;
+        QList<LarkRowId> rows;
+        std::vector<RowFacts> facts;
+    };
+    std::vector<Splice> splices;
+    for (qsizetype k = 0; k < sectionCount; ++k) {
+        if (kept.sections[std::size_t(k)].kind != SectionRows::Listed)
+            continue;
+        const int start = headerRow[std::size_t(k)] + 1;
+        const int end = sectionEnd(k);
+        int lo = INT_MAX;
+        int hi = -1;
+        for (LarkGid g : touched) {
+            const int r = rowOf(g);
+            if (r >= start && r < end) {
+                lo = std::min(lo, r);
+                hi = std::max(hi, r);
+                continue;
+            }
+            const LarkNode *node = m->item(g);
+            if (!node || sectionOfItem(node, true) != int(k))
+                continue;
+            // Shown here now without a row here: after the nearest item
+            // before it in the outline that has a row in this section.
+            int bound = start;
+            if (!rowAfterNearestBefore(node, start, end, &bound))
+                return false;
+            lo = std::min(lo, bound);
+            hi = std::max(hi, bound - 1);
+        }
+        if (lo == INT_MAX)
+            continue;
+        lo = std::max(lo, start);
+
+        const LarkNode *cur = nullptr;
+        if (lo > start) {
+            const LarkNode *before = m->item(m_rowIds.at(lo - 1));
+            if (!before)
+                return false;
+            cur = nextShown(before, int(k));
+        } else {
+            cur = m->item(first);
+            int skips = 0;
+            while (cur && cur->par == 0 && kept.topSection.value(cur->gid, -1) != int(k)) {
+                if (++skips > m->items.size())
+                    return false;
+                cur = m->item(cur->sis);
+            }
+        }
+        Splice splice;
+        splice.lo = lo;
+        splice.tail = end;
+        for (qsizetype steps = 0; cur; ++steps) {
+            if (steps > m->items.size())
+                return false; // a damaged chain: the rebuild copes with it
+            const int r = rowOf(cur->gid);
+            if (r >= start && r < lo)
+                return false;
+            if (r > hi && r < end && chainUntouched(cur, touched)) {
+                splice.tail = r;
+                break;
+            }
+            if (!(cur->gid == first && firstDropped)) {
+                splice.rows.append(cur->gid);
+                splice.facts.push_back(factsOf(cur->gid, cur));
+            }
+            cur = nextShown(cur, int(k));
+        }
+        splices.push_back(std::move(splice));
+    }
+    if (splices.empty())
+        return true; // nothing the rows show changed
+
+    // Every walked item comes from a replaced stretch or is new, so no item
+    // ends up with two rows.
+    const auto replaced = [&](int r) {
+        for (const Splice &s : splices) {
+            if (r >= s.lo && r < s.tail)
+                return true;
+        }
+        return false;
+    };
+    for (const Splice &s : splices) {
+        for (LarkRowId g : s.rows) {
+            const int r = rowOf(g);
+            if (r >= 0 && !replaced(r))
+                return false;
+        }
+    }
+
+    // Splice from the bottom up, so the stretches above keep their rows;
+    // each header then moves by what the sections above it gained.
+    QHash<int, LarkGid> headers;
+    QHash<int, LarkGid> headerLabels;
+    int shift = 0;
+    std::size_t next = 0;
+    for (qsizetype k = 0; k < sectionCount; ++k) {
+        const int h = headerRow[std::size_t(k)];
+        for (; next < splices.size() && splices[next].lo < h; ++next)
+            shift += int(splices[next].rows.size()) - (splices[next].tail - splices[next].lo);
+        headers.insert(h + shift, m_viewFolders.at(k));
+        if (const LarkGid label = m_headerLabelItems.value(h, 0))
+            headerLabels.insert(h + shift, label);
+    }
+    for (auto it = splices.rbegin(); it != splices.rend(); ++it)
+        spliceRows(it->lo, it->tail, it->rows, it->facts);
+    m_headerRowFolders = std::move(headers);
+    m_headerLabelItems = std::move(headerLabels);
+    m_factsLive = true;
+    rebuildRowInfo();
+    m_keepHeaderLabels = true;
+    finishRefresh();
+    m_keepHeaderLabels = false;
+    m_factsLive = false;
+    return true;
+}
