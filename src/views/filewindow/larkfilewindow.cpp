@@ -446,11 +446,14 @@ void LarkFileWindow::onNotepadTabChanged(int index)
     const LarkNotepad &notepad = m_openNotepads.at(index);
     writeLastActiveNotepad(notepad);
 
+    // The bar moves in before the panel is shown, so that the panel is laid
+    // out once with the bar in place: shown first, its view would be sized
+    // without the bar and then again with it, measuring its rows each time.
+    placeBarOn(panel);
     m_stack->setCurrentWidget(panel);
     if (notepad.name != CalendarName && notepad.name != PhoneBookName && panel->panelMode() != PanelNotepad)
         panel->setPanelMode(PanelNotepad);
 
-    placeBarOn(panel);
     applyFolderPanel(panel);
 
     LarkGridCore *view = panel->currentView();

@@ -181,7 +181,10 @@ void LarkViewPanel::attachDocument()
     if (!m_document)
         return;
     m_folderTree->setModel(&m_document->model);
-    m_mainView->setModel(&m_document->model);
+    // Wiring the main view gave it the model already; a second one would lay
+    // out its rows again for nothing.
+    if (m_mainView->model() != &m_document->model)
+        m_mainView->setModel(&m_document->model);
     resetMainViewColumns();
     m_outlineStyles = m_document->loadOutlineStyles(0);
     connect(m_document, &LarkDocument::dataChanged, this, &LarkViewPanel::onDocumentDataChanged);

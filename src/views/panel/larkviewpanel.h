@@ -749,6 +749,14 @@ private:
     void forgetAnnouncedChanges();
     void refreshMainViewFor(const LarkChange *edit);
     void onViewStackChanged();
+    // The census with its counts stopped at `countUpTo` item rows, taken from
+    // the section's end: the last item is exact, the counts are those of the
+    // rows walked. Walking up to what a decision needs keeps a long section
+    // from costing a look-up per row on every tab change.
+    SectionCensus sectionCensus(const LarkOutlineView *view, LarkGid folder, int countUpTo) const;
+    // The view whose rows a top-up may trust as current (its caller has just
+    // counted them), so that it does not rebuild them first.
+    const LarkOutlineView *m_rowsCurrentFor = nullptr;
     // Every edit record announced since the last refresh, joined, while each
     // announcement came with a new one; otherwise the rows are rebuilt.
     LarkChange m_announcedChange;

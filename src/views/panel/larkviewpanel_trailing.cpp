@@ -73,6 +73,12 @@ bool LarkViewPanel::trailingPassApplies(const LarkOutlineView *view) const
 
 LarkViewPanel::SectionCensus LarkViewPanel::sectionCensus(const LarkOutlineView *view, LarkGid folder) const
 {
+    return sectionCensus(view, folder, -1);
+}
+
+LarkViewPanel::SectionCensus LarkViewPanel::sectionCensus(const LarkOutlineView *view, LarkGid folder,
+                                                          int countUpTo) const
+{
     SectionCensus census;
     if (!m_document || !view || folder == 0)
         return census;
@@ -85,18 +91,19 @@ LarkViewPanel::SectionCensus LarkViewPanel::sectionCensus(const LarkOutlineView 
     if (view->viewFolders().size() > 1 || folder != view->primaryFolder())
         while (start < rows && view->folderOfRow(start) != folder)
             ++start;
-    for (int row = start - 1; row >= 0 && census.itemBefore == 0; --row)
-        if (isItemRow(model, view->rowId(row)))
-            census.itemBefore = LarkGid(view->rowId(row));
-    for (int row = start; row < rows; ++row) {
+    for (int row = rows - 1; row >= start && (countUpTo < 0 || census.itemCount < countUpTo); --row) {
         const LarkRowId id = view->rowId(row);
         if (view->folderOfRow(row) != folder || !isItemRow(model, id))
             continue;
         ++census.itemCount;
         if (!isBlankItem(model, LarkGid(id)))
             ++census.contentCount;
-        census.lastItem = LarkGid(id);
+        if (census.lastItem == 0)
+            census.lastItem = LarkGid(id);
     }
+    for (int row = start - 1; row >= 0 && census.itemBefore == 0; --row)
+        if (isItemRow(model, view->rowId(row)))
+            census.itemBefore = LarkGid(view->rowId(row));
     if (census.lastItem == 0)
         census.lastItem = census.itemBefore;
     return census;
@@ -116,11 +123,15 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
     if (section != 0) {
         if (model.isPhonebookFolder(section))
             return;
-        const SectionCensus census = sectionCensus(view, section);
+        // Past `count` rows and the blank run at the end, more rows change
+        // nothing of what is kept.
+        const int trailing = int(collectTrailingEmptyItems(m_document, view, section).size());
+        const SectionCensus census = sectionCensus(view, section, count + trailing);
         const LarkModel before = model;
-        if (census.itemCount < count)
+        if (census.itemCount < count) {
+            const QScopedValueRollback<const LarkOutlineView *> current(m_rowsCurrentFor, view);
             fillFolderSection(section, count, false);
-        else if (pruneTrailingBlankItems(view, section, count, census))
+        } else if (pruneTrailingBlankItems(view, section, count, census))
             showBlankItemEdit(view, before, model);
         return;
     }
@@ -227,7 +238,8 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     if (!f || model.isPhonebookFolder(folder) || (f->type == LarkFolder::Date && f->system))
         return false;
 
-    view->refresh();
+    if (view != m_rowsCurrentFor)
+        view->refresh();
     const SectionCensus census = sectionCensus(view, folder);
     const bool inFolderOrder = keepsTopLevelOrder(model, folder);
     const LarkModel before = model;
