@@ -33,6 +33,11 @@ struct LarkDB::StructureCache
     {
         QList<LarkGid> gids;
         QList<qint32> pks;
+        // While filling: the list the rows were expected to repeat and how
+        // many of them did so far; gids is empty until a row differs.
+        QList<LarkGid> expected;
+        qsizetype matched = 0;
+        bool matching = false;
 
         // Removes every row of item; true when there was one.
         bool removeItem(LarkGid item)
@@ -92,6 +97,12 @@ struct LarkDB::StructureCache
     void noteFolderItemRow(sqlite3_stmt *s, int first);
     void noteTliRow(sqlite3_stmt *s, int first);
     void noteNextGidRow(sqlite3_stmt *s, int column);
+
+    // While filling: what expectFolderItemLists was given.
+    QHash<LarkGid, QList<LarkGid>> expectedFolderItems;
+    // Turns the lists whose rows matched what was expected into shares of
+    // those lists; after it, every gids holds its folder's rows.
+    void settleExpectedFolderItems();
 
     void clear()
     {
