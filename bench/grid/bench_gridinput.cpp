@@ -11,7 +11,6 @@
 #include "model/larkmodel.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -136,9 +135,13 @@ void BM_BulletCollapseExpand(benchmark::State &state)
     Notebook &n = notebook();
     auto view = makeView();
     paintFrame(*view);
-    const int level = n.model.item(n.big)->lvl;
-    const int indent = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("  "));
-    const QPointF bullet(view->columnX(0) + level * indent + 18, view->cellRect(view->rowOf(n.big), 0).center().y());
+    // The bullet as the view's own hit test finds it, so the figure is of a
+    // real collapse whatever the indent and label widths are.
+    const int y = view->cellRect(view->rowOf(n.big), 0).center().y();
+    int x = view->columnX(0);
+    while (x < view->width() && !view->hitInfoAt(QPoint(x, y)).overToggle)
+        ++x;
+    const QPointF bullet(x + 4, y);
     std::vector<double> collapse;
     std::vector<double> expand;
     for (auto _ : state) {
@@ -150,6 +153,8 @@ void BM_BulletCollapseExpand(benchmark::State &state)
         paintFrame(*view);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (wasCollapsed ? expand : collapse).push_back(ms);
+        if (n.model.item(n.big)->collapsed == wasCollapsed)
+            state.SkipWithError("the double click did not reach the bullet");
     }
     std::sort(collapse.begin(), collapse.end());
     std::sort(expand.begin(), expand.end());

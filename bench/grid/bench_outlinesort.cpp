@@ -85,32 +85,64 @@ LarkGid folderOf(int kind)
     return kind == 0 ? d.number : (kind == 1 ? d.date : d.text);
 }
 
+// One sort choice to the repainted frame, in ms.
+double timeSortChoice(LarkOutlineView &view, LarkGid folder, int mode)
+{
+    const auto start = Clock::now();
+    view.setSortColumn(folder, mode);
+    paintFrame(view);
+    return msSince(start);
+}
+
+// Shows the folder's section unsorted, then times the view's first sort choice.
+double showThenSort(LarkOutlineView &view, LarkGid folder, int mode)
+{
+    view.resize(1280, 800);
+    view.setModel(&sortDocument().model);
+    view.setViewFolders({folder});
+    paintFrame(view);
+    return timeSortChoice(view, folder, mode);
+}
+
 // Choosing ascending, then descending, then ascending again, ... on one folder.
 void BM_ChooseSort(benchmark::State &state)
 {
     const LarkGid folder = folderOf(int(state.range(0)));
     LarkOutlineView view;
-    view.resize(1280, 800);
-    view.setModel(&sortDocument().model);
-    view.setViewFolders({folder});
-    paintFrame(view);
     int mode = 1;
-    const auto first = Clock::now();
-    view.setSortColumn(folder, mode);
-    paintFrame(view);
-    state.counters["first_ms"] = msSince(first);
+    state.counters["first_ms"] = showThenSort(view, folder, mode);
     std::vector<double> ms;
     for (auto _ : state) {
         mode = 3 - mode;
-        const auto start = Clock::now();
-        view.setSortColumn(folder, mode);
-        paintFrame(view);
-        ms.push_back(msSince(start));
+        ms.push_back(timeSortChoice(view, folder, mode));
     }
     state.counters["rows"] = view.rowCount();
     reportMedian(state, ms);
 }
 BENCHMARK(BM_ChooseSort)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"number_date_text"})->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A sort chosen on a view that shows the section unsorted, as a user's first
+// click on a column header does; between the choices the view goes back to
+// its unsorted rows. The keys the view made on its first choice are kept, as
+// they are while the values do not change; fresh_ms is the very first choice
+// of a new view, which makes them.
+void BM_FirstSortChoice(benchmark::State &state)
+{
+    const LarkGid folder = folderOf(int(state.range(0) % 3));
+    const int mode = state.range(0) < 3 ? 1 : 2;
+    LarkOutlineView view;
+    state.counters["fresh_ms"] = showThenSort(view, folder, mode);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        view.setSortColumn(0, 0);
+        paintFrame(view);
+        ms.push_back(timeSortChoice(view, folder, mode));
+    }
+    state.counters["rows"] = view.rowCount();
+    reportMedian(state, ms);
+}
+// 0-2: number, date and text ascending; 3-5: the same descending.
+BENCHMARK(BM_FirstSortChoice)->DenseRange(0, 5)->ArgNames({"kind_dir"})->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same section rebuilt without a sort, for the share of the sort itself.
 void BM_UnsortedRebuild(benchmark::State &state)

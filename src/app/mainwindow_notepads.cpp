@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "commands/commandtable.h"
+#include "model/larkchange.h"
 #include "model/larkmodel.h"
 #include "platform/fileidentity.h"
 #include "storage/larkdocument.h"
@@ -582,8 +583,10 @@ void MainWindow::trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool en
         view->refresh();
     }
     const QList<LarkGid> blanks = collectTrailingEmptyItemsOfFolders(document, view, folders);
+    const LarkModel before = document->model;
     if (!blanks.isEmpty() && deleteBlankItemsKeepingUndo(document, blanks)) {
-        view->refresh();
+        // Only the rows of the deleted blanks and their neighbours change.
+        view->refreshItems(LarkChange::between(before, document->model).touchedItems());
         view->update();
     }
     // The outline keeps its blank rows to type into at the end of the last folder.

@@ -308,6 +308,11 @@ void MainWindow::installViewHooks()
         window->document()->captureUndoSnapshot(&before);
         window->addNotepad(name, folder, QColor(), -1);
     });
+    // The calendar views' add actions run the command in the window they lie in.
+    LarkViewPanel::setCommandRunner([](QWidget *window, int commandId) {
+        if (auto *main = qobject_cast<MainWindow *>(window))
+            main->dispatchCommand(commandId);
+    });
 }
 
 void MainWindow::applyFolderTreeTooltips(LarkFolderTree *tree) const

@@ -36,6 +36,7 @@ void LarkOutlineView::rowsRebuilt()
     // The records taken during the build describe the model as it is now
     // only; the next change may move them.
     m_rowNodes = {};
+    m_indexLive = false;
     // The facts stay for the next update in place, which trusts them for the
     // rows its edit did not touch.
     m_factsLive = false;

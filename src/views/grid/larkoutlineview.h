@@ -195,6 +195,10 @@ public:
     // with nothing changed, when the edit may have changed which rows there
     // are; the caller rebuilds then.
     bool updateSortedRowsInPlace(const QSet<LarkGid> &touched);
+    // After the item was collapsed or expanded in the model: the rows of its
+    // subtree leave or join below its row in a plain outline view. False,
+    // with nothing changed, where that cannot stand for a build.
+    bool updateCollapsedRowsInPlace(LarkGid gid);
 
     // ---- labels --------------------------------------------------------------------------
     void setOutlineLabels(const QList<OutlineLabelLevel> &levels);
@@ -786,8 +790,29 @@ private:
     void permuteSortedRows(SortedSectionRows &section, const std::vector<int> &perm);
     bool resortRowsInPlace(LarkGid previousFolder, int previousMode);
     void finishSortedSplice();
+    // ---- collapse and expand in place (larkoutlineview_collapse.cpp) ----
+    struct ListedItems;
+    std::shared_ptr<ListedItems> m_collapseListed; // the section's lists as a set, kept while they hold
+    bool isListedInSection(LarkGid gid, LarkGid folder);
     // ---- hoisting from the rows shown (larkoutlineview_hoist.cpp) ----
     struct HoistRows;
     std::shared_ptr<HoistRows> m_hoistRows;
     bool hoistRowsInPlace(bool wasActive);
+    // ---- row building speed (larkoutlineview_rows.cpp, larkoutlineview_rowupdate*.cpp) ----
+    // Set by a build whose outline index describes the model as it is, for
+    // the passes after it in the same refresh; cleared once they ran.
+    bool m_indexLive = false;
+    // ---- filtered rows from kept lower-cased texts (larkoutlineview_filterrows.cpp) ----
+    struct FilterTexts;
+    std::shared_ptr<FilterTexts> m_filterTexts;
+    bool m_filterTextsUsed = true;
+    bool m_filteredRowsBuilt = false; // the rows of this build were filtered already
+    bool syncFilterTexts();
+    bool buildFilteredRows();
+
+public:
+    // Whether a filtered notepad builds its rows from the kept lower-cased
+    // texts (the default) or filters the rows of a full build; both give the
+    // same rows.
+    void setFilterTextsUsed(bool on) { m_filterTextsUsed = on; }
 };

@@ -704,6 +704,9 @@ QList<LarkGid> LarkOutlineView::datedMatches(const QDate &last)
 bool LarkOutlineView::buildDatedRows()
 {
     m_datedRowsBuilt = false;
+    m_filteredRowsBuilt = false;
+    if (buildFilteredRows())
+        return true;
     if (m_outlineMode == OutlinePhonebook)
         return buildPhonebookRows();
     const LarkModel *m = model();

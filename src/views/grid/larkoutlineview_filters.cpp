@@ -2,12 +2,14 @@
 // passes of the row build that narrow the rows a view shows.
 
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/larkoutlineview_filtertext.h"
 
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "storage/savedfilter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,7 +28,10 @@ bool checkTruth(const QVariant &value)
     return isCheckWord(value.toString());
 }
 
-enum FilterOp { Contains = 0, NotContains, BeginsWith, Equals, NotEqual, IsEmpty, IsNotEmpty, Greater, Less };
+using filtertext::Equals;
+using filtertext::IsEmpty;
+using filtertext::IsNotEmpty;
+using filtertext::NotEqual;
 
 } // namespace
 
@@ -96,19 +101,9 @@ bool LarkOutlineView::lineMatches(const LarkNode &item, int index, bool subItem)
         const QString otherLowered = valueTested && !stringValue ? valueText.toLower() : QString();
         const QString &t = valueTested && !stringValue ? otherLowered : loweredText(tested);
         const QString &v = index < m_loweredFilterValues.size() ? m_loweredFilterValues.at(index) : line.value;
-        switch (line.op) {
-        case Contains: result = t.contains(v); break;
-        case NotContains: result = !t.contains(v); break;
-        case BeginsWith: result = t.startsWith(v); break;
-        case Equals: result = t == v; break;
-        case NotEqual: result = t != v; break;
-        case IsEmpty: result = tested.isEmpty(); break;
-        case IsNotEmpty: result = !tested.isEmpty(); break;
-        // Text order, also for numbers and dates: "10" comes before "9".
-        case Greater: result = QString::compare(t, v, Qt::CaseSensitive) > 0; break;
-        case Less: result = QString::compare(t, v, Qt::CaseSensitive) < 0; break;
-        default: return false; // an operator this program does not know never matches
-        }
+        if (!filtertext::knownOp(line.op))
+            return false; // an operator this program does not know never matches
+        result = filtertext::matches(line.op, t, v);
     }
     if (result || !line.extraFlag || m_outlineMode != OutlinePhonebook || subItem)
         return result;
@@ -159,6 +154,8 @@ void LarkOutlineView::lowerFilterValues()
 
 void LarkOutlineView::applyCriteriaFilter()
 {
+    if (std::exchange(m_filteredRowsBuilt, false))
+        return;
     const LarkModel *m = model();
     if (!m)
         return;

@@ -440,7 +440,8 @@ void LarkOutlineView::mouseDoubleClickEvent(QMouseEvent *event)
         if (node)
             emit itemCollapseChanged(gid, node->collapsed);
         // Only the rows of the item's subtree go or come.
-        refreshItems({gid});
+        if (!updateCollapsedRowsInPlace(gid))
+            refreshItems({gid});
         setFocus(Qt::OtherFocusReason);
         update();
         return;

@@ -64,8 +64,6 @@ bool isNoneText(const QString &s)
 
 void LarkOutlineView::rebuildRowInfo()
 {
-    m_rowInfo.clear();
-    m_rowInfo.reserve(m_rowIds.size());
     takeRowFacts();
     const LarkModel *m = model();
     // Rows whose membership an earlier pass decided keep it; the others are
@@ -94,10 +92,17 @@ void LarkOutlineView::rebuildRowInfo()
         return set->contains(gid);
     };
 
+    // Every row starts as an item row of the first section and is written
+    // only where it differs: a whole outline writes nothing but the folder.
+    RowInfo plain;
+    plain.folder = m_primaryFolder;
+    m_rowInfo.fill(plain, m_rowIds.size());
+    RowInfo *infos = m_rowInfo.data();
+    bool anyMember = false;
     LarkGid folder = m_primaryFolder;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const LarkRowId id = m_rowIds.at(r);
-        RowInfo info;
+        RowInfo &info = infos[r];
         if (id == kFolderHeaderRowId) {
             folder = m_headerRowFolders.value(int(r), m_primaryFolder);
             const auto day = m_dayHeaderDates.constFind(int(r));
@@ -113,16 +118,20 @@ void LarkOutlineView::rebuildRowInfo()
         } else if (folder == 0) {
             // Outside a section no row is a member, so none is context only.
         } else if (RowFacts &f = m_rowFacts[std::size_t(r)]; f.memberKnown) {
+            anyMember = anyMember || f.member;
         } else if (f.id == id && f.item && isListed(id, folder)) {
             f.member = true;
             f.memberKnown = true;
+            anyMember = true;
         } else if (const LarkNode *node = rowNode(r)) {
             f.member = node->folderValues.contains(folder) || isListed(id, folder);
             f.memberKnown = true;
+            anyMember = anyMember || f.member;
         }
         info.folder = folder;
-        m_rowInfo.append(info);
     }
+    if (!anyMember)
+        return;
 
     // Ancestor rows above a real member, that are not members themselves, are
     // shown for context only.

@@ -6,7 +6,6 @@
 #include "model/larkmodel.h"
 
 #include <QFontMetrics>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -206,45 +205,115 @@ void LarkOutlineView::updateLabelColumnWidth()
     };
 
     // Shown items in row order: a stack of the shown ancestors carries each
-    // one's cumulative width per font class, so no shown item walks its parents.
-    struct Shown
-    {
-        LarkGid gid;
-        QVarLengthArray<int, 2> prefix;
-    };
-    std::vector<Shown> stack;
+    // one's cumulative width per font class, so no shown item walks its
+    // parents. The stack is flat: entry d's widths are prefix[d * classes ..].
+    std::vector<LarkGid> stackGid;
+    std::vector<quint8> stackRooted; // the entry's chain reaches a top-level item
+    std::vector<int> prefix;
+    const std::size_t k0 = std::size_t(classes);
     const bool rowNumbers = m_rowNumbers.size() == m_rowIds.size();
     qsizetype shownItems = 0;
     qsizetype topCount = 0;
+    // Items below collapsed rows, walked on the outline index right after
+    // their row while the index describes the model of this build: the
+    // subtree follows its item in the index, and the widths of the chain
+    // above come from the stack. They count only when they are all the
+    // items no row shows; otherwise the whole table is measured below.
+    const bool hiddenFromIndex = m_indexLive && !m_index.chainRepeats && model() == m_indexModel;
+    bool hiddenHold = hiddenFromIndex;
+    qsizetype hiddenCount = 0;
+    qsizetype hiddenTop = 0;
+    std::vector<quint8> hiddenMet;
+    std::vector<int> hiddenPos;
+    std::vector<quint8> hiddenKnown; // the entry's widths hold its whole chain
+    std::vector<int> hiddenPrefix;
+    const auto walkHidden = [&](LarkGid rootGid, bool rooted) {
+        const int root = m_index.position.value(rootGid);
+        if (root < 0 || root >= m_index.chainLength) {
+            hiddenHold = false;
+            return;
+        }
+        if (hiddenMet.empty())
+            hiddenMet.assign(m_index.order.size(), 0);
+        hiddenPos.assign(1, root);
+        hiddenKnown.assign(1, rooted ? 1 : 0);
+        hiddenPrefix.assign(prefix.end() - std::ptrdiff_t(k0), prefix.end());
+        const quint8 rootLevel = m_index.levels[std::size_t(root)];
+        for (qsizetype q = root + 1; q < m_index.chainLength && m_index.levels[std::size_t(q)] > rootLevel; ++q) {
+            const int parent = m_index.parentPos[std::size_t(q)];
+            while (!hiddenPos.empty() && hiddenPos.back() != parent) {
+                hiddenPos.pop_back();
+                hiddenKnown.pop_back();
+                hiddenPrefix.resize(hiddenPrefix.size() - k0);
+            }
+            const RowFacts f = factsAt(int(q));
+            const int row = rowOf(f.id);
+            // An item without a row is numbered 1, one with a row elsewhere
+            // keeps its row's number.
+            const int number = row < 0 ? 1 : rowNumbers ? m_rowNumbers.at(row) : labelSequenceNumber(f.id);
+            const int record = labelRecordIndex(f.lvl);
+            const bool withAbove = !hiddenPos.empty();
+            const bool chainKnown = withAbove && hiddenKnown.back();
+            const std::size_t above = hiddenPrefix.size() - (withAbove ? k0 : 0);
+            hiddenPos.push_back(int(q));
+            hiddenKnown.push_back(chainKnown ? 1 : 0);
+            for (std::size_t k = 0; k < k0; ++k) {
+                const int base = withAbove ? hiddenPrefix[above + k] : 0;
+                hiddenPrefix.push_back(base + (hasPart(record) ? partAdvance(int(k), record, number) : 0));
+            }
+            if (row >= 0 || hiddenMet[std::size_t(q)])
+                continue;
+            hiddenMet[std::size_t(q)] = 1;
+            if (++hiddenCount > m->items.size()) {
+                hiddenHold = false;
+                return;
+            }
+            if (record == 0)
+                ++hiddenTop;
+            const int known = chainKnown ? hiddenPrefix[hiddenPrefix.size() - k0 + std::size_t(fontClass.at(record))] : -1;
+            measureItem(f, m_index.nodes[std::size_t(q)], 1, known);
+        }
+    };
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const RowFacts node = rowFacts(r);
         const LarkRowId id = node.id;
         if (!node.item) {
-            stack.clear();
+            stackGid.clear();
+            stackRooted.clear();
+            prefix.clear();
             continue;
         }
         ++shownItems;
         if (labelRecordIndex(node.lvl) == 0)
             ++topCount;
         const int number = rowNumbers ? m_rowNumbers.at(r) : labelSequenceNumber(id);
-        while (!stack.empty() && stack.back().gid != node.par)
-            stack.pop_back();
-        const bool chainKnown = node.par == 0 || !stack.empty();
-        const int record = labelRecordIndex(node.lvl);
-        Shown entry{id, {}};
-        entry.prefix.resize(classes);
-        for (int k = 0; k < classes; ++k) {
-            const int above = node.par != 0 && !stack.empty() ? stack.back().prefix.at(k) : 0;
-            entry.prefix[k] = above + (hasPart(record) ? partAdvance(k, record, number) : 0);
+        while (!stackGid.empty() && stackGid.back() != node.par) {
+            stackGid.pop_back();
+            stackRooted.pop_back();
+            prefix.resize(prefix.size() - k0);
         }
-        measureItem(node, nullptr, number, chainKnown ? entry.prefix.at(fontClass.at(record)) : -1);
-        stack.push_back(std::move(entry));
+        const bool chainKnown = node.par == 0 || !stackGid.empty();
+        const bool withAbove = node.par != 0 && !stackGid.empty();
+        const bool rooted = node.par == 0 || (withAbove && stackRooted.back());
+        const int record = labelRecordIndex(node.lvl);
+        const std::size_t above = prefix.size() - (withAbove ? k0 : 0);
+        for (std::size_t k = 0; k < k0; ++k) {
+            const int base = withAbove ? prefix[above + k] : 0;
+            prefix.push_back(base + (hasPart(record) ? partAdvance(int(k), record, number) : 0));
+        }
+        stackGid.push_back(id);
+        stackRooted.push_back(rooted ? 1 : 0);
+        measureItem(node, nullptr, number, chainKnown ? prefix[prefix.size() - k0 + std::size_t(fontClass.at(record))] : -1);
+        if (node.collapsed && hiddenHold)
+            walkHidden(id, rooted);
     }
 
     // The whole outline counts: its top items, and the items no row shows
     // (under collapsed items, outside the shown sections) are measured too,
     // so showing them later keeps the column as it is.
-    if (shownItems < m->items.size()) {
+    if (hiddenHold && shownItems + hiddenCount == m->items.size()) {
+        topCount += hiddenTop;
+    } else if (shownItems < m->items.size()) {
         std::vector<const LarkNode *> hidden;
         if (itemsBelowCollapsedRows(shownItems, hidden)) {
             for (const LarkNode *node : hidden) {

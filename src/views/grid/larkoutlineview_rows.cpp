@@ -11,6 +11,33 @@ namespace {
 // Parent walks stop here, so a parent cycle in a damaged file ends the walk.
 constexpr int kMaxAncestorSteps = 1024;
 
+// What the walk of a member section learnt of each entry it gave: its
+// position in the outline index and whether the folder lists it. The build
+// that asked for the section takes them over instead of looking each entry
+// up again; a list they were not taken for (another section, a sorted one)
+// does not match and is looked up as before.
+struct SectionWalk
+{
+    const void *items = nullptr; // the list's data as it was returned
+    qsizetype size = -1;
+    std::vector<int> positions;
+    std::vector<quint8> listed;
+
+    bool describes(const QList<LarkGid> &list) const
+    {
+        return items != nullptr && list.constData() == items && list.size() == size
+            && positions.size() == std::size_t(size);
+    }
+    void forget()
+    {
+        items = nullptr;
+        size = -1;
+        positions.clear();
+        listed.clear();
+    }
+};
+thread_local SectionWalk sectionWalk;
+
 } // namespace
 
 // Items met by one walk: positions of the outline index in a flat array, the
@@ -207,13 +234,31 @@ bool LarkOutlineView::appendWalkFromIndex()
     const qsizetype limit = m->items.size() + 1;
     qsizetype calls = 0;
     qsizetype p = chain > 0 && m_index.order[0] == m->firstItemGid ? 0 : chain;
+    // The positions walked first, then the rows filled from them in one go:
+    // a plain loop over flat arrays instead of three appends per row.
+    static thread_local std::vector<int> walked;
+    walked.clear();
+    const auto fillRows = [this]() {
+        const qsizetype at = m_rowIds.size();
+        const std::size_t count = walked.size();
+        m_rowIds.resize(at + qsizetype(count));
+        m_rowNodes.resize(std::size_t(at) + count);
+        m_rowFacts.resize(std::size_t(at) + count);
+        LarkRowId *ids = m_rowIds.data() + at;
+        const LarkNode **nodes = m_rowNodes.data() + at;
+        RowFacts *facts = m_rowFacts.data() + at;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = std::size_t(walked[k]);
+            ids[k] = m_index.order[i];
+            nodes[k] = m_index.nodes[i];
+            facts[k] = factsAt(int(i));
+        }
+    };
     while (p < chain) {
         if (++calls > limit)
             break;
         const std::size_t i = std::size_t(p);
-        m_rowIds.append(m_index.order[i]);
-        m_rowNodes.push_back(m_index.nodes[i]);
-        m_rowFacts.push_back(factsAt(int(p)));
+        walked.push_back(int(p));
         if (!(m_index.flags[i] & OutlineIndex::Collapsed)) {
             ++p;
             continue;
@@ -231,10 +276,13 @@ bool LarkOutlineView::appendWalkFromIndex()
         if (!climb)
             break;
         const int next = m_index.position.value(climb->sis);
-        if (next < 0 || next >= chain)
+        if (next < 0 || next >= chain) {
+            fillRows();
             return m->item(climb->sis) == nullptr;
+        }
         p = next;
     }
+    fillRows();
     return true;
 }
 
@@ -624,6 +672,11 @@ QList<LarkGid> LarkOutlineView::memberSectionItems(LarkGid folder, const QList<L
     // an earlier one marked the ancestor already: everything above it is
     // marked too.
     const auto markAncestors = [&](LarkGid gid, int position) {
+        // A top-level entry of the index has nothing to mark, and its record
+        // is not read to learn that.
+        if (position >= 0 && m_index.parentPos[std::size_t(position)] < 0
+            && !(m_index.flags[std::size_t(position)] & OutlineIndex::ParentOutside))
+            return;
         const LarkNode *node = indexedNode(gid, position);
         LarkGid g = node ? node->par : 0;
         int p = position >= 0 ? m_index.parentPos[std::size_t(position)] : m_index.position.value(g);
@@ -652,16 +705,17 @@ QList<LarkGid> LarkOutlineView::memberSectionItems(LarkGid folder, const QList<L
         markAncestors(g, -1);
 
     QList<LarkGid> out;
+    sectionWalk.forget();
     for (qsizetype p = 0; p < m_index.chainLength; ++p) {
         const LarkGid g = m_index.order[std::size_t(p)];
-        const LarkNode *node = m_index.nodes[std::size_t(p)];
         quint8 &f = flags[std::size_t(p)];
+        const int pp = m_index.parentPos[std::size_t(p)];
         if (f & (Listed | Context)) {
             out.append(g);
-        } else if (node->par != 0) {
+        } else if (pp >= 0 || (m_index.flags[std::size_t(p)] & OutlineIndex::ParentOutside)) {
             // Everything below a member is shown with it.
-            const int pp = m_index.parentPos[std::size_t(p)];
-            if (!(pp >= 0 ? (flags[std::size_t(pp)] & Member) != 0 : otherMembers.contains(node->par)))
+            if (!(pp >= 0 ? (flags[std::size_t(pp)] & Member) != 0
+                          : otherMembers.contains(m_index.nodes[std::size_t(p)]->par)))
                 continue;
             f |= Member;
             out.append(g);
@@ -669,6 +723,8 @@ QList<LarkGid> LarkOutlineView::memberSectionItems(LarkGid folder, const QList<L
             continue;
         }
         f |= Met;
+        sectionWalk.positions.push_back(int(p));
+        sectionWalk.listed.push_back((f & Listed) ? 1 : 0);
     }
     if (tickler) {
         // Shown items that the outline chain does not reach follow it.
@@ -676,10 +732,15 @@ QList<LarkGid> LarkOutlineView::memberSectionItems(LarkGid folder, const QList<L
             const int p = m_index.position.value(it.key());
             const bool shown = p >= 0 ? (flags[std::size_t(p)] & (Listed | Context)) && !(flags[std::size_t(p)] & Met)
                                       : otherListed.contains(it.key()) || otherContext.contains(it.key());
-            if (shown)
+            if (shown) {
                 out.append(it.key());
+                sectionWalk.positions.push_back(p);
+                sectionWalk.listed.push_back(p >= 0 ? (flags[std::size_t(p)] & Listed) != 0 : otherListed.contains(it.key()));
+            }
         }
     }
+    sectionWalk.items = out.constData();
+    sectionWalk.size = out.size();
     return out;
 }
 
@@ -734,7 +795,9 @@ void LarkOutlineView::buildRows()
     m_tliOfRows = m_viewFolders.size() == 1 && model() ? model()->tliItems(m_viewFolders.first()) : QList<LarkGid>();
     m_tliSetValid = false;
     m_tliOrderKnown = false;
-    // The index is checked against the model again by the next build.
+    // The passes after the build may read the index while it holds; the
+    // next build checks it against the model again.
+    m_indexLive = m_indexValid && m_indexKept && m_indexModel == model();
     m_indexValid = false;
     m_building = false;
 }
@@ -847,20 +910,30 @@ void LarkOutlineView::buildBaseRows()
         epoch = 0;
         if (m->folder(folder) && isSectionCollapsed(folder))
             continue;
+        sectionWalk.forget();
         QList<LarkGid> items = sectionItems(folder);
         sortSectionItems(items);
-        for (LarkGid g : items) {
+        // The walk that gave the section's entries knows their positions,
+        // unless a sort reordered them.
+        const bool walkKnown = m_sortMode != 1 && m_sortMode != 2 && sectionWalk.describes(items);
+        for (qsizetype k = 0; k < items.size(); ++k) {
+            const LarkGid g = items.at(k);
             // Items of the index are read from its flat facts, the others
             // from their records.
-            const int p = m_index.position.value(g);
+            const int p = walkKnown ? sectionWalk.positions[std::size_t(k)] : m_index.position.value(g);
             const LarkNode *node = p >= 0 ? nullptr : m->item(g);
             if (p < 0 && !node)
                 continue;
             if (p >= 0 ? listed.atPosition[std::size_t(p)] != 0 : listed.other.contains(g))
                 continue;
-            const RowFacts facts = p >= 0 ? factsAt(p) : factsOf(g, node);
+            RowFacts facts = p >= 0 ? factsAt(p) : factsOf(g, node);
             if (!phonebook && hiddenByAncestor(facts.par, p))
                 continue;
+            // A listed entry is a member of its section.
+            if (walkKnown && sectionWalk.listed[std::size_t(k)]) {
+                facts.member = true;
+                facts.memberKnown = true;
+            }
             listed.testAndSet(g, p);
             m_rowIds.append(g);
             m_rowNodes.push_back(p >= 0 ? m_index.nodes[std::size_t(p)] : node);
@@ -873,6 +946,7 @@ void LarkOutlineView::buildBaseRows()
                 ++epoch;
             }
         }
+        sectionWalk.forget();
     }
 }
 

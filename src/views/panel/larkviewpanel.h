@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/itemcontent.h"
+#include "model/larkchange.h"
 #include "model/larkgid.h"
 #include "storage/outlinelevelstyle.h"
 #include "views/grid/itemdragmove.h"
@@ -526,6 +527,34 @@ public:
     // The built-in notepads' labels and colours and the added views' colours
     // again, after notepads were created, renamed or reordered.
     void reapplyNotepadAppearance();
+    // ---- the common wiring of an outline view (larkviewpanel_wiring.cpp) -----------------
+    // How a view of the panel answers the user; every option off is a plain view.
+    struct OutlineViewWiring
+    {
+        // Run on an insert into an empty view instead of inserting a blank item.
+        std::function<void()> addAction;
+        bool dateLabels = false;                 // a click on a date label opens its dialog
+        bool addActionForTopLevelSiblings = false; // Enter on a top-level item runs the add action
+        bool folderDrops = false;                // items dragged between sections or from other views
+        bool autoOpen = false;                   // selecting one item opens the editor on it
+        bool columnTitleMenu = false;            // a column-title click asks for the column menu
+        bool contextMenu = false;                // a right click asks for the item menu
+        std::function<void(LarkOutlineView *)> afterDrag; // after an item drag inside the view
+    };
+    // Connects the view's inserts, indent, outdent, delete, double click, drags,
+    // check marks and menus to the panel (once per view).
+    void wireOutlineView(LarkOutlineView *view, const OutlineViewWiring &options);
+    // The insert, indent and outdent requests with an add action in place of
+    // inserting into an empty view (and on top-level items, when asked).
+    void wireOutlineEditRequests(LarkOutlineView *view, const std::function<void()> &addAction,
+                                 bool addActionForTopLevelSiblings);
+    // The calendar's appointment and tickler views, wired as their surface wants:
+    // the tickler view also carries the header band.
+    void wireCalendarOutlineViews(LarkCalendarView *calendar);
+    // How the add actions reach the program's commands; the application installs it.
+    using CommandRunner = std::function<void(QWidget *window, int commandId)>;
+    static void setCommandRunner(CommandRunner runner);
+    static const CommandRunner &commandRunner();
 
 signals:
     void folderPanelClosed();
@@ -715,4 +744,19 @@ private:
     void keepTrailingBlankItems(LarkOutlineView *view);
     void advanceDeleteBatch(LarkOutlineView *view);
     void advancePhoneDeleteBatch(LarkOutlineView *view);
+    // ---- what the views have yet to show (larkviewpanel_refresh.cpp) ----------------------
+    void noteAnnouncedChange(bool announced);
+    void forgetAnnouncedChanges();
+    void refreshMainViewFor(const LarkChange *edit);
+    void onViewStackChanged();
+    // Every edit record announced since the last refresh, joined, while each
+    // announcement came with a new one; otherwise the rows are rebuilt.
+    LarkChange m_announcedChange;
+    QSet<LarkGid> m_announcedWritten; // the written items of the last record joined
+    bool m_announcedKnown = true;
+    // The main view skips refreshes while the panel shows another surface and
+    // catches up, from the edits it missed, when it is shown again.
+    bool m_mainViewStale = false;
+    bool m_mainViewStaleKnown = true;
+    LarkChange m_mainViewMissed;
 };

@@ -88,14 +88,37 @@ bool hasMovedAncestor(const LarkModel &model, LarkGid gid, const QSet<LarkGid> &
 
 void LarkViewPanel::wireOutlineEditRequests(LarkOutlineView *view)
 {
+    wireOutlineEditRequests(view, {}, false);
+}
+
+void LarkViewPanel::wireOutlineEditRequests(LarkOutlineView *view, const std::function<void()> &addAction,
+                                            bool addActionForTopLevelSiblings)
+{
     if (!view || view->property("_lkOutlineEditRequestsWired").toBool())
         return;
     view->setProperty("_lkOutlineEditRequestsWired", true);
-    connect(view, &LarkOutlineView::requestInsertSibling, this,
-            [this, view](LarkGid after) { onInsertSiblingIn(view, after); });
+    if (addAction && addActionForTopLevelSiblings) {
+        // A top-level entry of such a view is made by its own dialog; only
+        // the lines under an entry are typed in place.
+        connect(view, &LarkOutlineView::requestInsertSibling, this, [this, view, addAction](LarkGid after) {
+            const LarkNode *node = m_document ? m_document->model.item(after) : nullptr;
+            if (!node || node->par == 0) {
+                addAction();
+                return;
+            }
+            view->setFocus(Qt::OtherFocusReason);
+            onInsertSiblingIn(view, after);
+        });
+    } else {
+        connect(view, &LarkOutlineView::requestInsertSibling, this,
+                [this, view](LarkGid after) { onInsertSiblingIn(view, after); });
+    }
     connect(view, &LarkOutlineView::requestInsertChild, this,
             [this, view](LarkGid parent) { onInsertChildIn(view, parent); });
-    connect(view, &LarkOutlineView::requestInsertFirst, this, [this, view] { onInsertFirstIn(view); });
+    if (addAction)
+        connect(view, &LarkOutlineView::requestInsertFirst, this, [addAction] { addAction(); });
+    else
+        connect(view, &LarkOutlineView::requestInsertFirst, this, [this, view] { onInsertFirstIn(view); });
     connect(view, &LarkOutlineView::requestIndent, this, [this, view](LarkGid gid) { relevel(view, gid, true); });
     connect(view, &LarkOutlineView::requestOutdent, this, [this, view](LarkGid gid) { relevel(view, gid, false); });
 }

@@ -63,6 +63,7 @@ void LarkViewPanel::setPanelMode(int mode)
             if (const CalendarSetup &setup = calendarSetup())
                 setup(*m_calendarView);
             wireCalendarSurface(m_calendarView);
+            wireCalendarOutlineViews(m_calendarView);
         }
         m_viewStack->setCurrentWidget(m_calendarView);
     } else if (mode == PanelPhonebook) {

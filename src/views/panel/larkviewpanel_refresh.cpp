@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 // ---- refreshing --------------------------------------------------------------------------
 
 namespace {
@@ -55,14 +57,19 @@ bool isUnshownRecord(const LarkChange &change, const QSet<LarkGid> &shownWritten
 void LarkViewPanel::refreshAll()
 {
     m_refreshPendingWhileHidden = false;
-    // When the one change since the last refresh is a new edit record, the
-    // outline view updates the rows that edit touched instead of all rows.
-    const bool oneEdit = m_changesSinceRefresh == 1 && m_document && !m_refreshingEdit;
-    const LarkChange change = oneEdit ? m_document->lastChange() : LarkChange();
+    // An edit recorded since the last announcement is shown with the others.
+    if (m_changesSinceRefresh > 0)
+        noteAnnouncedChange(false);
+    // When every change since the last refresh came with a new edit record,
+    // the outline view updates the rows those edits touched instead of all rows.
+    LarkChange joined;
     const LarkChange *edit = m_refreshingEdit;
-    if (oneEdit && isUnshownRecord(change, m_shownWritten))
-        edit = &change;
+    if (!edit && m_changesSinceRefresh > 0 && m_announcedKnown && m_document) {
+        joined = m_announcedChange;
+        edit = &joined;
+    }
     m_changesSinceRefresh = 0;
+    forgetAnnouncedChanges();
     if (m_document)
         m_shownWritten = m_document->lastChange().itemsWritten;
     if (isFolderPanelVisible())
@@ -72,11 +79,7 @@ void LarkViewPanel::refreshAll()
     case PanelCalendar:
     case PanelPhonebook:
     case PanelNotepadAlt:
-        if (edit)
-            m_mainView->refreshForChange(*edit);
-        else
-            m_mainView->refresh();
-        m_mainView->update();
+        refreshMainViewFor(edit);
         if (m_panelMode == PanelPhonebook && m_phonebookPanel)
             m_phonebookPanel->view()->refresh();
         break;
@@ -115,6 +118,7 @@ bool LarkViewPanel::takeRefreshPending()
 void LarkViewPanel::onDocumentDataChanged()
 {
     ++m_changesSinceRefresh;
+    noteAnnouncedChange(true);
     if (!isVisible()) {
         m_refreshPendingWhileHidden = true;
         return;
@@ -161,6 +165,7 @@ bool LarkViewPanel::refreshChangedRows()
     const bool fresh = isUnshownRecord(change, m_shownWritten);
     m_shownWritten = change.itemsWritten;
     m_changesSinceRefresh = 0;
+    forgetAnnouncedChanges();
     if (!fresh || change.everything || change.structureMoved || change.notepadsChanged
         || !change.itemsInserted.isEmpty() || !change.itemsRemoved.isEmpty() || !change.folders.isEmpty()
         || !change.folderLists.isEmpty())
@@ -197,8 +202,99 @@ bool LarkViewPanel::refreshChangedRows()
 void LarkViewPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_refreshPendingWhileHidden) {
+    // The changes missed while hidden were counted as they came; showing
+    // them counts nothing more, so that they can still be shown in place.
+    if (m_refreshPendingWhileHidden && !m_refreshQueued) {
         m_refreshPendingWhileHidden = false;
-        onDocumentDataChanged();
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, &LarkViewPanel::runQueuedRefresh);
     }
+}
+
+// ---- what the views have yet to show --------------------------------------------------------
+
+namespace {
+
+// Adds what an edit touched to the record of several. Every item any of them
+// named stays named (an item inserted by one and removed by the next may have
+// been shown between the two), and inserted and removed items count as
+// written: a reader of the joined record updates their rows either way.
+void joinChange(LarkChange &into, const LarkChange &change)
+{
+    into.itemsWritten.unite(change.itemsWritten);
+    into.itemsWritten.unite(change.itemsInserted);
+    into.itemsWritten.unite(change.itemsRemoved);
+    into.folders.unite(change.folders);
+    into.folderLists.unite(change.folderLists);
+    into.structureMoved = into.structureMoved || change.structureMoved;
+    into.notepadsChanged = into.notepadsChanged || change.notepadsChanged;
+    into.everything = into.everything || change.everything;
+}
+
+} // namespace
+
+// Joins the document's record of its last edit to the changes waiting to be
+// shown. An announcement that brings no new record tells nothing of what it
+// changed (the model was written directly, or one edit was announced twice),
+// so the rows it waits for are rebuilt in full.
+void LarkViewPanel::noteAnnouncedChange(bool announced)
+{
+    if (!m_document) {
+        m_announcedKnown = false;
+        return;
+    }
+    const LarkChange &change = m_document->lastChange();
+    const bool joinedAlready = sharesData(change.itemsWritten, m_announcedWritten);
+    if (!joinedAlready && isUnshownRecord(change, m_shownWritten)) {
+        joinChange(m_announcedChange, change);
+        m_announcedWritten = change.itemsWritten;
+    } else if (announced) {
+        m_announcedKnown = false;
+    }
+}
+
+void LarkViewPanel::forgetAnnouncedChanges()
+{
+    m_announcedChange = LarkChange();
+    m_announcedWritten.clear();
+    m_announcedKnown = true;
+}
+
+// The main view shows the change, or, while the calendar or the phone book
+// stands in front of it, remembers it: rebuilding rows nobody sees would cost
+// a pass over the outline on every edit made there.
+void LarkViewPanel::refreshMainViewFor(const LarkChange *edit)
+{
+    if (m_viewStack && m_viewStack->currentWidget() != m_mainView) {
+        if (!m_mainViewStale) {
+            m_mainViewStale = true;
+            m_mainViewStaleKnown = true;
+            m_mainViewMissed = LarkChange();
+            connect(m_viewStack, &QStackedWidget::currentChanged, this, &LarkViewPanel::onViewStackChanged,
+                    Qt::UniqueConnection);
+        }
+        if (edit)
+            joinChange(m_mainViewMissed, *edit);
+        else
+            m_mainViewStaleKnown = false;
+        return;
+    }
+    if (edit)
+        m_mainView->refreshForChange(*edit);
+    else
+        m_mainView->refresh();
+    m_mainView->update();
+}
+
+void LarkViewPanel::onViewStackChanged()
+{
+    if (!m_mainViewStale || m_viewStack->currentWidget() != m_mainView)
+        return;
+    m_mainViewStale = false;
+    const LarkChange missed = std::exchange(m_mainViewMissed, LarkChange());
+    if (m_mainViewStaleKnown)
+        m_mainView->refreshForChange(missed);
+    else
+        m_mainView->refresh();
+    m_mainView->update();
 }

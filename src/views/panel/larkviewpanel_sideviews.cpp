@@ -87,6 +87,7 @@ void LarkViewPanel::addRightCalendarPanel()
         m_rightCalendarPanel->layout()->addWidget(calendar);
         m_rightCalendarView = calendar;
         wireCalendarSurface(calendar);
+        wireCalendarOutlineViews(calendar);
     }
     showRightSidePanel(m_rightCalendarPanel);
 }

@@ -77,19 +77,20 @@ LarkViewPanel::SectionCensus LarkViewPanel::sectionCensus(const LarkOutlineView 
     if (!m_document || !view || folder == 0)
         return census;
     const LarkModel &model = m_document->model;
-    bool started = view->viewFolders().size() <= 1 && folder == view->primaryFolder();
-    for (int row = 0; row < view->rowCount(); ++row) {
+    // The section starts at its first row (at the top for the only folder);
+    // of the rows above it only the last item row counts, so they are not
+    // looked up one by one.
+    const int rows = view->rowCount();
+    int start = 0;
+    if (view->viewFolders().size() > 1 || folder != view->primaryFolder())
+        while (start < rows && view->folderOfRow(start) != folder)
+            ++start;
+    for (int row = start - 1; row >= 0 && census.itemBefore == 0; --row)
+        if (isItemRow(model, view->rowId(row)))
+            census.itemBefore = LarkGid(view->rowId(row));
+    for (int row = start; row < rows; ++row) {
         const LarkRowId id = view->rowId(row);
-        const LarkGid rowFolder = view->folderOfRow(row);
-        if (!started && rowFolder == folder)
-            started = true;
-        if (!isItemRow(model, id))
-            continue;
-        if (!started) {
-            census.itemBefore = LarkGid(id);
-            continue;
-        }
-        if (rowFolder != folder)
+        if (view->folderOfRow(row) != folder || !isItemRow(model, id))
             continue;
         ++census.itemCount;
         if (!isBlankItem(model, LarkGid(id)))
@@ -245,6 +246,7 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     emit m_document->dataChanged();
     // This panel has shown the change already.
     m_changesSinceRefresh = 0;
+    forgetAnnouncedChanges();
     return true;
 }
 

@@ -65,6 +65,11 @@ void LarkViewPanel::applyStandardOutlinePresentation(LarkOutlineView *view)
 {
     if (!view)
         return;
+    // One header line: the column titles, with the notepad's name and its
+    // search band in the item column's title where the view carries the band.
+    view->setTitleBandAlways(true);
+    view->setCompactHeader(true);
+    view->setHeaderButtonsShown(false);
     view->setOutlineLabels(standardOutlineLabels());
     view->update();
 }

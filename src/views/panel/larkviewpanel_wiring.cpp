@@ -1,8 +1,10 @@
 #include "views/panel/larkviewpanel.h"
 
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
 
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -16,7 +18,107 @@ bool wireOnce(QObject *view, const char *property)
     return true;
 }
 
+// The commands a calendar view's add actions run: a new tickler entry and a
+// new appointment, each by its dialog.
+constexpr int kAddTicklerCommand = 1413;
+constexpr int kAddAppointmentCommand = 9080;
+
+LarkViewPanel::CommandRunner &installedCommandRunner()
+{
+    static LarkViewPanel::CommandRunner runner;
+    return runner;
+}
+
+// An add action that runs a command of the program window the widget lies in.
+std::function<void()> commandAction(QWidget *widget, int commandId)
+{
+    const QPointer<QWidget> guarded(widget);
+    return [guarded, commandId] {
+        if (guarded && installedCommandRunner())
+            installedCommandRunner()(guarded->window(), commandId);
+    };
+}
+
 } // namespace
+
+void LarkViewPanel::setCommandRunner(CommandRunner runner)
+{
+    installedCommandRunner() = std::move(runner);
+}
+
+const LarkViewPanel::CommandRunner &LarkViewPanel::commandRunner()
+{
+    return installedCommandRunner();
+}
+
+void LarkViewPanel::wireOutlineView(LarkOutlineView *view, const OutlineViewWiring &options)
+{
+    if (!wireOnce(view, "_lkOutlineViewWired"))
+        return;
+    if (options.autoOpen)
+        wireAutoOpenSelection(view, false);
+    connect(view, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
+    wireOutlineEditRequests(view, options.addAction, options.addActionForTopLevelSiblings);
+    wireDeleteRequests(view);
+    connect(view, &LarkOutlineView::folderRenameCommitted, this, &LarkViewPanel::folderRenameCommitted);
+    if (options.dateLabels)
+        connect(view, &LarkOutlineView::dateLabelClicked, this,
+                [this, view](LarkGid gid) { onDateLabelClicked(gid, view); });
+    // Item drags inside the view are applied by the panel as one edit; items
+    // crossing sections or coming from other views only with folder drops.
+    if (options.folderDrops) {
+        wireDragAndDrop(view);
+    } else {
+        const QPointer<LarkOutlineView> guarded(view);
+        view->setItemDragHandler([this, guarded](const ItemDragMove &move, ItemDragResult *result) {
+            return guarded && applyItemDrag(guarded, move, result);
+        });
+    }
+    if (options.afterDrag)
+        connect(view, &LarkOutlineView::itemDragMoved, this,
+                [view, after = options.afterDrag](LarkGid) { after(view); });
+    wireCollapsePersistence(view);
+    // A click on a pop-up cell opens it as a double click does.
+    connect(view, &LarkGridCore::popupCellClicked, this, &LarkViewPanel::onItemDoubleClicked);
+    wireCheckmarkToggles(view);
+    connect(view, &LarkGridCore::columnTitleClicked, this,
+            [this, view, menu = options.columnTitleMenu](QPoint globalPos) {
+                m_lastFocusedView = view;
+                if (menu)
+                    emit columnTitleMenuRequested(globalPos);
+            });
+    if (options.contextMenu)
+        connect(view, &LarkGridCore::contextMenuRequested, this,
+                [this](QPoint globalPos) { emit outlineContextMenuRequested(globalPos); });
+}
+
+void LarkViewPanel::wireCalendarOutlineViews(LarkCalendarView *calendar)
+{
+    if (!calendar)
+        return;
+    // The calendar surface answers the date labels of both views already.
+    if (LarkOutlineView *day = calendar->appointmentView()) {
+        OutlineViewWiring wiring;
+        wiring.addAction = commandAction(day, kAddAppointmentCommand);
+        wiring.addActionForTopLevelSiblings = true;
+        wiring.autoOpen = true;
+        wiring.contextMenu = true;
+        wireOutlineView(day, wiring);
+    }
+    if (LarkOutlineView *tickler = calendar->ticklerView()) {
+        OutlineViewWiring wiring;
+        wiring.addAction = commandAction(tickler, kAddTicklerCommand);
+        wiring.folderDrops = true;
+        wiring.autoOpen = true;
+        wiring.contextMenu = true;
+        wireOutlineView(tickler, wiring);
+        // The tickler's title row carries its add button, the search box and
+        // the band's buttons.
+        tickler->setNotepadHeaderMode(true);
+        tickler->setFilterButton(true, false);
+        wireHeaderBand(tickler);
+    }
+}
 
 void LarkViewPanel::wireCollapsePersistence(LarkOutlineView *view)
 {

@@ -93,10 +93,11 @@ QList<LarkGid> collectTrailingEmptyItemsOfFolders(LarkDocument *document, LarkOu
     const auto takeSection = [&](int begin, int end, LarkGid folder) {
         if (!wanted.contains(folder))
             return;
-        int lastReal = begin - 1;
-        for (int row = begin; row < end; ++row)
-            if (isRealItem(model, view->rowId(row)))
-                lastReal = row;
+        // Only the rows after the section's last real item count, so the
+        // search starts from the section's end.
+        int lastReal = end - 1;
+        while (lastReal >= begin && !isRealItem(model, view->rowId(lastReal)))
+            --lastReal;
         for (int row = lastReal + 1; row < end; ++row) {
             const LarkRowId id = view->rowId(row);
             if (isBlank(model, id) && !taken.contains(LarkGid(id))) {

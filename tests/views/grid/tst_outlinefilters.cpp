@@ -80,6 +80,9 @@ private slots:
     void dateFilter();
     void timeRangeGesture_data();
     void timeRangeGesture();
+    void keptTextsGiveTheFullBuildsRows_data();
+    void keptTextsGiveTheFullBuildsRows();
+    void keptTextsFollowEdits();
 };
 
 void TestOutlineFilters::filterLine_data()
@@ -493,6 +496,94 @@ void TestOutlineFilters::timeRangeGesture()
         QCOMPARE(range.first().at(0).toInt(), start);
         QCOMPARE(range.first().at(1).toInt(), end);
     }
+}
+
+namespace {
+
+// The rows of a view of the whole outline under the lines, built both ways.
+QPair<QString, QString> bothWays(OutlineFixture &f, const QList<FilterLine> &lines, bool matchAll)
+{
+    QPair<QString, QString> out;
+    for (bool kept : {true, false}) {
+        LarkOutlineView view;
+        view.setFilterTextsUsed(kept);
+        view.setModel(&f.model);
+        view.setViewFolders({});
+        view.setShowAllWithoutFolder(true);
+        view.setFilterCriteria(lines, matchAll);
+        (kept ? out.first : out.second) = rowsText(view, f);
+    }
+    return out;
+}
+
+} // namespace
+
+void TestOutlineFilters::keptTextsGiveTheFullBuildsRows_data()
+{
+    QTest::addColumn<QString>("collapsed"); // an item shown collapsed, or none
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("matchAll");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("a deep match keeps its ancestors") << "" << "0|A1A" << true << "A A1 A1a";
+    QTest::newRow("matches under one parent list it once") << "" << "0|a1" << true << "A A1 A1a x a1 A1b";
+    QTest::newRow("a collapsed item hides a match below it") << "A1" << "0|x a1" << true << "";
+    QTest::newRow("a collapsed match still shows") << "A1" << "0|a1" << true << "A A1";
+    QTest::newRow("false and fails at once, whatever or follows") << "" << "0|zz;0|a;0|b|1" << true << "";
+    QTest::newRow("or adds matches") << "" << "0|x a;0|b1" << false << "A A1 A1a x a1 B B1";
+    QTest::newRow("and narrows") << "" << "0|a;0|1b" << true << "A A1 A1b";
+    QTest::newRow("does not contain") << "" << "1|a" << true << "first B B1 \u00e9t\u00e9";
+    QTest::newRow("begins with") << "" << "2|b" << true << "B B1";
+    QTest::newRow("is empty matches nothing here") << "" << "5|" << true << "";
+    QTest::newRow("greater compares text") << "" << "7|b" << true << "first A A1 A1a x a1 B B1 \u00e9t\u00e9";
+    QTest::newRow("an unknown operator never matches") << "" << "42|a" << true << "";
+    QTest::newRow("an empty contains keeps all") << "" << "0|" << true << "first A A1 A1a x a1 A1b B B1 \u00e9t\u00e9";
+    QTest::newRow("upper case past ASCII") << "" << "0|\u00c9T\u00c9" << true << "B B1 \u00e9t\u00e9";
+}
+
+void TestOutlineFilters::keptTextsGiveTheFullBuildsRows()
+{
+    QFETCH(QString, collapsed);
+    QFETCH(QString, lines);
+    QFETCH(bool, matchAll);
+    QFETCH(QString, rows);
+    OutlineFixture f(QString::fromUtf8("first\nA\n  A1\n    A1a\n      x a1\n    A1b\nB\n  B1\n    \u00e9t\u00e9\n"));
+    if (!collapsed.isEmpty())
+        f.model.mutableItem(f.gid[collapsed])->collapsed = true;
+    const auto [kept, full] = bothWays(f, parseLines(lines, 0), matchAll);
+    QCOMPARE(full, rows);
+    QCOMPARE(kept, rows);
+}
+
+void TestOutlineFilters::keptTextsFollowEdits()
+{
+    // One view filtered all along, checked after each edit against a view
+    // built afresh the long way.
+    OutlineFixture f("first\nalpha\n  beta\n  gamma\ndelta\n");
+    const QList<FilterLine> lines = parseLines("0|ta", 0);
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setViewFolders({});
+    view.setShowAllWithoutFolder(true);
+    view.setFilterCriteria(lines, true);
+    QCOMPARE(rowsText(view, f), QString("alpha beta delta"));
+
+    // A text written: only its shard of the table changed.
+    f.model.mutableItem(f.gid["gamma"])->text = QStringLiteral("GAMMA TAIL");
+    f.model.mutableItem(f.gid["delta"])->text = QStringLiteral("d");
+    view.refreshItems({f.gid["gamma"], f.gid["delta"]});
+    QCOMPARE(rowsText(view, f), QString("alpha beta GAMMA TAIL"));
+    QCOMPARE(rowsText(view, f), bothWays(f, lines, true).second);
+
+    // An item added: the outline's positions move.
+    const LarkGid added = f.model.createChildItem(f.gid["delta"], QStringLiteral("vista"));
+    view.refreshItems({added, f.gid["delta"]});
+    QCOMPARE(rowsText(view, f), QString("alpha beta GAMMA TAIL d vista"));
+    QCOMPARE(rowsText(view, f), bothWays(f, lines, true).second);
+
+    // Switched off: the whole outline again.
+    view.clearFilters();
+    QCOMPARE(rowsText(view, f), QString("first alpha beta GAMMA TAIL d vista"));
 }
 
 QTEST_MAIN(TestOutlineFilters)

@@ -3,6 +3,7 @@
 // of built-in notepads, the status hint, the notepads opened on the right and
 // the folder panel's width.
 
+#include "model/larkfolder.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "storage/outlinelabelset.h"
@@ -13,6 +14,7 @@
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -40,7 +42,12 @@ public:
     {
         return index >= 0 && index < notepads.size() ? &notepads[index] : nullptr;
     }
-    bool hostSaveNotepads() override { return true; }
+    int saves = 0;
+    bool hostSaveNotepads() override
+    {
+        ++saves;
+        return true;
+    }
 };
 
 LarkNotepad notepadOf(const QString &name, QList<quint64> folders)
@@ -220,6 +227,112 @@ private slots:
             QVERIFY(!view->expandedColumns().contains(OtherFolder));
         }
         QTRY_VERIFY(counter.paints >= 2);
+    }
+
+    void standardPresentation_data()
+    {
+        QTest::addColumn<bool>("folderColumns");
+        QTest::newRow("item column only") << false;
+        QTest::newRow("narrow folder column with a wrapping title") << true;
+    }
+
+    // A notepad view has one header line: no title band even when one is
+    // asked for, one-line column titles, and the notepad's name with the search
+    // box and its buttons in the item column's title; the first folder header
+    // carries no buttons of its own and the rows start right below.
+    void standardPresentation()
+    {
+        QFETCH(bool, folderColumns);
+        LarkDocument &doc = newDocument();
+        LarkFolder *check = doc.model.mutableFolder(CheckFolder);
+        QVERIFY(check);
+        check->name = QStringLiteral("A folder title long enough to wrap");
+        Scene s = showScene();
+        LarkOutlineView *view = s.panel->mainView();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        view->setHeaderTitle(QStringLiteral("Work"));
+        if (folderColumns) {
+            GridColumn item;
+            item.folderGid = GridColumn::ItemColumn;
+            item.width = 600;
+            GridColumn folder;
+            folder.folderGid = qint64(CheckFolder);
+            folder.width = 40;
+            view->setColumns({item, folder});
+            view->setExpandedColumns({CheckFolder});
+            view->setFolderColumnsShown(true);
+            view->setWrapColumnTitles(true);
+        }
+        s.panel->refreshAll();
+        view->repaint();
+
+        QVERIFY(view->titleBandAlways());
+        QVERIFY(view->compactHeader());
+        QVERIFY(!view->headerButtonsShown());
+        QCOMPARE(view->titleBandHeight(), 0);
+        const int line = view->fontMetrics().height() + 6;
+        QCOMPARE(view->columnTitleRowHeight(), line);
+        QCOMPARE(view->headerHeight(), line);
+        QCOMPARE(view->cellRect(0, 0).top(), line);
+
+        QComboBox *search = view->searchCombo();
+        QVERIFY(search);
+        QVERIFY(search->isVisible());
+        QVERIFY(search->geometry().top() < line);
+        const int itemRight = view->columnX(0) + view->columnWidth(0);
+        for (const QRect &button : {view->cancelButtonRect(), view->acceptButtonRect(), view->hiliteButtonRect(),
+                                    view->filterButtonRect()}) {
+            QVERIFY(button.isValid());
+            QVERIFY(button.top() >= 0 && button.bottom() < line);
+            QVERIFY(button.left() > search->geometry().right() && button.right() < itemRight);
+        }
+        QVERIFY(view->headerFilterButtonRect().isNull());
+
+        // The band answers a click: Hilite off and on again.
+        const bool hilite = view->isHiliteOn();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->hiliteButtonRect().center());
+        QCOMPARE(view->isHiliteOn(), !hilite);
+
+        const QImage shot = s.window->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("LARK_TEST_SHOTS"))
+            shot.save(QStringLiteral("%1/presentation_%2.png")
+                          .arg(qEnvironmentVariable("LARK_TEST_SHOTS"), folderColumns ? "columns" : "plain"));
+    }
+
+    // A folder header dragged below the middle of another one puts its
+    // section after that one, and the notepad keeps the new order.
+    void sectionDragSavesTheNotepad()
+    {
+        LarkDocument &doc = newDocument();
+        QVERIFY(doc.setCheckMark(m_items.first(), OtherFolder, true));
+        Scene s = showScene();
+        s.window->notepads[0].folderGids = {CheckFolder, OtherFolder};
+        s.panel->setViewFolders({CheckFolder, OtherFolder});
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        LarkOutlineView *view = s.panel->mainView();
+        const auto headerRect = [view](LarkGid folder) {
+            for (auto it = view->headerRowFolders().cbegin(); it != view->headerRowFolders().cend(); ++it)
+                if (it.value() == folder)
+                    return view->cellRect(it.key(), 0);
+            return QRect();
+        };
+        const QRect first = headerRect(CheckFolder);
+        const QRect second = headerRect(OtherFolder);
+        QVERIFY(first.isValid() && second.isValid());
+        const QPoint from(first.right() - 10, first.center().y());
+        const QPoint to(from.x(), second.center().y() + 2);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (const QPoint &p : {from + QPoint(0, 6), to}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(p), view->mapToGlobal(QPointF(p)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &move);
+        }
+        const int saves = s.window->saves;
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
+        QCOMPARE(s.window->notepads.at(0).folderGids, (QList<quint64>{OtherFolder, CheckFolder}));
+        QCOMPARE(s.window->saves, saves + 1);
+        QCOMPARE(s.panel->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
     }
 
     void notepadLabels_data()

@@ -210,6 +210,101 @@ private slots:
         QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
     }
 
+    // With no item left in the file, the first insert starts the outline at
+    // the top level, in the file as in the model.
+    void firstItemOfAnEmptyDocument()
+    {
+        build();
+        QVERIFY(m_doc->deleteItems(m_doc->model.items.keys()));
+        // Before the panel's refresh tops its blank rows up again.
+        QVERIFY(m_doc->model.items.isEmpty());
+        const LarkGid made = m_panel->insertItemInView(m_panel->mainView(), 0, 0, 0);
+        QVERIFY(made != 0);
+        const LarkNode *node = m_doc->model.item(made);
+        QCOMPARE(node->lvl, quint8(1));
+        QCOMPARE(node->par, LarkGid(0));
+        QCOMPARE(m_doc->model.firstItemGid, made);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QVERIFY(m_doc->model.isItemInFolder(made, CheckFolder));
+    }
+
+    // Tab and Shift+Tab on a selection: a parent indented with its selected
+    // children moves alone (they come along as its subtree), the previous
+    // sibling of another folder's section is no place to indent under,
+    // outdented siblings keep their order after their old parent, and a
+    // phone-book line outdented to the top becomes a contact.
+    void selectionRelevels()
+    {
+        build();
+        constexpr LarkGid OtherFolder = 35;
+        const auto add = [this](LarkGid at, LarkDocument::InsertPlace place, const char *text, LarkGid folder) {
+            const LarkGid g = m_doc->insertItem(at, place, QString::fromLatin1(text));
+            if (g && folder)
+                m_doc->setCheckMark(g, folder, true);
+            return g;
+        };
+        using Place = LarkDocument::InsertPlace;
+        const LarkGid a = add(0, Place::After, "A", CheckFolder);
+        const LarkGid p = add(a, Place::After, "P", CheckFolder);
+        const LarkGid k1 = add(p, Place::FirstChild, "K1", 0);
+        const LarkGid k2 = add(k1, Place::After, "K2", 0);
+        const LarkGid k3 = add(k2, Place::After, "K3", 0);
+        const LarkGid y = add(p, Place::After, "Y", OtherFolder);
+        QVERIFY(a && p && k1 && k2 && k3 && y);
+        m_panel->setViewFolders({CheckFolder, OtherFolder});
+        m_panel->refreshAll();
+        LarkOutlineView *view = m_panel->mainView();
+
+        view->selectItems({p, k1, k2}, p);
+        emit view->requestIndent(p);
+        QCOMPARE(m_doc->model.item(p)->par, a);
+        for (LarkGid k : {k1, k2, k3}) {
+            QCOMPARE(m_doc->model.item(k)->par, p);
+            QCOMPARE(m_doc->model.item(k)->lvl, quint8(3));
+        }
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QVERIFY(m_doc->performUndo());
+        m_panel->refreshAll();
+
+        // Y heads its own section: P above it belongs to another one.
+        const QStringList beforeY = modelLinks(m_doc->model);
+        view->selectItems({y}, y);
+        emit view->requestIndent(y);
+        QCOMPARE(modelLinks(m_doc->model), beforeY);
+
+        view->selectItems({k1, k2, k3}, k1);
+        emit view->requestOutdent(k1);
+        QCOMPARE(m_doc->model.item(p)->sis, k1);
+        QCOMPARE(m_doc->model.item(k1)->sis, k2);
+        QCOMPARE(m_doc->model.item(k2)->sis, k3);
+        for (LarkGid k : {k1, k2, k3}) {
+            QCOMPARE(m_doc->model.item(k)->par, LarkGid(0));
+            QVERIFY(m_doc->model.isItemInFolder(k, CheckFolder)); // still shown in P's section
+        }
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        editor()->cancelEdit();
+
+        build();
+        const LarkGid book = m_doc->model.phonebookFolderGid();
+        const LarkGid ann = m_doc->insertItem(0, Place::After, QStringLiteral("Ann"));
+        const LarkGid bob = m_doc->insertItem(ann, Place::FirstChild, QStringLiteral("Bob"));
+        QVERIFY(book && ann && bob && m_doc->setFolderValueText(ann, book, QStringLiteral("1")));
+        LarkOutlineView *phone = m_panel->mainView();
+        phone->setOutlineMode(OutlinePhonebook);
+        m_panel->setViewFolders({book});
+        m_panel->refreshAll();
+        QVERIFY(phone->rowOf(bob) >= 0);
+        phone->selectItems({bob}, bob);
+        emit phone->requestOutdent(bob);
+        QCOMPARE(m_doc->model.item(bob)->par, LarkGid(0));
+        QVERIFY(m_doc->model.isItemInFolder(bob, book));
+        LarkDocument reopened;
+        QVERIFY(reopened.open(m_path));
+        QCOMPARE(reopened.model.folderValue(bob, book).toBool(), true);
+        QVERIFY(reopened.model.tliItems(book).contains(bob));
+        editor()->cancelEdit();
+    }
+
     // The first item typed into the calendar is dated on the day it shows, as
     // dates are stored; a line typed under a folded contact unfolds it and is
     // no contact of its own.
