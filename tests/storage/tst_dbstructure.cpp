@@ -616,16 +616,19 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
 void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks_data()
 {
     QTest::addColumn<bool>("hadRow");
-    QTest::newRow("item that had no row yet") << false;
-    QTest::newRow("item deleted and inserted again") << true;
+    QTest::addColumn<LarkGid>("gid");
+    QTest::newRow("item that had no row yet") << false << LarkGid(300);
+    QTest::newRow("item deleted and inserted again") << true << LarkGid(105);
+    // The file's rows come in gid order; this one arrives below all of them.
+    QTest::newRow("item whose gid is below every other") << false << LarkGid(50);
 }
 
 void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks()
 {
     QFETCH(bool, hadRow);
+    QFETCH(LarkGid, gid);
     saveBase();
     LarkModel m = m_base;
-    const LarkGid gid = hadRow ? 105 : 300;
     if (!hadRow) {
         LarkNode extra;
         extra.gid = gid;
@@ -641,6 +644,15 @@ void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks()
     QVERIFY(m_db.insertItem(gid, 0, 0, 0, 0, 1, QStringLiteral("late"), 0, 0, 0));
     QVERIFY(m_db.saveStructure(m));
     QCOMPARE(readFile(raw()).links, expectedState(m).links);
+
+    // Known now: moving it again writes its row and its neighbours' only.
+    QVERIFY(exec(raw(), "CREATE TEMP TABLE touched (gid INTEGER);"
+                        "CREATE TEMP TRIGGER log_touch AFTER UPDATE ON items BEGIN INSERT INTO touched VALUES (NEW.gid); END"));
+    LarkModel moved = m;
+    moved.items[gid].lvl = quint8(m.item(gid)->lvl + 1);
+    QVERIFY(m_db.saveStructure(moved));
+    QCOMPARE(readFile(raw()).links, expectedState(moved).links);
+    QCOMPARE(rows(raw(), "SELECT gid FROM touched").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDbStructure)

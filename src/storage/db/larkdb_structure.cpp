@@ -515,8 +515,8 @@ bool LarkDB::saveItemLinksDiff(const LarkModel &model)
     c.lastSavedValid = false;
     QSet<LarkGid> withoutRow;
     auto saveItem = [&](const LarkNode &n) {
-        const auto cached = c.loaded ? c.items.constFind(n.gid) : c.items.cend();
-        const bool known = cached != c.items.cend();
+        const StructureCache::Links *cached = c.loaded ? c.items.constFind(n.gid) : nullptr;
+        const bool known = cached != nullptr;
         const bool linksDiffer =
             !known || cached->nex != n.nex || cached->prv != n.prv || cached->par != n.par || cached->sis != n.sis;
         const bool levelDiffers = !known || cached->lvl != int(n.lvl);
