@@ -572,6 +572,8 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile_data()
     QTest::newRow("plain reads") << 0;
     QTest::newRow("a write between the reads") << 1;
     QTest::newRow("a read left out") << 2;
+    QTest::newRow("rows that repeat the expected lists") << 3;
+    QTest::newRow("rows that part from the expected lists") << 4;
 }
 
 // Opening fills the structure cache from the loader's own reads. Whatever
@@ -585,6 +587,16 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
     QVERIFY(m_db.open(m_dir->filePath(QStringLiteral("s.lkb"))) && m_db.createSchema());
 
     m_db.beginStructureFill();
+    if (between == 3)
+        m_db.expectFolderItemLists(m_base.folderItemLists);
+    if (between == 4) {
+        LarkDB::GidLists expected = m_base.folderItemLists;
+        expected[4][3] = 999;      // differs in the middle
+        expected[11].append(998);  // longer than the rows
+        expected[12].removeLast(); // shorter than the rows
+        expected.insert(13, {101}); // a list the file does not hold
+        m_db.expectFolderItemLists(expected);
+    }
     m_db.forEachItemRow([](LarkGid, LarkGid, LarkGid, LarkGid, LarkGid, int, const QString &, int, int, int, LarkGid,
                            int, int, LarkGid, int) {});
     if (between == 1) // written after its row was read: the filled cache is stale
@@ -599,12 +611,15 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
     applyEdit(edited, MoveDown, &deleted);
     QVERIFY(exec(raw(), "CREATE TEMP TABLE touched (gid INTEGER);"
                         "CREATE TEMP TRIGGER log_touch AFTER UPDATE ON items BEGIN INSERT INTO touched VALUES (NEW.gid); END"));
+    const FileState before = readFile(raw());
     QVERIFY(m_db.saveStructure(edited));
 
     const FileState after = readFile(raw());
     const FileState wanted = expectedState(edited);
     QVERIFY(sameContent(after, wanted));
-    if (between == 0) {
+    // The edit moved items only: a cache that knows the file writes no list row.
+    QCOMPARE(after.listRows, before.listRows);
+    if (between == 0 || between >= 3) {
         const FileState base = expectedState(m_base);
         qsizetype changed = 0;
         for (auto it = wanted.links.cbegin(); it != wanted.links.cend(); ++it)
