@@ -517,19 +517,25 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     const QString folded = text.trimmed().toCaseFolded();
     m_searchKept = false;
 
-    QSet<LarkGid> seen;
+    // Each contact is tested once, however many of its rows show and whether
+    // or not the whole phone book is searched after the shown rows.
+    QSet<LarkGid> examined;
     QSet<LarkGid> matched;
     QList<LarkGid> matches;
     const auto examine = [&](LarkGid contact) {
-        if (contact == 0 || seen.contains(contact) || !model.item(contact))
+        if (contact == 0 || examined.contains(contact))
+            return;
+        examined.insert(contact);
+        if (!model.item(contact))
             return;
         const bool self = m_searchIndex.matches(model, contact, folded, options);
         QList<LarkGid> subMatches;
         if (searchSubItems) {
             const LarkGid last = model.lastInSubtree(contact);
-            QSet<LarkGid> walked;
-            for (LarkGid g = contact != last ? model.item(contact)->nex : 0; g != 0 && !walked.contains(g);) {
-                walked.insert(g);
+            // A damaged chain that loops ends after as many steps as there are items.
+            qsizetype steps = 0;
+            const qsizetype bound = model.items.size();
+            for (LarkGid g = contact != last ? model.item(contact)->nex : 0; g != 0 && steps++ < bound;) {
                 if (m_searchIndex.matches(model, g, folded, options))
                     subMatches.append(g);
                 if (g == last)
@@ -540,7 +546,6 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
         }
         if (!self && subMatches.isEmpty())
             return;
-        seen.insert(contact);
         matched.insert(contact);
         if (self)
             matches.append(contact);
