@@ -41,6 +41,10 @@ FilterLine containsLine(const QString &value)
 }
 
 // On: the filter installed and the rows rebuilt; off: the filter cleared again.
+// The view is set up as a panel sets up the Notebook that bench_headerband
+// presses the button of: the whole outline, with the one empty label level
+// of a notepad without numbering, so the label column is measured as there.
+// That bench adds the button's own work and the panel's paint.
 void BM_HeaderFilter(benchmark::State &state)
 {
     const bool switchOff = state.range(0) == 1;
@@ -48,6 +52,7 @@ void BM_HeaderFilter(benchmark::State &state)
     LarkOutlineView view;
     view.resize(1280, 800);
     view.setShowAllWithoutFolder(true);
+    view.setOutlineLabels({OutlineLabelLevel()});
     view.setModel(&model);
     paintFrame(view);
     std::vector<double> ms;

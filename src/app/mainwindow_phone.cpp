@@ -67,6 +67,10 @@ void MainWindow::registerPhoneCommandRows()
         *formVisible = main->options().phoneFormVisible;
         return true;
     };
+    hooks.readUseCalendar = [](const PhonebookPanel &panel) {
+        const MainWindow *main = mainWindowOf(panel);
+        return main && main->options().phnUseCalendar;
+    };
     PhonebookPanel::setProgramHooks(std::move(hooks));
 }
 

@@ -851,6 +851,7 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
     readPopupChoices();
     readValues();
     readRules();
+    m_db.expectFolderItemLists(m_model.folderItemLists);
     readFolderItemLists();
     readTopLevelLists();
     readLinks();

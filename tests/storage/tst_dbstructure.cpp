@@ -572,6 +572,8 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile_data()
     QTest::newRow("plain reads") << 0;
     QTest::newRow("a write between the reads") << 1;
     QTest::newRow("a read left out") << 2;
+    QTest::newRow("rows that repeat the expected lists") << 3;
+    QTest::newRow("rows that part from the expected lists") << 4;
 }
 
 // Opening fills the structure cache from the loader's own reads. Whatever
@@ -585,6 +587,16 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
     QVERIFY(m_db.open(m_dir->filePath(QStringLiteral("s.lkb"))) && m_db.createSchema());
 
     m_db.beginStructureFill();
+    if (between == 3)
+        m_db.expectFolderItemLists(m_base.folderItemLists);
+    if (between == 4) {
+        LarkDB::GidLists expected = m_base.folderItemLists;
+        expected[4][3] = 999;      // differs in the middle
+        expected[11].append(998);  // longer than the rows
+        expected[12].removeLast(); // shorter than the rows
+        expected.insert(13, {101}); // a list the file does not hold
+        m_db.expectFolderItemLists(expected);
+    }
     m_db.forEachItemRow([](LarkGid, LarkGid, LarkGid, LarkGid, LarkGid, int, const QString &, int, int, int, LarkGid,
                            int, int, LarkGid, int) {});
     if (between == 1) // written after its row was read: the filled cache is stale
@@ -599,12 +611,15 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
     applyEdit(edited, MoveDown, &deleted);
     QVERIFY(exec(raw(), "CREATE TEMP TABLE touched (gid INTEGER);"
                         "CREATE TEMP TRIGGER log_touch AFTER UPDATE ON items BEGIN INSERT INTO touched VALUES (NEW.gid); END"));
+    const FileState before = readFile(raw());
     QVERIFY(m_db.saveStructure(edited));
 
     const FileState after = readFile(raw());
     const FileState wanted = expectedState(edited);
     QVERIFY(sameContent(after, wanted));
-    if (between == 0) {
+    // The edit moved items only: a cache that knows the file writes no list row.
+    QCOMPARE(after.listRows, before.listRows);
+    if (between == 0 || between >= 3) {
         const FileState base = expectedState(m_base);
         qsizetype changed = 0;
         for (auto it = wanted.links.cbegin(); it != wanted.links.cend(); ++it)
@@ -616,16 +631,19 @@ void TestDbStructure::cacheFilledWhileOpeningMatchesTheFile()
 void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks_data()
 {
     QTest::addColumn<bool>("hadRow");
-    QTest::newRow("item that had no row yet") << false;
-    QTest::newRow("item deleted and inserted again") << true;
+    QTest::addColumn<LarkGid>("gid");
+    QTest::newRow("item that had no row yet") << false << LarkGid(300);
+    QTest::newRow("item deleted and inserted again") << true << LarkGid(105);
+    // The file's rows come in gid order; this one arrives below all of them.
+    QTest::newRow("item whose gid is below every other") << false << LarkGid(50);
 }
 
 void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks()
 {
     QFETCH(bool, hadRow);
+    QFETCH(LarkGid, gid);
     saveBase();
     LarkModel m = m_base;
-    const LarkGid gid = hadRow ? 105 : 300;
     if (!hadRow) {
         LarkNode extra;
         extra.gid = gid;
@@ -641,6 +659,15 @@ void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks()
     QVERIFY(m_db.insertItem(gid, 0, 0, 0, 0, 1, QStringLiteral("late"), 0, 0, 0));
     QVERIFY(m_db.saveStructure(m));
     QCOMPARE(readFile(raw()).links, expectedState(m).links);
+
+    // Known now: moving it again writes its row and its neighbours' only.
+    QVERIFY(exec(raw(), "CREATE TEMP TABLE touched (gid INTEGER);"
+                        "CREATE TEMP TRIGGER log_touch AFTER UPDATE ON items BEGIN INSERT INTO touched VALUES (NEW.gid); END"));
+    LarkModel moved = m;
+    moved.items[gid].lvl = quint8(m.item(gid)->lvl + 1);
+    QVERIFY(m_db.saveStructure(moved));
+    QCOMPARE(readFile(raw()).links, expectedState(moved).links);
+    QCOMPARE(rows(raw(), "SELECT gid FROM touched").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDbStructure)

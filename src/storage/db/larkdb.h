@@ -412,6 +412,10 @@ public:
     // item rows when known, makes room for them.
     void beginStructureFill(qint64 itemCount = 0);
     void endStructureFill();
+    // While filling: the folder item lists the caller expects the file to
+    // hold. Rows that repeat them are kept as a share of these lists instead
+    // of a copy of their own, which on a big file saves megabytes.
+    void expectFolderItemLists(const GidLists &lists);
 
 private:
     struct Statement;

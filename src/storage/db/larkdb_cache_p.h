@@ -18,6 +18,8 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
+
 struct LarkDB::StructureCache
 {
     struct Links
@@ -28,11 +30,86 @@ struct LarkDB::StructureCache
         LarkGid sis = 0;
         int lvl = 0;
     };
+
+    // The links of the items rows by gid. The file hands the rows over in
+    // gid order and new items take gids above every other, so the table is
+    // an array sorted by gid that grows at its end: no hashing, and no spare
+    // room beyond what was reserved for the rows counted. A removed row keeps
+    // its slot, marked absent, so removing shifts nothing; a gid that comes
+    // out of order and has no slot goes to a small hash beside the array.
+    class LinkTable
+    {
+    public:
+        void reserve(qsizetype n) { m_sorted.reserve(n); }
+        void clear()
+        {
+            m_sorted.clear();
+            m_other.clear();
+        }
+
+        void insert(LarkGid gid, const Links &links)
+        {
+            if (m_sorted.isEmpty() || gid > m_sorted.constLast().gid) {
+                m_sorted.append(Slot{gid, links, true});
+                return;
+            }
+            if (Slot *slot = slotOf(gid)) {
+                slot->links = links;
+                slot->present = true;
+                return;
+            }
+            m_other.insert(gid, links);
+        }
+
+        // Null when the table holds no row of gid.
+        Links *find(LarkGid gid)
+        {
+            if (Slot *slot = slotOf(gid))
+                return slot->present ? &slot->links : nullptr;
+            const auto it = m_other.find(gid);
+            return it == m_other.end() ? nullptr : &it.value();
+        }
+        const Links *constFind(LarkGid gid) const { return const_cast<LinkTable *>(this)->find(gid); }
+
+        // Whether there was a row to remove.
+        bool remove(LarkGid gid)
+        {
+            if (Slot *slot = slotOf(gid)) {
+                const bool was = slot->present;
+                slot->present = false;
+                return was;
+            }
+            return m_other.remove(gid);
+        }
+
+    private:
+        struct Slot
+        {
+            LarkGid gid = 0;
+            Links links;
+            bool present = false;
+        };
+
+        Slot *slotOf(LarkGid gid)
+        {
+            const auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), gid,
+                                             [](const Slot &slot, LarkGid g) { return slot.gid < g; });
+            return it != m_sorted.end() && it->gid == gid ? &*it : nullptr;
+        }
+
+        QList<Slot> m_sorted;
+        QHash<LarkGid, Links> m_other;
+    };
     // One folder's rows in folder_items, in pk order (pks ascending).
     struct FolderList
     {
         QList<LarkGid> gids;
         QList<qint32> pks;
+        // While filling: the list the rows were expected to repeat and how
+        // many of them did so far; gids is empty until a row differs.
+        QList<LarkGid> expected;
+        qsizetype matched = 0;
+        bool matching = false;
 
         // Removes every row of item; true when there was one.
         bool removeItem(LarkGid item)
@@ -56,7 +133,7 @@ struct LarkDB::StructureCache
     };
 
     bool loaded = false;
-    QHash<LarkGid, Links> items;            // rows with plain integer links only
+    LinkTable items;                        // rows with plain integer links only
     QHash<LarkGid, FolderList> folderItems;
     bool folderItemsRegular = true;         // every row has integer keys within 32 bits
     qint64 maxPk = -1;                      // at least the highest pk in folder_items
@@ -92,6 +169,12 @@ struct LarkDB::StructureCache
     void noteFolderItemRow(sqlite3_stmt *s, int first);
     void noteTliRow(sqlite3_stmt *s, int first);
     void noteNextGidRow(sqlite3_stmt *s, int column);
+
+    // While filling: what expectFolderItemLists was given.
+    QHash<LarkGid, QList<LarkGid>> expectedFolderItems;
+    // Turns the lists whose rows matched what was expected into shares of
+    // those lists; after it, every gids holds its folder's rows.
+    void settleExpectedFolderItems();
 
     void clear()
     {

@@ -55,12 +55,11 @@ bool LarkDB::updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par,
     if (!write(S_UpdateItemLinks, nex, prv, par, sis, gid))
         return false;
     if (m_cache->loaded) {
-        auto it = m_cache->items.find(gid);
-        if (it != m_cache->items.end()) {
-            it->nex = nex;
-            it->prv = prv;
-            it->par = par;
-            it->sis = sis;
+        if (StructureCache::Links *cached = m_cache->items.find(gid)) {
+            cached->nex = nex;
+            cached->prv = prv;
+            cached->par = par;
+            cached->sis = sis;
             markCacheChanged();
         }
         if (!m_savingStructure)
@@ -74,9 +73,8 @@ bool LarkDB::updateItemLevel(LarkGid gid, int lvl)
     if (!write(S_UpdateItemLevel, lvl, gid))
         return false;
     if (m_cache->loaded) {
-        auto it = m_cache->items.find(gid);
-        if (it != m_cache->items.end()) {
-            it->lvl = lvl;
+        if (StructureCache::Links *cached = m_cache->items.find(gid)) {
+            cached->lvl = lvl;
             markCacheChanged();
         }
         if (!m_savingStructure)

@@ -74,10 +74,40 @@ void LarkDB::StructureCache::noteFolderItemRow(sqlite3_stmt *s, int first)
         return;
     }
     // Rows come in pk order, so every folder's list stays in pk order.
-    FolderList &list = folderItems[colGid(s, first + 1)];
-    list.gids.append(colGid(s, first + 2));
+    const LarkGid folder = colGid(s, first + 1);
+    const LarkGid item = colGid(s, first + 2);
+    FolderList &list = folderItems[folder];
     list.pks.append(qint32(pk));
     maxPk = std::max(maxPk, pk);
+    if (list.pks.size() == 1 && !expectedFolderItems.isEmpty()) {
+        list.expected = expectedFolderItems.value(folder);
+        list.matching = !list.expected.isEmpty();
+    }
+    if (list.matching) {
+        if (list.matched < list.expected.size() && list.expected.at(list.matched) == item) {
+            ++list.matched;
+            return;
+        }
+        // The rows part from the expected list here: from now on they are
+        // kept one by one.
+        list.gids = list.expected.first(list.matched);
+        list.expected = QList<LarkGid>();
+        list.matching = false;
+    }
+    list.gids.append(item);
+}
+
+void LarkDB::StructureCache::settleExpectedFolderItems()
+{
+    for (auto it = folderItems.begin(); it != folderItems.end(); ++it) {
+        FolderList &list = it.value();
+        if (list.matching)
+            list.gids = list.matched == list.expected.size() ? list.expected : list.expected.first(list.matched);
+        list.expected = QList<LarkGid>();
+        list.matched = 0;
+        list.matching = false;
+    }
+    expectedFolderItems.clear();
 }
 
 void LarkDB::StructureCache::noteTliRow(sqlite3_stmt *s, int first)
@@ -171,6 +201,12 @@ void LarkDB::beginStructureFill(qint64 itemCount)
     m_fillReads = 0;
 }
 
+void LarkDB::expectFolderItemLists(const GidLists &lists)
+{
+    if (m_fill)
+        m_fill->expectedFolderItems = lists;
+}
+
 void LarkDB::endStructureFill()
 {
     std::unique_ptr<StructureCache> filled = std::move(m_fill);
@@ -182,6 +218,7 @@ void LarkDB::endStructureFill()
         && readAll(m_db, kNextGidQuery,
                    [&](sqlite3_stmt *s) { filled->noteNextGidRow(s, 0); })) {
         checkForeignWrites();
+        filled->settleExpectedFolderItems();
         filled->loaded = true;
         *m_cache = std::move(*filled);
         markCacheChanged();
@@ -478,8 +515,8 @@ bool LarkDB::saveItemLinksDiff(const LarkModel &model)
     c.lastSavedValid = false;
     QSet<LarkGid> withoutRow;
     auto saveItem = [&](const LarkNode &n) {
-        const auto cached = c.loaded ? c.items.constFind(n.gid) : c.items.cend();
-        const bool known = cached != c.items.cend();
+        const StructureCache::Links *cached = c.loaded ? c.items.constFind(n.gid) : nullptr;
+        const bool known = cached != nullptr;
         const bool linksDiffer =
             !known || cached->nex != n.nex || cached->prv != n.prv || cached->par != n.par || cached->sis != n.sis;
         const bool levelDiffers = !known || cached->lvl != int(n.lvl);

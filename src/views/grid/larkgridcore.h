@@ -361,6 +361,11 @@ public:
     int resizeGuideX() const { return m_resizeGuideX; }
     int movingColumn() const { return m_movingColumn; }
     int columnDropIndex() const { return m_columnDropIndex; }
+    // ---- paged folder columns (larkgridcore_paging.cpp) --------------------------------
+    // The most columns wider than 20 pixels shown at once when the folder
+    // columns do not fit and are paged; 99 by default, at least 1.
+    int maxPagedColumns() const { return m_maxExpandedScrolledColumns; }
+    void setMaxPagedColumns(int n);
 
 signals:
     void itemSelected(LarkGid gid);
@@ -641,6 +646,9 @@ private:
     void pressOnItem(QMouseEvent *event, QPoint pos, int row, int column, LarkGid gid);
     bool keyMovesCurrent(QKeyEvent *event);
     bool contextMenuFromKey();
+    // Shift selection: the selection becomes the item rows between the two
+    // rows, asked of rowShowsItem (larkgridcore_select.cpp).
+    void selectShownRange(int rowA, int rowB);
     bool m_readOnly = false;
     bool m_autoOpenEditor = false;
     bool m_stickySelect = false;

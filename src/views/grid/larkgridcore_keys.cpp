@@ -225,7 +225,7 @@ bool LarkGridCore::extendSelectionTo(int row)
         return false;
     const int anchorOfGid = m_selectionAnchorGid != 0 ? rowOf(m_selectionAnchorGid) : -1;
     const int anchorRow = anchorOfGid >= 0 ? anchorOfGid : m_currentRow >= 0 ? m_currentRow : row;
-    selectRange(anchorRow, row, false);
+    selectShownRange(anchorRow, row);
     setCurrentCell(m_rowIds.at(row), row, m_currentColumn);
     m_selectionAnchorGid = m_rowIds.at(anchorRow);
     clearTextSelection();
@@ -249,7 +249,7 @@ bool LarkGridCore::extendSelectionBy(int step)
     int anchorRow = m_selectionAnchorGid != 0 ? rowOf(m_selectionAnchorGid) : -1;
     if (anchorRow < 0)
         anchorRow = from;
-    selectRange(anchorRow, row, false);
+    selectShownRange(anchorRow, row);
     setCurrentCell(m_rowIds.at(row), row, m_currentColumn);
     m_selectionAnchorGid = m_rowIds.at(anchorRow);
     if (dir > 0) {

@@ -5,6 +5,8 @@
 
 #include "model/larkmodel.h"
 
+#include <algorithm>
+
 namespace {
 
 // Rows whose item lies deeper (order 1), as deep (0) or higher (-1) than level.
@@ -69,6 +71,24 @@ void LarkGridCore::selectRowsWhere(const std::function<bool(int row, LarkRowId i
     m_currentRow = firstRow;
     m_selectionAnchorGid = m_currentItemGid;
     update();
+}
+
+// What selectRange(rowA, rowB, false) selects, with the view answering for
+// each row: a Shift+End over 100,000 rows then costs one set insert per row
+// and no lookup in the model's table.
+void LarkGridCore::selectShownRange(int rowA, int rowB)
+{
+    QSet<LarkRowId> selected;
+    const int from = std::max(0, std::min(rowA, rowB));
+    const int to = std::min(rowCount() - 1, std::max(rowA, rowB));
+    if (m_model && to >= from) {
+        selected.reserve(to - from + 1);
+        for (int row = from; row <= to; ++row) {
+            if (rowShowsItem(row))
+                selected.insert(m_rowIds.at(row));
+        }
+    }
+    m_selectedGids = std::move(selected);
 }
 
 void LarkGridCore::selectAllChildren()

@@ -789,6 +789,9 @@ private:
     bool sortedRowsHold(const std::vector<LarkGid> &written);
     void permuteSortedRows(SortedSectionRows &section, const std::vector<int> &perm);
     bool resortRowsInPlace(LarkGid previousFolder, int previousMode);
+    // The first sort choice on unsorted rows (larkoutlineview_sortfirst.cpp).
+    void keepUnsortedRowsOfBuild();
+    bool sortUnsortedRowsInPlace();
     void finishSortedSplice();
     // ---- collapse and expand in place (larkoutlineview_collapse.cpp) ----
     struct ListedItems;
@@ -818,6 +821,17 @@ private:
     bool rowAfterNearestBefore(const LarkNode *node, int start, int end, int *row) const;
     // Replaces the rows [lo, tail) and their facts by the walked ones.
     void spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts);
+    // The shapes an update in place walks: plainShape's, and with blanks
+    // hidden where the view hides them.
+    PlainShape plainShape(LarkGid *section, bool blanksHidden) const;
+    // Items whose blank rows stay while blanks are hidden (current, selected,
+    // pressed, being edited, shown in full), as the last build or update
+    // kept them; an update treats any item that joined or left them as touched.
+    QSet<LarkGid> blankRowKeepers() const;
+    bool takeBlankRowKeepers(QSet<LarkGid> &touched);
+    // Whether a walk of the outline leaves the item out for being blank.
+    bool dropsBlankItem(const LarkNode *node) const;
+    QSet<LarkGid> m_blankRowKeepers;
     // ---- filtered rows from kept lower-cased texts (larkoutlineview_filterrows.cpp) ----
     struct FilterTexts;
     std::shared_ptr<FilterTexts> m_filterTexts;

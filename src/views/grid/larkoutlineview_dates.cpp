@@ -400,6 +400,18 @@ void LarkOutlineView::rebuildTimeSlotRows()
     const int start = m_startOfDayHour * 60;
     const int step = std::clamp(m_slotMinutes, 10, 60);
 
+    // The records and facts the build took go with their items to their
+    // slots, so what it decided of them (a section's membership) is not
+    // asked of the model again.
+    QHash<LarkGid, std::pair<const LarkNode *, RowFacts>> taken;
+    if (m_rowFacts.size() == std::size_t(m_rowIds.size())) {
+        const bool withNodes = m_rowNodes.size() == m_rowFacts.size();
+        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+            const RowFacts &f = m_rowFacts[std::size_t(r)];
+            if (f.item && f.id == m_rowIds.at(r))
+                taken.insert(LarkGid(f.id), {withNodes ? m_rowNodes[std::size_t(r)] : nullptr, f});
+        }
+    }
     m_rowIds.clear();
     m_headerRowFolders.clear();
     m_dayHeaderDates.clear();
@@ -478,6 +490,23 @@ void LarkOutlineView::rebuildTimeSlotRows()
             m_rowIds.append(timeSlotRowId(lastSlot));
         for (LarkGid g : std::as_const(untimed))
             appendWithDescendants(g, children, false, listed);
+    }
+    m_rowNodes.clear();
+    m_rowFacts.clear();
+    if (taken.isEmpty())
+        return;
+    m_rowNodes.reserve(std::size_t(m_rowIds.size()));
+    m_rowFacts.reserve(std::size_t(m_rowIds.size()));
+    for (LarkRowId id : std::as_const(m_rowIds)) {
+        const auto it = isSentinelRowId(id) ? taken.cend() : taken.constFind(LarkGid(id));
+        if (it != taken.cend()) {
+            m_rowNodes.push_back(it->first);
+            m_rowFacts.push_back(it->second);
+        } else {
+            const LarkNode *node = isSentinelRowId(id) ? nullptr : m->item(LarkGid(id));
+            m_rowNodes.push_back(node);
+            m_rowFacts.push_back(factsOf(id, node));
+        }
     }
 }
 
@@ -713,7 +742,7 @@ bool LarkOutlineView::buildDatedRows()
     if (!m_dateIndexUsed || !m || !m_viewDate.isValid() || m_viewFolders.isEmpty())
         return false;
     const bool day = m_outlineMode == OutlineDay;
-    if (!(day && !m_viewDateEnd.isValid() && m_viewFolders.size() == 1) && m_outlineMode != OutlineTickler)
+    if (!(day && !m_viewDateEnd.isValid()) && m_outlineMode != OutlineTickler)
         return false;
     // Anything that narrows or reorders the rows further takes the full build.
     if (!m_quickFilterText.isEmpty() || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
@@ -743,7 +772,35 @@ bool LarkOutlineView::buildDatedRows()
 
     const qsizetype bound = m->items.size() + 1;
     QSet<LarkGid> listed;
+    // A day view of several folders lists an item once, in the first section
+    // that holds it or an item above it, before the dates narrow the rows:
+    // a row of a later section that an earlier one would have taken leaves
+    // the build to the full pass, which knows what each section took.
+    const auto takenEarlier = [&](const LarkNode &n, qsizetype section) {
+        for (qsizetype k = 0; k < section; ++k) {
+            const LarkGid earlier = m_viewFolders.at(k);
+            if (isSectionCollapsed(earlier))
+                continue; // a collapsed section takes nothing
+            const DateIndex::FolderLists &lists = index.lists[earlier];
+            const LarkNode *x = &n;
+            for (int steps = 0; x && steps < kMaxAncestorSteps; ++steps) {
+                if (hasValue(*x, earlier) || lists.listed.contains(x->gid))
+                    return true;
+                x = x->par ? m->item(x->par) : nullptr;
+            }
+        }
+        return false;
+    };
+    const auto declineForFullPass = [&] {
+        m_rowIds.clear();
+        m_rowNodes.clear();
+        m_rowFacts.clear();
+        m_headerRowFolders.clear();
+        return false;
+    };
+    qsizetype sectionIndex = -1;
     for (LarkGid folder : std::as_const(m_viewFolders)) {
+        ++sectionIndex;
         m_headerRowFolders.insert(int(m_rowIds.size()), folder);
         m_rowIds.append(kFolderHeaderRowId);
         m_rowNodes.push_back(nullptr);
@@ -857,6 +914,8 @@ bool LarkOutlineView::buildDatedRows()
                     skipBelow = 256;
                 if (skipBelow != 256 || !inSection[i])
                     continue;
+                if (day && sectionIndex > 0 && !listed.contains(n->gid) && takenEarlier(*n, sectionIndex))
+                    return declineForFullPass();
                 if (!listed.contains(n->gid))
                     appendRow(*n);
                 if (n->collapsed)

@@ -96,6 +96,12 @@ void LarkOutlineView::rebuildRowInfo()
     // only where it differs: a whole outline writes nothing but the folder.
     RowInfo plain;
     plain.folder = m_primaryFolder;
+    if (m_rowInfo.capacity() < m_rowIds.size()) {
+        // A little room beyond the rows, so that the next few inserted rows
+        // do not move the whole list again.
+        m_rowInfo.clear();
+        m_rowInfo.reserve(m_rowIds.size() + 64);
+    }
     m_rowInfo.fill(plain, m_rowIds.size());
     RowInfo *infos = m_rowInfo.data();
     bool anyMember = false;

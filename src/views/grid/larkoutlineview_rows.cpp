@@ -793,6 +793,8 @@ void LarkOutlineView::buildRows()
     dropLookupListEntries();
     if (m_hideBlankItems && (m_outlineMode == OutlineNotepad || m_outlineMode == OutlineDay))
         dropBlankItems();
+    // The items whose blank rows this build kept, for the next update in place.
+    m_blankRowKeepers = blankRowKeepers();
     if (m_outlineMode == OutlineDay)
         rebuildTimeRows();
     rebuildRowInfo();

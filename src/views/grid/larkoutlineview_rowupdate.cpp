@@ -44,10 +44,15 @@ bool LarkOutlineView::refreshItems(const QSet<LarkGid> &touched)
 // and lookup lists that drop their own entries all give other rows.
 LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section) const
 {
+    return plainShape(section, false);
+}
+
+LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section, bool blanksHidden) const
+{
     const LarkModel *m = model();
     *section = 0;
     if (!m || m_outlineMode != OutlineNotepad || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
-        || m_hideBlankItems || (m_hoistActive && !m_hoistedItems.isEmpty())
+        || (m_hideBlankItems && !blanksHidden) || (m_hoistActive && !m_hoistedItems.isEmpty())
         || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
         return PlainShape::None;
     for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
@@ -70,8 +75,10 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     QSet<LarkGid> extra;
     const LarkModel *m = model();
     LarkGid section = 0;
-    const PlainShape shape = plainShape(&section);
+    const PlainShape shape = plainShape(&section, true);
     if (shape == PlainShape::None || m_rowFacts.size() != std::size_t(m_rowIds.size()))
+        return false;
+    if (!takeBlankRowKeepers(extra))
         return false;
     const bool inSection = shape == PlainShape::TopLevelSection;
     const int sectionStart = inSection ? 1 : 0;
@@ -190,7 +197,8 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         return inShownPart(node);
     };
 
-    if (firstNode && !touched.contains(first) && (rowOf(first) >= 0) != (!firstDropped && visibleNow(firstNode)))
+    if (firstNode && !touched.contains(first)
+        && (rowOf(first) >= 0) != (!firstDropped && !dropsBlankItem(firstNode) && visibleNow(firstNode)))
         return false;
 
     // The stretch of old rows that may change: from the first touched row to
@@ -259,7 +267,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
             tail = r;
             break;
         }
-        if (!(cur->gid == first && firstDropped)) {
+        if (!(cur->gid == first && firstDropped) && !dropsBlankItem(cur)) {
             walked.append(cur->gid);
             walkedFacts.push_back(factsOf(cur->gid, cur));
         }
@@ -346,4 +354,43 @@ void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows,
     std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);
     m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
     m_rowFacts.insert(m_rowFacts.begin() + lo, facts.begin(), facts.end());
+}
+
+QSet<LarkGid> LarkOutlineView::blankRowKeepers() const
+{
+    if (!m_hideBlankItems)
+        return {};
+    QSet<LarkGid> keep = m_fullTextItems;
+    for (LarkRowId id : selectedGids())
+        keep.insert(id);
+    keep.insert(currentItem());
+    keep.insert(pressedItem());
+    keep.insert(m_editingItem);
+    keep.remove(0);
+    return keep;
+}
+
+bool LarkOutlineView::takeBlankRowKeepers(QSet<LarkGid> &touched)
+{
+    if (!m_hideBlankItems)
+        return true;
+    QSet<LarkGid> now = blankRowKeepers();
+    // A Select All keeps every row: too many to compare item by item.
+    if (now.size() > 256 || m_blankRowKeepers.size() > 256)
+        return false;
+    for (LarkGid g : std::as_const(now)) {
+        if (!m_blankRowKeepers.contains(g))
+            touched.insert(g);
+    }
+    for (LarkGid g : std::as_const(m_blankRowKeepers)) {
+        if (!now.contains(g))
+            touched.insert(g);
+    }
+    m_blankRowKeepers = std::move(now);
+    return true;
+}
+
+bool LarkOutlineView::dropsBlankItem(const LarkNode *node) const
+{
+    return m_hideBlankItems && isBlankItem(node->gid, node) && !m_blankRowKeepers.contains(node->gid);
 }

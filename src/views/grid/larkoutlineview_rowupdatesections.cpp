@@ -21,6 +21,67 @@ constexpr int kMaxAncestorSteps = 1024;
 
 } // namespace
 
+namespace {
+
+// Top items and the section that shows each, as a sorted flat list: a few
+// bytes per listed item where a hash would take several times that.
+class TopItemSections
+{
+public:
+    void clear()
+    {
+        m_gids.clear();
+        m_sections.clear();
+    }
+    // Places the entries given in section order: the first section that
+    // lists an item shows it; the items listed again elsewhere are returned.
+    QList<LarkGid> place(std::vector<std::pair<LarkGid, int>> entries)
+    {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<LarkGid> twice;
+        clear();
+        m_gids.reserve(entries.size());
+        m_sections.reserve(entries.size());
+        for (const auto &[gid, section] : entries) {
+            if (!m_gids.empty() && m_gids.back() == gid) {
+                if (m_sections.back() != section)
+                    twice.append(gid);
+                continue;
+            }
+            m_gids.push_back(gid);
+            m_sections.push_back(qint16(section));
+        }
+        m_gids.shrink_to_fit();
+        m_sections.shrink_to_fit();
+        return twice;
+    }
+    int value(LarkGid gid, int none) const
+    {
+        const auto it = std::lower_bound(m_gids.cbegin(), m_gids.cend(), gid);
+        return it != m_gids.cend() && *it == gid ? int(m_sections[std::size_t(it - m_gids.cbegin())]) : none;
+    }
+    bool contains(LarkGid gid) const { return std::binary_search(m_gids.cbegin(), m_gids.cend(), gid); }
+    qsizetype size() const { return qsizetype(m_gids.size()); }
+    qsizetype bytes() const
+    {
+        return qsizetype(m_gids.capacity() * sizeof(LarkGid) + m_sections.capacity() * sizeof(qint16));
+    }
+    // Calls f(gid, section) for every placed item.
+    template<typename F>
+    void forEach(F f) const
+    {
+        for (std::size_t i = 0; i < m_gids.size(); ++i)
+            f(m_gids[i], int(m_sections[i]));
+    }
+
+private:
+    std::vector<LarkGid> m_gids;
+    std::vector<qint16> m_sections;
+};
+
+} // namespace
+
 // What the rows of a multi-section view were built from, per section: the
 // folder, its top-level list as the rows show it (a shared copy: any write
 // of the list since parts the two), and whether the build found no entries
@@ -37,7 +98,7 @@ struct LarkOutlineView::SectionRows
     std::vector<Section> sections;
     // Top item -> index of the first section that lists it; made on the
     // first update and kept while no list changes.
-    QHash<LarkGid, int> topSection;
+    TopItemSections topSection;
     bool topSectionValid = false;
     // Top items listed by more than one section: their subtrees show under
     // the first, which holds only while none of them is collapsed.
@@ -50,23 +111,14 @@ struct LarkOutlineView::SectionRows
     // Places each listed top item in the first section that lists it.
     void placeTopItems()
     {
-        qsizetype listed = 0;
-        for (const Section &s : sections)
-            listed += s.kind == Listed ? s.tli.size() : 0;
-        topSection.clear();
-        topSection.reserve(listed);
-        listedTwice.clear();
+        std::vector<std::pair<LarkGid, int>> entries;
         for (std::size_t k = 0; k < sections.size(); ++k) {
             if (sections[k].kind != Listed)
                 continue;
-            for (LarkGid g : sections[k].tli) {
-                const auto it = topSection.constFind(g);
-                if (it == topSection.constEnd())
-                    topSection.insert(g, int(k));
-                else if (it.value() != int(k))
-                    listedTwice.append(g);
-            }
+            for (LarkGid g : sections[k].tli)
+                entries.emplace_back(g, int(k));
         }
+        listedTwice = topSection.place(std::move(entries));
         topSectionValid = true;
         orderKnown = false;
     }
@@ -75,7 +127,9 @@ struct LarkOutlineView::SectionRows
 void LarkOutlineView::keepSectionsOfBuild(const std::vector<quint8> &emptyAtBuild)
 {
     const LarkModel *m = model();
-    if (!m || m_viewFolders.size() < 2 || emptyAtBuild.size() != std::size_t(m_viewFolders.size())) {
+    // Section numbers are kept in 16 bits.
+    if (!m || m_viewFolders.size() < 2 || m_viewFolders.size() > 30000
+        || emptyAtBuild.size() != std::size_t(m_viewFolders.size())) {
         m_sectionRows.reset();
         return;
     }
@@ -127,14 +181,14 @@ qsizetype LarkOutlineView::sectionRowsBytes() const
     if (!m_sectionRows)
         return 0;
     // Hash entries: key, value and about one control byte per slot at half load.
-    return m_sectionRows->topSection.capacity() * qsizetype(sizeof(LarkGid) + sizeof(int) + 2);
+    return m_sectionRows->topSection.bytes();
 }
 
 bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
 {
     const LarkModel *m = model();
     if (!m || !m_sectionRows || m_viewFolders.size() < 2 || m_outlineMode != OutlineNotepad
-        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0 || m_hideBlankItems
+        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
         || (m_hoistActive && !m_hoistedItems.isEmpty()) || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
         || m_rowFacts.size() != std::size_t(m_rowIds.size()))
         return false;
@@ -142,6 +196,9 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
             return false;
     }
+    QSet<LarkGid> extra;
+    if (!takeBlankRowKeepers(extra))
+        return false;
     SectionRows &kept = *m_sectionRows;
     const qsizetype sectionCount = m_viewFolders.size();
     if (kept.sections.size() != std::size_t(sectionCount) || m_headerRowFolders.size() != sectionCount)
@@ -183,7 +240,6 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     // Each section keeps its kind: a collapsed one stays collapsed, an empty
     // one stays empty while its folder lists nothing and no touched item
     // took a value in it.
-    QSet<LarkGid> extra;
     bool listsChanged = false;
     // The first update places the top items of the lists the rows were built from.
     if (!kept.topSectionValid)
@@ -218,16 +274,16 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     // Which section shows each top item. Items that came to another section
     // or left every one change rows as a written item does.
     if (listsChanged) {
-        const QHash<LarkGid, int> was = std::move(kept.topSection);
+        const TopItemSections was = std::move(kept.topSection);
         kept.placeTopItems();
-        for (auto it = was.cbegin(); it != was.cend(); ++it) {
-            if (kept.topSection.value(it.key(), -1) != it.value())
-                extra.insert(it.key());
-        }
-        for (auto it = kept.topSection.cbegin(); it != kept.topSection.cend(); ++it) {
-            if (!was.contains(it.key()))
-                extra.insert(it.key());
-        }
+        was.forEach([&](LarkGid g, int k) {
+            if (kept.topSection.value(g, -1) != k)
+                extra.insert(g);
+        });
+        kept.topSection.forEach([&](LarkGid g, int) {
+            if (!was.contains(g))
+                extra.insert(g);
+        });
     }
     // A collapsed item listed twice shows its subtree under a later section
     // too; the rebuild gives those rows.
@@ -354,7 +410,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         return k >= 0 && kept.sections[std::size_t(k)].kind == SectionRows::Listed ? k : -1;
     };
     if (firstNode && !touched.contains(first)) {
-        const int shown = firstDropped ? -1 : sectionOfItem(firstNode, true);
+        const int shown = firstDropped || dropsBlankItem(firstNode) ? -1 : sectionOfItem(firstNode, true);
         const int r = rowOf(first);
         if ((r >= 0 ? sectionOfRow(r) : -1) != shown)
             return false;
@@ -438,7 +494,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
                 splice.tail = r;
                 break;
             }
-            if (!(cur->gid == first && firstDropped)) {
+            if (!(cur->gid == first && firstDropped) && !dropsBlankItem(cur)) {
                 splice.rows.append(cur->gid);
                 splice.facts.push_back(factsOf(cur->gid, cur));
             }

@@ -169,6 +169,8 @@ void LarkOutlineView::SortKeys::fill(SortKey &key, const QVariant &source) const
         key.kind = KindNumber;
     else if (folderType == LarkFolder::Date && readPointInTime(t, &key.seconds))
         key.kind = KindDate;
+    else
+        ++textEpoch;
 }
 
 const QCollatorSortKey &LarkOutlineView::SortKeys::textKey(SortKey &key) const
@@ -200,6 +202,8 @@ bool LarkOutlineView::SortKeys::prepare(const LarkModel *m, LarkGid sortFolder)
     localeName = locale;
     collator = QCollator(QLocale());
     keys.clear();
+    checked = LarkItemTable();
+    ++textEpoch;
     return false;
 }
 
@@ -310,6 +314,9 @@ void LarkOutlineView::sortSectionItems(QList<LarkGid> &items)
         oneKind = oneKind && key.kind == kind;
         entries.push_back({key.kind == KindDate ? double(key.seconds) : key.number, &key, int(i)});
     }
+
+    // Every kept key was read again when the section holds them all.
+    cache.checked = cache.keys.size() == std::size_t(items.size()) ? model()->items : LarkItemTable();
 
     // Empty values go last in both directions, in the order they came; the
     // others are ordered among themselves. When all of them are numbers (or

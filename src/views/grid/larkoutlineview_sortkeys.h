@@ -4,6 +4,7 @@
 // keeps with them so that a new direction or an edit of one value reorders
 // rows instead of building them again. Private to the view's sort files.
 
+#include "model/larkitemtable.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QCollator>
@@ -28,6 +29,7 @@ struct SortKey
     double number = 0;
     qint64 seconds = 0;
     std::optional<QCollatorSortKey> text; // made when text is first compared
+    quint32 textRank = 0;                  // the text's place among all texts, see SortKeys::rankTexts
 };
 
 struct LarkOutlineView::SortKeys
@@ -55,6 +57,16 @@ struct LarkOutlineView::SortKeys
     // Starts over when the folder, its type or the user's locale changed;
     // true when the kept keys still hold.
     bool prepare(const LarkModel *m, LarkGid sortFolder);
+
+    // The item table against which every key was last checked: while the
+    // model's table shares a shard with it, the keys of that shard's items
+    // hold without reading their values again.
+    LarkItemTable checked;
+    // Text keys in one order, so that a sort of texts compares two integers:
+    // equal texts get equal ranks. Made again once a text key was made since.
+    mutable quint64 textEpoch = 0;
+    quint64 rankedEpoch = ~quint64(0);
+    void rankTexts();
 };
 
 // What a row of a sorted section keeps: its key, its place in the section's
@@ -101,6 +113,23 @@ struct LarkOutlineView::SortedRows
     // What the build in progress learns, section by section.
     std::vector<SortedSectionRows> pending;
     bool building = false;
+    // The item table the record was made from, for the links of items whose
+    // entry kept no digest (shape 0).
+    LarkItemTable items;
+
+    // The rows of the last unsorted build, with what they were built from,
+    // so that a first sort choice can put them in order instead of building.
+    struct Unsorted
+    {
+        const LarkModel *model = nullptr;
+        QList<LarkRowId> rows;
+        LarkItemTable items;
+        QList<LarkGid> folders;
+        std::vector<QList<LarkGid>> tli;
+        std::vector<QList<LarkGid>> listed;
+        LarkGid editing = 0;
+        bool valid = false;
+    } unsorted;
 };
 
 // A digest of what places an item in the outline.

@@ -24,6 +24,8 @@ constexpr qsizetype kMaxMovedRows = 64;
 
 void LarkOutlineView::keepSortedRowsOfBuild()
 {
+    if (!m_sortSplicing && !(m_sortedRows && m_sortedRows->building))
+        keepUnsortedRowsOfBuild();
     if (!m_sortedRows)
         return;
     SortedRows &kept = *m_sortedRows;
@@ -49,6 +51,7 @@ void LarkOutlineView::keepSortedRowsOfBuild()
     kept.mode = m_sortMode;
     kept.itemCount = model() ? model()->items.size() : 0;
     kept.rows = m_rowIds;
+    kept.items = LarkItemTable();
     kept.valid = alignSortedSections();
     if (!kept.valid) {
         kept.sections.clear();
@@ -201,9 +204,14 @@ void LarkOutlineView::permuteSortedRows(SortedSectionRows &section, const std::v
 {
     const int first = section.first;
     const std::size_t n = perm.size();
-    std::vector<LarkRowId> ids(n);
-    std::vector<RowFacts> facts(n);
-    std::vector<SortedRowEntry> entries(n);
+    // Scratch kept from call to call, so a section of 100,000 rows costs no
+    // page faults; the entries' buffer changes places with the section's.
+    static thread_local std::vector<LarkRowId> ids;
+    static thread_local std::vector<RowFacts> facts;
+    static thread_local std::vector<SortedRowEntry> entries;
+    ids.resize(n);
+    facts.resize(n);
+    entries.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t from = std::size_t(first + perm[i]);
         ids[i] = m_rowIds.at(qsizetype(from));
@@ -216,11 +224,13 @@ void LarkOutlineView::permuteSortedRows(SortedSectionRows &section, const std::v
     LarkRowId *rows = m_rowIds.data() + first;
     std::copy(ids.cbegin(), ids.cend(), rows);
     std::copy(facts.cbegin(), facts.cend(), m_rowFacts.begin() + first);
-    section.entries = std::move(entries);
+    section.entries.swap(entries);
 }
 
 bool LarkOutlineView::resortRowsInPlace(LarkGid previousFolder, int previousMode)
 {
+    if (previousMode == 0)
+        return sortUnsortedRowsInPlace();
     if (isUpdating() || (m_sortMode != 1 && m_sortMode != 2) || (previousMode != 1 && previousMode != 2)
         || previousMode == m_sortMode || previousFolder != m_sortFolder || !sortedRowsHold({}))
         return false;
@@ -298,7 +308,18 @@ bool LarkOutlineView::updateSortedRowsInPlace(const QSet<LarkGid> &touched)
             if (s.aligned && r >= s.first && r < s.first + int(s.entries.size()))
                 section = &s;
         }
-        if (!section || sortedRowShape(*node) != section->entries[std::size_t(r - section->first)].shape)
+        if (!section)
+            return false;
+        // An entry without a digest was made from the kept table's links.
+        quint64 shape = section->entries[std::size_t(r - section->first)].shape;
+        if (shape == 0) {
+            const auto &shard = kept.items.shard(LarkItemTable::shardIndex(g));
+            const auto was = shard.constFind(g);
+            if (was == shard.cend())
+                return false;
+            shape = sortedRowShape(was.value());
+        }
+        if (sortedRowShape(*node) != shape)
             return false;
         moved.push_back({g, node, section, r});
     }

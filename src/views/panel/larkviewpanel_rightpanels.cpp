@@ -161,14 +161,12 @@ void LarkViewPanel::addRightNotepadPanel(int notepadIndex)
             m_cellEditor->commit(true);
             return true;
         });
-        connect(view, &LarkGridCore::itemDoubleClicked, this, [this, view](LarkGid gid, int column) {
-            if (column <= 0)
-                openEditorOnItem(gid, view);
-            else
-                openColumnEditor(gid, column, view);
-        });
-        wireAutoOpenSelection(view, false);
-        wireOutlineEditRequests(view);
+        // Answers the user as the notepad's own view does, menus included.
+        OutlineViewWiring wiring;
+        wiring.folderDrops = true;
+        wiring.autoOpen = true;
+        wiring.contextMenu = true;
+        wireOutlineView(view, wiring);
         m_rightNotepadPanels.append(container);
         m_rightNotepadViews.append(view);
         m_rightNotepadIndexes.append(notepadIndex);

@@ -23,10 +23,13 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNewNameCommand = 4121;
 constexpr int kDialCommand = 4250;
+constexpr qint64 kAppointmentsFolder = 4;
 
 // A click into the focused search box with nothing selected selects the whole
 // text, for quick replacement; the click that brings the focus only places the
@@ -190,6 +193,8 @@ QWidget *PhonebookPanel::buildListPane()
     m_tabs->setFixedWidth(31);
     m_view = new LarkOutlineView(row);
     m_view->setObjectName(QStringLiteral("phoneView"));
+    // A narrow list beside the form pages through a few folder columns at a time.
+    m_view->setMaxPagedColumns(4);
     m_view->setOutlineMode(OutlinePhonebook);
     m_view->setHeaderTitle(QStringLiteral("PhoneBook"));
     rowLayout->addWidget(m_tabs, 0);
@@ -265,6 +270,7 @@ void PhonebookPanel::applyFormPlace(bool onRight)
         m_keptColumns = longer;
     }
     m_view->setFolderColumnsShown(true);
+    m_view->setMaxPagedColumns(onRight ? 4 : 99);
     setFormOnRight(onRight);
     m_view->refresh();
 }
@@ -704,6 +710,12 @@ bool PhonebookPanel::isShowingAllNames() const
     return m_view->quickFilterText().isEmpty() && !m_view->filterActive();
 }
 
+bool PhonebookPanel::programUsesCalendar() const
+{
+    const auto &read = programHooks().readUseCalendar;
+    return read && read(*this);
+}
+
 void PhonebookPanel::programLayout(bool *formOnRight, bool *formVisible) const
 {
     *formOnRight = true;
@@ -718,6 +730,20 @@ void PhonebookPanel::applyPhonebookColumns(const LarkNotepad *notepad, bool form
         applyNotepadColumns(m_view, *notepad);
     else
         m_view->setColumns({GridColumn()});
+    // With the calendar beside it the list shows each contact's appointments,
+    // once, whatever the notepad holds and however often this runs.
+    if (programUsesCalendar()) {
+        QList<GridColumn> withAppointments = m_view->columns();
+        const bool present = std::any_of(withAppointments.cbegin(), withAppointments.cend(),
+                                         [](const GridColumn &c) { return c.folderGid == kAppointmentsFolder; });
+        if (!present) {
+            GridColumn appointments;
+            appointments.folderGid = kAppointmentsFolder;
+            appointments.width = 100;
+            withAppointments.append(appointments);
+            m_view->setColumns(withAppointments);
+        }
+    }
     const QList<GridColumn> columns = m_view->columns();
     if (columns.size() > 1) {
         m_keptColumns = columns;

@@ -113,6 +113,9 @@ public:
         std::function<void(const PhonebookPanel &, int commandId)> runCommand;
         // Where the form goes ("PhoneFormOnRight") and whether it shows.
         std::function<bool(const PhonebookPanel &, bool *formOnRight, bool *formVisible)> readLayout;
+        // Whether the calendar goes beside the phone book ("PhnUseCalendar"),
+        // which gives the list an Appointments column.
+        std::function<bool(const PhonebookPanel &)> readUseCalendar;
     };
     static void setProgramHooks(ProgramHooks hooks);
     // The search-fields menu; a test can answer it without a pop-up. It
@@ -141,6 +144,8 @@ private:
 public:
     // The program's form placement, true and true without a program.
     void programLayout(bool *formOnRight, bool *formVisible) const;
+    // The program's "PhnUseCalendar", false without a program.
+    bool programUsesCalendar() const;
 private:
     void selectContact(LarkGid gid);
     void updateUnQuery();

@@ -85,6 +85,7 @@ void TestOutlineDateIndex::sameRowsAsFullBuild_data()
     QTest::newRow("day view") << int(OutlineDay) << false;
     QTest::newRow("tickler of one folder") << int(OutlineTickler) << false;
     QTest::newRow("tickler of two folders") << int(OutlineTickler) << true;
+    QTest::newRow("day view of two folders") << int(OutlineDay) << true;
 }
 
 void TestOutlineDateIndex::sameRowsAsFullBuild()

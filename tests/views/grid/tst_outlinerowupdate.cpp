@@ -63,8 +63,9 @@ bool applyEdit(OutlineFixture &f, const Edit &edit, LarkOutlineView &view, bool 
     return !change.isEmpty();
 }
 
-void showIn(LarkOutlineView &view, OutlineFixture &f, bool section)
+void showIn(LarkOutlineView &view, OutlineFixture &f, bool section, bool hideBlanks = false)
 {
+    view.setHideBlankItems(hideBlanks);
     showFolders(view, f, section ? QList<LarkGid>{f.folder.value("Notebook")} : QList<LarkGid>());
 }
 
@@ -98,6 +99,7 @@ private slots:
     void updateMatchesRebuild_data();
     void updateMatchesRebuild();
     void collapseByBulletKeepsRowsOfRebuild();
+    void hiddenBlankRowFollowsEditing();
     void sectionsUpdateMatchesRebuild_data();
     void sectionsUpdateMatchesRebuild();
 };
@@ -105,6 +107,7 @@ private slots:
 void TestOutlineRowUpdate::updateMatchesRebuild_data()
 {
     QTest::addColumn<bool>("section");
+    QTest::addColumn<bool>("hideBlanks");
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<bool>("inPlace");
 
@@ -176,16 +179,20 @@ void TestOutlineRowUpdate::updateMatchesRebuild_data()
              list.removeAll(f.gid["B"]);
          }},
     };
-    for (bool section : {false, true}) {
-        for (const Case &c : edits)
-            QTest::addRow("%s: %s", section ? "section" : "whole outline", c.name)
-                << section << c.edit << (!section || c.inPlaceInSection);
+    for (bool hideBlanks : {false, true}) {
+        for (bool section : {false, true}) {
+            for (const Case &c : edits)
+                QTest::addRow("%s%s: %s", section ? "section" : "whole outline", hideBlanks ? ", blanks hidden" : "",
+                              c.name)
+                    << section << hideBlanks << c.edit << (!section || c.inPlaceInSection);
+        }
     }
 }
 
 void TestOutlineRowUpdate::updateMatchesRebuild()
 {
     QFETCH(bool, section);
+    QFETCH(bool, hideBlanks);
     QFETCH(Edit, edit);
     QFETCH(bool, inPlace);
     OutlineFixture f(kOutline, {"Notebook"});
@@ -195,15 +202,15 @@ void TestOutlineRowUpdate::updateMatchesRebuild()
         f.model.toggleCollapsed(f.gid["A"]);
 
     LarkOutlineView updated;
-    showIn(updated, f, section);
+    showIn(updated, f, section, hideBlanks);
     // Rebuilt whole after the edit, from what it kept of the outline before it.
     LarkOutlineView refreshed;
-    showIn(refreshed, f, section);
+    showIn(refreshed, f, section, hideBlanks);
     bool updatedInPlace = false;
     QVERIFY(applyEdit(f, edit, updated, &updatedInPlace));
 
     LarkOutlineView rebuilt;
-    showIn(rebuilt, f, section);
+    showIn(rebuilt, f, section, hideBlanks);
     QCOMPARE(describe(updated), describe(rebuilt));
     refreshed.refresh();
     QCOMPARE(describe(refreshed), describe(rebuilt));
@@ -238,6 +245,32 @@ void TestOutlineRowUpdate::collapseByBulletKeepsRowsOfRebuild()
         QCOMPARE(describe(view), describe(rebuilt));
     }
     QCOMPARE(view.rowOf(f.gid["A1a"]), row + 1);
+}
+
+// With blanks hidden, the item being edited keeps its row while it is blank,
+// and loses it at the next update once the editing moved on.
+void TestOutlineRowUpdate::hiddenBlankRowFollowsEditing()
+{
+    OutlineFixture f(kOutline, {"Notebook"});
+    LarkOutlineView updated;
+    showIn(updated, f, false, true);
+    updated.setEditingItem(f.gid["B1"]);
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { g.model.mutableItem(g.gid["B1"])->text.clear(); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    QVERIFY(updated.rowOf(f.gid["B1"]) >= 0);
+    LarkOutlineView rebuilt;
+    rebuilt.setEditingItem(f.gid["B1"]);
+    showIn(rebuilt, f, false, true);
+    QCOMPARE(describe(updated), describe(rebuilt));
+
+    updated.setEditingItem(0);
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { g.model.mutableItem(g.gid["E"])->text = "E later"; }, updated, &inPlace));
+    QVERIFY(inPlace);
+    QCOMPARE(updated.rowOf(f.gid["B1"]), -1);
+    LarkOutlineView again;
+    showIn(again, f, false, true);
+    QCOMPARE(describe(updated), describe(again));
 }
 
 // Three shown folders P, Q and R, each section built from its own list of
@@ -318,6 +351,15 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
     QTest::addRow("item in two sections: insert elsewhere") << "A D|B E|C A" << false << insertUnderB << true;
     QTest::addRow("item in two sections: insert below it") << "A D|B E|C A" << false << insertUnderA << true;
     QTest::addRow("item in two sections: collapse it") << "A D|B E|C A" << false << collapseA << false;
+    QTest::addRow("blanks hidden: blank text") << "hide:" + three << false
+                                               << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["B1"])->text.clear(); })
+                                               << true;
+    QTest::addRow("blanks hidden: the blank item gets text")
+        << "hide:" + three << false
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.model.item(f.gid["B1"])->sis)->text = "filled"; }) << true;
+    QTest::addRow("blanks hidden: insert a blank item") << "hide:" + three << false << Edit([](OutlineFixture &f) {
+        f.model.createSiblingItem(f.gid["A1b"], QString());
+    }) << true;
 }
 
 void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
@@ -327,7 +369,8 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
     QFETCH(Edit, edit);
     QFETCH(bool, inPlace);
     OutlineFixture f(kOutline, {"P", "Q", "R"});
-    const QStringList perFolder = lists.split(QLatin1Char('|'));
+    const bool hideBlanks = lists.startsWith(u"hide:");
+    const QStringList perFolder = lists.mid(hideBlanks ? 5 : 0).split(QLatin1Char('|'));
     const QStringList names = {"P", "Q", "R"};
     for (qsizetype k = 0; k < names.size(); ++k) {
         for (const QString &top : perFolder.at(k).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -335,7 +378,8 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
                 f.model.appendTliItem(f.folder[names.at(k)], f.gid[top]);
         }
     }
-    const auto show = [&f, collapseQ](LarkOutlineView &view) {
+    const auto show = [&f, collapseQ, hideBlanks](LarkOutlineView &view) {
+        view.setHideBlankItems(hideBlanks);
         showFolders(view, f, f.gids({"P", "Q", "R"}), collapseQ ? QSet<LarkGid>{f.folder["Q"]} : QSet<LarkGid>());
     };
     LarkOutlineView updated;

@@ -71,6 +71,8 @@ private slots:
     void commands_data();
     void commands();
     void notFilteredReachesHiddenMembers();
+    void shiftKeysSelectItemRows_data();
+    void shiftKeysSelectItemRows();
 };
 
 void TestOutlineSelect::commands_data()
@@ -139,6 +141,41 @@ void TestOutlineSelect::notFilteredReachesHiddenMembers()
     s.view.selectAllNotFiltered();
     QCOMPARE(s.view.selectedGids(), QSet<LarkRowId>({a, b}));
     QCOMPARE(s.view.currentItem(), shown);
+}
+
+void TestOutlineSelect::shiftKeysSelectItemRows_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("insertFirst"); // a child of A1 added and the view told of it
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("currentAfter");
+
+    QTest::newRow("Shift+End over a folder header") << "A1" << int(Qt::Key_End) << false << "A1 A1a A2 B B1 C" << "C";
+    QTest::newRow("Shift+Home from the last section") << "C" << int(Qt::Key_Home) << false << "A A1 A1a A2 B B1 C" << "A";
+    QTest::newRow("Shift+Down steps over the header") << "B1" << int(Qt::Key_Down) << false << "B1 C" << "C";
+    QTest::newRow("Shift+End takes an item added in place")
+        << "A1a" << int(Qt::Key_End) << true << "A1a new A2 B B1 C" << "C";
+}
+
+void TestOutlineSelect::shiftKeysSelectItemRows()
+{
+    QFETCH(QString, current);
+    QFETCH(int, key);
+    QFETCH(bool, insertFirst);
+    QFETCH(QString, selected);
+    QFETCH(QString, currentAfter);
+
+    SelectFixture s;
+    if (insertFirst) {
+        const LarkGid g = s.f.model.createSiblingItem(s.f.gid["A1a"], QStringLiteral("new"));
+        s.view.refreshItems({g});
+    }
+    s.view.setCurrentItem(s.f.gid[current]);
+    QTest::keyClick(&s.view, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(s.selection(), selected);
+    QCOMPARE(s.text(s.view.currentItem()), currentAfter);
+    QCOMPARE(s.text(s.view.selectionAnchor()), current);
 }
 
 QTEST_MAIN(TestOutlineSelect)

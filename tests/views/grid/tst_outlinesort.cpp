@@ -74,6 +74,8 @@ private slots:
     void largeTextSection();
     void inPlaceMatchesRebuild_data();
     void inPlaceMatchesRebuild();
+    void firstChoiceMatchesRebuild_data();
+    void firstChoiceMatchesRebuild();
 };
 
 void TestOutlineSort::initTestCase()
@@ -236,6 +238,57 @@ void TestOutlineSort::inPlaceMatchesRebuild_data()
     }
 }
 
+namespace {
+
+// Two sections of one outline, the first sorted by a folder of the given type;
+// c1 and E are listed in both and shown in the first. Values tie (A and B),
+// some items have none, and sub-items sort among the top-level items.
+struct TwoSections
+{
+    OutlineFixture f{"Intro\nA\n  a1\n  a2\nB\nc1\nQ\n  q1\nE\nF\n"};
+    LarkGid sorted = 0;
+    LarkGid other = 0;
+    OutlineLabelLevel numbers;
+
+    explicit TwoSections(int type)
+    {
+        sorted = f.model.createFolder(QStringLiteral("S"), type);
+        other = f.model.createFolder(QStringLiteral("O"), LarkFolder::Text);
+        for (const char *t : {"A", "B", "c1", "Q", "E"})
+            f.model.appendTliItem(sorted, f.gid[t]);
+        for (const char *t : {"c1", "E", "F"})
+            f.model.appendTliItem(other, f.gid[t]);
+        const QHash<QString, QString> values = type == LarkFolder::Date
+            ? QHash<QString, QString>{{"A", "2020-01-02"}, {"a1", "3/4/2001"}, {"B", "2020-01-02"}, {"q1", "1999-12-31"}, {"F", "2021-05-05"}}
+            : type == LarkFolder::Text
+            ? QHash<QString, QString>{{"A", "pear"}, {"a1", "Fig"}, {"B", "pear"}, {"Q", "plum"}, {"q1", "fig"}, {"F", "kiwi"}}
+            : QHash<QString, QString>{{"A", "5"}, {"a1", "2"}, {"B", "5"}, {"c1", "3"}, {"Q", "2.5"}, {"q1", "5"}, {"F", "1"}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            f.model.setFolderValue(f.gid[it.key()], sorted, it.value());
+        numbers.text = QStringLiteral("1");
+    }
+
+    // Shows both sections, unsorted.
+    void show(LarkOutlineView &view)
+    {
+        view.setModel(&f.model);
+        view.setViewFolders({sorted, other});
+        view.setOutlineLabels({numbers});
+    }
+
+    // What a view built afresh with the sort shows.
+    QStringList rebuilt(int direction)
+    {
+        LarkOutlineView fresh;
+        show(fresh);
+        fresh.setSortColumn(sorted, direction);
+        fresh.refresh();
+        return shownRows(fresh);
+    }
+};
+
+} // namespace
+
 void TestOutlineSort::inPlaceMatchesRebuild()
 {
     QFETCH(int, type);
@@ -243,39 +296,14 @@ void TestOutlineSort::inPlaceMatchesRebuild()
     QFETCH(bool, inPlace);
     QFETCH(int, mode);
 
-    // Two sections; c1 and E are listed in both and shown in the first.
-    OutlineFixture f("Intro\nA\n  a1\n  a2\nB\nc1\nQ\n  q1\nE\nF\n");
-    const LarkGid sorted = f.model.createFolder(QStringLiteral("S"), type);
-    const LarkGid other = f.model.createFolder(QStringLiteral("O"), LarkFolder::Text);
-    for (const char *t : {"A", "B", "c1", "Q", "E"})
-        f.model.appendTliItem(sorted, f.gid[t]);
-    for (const char *t : {"c1", "E", "F"})
-        f.model.appendTliItem(other, f.gid[t]);
-    const QHash<QString, QString> values = type == LarkFolder::Date
-        ? QHash<QString, QString>{{"A", "2020-01-02"}, {"a1", "3/4/2001"}, {"B", "2020-01-02"}, {"q1", "1999-12-31"}, {"F", "2021-05-05"}}
-        : type == LarkFolder::Text
-        ? QHash<QString, QString>{{"A", "pear"}, {"a1", "Fig"}, {"B", "pear"}, {"Q", "plum"}, {"q1", "fig"}, {"F", "kiwi"}}
-        : QHash<QString, QString>{{"A", "5"}, {"a1", "2"}, {"B", "5"}, {"c1", "3"}, {"Q", "2.5"}, {"q1", "5"}, {"F", "1"}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        f.model.setFolderValue(f.gid[it.key()], sorted, it.value());
-    OutlineLabelLevel numbers;
-    numbers.text = QStringLiteral("1");
-
+    TwoSections t(type);
+    OutlineFixture &f = t.f;
+    const LarkGid sorted = t.sorted;
     LarkOutlineView view;
-    view.setModel(&f.model);
-    view.setViewFolders({sorted, other});
-    view.setOutlineLabels({numbers});
+    t.show(view);
     view.setSortColumn(sorted, 3 - mode);
     view.setSortColumn(sorted, mode);
-    const auto rebuilt = [&](int direction) {
-        LarkOutlineView fresh;
-        fresh.setModel(&f.model);
-        fresh.setViewFolders({sorted, other});
-        fresh.setOutlineLabels({numbers});
-        fresh.setSortColumn(sorted, direction);
-        fresh.refresh();
-        return shownRows(fresh);
-    };
+    const auto rebuilt = [&t](int direction) { return t.rebuilt(direction); };
     QCOMPARE(shownRows(view), rebuilt(mode));
 
     QSet<LarkGid> touched;
@@ -306,6 +334,81 @@ void TestOutlineSort::inPlaceMatchesRebuild()
     // The other direction afterwards, from the rows the update left.
     view.setSortColumn(sorted, 3 - mode);
     QCOMPARE(shownRows(view), rebuilt(3 - mode));
+}
+
+void TestOutlineSort::firstChoiceMatchesRebuild_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("before"); // what happens to the model after the unsorted rows were built
+    QTest::addColumn<int>("mode");
+
+    const std::pair<int, const char *> kinds[] = {
+        {LarkFolder::Number, "numbers"}, {LarkFolder::Date, "dates"}, {LarkFolder::Text, "texts"}};
+    for (int mode : {1, 2}) {
+        const char *const dir = mode == 1 ? "ascending" : "descending";
+        for (const auto &[type, name] : kinds) {
+            QTest::addRow("%s %s: ties, empty values and sub-items", dir, name) << type << "" << mode;
+            QTest::addRow("%s %s: a collapsed subtree", dir, name) << type << "collapse A" << mode;
+            QTest::addRow("%s %s: a value written since the rows", dir, name) << type << "write" << mode;
+            QTest::addRow("%s %s: a value written and the rows updated", dir, name) << type << "write and update" << mode;
+        }
+        QTest::addRow("%s: a letter among numbers", dir) << int(LarkFolder::Number) << "letter" << mode;
+        QTest::addRow("%s: an item added since the rows", dir) << int(LarkFolder::Number) << "add" << mode;
+    }
+}
+
+// A sort chosen on the unsorted rows gives the rows a sorted build gives, and
+// leaves what the next direction and the next edit start from.
+void TestOutlineSort::firstChoiceMatchesRebuild()
+{
+    QFETCH(int, type);
+    QFETCH(QString, before);
+    QFETCH(int, mode);
+
+    TwoSections t(type);
+    OutlineFixture &f = t.f;
+    // Earlier keys of the folder are kept by the view: a first choice, and
+    // one after the user went back to the unsorted rows.
+    for (int round = 0; round < 2; ++round) {
+        LarkOutlineView view;
+        t.show(view);
+        if (round == 1) {
+            view.setSortColumn(t.sorted, 3 - mode);
+            view.setSortColumn(0, 0);
+        }
+        // A value that sorts first, new in each round.
+        const QString written = type == LarkFolder::Date ? QStringLiteral("19%1-01-01").arg(90 - round)
+            : type == LarkFolder::Text                   ? QStringLiteral("a%1").arg(9 - round)
+                                                         : QStringLiteral("0.%1").arg(9 - round);
+        if (before == u"collapse A") {
+            f.model.mutableItem(f.gid["A"])->collapsed = true;
+            view.refreshItems({f.gid["A"]});
+        } else if (before == u"write") {
+            // The view learns of the value from the model's table only.
+            f.model.setFolderValue(f.gid["Q"], t.sorted, written);
+        } else if (before == u"write and update") {
+            f.model.setFolderValue(f.gid["Q"], t.sorted, written);
+            view.refreshItems({f.gid["Q"]});
+        } else if (before == u"letter") {
+            f.model.setFolderValue(f.gid["E"], t.sorted, QStringLiteral("abc"));
+            view.refreshItems({f.gid["E"]});
+        } else if (before == u"add") {
+            const LarkGid g = f.model.createSiblingItem(f.gid["B"], QStringLiteral("new"));
+            f.model.insertTliItemAfter(t.sorted, f.gid["B"], g);
+            f.model.setFolderValue(g, t.sorted, QStringLiteral("4"));
+            view.refreshItems({g});
+        }
+        view.setSortColumn(t.sorted, mode);
+        QCOMPARE(shownRows(view), t.rebuilt(mode));
+        view.setSortColumn(t.sorted, 3 - mode);
+        QCOMPARE(shownRows(view), t.rebuilt(3 - mode));
+        // An edit of one value afterwards moves its row as a build places it.
+        f.model.setFolderValue(f.gid["a1"], t.sorted, written);
+        view.refreshItems({f.gid["a1"]});
+        QCOMPARE(shownRows(view), t.rebuilt(3 - mode));
+        if (before == u"collapse A")
+            f.model.mutableItem(f.gid["A"])->collapsed = false;
+    }
 }
 
 QTEST_MAIN(TestOutlineSort)

@@ -526,6 +526,24 @@ private slots:
         QVERIFY(right->isHidden()); // an empty right side takes no room
     }
 
+    // A notepad on the right answers a right click with the item menu, as
+    // the notepad's own view does.
+    void rightNotepadViewAsksForTheItemMenu()
+    {
+        newDocument();
+        Scene s = showScene();
+        s.panel->addRightNotepadPanel(1);
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        LarkOutlineView *view = s.panel->rightNotepadViews().value(0);
+        QVERIFY(view);
+        const int row = view->rowOf(m_items.first());
+        QVERIFY(row >= 0);
+        QSignalSpy menu(s.panel, &LarkViewPanel::outlineContextMenuRequested);
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, view->cellTextRect(row, 0).center());
+        QCOMPARE(menu.count(), 1);
+        QCOMPARE(view->currentItem(), m_items.first());
+    }
+
     // The notepad named "Notebook" (exactly) shows every item without folders.
     void notebookShowsEverything()
     {

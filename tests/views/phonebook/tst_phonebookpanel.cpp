@@ -109,6 +109,8 @@ private slots:
     void notepadColumnsAndTheFormPlace_data();
     void notepadColumnsAndTheFormPlace();
     void rightSidePhonebook();
+    void appointmentsColumnWithTheCalendar_data();
+    void appointmentsColumnWithTheCalendar();
 };
 
 void TestPhonebookPanel::layout()
@@ -118,6 +120,7 @@ void TestPhonebookPanel::layout()
     QCOMPARE(f->panel.nextButton()->width(), 28);
     QCOMPARE(f->panel.previousButton()->text(), QStringLiteral("\u25C0"));
     QCOMPARE(f->panel.indexTabs()->width(), 31);
+    QCOMPARE(f->panel.view()->maxPagedColumns(), 4);
     QCOMPARE(f->panel.splitter()->orientation(), Qt::Horizontal);
     const QList<int> sizes = f->panel.splitter()->sizes();
     QVERIFY(std::abs(sizes[0] * 65 - sizes[1] * 35) <= 65 * 2);
@@ -482,6 +485,8 @@ void TestPhonebookPanel::notepadColumnsAndTheFormPlace()
     // takes, and hiding the form hides its pane.
     f->panel.applyFormPlace(!formOnRight);
     QCOMPARE(f->panel.view()->columnCount(), 3);
+    // Below the list the whole width pages folder columns; beside it, four at a time.
+    QCOMPARE(f->panel.view()->maxPagedColumns(), formOnRight ? 99 : 4);
     QCOMPARE(f->panel.keptColumns().size(), 3);
     QCOMPARE(f->panel.splitter()->orientation(), formOnRight ? Qt::Vertical : Qt::Horizontal);
     f->panel.setFormVisible(false);
@@ -490,6 +495,48 @@ void TestPhonebookPanel::notepadColumnsAndTheFormPlace()
     // Without a notepad the list is the item column alone.
     f->panel.applyPhonebookColumns(nullptr, formOnRight);
     QCOMPARE(f->panel.view()->columnCount(), 1);
+}
+
+void TestPhonebookPanel::appointmentsColumnWithTheCalendar_data()
+{
+    QTest::addColumn<bool>("useCalendar");
+    QTest::addColumn<bool>("notepadHasIt");
+    QTest::addColumn<QList<qint64>>("kept");
+    QTest::newRow("calendar beside: appended") << true << false << QList<qint64>{0, 117, 4};
+    QTest::newRow("calendar beside, notepad has it: not twice") << true << true << QList<qint64>{0, 4, 117};
+    QTest::newRow("PhnUseCalendar unchecked: none") << false << false << QList<qint64>{0, 117};
+    QTest::newRow("unchecked keeps the notepad's own") << false << true << QList<qint64>{0, 4, 117};
+}
+
+void TestPhonebookPanel::appointmentsColumnWithTheCalendar()
+{
+    QFETCH(bool, useCalendar);
+    QFETCH(bool, notepadHasIt);
+    QFETCH(QList<qint64>, kept);
+    PhonebookPanel::ProgramHooks hooks;
+    hooks.readUseCalendar = [useCalendar](const PhonebookPanel &) { return useCalendar; };
+    PhonebookPanel::setProgramHooks(std::move(hooks));
+    auto f = makeFixture({QStringLiteral("Ann")});
+    LarkNotepad notepad(QStringLiteral("PhoneBook"), QColor(), -1);
+    for (qint64 folder : notepadHasIt ? QList<qint64>{4, 117} : QList<qint64>{117}) {
+        NotepadColumn c;
+        c.folderGid = quint64(folder);
+        c.widthPx = 60;
+        notepad.columns.append(c);
+    }
+    // Prepared twice, as each return to the phone book does.
+    for (int round = 0; round < 2; ++round) {
+        f->panel.applyPhonebookColumns(&notepad, false);
+        QList<qint64> folders;
+        for (const GridColumn &c : f->panel.view()->columns())
+            folders << c.folderGid;
+        QCOMPARE(folders, kept);
+        QCOMPARE(f->panel.keptColumns().size(), kept.size());
+    }
+    const QList<GridColumn> columns = f->panel.view()->columns();
+    if (useCalendar && !notepadHasIt)
+        QCOMPARE(columns.last().width, 100);
+    PhonebookPanel::setProgramHooks({});
 }
 
 void TestPhonebookPanel::rightSidePhonebook()
