@@ -60,11 +60,12 @@ void LarkViewPanel::refreshAll()
     // An edit recorded since the last announcement is shown with the others.
     if (m_changesSinceRefresh > 0)
         noteAnnouncedChange(false);
-    // When every change since the last refresh came with a new edit record,
-    // the outline view updates the rows those edits touched instead of all rows.
+    // When the one change since the last refresh came with a new edit record,
+    // the outline view updates the rows that edit touched instead of all rows;
+    // after several, the rows are rebuilt.
     LarkChange joined;
     const LarkChange *edit = m_refreshingEdit;
-    if (!edit && m_changesSinceRefresh > 0 && m_announcedKnown && m_document) {
+    if (!edit && m_changesSinceRefresh == 1 && m_announcedKnown && m_document) {
         joined = m_announcedChange;
         edit = &joined;
     }
@@ -273,7 +274,8 @@ void LarkViewPanel::refreshMainViewFor(const LarkChange *edit)
             connect(m_viewStack, &QStackedWidget::currentChanged, this, &LarkViewPanel::onViewStackChanged,
                     Qt::UniqueConnection);
         }
-        if (edit)
+        // One missed edit is shown in place; after more, the rows are rebuilt.
+        if (edit && m_mainViewMissed.isEmpty())
             joinChange(m_mainViewMissed, *edit);
         else
             m_mainViewStaleKnown = false;
