@@ -738,6 +738,7 @@ private:
     // ---- drags and deletes ---------------------------------------------------------------
     bool writeOutlineChanges(const LarkModel &before);
     void onFolderSectionOrderChanged(LarkOutlineView *view, const QList<LarkGid> &folders);
+    void tidySectionsAfterReorder(LarkOutlineView *view, const QList<LarkGid> &folders, LarkGid moved);
     LarkOutlineView *deletingView() const;
     bool removeItemsFromViewFolder(LarkOutlineView *view, const QList<LarkGid> &items, LarkGid viewFolderGid);
     void finishDeleteRefresh(LarkOutlineView *view, LarkGid current, bool phoneViews);

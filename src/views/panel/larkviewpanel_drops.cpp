@@ -11,6 +11,7 @@
 #include "storage/larknotepad.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
+#include "views/panel/outlinehelpers.h"
 #include "widgets/dialogmessage.h"
 
 #include <QPointer>
@@ -33,7 +34,12 @@ void LarkViewPanel::wireDragAndDrop(LarkOutlineView *view)
                 onItemsLinkedToFolder(view, folder, items, targetItem, sourceFolder);
             });
     connect(view, &LarkOutlineView::folderSectionOrderChanged, this,
-            [this, view](const QList<LarkGid> &folders) { onFolderSectionOrderChanged(view, folders); });
+            [this, view](const QList<LarkGid> &folders, LarkGid moved) {
+                // Typing in the view is kept before its sections change.
+                commitEditorWithoutReopen(view);
+                onFolderSectionOrderChanged(view, folders);
+                tidySectionsAfterReorder(view, folders, moved);
+            });
     wireDateDrops(view);
 }
 
@@ -123,4 +129,23 @@ void LarkViewPanel::onFolderSectionOrderChanged(LarkOutlineView *view, const QLi
         notepad->folderGids = previous;
         emit statusMessage(tr("Could not save the order of the folders."), 5000);
     }
+}
+
+// Blank items belong below the last section only: a section dragged away from
+// the end leaves its trailing blanks behind (they are deleted), and whichever
+// section ends the view now gets its 20 to type into.
+void LarkViewPanel::tidySectionsAfterReorder(LarkOutlineView *view, const QList<LarkGid> &folders, LarkGid moved)
+{
+    if (!m_document || !view || view->isReadOnly() || folders.isEmpty())
+        return;
+    if (folders.size() > 1 && moved != 0 && moved != folders.last()) {
+        const QList<LarkGid> blanks = collectTrailingEmptyItems(m_document, view, moved);
+        if (!blanks.isEmpty() && deleteItemsWithValues(m_document, blanks)) {
+            view->setViewFolders(folders);
+            emit m_document->dataChanged();
+            m_changesSinceRefresh = 0;
+            forgetAnnouncedChanges();
+        }
+    }
+    fillFolderSection(folders.last(), 20, false);
 }

@@ -12,6 +12,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/panel/outlinehelpers.h"
 #include "views/window/larkfoldertree.h"
 
 #include <QComboBox>
@@ -299,40 +300,78 @@ private slots:
                           .arg(qEnvironmentVariable("LARK_TEST_SHOTS"), folderColumns ? "columns" : "plain"));
     }
 
-    // A folder header dragged below the middle of another one puts its
-    // section after that one, and the notepad keeps the new order.
-    void sectionDragSavesTheNotepad()
+    // A notepad of two sections, the check folder's above the other folder's.
+    Scene twoSectionScene()
     {
-        LarkDocument &doc = newDocument();
-        QVERIFY(doc.setCheckMark(m_items.first(), OtherFolder, true));
+        newDocument();
+        if (!m_doc->setCheckMark(m_items.first(), OtherFolder, true))
+            qFatal("cannot tick the other folder");
         Scene s = showScene();
         s.window->notepads[0].folderGids = {CheckFolder, OtherFolder};
         s.panel->setViewFolders({CheckFolder, OtherFolder});
-        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
-        LarkOutlineView *view = s.panel->mainView();
-        const auto headerRect = [view](LarkGid folder) {
+        return s;
+    }
+
+    // Drags the folder's section header by the mouse onto the other folder's
+    // header, below its middle or above it, and lets go there.
+    static bool dragHeader(LarkOutlineView *view, LarkGid folder, LarkGid onto, bool below)
+    {
+        const auto headerRect = [view](LarkGid f) {
             for (auto it = view->headerRowFolders().cbegin(); it != view->headerRowFolders().cend(); ++it)
-                if (it.value() == folder)
+                if (it.value() == f)
                     return view->cellRect(it.key(), 0);
             return QRect();
         };
-        const QRect first = headerRect(CheckFolder);
-        const QRect second = headerRect(OtherFolder);
-        QVERIFY(first.isValid() && second.isValid());
+        const QRect first = headerRect(folder);
+        const QRect second = headerRect(onto);
+        if (!first.isValid() || !second.isValid())
+            return false;
         const QPoint from(first.right() - 10, first.center().y());
-        const QPoint to(from.x(), second.center().y() + 2);
+        const QPoint to(from.x(), second.center().y() + (below ? 2 : -2));
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-        for (const QPoint &p : {from + QPoint(0, 6), to}) {
+        for (const QPoint &p : {from + QPoint(0, below ? 6 : -6), to}) {
             QMouseEvent move(QEvent::MouseMove, QPointF(p), view->mapToGlobal(QPointF(p)), Qt::NoButton,
                              Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(view, &move);
         }
-        const int saves = s.window->saves;
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        return true;
+    }
+
+    // A folder header dragged below the middle of another one puts its
+    // section after that one, and the notepad keeps the new order.
+    void sectionDragSavesTheNotepad()
+    {
+        Scene s = twoSectionScene();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        LarkOutlineView *view = s.panel->mainView();
+        const int saves = s.window->saves;
+        QVERIFY(dragHeader(view, CheckFolder, OtherFolder, true));
         QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
         QCOMPARE(s.window->notepads.at(0).folderGids, (QList<quint64>{OtherFolder, CheckFolder}));
         QCOMPARE(s.window->saves, saves + 1);
         QCOMPARE(s.panel->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
+    }
+
+    // The last section dragged above another leaves its trailing blank items
+    // behind, and the section that now ends the view is topped up.
+    void lastSectionDraggedUpHandsOverItsBlanks()
+    {
+        Scene s = twoSectionScene();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        LarkDocument &doc = *m_doc;
+        LarkOutlineView *view = s.panel->mainView();
+        QVERIFY(s.panel->fillFolderSection(OtherFolder, 20, false));
+        const QList<LarkGid> trailing = collectTrailingEmptyItems(&doc, view, OtherFolder);
+        QCOMPARE(trailing.size(), 20);
+        QVERIFY(dragHeader(view, OtherFolder, CheckFolder, false));
+        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
+        for (LarkGid gid : trailing)
+            QVERIFY(!doc.model.item(gid));
+        QCOMPARE(collectTrailingEmptyItems(&doc, view, OtherFolder).size(), 0);
+        // The new last section was topped up already: a second top-up adds nothing.
+        QVERIFY(!collectTrailingEmptyItems(&doc, view, CheckFolder).isEmpty());
+        QVERIFY(!s.panel->fillFolderSection(CheckFolder, 20, false));
     }
 
     void notepadLabels_data()
