@@ -68,6 +68,31 @@ void LarkOutlineView::updateLabelColumnWidth()
 
     const qsizetype c = m_outlineLabels.size();
     m_levelLabelWidths = QList<int>(c, 0);
+    if (c == 1 && m_outlineLabels.first().label.isEmpty() && m_outlineLabels.first().text.isEmpty()) {
+        // One level without a number or text, what a notepad without numbering
+        // gets: every item measures as the sample and counts as a top item, so
+        // the hidden items need not be walked (a filter that hides most of a
+        // large outline would otherwise measure all of them).
+        qsizetype shownItems = 0;
+        for (qsizetype r = 0; r < m_rowIds.size(); ++r)
+            if (rowFacts(r).item)
+                ++shownItems;
+        const qsizetype topCount = std::max<qsizetype>(shownItems, m->items.size());
+        if (topCount > 0) {
+            const OutlineLabelLevel &only = m_outlineLabels.first();
+            QFont f = font();
+            applyLabelFontStyle(f, only.fontStyle);
+            const QString sampleText = (isNoneText(only.prefix) ? QStringLiteral(" ") : only.prefix)
+                + QStringLiteral("00") + (isNoneText(only.suffix) ? QStringLiteral(" ") : only.suffix);
+            m_levelLabelWidths[0] = QFontMetrics(f).horizontalAdvance(sampleText);
+        }
+        const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
+        m_labelColumnWidth = extra - 2;
+        if (m_labelColumnWidth <= 0)
+            m_labelColumnWidth = base + 5 * digit + 12;
+        m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
+        return;
+    }
     // Records with the same font style share their measurements: a font class
     // per distinct style, usually one for the whole set.
     QList<int> fontClass;

@@ -34,6 +34,8 @@ private slots:
     void ticklerDates();
     void contextOnlyMarksNonMemberAncestors();
     void labelLevelsFromStoredSet();
+    void levelWithoutPartsMeasuresLikeMore_data();
+    void levelWithoutPartsMeasuresLikeMore();
 };
 
 void TestOutlineLabels::formatNumber_data()
@@ -261,3 +263,48 @@ void TestOutlineLabels::labelLevelsFromStoredSet()
 
 QTEST_MAIN(TestOutlineLabels)
 #include "tst_outlinelabels.moc"
+
+void TestOutlineLabels::levelWithoutPartsMeasuresLikeMore_data()
+{
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<bool>("section"); // show only the folder's list (A and C)
+    QTest::addColumn<bool>("collapseA");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("whole outline") << "A\n  A1\nB\nC\n" << false << false << QString();
+    QTest::newRow("collapsed item") << "A\n  A1\n    x\nB\nC\n" << false << true << QString();
+    QTest::newRow("section of part") << "A\n  A1\nB\nC\n" << true << false << QString();
+    QTest::newRow("prefix only") << "A\nB\nC\n" << false << false << QStringLiteral("#");
+    QTest::newRow("no items") << "" << false << false << QString();
+}
+
+// A single level that spells no number or text takes a short way to its
+// widths; a set of two such levels still walks every item and must agree.
+void TestOutlineLabels::levelWithoutPartsMeasuresLikeMore()
+{
+    QFETCH(QString, outline);
+    QFETCH(bool, section);
+    QFETCH(bool, collapseA);
+    QFETCH(QString, prefix);
+    OutlineFixture f(outline.toUtf8().constData(), {"F1"});
+    if (section) {
+        f.model.appendTliItem(f.folder["F1"], f.gid["A"]);
+        f.model.appendTliItem(f.folder["F1"], f.gid["C"]);
+    }
+    if (collapseA)
+        f.model.mutableItem(f.gid["A"])->collapsed = true;
+    const auto build = [&](LarkOutlineView &view, int levels) {
+        view.setModel(&f.model);
+        if (section)
+            view.setViewFolders({f.folder["F1"]});
+        else
+            view.setShowAllWithoutFolder(true);
+        view.setOutlineLabels(QList<OutlineLabelLevel>(levels, level(QString(), prefix)));
+    };
+    LarkOutlineView one;
+    LarkOutlineView two;
+    build(one, 1);
+    build(two, 2);
+    QCOMPARE(one.labelColumnWidth(), two.labelColumnWidth());
+    for (LarkGid gid : f.gid)
+        QCOMPARE(one.itemTextLeft(gid), two.itemTextLeft(gid));
+}
