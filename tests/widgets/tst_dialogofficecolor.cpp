@@ -3,6 +3,7 @@
 #include "widgets/hexacolorpicker.h"
 #include "widgets/hslcolorwidget.h"
 
+#include "support/xvfbchild.h"
 #include "widgettesthelpers.h"
 
 #include <QComboBox>
@@ -323,26 +324,14 @@ void TestDialogOfficeColor::refusedGrabDisablesPick()
 
 void TestDialogOfficeColor::pickFromRealScreen()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+    if (!xvfbAvailable())
         QSKIP("xvfb-run is not installed");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
-                                             QStringLiteral("-screen 0 1024x768x24"),
-                                             QCoreApplication::applicationFilePath()});
-    QVERIFY(child.waitForStarted());
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        QFAIL("the picking child did not finish");
-    }
-    const QByteArray err = child.readAllStandardError();
+    const XvfbChildRun run = runSelfOnXvfb(kChildVariable, QStringLiteral("1024x768x24"), 60000);
+    const QByteArray &err = run.output;
+    QVERIFY2(run.finished, ("the picking child did not finish\n" + err).constData());
     QVERIFY2(err.contains("pick enabled 1"), err.constData());
     QVERIFY2(err.contains("picked #2a9d8f picking 0"), err.constData());
-    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(run.exitCode, 0);
 }
 
 void TestDialogOfficeColor::swatchButtons_data()

@@ -821,6 +821,9 @@ private:
     bool rowAfterNearestBefore(const LarkNode *node, int start, int end, int *row) const;
     // Replaces the rows [lo, tail) and their facts by the walked ones.
     void spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts);
+    void finishRowSplice(int lo, int removed, qsizetype added, bool rebuildInfo);
+    bool touchedStretch(const QSet<LarkGid> &touched, int rowsFrom, int start, int end,
+                        const std::function<bool(const LarkNode *)> &showsHere, int *lo, int *hi) const;
     // The shapes an update in place walks: plainShape's, and with blanks
     // hidden where the view hides them.
     PlainShape plainShape(LarkGid *section, bool blanksHidden) const;

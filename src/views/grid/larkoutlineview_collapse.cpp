@@ -124,29 +124,13 @@ bool LarkOutlineView::updateCollapsedRowsInPlace(LarkGid gid)
     const int first = row + 1;
     const int removed = end - first;
     const qsizetype added = ids.size();
-    m_rowIds.remove(first, removed);
-    m_rowIds.insert(first, added, 0);
-    std::copy(ids.cbegin(), ids.cend(), m_rowIds.begin() + first);
-    m_rowFacts.erase(m_rowFacts.begin() + first, m_rowFacts.begin() + end);
-    m_rowFacts.insert(m_rowFacts.begin() + first, facts.begin(), facts.end());
+    spliceRows(first, end, ids, facts);
     if (withNodes) {
         m_rowNodes.erase(m_rowNodes.begin() + first, m_rowNodes.begin() + end);
         m_rowNodes.insert(m_rowNodes.begin() + first, nodes.begin(), nodes.end());
     } else {
         m_rowNodes.clear();
     }
-    m_factsLive = true;
-    if (section != 0) {
-        rebuildRowInfo();
-    } else {
-        RowInfo info;
-        info.folder = m_primaryFolder;
-        m_rowInfo.remove(first, removed);
-        m_rowInfo.insert(first, added, info);
-    }
-    m_keepHeaderLabels = true;
-    finishRefresh();
-    m_keepHeaderLabels = false;
-    m_factsLive = false;
+    finishRowSplice(first, removed, added, section != 0);
     return true;
 }

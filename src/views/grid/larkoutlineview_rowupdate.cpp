@@ -207,22 +207,8 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     const int rowCountBefore = int(m_rowIds.size());
     int lo = INT_MAX;
     int hi = -1;
-    for (LarkGid g : touched) {
-        const int r = rowOf(g);
-        if (r >= 0) {
-            lo = std::min(lo, r);
-            hi = std::max(hi, r);
-            continue;
-        }
-        const LarkNode *node = m->item(g);
-        if (!node || !visibleNow(node))
-            continue;
-        int bound = sectionStart;
-        if (!rowAfterNearestBefore(node, sectionStart, INT_MAX, &bound))
-            return false;
-        lo = std::min(lo, bound);
-        hi = std::max(hi, bound - 1);
-    }
+    if (!touchedStretch(touched, 0, sectionStart, INT_MAX, visibleNow, &lo, &hi))
+        return false;
     if (lo == INT_MAX)
         return true; // nothing the rows show changed
     lo = std::max(lo, sectionStart);
@@ -284,19 +270,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     const int removed = tail - lo;
     const qsizetype added = walked.size();
     spliceRows(lo, tail, walked, walkedFacts);
-    m_factsLive = true;
-    if (inSection) {
-        rebuildRowInfo();
-    } else {
-        RowInfo info;
-        info.folder = m_primaryFolder;
-        m_rowInfo.remove(lo, removed);
-        m_rowInfo.insert(lo, added, info);
-    }
-    m_keepHeaderLabels = true;
-    finishRefresh();
-    m_keepHeaderLabels = false;
-    m_factsLive = false;
+    finishRowSplice(lo, removed, added, inSection);
     return true;
 }
 
@@ -345,6 +319,54 @@ bool LarkOutlineView::rowAfterNearestBefore(const LarkNode *node, int start, int
         x = p->prv;
     }
     return true;
+}
+
+// Widens [lo, hi] to the old rows that an edit of the touched items may change:
+// each touched item's row from rowsFrom on (below rowsTo), and for a touched
+// item that `showsHere` now places among the rows from start to end but that
+// has no such row, the row after the nearest item before it in the outline.
+// False when that place cannot be told.
+bool LarkOutlineView::touchedStretch(const QSet<LarkGid> &touched, int rowsFrom, int start, int end,
+                                     const std::function<bool(const LarkNode *)> &showsHere, int *lo, int *hi) const
+{
+    const LarkModel *m = model();
+    for (LarkGid g : touched) {
+        const int r = rowOf(g);
+        if (r >= rowsFrom && r < end) {
+            *lo = std::min(*lo, r);
+            *hi = std::max(*hi, r);
+            continue;
+        }
+        const LarkNode *node = m->item(g);
+        if (!node || !showsHere(node))
+            continue;
+        int bound = start;
+        if (!rowAfterNearestBefore(node, start, end, &bound))
+            return false;
+        *lo = std::min(*lo, bound);
+        *hi = std::max(*hi, bound - 1);
+    }
+    return true;
+}
+
+// After rows were spliced in place: the row information of the stretch, or of
+// every row where section membership may have changed, then the refresh's
+// usual end, keeping the header labels the splice left right.
+void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool rebuildInfo)
+{
+    m_factsLive = true;
+    if (rebuildInfo) {
+        rebuildRowInfo();
+    } else {
+        RowInfo info;
+        info.folder = m_primaryFolder;
+        m_rowInfo.remove(lo, removed);
+        m_rowInfo.insert(lo, added, info);
+    }
+    m_keepHeaderLabels = true;
+    finishRefresh();
+    m_keepHeaderLabels = false;
+    m_factsLive = false;
 }
 
 void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)

@@ -444,24 +444,11 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         const int end = sectionEnd(k);
         int lo = INT_MAX;
         int hi = -1;
-        for (LarkGid g : touched) {
-            const int r = rowOf(g);
-            if (r >= start && r < end) {
-                lo = std::min(lo, r);
-                hi = std::max(hi, r);
-                continue;
-            }
-            const LarkNode *node = m->item(g);
-            if (!node || sectionOfItem(node, true) != int(k))
-                continue;
-            // Shown here now without a row here: after the nearest item
-            // before it in the outline that has a row in this section.
-            int bound = start;
-            if (!rowAfterNearestBefore(node, start, end, &bound))
-                return false;
-            lo = std::min(lo, bound);
-            hi = std::max(hi, bound - 1);
-        }
+        // An item shown here now without a row here goes after the nearest
+        // item before it in the outline that has a row in this section.
+        const auto inThisSection = [&](const LarkNode *node) { return sectionOfItem(node, true) == int(k); };
+        if (!touchedStretch(touched, start, start, end, inThisSection, &lo, &hi))
+            return false;
         if (lo == INT_MAX)
             continue;
         lo = std::max(lo, start);
@@ -540,11 +527,6 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         spliceRows(it->lo, it->tail, it->rows, it->facts);
     m_headerRowFolders = std::move(headers);
     m_headerLabelItems = std::move(headerLabels);
-    m_factsLive = true;
-    rebuildRowInfo();
-    m_keepHeaderLabels = true;
-    finishRefresh();
-    m_keepHeaderLabels = false;
-    m_factsLive = false;
+    finishRowSplice(0, 0, 0, true);
     return true;
 }

@@ -6,6 +6,7 @@
 // virtual X display, through the X platform's own drag handling.
 
 #include "outlinefixture.h"
+#include "support/xvfbchild.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QDrag>
@@ -235,25 +236,12 @@ class TestOutlineDragOutHost : public QObject
 private slots:
     void realDragsOnAnXDisplay()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        if (!xvfbAvailable())
             QSKIP("xvfb-run is not installed");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
-                                                 QStringLiteral("-screen 0 1280x800x24"),
-                                                 QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForStarted());
-        if (!child.waitForFinished(120000)) {
-            child.kill();
-            child.waitForFinished();
-            QFAIL("the dragging child did not finish");
-        }
-        const QByteArray out = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        const XvfbChildRun run = runSelfOnXvfb(kChildVariable, QStringLiteral("1280x800x24"), 120000);
+        const QByteArray &out = run.output;
+        QVERIFY2(run.finished, ("the dragging child did not finish\n" + out).constData());
+        QVERIFY2(run.exitCode == 0, out.constData());
         QVERIFY2(out.contains("Totals: 5 passed, 0 failed"), out.constData());
     }
 };
