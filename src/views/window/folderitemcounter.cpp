@@ -2,6 +2,8 @@
 
 #include "model/larkmodel.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 void FolderItemCounter::clear()
@@ -61,12 +63,49 @@ private:
     std::vector<LarkGid> m_gids;
 };
 
+// The item gids below a bound as one bit each, taken while the value pass walks
+// the items anyway. Gids are handed out from a counter, so below the model's next
+// gid the set is small enough to sit in the cache, and a list entry costs a bit
+// test instead of a look-up in the item table. A gid at or past the bound (a
+// damaged file can hold any) is looked up in the table.
+class ItemBits
+{
+public:
+    ItemBits(const LarkItemTable &items, LarkGid nextGid) : m_items(items)
+    {
+        // At most 32 bytes per item: past that (a few items with huge gids)
+        // the rest is left to the table.
+        const quint64 cap = quint64(items.size()) * 256 + 4096;
+        m_bound = std::min<quint64>(nextGid, cap);
+        m_words.assign(size_t((m_bound + 63) / 64), 0);
+    }
+    void add(LarkGid gid)
+    {
+        if (gid < m_bound)
+            m_words[size_t(gid / 64)] |= quint64(1) << (gid % 64);
+    }
+    bool contains(LarkGid gid) const
+    {
+        if (gid < m_bound)
+            return (m_words[size_t(gid / 64)] >> (gid % 64)) & 1;
+        return m_items.contains(gid);
+    }
+
+private:
+    const LarkItemTable &m_items;
+    quint64 m_bound = 0;
+    std::vector<quint64> m_words;
+};
+
 // Sums the values of the shard into the slots of the model's folders or, for a
-// gid that is no folder now, into the spill table, with the sign given.
+// gid that is no folder now, into the spill table, with the sign given; with
+// bits, each item's gid goes in too, in the same walk.
 void addValues(const LarkItemTable::Shard &shard, int sign, const FolderSlots &index, std::vector<int> &sums,
-               QHash<LarkGid, int> &spill)
+               QHash<LarkGid, int> &spill, ItemBits *bits = nullptr)
 {
     for (auto it = shard.constBegin(); it != shard.constEnd(); ++it) {
+        if (bits)
+            bits->add(it.key());
         const auto &values = it.value().folderValues;
         for (auto v = values.constBegin(); v != values.constEnd(); ++v) {
             const int slot = index.slotOf(v.key());
@@ -135,13 +174,16 @@ void FolderItemCounter::refresh(const LarkModel &model)
 
     if (full)
         m_valued.clear();
+    std::optional<ItemBits> bits;
+    if (full)
+        bits.emplace(items, model.nextGid);
     if (full || changedCount > 0) {
         const FolderSlots index(model.folders);
         std::vector<int> sums(index.count(), 0);
         QHash<LarkGid, int> spill;
         for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
             if (full) {
-                addValues(items.shard(i), 1, index, sums, spill);
+                addValues(items.shard(i), 1, index, sums, spill, &*bits);
                 continue;
             }
             if (!changed[i])
@@ -180,7 +222,18 @@ void FolderItemCounter::refresh(const LarkModel &model)
         listed.insert(it.key(), n);
     }
     QList<int> counts;
-    countExisting(recountLists, items, counts);
+    if (bits) {
+        // Every list is counted afresh: one bit test per entry.
+        counts.fill(0, recountLists.size());
+        for (qsizetype l = 0; l < recountLists.size(); ++l) {
+            int n = 0;
+            for (LarkGid g : *recountLists.at(l))
+                n += int(bits->contains(g));
+            counts[l] = n;
+        }
+    } else {
+        countExisting(recountLists, items, counts);
+    }
     for (qsizetype i = 0; i < recount.size(); ++i)
         listed.insert(recount.at(i), counts.at(i));
     m_listed = std::move(listed);

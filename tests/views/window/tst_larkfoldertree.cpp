@@ -127,6 +127,8 @@ private slots:
     void rowText_data();
     void rowText();
     void countsFollowItemEdits();
+    void keptCountsMatchAFreshCount_data();
+    void keptCountsMatchAFreshCount();
     void newDocumentTree();
     void tooltip_data();
     void tooltip();
@@ -262,6 +264,85 @@ void TestFolderTree::countsFollowItemEdits()
     QCOMPARE(model.createSubFolder(1, QStringLiteral("Late"), LarkFolder::Text), late);
     tree.reload();
     QCOMPARE(text(late), QStringLiteral("Late (1)"));
+}
+
+// Whatever an edit did, a tree that kept its counts shows what a tree counting
+// the model afresh shows. The model is big enough to spread its items over most
+// shards of the item table, and its lists hold entries of items that are gone,
+// one of them past the next gid.
+void TestFolderTree::keptCountsMatchAFreshCount_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("insert items with values") << "insert";
+    QTest::newRow("delete listed items") << "delete";
+    QTest::newRow("assign items to a folder") << "assign";
+    QTest::newRow("unassign items") << "unassign";
+    QTest::newRow("reload the whole model") << "reload";
+}
+
+void TestFolderTree::keptCountsMatchAFreshCount()
+{
+    QFETCH(QString, edit);
+    LarkModel model;
+    buildFolders(model, {{1, 0, "Root"}, {2, 1, "Listed"}, {3, 1, "Valued"}, {4, 2, "Nested"}, {5, 1, "Empty"}});
+    QList<LarkGid> items;
+    for (int i = 0; i < 3000; ++i)
+        items.append(model.newItem(QStringLiteral("item %1").arg(i), 1));
+    for (int i = 0; i < 3000; i += 2)
+        model.setFolderValue(items[i], 2, QStringLiteral("a"));
+    for (int i = 0; i < 3000; i += 7)
+        model.setFolderValue(items[i], 4, QStringLiteral("b"));
+    for (int i = 1; i < 3000; i += 3)
+        model.mutableItem(items[i])->folderValues.insert(3, 1.5); // valued, not listed
+    model.folderItemLists[2].append({model.nextGid + 5000, items[2999] + 1});
+    const LarkModel original = model;
+
+    LarkFolderTree kept;
+    kept.setModel(&model);
+    if (edit == "insert") {
+        for (int i = 0; i < 40; ++i)
+            model.setFolderValue(model.newItem(QStringLiteral("new %1").arg(i), 1), i % 2 ? 2 : 3, 1.0);
+    } else if (edit == "delete") {
+        for (int i = 0; i < 3000; i += 90)
+            model.items.remove(items[i]);
+    } else if (edit == "assign") {
+        for (int i = 1; i < 3000; i += 50)
+            model.setFolderValue(items[i], 5, QStringLiteral("c"));
+    } else if (edit == "unassign") {
+        for (int i = 0; i < 3000; i += 14) {
+            model.clearFolderValue(items[i], 2);
+            model.removeFolderItem(2, items[i]);
+            model.clearFolderValue(items[i], 4);
+        }
+    } else {
+        // Read afresh: equal content in tables that share nothing with the kept ones.
+        model.items = LarkItemTable();
+        for (auto it = original.items.cbegin(); it != original.items.cend(); ++it)
+            if (it.key() != items[3])
+                model.items.insert(it.key(), it.value());
+    }
+    kept.reload();
+
+    LarkFolderTree fresh;
+    fresh.setModel(&model);
+    QCOMPARE(kept.rowCount(), fresh.rowCount());
+    for (int r = 0; r < fresh.rowCount(); ++r)
+        QCOMPARE(kept.rows().at(r).text, fresh.rows().at(r).text);
+    // And the fresh count is the plain one: list entries that are items, else
+    // the items holding a value.
+    for (LarkGid folder : {LarkGid(2), LarkGid(3), LarkGid(4), LarkGid(5)}) {
+        int own = 0;
+        for (LarkGid g : model.folderItems(folder))
+            own += int(model.items.contains(g));
+        if (own == 0) {
+            for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
+                own += int(it.value().folderValues.contains(folder));
+        }
+        const QString text = fresh.rows().at(fresh.rowOf(folder)).text;
+        QVERIFY2(own == 0 ? !text.contains(QLatin1Char('(')) || text.contains(QStringLiteral("(0/"))
+                          : text.contains(QStringLiteral(" (%1").arg(own)),
+                 qPrintable(text));
+    }
 }
 
 void TestFolderTree::newDocumentTree()
