@@ -204,28 +204,43 @@ void LarkOutlineView::updateLabelColumnWidth()
     };
 
     int widestTop = 0;
+    // What a measurement asks of each record, taken once: a build measures
+    // every row of a large outline.
+    std::vector<quint8> recordHasPart(static_cast<std::size_t>(c));
+    std::vector<quint8> recordCumulative(static_cast<std::size_t>(c));
+    for (qsizetype i = 0; i < c; ++i) {
+        recordHasPart[std::size_t(i)] = hasPart(int(i)) ? 1 : 0;
+        recordCumulative[std::size_t(i)] = m_outlineLabels.at(i).cumulative ? 1 : 0;
+    }
+    int *levelWidths = m_levelLabelWidths.data();
     // knownChain: the cumulative width of the label's parts in the item's font
     // class, or -1 when it has to be walked.
     // node: the item's record, asked for only when its chain has to be walked.
-    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain) {
+    // ownPart: the advance of the item's own part in its record's font class,
+    // or -1 when it is not known yet.
+    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain,
+                                 int ownPart = -1) {
         const int index = labelRecordIndex(node.lvl);
-        const OutlineLabelLevel &own = m_outlineLabels.at(index);
-        if (node.skipLabel || !hasPart(index) || node.blank) {
+        int &widest = levelWidths[index];
+        if (node.skipLabel || !recordHasPart[std::size_t(index)] || node.blank) {
             // No label: only the sample width counts.
-            m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), sample);
+            widest = std::max(widest, sample);
             return;
         }
         const int cls = fontClass.at(index);
         int width = 0;
-        if (!own.cumulative || node.lvl <= 1)
-            width = partAdvance(cls, index, number);
+        if (!recordCumulative[std::size_t(index)] || node.lvl <= 1)
+            width = ownPart >= 0 ? ownPart : partAdvance(cls, index, number);
         else
             width = knownChain >= 0 ? knownChain : chainWidth(record ? *record : *m->item(node.id), cls);
         width += trailingBlank.at(cls);
-        m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), std::max(width, sample));
+        widest = std::max(widest, std::max(width, sample));
         if (node.lvl <= 1) {
-            const int top = partAdvance(viewClass, index, number) + trailingBlank.at(viewClass);
-            widestTop = std::max(widestTop, base + std::max(top, sample) + 6);
+            // A record without a font style measures in the view's own font.
+            const int topPart = classBits.at(cls) == 0 ? width - trailingBlank.at(cls)
+                                                       : partAdvance(viewClass, index, number);
+            const int topWidth = topPart + trailingBlank.at(viewClass);
+            widestTop = std::max(widestTop, base + std::max(topWidth, sample) + 6);
         }
     };
 
@@ -299,8 +314,11 @@ void LarkOutlineView::updateLabelColumnWidth()
             measureItem(f, m_index.nodes[std::size_t(q)], 1, known);
         }
     };
+    const bool factsTaken = m_factsLive && m_rowFacts.size() == std::size_t(m_rowIds.size());
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-        const RowFacts node = rowFacts(r);
+        const RowFacts node = factsTaken && m_rowFacts[std::size_t(r)].id == m_rowIds.at(r)
+                                  ? m_rowFacts[std::size_t(r)]
+                                  : rowFacts(r);
         const LarkRowId id = node.id;
         if (!node.item) {
             stackGid.clear();
@@ -322,13 +340,18 @@ void LarkOutlineView::updateLabelColumnWidth()
         const bool rooted = node.par == 0 || (withAbove && stackRooted.back());
         const int record = labelRecordIndex(node.lvl);
         const std::size_t above = prefix.size() - (withAbove ? k0 : 0);
+        const std::size_t ownClass = std::size_t(fontClass.at(record));
+        int ownPart = 0;
         for (std::size_t k = 0; k < k0; ++k) {
             const int base = withAbove ? prefix[above + k] : 0;
-            prefix.push_back(base + (hasPart(record) ? partAdvance(int(k), record, number) : 0));
+            const int part = recordHasPart[std::size_t(record)] ? partAdvance(int(k), record, number) : 0;
+            if (k == ownClass)
+                ownPart = part;
+            prefix.push_back(base + part);
         }
         stackGid.push_back(id);
         stackRooted.push_back(rooted ? 1 : 0);
-        measureItem(node, nullptr, number, chainKnown ? prefix[prefix.size() - k0 + std::size_t(fontClass.at(record))] : -1);
+        measureItem(node, nullptr, number, chainKnown ? prefix[prefix.size() - k0 + ownClass] : -1, ownPart);
         if (node.collapsed && hiddenHold)
             walkHidden(id, rooted);
     }
