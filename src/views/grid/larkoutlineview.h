@@ -848,4 +848,12 @@ public:
     // texts (the default) or filters the rows of a full build; both give the
     // same rows.
     void setFilterTextsUsed(bool on) { m_filterTextsUsed = on; }
+
+    // ---- label column over the items no row shows (larkoutlineview_metrics.cpp) ----
+    // Whether they are measured on the kept outline index (the default) or
+    // on the model's records; both give the same widths.
+    void setRowlessLabelsFromIndex(bool on) { m_rowlessLabelsFromIndex = on; }
+
+private:
+    bool m_rowlessLabelsFromIndex = true;
 };

@@ -204,28 +204,43 @@ void LarkOutlineView::updateLabelColumnWidth()
     };
 
     int widestTop = 0;
+    // What a measurement asks of each record, taken once: a build measures
+    // every row of a large outline.
+    std::vector<quint8> recordHasPart(static_cast<std::size_t>(c));
+    std::vector<quint8> recordCumulative(static_cast<std::size_t>(c));
+    for (qsizetype i = 0; i < c; ++i) {
+        recordHasPart[std::size_t(i)] = hasPart(int(i)) ? 1 : 0;
+        recordCumulative[std::size_t(i)] = m_outlineLabels.at(i).cumulative ? 1 : 0;
+    }
+    int *levelWidths = m_levelLabelWidths.data();
     // knownChain: the cumulative width of the label's parts in the item's font
     // class, or -1 when it has to be walked.
     // node: the item's record, asked for only when its chain has to be walked.
-    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain) {
+    // ownPart: the advance of the item's own part in its record's font class,
+    // or -1 when it is not known yet.
+    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain,
+                                 int ownPart = -1) {
         const int index = labelRecordIndex(node.lvl);
-        const OutlineLabelLevel &own = m_outlineLabels.at(index);
-        if (node.skipLabel || !hasPart(index) || node.blank) {
+        int &widest = levelWidths[index];
+        if (node.skipLabel || !recordHasPart[std::size_t(index)] || node.blank) {
             // No label: only the sample width counts.
-            m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), sample);
+            widest = std::max(widest, sample);
             return;
         }
         const int cls = fontClass.at(index);
         int width = 0;
-        if (!own.cumulative || node.lvl <= 1)
-            width = partAdvance(cls, index, number);
+        if (!recordCumulative[std::size_t(index)] || node.lvl <= 1)
+            width = ownPart >= 0 ? ownPart : partAdvance(cls, index, number);
         else
             width = knownChain >= 0 ? knownChain : chainWidth(record ? *record : *m->item(node.id), cls);
         width += trailingBlank.at(cls);
-        m_levelLabelWidths[index] = std::max(m_levelLabelWidths.at(index), std::max(width, sample));
+        widest = std::max(widest, std::max(width, sample));
         if (node.lvl <= 1) {
-            const int top = partAdvance(viewClass, index, number) + trailingBlank.at(viewClass);
-            widestTop = std::max(widestTop, base + std::max(top, sample) + 6);
+            // A record without a font style measures in the view's own font.
+            const int topPart = classBits.at(cls) == 0 ? width - trailingBlank.at(cls)
+                                                       : partAdvance(viewClass, index, number);
+            const int topWidth = topPart + trailingBlank.at(viewClass);
+            widestTop = std::max(widestTop, base + std::max(topWidth, sample) + 6);
         }
     };
 
@@ -299,8 +314,11 @@ void LarkOutlineView::updateLabelColumnWidth()
             measureItem(f, m_index.nodes[std::size_t(q)], 1, known);
         }
     };
+    const bool factsTaken = m_factsLive && m_rowFacts.size() == std::size_t(m_rowIds.size());
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-        const RowFacts node = rowFacts(r);
+        const RowFacts node = factsTaken && m_rowFacts[std::size_t(r)].id == m_rowIds.at(r)
+                                  ? m_rowFacts[std::size_t(r)]
+                                  : rowFacts(r);
         const LarkRowId id = node.id;
         if (!node.item) {
             stackGid.clear();
@@ -322,22 +340,139 @@ void LarkOutlineView::updateLabelColumnWidth()
         const bool rooted = node.par == 0 || (withAbove && stackRooted.back());
         const int record = labelRecordIndex(node.lvl);
         const std::size_t above = prefix.size() - (withAbove ? k0 : 0);
+        const std::size_t ownClass = std::size_t(fontClass.at(record));
+        int ownPart = 0;
         for (std::size_t k = 0; k < k0; ++k) {
             const int base = withAbove ? prefix[above + k] : 0;
-            prefix.push_back(base + (hasPart(record) ? partAdvance(int(k), record, number) : 0));
+            const int part = recordHasPart[std::size_t(record)] ? partAdvance(int(k), record, number) : 0;
+            if (k == ownClass)
+                ownPart = part;
+            prefix.push_back(base + part);
         }
         stackGid.push_back(id);
         stackRooted.push_back(rooted ? 1 : 0);
-        measureItem(node, nullptr, number, chainKnown ? prefix[prefix.size() - k0 + std::size_t(fontClass.at(record))] : -1);
+        measureItem(node, nullptr, number, chainKnown ? prefix[prefix.size() - k0 + ownClass] : -1, ownPart);
         if (node.collapsed && hiddenHold)
             walkHidden(id, rooted);
     }
+
+    // The items no row shows, on the outline index while it describes the
+    // model: flat arrays in outline order, where each parent comes before its
+    // children, so a cumulative label's width is its parent's plus its own
+    // part. A filter that hides most of a large outline then costs a pass
+    // over a few bytes per item instead of a visit to each item's record.
+    // Declines (false) where the index does not hold every item once or the
+    // chain is damaged; the caller then walks the model.
+    const auto rowlessOnIndex = [&](qsizetype &wholeTopCount) {
+        if (!m_rowlessLabelsFromIndex)
+            return false;
+        const bool indexHolds = (m_indexLive && m_indexModel == m) || keptIndexIsCurrent();
+        const qsizetype n = qsizetype(m_index.order.size());
+        if (!indexHolds || m_index.chainRepeats || m_index.chainLength != n || n != m->items.size()
+            || m_index.levels.size() != std::size_t(n) || m_index.flags.size() != std::size_t(n))
+            return false;
+        static thread_local std::vector<int> rowAt;
+        rowAt.assign(std::size_t(n), -1);
+        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+            const LarkRowId id = m_rowIds.at(r);
+            if (isSentinelRowId(id))
+                continue;
+            const int p = m_index.position.value(id);
+            if (p < 0)
+                continue;
+            // An item on two rows is numbered as the row the view finds it at.
+            int &at = rowAt[std::size_t(p)];
+            if (at < 0 || rowOf(id) == r)
+                at = int(r);
+        }
+        bool chains = false;
+        for (qsizetype i = 0; i < c; ++i)
+            chains = chains || (m_outlineLabels.at(i).cumulative && hasPart(int(i)));
+        static thread_local std::vector<int> chainWidths; // per position and font class
+        static thread_local std::vector<quint16> chainDepth;
+        if (chains) {
+            chainWidths.assign(std::size_t(n) * k0, 0);
+            chainDepth.assign(std::size_t(n), 0);
+        }
+        // Every rowless item is numbered 1, so per record only three things
+        // matter: whether one has no label (the sample width), whether one
+        // has a plain label, and the widest cumulative chain.
+        static thread_local std::vector<quint8> recordFlags;
+        static thread_local std::vector<int> widestChain;
+        enum : quint8 { Unlabelled = 1, Plain = 2, PlainTop = 4 };
+        recordFlags.assign(std::size_t(c), 0);
+        widestChain.assign(std::size_t(c), -1);
+        std::vector<int> firstPart(k0, 0); // the entry's own part per font class
+        qsizetype top = 0;
+        for (qsizetype p = 0; p < n; ++p) {
+            const std::size_t i = std::size_t(p);
+            const quint8 level = m_index.levels[i];
+            const int record = labelRecordIndex(level);
+            if (record == 0)
+                ++top;
+            const int row = rowAt[i];
+            if (chains) {
+                const int parent = m_index.parentPos[i];
+                // A parent after its child means a cycle or a damaged chain;
+                // a chain longer than a label walk goes is cut there.
+                if (parent >= p)
+                    return false;
+                const quint16 depth = parent >= 0 ? quint16(chainDepth[std::size_t(parent)] + 1) : 1;
+                if (depth > 1024)
+                    return false;
+                chainDepth[i] = depth;
+                if (hasPart(record)) {
+                    const int number = row < 0 ? 1
+                                       : rowNumbers ? m_rowNumbers.at(row)
+                                                    : labelSequenceNumber(m_index.order[i]);
+                    for (std::size_t k = 0; k < k0; ++k)
+                        firstPart[k] = partAdvance(int(k), record, number);
+                } else {
+                    std::fill(firstPart.begin(), firstPart.end(), 0);
+                }
+                const int *above = parent >= 0 ? &chainWidths[std::size_t(parent) * k0] : nullptr;
+                int *own = &chainWidths[i * k0];
+                for (std::size_t k = 0; k < k0; ++k)
+                    own[k] = (above ? above[k] : 0) + firstPart[k];
+            }
+            if (row >= 0)
+                continue;
+            const quint8 f = m_index.flags[i];
+            quint8 &seen = recordFlags[std::size_t(record)];
+            if ((f & (OutlineIndex::Blank | OutlineIndex::SkipLabel)) || !hasPart(record))
+                seen |= Unlabelled;
+            else if (!m_outlineLabels.at(record).cumulative || level <= 1)
+                seen |= level <= 1 ? (Plain | PlainTop) : Plain;
+            else
+                widestChain[std::size_t(record)] = std::max(widestChain[std::size_t(record)],
+                                                            chainWidths[i * k0 + std::size_t(fontClass.at(record))]);
+        }
+        for (qsizetype record = 0; record < c; ++record) {
+            const quint8 seen = recordFlags[std::size_t(record)];
+            const int cls = fontClass.at(record);
+            int widest = seen ? sample : -1;
+            if (seen & Plain)
+                widest = std::max(widest, partAdvance(cls, int(record), 1) + trailingBlank.at(cls));
+            if (widestChain[std::size_t(record)] >= 0)
+                widest = std::max({widest, sample, widestChain[std::size_t(record)] + trailingBlank.at(cls)});
+            if (widest >= 0)
+                m_levelLabelWidths[record] = std::max(m_levelLabelWidths.at(record), widest);
+            if (seen & PlainTop) {
+                const int topWidth = partAdvance(viewClass, int(record), 1) + trailingBlank.at(viewClass);
+                widestTop = std::max(widestTop, base + std::max(topWidth, sample) + 6);
+            }
+        }
+        wholeTopCount = top;
+        return true;
+    };
 
     // The whole outline counts: its top items, and the items no row shows
     // (under collapsed items, outside the shown sections) are measured too,
     // so showing them later keeps the column as it is.
     if (hiddenHold && shownItems + hiddenCount == m->items.size()) {
         topCount += hiddenTop;
+    } else if (shownItems < m->items.size() && rowlessOnIndex(topCount)) {
+        // Measured on the index.
     } else if (shownItems < m->items.size()) {
         std::vector<const LarkNode *> hidden;
         if (itemsBelowCollapsedRows(shownItems, hidden)) {

@@ -3,10 +3,14 @@
 // day view and dates of the tickler.
 
 #include "outlinefixture.h"
+#include "model/larkchange.h"
 #include "storage/outlinelabelset.h"
+#include "storage/savedfilter.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -36,6 +40,8 @@ private slots:
     void labelLevelsFromStoredSet();
     void levelWithoutPartsMeasuresLikeMore_data();
     void levelWithoutPartsMeasuresLikeMore();
+    void rowlessItemsMeasureAsTheModelWalk_data();
+    void rowlessItemsMeasureAsTheModelWalk();
 };
 
 void TestOutlineLabels::formatNumber_data()
@@ -259,6 +265,136 @@ void TestOutlineLabels::labelLevelsFromStoredSet()
     stored[2].name = "Renamed";
     stored[2].indentLevel = 99;
     QCOMPARE(toOutlineLabelLevels(stored), levels);
+}
+
+namespace {
+
+// Nine top items, the first with 99 children (some with grandchildren), the
+// second collapsed over a subtree, and a blank and a skipped item among them.
+QString wideOutline()
+{
+    QString text;
+    for (int t = 1; t <= 9; ++t) {
+        text += QStringLiteral("T%1\n").arg(t);
+        const int children = t == 1 ? 99 : 3;
+        for (int c = 1; c <= children; ++c) {
+            text += QStringLiteral("  c%1.%2\n").arg(t).arg(c);
+            if (c % 10 == 0 || t == 2)
+                text += QStringLiteral("    g%1.%2\n").arg(t).arg(c);
+        }
+    }
+    return text + QStringLiteral("_\n");
+}
+
+QList<OutlineLabelLevel> cumulativeNumbering()
+{
+    return {level("1,2,3", "", "."), level("a,b,c", "", ")", true), level("i,ii,iii", "", ".", true)};
+}
+
+FilterLine containsLine(const QString &value)
+{
+    FilterLine line;
+    line.value = value;
+    return line;
+}
+
+using ViewEdit = std::function<void(OutlineFixture &, LarkOutlineView &)>;
+
+} // namespace
+
+void TestOutlineLabels::rowlessItemsMeasureAsTheModelWalk_data()
+{
+    QTest::addColumn<ViewEdit>("before"); // the state shown first
+    QTest::addColumn<ViewEdit>("edit");   // then changed, each view updated from it
+    const ViewEdit none = [](OutlineFixture &, LarkOutlineView &) {};
+    const ViewEdit filter = [](OutlineFixture &, LarkOutlineView &v) {
+        v.setFilterCriteria({containsLine("c1.1")}, true);
+    };
+    QTest::newRow("whole outline, a collapsed item") << none << none;
+    QTest::newRow("filter on") << none << filter;
+    QTest::newRow("filter off") << filter << ViewEdit([](OutlineFixture &, LarkOutlineView &v) { v.clearFilters(); });
+    // Shown parents numbered up to 98 over hidden children: the hidden
+    // labels carry the shown numbers.
+    QTest::newRow("filter over hidden children") << none << ViewEdit([](OutlineFixture &, LarkOutlineView &v) {
+        v.setFilterCriteria({containsLine("c1.")}, true);
+    });
+    QTest::newRow("filter of no match") << none << ViewEdit([](OutlineFixture &, LarkOutlineView &v) {
+        v.setFilterCriteria({containsLine("nothing like it")}, true);
+    });
+    QTest::newRow("empty view") << none << ViewEdit([](OutlineFixture &f, LarkOutlineView &v) {
+        v.setShowAllWithoutFolder(false);
+        v.setViewFolders({f.folder["Empty"]});
+    });
+    QTest::newRow("label format change") << filter << ViewEdit([](OutlineFixture &, LarkOutlineView &v) {
+        v.setOutlineLabels({level("I,II,III", "(", ")"), level("A,B,C", "", "", true), level("1,2,3", "", "", true)});
+    });
+    QTest::newRow("collapse under a filter") << filter << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.toggleCollapsed(f.gid["T3"]);
+    });
+    QTest::newRow("insert a tenth top item") << filter << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.createSiblingItem(f.gid["T9"], QStringLiteral("T10"));
+    });
+    QTest::newRow("insert a hundredth child") << none << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.createSiblingItem(f.gid["c1.99"], QStringLiteral("c1.100"));
+    });
+    QTest::newRow("delete below a filter") << filter << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.removeItem(f.gid["c1.20"]);
+    });
+    QTest::newRow("indent a top item") << filter << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.indentItem(f.gid["T5"]);
+    });
+    QTest::newRow("deeper than the last record") << filter << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        LarkGid g = f.gid["g1.50"];
+        for (int d = 0; d < 4; ++d)
+            g = f.model.createChildItem(g, QStringLiteral("deep%1").arg(d));
+    });
+}
+
+// The items no row shows (filtered out, below collapsed items, outside the
+// shown sections) still size the label column; measured on the kept outline
+// index they must give what a walk of the model's items gives, after edits
+// and view changes alike.
+void TestOutlineLabels::rowlessItemsMeasureAsTheModelWalk()
+{
+    QFETCH(ViewEdit, before);
+    QFETCH(ViewEdit, edit);
+    OutlineFixture f(wideOutline(), {"Empty"});
+    f.model.toggleCollapsed(f.gid["T2"]);
+    f.model.mutableItem(f.gid["c1.7"])->skipLabel = true;
+    LarkOutlineView onIndex;
+    LarkOutlineView walked;
+    walked.setRowlessLabelsFromIndex(false);
+    for (LarkOutlineView *v : {&onIndex, &walked}) {
+        v->setModel(&f.model);
+        v->setShowAllWithoutFolder(true);
+        v->setOutlineLabels(cumulativeNumbering());
+        before(f, *v);
+    }
+    const auto same = [&] {
+        QCOMPARE(onIndex.levelLabelWidths(), walked.levelLabelWidths());
+        QCOMPARE(onIndex.labelColumnWidth(), walked.labelColumnWidth());
+    };
+    same();
+    const LarkModel was = f.model;
+    edit(f, onIndex);
+    const LarkChange change = LarkChange::between(was, f.model);
+    if (change.isEmpty()) {
+        edit(f, walked); // a change of the view: the other view takes it too
+    } else {
+        onIndex.refreshForChange(change);
+        walked.refreshForChange(change);
+    }
+    same();
+    // A view built afresh in the same state agrees as well.
+    LarkOutlineView fresh;
+    fresh.setModel(&f.model);
+    fresh.setShowAllWithoutFolder(true);
+    fresh.setOutlineLabels(cumulativeNumbering());
+    before(f, fresh);
+    if (change.isEmpty())
+        edit(f, fresh);
+    QCOMPARE(fresh.levelLabelWidths(), onIndex.levelLabelWidths());
+    QCOMPARE(fresh.labelColumnWidth(), onIndex.labelColumnWidth());
 }
 
 QTEST_MAIN(TestOutlineLabels)
