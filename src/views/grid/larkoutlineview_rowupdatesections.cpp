@@ -431,6 +431,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     // walked for it; spliced from the last section up once all are known.
     struct Splice
     {
+        qsizetype section = 0;
         int lo = 0;
         int tail = 0;
         QList<LarkRowId> rows;
@@ -469,6 +470,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
             }
         }
         Splice splice;
+        splice.section = k;
         splice.lo = lo;
         splice.tail = end;
         for (qsizetype steps = 0; cur; ++steps) {
@@ -510,14 +512,16 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     }
 
     // Splice from the bottom up, so the stretches above keep their rows;
-    // each header then moves by what the sections above it gained.
+    // each header then moves by what the sections above it gained. Rows
+    // added at the very end of a section start at the next header's old
+    // row, so a splice counts by its section, not by where it starts.
     QHash<int, LarkGid> headers;
     QHash<int, LarkGid> headerLabels;
     int shift = 0;
     std::size_t next = 0;
     for (qsizetype k = 0; k < sectionCount; ++k) {
         const int h = headerRow[std::size_t(k)];
-        for (; next < splices.size() && splices[next].lo < h; ++next)
+        for (; next < splices.size() && splices[next].section < k; ++next)
             shift += int(splices[next].rows.size()) - (splices[next].tail - splices[next].lo);
         headers.insert(h + shift, m_viewFolders.at(k));
         if (const LarkGid label = m_headerLabelItems.value(h, 0))

@@ -60,12 +60,11 @@ void LarkViewPanel::refreshAll()
     // An edit recorded since the last announcement is shown with the others.
     if (m_changesSinceRefresh > 0)
         noteAnnouncedChange(false);
-    // When the one change since the last refresh came with a new edit record,
-    // the outline view updates the rows that edit touched instead of all rows;
-    // after several, the rows are rebuilt.
+    // When every change since the last refresh came with a new edit record,
+    // the outline view updates the rows those edits touched instead of all rows.
     LarkChange joined;
     const LarkChange *edit = m_refreshingEdit;
-    if (!edit && m_changesSinceRefresh == 1 && m_announcedKnown && m_document) {
+    if (!edit && m_changesSinceRefresh > 0 && m_announcedKnown && m_document) {
         joined = m_announcedChange;
         edit = &joined;
     }
@@ -141,9 +140,10 @@ void LarkViewPanel::runQueuedRefresh()
         m_refreshPendingWhileHidden = true;
         return;
     }
-    // One edit that rewrote shown items in place repaints those rows; another
-    // new edit updates the rows it touched; every other change (or several in
-    // one turn, whose records but the last are gone) rebuilds the rows.
+    // One edit that rewrote shown items in place repaints those rows; other
+    // new edits, one or several in one turn, update the rows they touched
+    // from their joined records; a change that came without a record
+    // rebuilds the rows.
     const bool oneEdit = m_changesSinceRefresh == 1 && m_document;
     const LarkChange change = oneEdit ? m_document->lastChange() : LarkChange();
     const bool fresh = oneEdit && isUnshownRecord(change, m_shownWritten);
@@ -274,8 +274,8 @@ void LarkViewPanel::refreshMainViewFor(const LarkChange *edit)
             connect(m_viewStack, &QStackedWidget::currentChanged, this, &LarkViewPanel::onViewStackChanged,
                     Qt::UniqueConnection);
         }
-        // One missed edit is shown in place; after more, the rows are rebuilt.
-        if (edit && m_mainViewMissed.isEmpty())
+        // The edits missed meanwhile are shown in place together.
+        if (edit)
             joinChange(m_mainViewMissed, *edit);
         else
             m_mainViewStaleKnown = false;

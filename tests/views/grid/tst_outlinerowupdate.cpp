@@ -63,6 +63,34 @@ bool applyEdit(OutlineFixture &f, const Edit &edit, LarkOutlineView &view, bool 
     return !change.isEmpty();
 }
 
+// Deletes blank items as the tab change's tidying does: each with its subtree,
+// its links and its place in the folders' lists.
+void deleteBlanks(OutlineFixture &f, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QList<LarkGid> block;
+        QVERIFY(f.model.cutSubtree(f.gid[name], &block));
+        for (LarkGid member : std::as_const(block)) {
+            f.model.removeItemLinks(member);
+            f.model.removeItem(member);
+        }
+    }
+}
+
+// Adds blank top-level items after the folder's last listed item, as the rows
+// to type into below a section are made: in the outline right after it, in the
+// list after it, with an empty value in the folder.
+void addBlanks(OutlineFixture &f, const QString &folder, int count)
+{
+    const LarkGid gid = f.folder[folder];
+    for (int i = 0; i < count; ++i) {
+        const LarkGid last = f.model.tliItems(gid).last();
+        const LarkGid blank = f.model.createSiblingItem(last, QString());
+        f.model.setFolderValue(blank, gid, QString());
+        f.model.insertTliItemAfter(gid, last, blank);
+    }
+}
+
 void showIn(LarkOutlineView &view, OutlineFixture &f, bool section, bool hideBlanks = false)
 {
     view.setHideBlankItems(hideBlanks);
@@ -351,6 +379,36 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
     QTest::addRow("item in two sections: insert elsewhere") << "A D|B E|C A" << false << insertUnderB << true;
     QTest::addRow("item in two sections: insert below it") << "A D|B E|C A" << false << insertUnderA << true;
     QTest::addRow("item in two sections: collapse it") << "A D|B E|C A" << false << collapseA << false;
+    // Several edits shown at once from one record, as a tab change shows the
+    // tidying of the blank items at the end of the sections. "+n" lists n
+    // blank top items made at the end of the outline, named after the folder.
+    QTest::addRow("trim, then top up the last section")
+        << "A D|B E|C +3" << false << Edit([](OutlineFixture &f) {
+               deleteBlanks(f, {"R3", "R2", "R1"});
+               addBlanks(f, "R", 2);
+           }) << true;
+    QTest::addRow("trim empties the last section")
+        << "A D|B E|+2" << false << Edit([](OutlineFixture &f) { deleteBlanks(f, {"R2", "R1"}); }) << false;
+    QTest::addRow("trim in the middle section, top up the last")
+        << "A D|B E +2|C" << false << Edit([](OutlineFixture &f) {
+               deleteBlanks(f, {"Q2", "Q1"});
+               addBlanks(f, "R", 2);
+           }) << true;
+    QTest::addRow("top up the middle section, trim the last")
+        << "A D|B E|C +2" << false << Edit([](OutlineFixture &f) {
+               addBlanks(f, "Q", 3);
+               deleteBlanks(f, {"R2"});
+           }) << true;
+    // The section's new rows follow its last row, whose item the edit left
+    // alone: the header below still moves down by them.
+    QTest::addRow("items at the outline's end listed in the middle section")
+        << "A D|B|C E" << false << Edit([](OutlineFixture &f) {
+               LarkGid after = f.gid["E"];
+               for (int i = 0; i < 3; ++i) {
+                   after = f.model.createSiblingItem(after, QString());
+                   f.model.appendTliItem(f.folder["Q"], after);
+               }
+           }) << true;
     QTest::addRow("blanks hidden: blank text") << "hide:" + three << false
                                                << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["B1"])->text.clear(); })
                                                << true;
@@ -374,8 +432,19 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
     const QStringList names = {"P", "Q", "R"};
     for (qsizetype k = 0; k < names.size(); ++k) {
         for (const QString &top : perFolder.at(k).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (top != u"-")
+            if (top.startsWith(u'+')) {
+                for (int i = 1; i <= top.mid(1).toInt(); ++i) {
+                    LarkGid last = f.model.firstItemGid;
+                    while (f.model.item(last)->sis != 0)
+                        last = f.model.item(last)->sis;
+                    const LarkGid blank = f.model.createSiblingItem(last, QString());
+                    f.model.setFolderValue(blank, f.folder[names.at(k)], QString());
+                    f.model.appendTliItem(f.folder[names.at(k)], blank);
+                    f.gid.insert(names.at(k) + QString::number(i), blank);
+                }
+            } else if (top != u"-") {
                 f.model.appendTliItem(f.folder[names.at(k)], f.gid[top]);
+            }
         }
     }
     const auto show = [&f, collapseQ, hideBlanks](LarkOutlineView &view) {

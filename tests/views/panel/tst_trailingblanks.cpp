@@ -245,6 +245,45 @@ private slots:
         QCOMPARE(m_doc->model.items.size(), count + 1);
         QVERIFY(!m_panel->property("_lkSuppressNextRefreshTrailingEmpties").toBool());
     }
+
+    // Edits that waited for the panel are shown together: blank items made at
+    // the end of the outline but listed in the first of two sections follow
+    // that section's last row, and the long last section still counts every
+    // one of its items, so it gets no blank rows of its own.
+    void editsShownTogetherKeepTheLastSectionCounted()
+    {
+        build();
+        const LarkGid second = m_doc->model.createFolder(QStringLiteral("Plans"), LarkFolder::Text);
+        QVERIFY(persistNewFolder(m_doc.get(), second));
+        for (int i = 0; i < 3; ++i)
+            add(QStringLiteral("idea %1").arg(i));
+        const LarkGid ideas = m_folder;
+        m_folder = second;
+        for (int i = 0; i < 25; ++i)
+            add(QStringLiteral("plan %1").arg(i));
+        m_panel->setViewFolders({ideas, second});
+        m_panel->refreshAll();
+        const qsizetype before = m_doc->model.items.size();
+
+        for (int i = 0; i < 3; ++i) {
+            const LarkGid gid = m_doc->insertItem(m_last, LarkDocument::InsertPlace::After, QString());
+            QVERIFY(gid && m_doc->addTopLevelItemToFolder(gid, ideas));
+            m_last = gid;
+        }
+        m_panel->refreshAll();
+        QCOMPARE(m_doc->model.items.size(), before + 3);
+        QCOMPARE(trailingBlankRows(), 0);
+
+        LarkOutlineView fresh;
+        fresh.setViewFolders({ideas, second});
+        fresh.setModel(&m_doc->model);
+        const LarkOutlineView *shown = m_panel->mainView();
+        QCOMPARE(shown->rowCount(), fresh.rowCount());
+        for (int row = 0; row < fresh.rowCount(); ++row) {
+            QCOMPARE(shown->rowId(row), fresh.rowId(row));
+            QCOMPARE(shown->folderOfRow(row), fresh.folderOfRow(row));
+        }
+    }
 };
 
 QTEST_MAIN(TestTrailingBlanks)
