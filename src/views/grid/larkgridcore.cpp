@@ -660,6 +660,18 @@ QString LarkGridCore::columnTitle(int column) const
 
 bool LarkGridCore::event(QEvent *e)
 {
+    switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::ScreenChangeInternal:
+        // The same font may measure otherwise now.
+        m_textHeights.clear();
+        m_plainTextDocuments.clear();
+        break;
+    default:
+        break;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(e);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

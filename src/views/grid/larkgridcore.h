@@ -5,6 +5,8 @@
 #include "views/grid/gridcolumn.h"
 #include "views/grid/larkrowid.h"
 #include "views/grid/rowindex.h"
+#include "views/grid/textdocumentcache.h"
+#include "views/grid/textheightcache.h"
 
 #include <QColor>
 #include <QCursor>
@@ -213,6 +215,14 @@ public:
     int nearestItemRow(int row, int y, int anchorRow) const;
     int textPositionAt(int row, QPoint point);
     int measureRowHeight(int row);
+    // Whether measuring keeps the heights of item texts for the next layout
+    // (the default) or lays every measured text out again; both give the
+    // same heights.
+    void setTextHeightsKept(bool on);
+    // The same for painting: plain item texts keep their laid-out documents
+    // for the next paint (the default) or are laid out on every paint; both
+    // paint the same pixels.
+    void setTextDocumentsKept(bool on);
     void invalidateItemRow(quint64 gid);
     void setItemRowHeight(quint64 gid, int height);
     void measureVisibleRows();
@@ -545,6 +555,13 @@ private:
     QList<int> m_rowTops;
     QList<quint8> m_rowNeedsMeasure;
     int m_layoutSignature = -1;
+    // Item text heights of earlier layouts, so rows measured again after a
+    // rebuild are not laid out again while their text, font and width hold.
+    TextHeightCache m_textHeights;
+    bool m_textHeightsKept = true;
+    // Plain item texts laid out by earlier paints, drawn again as they are.
+    TextDocumentCache m_plainTextDocuments;
+    bool m_textDocumentsKept = true;
     QScrollBar *m_verticalScrollBar = nullptr;
     int m_firstScrolledColumn = 0;
     int m_maxExpandedScrolledColumns = 99;

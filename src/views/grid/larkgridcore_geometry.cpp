@@ -453,10 +453,17 @@ int LarkGridCore::measureRowHeight(int row)
     const QFontMetrics fm(f);
     const int lines = trailingEmptyItemCount();
     const int lineCap = lines > 0 ? lines * fm.lineSpacing() + 4 : 0;
-    layoutItemText(m_textDocument, f, *item, itemTextWidth(row));
+    const int textWidth = itemTextWidth(row);
+    int textHeight = m_textHeightsKept ? m_textHeights.find(*item, f, textWidth) : -1;
+    if (textHeight < 0) {
+        layoutItemText(m_textDocument, f, *item, textWidth);
+        textHeight = int(std::lround(m_textDocument.size().height()));
+        if (m_textHeightsKept)
+            m_textHeights.store(*item, f, textWidth, textHeight);
+    }
     // The 4 pixels of padding hold the rounding, so painted text never
     // reaches the next row.
-    int h = int(std::lround(m_textDocument.size().height())) + 4;
+    int h = textHeight + 4;
     if (lineCap > 0)
         h = std::min(h, lineCap);
 
@@ -493,6 +500,12 @@ int LarkGridCore::measureRowHeight(int row)
         h = std::max(h, vh);
     }
     return std::max(d, h);
+}
+
+void LarkGridCore::setTextHeightsKept(bool on)
+{
+    m_textHeightsKept = on;
+    m_textHeights.clear();
 }
 
 void LarkGridCore::invalidateItemRow(quint64 gid)

@@ -142,15 +142,26 @@ void LarkGridCore::paintCell(QPainter &painter, int row, QRect rect, bool select
     painter.restore();
 }
 
+void LarkGridCore::setTextDocumentsKept(bool on)
+{
+    m_textDocumentsKept = on;
+    m_plainTextDocuments.clear();
+}
+
 void LarkGridCore::drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
                                  QColor textColor, QColor selectedTextColor)
 {
     const QColor pen = selected ? selectedTextColor : textColor;
-    prepareTextDocument(m_textDocument, painter.font(), text, rect.width() - indent - 4);
-    setDocumentTextColor(m_textDocument, pen);
+    const int width = rect.width() - indent - 4;
+    QTextDocument *doc = m_textDocumentsKept ? m_plainTextDocuments.find(text, painter.font(), width, pen) : nullptr;
+    if (!doc) {
+        doc = m_textDocumentsKept ? m_plainTextDocuments.add(text, painter.font(), width, pen) : &m_textDocument;
+        prepareTextDocument(*doc, painter.font(), text, width);
+        setDocumentTextColor(*doc, pen);
+    }
     painter.save();
     painter.translate(rect.left() + indent + 2, rect.top() + 2);
-    m_textDocument.drawContents(&painter, QRectF(0, 0, rect.width() - indent - 4, rect.height() - 2));
+    doc->drawContents(&painter, QRectF(0, 0, width, rect.height() - 2));
     painter.restore();
 }
 

@@ -9,6 +9,7 @@
 #include "views/grid/gridcolorsource.h"
 #include "views/grid/larkgridcore.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSet>
 
@@ -23,9 +24,11 @@ public:
     int trailingLines = -1;     // trailingEmptyItemCount
     int buildCount = 0;         // buildRows calls
     int paintedCells = 0;       // paintCell calls of the last paints
+    QHash<int, QFont> rowFonts; // rowFont, the view's font where none is given
 
     int trailingEmptyItemCount() const override { return trailingLines; }
     bool isFolderHeaderRow(int row) const override { return headerRows.contains(row); }
+    QFont rowFont(int row) const override { return rowFonts.value(row, font()); }
     void buildRows() override
     {
         ++buildCount;

@@ -3,6 +3,7 @@
 #include "formatting/richtext.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QScrollBar>
@@ -10,6 +11,22 @@
 #include <QWheelEvent>
 #include <QTextDocument>
 #include <QTest>
+
+namespace {
+
+// The items of the kept-height cases, by name.
+struct HeightItems
+{
+    LarkGid plain = 0;
+    LarkGid big = 0;
+    LarkGid pictured = 0;
+    LarkGid child = 0;
+};
+using HeightEdit = std::function<void(LarkModel &, const HeightItems &, QList<TestGrid *> &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(HeightEdit)
 
 class TestGridGeometry : public QObject
 {
@@ -28,6 +45,8 @@ private slots:
     void textPositionInFormattedText();
     void trailingLinesCapRows();
     void measuredAsPainted();
+    void keptHeightsFollowEdits_data();
+    void keptHeightsFollowEdits();
     void measuresOnlyNearTheViewport();
     void widthChangeMeasuresAgain();
     void folderValueRows();
@@ -298,6 +317,119 @@ void TestGridGeometry::measuredAsPainted()
     QVERIFY(grid.rowHeight(1) > 2 * grid.rowHeight(0)); // the large run wraps
     QVERIFY(grid.rowHeight(2) >= 64);                        // the image's stored height
     QCOMPARE(grid.rowTop(3), grid.rowHeight(0) + grid.rowHeight(1) + grid.rowHeight(2));
+}
+
+void TestGridGeometry::keptHeightsFollowEdits_data()
+{
+    QTest::addColumn<HeightEdit>("edit");
+    QTest::addColumn<HeightEdit>("second");
+    const auto text = [](LarkGid HeightItems::*which, const QString &t) {
+        return HeightEdit([which, t](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) {
+            m.mutableItem(i.*which)->text = t;
+        });
+    };
+    const QString longText = QStringLiteral("plain, then long enough to wrap over two lines and a third at this width");
+    const HeightEdit nothing = [](LarkModel &, const HeightItems &, QList<TestGrid *> &) {};
+    QTest::newRow("text wraps, then shrinks") << text(&HeightItems::plain, longText)
+                                              << text(&HeightItems::plain, QStringLiteral("p"));
+    QTest::newRow("runs text shortened") << text(&HeightItems::big, QStringLiteral("big")) << nothing;
+    // The same characters in a buffer of their own measure as before.
+    QTest::newRow("equal text, new buffer") << text(&HeightItems::child, QStringLiteral("indented child with enough text to wrap twice over"))
+                                            << text(&HeightItems::big, longText);
+    QTest::newRow("run grows, then goes")
+        << HeightEdit([](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) {
+               m.mutableItem(i.big)->formatRuns[0].fontSize = 40;
+           })
+        << HeightEdit([](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) {
+               m.mutableItem(i.big)->formatRuns.clear();
+           });
+    QTest::newRow("taller image, then none")
+        << HeightEdit([](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) {
+               m.mutableItem(i.pictured)->attachments[0].height = 120;
+           })
+        << HeightEdit([](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) {
+               m.mutableItem(i.pictured)->attachments.clear();
+           });
+    QTest::newRow("larger font, then narrower")
+        << HeightEdit([](LarkModel &, const HeightItems &, QList<TestGrid *> &grids) {
+               for (TestGrid *g : grids) {
+                   QFont f = g->font();
+                   f.setPointSize(f.pointSize() + 6);
+                   g->setFont(f);
+               }
+           })
+        << HeightEdit([](LarkModel &, const HeightItems &, QList<TestGrid *> &grids) {
+               for (TestGrid *g : grids)
+                   g->resize(150, 600);
+           });
+    // A row's own font, as a level style gives it, with the view's unchanged.
+    QTest::newRow("row font grows, then text")
+        << HeightEdit([](LarkModel &, const HeightItems &, QList<TestGrid *> &grids) {
+               for (TestGrid *g : grids) {
+                   QFont f = g->font();
+                   f.setPointSize(f.pointSize() + 10);
+                   g->rowFonts.insert(0, f);
+               }
+           })
+        << text(&HeightItems::plain, longText);
+    QTest::newRow("child indented, then done")
+        << HeightEdit([](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) { m.mutableItem(i.child)->lvl = 12; })
+        << HeightEdit([](LarkModel &m, const HeightItems &i, QList<TestGrid *> &) {
+               m.mutableItem(i.big)->done = true;
+           });
+}
+
+// Heights kept from earlier layouts stand in for laying a row's text out
+// again only while everything the layout reads is unchanged: after each edit
+// and a second one, a grid that keeps them shows the heights of one that lays
+// every row out afresh.
+void TestGridGeometry::keptHeightsFollowEdits()
+{
+    QFETCH(HeightEdit, edit);
+    QFETCH(HeightEdit, second);
+    LarkModel model;
+    const QChar obj(0xFFFC);
+    HeightItems items;
+    items.plain = model.newItem(QStringLiteral("plain"), 1);
+    items.big = model.newItem(QStringLiteral("big text that wraps at the cell width, then some more"), 1);
+    model.mutableItem(items.big)->formatRuns = {rich::run(4, RunSetsSize | RunSetsStyle, RunBold)};
+    model.mutableItem(items.big)->formatRuns[0].fontSize = 28;
+    items.pictured = model.newItem(QStringLiteral("a%1b%1").arg(obj), 1);
+    model.mutableItem(items.pictured)->attachments = {rich::image(1, rich::pngData(10, 10, Qt::red), 40, 60)};
+    items.child = model.newItem(QStringLiteral("indented child with enough text to wrap twice over"), 3);
+
+    TestGrid kept;
+    TestGrid afresh;
+    afresh.setTextHeightsKept(false);
+    QList<TestGrid *> grids{&kept, &afresh};
+    for (TestGrid *g : grids) {
+        g->rows = {items.plain, items.big, items.pictured, items.child};
+        g->resize(220, 600);
+        g->setModel(&model);
+    }
+    const auto same = [&] {
+        for (TestGrid *g : grids)
+            g->refresh();
+        for (int row = 0; row < kept.rowCount(); ++row) {
+            QVERIFY(kept.rowIsMeasured(row));
+            QCOMPARE(kept.rowHeight(row), afresh.rowHeight(row));
+        }
+    };
+    const auto heights = [&] {
+        QList<int> h;
+        for (int row = 0; row < kept.rowCount(); ++row)
+            h.append(kept.rowHeight(row));
+        return h;
+    };
+    same();
+    const QList<int> first = heights();
+    edit(model, items, grids);
+    same();
+    const QList<int> edited = heights();
+    second(model, items, grids);
+    same();
+    // Each case changes some height, so a cache that missed the change fails.
+    QVERIFY(edited != first || heights() != edited);
 }
 
 void TestGridGeometry::measuresOnlyNearTheViewport()

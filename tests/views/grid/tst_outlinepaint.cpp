@@ -4,7 +4,10 @@
 
 #include "outlinefixture.h"
 #include "testgrid.h"
+#include "storage/outlinelevelstyle.h"
 #include "views/grid/larkoutlineview.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QFontMetrics>
@@ -59,7 +62,11 @@ QRect bulletArea(PaintView &view, int row)
     return QRect(view.labelColumnWidth() + 8, cell.top() + 1, 16, std::min(16, cell.height() - 2));
 }
 
+using PaintEdit = std::function<void(OutlineFixture &, PaintView &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PaintEdit)
 
 class TestOutlinePaint : public QObject
 {
@@ -76,6 +83,8 @@ private slots:
     void itemMarkers();
     void longFolderNameWraps();
     void contextOnlyRowsInContextColour();
+    void keptDocumentsPaintAsLaidOutAfresh_data();
+    void keptDocumentsPaintAsLaidOutAfresh();
     void dayHeaderText();
     void screenshot();
 };
@@ -293,6 +302,75 @@ void TestOutlinePaint::contextOnlyRowsInContextColour()
     f.model.setFolderValue(f.gid["Parent"], f.folder["Errands"], QStringLiteral("y"));
     view.refresh();
     QCOMPARE(teal(view.rowOf(f.gid["Parent"])), 0);
+}
+
+void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh_data()
+{
+    QTest::addColumn<PaintEdit>("edit");
+    QTest::addColumn<PaintEdit>("second");
+    const auto write = [](const char *item, const QString &text) {
+        return PaintEdit([item, text](OutlineFixture &f, PaintView &v) {
+            f.model.mutableItem(f.gid[QLatin1String(item)])->text = text;
+            v.refresh();
+        });
+    };
+    const QString wrapping = QStringLiteral("Beta, now long enough to wrap onto a second line in the cell");
+    QTest::newRow("text edited, then again") << write("Beta", wrapping) << write("Beta", QStringLiteral("Beta"));
+    const auto textColour = [](QColor colour) {
+        return PaintEdit([colour](OutlineFixture &, PaintView &v) {
+            QPalette palette = v.palette();
+            palette.setColor(QPalette::Text, colour);
+            v.setPalette(palette);
+        });
+    };
+    QTest::newRow("text colour, then another") << textColour(Qt::darkRed) << textColour(Qt::darkBlue);
+    QTest::newRow("narrower, then wider")
+        << PaintEdit([](OutlineFixture &, PaintView &v) { v.resize(260, 240); })
+        << PaintEdit([](OutlineFixture &, PaintView &v) { v.resize(420, 240); });
+    QTest::newRow("larger font, then a level style")
+        << PaintEdit([](OutlineFixture &, PaintView &v) {
+               QFont font = v.font();
+               font.setPointSize(font.pointSize() + 4);
+               v.setFont(font);
+           })
+        << PaintEdit([](OutlineFixture &, PaintView &v) {
+               OutlineLevelStyle second;
+               second.size = 18;
+               v.setOutlineLevelStyles({OutlineLevelStyle(), second});
+           });
+}
+
+// Plain texts keep the documents they were laid out in from one paint to the
+// next; a view that keeps them paints exactly what one laying every text out
+// afresh paints, after an edit and a second one.
+void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh()
+{
+    QFETCH(PaintEdit, edit);
+    QFETCH(PaintEdit, second);
+    OutlineFixture f("Alpha\n  Beta\n  Gamma wraps in a narrow cell when the view is made smaller\nDelta\n");
+    PaintView kept;
+    PaintView afresh;
+    afresh.setTextDocumentsKept(false);
+    for (PaintView *v : {&kept, &afresh}) {
+        v->resize(400, 240);
+        v->setModel(&f.model);
+        v->setShowAllWithoutFolder(true);
+        v->setOutlineLabels(standardLabels());
+    }
+    const QImage first = picture(kept);
+    QCOMPARE(first, picture(afresh));
+    // Painted twice, the kept documents are drawn a second time.
+    QCOMPARE(picture(kept), first);
+    edit(f, kept);
+    edit(f, afresh);
+    const QImage edited = picture(kept);
+    QCOMPARE(edited, picture(afresh));
+    second(f, kept);
+    second(f, afresh);
+    const QImage last = picture(kept);
+    QCOMPARE(last, picture(afresh));
+    // Each case changes the picture, so documents kept past a change would fail.
+    QVERIFY(edited != first && last != edited);
 }
 
 void TestOutlinePaint::dayHeaderText()

@@ -1,0 +1,36 @@
+#include "views/grid/textdocumentcache.h"
+
+#include <QTextDocument>
+
+namespace {
+
+// A few screens of rows; past this every document goes and the rows painted
+// next are laid out again.
+constexpr qsizetype kMaxDocuments = 256;
+
+} // namespace
+
+TextDocumentCache::TextDocumentCache() = default;
+
+TextDocumentCache::~TextDocumentCache() = default;
+
+QTextDocument *TextDocumentCache::find(const QString &text, const QFont &font, int width, const QColor &color) const
+{
+    const auto it = m_documents.constFind(Key{text, font, width, color});
+    return it == m_documents.cend() ? nullptr : it.value().get();
+}
+
+QTextDocument *TextDocumentCache::add(const QString &text, const QFont &font, int width, const QColor &color)
+{
+    if (m_documents.size() >= kMaxDocuments)
+        m_documents.clear();
+    auto document = std::make_shared<QTextDocument>();
+    QTextDocument *raw = document.get();
+    m_documents.insert(Key{text, font, width, color}, std::move(document));
+    return raw;
+}
+
+void TextDocumentCache::clear()
+{
+    m_documents.clear();
+}
