@@ -853,7 +853,12 @@ public:
     // Whether they are measured on the kept outline index (the default) or
     // on the model's records; both give the same widths.
     void setRowlessLabelsFromIndex(bool on) { m_rowlessLabelsFromIndex = on; }
+    // Whether labels that do not run up the parent chain are measured once
+    // per number they show (the default) or once per row; both give the same
+    // widths.
+    void setLabelWidthsPerNumber(bool on) { m_labelWidthsPerNumber = on; }
 
 private:
     bool m_rowlessLabelsFromIndex = true;
+    bool m_labelWidthsPerNumber = true;
 };

@@ -308,16 +308,23 @@ void LarkOutlineView::rebuildRowLabels()
         deepest = std::min(deepest, level);
     };
     bool hasHeader = false;
+    // The facts taken with the rows are read in place; a row whose entry
+    // names another id reads them from the model.
+    const bool factsTaken = m_factsLive && m_rowFacts.size() == std::size_t(m_rowIds.size());
+    const RowFacts *taken = m_rowFacts.data();
+    const LarkRowId *ids = m_rowIds.constData();
+    qint32 *numbers = m_rowNumbers.data();
+    RowFacts read;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-        const RowFacts node = rowFacts(r);
+        const RowFacts &node = factsTaken && taken[r].id == ids[r] ? taken[r] : (read = rowFacts(r));
         if (!node.item) {
             hasHeader = hasHeader || node.id == kFolderHeaderRowId;
             resetAbove(-1);
-            m_rowNumbers[r] = 1;
+            numbers[r] = 1;
             continue;
         }
         const int level = node.lvl;
-        m_rowNumbers[r] = 1 + run[std::size_t(level)];
+        numbers[r] = 1 + run[std::size_t(level)];
         resetAbove(level);
         if (node.restartSequence) {
             run[std::size_t(level)] = 0;

@@ -244,6 +244,74 @@ void LarkOutlineView::updateLabelColumnWidth()
         }
     };
 
+    // Without a cumulative label a label's width follows from its record and
+    // its number alone: the pass over the rows only marks which numbers each
+    // record shows, and each number met is measured once after it, whatever
+    // the number of rows that carry it. Otherwise (chained) every row is
+    // measured with the widths of its shown ancestors.
+    bool chained = !m_labelWidthsPerNumber;
+    for (qsizetype i = 0; i < c; ++i)
+        chained = chained || (recordCumulative[std::size_t(i)] && recordHasPart[std::size_t(i)]);
+    std::vector<std::vector<quint8>> numbersMet(chained ? 0 : std::size_t(c));
+    std::vector<quint8> topNumbersMet; // the numbers of level 0 and 1 items, record 0's
+    std::vector<quint8> unlabelledMet(std::size_t(c), 0);
+    const qsizetype numberBound = m_rowIds.size() + 1;
+    const auto markNumber = [](std::vector<quint8> &met, int number) {
+        if (std::size_t(number) >= met.size())
+            met.resize(std::max(std::size_t(number) + 1, 2 * met.size()), 0);
+        met[std::size_t(number)] = 1;
+    };
+    const auto notePlainItem = [&](const RowFacts &node, int index, int number) {
+        if (node.skipLabel || !recordHasPart[std::size_t(index)] || node.blank) {
+            unlabelledMet[std::size_t(index)] = 1;
+        } else if (number < 0 || number > numberBound) {
+            measureItem(node, nullptr, number, -1);
+        } else {
+            markNumber(numbersMet[std::size_t(index)], number);
+            if (node.lvl <= 1)
+                markNumber(topNumbersMet, number);
+        }
+    };
+    // The widest advance of the marked numbers' parts in a record and font
+    // class, or -1 when none is marked. The last one measured first sizes
+    // the kept advances for all of them; those not met before are measured.
+    const auto widestMarked = [&](int cls, int record, const std::vector<quint8> &met) {
+        std::size_t last = met.size();
+        while (last > 0 && !met[last - 1])
+            --last;
+        if (last == 0)
+            return -1;
+        const int lastPart = partAdvance(cls, record, int(last - 1));
+        if (m_outlineLabels.at(record).label.isEmpty())
+            return lastPart; // no number: every part is as wide
+        const std::vector<quint16> &known = numberWidth[std::size_t(cls * c + record)];
+        int widest = 0;
+        for (std::size_t n = 0; n < last; ++n) {
+            if (!met[n])
+                continue;
+            const int w = known[n] == kUnmeasured ? partAdvance(cls, record, int(n)) - fixedWidth[std::size_t(cls * c + record)]
+                                                  : int(known[n]);
+            widest = std::max(widest, w);
+        }
+        return fixedWidth[std::size_t(cls * c + record)] + widest;
+    };
+    // What measureItem would have made of the marked numbers, in any order.
+    const auto measureMarkedNumbers = [&]() {
+        for (qsizetype index = 0; index < c; ++index) {
+            int &widest = levelWidths[index];
+            if (unlabelledMet[std::size_t(index)])
+                widest = std::max(widest, sample);
+            const int cls = fontClass.at(index);
+            const int part = widestMarked(cls, int(index), numbersMet[std::size_t(index)]);
+            if (part >= 0)
+                widest = std::max(widest, std::max(part + trailingBlank.at(cls), sample));
+        }
+        const int cls = fontClass.at(0);
+        const int topPart = widestMarked(classBits.at(cls) == 0 ? cls : viewClass, 0, topNumbersMet);
+        if (topPart >= 0)
+            widestTop = std::max(widestTop, base + std::max(topPart + trailingBlank.at(viewClass), sample) + 6);
+    };
+
     // Shown items in row order: a stack of the shown ancestors carries each
     // one's cumulative width per font class, so no shown item walks its
     // parents. The stack is flat: entry d's widths are prefix[d * classes ..].
@@ -277,9 +345,28 @@ void LarkOutlineView::updateLabelColumnWidth()
             hiddenMet.assign(m_index.order.size(), 0);
         hiddenPos.assign(1, root);
         hiddenKnown.assign(1, rooted ? 1 : 0);
-        hiddenPrefix.assign(prefix.end() - std::ptrdiff_t(k0), prefix.end());
+        if (chained)
+            hiddenPrefix.assign(prefix.end() - std::ptrdiff_t(k0), prefix.end());
         const quint8 rootLevel = m_index.levels[std::size_t(root)];
         for (qsizetype q = root + 1; q < m_index.chainLength && m_index.levels[std::size_t(q)] > rootLevel; ++q) {
+            if (!chained) {
+                // Every item without a row is numbered 1.
+                if (hiddenMet[std::size_t(q)])
+                    continue;
+                const RowFacts f = factsAt(int(q));
+                if (rowOf(f.id) >= 0)
+                    continue;
+                hiddenMet[std::size_t(q)] = 1;
+                if (++hiddenCount > m->items.size()) {
+                    hiddenHold = false;
+                    return;
+                }
+                const int record = labelRecordIndex(f.lvl);
+                if (record == 0)
+                    ++hiddenTop;
+                notePlainItem(f, record, 1);
+                continue;
+            }
             const int parent = m_index.parentPos[std::size_t(q)];
             while (!hiddenPos.empty() && hiddenPos.back() != parent) {
                 hiddenPos.pop_back();
@@ -315,7 +402,31 @@ void LarkOutlineView::updateLabelColumnWidth()
         }
     };
     const bool factsTaken = m_factsLive && m_rowFacts.size() == std::size_t(m_rowIds.size());
-    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+    if (!chained) {
+        // A tight pass: the facts taken with the rows read in place, each
+        // level's record from a table.
+        std::array<int, 256> recordOfLevel;
+        for (int l = 0; l < 256; ++l)
+            recordOfLevel[std::size_t(l)] = labelRecordIndex(l);
+        const RowFacts *taken = m_rowFacts.data();
+        const LarkRowId *ids = m_rowIds.constData();
+        const qint32 *numbers = rowNumbers ? m_rowNumbers.constData() : nullptr;
+        RowFacts read;
+        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+            const RowFacts &node = factsTaken && taken[r].id == ids[r] ? taken[r] : (read = rowFacts(r));
+            if (!node.item)
+                continue;
+            ++shownItems;
+            const int record = recordOfLevel[node.lvl];
+            if (record == 0)
+                ++topCount;
+            notePlainItem(node, record, numbers ? numbers[r] : labelSequenceNumber(node.id));
+            if (node.collapsed && hiddenHold)
+                walkHidden(node.id, false);
+        }
+        measureMarkedNumbers();
+    }
+    for (qsizetype r = 0; chained && r < m_rowIds.size(); ++r) {
         const RowFacts node = factsTaken && m_rowFacts[std::size_t(r)].id == m_rowIds.at(r)
                                   ? m_rowFacts[std::size_t(r)]
                                   : rowFacts(r);

@@ -42,6 +42,8 @@ private slots:
     void levelWithoutPartsMeasuresLikeMore();
     void rowlessItemsMeasureAsTheModelWalk_data();
     void rowlessItemsMeasureAsTheModelWalk();
+    void plainLabelsMeasureAsEveryRow_data();
+    void plainLabelsMeasureAsEveryRow();
 };
 
 void TestOutlineLabels::formatNumber_data()
@@ -395,6 +397,99 @@ void TestOutlineLabels::rowlessItemsMeasureAsTheModelWalk()
         edit(f, fresh);
     QCOMPARE(fresh.levelLabelWidths(), onIndex.levelLabelWidths());
     QCOMPARE(fresh.labelColumnWidth(), onIndex.labelColumnWidth());
+}
+
+void TestOutlineLabels::plainLabelsMeasureAsEveryRow_data()
+{
+    using Levels = QList<OutlineLabelLevel>;
+    QTest::addColumn<Levels>("levels");
+    QTest::addColumn<ViewEdit>("before");
+    QTest::addColumn<ViewEdit>("edit");
+    const ViewEdit none = [](OutlineFixture &, LarkOutlineView &) {};
+    const ViewEdit filter = [](OutlineFixture &, LarkOutlineView &v) {
+        v.setFilterCriteria({containsLine("c1.")}, true);
+    };
+    const Levels standard{level("1,2,3", "", "."), level("a,b,c", "", "."), level("i,ii,iii", "", ".")};
+    Levels boldTop = standard;
+    boldTop[0].fontStyle = QStringLiteral("Bold");
+    Levels worded = standard;
+    worded[1] = OutlineLabelLevel{QString(), QStringLiteral("("), QStringLiteral(")"), QStringLiteral("Part"),
+                                  QString(), false};
+    // Roman numerals are widest at 88 (lxxxviii), not at the last number.
+    const Levels roman{level("I,II,III", "", "."), level("i,ii,iii"), level("A,B,C", "[", "]")};
+    QTest::newRow("whole outline") << standard << none << none;
+    QTest::newRow("bold top level") << boldTop << none << none;
+    QTest::newRow("a level of words") << worded << none << none;
+    QTest::newRow("roman children") << roman << none << none;
+    QTest::newRow("filter on") << standard << none << filter;
+    QTest::newRow("filter off") << roman << filter << ViewEdit([](OutlineFixture &, LarkOutlineView &v) {
+        v.clearFilters();
+    });
+    QTest::newRow("collapse the long list") << roman << none << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.toggleCollapsed(f.gid["T1"]);
+    });
+    QTest::newRow("a hundredth child") << standard << none << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.createSiblingItem(f.gid["c1.99"], QStringLiteral("c1.100"));
+    });
+    QTest::newRow("restart the list") << roman << none << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        f.model.mutableItem(f.gid["c1.40"])->restartSequence = true;
+    });
+    // A level whose every item goes without a label measures as the sample.
+    QTest::newRow("no grandchild labelled") << worded << none << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        for (LarkGid g : f.gid)
+            if (f.model.item(g)->lvl == 3)
+                f.model.mutableItem(g)->skipLabel = true;
+    });
+    QTest::newRow("deeper than the last record") << standard << filter << ViewEdit([](OutlineFixture &f, LarkOutlineView &) {
+        LarkGid g = f.gid["g1.50"];
+        for (int d = 0; d < 4; ++d)
+            g = f.model.createChildItem(g, QStringLiteral("c1.deep%1").arg(d));
+    });
+}
+
+// Labels that do not repeat their ancestors' parts are measured once per
+// number a level shows instead of once per row: the widths must be those of
+// the measurement of every row, before and after an edit, and those of a
+// view built afresh.
+void TestOutlineLabels::plainLabelsMeasureAsEveryRow()
+{
+    QFETCH(QList<OutlineLabelLevel>, levels);
+    QFETCH(ViewEdit, before);
+    QFETCH(ViewEdit, edit);
+    OutlineFixture f(wideOutline());
+    f.model.toggleCollapsed(f.gid["T2"]);
+    f.model.mutableItem(f.gid["c1.7"])->skipLabel = true;
+    const auto setUp = [&](LarkOutlineView &v) {
+        v.setModel(&f.model);
+        v.setShowAllWithoutFolder(true);
+        v.setOutlineLabels(levels);
+        before(f, v);
+    };
+    LarkOutlineView perNumber;
+    LarkOutlineView perRow;
+    perRow.setLabelWidthsPerNumber(false);
+    setUp(perNumber);
+    setUp(perRow);
+    const auto same = [&](const LarkOutlineView &a, const LarkOutlineView &b) {
+        QCOMPARE(a.levelLabelWidths(), b.levelLabelWidths());
+        QCOMPARE(a.labelColumnWidth(), b.labelColumnWidth());
+    };
+    same(perNumber, perRow);
+    const LarkModel was = f.model;
+    edit(f, perNumber);
+    const LarkChange change = LarkChange::between(was, f.model);
+    if (change.isEmpty()) {
+        edit(f, perRow);
+    } else {
+        perNumber.refreshForChange(change);
+        perRow.refreshForChange(change);
+    }
+    same(perNumber, perRow);
+    LarkOutlineView fresh;
+    setUp(fresh);
+    if (change.isEmpty())
+        edit(f, fresh);
+    same(fresh, perNumber);
 }
 
 QTEST_MAIN(TestOutlineLabels)
