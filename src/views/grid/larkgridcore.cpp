@@ -667,7 +667,7 @@ bool LarkGridCore::event(QEvent *e)
     case QEvent::ScreenChangeInternal:
         // The same font may measure otherwise now.
         m_textHeights.clear();
-        m_plainTextDocuments.clear();
+        m_textDocuments.clear();
         break;
     default:
         break;

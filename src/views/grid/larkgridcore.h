@@ -219,9 +219,9 @@ public:
     // (the default) or lays every measured text out again; both give the
     // same heights.
     void setTextHeightsKept(bool on);
-    // The same for painting: plain item texts keep their laid-out documents
-    // for the next paint (the default) or are laid out on every paint; both
-    // paint the same pixels.
+    // The same for painting: item texts keep their laid-out documents for
+    // the next paint (the default) or are laid out on every paint; both paint
+    // the same pixels.
     void setTextDocumentsKept(bool on);
     void invalidateItemRow(quint64 gid);
     void setItemRowHeight(quint64 gid, int height);
@@ -252,6 +252,10 @@ public:
                            QColor selectedTextColor, QColor textColor);
     void drawFormattedValue(QPainter &painter, QRect rect, const QString &text, const QList<FormatRun> &runs,
                             int alignment, bool wrap, bool selected, QColor textColor, QColor selectedTextColor);
+    // Text laid out at the width in the font and colour, drawn with its top
+    // left at the point and clipped to the height.
+    void drawTextDocument(QPainter &painter, QPoint at, const QString &text, const QFont &font, int width, int height,
+                          const QColor &color);
     void drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
                        QColor textColor, QColor selectedTextColor);
     void paintTextSelectionBackground(QPainter &painter, int row, QRect textRect, const QString &text);
@@ -559,8 +563,8 @@ private:
     // rebuild are not laid out again while their text, font and width hold.
     TextHeightCache m_textHeights;
     bool m_textHeightsKept = true;
-    // Plain item texts laid out by earlier paints, drawn again as they are.
-    TextDocumentCache m_plainTextDocuments;
+    // Item texts laid out by earlier paints, drawn again as they are.
+    TextDocumentCache m_textDocuments;
     bool m_textDocumentsKept = true;
     QScrollBar *m_verticalScrollBar = nullptr;
     int m_firstScrolledColumn = 0;

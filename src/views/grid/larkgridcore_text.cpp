@@ -1,5 +1,5 @@
-// Laying out and painting item text in LarkGridCore's one
-// reusable text document.
+// Laying out and painting item text: measured and hit-tested in LarkGridCore's
+// one reusable text document, painted from the documents kept for the texts.
 
 #include "views/grid/larkgridcore.h"
 
@@ -55,17 +55,32 @@ void LarkGridCore::drawFormattedText(QPainter &painter, QRect rect, const LarkNo
 {
     if (!item)
         return;
-    layoutItemText(m_textDocument, painter.font(), *item, rect.width(), textColor);
-    if (item->done) {
-        QTextCursor cursor(&m_textDocument);
-        cursor.select(QTextCursor::Document);
-        QTextCharFormat f;
-        f.setFontStrikeOut(true);
-        f.setForeground(QBrush(palette().color(QPalette::Mid), Qt::SolidPattern));
-        cursor.mergeCharFormat(f);
+    // A text selection across items is drawn into the document's layout;
+    // such a paint lays the text out for itself.
+    const bool keep = m_textDocumentsKept && !hasCrossItemTextSelection();
+    const TextDocumentCache::Key key{item->text,
+                                     item->formatRuns,
+                                     item->attachments,
+                                     painter.font(),
+                                     rect.width(),
+                                     textColor,
+                                     item->done ? palette().color(QPalette::Mid) : QColor(),
+                                     selected && selectedTextColor.isValid() ? selectedTextColor : QColor()};
+    QTextDocument *doc = keep ? m_textDocuments.find(key) : nullptr;
+    if (!doc) {
+        doc = keep ? m_textDocuments.add(key) : &m_textDocument;
+        layoutItemText(*doc, painter.font(), *item, rect.width(), textColor);
+        if (key.struckColor.isValid()) {
+            QTextCursor cursor(doc);
+            cursor.select(QTextCursor::Document);
+            QTextCharFormat f;
+            f.setFontStrikeOut(true);
+            f.setForeground(QBrush(key.struckColor, Qt::SolidPattern));
+            cursor.mergeCharFormat(f);
+        }
+        if (key.overColor.isValid())
+            setDocumentTextColor(*doc, key.overColor);
     }
-    if (selected && selectedTextColor.isValid())
-        setDocumentTextColor(m_textDocument, selectedTextColor);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = -1;
@@ -79,7 +94,7 @@ void LarkGridCore::drawFormattedText(QPainter &painter, QRect rect, const LarkNo
             const QPair<int, int> span = rowTextSelectionSpan(row, int(item->text.size()));
             if (span.first != span.second) {
                 QAbstractTextDocumentLayout::Selection selection;
-                selection.cursor = QTextCursor(&m_textDocument);
+                selection.cursor = QTextCursor(doc);
                 selection.cursor.setPosition(span.first);
                 selection.cursor.setPosition(span.second, QTextCursor::KeepAnchor);
                 selection.format.setBackground(palette().color(QPalette::Highlight));
@@ -89,7 +104,7 @@ void LarkGridCore::drawFormattedText(QPainter &painter, QRect rect, const LarkNo
     }
     painter.save();
     painter.translate(rect.topLeft());
-    m_textDocument.documentLayout()->draw(&painter, context);
+    doc->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
@@ -145,23 +160,34 @@ void LarkGridCore::paintCell(QPainter &painter, int row, QRect rect, bool select
 void LarkGridCore::setTextDocumentsKept(bool on)
 {
     m_textDocumentsKept = on;
-    m_plainTextDocuments.clear();
+    m_textDocuments.clear();
 }
 
 void LarkGridCore::drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
                                  QColor textColor, QColor selectedTextColor)
 {
     const QColor pen = selected ? selectedTextColor : textColor;
-    const int width = rect.width() - indent - 4;
-    QTextDocument *doc = m_textDocumentsKept ? m_plainTextDocuments.find(text, painter.font(), width, pen) : nullptr;
+    drawTextDocument(painter, QPoint(rect.left() + indent + 2, rect.top() + 2), text, painter.font(),
+                     rect.width() - indent - 4, rect.height() - 2, pen);
+}
+
+void LarkGridCore::drawTextDocument(QPainter &painter, QPoint at, const QString &text, const QFont &font, int width,
+                                    int height, const QColor &color)
+{
+    TextDocumentCache::Key key;
+    key.text = text;
+    key.font = font;
+    key.width = width;
+    key.color = color;
+    QTextDocument *doc = m_textDocumentsKept ? m_textDocuments.find(key) : nullptr;
     if (!doc) {
-        doc = m_textDocumentsKept ? m_plainTextDocuments.add(text, painter.font(), width, pen) : &m_textDocument;
-        prepareTextDocument(*doc, painter.font(), text, width);
-        setDocumentTextColor(*doc, pen);
+        doc = m_textDocumentsKept ? m_textDocuments.add(key) : &m_textDocument;
+        prepareTextDocument(*doc, font, text, width);
+        setDocumentTextColor(*doc, color);
     }
     painter.save();
-    painter.translate(rect.left() + indent + 2, rect.top() + 2);
-    doc->drawContents(&painter, QRectF(0, 0, width, rect.height() - 2));
+    painter.translate(at);
+    doc->drawContents(&painter, QRectF(0, 0, width, height));
     painter.restore();
 }
 

@@ -14,19 +14,20 @@ TextDocumentCache::TextDocumentCache() = default;
 
 TextDocumentCache::~TextDocumentCache() = default;
 
-QTextDocument *TextDocumentCache::find(const QString &text, const QFont &font, int width, const QColor &color) const
+QTextDocument *TextDocumentCache::find(const Key &key) const
 {
-    const auto it = m_documents.constFind(Key{text, font, width, color});
+    const auto it = m_documents.constFind(key);
     return it == m_documents.cend() ? nullptr : it.value().get();
 }
 
-QTextDocument *TextDocumentCache::add(const QString &text, const QFont &font, int width, const QColor &color)
+QTextDocument *TextDocumentCache::add(const Key &key)
 {
     if (m_documents.size() >= kMaxDocuments)
         m_documents.clear();
     auto document = std::make_shared<QTextDocument>();
+    document->setUndoRedoEnabled(false);
     QTextDocument *raw = document.get();
-    m_documents.insert(Key{text, font, width, color}, std::move(document));
+    m_documents.insert(key, std::move(document));
     return raw;
 }
 

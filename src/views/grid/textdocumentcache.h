@@ -1,44 +1,58 @@
 #pragma once
 
+#include "model/attachment.h"
+#include "model/formatrun.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
 
 class QTextDocument;
 
-// Plain item texts laid out for painting, kept from one paint to the next:
-// laying a text out costs many times what drawing it does, and a rebuild or
-// a repaint draws the same rows again. A document is kept per text, font,
-// width and colour; the texts share their buffers with the items.
+// Item texts laid out for painting, kept from one paint to the next: laying
+// a text out costs many times what drawing it does, and a rebuild or a
+// repaint draws the same rows again. A document is kept for everything that
+// went into it: the text with its runs and images, the font, the width and
+// the colours. The texts and lists share their buffers with the items.
 class TextDocumentCache
 {
 public:
-    TextDocumentCache();
-    ~TextDocumentCache();
-    // The document kept for these, or null.
-    QTextDocument *find(const QString &text, const QFont &font, int width, const QColor &color) const;
-    // A new empty document kept for these, to be filled by the caller.
-    QTextDocument *add(const QString &text, const QFont &font, int width, const QColor &color);
-    void clear();
-
-private:
     struct Key
     {
         QString text;
+        QList<FormatRun> runs;
+        QList<Attachment> attachments;
         QFont font;
         int width = 0;
-        QColor color;
+        QColor color;      // the text's own colour (invalid: the runs' or the default)
+        QColor struckColor; // struck out in this colour (done), or invalid
+        QColor overColor;   // a colour laid over all of it (selected), or invalid
+
         friend bool operator==(const Key &a, const Key &b)
         {
-            return a.width == b.width && a.color == b.color && a.text == b.text && a.font == b.font;
+            return a.width == b.width && a.color == b.color && a.struckColor == b.struckColor
+                && a.overColor == b.overColor && a.text == b.text && a.runs == b.runs
+                && a.attachments == b.attachments && a.font == b.font;
         }
         friend size_t qHash(const Key &k, size_t seed) noexcept
         {
-            return qHashMulti(seed, k.text, k.width, k.color.rgba());
+            return qHashMulti(seed, k.text, k.width, k.color.rgba(), k.overColor.rgba(), k.runs.size(),
+                              k.attachments.size());
         }
     };
+
+    TextDocumentCache();
+    ~TextDocumentCache();
+    // The document kept for the key, or null.
+    QTextDocument *find(const Key &key) const;
+    // A new empty document kept for the key, to be filled by the caller.
+    QTextDocument *add(const Key &key);
+    void clear();
+
+private:
     QHash<Key, std::shared_ptr<QTextDocument>> m_documents;
 };

@@ -4,6 +4,7 @@
 
 #include "outlinefixture.h"
 #include "testgrid.h"
+#include "formatting/richtext.h"
 #include "storage/outlinelevelstyle.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -308,11 +309,15 @@ void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh_data()
 {
     QTest::addColumn<PaintEdit>("edit");
     QTest::addColumn<PaintEdit>("second");
-    const auto write = [](const char *item, const QString &text) {
-        return PaintEdit([item, text](OutlineFixture &f, PaintView &v) {
-            f.model.mutableItem(f.gid[QLatin1String(item)])->text = text;
+    // A write of one item's record, then the rows built again.
+    const auto itemEdit = [](const char *item, std::function<void(LarkNode &)> change) {
+        return PaintEdit([item, change](OutlineFixture &f, PaintView &v) {
+            change(*f.model.mutableItem(f.gid[QLatin1String(item)]));
             v.refresh();
         });
+    };
+    const auto write = [&](const char *item, const QString &text) {
+        return itemEdit(item, [text](LarkNode &n) { n.text = text; });
     };
     const QString wrapping = QStringLiteral("Beta, now long enough to wrap onto a second line in the cell");
     QTest::newRow("text edited, then again") << write("Beta", wrapping) << write("Beta", QStringLiteral("Beta"));
@@ -327,6 +332,14 @@ void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh_data()
     QTest::newRow("narrower, then wider")
         << PaintEdit([](OutlineFixture &, PaintView &v) { v.resize(260, 240); })
         << PaintEdit([](OutlineFixture &, PaintView &v) { v.resize(420, 240); });
+    QTest::newRow("run grows, then is done")
+        << itemEdit("Delta runs", [](LarkNode &n) { n.formatRuns[0].fontSize = 20; })
+        << itemEdit("Delta runs", [](LarkNode &n) { n.done = true; });
+    QTest::newRow("bold, then italic") << itemEdit("Alpha", [](LarkNode &n) { n.format_flags = LarkNode::Bold; })
+                                       << itemEdit("Alpha", [](LarkNode &n) { n.format_flags = LarkNode::Italic; });
+    QTest::newRow("image taller, then undone")
+        << itemEdit("Zeta", [](LarkNode &n) { n.attachments[0].height = 40; })
+        << itemEdit("Zeta", [](LarkNode &n) { n.done = false; });
     QTest::newRow("larger font, then a level style")
         << PaintEdit([](OutlineFixture &, PaintView &v) {
                QFont font = v.font();
@@ -347,7 +360,14 @@ void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh()
 {
     QFETCH(PaintEdit, edit);
     QFETCH(PaintEdit, second);
-    OutlineFixture f("Alpha\n  Beta\n  Gamma wraps in a narrow cell when the view is made smaller\nDelta\n");
+    OutlineFixture f("Alpha\n  Beta\n  Gamma wraps in a narrow cell when the view is made smaller\nDelta runs\nZeta\n");
+    // Texts with runs, an image and a done mark are drawn formatted.
+    f.model.mutableItem(f.gid["Delta runs"])->formatRuns = {rich::run(6, RunSetsSize | RunSetsStyle, RunBold)};
+    f.model.mutableItem(f.gid["Delta runs"])->formatRuns[0].fontSize = 14;
+    LarkNode *zeta = f.model.mutableItem(f.gid["Zeta"]);
+    zeta->text += QChar(0xFFFC);
+    zeta->attachments = {rich::image(1, rich::pngData(8, 8, Qt::blue), 16, 16)};
+    zeta->done = true;
     PaintView kept;
     PaintView afresh;
     afresh.setTextDocumentsKept(false);
