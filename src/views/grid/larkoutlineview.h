@@ -766,6 +766,9 @@ private:
     void updateDateIndex();
     void readItemDates(const LarkNode &node);
     QList<LarkGid> datedMatches(const QDate &last);
+    // The positions of the folder's top-level list as the index of dates
+    // keeps them, while that list is the model's; null otherwise.
+    const QHash<LarkGid, int> *keptTliPositions(LarkGid folder) const;
     // The phone book's rows before its filters, kept while the model, its
     // folder lists and the view's folders stay as they were.
     struct PhonebookRows;

@@ -427,11 +427,16 @@ void LarkOutlineView::rebuildTimeSlotRows()
             else
                 top.append(g);
         }
-        // By time; equal times keep the folder's own order of its top items.
-        const QList<LarkGid> &tli = m->tliItems(s.folder);
-        QHash<LarkGid, int> tliPosition;
-        for (int i = 0; i < tli.size(); ++i)
-            tliPosition.insert(tli.at(i), i);
+        // By time; equal times keep the folder's own order of its top items,
+        // as the kept index of dates holds it while the list is unchanged.
+        const QHash<LarkGid, int> *keptPositions = keptTliPositions(s.folder);
+        QHash<LarkGid, int> ownPositions;
+        if (!keptPositions) {
+            const QList<LarkGid> &tli = m->tliItems(s.folder);
+            for (int i = 0; i < tli.size(); ++i)
+                ownPositions.insert(tli.at(i), i);
+        }
+        const QHash<LarkGid, int> &tliPosition = keptPositions ? *keptPositions : ownPositions;
         QHash<LarkGid, int> minutes;
         for (LarkGid g : std::as_const(top))
             minutes.insert(g, itemSortMinute(g, s.folder));
@@ -698,6 +703,17 @@ void LarkOutlineView::updateDateIndex()
         return true;
     });
     index.snapshot = m->items;
+}
+
+const QHash<LarkGid, int> *LarkOutlineView::keptTliPositions(LarkGid folder) const
+{
+    const LarkModel *m = model();
+    if (!m || !m_dateIndex || m_dateIndex->model != m)
+        return nullptr;
+    const auto it = m_dateIndex->lists.constFind(folder);
+    if (it == m_dateIndex->lists.cend() || !it->tli.isSharedWith(m->tliItems(folder)))
+        return nullptr;
+    return &it->tliPosition;
 }
 
 QList<LarkGid> LarkOutlineView::datedMatches(const QDate &last)

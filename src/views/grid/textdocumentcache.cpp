@@ -4,9 +4,8 @@
 
 namespace {
 
-// A few screens of rows; past this every document goes and the rows painted
-// next are laid out again.
-constexpr qsizetype kMaxDocuments = 256;
+// A few screens of rows.
+constexpr std::size_t kMaxDocuments = 256;
 
 } // namespace
 
@@ -16,22 +15,30 @@ TextDocumentCache::~TextDocumentCache() = default;
 
 QTextDocument *TextDocumentCache::find(const Key &key) const
 {
-    const auto it = m_documents.constFind(key);
-    return it == m_documents.cend() ? nullptr : it.value().get();
+    const auto it = m_slotOfKey.constFind(key);
+    return it == m_slotOfKey.cend() ? nullptr : m_slots[it.value()].document.get();
 }
 
 QTextDocument *TextDocumentCache::add(const Key &key)
 {
-    if (m_documents.size() >= kMaxDocuments)
-        m_documents.clear();
-    auto document = std::make_shared<QTextDocument>();
-    document->setUndoRedoEnabled(false);
-    QTextDocument *raw = document.get();
-    m_documents.insert(key, std::move(document));
-    return raw;
+    std::size_t slot = m_slots.size();
+    if (slot < kMaxDocuments) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setUndoRedoEnabled(false);
+        m_slots.push_back(Slot{key, std::move(document)});
+    } else {
+        slot = m_nextReused;
+        m_nextReused = (m_nextReused + 1) % kMaxDocuments;
+        m_slotOfKey.remove(m_slots[slot].key);
+        m_slots[slot].key = key;
+    }
+    m_slotOfKey.insert(key, slot);
+    return m_slots[slot].document.get();
 }
 
 void TextDocumentCache::clear()
 {
-    m_documents.clear();
+    m_slotOfKey.clear();
+    m_slots.clear();
+    m_nextReused = 0;
 }

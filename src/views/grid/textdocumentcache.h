@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QTextDocument;
 
@@ -49,10 +50,20 @@ public:
     ~TextDocumentCache();
     // The document kept for the key, or null.
     QTextDocument *find(const Key &key) const;
-    // A new empty document kept for the key, to be filled by the caller.
+    // A document kept for the key from now on, to be filled by the caller:
+    // a new one while there are few, else the one kept longest, which is
+    // given up for it, so painting rows never met before costs no more
+    // documents than painting known ones.
     QTextDocument *add(const Key &key);
     void clear();
 
 private:
-    QHash<Key, std::shared_ptr<QTextDocument>> m_documents;
+    struct Slot
+    {
+        Key key;
+        std::unique_ptr<QTextDocument> document;
+    };
+    QHash<Key, std::size_t> m_slotOfKey;
+    std::vector<Slot> m_slots;
+    std::size_t m_nextReused = 0; // the slot given up next, once all are used
 };

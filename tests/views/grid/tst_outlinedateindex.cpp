@@ -4,6 +4,7 @@
 
 #include "outlinefixture.h"
 #include "model/foldervaluedetails.h"
+#include "model/larkfolder.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QtTest>
@@ -76,6 +77,7 @@ class TestOutlineDateIndex : public QObject
 private slots:
     void sameRowsAsFullBuild_data();
     void sameRowsAsFullBuild();
+    void equalTimesFollowTheFolderList();
 };
 
 void TestOutlineDateIndex::sameRowsAsFullBuild_data()
@@ -133,6 +135,56 @@ void TestOutlineDateIndex::sameRowsAsFullBuild()
     model.mutableItem(o.f.gid["a1"])->collapsed = false;
     model.mutableItem(o.f.gid["d"])->collapsed = false;
     compareOverJune("after a removal");
+}
+
+// Items of the day at the same minute keep the order of the folder's
+// top-level list, read from the list the index keeps while it is the
+// model's, and from the model's once the list was written.
+void TestOutlineDateIndex::equalTimesFollowTheFolderList()
+{
+    OutlineFixture f(QStringLiteral("x\ny\nz\nw\n"), {QStringLiteral("T1"), QStringLiteral("T2")});
+    const LarkGid t1 = f.folder.value("T1");
+    const LarkGid t2 = f.folder.value("T2");
+    for (LarkGid folder : {t1, t2})
+        f.model.mutableFolder(folder)->type = LarkFolder::Date;
+    for (const char *item : {"x", "y", "z"})
+        f.model.setFolderValue(f.gid[QLatin1String(item)], t1, QStringLiteral("2026-06-05 09:00"));
+    f.model.setFolderValue(f.gid["w"], t2, QStringLiteral("2026-06-05 09:00"));
+    f.model.tliLists[t1] = f.gids({"z", "x", "y"});
+    f.model.tliLists[t2] = f.gids({"w"});
+    const auto build = [&](LarkOutlineView &view, bool indexed) {
+        view.setDateIndexUsed(indexed);
+        view.setModel(&f.model);
+        view.setOutlineMode(OutlineDay);
+        view.setViewFolders({t1, t2});
+        view.setViewDate(QDate(2026, 6, 5));
+        view.refresh();
+    };
+    const auto items = [&](const LarkOutlineView &view) {
+        QStringList out;
+        for (const QString &t : rowTexts(view, f.model))
+            if (!t.startsWith(QLatin1Char('@')))
+                out.append(t);
+        return out;
+    };
+    LarkOutlineView indexed;
+    build(indexed, true);
+    const QString h1 = QStringLiteral("[%1]").arg(t1);
+    const QString h2 = QStringLiteral("[%1]").arg(t2);
+    QCOMPARE(items(indexed), QStringList({h1, "z", "x", "y", h2, "w"}));
+    // A new order of the list; the index of dates reads it again.
+    f.model.tliLists[t1] = f.gids({"y", "z", "x"});
+    indexed.refresh();
+    LarkOutlineView full;
+    build(full, false);
+    QCOMPARE(items(indexed), QStringList({h1, "y", "z", "x", h2, "w"}));
+    QCOMPARE(rowTexts(indexed, f.model), rowTexts(full, f.model));
+    // A quick filter takes the full build, which leaves the index as it was;
+    // a list written meanwhile is read from the model.
+    indexed.setQuickFilterText(QStringLiteral("XYZW"));
+    f.model.tliLists[t1] = f.gids({"x", "y", "z"});
+    indexed.refresh();
+    QCOMPARE(items(indexed), QStringList({h1, "x", "y", "z", h2, "w"}));
 }
 
 QTEST_MAIN(TestOutlineDateIndex)
