@@ -66,12 +66,10 @@ void LarkGridCore::drawFormattedText(QPainter &painter, QRect rect, const LarkNo
                                      textColor,
                                      item->done ? palette().color(QPalette::Mid) : QColor(),
                                      selected && selectedTextColor.isValid() ? selectedTextColor : QColor()};
-    QTextDocument *doc = keep ? m_textDocuments.find(key) : nullptr;
-    if (!doc) {
-        doc = keep ? m_textDocuments.add(key) : &m_textDocument;
-        layoutItemText(*doc, painter.font(), *item, rect.width(), textColor);
+    const auto fill = [&](QTextDocument &doc) {
+        layoutItemText(doc, painter.font(), *item, rect.width(), textColor);
         if (key.struckColor.isValid()) {
-            QTextCursor cursor(doc);
+            QTextCursor cursor(&doc);
             cursor.select(QTextCursor::Document);
             QTextCharFormat f;
             f.setFontStrikeOut(true);
@@ -79,8 +77,13 @@ void LarkGridCore::drawFormattedText(QPainter &painter, QRect rect, const LarkNo
             cursor.mergeCharFormat(f);
         }
         if (key.overColor.isValid())
-            setDocumentTextColor(*doc, key.overColor);
-    }
+            setDocumentTextColor(doc, key.overColor);
+    };
+    QTextDocument *doc = &m_textDocument;
+    if (keep)
+        doc = m_textDocuments.document(key, fill);
+    else
+        fill(m_textDocument);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = -1;
@@ -149,12 +152,8 @@ void LarkGridCore::paintCell(QPainter &painter, int row, QRect rect, bool select
     paintTextSelectionBackground(painter, row, QRect(QPoint(rect.left() + 2, rect.top() + 2),
                                                      QPoint(rect.right() - 2, rect.bottom())),
                                  item->text);
-    prepareTextDocument(m_textDocument, painter.font(), item->text, rect.width() - 4);
-    setDocumentTextColor(m_textDocument, pen);
-    painter.save();
-    painter.translate(rect.left() + 2, rect.top() + 2);
-    m_textDocument.drawContents(&painter, QRectF(0, 0, rect.width() - 4, rect.height() - 2));
-    painter.restore();
+    drawTextDocument(painter, QPoint(rect.left() + 2, rect.top() + 2), item->text, painter.font(), rect.width() - 4,
+                     rect.height() - 2, pen);
 }
 
 void LarkGridCore::setTextDocumentsKept(bool on)
@@ -179,12 +178,15 @@ void LarkGridCore::drawTextDocument(QPainter &painter, QPoint at, const QString 
     key.font = font;
     key.width = width;
     key.color = color;
-    QTextDocument *doc = m_textDocumentsKept ? m_textDocuments.find(key) : nullptr;
-    if (!doc) {
-        doc = m_textDocumentsKept ? m_textDocuments.add(key) : &m_textDocument;
-        prepareTextDocument(*doc, font, text, width);
-        setDocumentTextColor(*doc, color);
-    }
+    const auto fill = [&](QTextDocument &doc) {
+        prepareTextDocument(doc, font, text, width);
+        setDocumentTextColor(doc, color);
+    };
+    QTextDocument *doc = &m_textDocument;
+    if (m_textDocumentsKept)
+        doc = m_textDocuments.document(key, fill);
+    else
+        fill(m_textDocument);
     painter.save();
     painter.translate(at);
     doc->drawContents(&painter, QRectF(0, 0, width, height));

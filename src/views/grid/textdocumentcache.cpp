@@ -1,6 +1,8 @@
 #include "views/grid/textdocumentcache.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -34,6 +36,13 @@ QTextDocument *TextDocumentCache::add(const Key &key)
     }
     m_slotOfKey.insert(key, slot);
     return m_slots[slot].document.get();
+}
+
+void TextDocumentCache::keepGlyphs(QTextDocument &doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (QTextLayout *layout = block.layout())
+            layout->setCacheEnabled(true);
 }
 
 void TextDocumentCache::clear()

@@ -48,16 +48,30 @@ public:
 
     TextDocumentCache();
     ~TextDocumentCache();
+    // The document kept for the key, or one that fill(QTextDocument &) lays
+    // out for it and that is kept from now on: a new one while there are
+    // few, else the one kept longest, which is given up for it, so painting
+    // rows never met before costs no more documents than painting known ones.
+    template<typename Fill>
+    QTextDocument *document(const Key &key, Fill &&fill)
+    {
+        if (QTextDocument *kept = find(key))
+            return kept;
+        QTextDocument *doc = add(key);
+        fill(*doc);
+        keepGlyphs(*doc);
+        return doc;
+    }
     // The document kept for the key, or null.
     QTextDocument *find(const Key &key) const;
-    // A document kept for the key from now on, to be filled by the caller:
-    // a new one while there are few, else the one kept longest, which is
-    // given up for it, so painting rows never met before costs no more
-    // documents than painting known ones.
-    QTextDocument *add(const Key &key);
     void clear();
 
 private:
+    QTextDocument *add(const Key &key);
+    // A text layout drops its shaped glyphs after each draw unless told to
+    // keep them, and shaping is most of what drawing a kept layout costs.
+    static void keepGlyphs(QTextDocument &doc);
+
     struct Slot
     {
         Key key;

@@ -335,6 +335,29 @@ void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh_data()
     QTest::newRow("run grows, then is done")
         << itemEdit("Delta runs", [](LarkNode &n) { n.formatRuns[0].fontSize = 20; })
         << itemEdit("Delta runs", [](LarkNode &n) { n.done = true; });
+    // Back to runs met before: the document kept for them must be drawn, not
+    // the one of the edit.
+    QTest::newRow("run recoloured, then moved")
+        << itemEdit("Delta runs",
+                    [](LarkNode &n) {
+                        n.formatRuns[0].styleMask |= RunSetsColor;
+                        n.formatRuns[0].colorB = 200;
+                        n.formatRuns[0].colorR = n.formatRuns[0].colorG = 0;
+                    })
+        << itemEdit("Delta runs", [](LarkNode &n) { n.formatRuns[0].charPos = 2; });
+    QTest::newRow("runs gone, then back")
+        << itemEdit("Delta runs", [](LarkNode &n) { n.formatRuns.clear(); })
+        << itemEdit("Delta runs", [](LarkNode &n) {
+               n.formatRuns = {rich::run(6, RunSetsSize | RunSetsStyle, RunBold)};
+               n.formatRuns[0].fontSize = 14;
+           });
+    QTest::newRow("done cleared, then set") << itemEdit("Zeta", [](LarkNode &n) { n.done = false; })
+                                            << itemEdit("Zeta", [](LarkNode &n) { n.done = true; });
+    // A selected row is drawn in the selection's text colour.
+    const auto select = [](const char *item) {
+        return PaintEdit([item](OutlineFixture &f, PaintView &v) { v.setCurrentItem(f.gid[QLatin1String(item)]); });
+    };
+    QTest::newRow("selection to the runs, then to the done item") << select("Delta runs") << select("Zeta");
     QTest::newRow("bold, then italic") << itemEdit("Alpha", [](LarkNode &n) { n.format_flags = LarkNode::Bold; })
                                        << itemEdit("Alpha", [](LarkNode &n) { n.format_flags = LarkNode::Italic; });
     QTest::newRow("image taller, then undone")
