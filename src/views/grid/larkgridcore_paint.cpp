@@ -6,6 +6,7 @@
 
 #include "model/larkmodel.h"
 #include "views/grid/gridcolorsource.h"
+#include "views/grid/thinline.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -122,7 +123,7 @@ void LarkGridCore::paintEvent(QPaintEvent *)
         const int bottom = rowCount() > 0 ? header + contentHeight() - scrollOffset() : header;
         painter.setPen(gridLine);
         for (int y = bottom - 1 + r; y < h; y += r)
-            painter.drawLine(0, y, viewport, y);
+            drawThinLine(painter, 0, y, viewport, y);
     }
     paintDropIndicator(painter, viewport);
     painter.restore();
@@ -140,14 +141,14 @@ void LarkGridCore::paintEvent(QPaintEvent *)
                     continue;
                 const int x = columnX(c) + w;
                 if (x > 0 && x < viewport)
-                    painter.drawLine(x, header, x, bottom);
+                    drawThinLine(painter, x, header, x, bottom);
             }
         }
     }
     if (m_resizingColumn >= 0 && m_resizeGuideX >= 0) {
         QPen pen(dragBarColor(), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter.setPen(pen);
-        painter.drawLine(m_resizeGuideX, band, m_resizeGuideX, h);
+        drawThinLine(painter, m_resizeGuideX, band, m_resizeGuideX, h);
     }
 }
 
@@ -172,16 +173,16 @@ void LarkGridCore::paintHeader(QPainter &painter, int viewport)
             const QRect r = m_filterButtonRect;
             painter.fillRect(r, pal.color(m_filterActive ? QPalette::Highlight : QPalette::Button));
             painter.setPen(pal.color(QPalette::Light));
-            painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-            painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+            drawThinLine(painter, r.left(), r.top(), r.right() - 1, r.top());
+            drawThinLine(painter, r.left(), r.top(), r.left(), r.bottom() - 1);
             painter.setPen(pal.color(QPalette::Mid));
-            painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-            painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            drawThinLine(painter, r.right(), r.top(), r.right(), r.bottom());
+            drawThinLine(painter, r.left(), r.bottom(), r.right(), r.bottom());
             painter.setPen(pal.color(m_filterActive ? QPalette::HighlightedText : QPalette::ButtonText));
             painter.drawText(r, Qt::AlignCenter, label);
         }
         painter.setPen(Qt::black);
-        painter.drawLine(0, band - 1, viewport, band - 1);
+        drawThinLine(painter, 0, band - 1, viewport, band - 1);
     }
     if (titles <= 0)
         return;
@@ -196,14 +197,14 @@ void LarkGridCore::paintHeader(QPainter &painter, int viewport)
         paintColumnTitle(painter, c, band, titles, 0, viewport, viewport);
     painter.setFont(font());
     painter.setPen(Qt::black);
-    painter.drawLine(0, header - 1, viewport, header - 1);
+    drawThinLine(painter, 0, header - 1, viewport, header - 1);
     for (int c = 0; c + 1 < columnCount(); ++c) {
         const int w = columnWidth(c);
         if (w <= 0)
             continue;
         const int x = columnX(c) + w;
         if (x > 0 && x < viewport)
-            painter.drawLine(x, band, x, header);
+            drawThinLine(painter, x, band, x, header);
     }
 
     if (isColumnScrolling()) {
@@ -234,7 +235,7 @@ void LarkGridCore::paintHeader(QPainter &painter, int viewport)
                           ? columnX(m_columnDropIndex)
                           : columnX(columnCount() - 1) + columnWidth(columnCount() - 1);
         painter.setPen(QPen(dragBarColor(), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawLine(x, band, x, header);
+        drawThinLine(painter, x, band, x, header);
     }
 }
 
@@ -401,11 +402,11 @@ void LarkGridCore::draw3DFrame(QPainter &painter, QRect r, bool pressed)
     const int x2 = r.right();
     const int y2 = r.bottom();
     painter.setPen(topLeft);
-    painter.drawLine(x1, y1, x2 - 1, y1);
-    painter.drawLine(x1, y1, x1, y2 - 1);
+    drawThinLine(painter, x1, y1, x2 - 1, y1);
+    drawThinLine(painter, x1, y1, x1, y2 - 1);
     painter.setPen(bottomRight);
-    painter.drawLine(x2, y1, x2, y2);
-    painter.drawLine(x1, y2, x2, y2);
+    drawThinLine(painter, x2, y1, x2, y2);
+    drawThinLine(painter, x1, y2, x2, y2);
 }
 
 QRect LarkGridCore::selectionFillRect(int row, QRect cell, const QFont &rowFontUsed)
@@ -456,7 +457,7 @@ void LarkGridCore::paintRows(QPainter &painter, int viewport)
         if (isFolderHeaderRow(row)) {
             paintDayHeader(painter, row, top, rh, viewport);
             painter.setPen(gridLine);
-            painter.drawLine(0, top + rh - 1, viewport, top + rh - 1);
+            drawThinLine(painter, 0, top + rh - 1, viewport, top + rh - 1);
             continue;
         }
         const LarkRowId id = m_rowIds.at(row);
@@ -496,7 +497,7 @@ void LarkGridCore::paintRows(QPainter &painter, int viewport)
         }
         if (m_gridLinesShown && m_leftMargin == 0 && drawsRowLine(row)) {
             painter.setPen(gridLine);
-            painter.drawLine(0, top + rh - 1, viewport, top + rh - 1);
+            drawThinLine(painter, 0, top + rh - 1, viewport, top + rh - 1);
         }
         if (ownFont)
             painter.setFont(baseFont);

@@ -6,6 +6,7 @@
 
 #include "model/larkmodel.h"
 #include "views/grid/gridimages.h"
+#include "views/grid/thinline.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
@@ -261,8 +262,8 @@ void LarkOutlineView::drawDayViewBarLines(QPainter &painter, int top, int bottom
     const int w = m_labelColumnWidth;
     painter.save();
     painter.setPen(kBarFrameColor);
-    painter.drawLine(w - 9, top, w - 9, bottom);
-    painter.drawLine(w, top, w, bottom);
+    drawThinLine(painter, w - 9, top, w - 9, bottom);
+    drawThinLine(painter, w, top, w, bottom);
     painter.restore();
 }
 
@@ -590,8 +591,8 @@ void LarkOutlineView::paintDayHeaderRow(QPainter &painter, int row, int top, int
     const QPalette &pal = palette();
     painter.fillRect(box(0, top, width - 1, bottom), pal.color(QPalette::Button));
     painter.setPen(pal.color(QPalette::Mid));
-    painter.drawLine(0, top, width - 1, top);
-    painter.drawLine(0, bottom, width - 1, bottom);
+    drawThinLine(painter, 0, top, width - 1, top);
+    drawThinLine(painter, 0, bottom, width - 1, bottom);
 
     const QFont viewFont = painter.font();
     QFont bold = font();
@@ -623,7 +624,7 @@ void LarkOutlineView::paintFolderHeaderRow(QPainter &painter, int row, int top, 
     }
     painter.fillRect(box(backgroundLeft, top, width - 1, bottom), effectiveBackgroundColor());
     painter.setPen(QColor(192, 192, 192));
-    painter.drawLine(0, bottom, width - 1, bottom);
+    drawThinLine(painter, 0, bottom, width - 1, bottom);
 
     const bool current = folderGid == m_currentHeaderFolder && m_currentHeaderFolder != 0;
     const QColor titlePen = current ? selectedTextColor() : pal.color(QPalette::Text);
@@ -718,7 +719,7 @@ void LarkOutlineView::paintDropIndicator(QPainter &painter, int viewportWidth)
     }
     if (w > 0 && m_outlineMode != OutlineDay) {
         painter.setPen(m_labelLineColor);
-        painter.drawLine(w, headerHeight(), w, height());
+        drawThinLine(painter, w, headerHeight(), w, height());
     }
     paintDragMarks(painter, viewportWidth);
 }

@@ -4,6 +4,7 @@
 #include "views/window/larkfoldertree.h"
 
 #include "model/larkmodel.h"
+#include "views/grid/thinline.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -744,23 +745,23 @@ void LarkFolderTree::paintEvent(QPaintEvent *)
     const int rowsEnd = h * (last - m_firstVisibleRow);
     if (rowsEnd < H) {
         p.setPen(pal.color(QPalette::Mid));
-        p.drawLine(15, rowsEnd, 15, H);
+        drawThinLine(p, 15, rowsEnd, 15, H);
     }
     paintMarkers(p);
     if (drawFrame) {
         const int w = width();
         p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, 0, w - 1, 0);
-        p.drawLine(0, 0, 0, H - 1);
+        drawThinLine(p, 0, 0, w - 1, 0);
+        drawThinLine(p, 0, 0, 0, H - 1);
         p.setPen(Qt::white);
-        p.drawLine(w - 1, 0, w - 1, H - 1);
-        p.drawLine(0, H - 1, w - 1, H - 1);
+        drawThinLine(p, w - 1, 0, w - 1, H - 1);
+        drawThinLine(p, 0, H - 1, w - 1, H - 1);
         p.setPen(Qt::black);
-        p.drawLine(1, 1, w - 2, 1);
-        p.drawLine(1, 1, 1, H - 2);
+        drawThinLine(p, 1, 1, w - 2, 1);
+        drawThinLine(p, 1, 1, 1, H - 2);
         p.setPen(QColor(192, 192, 192));
-        p.drawLine(w - 2, 1, w - 2, H - 2);
-        p.drawLine(1, H - 2, w - 2, H - 2);
+        drawThinLine(p, w - 2, 1, w - 2, H - 2);
+        drawThinLine(p, 1, H - 2, w - 2, H - 2);
     }
 }
 
@@ -782,29 +783,29 @@ void LarkFolderTree::paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFol
     if (selected && (focused || findHitHere)) {
         const QRect box(0, y, 16, h);
         p.setPen(QColor(128, 128, 128));
-        p.drawLine(box.left(), box.top(), box.right(), box.top());
-        p.drawLine(box.left(), box.top(), box.left(), box.bottom());
+        drawThinLine(p, box.left(), box.top(), box.right(), box.top());
+        drawThinLine(p, box.left(), box.top(), box.left(), box.bottom());
         p.setPen(Qt::black);
-        p.drawLine(box.right(), box.top(), box.right(), box.bottom());
-        p.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+        drawThinLine(p, box.right(), box.top(), box.right(), box.bottom());
+        drawThinLine(p, box.left(), box.bottom(), box.right(), box.bottom());
         const QRect in = box.adjusted(1, 1, -1, -1);
         p.setPen(QColor(128, 128, 128));
-        p.drawLine(in.left(), in.top(), in.right(), in.top());
-        p.drawLine(in.left(), in.top(), in.left(), in.bottom());
+        drawThinLine(p, in.left(), in.top(), in.right(), in.top());
+        drawThinLine(p, in.left(), in.top(), in.left(), in.bottom());
         p.setPen(Qt::white);
-        p.drawLine(in.right(), in.top(), in.right(), in.bottom());
-        p.drawLine(in.left(), in.bottom(), in.right(), in.bottom());
+        drawThinLine(p, in.right(), in.top(), in.right(), in.bottom());
+        drawThinLine(p, in.left(), in.bottom(), in.right(), in.bottom());
         p.fillRect(QRect(QPoint(16, y), QPoint(R, y + h - 1)), pal.color(QPalette::Highlight));
         p.setPen(pal.color(QPalette::HighlightedText));
     } else {
         QRect box(0, y, 16, h);
         for (int i = 0; i < 3; ++i) {
             p.setPen(Qt::white);
-            p.drawLine(box.left(), box.top(), box.right(), box.top());
-            p.drawLine(box.left(), box.top(), box.left(), box.bottom());
+            drawThinLine(p, box.left(), box.top(), box.right(), box.top());
+            drawThinLine(p, box.left(), box.top(), box.left(), box.bottom());
             p.setPen(i == 0 ? QColor(Qt::black) : QColor(128, 128, 128));
-            p.drawLine(box.right(), box.top(), box.right(), box.bottom());
-            p.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+            drawThinLine(p, box.right(), box.top(), box.right(), box.bottom());
+            drawThinLine(p, box.left(), box.bottom(), box.right(), box.bottom());
             box.adjust(1, 1, -1, -1);
         }
         p.setPen(pal.color(QPalette::Text));
@@ -828,8 +829,8 @@ void LarkFolderTree::paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFol
         const int c = (h - 11) / 2;
         p.save();
         p.setPen(QPen(check, 2));
-        p.drawLine(4, y + c + 5, 7, y + c + 8);
-        p.drawLine(7, y + c + 8, 11, y + c + 2);
+        drawThinLine(p, 4, y + c + 5, 7, y + c + 8);
+        drawThinLine(p, 7, y + c + 8, 11, y + c + 2);
         p.restore();
     }
 

@@ -1,5 +1,6 @@
 #include "views/window/larknotepadbar.h"
 
+#include "views/grid/thinline.h"
 #include "views/window/slantedtab.h"
 
 #include <QFontMetrics>
@@ -404,16 +405,16 @@ void LarkNotepadBar::paintTab(QPainter &p, int index, bool current) const
     } else {
         p.setPen(fill);
         for (int k = 0; k < n; ++k)
-            p.drawLine(x, k, x + w + n - k - 2, k);
+            drawThinLine(p, x, k, x + w + n - k - 2, k);
         p.setPen(text);
-        p.drawLine(x, n, x + w - 1, n);
-        p.drawLine(x, 0, x, n);
+        drawThinLine(p, x, n, x + w - 1, n);
+        drawThinLine(p, x, 0, x, n);
         p.setPen(slantedTabEdgeColor(pal, current));
         for (int k = 0; k < n; ++k)
             p.drawPoint(x + w + n - 1 - k, k);
         if (current) {
             p.setPen(fill);
-            p.drawLine(x + 1, 0, x + w + n - 1, 0);
+            drawThinLine(p, x + 1, 0, x + w + n - 1, 0);
         }
     }
 
@@ -453,11 +454,11 @@ void LarkNotepadBar::paintArrows(QPainter &p) const
         const QRect r(QPoint(a.left, top), QPoint(a.left + ArrowWidth - 1, bottom));
         p.fillRect(r, pal.color(QPalette::Button));
         p.setPen(pal.color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
+        drawThinLine(p, r.topLeft(), r.topRight());
+        drawThinLine(p, r.topLeft(), r.bottomLeft());
         p.setPen(pal.color(QPalette::Mid));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.bottomRight());
+        drawThinLine(p, r.topRight(), r.bottomRight());
+        drawThinLine(p, r.bottomLeft(), r.bottomRight());
         p.setPen(a.active ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Mid));
         p.drawText(r, Qt::AlignCenter, QString(a.glyph));
     }
@@ -475,7 +476,7 @@ void LarkNotepadBar::paintEvent(QPaintEvent *)
     p.fillRect(rect(), pal.color(QPalette::Button));
     p.setPen(Qt::black);
     const int sepY = m_atTop ? h - 1 : 0;
-    p.drawLine(0, sepY, width() - 1, sepY);
+    drawThinLine(p, 0, sepY, width() - 1, sepY);
 
     for (int i = 0; i < m_tabs.size(); ++i)
         if (i != m_currentIndex && m_tabs.at(i).visible)
@@ -509,7 +510,7 @@ void LarkNotepadBar::paintStrip(NotepadStrip *strip, QPainter &p) const
 
     if (strip->kind() == NotepadStrip::Leading) {
         p.setPen(pal.color(QPalette::Mid));
-        p.drawLine(s - 1, 0, s - 1, strip->height() - 1);
+        drawThinLine(p, s - 1, 0, s - 1, strip->height() - 1);
         if (!isShown(m_currentIndex) && m_currentIndex < 0)
             return;
         for (int i = 0; i <= m_currentIndex && i < m_tabs.size(); ++i) {
@@ -524,14 +525,14 @@ void LarkNotepadBar::paintStrip(NotepadStrip *strip, QPainter &p) const
                                     : (current ? pal.color(QPalette::Button) : pal.color(QPalette::Midlight));
             p.fillRect(QRect(QPoint(x0, y), QPoint(s - 1, y + length - 1)), fill);
             p.setPen(text);
-            p.drawLine(x0, y, s - 1, y);
+            drawThinLine(p, x0, y, s - 1, y);
             p.setPen(bottomLine);
-            p.drawLine(x0, y + length - 1, s - 1, y + length - 1);
+            drawThinLine(p, x0, y + length - 1, s - 1, y + length - 1);
             p.setPen(text);
-            p.drawLine(x0, y, x0, y + length - 1);
+            drawThinLine(p, x0, y, x0, y + length - 1);
             if (current) {
                 p.setPen(fill);
-                p.drawLine(s - 1, y + 1, s - 1, y + length - 2);
+                drawThinLine(p, s - 1, y + 1, s - 1, y + length - 2);
             }
             drawName(tab.name, y, -90);
         }
@@ -539,7 +540,7 @@ void LarkNotepadBar::paintStrip(NotepadStrip *strip, QPainter &p) const
     }
 
     p.setPen(pal.color(QPalette::Mid));
-    p.drawLine(0, 0, 0, strip->height() - 1);
+    drawThinLine(p, 0, 0, 0, strip->height() - 1);
     for (int i = m_currentIndex + 1; i < m_tabs.size(); ++i) {
         if (!m_tabs.at(i).visible)
             continue;
@@ -548,11 +549,11 @@ void LarkNotepadBar::paintStrip(NotepadStrip *strip, QPainter &p) const
         const QColor fill = tab.tabColor.isValid() ? tab.tabColor : pal.color(QPalette::Midlight);
         p.fillRect(QRect(QPoint(1, y), QPoint(s - 1, y + length - 1)), fill);
         p.setPen(text);
-        p.drawLine(0, y, s - 1, y);
+        drawThinLine(p, 0, y, s - 1, y);
         p.setPen(bottomLine);
-        p.drawLine(0, y + length - 1, s - 1, y + length - 1);
+        drawThinLine(p, 0, y + length - 1, s - 1, y + length - 1);
         p.setPen(text);
-        p.drawLine(s - 1, y, s - 1, y + length - 1);
+        drawThinLine(p, s - 1, y, s - 1, y + length - 1);
         drawName(tab.name, y, 90);
     }
 }

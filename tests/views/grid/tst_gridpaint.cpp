@@ -1,9 +1,11 @@
 #include "testgrid.h"
 
 #include "formatting/richtext.h"
+#include "views/grid/thinline.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -75,6 +77,8 @@ class TestGridPaint : public QObject
     Q_OBJECT
 
 private slots:
+    void thinLinesAsDrawLine_data();
+    void thinLinesAsDrawLine();
     void backgroundAndLines_data();
     void backgroundAndLines();
     void selectionFill_data();
@@ -89,6 +93,79 @@ private slots:
     void badInput();
     void screenshot();
 };
+
+void TestGridPaint::thinLinesAsDrawLine_data()
+{
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<QPointF>("offset"); // the painter's translation
+    QTest::addColumn<QRect>("clip");     // none when empty
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<qreal>("scale");
+
+    const QPen grey(QColor(192, 192, 192));
+    QPen cosmetic(QColor(10, 20, 200));
+    cosmetic.setWidth(0);
+    QPen flat = grey;
+    flat.setCapStyle(Qt::FlatCap);
+    QPen round = grey;
+    round.setCapStyle(Qt::RoundCap);
+    QPen dotted = grey;
+    dotted.setStyle(Qt::DotLine);
+    const QPen thick(QColor(0, 0, 0), 2);
+    const QPen translucent(QColor(200, 0, 0, 120));
+    const QRect none;
+    QTest::newRow("level") << QLine(0, 10, 79, 10) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("upright") << QLine(5, 2, 5, 50) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("right to left") << QLine(70, 20, 3, 20) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("bottom to top") << QLine(9, 60, 9, 1) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("one point") << QLine(12, 12, 12, 12) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("translated and clipped") << QLine(-5, 30, 200, 30) << grey << QPointF(7, -4)
+                                            << QRect(10, 0, 40, 64) << false << 1.0;
+    QTest::newRow("outside the picture") << QLine(-20, 3, 20, 3) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("cosmetic pen") << QLine(0, 40, 60, 40) << cosmetic << QPointF() << none << false << 1.0;
+    QTest::newRow("round cap") << QLine(4, 44, 4, 62) << round << QPointF() << none << false << 1.0;
+    QTest::newRow("translucent") << QLine(0, 33, 79, 33) << translucent << QPointF() << none << false << 1.0;
+    // Drawn by drawLine itself.
+    QTest::newRow("flat cap") << QLine(0, 10, 50, 10) << flat << QPointF() << none << false << 1.0;
+    QTest::newRow("slanted") << QLine(0, 0, 60, 30) << grey << QPointF() << none << false << 1.0;
+    QTest::newRow("dotted") << QLine(0, 10, 79, 10) << dotted << QPointF() << none << false << 1.0;
+    QTest::newRow("two pixels wide") << QLine(0, 10, 79, 10) << thick << QPointF() << none << false << 1.0;
+    QTest::newRow("antialiased") << QLine(0, 10, 79, 10) << grey << QPointF() << none << true << 1.0;
+    QTest::newRow("half-pixel offset") << QLine(0, 10, 79, 10) << grey << QPointF(0.5, 0.5) << none << false << 1.0;
+    QTest::newRow("scaled") << QLine(0, 10, 30, 10) << grey << QPointF() << none << false << 2.0;
+}
+
+// Level and upright lines are filled as rectangles: the pixels must be those
+// drawLine sets, whatever the direction, clip and offset, and lines the fill
+// cannot stand for must still be drawn as drawLine draws them.
+void TestGridPaint::thinLinesAsDrawLine()
+{
+    QFETCH(QLine, line);
+    QFETCH(QPen, pen);
+    QFETCH(QPointF, offset);
+    QFETCH(QRect, clip);
+    QFETCH(bool, antialiased);
+    QFETCH(qreal, scale);
+    const auto paint = [&](bool thin) {
+        QImage img(80, 64, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(250, 250, 240));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        p.translate(offset);
+        p.scale(scale, scale);
+        if (!clip.isEmpty())
+            p.setClipRect(clip);
+        p.setPen(pen);
+        if (thin)
+            drawThinLine(p, line.x1(), line.y1(), line.x2(), line.y2());
+        else
+            p.drawLine(line);
+        return img;
+    };
+    const QImage drawn = paint(false);
+    QCOMPARE(paint(true), drawn);
+}
 
 void TestGridPaint::backgroundAndLines_data()
 {
