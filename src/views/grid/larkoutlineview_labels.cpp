@@ -282,10 +282,10 @@ void LarkOutlineView::rebuildRowLabels()
                     }
                 }
             }
-            const QString text = value.toString();
-            if (text.isEmpty())
+            if (!value.isValid() || value.isNull())
                 continue;
-            const QDate date = parseDateValue(text);
+            // Parsed once per value text, as the date filter reads it.
+            const QDate date = cachedDate(value);
             if (date.isValid())
                 m_labelTexts.insert(id, QStringLiteral(" %1 ").arg(date.toString(QStringLiteral("M/d/yyyy"))));
         }

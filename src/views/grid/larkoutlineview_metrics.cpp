@@ -34,7 +34,20 @@ int decimalDigits(qsizetype n)
 
 int LarkOutlineView::baseIndent() const
 {
-    return fontMetrics().horizontalAdvance(QStringLiteral("  "));
+    // Measuring the two spaces lays them out, and every row's indent asks
+    // for them: the width is kept with a copy of the font it was measured
+    // in. A copy stays one until the font is set or resolved again (for
+    // another screen, say), so the width is measured again exactly when the
+    // font may measure otherwise. Views share the widgets' font, so one
+    // width serves them all. The font is never destroyed: it may outlive
+    // the font database at exit.
+    static QFont *measuredFont = new QFont;
+    static int measuredWidth = -1;
+    if (measuredWidth < 0 || !measuredFont->isCopyOf(font())) {
+        *measuredFont = font();
+        measuredWidth = fontMetrics().horizontalAdvance(QStringLiteral("  "));
+    }
+    return measuredWidth;
 }
 
 int LarkOutlineView::levelIndentWidth() const

@@ -84,6 +84,7 @@ private slots:
     void itemMarkers();
     void longFolderNameWraps();
     void contextOnlyRowsInContextColour();
+    void indentsFollowTheFont();
     void keptDocumentsPaintAsLaidOutAfresh_data();
     void keptDocumentsPaintAsLaidOutAfresh();
     void dayHeaderText();
@@ -303,6 +304,45 @@ void TestOutlinePaint::contextOnlyRowsInContextColour()
     f.model.setFolderValue(f.gid["Parent"], f.folder["Errands"], QStringLiteral("y"));
     view.refresh();
     QCOMPARE(teal(view.rowOf(f.gid["Parent"])), 0);
+}
+
+// The indent's width is kept between rows while the view's font holds; a
+// new font, and the old one again, must indent as a view given it first.
+void TestOutlinePaint::indentsFollowTheFont()
+{
+    OutlineFixture f("Top\n  Child\n    Grandchild\n");
+    const auto show = [&](PaintView &v, const QFont &font) {
+        v.setFont(font);
+        v.resize(400, 200);
+        v.setModel(&f.model);
+        v.setShowAllWithoutFolder(true);
+        v.setOutlineLabels(standardLabels());
+    };
+    const auto lefts = [&](const PaintView &v) {
+        return QList<int>{v.itemTextLeft(f.gid["Top"]), v.itemTextLeft(f.gid["Child"]),
+                          v.itemTextLeft(f.gid["Grandchild"]), v.levelIndentWidth()};
+    };
+    const QFont small = PaintView().font();
+    QFont large = small;
+    large.setPointSize(small.pointSize() + 12);
+    PaintView view;
+    show(view, small);
+    const QList<int> first = lefts(view);
+    // The label column is measured again by the next refresh, not by the
+    // font change itself.
+    const auto setFont = [](PaintView &v, const QFont &font) {
+        v.setFont(font);
+        v.refresh();
+    };
+    for (const QFont &font : {large, small}) {
+        setFont(view, font);
+        PaintView fresh;
+        show(fresh, font);
+        QCOMPARE(lefts(view), lefts(fresh));
+    }
+    QCOMPARE(lefts(view), first);
+    setFont(view, large);
+    QVERIFY(lefts(view) != first);
 }
 
 void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh_data()
