@@ -152,8 +152,12 @@ void LarkGridCore::paintCell(QPainter &painter, int row, QRect rect, bool select
     paintTextSelectionBackground(painter, row, QRect(QPoint(rect.left() + 2, rect.top() + 2),
                                                      QPoint(rect.right() - 2, rect.bottom())),
                                  item->text);
-    drawTextDocument(painter, QPoint(rect.left() + 2, rect.top() + 2), item->text, painter.font(), rect.width() - 4,
-                     rect.height() - 2, pen);
+    prepareTextDocument(m_textDocument, painter.font(), item->text, rect.width() - 4);
+    setDocumentTextColor(m_textDocument, pen);
+    painter.save();
+    painter.translate(rect.left() + 2, rect.top() + 2);
+    m_textDocument.drawContents(&painter, QRectF(0, 0, rect.width() - 4, rect.height() - 2));
+    painter.restore();
 }
 
 void LarkGridCore::setTextDocumentsKept(bool on)
