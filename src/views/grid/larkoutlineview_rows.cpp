@@ -774,6 +774,7 @@ bool LarkOutlineView::isSectionCollapsed(LarkGid folder) const
 
 void LarkOutlineView::buildRows()
 {
+    m_spliced = SplicedLabels();
     m_headerRowFolders.clear();
     m_indexValid = false;
     m_building = true;

@@ -269,7 +269,15 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     // Splice rows, facts and row information.
     const int removed = tail - lo;
     const qsizetype added = walked.size();
+    QSet<LarkGid> touchedWithoutRow;
+    for (LarkGid g : touched) {
+        if (rowOf(g) < 0)
+            touchedWithoutRow.insert(g);
+    }
     spliceRows(lo, tail, walked, walkedFacts);
+    m_spliced.touchedKnown = true;
+    m_spliced.touched = touched;
+    m_spliced.touchedWithoutRow = std::move(touchedWithoutRow);
     finishRowSplice(lo, removed, added, inSection);
     return true;
 }
@@ -364,13 +372,30 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
         m_rowInfo.insert(lo, added, info);
     }
     m_keepHeaderLabels = true;
-    finishRefresh();
+    // One stretch replaced is finished as such; several are finished as
+    // rows built afresh.
+    const bool one = m_spliced.splices == 1 && m_spliced.lo == lo;
+    const RowSplice splice{lo, removed, int(added)};
+    finishRefresh(one ? &splice : nullptr);
+    m_spliced = SplicedLabels();
     m_keepHeaderLabels = false;
     m_factsLive = false;
 }
 
 void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)
 {
+    // The facts of the rows taken out, for the numbering of the stretch, as
+    // long as they describe those rows.
+    ++m_spliced.splices;
+    m_spliced.lo = lo;
+    m_spliced.factsKept = m_spliced.splices == 1 && m_rowFacts.size() == std::size_t(m_rowIds.size());
+    m_spliced.facts.clear();
+    for (int r = lo; r < tail && m_spliced.factsKept; ++r) {
+        if (m_rowFacts[std::size_t(r)].id != m_rowIds.at(r))
+            m_spliced.factsKept = false;
+    }
+    if (m_spliced.factsKept)
+        m_spliced.facts.assign(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
     m_rowIds.remove(lo, tail - lo);
     m_rowIds.insert(lo, rows.size(), 0);
     std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);

@@ -97,7 +97,8 @@ void showIn(LarkOutlineView &view, OutlineFixture &f, bool section, bool hideBla
     showFolders(view, f, section ? QList<LarkGid>{f.folder.value("Notebook")} : QList<LarkGid>());
 }
 
-// What a user sees of the rows: ids, kinds, sections, context marks, labels.
+// What a user sees of the rows: ids, kinds, sections, context marks, labels,
+// the label column and the indents it gives, and the rows' heights.
 QStringList describe(const LarkOutlineView &view)
 {
     QStringList out;
@@ -114,7 +115,51 @@ QStringList describe(const LarkOutlineView &view)
             out << QStringLiteral("index of %1 says %2").arg(id).arg(view.rowOf(id));
     }
     out << QStringLiteral("label column %1").arg(view.labelColumnWidth());
+    QStringList widths;
+    for (int w : view.levelLabelWidths())
+        widths << QString::number(w);
+    out << QStringLiteral("label widths %1").arg(widths.join(QLatin1Char(',')));
+    // Every row is on screen in these views, so every row is measured.
+    QStringList heights;
+    for (int r = 0; r < view.rowCount(); ++r)
+        heights << QString::number(view.rowHeight(r));
+    out << QStringLiteral("heights %1").arg(heights.join(QLatin1Char(',')));
     return out;
+}
+
+// Twelve numbered top items, nested ones with cumulative labels, a text that
+// wraps in a narrow view, and the eighth and tenth items collapsed (the tenth
+// hides the only third-level label with two digits).
+const char *const kNumbered = R"(T1
+  T1a
+    T1a1
+  T1b
+T2
+T3
+  T3a
+T4
+T5
+T6 has a text long enough to wrap onto several lines in a narrow view of the outline
+T7
+T8
+  T8a
+    T8a1
+T9
+T10
+  T10a
+    T10a1
+T11
+T12
+)";
+
+const QString kLongText = QStringLiteral("a text that grew long enough to wrap onto the next lines of a narrow view");
+
+void showNumbered(LarkOutlineView &view, OutlineFixture &f, int height = 900)
+{
+    view.resize(330, height);
+    view.setOutlineLabels(numbering());
+    view.setShowAllWithoutFolder(true);
+    view.setModel(&f.model);
 }
 
 } // namespace
@@ -130,6 +175,9 @@ private slots:
     void hiddenBlankRowFollowsEditing();
     void sectionsUpdateMatchesRebuild_data();
     void sectionsUpdateMatchesRebuild();
+    void numberedSpliceMatchesRebuild_data();
+    void numberedSpliceMatchesRebuild();
+    void spliceKeepsHeightsOfRowsItLeft();
 };
 
 void TestOutlineRowUpdate::updateMatchesRebuild_data()
@@ -466,6 +514,113 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
     LarkOutlineView rebuiltAgain;
     show(rebuiltAgain);
     QCOMPARE(describe(updated), describe(rebuiltAgain));
+}
+
+// After an update in place the numbers, the label column and the heights come
+// from the rows the edit changed; they must be what a fresh view gives, after
+// the edit and after a second one. labelsFromSplice: 1 where the label column
+// must be measured from the changed rows alone, 0 where it must be measured
+// whole (the edit touched a collapsed row), -1 where the fonts decide (a
+// record's widest label may lose every item that reached it).
+void TestOutlineRowUpdate::numberedSpliceMatchesRebuild_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("labelsFromSplice");
+    QTest::newRow("the second dropped after the third")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T2"], f.gid["T3"], false)); }) << 1;
+    QTest::newRow("a child moved below its sibling")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemDown(f.gid["T1a"])); }) << 1;
+    QTest::newRow("the tall item moved up")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.model.item(f.gid["T5"])->sis)); }) << 1;
+    QTest::newRow("a text grows to wrap")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T7"])->text = kLongText; }) << 1;
+    QTest::newRow("an item added after the last")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T12"], "T13")); }) << 1;
+    QTest::newRow("an item added renumbers a collapsed row")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T3"], "new")); }) << 1;
+    QTest::newRow("the twelfth dropped first")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemBefore(f.gid["T12"], f.gid["T1"])); }) << -1;
+    QTest::newRow("a subtree dropped up")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T10"])); }) << -1;
+    QTest::newRow("the ninth deleted")
+        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T9"]); }) << -1;
+    QTest::newRow("the fifth indented")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.indentItem(f.gid["T5"])); }) << -1;
+    QTest::newRow("a child outdented")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.outdentItem(f.gid["T3a"])); }) << -1;
+    QTest::newRow("a blank text renumbers")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->text.clear(); }) << -1;
+    QTest::newRow("the sequence restarts")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->restartSequence = true; }) << -1;
+    QTest::newRow("a label skipped")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T2"])->skipLabel = true; }) << -1;
+    QTest::newRow("the row before a collapsed row moved")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T7"], f.gid["T3"], false)); }) << 1;
+    QTest::newRow("a deletion renumbers collapsed rows")
+        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T5"]); }) << -1;
+    QTest::newRow("a row collapsed")
+        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T3"]); }) << 1;
+    QTest::newRow("a collapsed row moved")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T8"])); }) << 0;
+    QTest::newRow("a collapsed row expanded")
+        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T8"]); }) << 0;
+}
+
+void TestOutlineRowUpdate::numberedSpliceMatchesRebuild()
+{
+    QFETCH(Edit, edit);
+    QFETCH(int, labelsFromSplice);
+    OutlineFixture f(kNumbered);
+    f.model.mutableItem(f.gid["T8"])->collapsed = true;
+    f.model.mutableItem(f.gid["T10"])->collapsed = true;
+    LarkOutlineView updated;
+    showNumbered(updated, f);
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, edit, updated, &inPlace));
+    QVERIFY(inPlace);
+    if (labelsFromSplice >= 0)
+        QCOMPARE(updated.labelsMeasuredFromSplice(), labelsFromSplice == 1);
+    LarkOutlineView rebuilt;
+    showNumbered(rebuilt, f);
+    QCOMPARE(describe(updated), describe(rebuilt));
+
+    // The second edit starts from what the first left.
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.moveItemUp(g.gid["T11"])); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    LarkOutlineView again;
+    showNumbered(again, f);
+    QCOMPARE(describe(updated), describe(again));
+}
+
+// Rows an update in place did not replace keep the heights measured for them
+// when they were on screen, shifted with the rows an insert above them added.
+void TestOutlineRowUpdate::spliceKeepsHeightsOfRowsItLeft()
+{
+    OutlineFixture f(kNumbered);
+    LarkOutlineView view;
+    showNumbered(view, f, 120);
+    const LarkGid tall = f.model.item(f.gid["T5"])->sis;
+    view.scrollRowToBottom(view.rowOf(tall));
+    QVERIFY(view.rowIsMeasured(view.rowOf(tall)));
+    const int tallHeight = view.rowHeight(view.rowOf(tall));
+    const int aboveHeight = view.rowHeight(view.rowOf(f.gid["T5"]));
+    QVERIFY(tallHeight > aboveHeight);
+    view.scrollByPixels(-100000);
+    QCOMPARE(view.firstVisibleRow(), 0);
+
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.createSiblingItem(g.gid["T1"], "new")); }, view,
+                      &inPlace));
+    QVERIFY(inPlace);
+    QVERIFY(view.rowIsMeasured(view.rowOf(tall)));
+    QCOMPARE(view.rowHeight(view.rowOf(tall)), tallHeight);
+    QCOMPARE(view.rowHeight(view.rowOf(f.gid["T5"])), aboveHeight);
+
+    // A fresh view measures the row as it was kept.
+    LarkOutlineView fresh;
+    showNumbered(fresh, f, 120);
+    fresh.scrollRowToBottom(fresh.rowOf(tall));
+    QCOMPARE(fresh.rowHeight(fresh.rowOf(tall)), tallHeight);
 }
 
 QTEST_MAIN(TestOutlineRowUpdate)
