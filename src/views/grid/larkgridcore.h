@@ -659,11 +659,6 @@ private:
     int findRowByModelScan(bool wrap) const;
     // The item texts laid end to end, shard by shard of the model's table,
     // read again only for the shards the model wrote since.
-    // Plain texts laid out for painting, kept while their text, font, width
-    // and colour stay (larkgridcore_text.cpp).
-    struct PlainTexts;
-    std::shared_ptr<PlainTexts> m_plainTexts;
-    QTextDocument &plainTextDocument(const QFont &font, const QString &text, int width, const QColor &color);
     struct FindTexts;
     mutable std::shared_ptr<FindTexts> m_findTexts;
     void updateFindTexts() const;

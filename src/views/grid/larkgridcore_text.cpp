@@ -7,13 +7,11 @@
 #include "model/larkmodel.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QHash>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <memory>
 
 void LarkGridCore::prepareTextDocument(QTextDocument &doc, const QFont &font, const QString &text, double width)
 {
@@ -144,50 +142,15 @@ void LarkGridCore::paintCell(QPainter &painter, int row, QRect rect, bool select
     painter.restore();
 }
 
-// A repaint draws mostly the texts the last one drew: each is laid out and
-// coloured once, and drawn from its document again while nothing it was laid
-// out from changed. Past a few screens of texts the documents start afresh.
-struct LarkGridCore::PlainTexts
-{
-    static constexpr qsizetype kMaxDocuments = 256;
-    QHash<QString, std::shared_ptr<QTextDocument>> documents;
-};
-
-QTextDocument &LarkGridCore::plainTextDocument(const QFont &font, const QString &text, int width,
-                                               const QColor &color)
-{
-    if (!m_plainTexts)
-        m_plainTexts = std::make_shared<PlainTexts>();
-    QString key = font.key();
-    key += QChar(0x1f);
-    key += QString::number(width);
-    key += QChar(0x1f);
-    key += QString::number(color.rgba64(), 16);
-    key += QChar(0x1f);
-    key += text;
-    std::shared_ptr<QTextDocument> &doc = m_plainTexts->documents[key];
-    if (!doc) {
-        if (m_plainTexts->documents.size() > PlainTexts::kMaxDocuments) {
-            m_plainTexts->documents.clear();
-            return plainTextDocument(font, text, width, color);
-        }
-        doc = std::make_shared<QTextDocument>();
-        doc->setUndoRedoEnabled(false);
-        prepareTextDocument(*doc, font, text, width);
-        setDocumentTextColor(*doc, color);
-    }
-    return *doc;
-}
-
 void LarkGridCore::drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
                                  QColor textColor, QColor selectedTextColor)
 {
     const QColor pen = selected ? selectedTextColor : textColor;
-    const int width = rect.width() - indent - 4;
-    QTextDocument &doc = plainTextDocument(painter.font(), text, width, pen);
+    prepareTextDocument(m_textDocument, painter.font(), text, rect.width() - indent - 4);
+    setDocumentTextColor(m_textDocument, pen);
     painter.save();
     painter.translate(rect.left() + indent + 2, rect.top() + 2);
-    doc.drawContents(&painter, QRectF(0, 0, width, rect.height() - 2));
+    m_textDocument.drawContents(&painter, QRectF(0, 0, rect.width() - indent - 4, rect.height() - 2));
     painter.restore();
 }
 

@@ -219,9 +219,9 @@ public:
     int labelColumnWidth() const { return m_labelColumnWidth; }
     const QList<int> &levelLabelWidths() const { return m_levelLabelWidths; }
     void updateLabelColumnWidth();
-    // Whether the last measurement of the label column took only the rows a
-    // splice changed (the rest from the measurement before).
-    bool labelsMeasuredFromSplice() const { return m_labelsMeasuredFromSplice; }
+    // Whether the last refresh kept the numbers and the label column as they
+    // were, the update in place having only moved rows whose labels it leaves.
+    bool labelsKeptThroughSplice() const { return m_labelsKeptThroughSplice; }
     // Where an item's text area (bullet included) begins within its row.
     int itemTextLeft(LarkGid gid) const;
     void setOutlineLevelStyles(const QList<OutlineLevelStyle> &styles);
@@ -505,10 +505,6 @@ private:
     void dropBlankItems();
     void rebuildRowInfo();
     void rebuildRowLabels();
-    // Sequence numbers after one stretch of rows was replaced: the stretch
-    // and the rows after it whose numbers it changed. False where the rows
-    // before the splice are not known well enough; the caller numbers all.
-    bool renumberSplicedRows(const RowSplice &splice);
 
     QList<LarkGid> sectionItems(LarkGid folder) const;
     QList<LarkGid> memberSectionItems(LarkGid folder, const QList<LarkGid> &listed, bool tickler) const;
@@ -606,7 +602,6 @@ private:
     // Numbering is kept as one sequence number per row and spelled out when a
     // label is asked for, so 100,000 numbered rows cost four bytes each.
     QList<qint32> m_rowNumbers;
-    bool m_numberedRowsHaveHeader = false;
     QHash<LarkRowId, QString> m_labelTexts; // time and date labels of day and tickler views
     QHash<int, LarkGid> m_headerLabelItems;
 
@@ -658,6 +653,16 @@ private:
     bool m_factsLive = false;
     bool m_keepHeaderLabels = false;
     std::vector<RowFacts> m_rowFacts;
+    // Rows spliced since the last refresh finished, and the last stretch;
+    // one stretch is finished as a splice, several as rows built afresh.
+    int m_splicesPending = 0;
+    RowSplice m_lastSplice;
+    // The splice being finished leaves every row's number and label as they
+    // were (spliceLeavesLabels), so the refresh keeps them.
+    bool m_keepLabelsForSplice = false;
+    bool m_labelsKeptThroughSplice = false;
+    bool spliceLeavesLabels(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts,
+                            const QSet<LarkGid> &touched) const;
     // Updates in place: the section walked (0 for the whole outline) and what
     // the walk needs of the view's state.
     enum class PlainShape { None, WholeOutline, TopLevelSection };
@@ -696,47 +701,6 @@ private:
 
     int m_labelColumnWidth = 0;
     QList<int> m_levelLabelWidths;
-    // The widest label per record, and the widest top label, with how many
-    // rows measure that wide, as the last measurement found them; kept while
-    // rows showed every item of the model once, so that a splice measures
-    // only the rows whose labels it changed.
-    struct WidestLabel
-    {
-        int width = 0;
-        qsizetype count = 0;
-    };
-    struct LabelTally
-    {
-        bool valid = false;
-        const LarkModel *model = nullptr;
-        QString context;
-        QList<OutlineLabelLevel> labels;
-        std::vector<WidestLabel> records;
-        WidestLabel top;
-        qsizetype measuredItems = 0; // rows' items and the items below collapsed rows
-        qsizetype topCount = 0;
-    };
-    LabelTally m_labelTally;
-    bool m_labelsMeasuredFromSplice = false;
-    // The rows a splice took out, with their facts and numbers, from the
-    // splice until the refresh that finishes it has renumbered and measured.
-    struct SplicedLabels
-    {
-        bool factsKept = false;   // facts holds the rows [lo, lo + removed) taken out
-        bool renumbered = false;  // rows [lo, end) are numbered anew, the old [lo, oldEnd) are in oldNumbers
-        int lo = 0;
-        int end = 0;
-        int oldEnd = 0;
-        int splices = 0;
-        std::vector<RowFacts> facts;
-        std::vector<qint32> oldNumbers;
-        // The items the edit touched, and those of them without a row before
-        // it, when the splice came from them (an update in place).
-        bool touchedKnown = false;
-        QSet<LarkGid> touched;
-        QSet<LarkGid> touchedWithoutRow;
-    };
-    SplicedLabels m_spliced;
     // Advances of label numbers measured so far, per font class and record,
     // for the label records and view font they were measured with.
     std::vector<std::vector<quint16>> m_numberAdvance;

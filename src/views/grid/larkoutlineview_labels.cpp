@@ -225,15 +225,10 @@ void LarkOutlineView::labelsChanged()
 void LarkOutlineView::rebuildRowLabels()
 {
     m_labelTexts.clear();
-    const LarkModel *m = model();
-    // After a splice only the rows whose numbers it changed are numbered.
-    const RowSplice *splice = rowSpliceBeingFinished();
-    const bool renumbered = splice && m && m_outlineMode != OutlineTickler && m_outlineMode != OutlineDay
-                            && !m_outlineLabels.isEmpty() && renumberSplicedRows(*splice);
-    if (!renumbered)
-        m_rowNumbers.clear();
+    m_rowNumbers.clear();
     QHash<int, LarkGid> keptHeaderLabels = std::move(m_headerLabelItems);
     m_headerLabelItems.clear();
+    const LarkModel *m = model();
     if (!m)
         return;
 
@@ -304,36 +299,33 @@ void LarkOutlineView::rebuildRowLabels()
     // last row that ends a run of siblings (a header, a shallower item, a row
     // without an item, or a sibling that restarts the sequence). Blank and
     // skipped siblings take a number but do not advance it.
-    if (!renumbered) {
-        m_rowNumbers.resize(m_rowIds.size());
-        std::vector<int> run(257, 0);
-        int deepest = 0; // highest level with a non-zero run
-        const auto resetAbove = [&](int level) {
-            for (int l = level + 1; l <= deepest; ++l)
-                run[std::size_t(l)] = 0;
-            deepest = std::min(deepest, level);
-        };
-        m_numberedRowsHaveHeader = false;
-        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-            const RowFacts node = rowFacts(r);
-            if (!node.item) {
-                m_numberedRowsHaveHeader = m_numberedRowsHaveHeader || node.id == kFolderHeaderRowId;
-                resetAbove(-1);
-                m_rowNumbers[r] = 1;
-                continue;
-            }
-            const int level = node.lvl;
-            m_rowNumbers[r] = 1 + run[std::size_t(level)];
-            resetAbove(level);
-            if (node.restartSequence) {
-                run[std::size_t(level)] = 0;
-            } else if (!node.skipLabel && !node.blank) {
-                ++run[std::size_t(level)];
-                deepest = std::max(deepest, level);
-            }
+    m_rowNumbers.resize(m_rowIds.size());
+    std::vector<int> run(257, 0);
+    int deepest = 0; // highest level with a non-zero run
+    const auto resetAbove = [&](int level) {
+        for (int l = level + 1; l <= deepest; ++l)
+            run[std::size_t(l)] = 0;
+        deepest = std::min(deepest, level);
+    };
+    bool hasHeader = false;
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const RowFacts node = rowFacts(r);
+        if (!node.item) {
+            hasHeader = hasHeader || node.id == kFolderHeaderRowId;
+            resetAbove(-1);
+            m_rowNumbers[r] = 1;
+            continue;
+        }
+        const int level = node.lvl;
+        m_rowNumbers[r] = 1 + run[std::size_t(level)];
+        resetAbove(level);
+        if (node.restartSequence) {
+            run[std::size_t(level)] = 0;
+        } else if (!node.skipLabel && !node.blank) {
+            ++run[std::size_t(level)];
+            deepest = std::max(deepest, level);
         }
     }
-    const bool hasHeader = m_numberedRowsHaveHeader;
 
     if (hasHeader && m_keepHeaderLabels) {
         m_headerLabelItems = std::move(keptHeaderLabels);
@@ -352,149 +344,6 @@ void LarkOutlineView::rebuildRowLabels()
                 m_headerLabelItems.insert(it.key(), g);
         }
     }
-}
-
-namespace {
-
-// A level's count of numbered siblings while a splice is renumbered: `value`
-// more than the rows before the stretch left it, or `value` on its own once
-// a row reset it.
-struct SiblingCount
-{
-    bool inherited = true;
-    int value = 0;
-};
-
-} // namespace
-
-// The numbering pass of rebuildRowLabels run over the stretch only, and on
-// over the rows after it until the counts of every level are what they were
-// at the same row before the splice: from there each row keeps its number.
-// The counts the rows before the stretch left are the same before and after,
-// and are read back from their numbers only for the levels that need them.
-// The rows taken out are numbered again from their kept facts and must come
-// out as they were numbered; otherwise the numbers do not describe the rows
-// and everything is numbered afresh.
-bool LarkOutlineView::renumberSplicedRows(const RowSplice &splice)
-{
-    const int lo = splice.lo;
-    const int count = int(m_rowIds.size());
-    const int countBefore = count - splice.added + splice.removed;
-    if (!m_spliced.factsKept || m_spliced.lo != lo || int(m_spliced.facts.size()) != splice.removed || lo < 0
-        || lo + splice.added > count || m_rowNumbers.size() != countBefore)
-        return false;
-    constexpr int kLevels = 257;
-    std::vector<int> leftBefore(kLevels, -1);
-    const auto countLeftBefore = [&](int level) {
-        int &known = leftBefore[std::size_t(level)];
-        if (known >= 0)
-            return known;
-        known = 0;
-        for (int r = lo - 1; r >= 0; --r) {
-            const RowFacts f = rowFacts(r);
-            if (!f.item || f.lvl < level)
-                break;
-            if (f.lvl == level) {
-                if (!f.restartSequence)
-                    known = m_rowNumbers.at(r) - 1 + (!f.skipLabel && !f.blank ? 1 : 0);
-                break;
-            }
-        }
-        return known;
-    };
-    const auto valueOf = [&](const SiblingCount &c, int level) {
-        return c.inherited ? countLeftBefore(level) + c.value : c.value;
-    };
-    const auto same = [&](const SiblingCount &a, const SiblingCount &b, int level) {
-        return a.inherited == b.inherited ? a.value == b.value : valueOf(a, level) == valueOf(b, level);
-    };
-    struct Counts
-    {
-        std::vector<SiblingCount> run = std::vector<SiblingCount>(kLevels);
-        int deepest = kLevels - 1; // every level above holds {false, 0}
-    };
-    // One row of the pass: its number, and the counts after it.
-    const auto number = [&](Counts &c, const RowFacts &node) {
-        const auto resetAbove = [&](int level) {
-            for (int l = level + 1; l <= c.deepest; ++l)
-                c.run[std::size_t(l)] = SiblingCount{false, 0};
-            c.deepest = std::min(c.deepest, level);
-        };
-        if (!node.item) {
-            resetAbove(-1);
-            return 1;
-        }
-        const int level = node.lvl;
-        const int n = 1 + valueOf(c.run[std::size_t(level)], level);
-        resetAbove(level);
-        if (node.restartSequence) {
-            c.run[std::size_t(level)] = SiblingCount{false, 0};
-        } else if (!node.skipLabel && !node.blank) {
-            ++c.run[std::size_t(level)].value;
-            c.deepest = std::max(c.deepest, level);
-        }
-        return n;
-    };
-
-    Counts was;
-    for (int i = 0; i < splice.removed; ++i) {
-        const RowFacts &node = m_spliced.facts[std::size_t(i)];
-        if (node.id == kFolderHeaderRowId || number(was, node) != m_rowNumbers.at(lo + i))
-            return false;
-    }
-    Counts now;
-    std::vector<qint32> numbers;
-    numbers.reserve(std::size_t(splice.added));
-    for (int r = lo; r < lo + splice.added; ++r) {
-        const RowFacts node = rowFacts(r);
-        if (node.id == kFolderHeaderRowId)
-            return false;
-        numbers.push_back(number(now, node));
-    }
-
-    // The levels whose counts differ between the rows before and after the
-    // splice at the same row below the stretch.
-    std::vector<quint8> differs(kLevels, 0);
-    int differing = 0;
-    int highest = -1;
-    const auto compare = [&](int level) {
-        const bool d = !same(now.run[std::size_t(level)], was.run[std::size_t(level)], level);
-        if (d != bool(differs[std::size_t(level)])) {
-            differs[std::size_t(level)] = d ? 1 : 0;
-            differing += d ? 1 : -1;
-        }
-        if (d)
-            highest = std::max(highest, level);
-    };
-    for (int l = 0; l <= std::max(now.deepest, was.deepest); ++l)
-        compare(l);
-    int r = lo + splice.added;
-    int old = lo + splice.removed;
-    for (; differing > 0 && r < count; ++r, ++old) {
-        const RowFacts node = rowFacts(r);
-        if (number(was, node) != m_rowNumbers.at(old))
-            return false;
-        numbers.push_back(number(now, node));
-        // Both passes reset the levels below the row's alike.
-        const int level = node.item ? int(node.lvl) : -1;
-        for (int l = level + 1; l <= highest; ++l) {
-            if (differs[std::size_t(l)]) {
-                differs[std::size_t(l)] = 0;
-                --differing;
-            }
-        }
-        highest = std::min(highest, level);
-        if (level >= 0)
-            compare(level);
-    }
-    m_spliced.renumbered = true;
-    m_spliced.end = r;
-    m_spliced.oldEnd = old;
-    m_spliced.oldNumbers.assign(m_rowNumbers.cbegin() + lo, m_rowNumbers.cbegin() + old);
-    m_rowNumbers.remove(lo, old - lo);
-    m_rowNumbers.insert(lo, qsizetype(numbers.size()), 0);
-    std::copy(numbers.cbegin(), numbers.cend(), m_rowNumbers.begin() + lo);
-    return true;
 }
 
 const QList<LarkGid> &LarkOutlineView::levelZeroItems() const

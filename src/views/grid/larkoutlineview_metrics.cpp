@@ -44,12 +44,6 @@ int LarkOutlineView::levelIndentWidth() const
 
 void LarkOutlineView::updateLabelColumnWidth()
 {
-    // The splice this refresh finishes, when its rows were renumbered; the
-    // tally of the last measurement is taken over only for it.
-    const bool spliced = rowSpliceBeingFinished() && m_spliced.renumbered;
-    LarkOutlineView::LabelTally tally = spliced ? std::move(m_labelTally) : LabelTally();
-    m_labelTally = LabelTally();
-    m_labelsMeasuredFromSplice = false;
     m_labelColumnWidth = 0;
     m_levelLabelWidths.clear();
     const QFontMetrics fm = fontMetrics();
@@ -219,28 +213,19 @@ void LarkOutlineView::updateLabelColumnWidth()
         recordCumulative[std::size_t(i)] = m_outlineLabels.at(i).cumulative ? 1 : 0;
     }
     int *levelWidths = m_levelLabelWidths.data();
-    // What one item adds: the width its label asks of its record, and of
-    // the column when it is a top item with a label (top < 0 otherwise).
-    struct Measured
-    {
-        int index = 0;
-        int width = 0;
-        int top = -1;
-    };
     // knownChain: the cumulative width of the label's parts in the item's font
     // class, or -1 when it has to be walked.
-    // record: the item's record, asked for only when its chain has to be walked.
+    // node: the item's record, asked for only when its chain has to be walked.
     // ownPart: the advance of the item's own part in its record's font class,
     // or -1 when it is not known yet.
-    const auto measure = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain,
-                             int ownPart) {
-        Measured out;
+    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain,
+                                 int ownPart = -1) {
         const int index = labelRecordIndex(node.lvl);
-        out.index = index;
+        int &widest = levelWidths[index];
         if (node.skipLabel || !recordHasPart[std::size_t(index)] || node.blank) {
             // No label: only the sample width counts.
-            out.width = sample;
-            return out;
+            widest = std::max(widest, sample);
+            return;
         }
         const int cls = fontClass.at(index);
         int width = 0;
@@ -249,248 +234,15 @@ void LarkOutlineView::updateLabelColumnWidth()
         else
             width = knownChain >= 0 ? knownChain : chainWidth(record ? *record : *m->item(node.id), cls);
         width += trailingBlank.at(cls);
-        out.width = std::max(width, sample);
+        widest = std::max(widest, std::max(width, sample));
         if (node.lvl <= 1) {
             // A record without a font style measures in the view's own font.
             const int topPart = classBits.at(cls) == 0 ? width - trailingBlank.at(cls)
                                                        : partAdvance(viewClass, index, number);
             const int topWidth = topPart + trailingBlank.at(viewClass);
-            out.top = base + std::max(topWidth, sample) + 6;
-        }
-        return out;
-    };
-    // The widest of each record and of the top labels, and how many items
-    // reach it, for a later splice to take out and put in what it changed.
-    std::vector<WidestLabel> widestOf(static_cast<std::size_t>(c));
-    WidestLabel widestOfTop;
-    const auto reach = [](WidestLabel &w, int width) {
-        if (width > w.width)
-            w = WidestLabel{width, 1};
-        else if (width == w.width)
-            ++w.count;
-    };
-    const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain,
-                                 int ownPart = -1) {
-        const Measured w = measure(node, record, number, knownChain, ownPart);
-        levelWidths[w.index] = std::max(levelWidths[w.index], w.width);
-        reach(widestOf[std::size_t(w.index)], w.width);
-        if (w.top >= 0) {
-            widestTop = std::max(widestTop, w.top);
-            reach(widestOfTop, w.top);
+            widestTop = std::max(widestTop, base + std::max(topWidth, sample) + 6);
         }
     };
-    const auto finishWidth = [&](qsizetype topCount) {
-        const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
-        m_labelColumnWidth = extra + widestTop - 2;
-        if (m_labelColumnWidth <= 0)
-            m_labelColumnWidth = base + 5 * digit + 12;
-        m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
-    };
-    const QString tallyContext = font().key() + QLatin1Char('/') + QString::number(m_outlineMode);
-    const std::size_t k0 = std::size_t(classes);
-
-    // After a splice: the rows the renumbering went over are measured as they
-    // were and as they are, each with the labels of the rows open above it as
-    // the pass below keeps them, and so are the items below their collapsed
-    // rows; the tally of the last measurement takes the first out and the
-    // second in. It declines where the tally does not hold for these rows
-    // (another model, labels or font, rows and collapsed rows that do not
-    // account for every item once), where a row's parent is not open above
-    // it, where the edit touched an item without a row or left a collapsed
-    // row's items in doubt (what lay below it before is not known), or where
-    // a record's widest label loses every item that reached it: only a whole
-    // measurement finds the next widest.
-    const auto measureSpliced = [&]() {
-        const RowSplice &splice = *rowSpliceBeingFinished();
-        const int lo = m_spliced.lo;
-        const int newRows = m_spliced.end - lo;
-        const int oldRows = m_spliced.oldEnd - lo;
-        if (!tally.valid || tally.model != m || tally.context != tallyContext || tally.labels != m_outlineLabels
-            || tally.records.size() != std::size_t(c) || m_rowNumbers.size() != m_rowIds.size() || lo != splice.lo
-            || newRows < splice.added || oldRows < splice.removed
-            || newRows - splice.added != oldRows - splice.removed || !m_spliced.touchedKnown
-            || int(m_spliced.oldNumbers.size()) != oldRows || int(m_spliced.facts.size()) != splice.removed)
-            return false;
-        for (LarkGid g : m_spliced.touched) {
-            if (m->item(g) ? rowOf(g) < 0 : m_spliced.touchedWithoutRow.contains(g))
-                return false;
-        }
-        // The row above the stretch and its ancestors, outermost first.
-        std::vector<int> chain;
-        for (int r = lo - 1; r >= 0;) {
-            const RowFacts f = rowFacts(r);
-            if (!f.item)
-                break;
-            chain.push_back(r);
-            if (f.par == 0)
-                break;
-            const int p = rowOf(f.par);
-            if (p < 0 || p >= r || chain.size() > 1024)
-                return false;
-            r = p;
-        }
-        std::vector<LarkGid> openGid;
-        std::vector<int> openPrefix;
-        for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
-            const RowFacts f = rowFacts(*it);
-            const int record = labelRecordIndex(f.lvl);
-            const bool withAbove = !openGid.empty();
-            const std::size_t above = openPrefix.size() - (withAbove ? k0 : 0);
-            for (std::size_t k = 0; k < k0; ++k) {
-                const int part = recordHasPart[std::size_t(record)] ? partAdvance(int(k), record, m_rowNumbers.at(*it))
-                                                                     : 0;
-                openPrefix.push_back((withAbove ? openPrefix[above + k] : 0) + part);
-            }
-            openGid.push_back(f.id);
-        }
-        // One item measured from the entries open above it (gids, and their
-        // widths so far per font class), which it joins.
-        const auto measureOne = [&](const RowFacts &node, const LarkNode *record, int number,
-                                    std::vector<LarkGid> &gids, std::vector<int> &prefix, const auto &take) {
-            while (!gids.empty() && gids.back() != node.par) {
-                gids.pop_back();
-                prefix.resize(prefix.size() - k0);
-            }
-            if (node.par != 0 && gids.empty())
-                return false;
-            const int index = labelRecordIndex(node.lvl);
-            const bool withAbove = node.par != 0;
-            const std::size_t above = prefix.size() - (withAbove ? k0 : 0);
-            const std::size_t ownClass = std::size_t(fontClass.at(index));
-            int ownPart = 0;
-            for (std::size_t k = 0; k < k0; ++k) {
-                const int part = recordHasPart[std::size_t(index)] ? partAdvance(int(k), index, number) : 0;
-                if (k == ownClass)
-                    ownPart = part;
-                prefix.push_back((withAbove ? prefix[above + k] : 0) + part);
-            }
-            gids.push_back(node.id);
-            return take(measure(node, record, number, prefix[prefix.size() - k0 + ownClass], ownPart), index);
-        };
-        // Whether the items below a collapsed row are the ones that were there
-        // before the edit: nothing below it was touched, and a touched row
-        // still leads its first child, which names it as before.
-        const auto belowKept = [&](LarkGid gid) {
-            if (!m_spliced.touched.contains(gid))
-                return true;
-            const LarkNode *row = m->item(gid);
-            const LarkNode *first = row ? m->item(row->nex) : nullptr;
-            return first && first->lvl > row->lvl && first->prv == gid && rowOf(first->gid) < 0
-                   && !m_spliced.touched.contains(first->gid);
-        };
-        // Collapsed rows met, with their widths per font class.
-        struct Collapsed
-        {
-            LarkGid gid;
-            std::vector<int> prefix;
-        };
-        // Measures rows in order from the rows open above the stretch, as the
-        // pass below does; `take` gets each item's widths.
-        const auto measureRows = [&](int count, const auto &factsAt, const auto &numberAt, const auto &take,
-                                     std::vector<Collapsed> &collapsed) {
-            std::vector<LarkGid> gids = openGid;
-            std::vector<int> prefix = openPrefix;
-            for (int i = 0; i < count; ++i) {
-                const RowFacts node = factsAt(i);
-                if (!node.item) {
-                    gids.clear();
-                    prefix.clear();
-                    continue;
-                }
-                if (node.collapsed && !belowKept(node.id))
-                    return false;
-                if (!measureOne(node, nullptr, numberAt(i), gids, prefix, take))
-                    return false;
-                if (node.collapsed)
-                    collapsed.push_back({node.id, std::vector<int>(prefix.end() - std::ptrdiff_t(k0), prefix.end())});
-            }
-            return true;
-        };
-        // The items below a collapsed row, numbered 1 as items without a row
-        // are; the edit left them as they were.
-        const auto measureBelow = [&](const Collapsed &row, const auto &take) {
-            const LarkNode *root = m->item(row.gid);
-            if (!root)
-                return false;
-            std::vector<LarkGid> gids{row.gid};
-            std::vector<int> prefix = row.prefix;
-            qsizetype steps = 0;
-            for (const LarkNode *d = m->item(root->nex); d && d->lvl > root->lvl; d = m->item(d->nex)) {
-                if (++steps > m->items.size() || rowOf(d->gid) >= 0
-                    || !measureOne(factsOf(d->gid, d), d, 1, gids, prefix, take))
-                    return false;
-            }
-            return true;
-        };
-        qsizetype measured = 0;
-        qsizetype top = 0;
-        const auto newFacts = [&](int i) { return rowFacts(lo + i); };
-        const auto newNumber = [&](int i) { return int(m_rowNumbers.at(lo + i)); };
-        const auto oldFacts = [&](int i) {
-            return i < splice.removed ? m_spliced.facts[std::size_t(i)] : rowFacts(lo + splice.added + i - splice.removed);
-        };
-        const auto oldNumber = [&](int i) { return int(m_spliced.oldNumbers[std::size_t(i)]); };
-        const auto putIn = [&](const Measured &w, int record) {
-            reach(tally.records[std::size_t(w.index)], w.width);
-            if (w.top >= 0)
-                reach(tally.top, w.top);
-            ++measured;
-            top += record == 0 ? 1 : 0;
-            return true;
-        };
-        const auto leave = [](WidestLabel &w, int width) {
-            if (width > w.width || (width == w.width && w.count == 0))
-                return false;
-            if (width == w.width)
-                --w.count;
-            return true;
-        };
-        const auto takeOut = [&](const Measured &w, int record) {
-            --measured;
-            top -= record == 0 ? 1 : 0;
-            return leave(tally.records[std::size_t(w.index)], w.width) && (w.top < 0 || leave(tally.top, w.top));
-        };
-        // What is put in goes first, so a label that only moved keeps its
-        // record's count. Below a collapsed row whose own label and those
-        // above it are as wide as before, nothing changed.
-        std::vector<Collapsed> collapsedNow;
-        std::vector<Collapsed> collapsedBefore;
-        if (!measureRows(newRows, newFacts, newNumber, putIn, collapsedNow)
-            || !measureRows(oldRows, oldFacts, oldNumber, takeOut, collapsedBefore))
-            return false;
-        QHash<LarkGid, const std::vector<int> *> prefixBefore;
-        for (const Collapsed &row : collapsedBefore)
-            prefixBefore.insert(row.gid, &row.prefix);
-        QSet<LarkGid> unchanged;
-        for (const Collapsed &row : collapsedNow) {
-            const std::vector<int> *was = prefixBefore.value(row.gid, nullptr);
-            if (was && *was == row.prefix)
-                unchanged.insert(row.gid);
-            else if (!measureBelow(row, putIn))
-                return false;
-        }
-        for (const Collapsed &row : collapsedBefore) {
-            if (!unchanged.contains(row.gid) && !measureBelow(row, takeOut))
-                return false;
-        }
-        for (const WidestLabel &w : tally.records)
-            if (w.count == 0 && w.width != 0)
-                return false;
-        if (tally.top.count == 0 && tally.top.width != 0)
-            return false;
-        tally.measuredItems += measured;
-        tally.topCount += top;
-        return tally.measuredItems == m->items.size();
-    };
-    if (spliced && measureSpliced()) {
-        for (qsizetype i = 0; i < c; ++i)
-            levelWidths[i] = tally.records[std::size_t(i)].width;
-        widestTop = tally.top.width;
-        finishWidth(tally.topCount);
-        m_labelTally = std::move(tally);
-        m_labelsMeasuredFromSplice = true;
-        return;
-    }
 
     // Shown items in row order: a stack of the shown ancestors carries each
     // one's cumulative width per font class, so no shown item walks its
@@ -498,7 +250,7 @@ void LarkOutlineView::updateLabelColumnWidth()
     std::vector<LarkGid> stackGid;
     std::vector<quint8> stackRooted; // the entry's chain reaches a top-level item
     std::vector<int> prefix;
-    bool parentsOpen = true; // every row's parent was open above it
+    const std::size_t k0 = std::size_t(classes);
     const bool rowNumbers = m_rowNumbers.size() == m_rowIds.size();
     qsizetype shownItems = 0;
     qsizetype topCount = 0;
@@ -584,7 +336,6 @@ void LarkOutlineView::updateLabelColumnWidth()
             prefix.resize(prefix.size() - k0);
         }
         const bool chainKnown = node.par == 0 || !stackGid.empty();
-        parentsOpen = parentsOpen && chainKnown;
         const bool withAbove = node.par != 0 && !stackGid.empty();
         const bool rooted = node.par == 0 || (withAbove && stackRooted.back());
         const int record = labelRecordIndex(node.lvl);
@@ -718,17 +469,13 @@ void LarkOutlineView::updateLabelColumnWidth()
     // The whole outline counts: its top items, and the items no row shows
     // (under collapsed items, outside the shown sections) are measured too,
     // so showing them later keeps the column as it is.
-    bool hiddenTaken = false;
-    bool belowCollapsedTaken = false;
     if (hiddenHold && shownItems + hiddenCount == m->items.size()) {
         topCount += hiddenTop;
-        hiddenTaken = true;
     } else if (shownItems < m->items.size() && rowlessOnIndex(topCount)) {
         // Measured on the index.
     } else if (shownItems < m->items.size()) {
         std::vector<const LarkNode *> hidden;
         if (itemsBelowCollapsedRows(shownItems, hidden)) {
-            belowCollapsedTaken = true;
             for (const LarkNode *node : hidden) {
                 if (labelRecordIndex(node->lvl) == 0)
                     ++topCount;
@@ -745,21 +492,11 @@ void LarkOutlineView::updateLabelColumnWidth()
             }
         }
     }
-    // The tally holds where the rows and the items below collapsed rows were
-    // each measured once, from the rows open above them.
-    const bool belowCollapsedOnce = shownItems == m->items.size()
-                                    || (hiddenFromIndex ? hiddenTaken : belowCollapsedTaken);
-    if (belowCollapsedOnce && parentsOpen) {
-        m_labelTally.valid = true;
-        m_labelTally.model = m;
-        m_labelTally.context = tallyContext;
-        m_labelTally.labels = m_outlineLabels;
-        m_labelTally.records = std::move(widestOf);
-        m_labelTally.top = widestOfTop;
-        m_labelTally.measuredItems = m->items.size();
-        m_labelTally.topCount = topCount;
-    }
-    finishWidth(topCount);
+    const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
+    m_labelColumnWidth = extra + widestTop - 2;
+    if (m_labelColumnWidth <= 0)
+        m_labelColumnWidth = base + 5 * digit + 12;
+    m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
 }
 
 bool LarkOutlineView::itemsBelowCollapsedRows(qsizetype shownItems, std::vector<const LarkNode *> &hidden) const
@@ -806,13 +543,6 @@ int LarkOutlineView::itemTextLeft(LarkGid gid) const
     if (w <= 0)
         return level * levelIndentWidth() + 34;
     return levelIndentWidth() * std::max(level - 1, 0) + w + 32;
-}
-
-QString LarkOutlineView::rowHeightContext() const
-{
-    // Where item text starts decides where it wraps.
-    return LarkGridCore::rowHeightContext() + QLatin1Char('/') + QString::number(m_labelColumnWidth)
-           + QLatin1Char('/') + QString::number(levelIndentWidth()) + QLatin1Char('/') + QString::number(m_outlineMode);
 }
 
 int LarkOutlineView::textIndent(int row) const

@@ -177,6 +177,7 @@ private slots:
     void sectionsUpdateMatchesRebuild();
     void numberedSpliceMatchesRebuild_data();
     void numberedSpliceMatchesRebuild();
+    void collapsedRowsTradedRelabel();
     void spliceKeepsHeightsOfRowsItLeft();
 };
 
@@ -516,60 +517,73 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
     QCOMPARE(describe(updated), describe(rebuiltAgain));
 }
 
-// After an update in place the numbers, the label column and the heights come
-// from the rows the edit changed; they must be what a fresh view gives, after
-// the edit and after a second one. labelsFromSplice: 1 where the label column
-// must be measured from the changed rows alone, 0 where it must be measured
-// whole (the edit touched a collapsed row), -1 where the fonts decide (a
-// record's widest label may lose every item that reached it).
+// After an update in place the numbers, the label column and the heights must
+// be what a fresh view gives, after the edit and after two more. keepsLabels:
+// whether the refresh must keep the numbers and the label column as they were
+// (rows that only traded places with siblings at their level, without
+// sub-items, or an edit that moved nothing) instead of making them again.
 void TestOutlineRowUpdate::numberedSpliceMatchesRebuild_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::addColumn<int>("labelsFromSplice");
+    QTest::addColumn<bool>("keepsLabels");
     QTest::newRow("the second dropped after the third")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T2"], f.gid["T3"], false)); }) << 1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T2"], f.gid["T3"], false)); }) << false;
     QTest::newRow("a child moved below its sibling")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemDown(f.gid["T1a"])); }) << 1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemDown(f.gid["T1a"])); }) << false;
     QTest::newRow("the tall item moved up")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.model.item(f.gid["T5"])->sis)); }) << 1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.model.item(f.gid["T5"])->sis)); }) << true;
+    QTest::newRow("the seventh dropped before its sibling")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T7"])); }) << true;
+    // The last item below the collapsed tenth is linked to another item, and
+    // what changed of an item without a row is not known.
+    QTest::newRow("the last dropped before its sibling")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T12"])); }) << false;
+    QTest::newRow("a leaf moved above a sibling with a child")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T4"])); }) << false;
     QTest::newRow("a text grows to wrap")
-        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T7"])->text = kLongText; }) << 1;
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T7"])->text = kLongText; }) << true;
     QTest::newRow("an item added after the last")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T12"], "T13")); }) << 1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T12"], "T13")); }) << false;
     QTest::newRow("an item added renumbers a collapsed row")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T3"], "new")); }) << 1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T3"], "new")); }) << false;
     QTest::newRow("the twelfth dropped first")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemBefore(f.gid["T12"], f.gid["T1"])); }) << -1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemBefore(f.gid["T12"], f.gid["T1"])); }) << false;
     QTest::newRow("a subtree dropped up")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T10"])); }) << -1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T10"])); }) << false;
     QTest::newRow("the ninth deleted")
-        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T9"]); }) << -1;
+        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T9"]); }) << false;
     QTest::newRow("the fifth indented")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.indentItem(f.gid["T5"])); }) << -1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.indentItem(f.gid["T5"])); }) << false;
     QTest::newRow("a child outdented")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.outdentItem(f.gid["T3a"])); }) << -1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.outdentItem(f.gid["T3a"])); }) << false;
     QTest::newRow("a blank text renumbers")
-        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->text.clear(); }) << -1;
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->text.clear(); }) << false;
+    QTest::newRow("a blank leaf traded for a labelled one")
+        << Edit([](OutlineFixture &f) {
+               f.model.mutableItem(f.gid["T12"])->text.clear();
+               QVERIFY(f.model.moveItemUp(f.gid["T12"]));
+           })
+        << false;
     QTest::newRow("the sequence restarts")
-        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->restartSequence = true; }) << -1;
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->restartSequence = true; }) << false;
     QTest::newRow("a label skipped")
-        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T2"])->skipLabel = true; }) << -1;
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T2"])->skipLabel = true; }) << false;
     QTest::newRow("the row before a collapsed row moved")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T7"], f.gid["T3"], false)); }) << 1;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T7"], f.gid["T3"], false)); }) << true;
     QTest::newRow("a deletion renumbers collapsed rows")
-        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T5"]); }) << -1;
+        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T5"]); }) << false;
     QTest::newRow("a row collapsed")
-        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T3"]); }) << 1;
+        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T3"]); }) << false;
     QTest::newRow("a collapsed row moved")
-        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T8"])); }) << 0;
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T8"])); }) << false;
     QTest::newRow("a collapsed row expanded")
-        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T8"]); }) << 0;
+        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T8"]); }) << false;
 }
 
 void TestOutlineRowUpdate::numberedSpliceMatchesRebuild()
 {
     QFETCH(Edit, edit);
-    QFETCH(int, labelsFromSplice);
+    QFETCH(bool, keepsLabels);
     OutlineFixture f(kNumbered);
     f.model.mutableItem(f.gid["T8"])->collapsed = true;
     f.model.mutableItem(f.gid["T10"])->collapsed = true;
@@ -578,8 +592,7 @@ void TestOutlineRowUpdate::numberedSpliceMatchesRebuild()
     bool inPlace = false;
     QVERIFY(applyEdit(f, edit, updated, &inPlace));
     QVERIFY(inPlace);
-    if (labelsFromSplice >= 0)
-        QCOMPARE(updated.labelsMeasuredFromSplice(), labelsFromSplice == 1);
+    QCOMPARE(updated.labelsKeptThroughSplice(), keepsLabels);
     LarkOutlineView rebuilt;
     showNumbered(rebuilt, f);
     QCOMPARE(describe(updated), describe(rebuilt));
@@ -590,6 +603,47 @@ void TestOutlineRowUpdate::numberedSpliceMatchesRebuild()
     LarkOutlineView again;
     showNumbered(again, f);
     QCOMPARE(describe(updated), describe(again));
+
+    // A third, from rows whose labels may have been kept.
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.moveItemUp(g.gid["T11"])); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    LarkOutlineView third;
+    showNumbered(third, f);
+    QCOMPARE(describe(updated), describe(third));
+}
+
+// Two collapsed rows traded: their levels, parents and numbers by row are as
+// before, but the items below them follow the other number, so the widest
+// third-level label comes to sit under the tenth. The labels must be made
+// again, not kept.
+void TestOutlineRowUpdate::collapsedRowsTradedRelabel()
+{
+    OutlineFixture f(R"(T1
+T2
+T3
+T4
+T5
+T6
+T7
+T8
+T9
+  T9a
+    T9a1
+T10
+  T10a
+T11
+)");
+    f.model.mutableItem(f.gid["T9"])->collapsed = true;
+    f.model.mutableItem(f.gid["T10"])->collapsed = true;
+    LarkOutlineView updated;
+    showNumbered(updated, f);
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.moveItemUp(g.gid["T10"])); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    QVERIFY(!updated.labelsKeptThroughSplice());
+    LarkOutlineView rebuilt;
+    showNumbered(rebuilt, f);
+    QCOMPARE(describe(updated), describe(rebuilt));
 }
 
 // Rows an update in place did not replace keep the heights measured for them
