@@ -443,6 +443,11 @@ private:
     void invalidateCache();
     bool ensureCacheLoaded();
     bool saveTliItemsDiff(const GidLists &lists, bool wholeTable);
+    // Writes positions [from, to) of one folder's top-level list with the
+    // stretch statement of slot, which must change exactly rows rows: fewer
+    // means the file dropped some (a trigger's RAISE(IGNORE)).
+    bool writeTliStretch(int slot, LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
+                         qsizetype rows);
     bool saveFolderItemsDiff(const GidLists &lists);
     // Deletes one folder_items row and its entry in the cache.
     bool deleteCachedFolderItem(LarkGid folder, qint32 pk);
