@@ -291,17 +291,14 @@ void applyLongListEdit(QList<LarkGid> &list, LongListEdit edit)
 }
 
 // The rows of tli_items an edit of one list must write: one per position whose
-// gid differs, and the rows of the added or dropped tail.
+// gid differs or that is new, and the rows of the dropped tail.
 QString rowsToWrite(const QList<LarkGid> &old, const QList<LarkGid> &now)
 {
     const qsizetype common = std::min(old.size(), now.size());
-    qsizetype updated = 0;
+    qsizetype written = now.size() - common;
     for (qsizetype i = 0; i < common; ++i)
-        updated += old.at(i) != now.at(i);
-    return QStringLiteral("updated %1, inserted %2, deleted %3")
-        .arg(updated)
-        .arg(now.size() - common)
-        .arg(old.size() - common);
+        written += old.at(i) != now.at(i);
+    return QStringLiteral("written %1, deleted %2").arg(written).arg(old.size() - common);
 }
 
 } // namespace
@@ -786,18 +783,18 @@ void TestDbStructure::longTopLevelListWritesItsChangedRows()
                         "CREATE TEMP TRIGGER log_update AFTER UPDATE ON tli_items BEGIN INSERT INTO written VALUES ('u'); END;"
                         "CREATE TEMP TRIGGER log_insert AFTER INSERT ON tli_items BEGIN INSERT INTO written VALUES ('i'); END;"
                         "CREATE TEMP TRIGGER log_delete AFTER DELETE ON tli_items BEGIN INSERT INTO written VALUES ('d'); END"));
-    // Rows logged since the last call; the log is only read, since a write
-    // behind the layer's back would make it rewrite every list.
-    qsizetype seen[3] = {0, 0, 0};
+    // Rows logged since the last call (a row replaced in place logs as an
+    // insert); the log is only read, since a write behind the layer's back
+    // would make it rewrite every list.
+    qsizetype seenWritten = 0;
+    qsizetype seenDeleted = 0;
     const auto written = [&] {
-        QStringList counts;
-        const char *const kinds[3] = {"u", "i", "d"};
-        for (int k = 0; k < 3; ++k) {
-            const qsizetype all = rows(raw(), QByteArray("SELECT 1 FROM written WHERE kind='") + kinds[k] + "'").size();
-            counts << QString::number(all - seen[k]);
-            seen[k] = all;
-        }
-        return QStringLiteral("updated %1, inserted %2, deleted %3").arg(counts.at(0), counts.at(1), counts.at(2));
+        const qsizetype all = rows(raw(), "SELECT 1 FROM written WHERE kind IN ('u','i')").size();
+        const qsizetype deleted = rows(raw(), "SELECT 1 FROM written WHERE kind='d'").size();
+        const QString text = QStringLiteral("written %1, deleted %2").arg(all - seenWritten).arg(deleted - seenDeleted);
+        seenWritten = all;
+        seenDeleted = deleted;
+        return text;
     };
     const QList<LarkGid> others = m_base.tliLists.value(11);
 
@@ -833,8 +830,10 @@ void TestDbStructure::longTopLevelListWritesItsChangedRows()
 void TestDbStructure::droppedTopLevelRowsFailTheSave_data()
 {
     QTest::addColumn<QByteArray>("trigger");
-    QTest::newRow("a renumbered row") << QByteArray("BEFORE UPDATE ON tli_items WHEN NEW.seq = 150");
-    QTest::newRow("a row of the new tail") << QByteArray("BEFORE INSERT ON tli_items WHEN NEW.seq = 200");
+    QTest::addColumn<int>("added"); // items put in at the front, or appended when negative
+    QTest::newRow("a renumbered row") << QByteArray("BEFORE UPDATE ON tli_items WHEN NEW.seq = 150") << 1;
+    QTest::newRow("a new row of its own") << QByteArray("BEFORE INSERT ON tli_items WHEN NEW.seq = 200") << 1;
+    QTest::newRow("a row of a long new tail") << QByteArray("BEFORE INSERT ON tli_items WHEN NEW.seq = 210") << -20;
 }
 
 // A trigger of the file that silently drops a row of a list (RAISE(IGNORE))
@@ -843,10 +842,16 @@ void TestDbStructure::droppedTopLevelRowsFailTheSave_data()
 void TestDbStructure::droppedTopLevelRowsFailTheSave()
 {
     QFETCH(QByteArray, trigger);
+    QFETCH(int, added);
     m_base.tliLists.insert(4, longList());
     saveBase();
     LarkModel edited = m_base;
-    edited.tliLists[4].prepend(5000);
+    for (int i = 0; i < std::abs(added); ++i) {
+        if (added > 0)
+            edited.tliLists[4].prepend(5000 + i);
+        else
+            edited.tliLists[4].append(5000 + i);
+    }
     QVERIFY(exec(raw(), "CREATE TEMP TRIGGER drop_row " + trigger + " BEGIN SELECT RAISE(IGNORE); END"));
     const QStringList before = dump(raw());
     QVERIFY(!m_db.saveStructure(edited));

@@ -145,6 +145,7 @@ enum Slot : int {
     S_ForEachBookmarkRow,
     CatalogueCount,
     P_DeleteFolderItemByPk = CatalogueCount,
+    P_UpsertTliItem,
     P_UpdateTliItemsBetween,
     P_UpdateDifferingTliItemsBetween,
     P_InsertTliItemsBetween,

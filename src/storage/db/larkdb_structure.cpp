@@ -23,6 +23,11 @@ constexpr qint64 kMaxPk = std::numeric_limits<qint32>::max();
 // the next changed row gets a statement of its own: passing over a row inside
 // the statement costs a small part of starting one.
 constexpr qsizetype kEqualPositionsInAStretch = 16;
+// Rows from which a stretch statement costs less than a statement per row:
+// an update pays for its range from the second row on, an insert for its
+// row numbers from about the eighth.
+constexpr qsizetype kRowsForAnUpdateStretch = 2;
+constexpr qsizetype kRowsForAnInsertStretch = 8;
 
 bool isInteger(sqlite3_stmt *s, int i)
 {
@@ -262,6 +267,22 @@ int registerListFunctions(sqlite3 *db)
 
 } // namespace larkdb
 
+bool LarkDB::writeTliRows(LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
+                          qsizetype differing, bool newRows)
+{
+    if (to - from < (newRows ? kRowsForAnInsertStretch : kRowsForAnUpdateStretch)) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (!write(P_UpsertTliItem, folder, int(i), list.at(i)))
+                return false;
+        }
+        return true;
+    }
+    const int slot = newRows                  ? P_InsertTliItemsBetween
+                     : differing == to - from ? P_UpdateTliItemsBetween
+                                              : P_UpdateDifferingTliItemsBetween;
+    return writeTliStretch(slot, folder, list, from, to, differing);
+}
+
 bool LarkDB::writeTliStretch(int slot, LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
                              qsizetype rows)
 {
@@ -295,7 +316,7 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
         for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
             if (!wholeTable && !write(P_DeleteTliItemsOfFolder, it.key()))
                 return false;
-            if (!it->isEmpty() && !writeTliStretch(P_InsertTliItemsBetween, it.key(), *it, 0, it->size(), it->size()))
+            if (!writeTliRows(it.key(), *it, 0, it->size(), it->size(), true))
                 return false;
         }
         if (c.loaded) {
@@ -346,8 +367,8 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
         // rows after it. The rows that differ are written a stretch at a time,
         // one statement each, so the cost per row is SQLite's own b-tree work;
         // a few equal positions inside a stretch cost less to pass over than a
-        // statement of their own. A longer list adds its tail in one statement,
-        // a shorter one drops it in one.
+        // statement of their own. A longer list adds its tail the same way, a
+        // shorter one drops it in one statement.
         const qsizetype common = std::min(old.size(), wanted.size());
         for (qsizetype i = 0; i < common;) {
             if (old.at(i) == wanted.at(i)) {
@@ -362,13 +383,11 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
                     ++differing;
                 }
             }
-            const int update = differing == end - i ? P_UpdateTliItemsBetween : P_UpdateDifferingTliItemsBetween;
-            if (!writeTliStretch(update, folder, wanted, i, end, differing))
+            if (!writeTliRows(folder, wanted, i, end, differing, false))
                 return false;
             i = end;
         }
-        if (wanted.size() > common
-            && !writeTliStretch(P_InsertTliItemsBetween, folder, wanted, common, wanted.size(), wanted.size() - common))
+        if (!writeTliRows(folder, wanted, common, wanted.size(), wanted.size() - common, true))
             return false;
         if (old.size() > wanted.size() && !write(P_DeleteTliItemsFrom, folder, int(wanted.size())))
             return false;

@@ -131,6 +131,7 @@ const char *const kStatements[SlotCount] = {
     "SELECT slot,item_gid,notepad_id,name FROM bookmarks ORDER BY slot",
     // Private statements of the composites.
     "DELETE FROM folder_items WHERE pk=?",
+    "INSERT OR REPLACE INTO tli_items (folder_gid,seq,item_gid) VALUES (?,?,?)",
     // One statement per stretch of a top-level list; ?4 is the stretch's
     // gids. The second update leaves alone the positions that already hold
     // theirs, for stretches that have some.
