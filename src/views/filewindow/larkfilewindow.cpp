@@ -193,9 +193,10 @@ void LarkFileWindow::applyFolderPanel(LarkViewPanel *panel)
         panel->setFolderPanelWidth(options->folderListWidth);
 }
 
-LarkViewPanel *LarkFileWindow::createPanel()
+LarkViewPanel *LarkFileWindow::createPanel(bool rowsAtEndOfSetUp)
 {
-    auto *panel = new LarkViewPanel(m_document, m_stack);
+    auto *panel = new LarkViewPanel(m_document, m_stack,
+                                    rowsAtEndOfSetUp ? LarkViewPanel::RowsAtEndOfSetUp : LarkViewPanel::RowsNow);
     panel->setNotepadHost(this);
     connect(panel, &LarkViewPanel::statusMessage, this, &LarkFileWindow::statusMessage);
     return panel;
@@ -209,15 +210,20 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
         return nullptr;
     if (LarkViewPanel *built = m_panels.at(index))
         return built;
-
-    LarkViewPanel *panel = createPanel();
+    LarkViewPanel *panel = setUpPanel(index);
+    m_stack->addWidget(panel);
+    panel->endSetUp();
     if (created)
         *created = true;
+    return panel;
+}
+
+LarkViewPanel *LarkFileWindow::setUpPanel(int index)
+{
+    LarkViewPanel *panel = createPanel(true);
     const LarkNotepad &notepad = m_openNotepads.at(index);
     LarkGridCore *view = panel->currentView();
     connectFolderTree(panel);
-    if (view)
-        view->beginUpdate();
 
     panel->setShowAllWithoutFolder(notepad.name == NotebookName);
     if (!notepad.folderGids.isEmpty())
@@ -250,16 +256,14 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
         panel->folderTree()->update();
     }
     applyColorsTo(notepad, view, options ? options->colorLabelSep : QColor(), false);
-    if (view)
-        view->endUpdate();
 
-    if (notepad.name == CalendarName)
-        panel->setPanelMode(PanelCalendar);
-    else if (notepad.name == PhoneBookName)
-        panel->setPanelMode(PanelPhonebook);
+    // The calendar and the phone book stand in front of the main view, which
+    // gets its rows before they are set up.
+    if (notepad.name == CalendarName || notepad.name == PhoneBookName) {
+        panel->endSetUp();
+        panel->setPanelMode(notepad.name == CalendarName ? PanelCalendar : PanelPhonebook);
+    }
     applyFolderPanel(panel);
-
-    m_stack->addWidget(panel);
     m_panels[index] = panel;
     return panel;
 }
@@ -268,7 +272,7 @@ LarkViewPanel *LarkFileWindow::showDefaultPanel()
 {
     if (LarkViewPanel *shown = currentViewPanel())
         return shown;
-    LarkViewPanel *panel = createPanel();
+    LarkViewPanel *panel = createPanel(false);
     panel->setShowAllWithoutFolder(true);
     if (LarkGridCore *view = panel->currentView())
         view->setHeaderTitle(QString());
@@ -396,16 +400,16 @@ void LarkFileWindow::loadViewState()
         }
     }
 
-    LarkViewPanel *panel = ensurePanel(active);
-    if (!panel) {
-        m_bar->setCurrentIndex(active);
-        return;
-    }
+    // The first panel gets its styles and the bar before it is shown, and
+    // its rows only then: they are built and laid out once, at their size.
+    LarkViewPanel *panel = setUpPanel(active);
     applyNotepadOutlineStyles(m_document, panel->currentView(), m_openNotepads.at(active));
-    m_stack->setCurrentWidget(panel);
-    m_bar->setCurrentIndex(active);
-    placeBarOn(panel);
     panel->setFolderPanelVisible(m_showFolderWindow);
+    placeBarOn(panel);
+    m_stack->addWidget(panel);
+    m_stack->setCurrentWidget(panel);
+    panel->endSetUp();
+    m_bar->setCurrentIndex(active);
 }
 
 void LarkFileWindow::reloadFromDocument()

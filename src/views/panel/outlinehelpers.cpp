@@ -173,20 +173,24 @@ bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &g
         return false;
     LarkModel work = document->model;
     QList<LarkGid> gone;
+    QSet<LarkGid> cut;
     for (const LarkGid gid : gids) {
-        if (!work.item(gid))
+        if (!work.item(gid) || cut.contains(gid))
             continue;
         QList<LarkGid> block;
         if (!work.cutSubtree(gid, &block))
             return false;
         for (const LarkGid member : std::as_const(block)) {
             work.removeItemLinks(member);
-            work.removeItem(member);
+            cut.insert(member);
         }
         gone += block;
     }
     if (gone.isEmpty())
         return false;
+    // The cut items are out of the outline already; they leave the table and
+    // the folders' lists together.
+    work.removeItems(gone);
     const bool written = document->db.transaction([&] {
         for (const LarkGid gid : std::as_const(gone))
             if (!document->db.deleteItemRows(gid))
