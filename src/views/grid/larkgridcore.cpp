@@ -1,7 +1,6 @@
 #include "views/grid/larkgridcore.h"
 
 #include "model/larkmodel.h"
-#include "views/grid/textlayoutcache.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -44,7 +43,6 @@ LarkGridCore::LarkGridCore(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     m_textDocument.setUndoRedoEnabled(false);
-    m_textLayouts = std::make_unique<TextLayoutCache>();
     setFont(gridFont());
 
     m_verticalScrollBar = new QScrollBar(Qt::Vertical, this);

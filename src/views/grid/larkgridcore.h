@@ -32,7 +32,6 @@ class QKeyEvent;
 class QMouseEvent;
 class QScrollBar;
 class QTimer;
-class TextLayoutCache;
 
 // The custom-painted grid that every outline-like view builds on. It shows a
 // list of rows (item gids and sentinels) in columns (the item column and
@@ -245,11 +244,6 @@ public:
                             int alignment, bool wrap, bool selected, QColor textColor, QColor selectedTextColor);
     void drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
                        QColor textColor, QColor selectedTextColor);
-    // Draws text in font, width wide and in color, with its top left at
-    // origin, exactly as prepareTextDocument and setDocumentTextColor lay it
-    // out; the layout is kept for the next paint of the same text.
-    void drawTextLayout(QPainter &painter, QPoint origin, const QFont &font, const QString &text, double width,
-                        const QColor &color, const QRectF &clip);
     void paintTextSelectionBackground(QPainter &painter, int row, QRect textRect, const QString &text);
     static void paintRangeBackgrounds(QPainter &painter, QRect rect, const QString &text,
                                       const QList<QPair<int, int>> &ranges, QColor color);
@@ -512,8 +506,6 @@ protected:
 
     QList<LarkRowId> m_rowIds;
     QTextDocument m_textDocument;
-    // Laid-out texts and measured heights of rows painted before.
-    std::unique_ptr<TextLayoutCache> m_textLayouts;
 
 private:
     void startScrollGesture();

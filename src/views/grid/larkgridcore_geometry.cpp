@@ -5,7 +5,6 @@
 
 #include "formatting/richtext.h"
 #include "model/larkmodel.h"
-#include "views/grid/textlayoutcache.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -454,20 +453,10 @@ int LarkGridCore::measureRowHeight(int row)
     const QFontMetrics fm(f);
     const int lines = trailingEmptyItemCount();
     const int lineCap = lines > 0 ? lines * fm.lineSpacing() + 4 : 0;
-    // An item of plain text lays out by its text, font and width alone, so
-    // its height is kept for the next measurement of the same text.
-    const int textWidth = itemTextWidth(row);
-    const bool plain = item->formatRuns.isEmpty() && item->attachments.isEmpty();
-    const int marks = item->done ? 1 : 0;
-    int h = plain ? m_textLayouts->height(f, item->text, textWidth, marks) : -1;
-    if (h < 0) {
-        layoutItemText(m_textDocument, f, *item, textWidth);
-        // The 4 pixels of padding hold the rounding, so painted text never
-        // reaches the next row.
-        h = int(std::lround(m_textDocument.size().height())) + 4;
-        if (plain)
-            m_textLayouts->setHeight(f, item->text, textWidth, marks, h);
-    }
+    layoutItemText(m_textDocument, f, *item, itemTextWidth(row));
+    // The 4 pixels of padding hold the rounding, so painted text never
+    // reaches the next row.
+    int h = int(std::lround(m_textDocument.size().height())) + 4;
     if (lineCap > 0)
         h = std::min(h, lineCap);
 

@@ -5,7 +5,6 @@
 
 #include "formatting/richtext.h"
 #include "model/larkmodel.h"
-#include "views/grid/textlayoutcache.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -56,56 +55,41 @@ void LarkGridCore::drawFormattedText(QPainter &painter, QRect rect, const LarkNo
 {
     if (!item)
         return;
-    const QColor mid = palette().color(QPalette::Mid);
-    const QColor over = selected && selectedTextColor.isValid() ? selectedTextColor : QColor();
-    const QFont font = painter.font();
-    const auto layOut = [&](QTextDocument &doc) {
-        layoutItemText(doc, font, *item, rect.width(), textColor);
-        if (item->done) {
-            QTextCursor cursor(&doc);
-            cursor.select(QTextCursor::Document);
-            QTextCharFormat f;
-            f.setFontStrikeOut(true);
-            f.setForeground(QBrush(mid, Qt::SolidPattern));
-            cursor.mergeCharFormat(f);
-        }
-        if (over.isValid())
-            setDocumentTextColor(doc, over);
-    };
+    layoutItemText(m_textDocument, painter.font(), *item, rect.width(), textColor);
+    if (item->done) {
+        QTextCursor cursor(&m_textDocument);
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat f;
+        f.setFontStrikeOut(true);
+        f.setForeground(QBrush(palette().color(QPalette::Mid), Qt::SolidPattern));
+        cursor.mergeCharFormat(f);
+    }
+    if (selected && selectedTextColor.isValid())
+        setDocumentTextColor(m_textDocument, selectedTextColor);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = -1;
     context.clip = QRectF(0, 0, rect.width(), rect.height());
-    QPair<int, int> span(0, 0);
     if (hasCrossItemTextSelection()) {
         const int row = rowAt(rect.center().y());
         int first = 0;
         int last = 0;
         if (row >= 0 && textSelectionRange(&first, &last) && row >= first && row <= last
-            && rowId(row) == item->gid)
-            span = rowTextSelectionSpan(row, int(item->text.size()));
-    }
-    // A text with images, or with part of it selected, is laid out afresh;
-    // the others are kept for the next paint.
-    QTextDocument *doc = &m_textDocument;
-    if (item->attachments.isEmpty() && span.first == span.second) {
-        const TextLayoutCache::Look look{textColor, over, item->done ? mid : QColor(), item->done ? 1 : 0,
-                                         item->formatRuns};
-        doc = &m_textLayouts->document(font, item->text, rect.width(), look, layOut);
-    } else {
-        layOut(m_textDocument);
-    }
-    if (span.first != span.second) {
-        QAbstractTextDocumentLayout::Selection selection;
-        selection.cursor = QTextCursor(doc);
-        selection.cursor.setPosition(span.first);
-        selection.cursor.setPosition(span.second, QTextCursor::KeepAnchor);
-        selection.format.setBackground(palette().color(QPalette::Highlight));
-        context.selections.append(selection);
+            && rowId(row) == item->gid) {
+            const QPair<int, int> span = rowTextSelectionSpan(row, int(item->text.size()));
+            if (span.first != span.second) {
+                QAbstractTextDocumentLayout::Selection selection;
+                selection.cursor = QTextCursor(&m_textDocument);
+                selection.cursor.setPosition(span.first);
+                selection.cursor.setPosition(span.second, QTextCursor::KeepAnchor);
+                selection.format.setBackground(palette().color(QPalette::Highlight));
+                context.selections.append(selection);
+            }
+        }
     }
     painter.save();
     painter.translate(rect.topLeft());
-    doc->documentLayout()->draw(&painter, context);
+    m_textDocument.documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
@@ -150,28 +134,23 @@ void LarkGridCore::paintCell(QPainter &painter, int row, QRect rect, bool select
     paintTextSelectionBackground(painter, row, QRect(QPoint(rect.left() + 2, rect.top() + 2),
                                                      QPoint(rect.right() - 2, rect.bottom())),
                                  item->text);
-    drawTextLayout(painter, QPoint(rect.left() + 2, rect.top() + 2), painter.font(), item->text, rect.width() - 4,
-                   pen, QRectF(0, 0, rect.width() - 4, rect.height() - 2));
+    prepareTextDocument(m_textDocument, painter.font(), item->text, rect.width() - 4);
+    setDocumentTextColor(m_textDocument, pen);
+    painter.save();
+    painter.translate(rect.left() + 2, rect.top() + 2);
+    m_textDocument.drawContents(&painter, QRectF(0, 0, rect.width() - 4, rect.height() - 2));
+    painter.restore();
 }
 
 void LarkGridCore::drawPlainText(QPainter &painter, QRect rect, const QString &text, int indent, bool selected,
                                  QColor textColor, QColor selectedTextColor)
 {
     const QColor pen = selected ? selectedTextColor : textColor;
-    drawTextLayout(painter, QPoint(rect.left() + indent + 2, rect.top() + 2), painter.font(), text,
-                   rect.width() - indent - 4, pen, QRectF(0, 0, rect.width() - indent - 4, rect.height() - 2));
-}
-
-void LarkGridCore::drawTextLayout(QPainter &painter, QPoint origin, const QFont &font, const QString &text,
-                                  double width, const QColor &color, const QRectF &clip)
-{
-    QTextDocument &doc = m_textLayouts->document(font, text, width, {color, {}, {}, 0, {}}, [&](QTextDocument &fresh) {
-        prepareTextDocument(fresh, font, text, width);
-        setDocumentTextColor(fresh, color);
-    });
+    prepareTextDocument(m_textDocument, painter.font(), text, rect.width() - indent - 4);
+    setDocumentTextColor(m_textDocument, pen);
     painter.save();
-    painter.translate(origin);
-    doc.drawContents(&painter, clip);
+    painter.translate(rect.left() + indent + 2, rect.top() + 2);
+    m_textDocument.drawContents(&painter, QRectF(0, 0, rect.width() - indent - 4, rect.height() - 2));
     painter.restore();
 }
 

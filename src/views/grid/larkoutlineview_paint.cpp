@@ -504,7 +504,12 @@ void LarkOutlineView::paintItemRow(QPainter &painter, int row, QRect cell, bool 
                        : styleColor.isValid() ? styleColor
                                               : pen;
         paintTextSelectionBackground(painter, row, textRect, text);
-        drawTextLayout(painter, r.topLeft(), f, text, r.width(), color, QRectF(0, 0, r.width(), r.height()));
+        prepareTextDocument(m_textDocument, f, text, r.width());
+        setDocumentTextColor(m_textDocument, color);
+        painter.save();
+        painter.translate(r.topLeft());
+        m_textDocument.drawContents(&painter, QRectF(0, 0, r.width(), r.height()));
+        painter.restore();
     }
 
     // 16. The day view's bar frame stays on top of the text.

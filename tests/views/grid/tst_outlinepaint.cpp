@@ -4,14 +4,11 @@
 
 #include "outlinefixture.h"
 #include "testgrid.h"
-#include "formatting/richtext.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QTest>
-
-#include <functional>
 
 namespace {
 
@@ -62,44 +59,6 @@ QRect bulletArea(PaintView &view, int row)
     return QRect(view.labelColumnWidth() + 8, cell.top() + 1, 16, std::min(16, cell.height() - 2));
 }
 
-// A run of characters in a colour, bold or not.
-FormatRun colourRun(int from, QColor colour, bool bold)
-{
-    FormatRun run;
-    run.charPos = from;
-    run.styleMask = RunSetsStyle | RunSetsColor;
-    run.styleFlags = bold ? RunBold : 0;
-    run.colorR = colour.red();
-    run.colorG = colour.green();
-    run.colorB = colour.blue();
-    return run;
-}
-
-using PaintEdit = std::function<void(OutlineFixture &, PaintView &)>;
-
-const char *const kLayoutOutline = R"(Plain item
-Runs item with colour
-  A child whose text is long enough to wrap once the view gets narrow
-Done item
-Last
-)";
-
-// The outline of kLayoutOutline with one run of colour and one done item, as
-// a view shows it with the first item current.
-void showLayoutOutline(OutlineFixture &f, PaintView &view, int width)
-{
-    view.resize(width, 260);
-    view.setShowAllWithoutFolder(true);
-    view.setModel(&f.model);
-    view.setCurrentItem(f.gid["Plain item"]);
-}
-
-void prepareLayoutOutline(OutlineFixture &f)
-{
-    f.model.mutableItem(f.gid["Runs item with colour"])->formatRuns = {colourRun(5, QColor(200, 0, 0), true)};
-    f.model.mutableItem(f.gid["Done item"])->done = true;
-}
-
 } // namespace
 
 class TestOutlinePaint : public QObject
@@ -119,8 +78,6 @@ private slots:
     void contextOnlyRowsInContextColour();
     void dayHeaderText();
     void screenshot();
-    void keptLayoutsPaintAsFresh_data();
-    void keptLayoutsPaintAsFresh();
 };
 
 void TestOutlinePaint::minimumLabelColumn()
@@ -396,87 +353,6 @@ void TestOutlinePaint::screenshot()
     // The label column's right edge.
     const int w = view.labelColumnWidth();
     QCOMPARE(QColor(img.pixel(w, view.height() - 2)), QColor(255, 0, 0));
-}
-
-void TestOutlinePaint::keptLayoutsPaintAsFresh_data()
-{
-    QTest::addColumn<PaintEdit>("first");
-    QTest::addColumn<PaintEdit>("second");
-
-    const auto setText = [](const QString &item, const QString &text) {
-        return PaintEdit([=](OutlineFixture &f, PaintView &view) {
-            f.model.mutableItem(f.gid[item])->text = text;
-            view.refresh();
-        });
-    };
-    const auto setRuns = [](const QList<FormatRun> &runs) {
-        return PaintEdit([=](OutlineFixture &f, PaintView &view) {
-            f.model.mutableItem(f.gid["Runs item with colour"])->formatRuns = runs;
-            view.refresh();
-        });
-    };
-    const auto setDone = [](bool done) {
-        return PaintEdit([=](OutlineFixture &f, PaintView &view) {
-            f.model.mutableItem(f.gid["Done item"])->done = done;
-            view.refresh();
-        });
-    };
-    const auto select = [](const QString &item) {
-        return PaintEdit([=](OutlineFixture &f, PaintView &view) { view.setCurrentItem(f.gid[item]); });
-    };
-    const auto resize = [](int width) {
-        return PaintEdit([=](OutlineFixture &, PaintView &view) { view.resize(width, view.height()); });
-    };
-    const auto style = [](bool bold, int size) {
-        OutlineLevelStyle top;
-        top.level = 1;
-        top.bold = bold;
-        top.size = size;
-        return PaintEdit([=](OutlineFixture &, PaintView &view) { view.setOutlineLevelStyles({top}); });
-    };
-
-    QTest::newRow("text edited, then back") << setText("Plain item", "Plain item, edited")
-                                            << setText("Plain item", "Plain item");
-    QTest::newRow("text grows to two lines, then to three")
-        << setText("Last", "Last, now with a text long enough to need a second line")
-        << setText("Last", "Last, now with a text long enough to need a second line and then a third one too");
-    QTest::newRow("run recoloured, then moved")
-        << setRuns({colourRun(5, QColor(0, 0, 200), true)}) << setRuns({colourRun(9, QColor(0, 0, 200), false)});
-    QTest::newRow("runs gone, then back") << setRuns({}) << setRuns({colourRun(5, QColor(200, 0, 0), true)});
-    QTest::newRow("done cleared, then set") << setDone(false) << setDone(true);
-    QTest::newRow("selection moves to runs, then to done") << select("Runs item with colour") << select("Done item");
-    QTest::newRow("narrower, then wider") << resize(240) << resize(520);
-    QTest::newRow("top level bold, then larger") << style(true, 0) << style(true, 14);
-}
-
-// Painting and measuring keep the layouts of the texts they met; after any
-// change that alters a layout, the view must paint and measure exactly as a
-// new view of the same outline does, and a repaint must match the first.
-void TestOutlinePaint::keptLayoutsPaintAsFresh()
-{
-    QFETCH(PaintEdit, first);
-    QFETCH(PaintEdit, second);
-    OutlineFixture f(kLayoutOutline);
-    prepareLayoutOutline(f);
-    PaintView view;
-    showLayoutOutline(f, view, 420);
-    const QImage before = picture(view);
-    QCOMPARE(picture(view), before);
-
-    for (const PaintEdit &edit : {first, second}) {
-        edit(f, view);
-        const QImage kept = picture(view);
-        QCOMPARE(picture(view), kept);
-        PaintView fresh;
-        showLayoutOutline(f, fresh, view.width());
-        fresh.setCurrentItem(view.currentItem());
-        if (!view.outlineLevelStyles().isEmpty())
-            fresh.setOutlineLevelStyles(view.outlineLevelStyles());
-        QCOMPARE(view.rowCount(), fresh.rowCount());
-        for (int r = 0; r < fresh.rowCount(); ++r)
-            QCOMPARE(view.rowHeight(r), fresh.rowHeight(r));
-        QCOMPARE(kept, picture(fresh));
-    }
 }
 
 QTEST_MAIN(TestOutlinePaint)
