@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -87,12 +86,10 @@ void BM_LoadViewStateWithFirstPanel(benchmark::State &state)
         auto window = openedWindow();
         state.ResumeTiming();
         const auto start = Clock::now();
-        CALLGRIND_TOGGLE_COLLECT;
         window->loadViewState();
         loadOnly.push_back(msSince(start));
         QCoreApplication::processEvents();
         paintFrame(*window, frame);
-        CALLGRIND_TOGGLE_COLLECT;
         ms.push_back(msSince(start));
         if (ms.size() == 1)
             state.counters["first_ms"] = ms.front();
@@ -124,13 +121,11 @@ void BM_SwitchToBuiltTab(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        CALLGRIND_TOGGLE_COLLECT;
         window->setCurrentNotepadIndex(next);
         QCoreApplication::processEvents();
         switchOnly.push_back(msSince(start));
         const auto paintStart = Clock::now();
         paintFrame(*window, frame);
-        CALLGRIND_TOGGLE_COLLECT;
         paintOnly.push_back(msSince(paintStart));
         ms.push_back(msSince(start));
         next = next == 0 ? 1 : 0;

@@ -744,12 +744,6 @@ void LarkGridCore::resizeEvent(QResizeEvent *event)
     const int barWidth = m_verticalScrollBar->sizeHint().width();
     m_verticalScrollBar->setGeometry(width() - barWidth, headerHeight(), barWidth,
                                      std::max(0, height() - headerHeight()));
-    // Inside an update the rows are laid out once at its end, at the size
-    // the view has then.
-    if (m_updateDepth > 0) {
-        m_relayoutPending = true;
-        return;
-    }
     relayout();
     updateScrollBar();
     if (m_verticalScrollBar->maximum() < m_firstVisibleRow) {

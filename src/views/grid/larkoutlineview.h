@@ -853,12 +853,7 @@ public:
     // Whether they are measured on the kept outline index (the default) or
     // on the model's records; both give the same widths.
     void setRowlessLabelsFromIndex(bool on) { m_rowlessLabelsFromIndex = on; }
-    // Whether rows of labels without a cumulative record are measured once
-    // per distinct number (the default) or row by row with their parents'
-    // widths; both give the same widths.
-    void setLabelPartsByNumber(bool on) { m_labelPartsByNumber = on; }
 
 private:
     bool m_rowlessLabelsFromIndex = true;
-    bool m_labelPartsByNumber = true;
 };

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <vector>
 
 namespace {
@@ -316,74 +315,10 @@ void LarkOutlineView::updateLabelColumnWidth()
         }
     };
     const bool factsTaken = m_factsLive && m_rowFacts.size() == std::size_t(m_rowIds.size());
-    const auto factsOfRow = [&](qsizetype r) {
-        return factsTaken && m_rowFacts[std::size_t(r)].id == m_rowIds.at(r) ? m_rowFacts[std::size_t(r)]
-                                                                           : rowFacts(r);
-    };
-    // Without a cumulative record a label is its item's own part, whatever
-    // its parents: per record, the numbers its labelled rows show are noted,
-    // and each distinct number is measured once afterwards. The items no row
-    // shows are then measured below, as the whole table's.
-    bool chainsAny = false;
-    for (qsizetype i = 0; i < c; ++i)
-        chainsAny = chainsAny || (recordCumulative[std::size_t(i)] && recordHasPart[std::size_t(i)]);
-    const bool byNumber = m_labelPartsByNumber && !chainsAny && rowNumbers;
-    if (byNumber) {
-        hiddenHold = false;
-        std::vector<std::vector<quint64>> numbersOf(static_cast<std::size_t>(c));
-        std::vector<quint64> topNumbers; // of the labelled rows of levels 0 and 1
-        std::vector<quint8> unlabelled(static_cast<std::size_t>(c), 0);
-        const auto note = [](std::vector<quint64> &bits, int number) {
-            const std::size_t word = std::size_t(number) >> 6;
-            if (word >= bits.size())
-                bits.resize(word + 1, 0);
-            bits[word] |= quint64(1) << (number & 63);
-        };
-        const auto forEachNumber = [](const std::vector<quint64> &bits, const auto &f) {
-            for (std::size_t w = 0; w < bits.size(); ++w)
-                for (quint64 word = bits[w]; word != 0; word &= word - 1)
-                    f(int(w * 64 + std::size_t(std::countr_zero(word))));
-        };
-        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
-            const RowFacts node = factsOfRow(r);
-            if (!node.item)
-                continue;
-            ++shownItems;
-            const int record = labelRecordIndex(node.lvl);
-            if (record == 0)
-                ++topCount;
-            const int number = m_rowNumbers.at(r);
-            if (node.skipLabel || !recordHasPart[std::size_t(record)] || node.blank || number < 0) {
-                // A label without a number to note is measured as it comes.
-                if (number < 0)
-                    measureItem(node, nullptr, number, -1);
-                else
-                    unlabelled[std::size_t(record)] = 1;
-                continue;
-            }
-            note(numbersOf[std::size_t(record)], number);
-            if (node.lvl <= 1)
-                note(topNumbers, number);
-        }
-        for (qsizetype record = 0; record < c; ++record) {
-            int &widest = levelWidths[record];
-            if (unlabelled[std::size_t(record)])
-                widest = std::max(widest, sample);
-            const int cls = fontClass.at(record);
-            forEachNumber(numbersOf[std::size_t(record)], [&](int number) {
-                widest = std::max(widest, std::max(partAdvance(cls, int(record), number) + trailingBlank.at(cls), sample));
-            });
-        }
-        const int topClass = fontClass.first();
-        forEachNumber(topNumbers, [&](int number) {
-            const int topPart = classBits.at(topClass) == 0 ? partAdvance(topClass, 0, number)
-                                                            : partAdvance(viewClass, 0, number);
-            const int topWidth = topPart + trailingBlank.at(viewClass);
-            widestTop = std::max(widestTop, base + std::max(topWidth, sample) + 6);
-        });
-    }
-    for (qsizetype r = 0; r < m_rowIds.size() && !byNumber; ++r) {
-        const RowFacts node = factsOfRow(r);
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const RowFacts node = factsTaken && m_rowFacts[std::size_t(r)].id == m_rowIds.at(r)
+                                  ? m_rowFacts[std::size_t(r)]
+                                  : rowFacts(r);
         const LarkRowId id = node.id;
         if (!node.item) {
             stackGid.clear();

@@ -42,8 +42,6 @@ private slots:
     void levelWithoutPartsMeasuresLikeMore();
     void rowlessItemsMeasureAsTheModelWalk_data();
     void rowlessItemsMeasureAsTheModelWalk();
-    void labelsByNumberMeasureAsRowByRow_data();
-    void labelsByNumberMeasureAsRowByRow();
 };
 
 void TestOutlineLabels::formatNumber_data()
@@ -399,6 +397,8 @@ void TestOutlineLabels::rowlessItemsMeasureAsTheModelWalk()
     QCOMPARE(fresh.labelColumnWidth(), onIndex.labelColumnWidth());
 }
 
+QTEST_MAIN(TestOutlineLabels)
+#include "tst_outlinelabels.moc"
 
 void TestOutlineLabels::levelWithoutPartsMeasuresLikeMore_data()
 {
@@ -444,90 +444,3 @@ void TestOutlineLabels::levelWithoutPartsMeasuresLikeMore()
     for (LarkGid gid : f.gid)
         QCOMPARE(one.itemTextLeft(gid), two.itemTextLeft(gid));
 }
-
-void TestOutlineLabels::labelsByNumberMeasureAsRowByRow_data()
-{
-    QTest::addColumn<QList<OutlineLabelLevel>>("labels");
-    QTest::addColumn<bool>("sections"); // two folder sections instead of the whole outline
-    QTest::addColumn<ViewEdit>("edit");
-    const QList<OutlineLabelLevel> plain{level("1,2,3", "", "."), level("a,b,c", "", "."), level("i,ii,iii", "", ".")};
-    QList<OutlineLabelLevel> styled = plain;
-    styled[1].fontStyle = QStringLiteral("Bold");
-    styled[2].text = QStringLiteral("Step");
-    const QList<OutlineLabelLevel> oneRecord{level("I,II,III", "(", ")")};
-    // Cumulative records without a number or text spell nothing: still by number.
-    QList<OutlineLabelLevel> emptyCumulative = plain;
-    emptyCumulative[2] = level(QString(), QString(), QString(), true);
-    const ViewEdit none = [](OutlineFixture &, LarkOutlineView &) {};
-    const ViewEdit tenthTop = [](OutlineFixture &f, LarkOutlineView &) {
-        f.model.createSiblingItem(f.gid["T9"], QStringLiteral("T10"));
-    };
-    const ViewEdit hundredthChild = [](OutlineFixture &f, LarkOutlineView &) {
-        f.model.createSiblingItem(f.gid["c1.99"], QStringLiteral("c1.100"));
-    };
-    const ViewEdit removeChild = [](OutlineFixture &f, LarkOutlineView &) { f.model.removeItem(f.gid["c1.50"]); };
-    const ViewEdit indentTop = [](OutlineFixture &f, LarkOutlineView &) { f.model.indentItem(f.gid["T5"]); };
-    const ViewEdit expand = [](OutlineFixture &f, LarkOutlineView &) { f.model.toggleCollapsed(f.gid["T2"]); };
-    const ViewEdit skip = [](OutlineFixture &f, LarkOutlineView &) {
-        f.model.mutableItem(f.gid["c1.99"])->skipLabel = true;
-    };
-    QTest::newRow("numbers, built") << plain << false << none;
-    QTest::newRow("numbers, a tenth top item") << plain << false << tenthTop;
-    QTest::newRow("numbers, a hundredth child") << plain << false << hundredthChild;
-    QTest::newRow("numbers, a child removed") << plain << false << removeChild;
-    QTest::newRow("numbers, a top item indented") << plain << false << indentTop;
-    QTest::newRow("numbers, collapsed item expanded") << plain << false << expand;
-    QTest::newRow("numbers, the widest label skipped") << plain << false << skip;
-    QTest::newRow("bold level and a text part") << styled << false << hundredthChild;
-    QTest::newRow("one record for every level") << oneRecord << false << indentTop;
-    QTest::newRow("cumulative record without parts") << emptyCumulative << false << tenthTop;
-    QTest::newRow("sections, built") << plain << true << none;
-    QTest::newRow("sections, a hundredth child") << plain << true << hundredthChild;
-    QTest::newRow("sections, bold level, skip") << styled << true << skip;
-}
-
-// Labels that no record makes cumulative are measured once per distinct
-// number; that must give the widths a row-by-row walk gives, on a build and
-// after an update in place, and those of a view built afresh.
-void TestOutlineLabels::labelsByNumberMeasureAsRowByRow()
-{
-    QFETCH(QList<OutlineLabelLevel>, labels);
-    QFETCH(bool, sections);
-    QFETCH(ViewEdit, edit);
-    OutlineFixture f(wideOutline(), {"Odd", "Even"});
-    f.model.toggleCollapsed(f.gid["T2"]);
-    f.model.mutableItem(f.gid["c1.7"])->skipLabel = true;
-    for (int t = 1; t <= 9; ++t)
-        f.model.appendTliItem(f.folder[t % 2 ? "Odd" : "Even"], f.gid[QStringLiteral("T%1").arg(t)]);
-    const auto show = [&](LarkOutlineView &view) {
-        view.setModel(&f.model);
-        if (sections)
-            view.setViewFolders({f.folder["Odd"], f.folder["Even"]});
-        else
-            view.setShowAllWithoutFolder(true);
-        view.setOutlineLabels(labels);
-    };
-    LarkOutlineView byNumber;
-    LarkOutlineView byRow;
-    byRow.setLabelPartsByNumber(false);
-    show(byNumber);
-    show(byRow);
-    const auto same = [](const LarkOutlineView &a, const LarkOutlineView &b) {
-        QCOMPARE(a.levelLabelWidths(), b.levelLabelWidths());
-        QCOMPARE(a.labelColumnWidth(), b.labelColumnWidth());
-    };
-    same(byNumber, byRow);
-    const LarkModel was = f.model;
-    edit(f, byNumber);
-    const LarkChange change = LarkChange::between(was, f.model);
-    byNumber.refreshForChange(change);
-    byRow.refreshForChange(change);
-    same(byNumber, byRow);
-    LarkOutlineView fresh;
-    fresh.setLabelPartsByNumber(false);
-    show(fresh);
-    same(byNumber, fresh);
-}
-
-QTEST_MAIN(TestOutlineLabels)
-#include "tst_outlinelabels.moc"
