@@ -147,9 +147,6 @@ public:
     bool reparentFromList(const QList<LarkGid> &list, LarkGid item);
     // Children of the removed item take its place among its parent's children.
     void removeItem(LarkGid item);
-    // removeItem for each item in turn, with one pass over the folders' lists
-    // for all of them: a pass per item would cost the lists' whole length each.
-    void removeItems(const QList<LarkGid> &items);
     bool cutSubtree(LarkGid item, QList<LarkGid> *block = nullptr, LarkGid *next = nullptr,
                     LarkGid *previous = nullptr);
     void sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2,
@@ -230,8 +227,5 @@ private:
     bool soundBlock(LarkGid item, QList<LarkGid> &block, LarkGid &afterBlock,
                     LarkGid &siblingBeforeBlock) const;
     QList<LarkGid> subtreeRun(LarkGid item) const;
-    // removeItem but for the folders' lists; false when there was no such item.
-    bool removeItemKeepingLists(LarkGid item);
-    void dropFromLists(const QSet<LarkGid> &items);
     LocalEdit placeBlockLocally(LarkGid item, LarkGid parent, LarkGid anchor, bool beforeAnchor);
 };

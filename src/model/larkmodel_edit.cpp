@@ -622,57 +622,10 @@ bool LarkModel::reparentFromList(const QList<LarkGid> &list, LarkGid gid)
 
 void LarkModel::removeItem(LarkGid gid)
 {
-    if (removeItemKeepingLists(gid))
-        dropFromLists({gid});
-}
-
-void LarkModel::removeItems(const QList<LarkGid> &gids)
-{
-    QSet<LarkGid> removed;
-    for (LarkGid gid : gids)
-        if (removeItemKeepingLists(gid))
-            removed.insert(gid);
-    dropFromLists(removed);
-}
-
-void LarkModel::dropFromLists(const QSet<LarkGid> &gone)
-{
-    if (gone.isEmpty())
-        return;
-    // Most entries lie outside the span of the gids that go: one comparison
-    // each before the set is asked.
-    const auto [low, high] = std::minmax_element(gone.cbegin(), gone.cend());
-    const LarkGid lo = *low;
-    const LarkGid hi = *high;
-    const auto goes = [&](LarkGid g) { return g >= lo && g <= hi && gone.contains(g); };
-    const auto dropFrom = [&](QHash<LarkGid, QList<LarkGid>> &lists) {
-        for (auto it = lists.begin(); it != lists.end(); ++it) {
-            // Read through a const reference first: a list that holds none of
-            // them stays shared with the copies of the model that hold it.
-            const QList<LarkGid> &list = std::as_const(it.value());
-            if (std::any_of(list.cbegin(), list.cend(), goes))
-                it.value().removeIf(goes);
-        }
-    };
-    // The hashes themselves stay shared unless a list changes.
-    const auto holdsAny = [&](const QHash<LarkGid, QList<LarkGid>> &lists) {
-        for (const QList<LarkGid> &list : lists)
-            if (std::any_of(list.cbegin(), list.cend(), goes))
-                return true;
-        return false;
-    };
-    if (holdsAny(folderItemLists))
-        dropFrom(folderItemLists);
-    if (holdsAny(tliLists))
-        dropFrom(tliLists);
-}
-
-bool LarkModel::removeItemKeepingLists(LarkGid gid)
-{
     const LarkNode *x = item(gid);
     if (!x) {
         items.remove(gid);
-        return false;
+        return;
     }
     const qsizetype limit = items.size() + 1;
     const bool linked = x->nex || x->prv || x->par || x->sis || firstItemGid == gid;
@@ -776,11 +729,19 @@ bool LarkModel::removeItemKeepingLists(LarkGid gid)
             mutableItem(s)->par = par;
     }
 
+    const auto dropFrom = [gid](QHash<LarkGid, QList<LarkGid>> &lists) {
+        const QList<LarkGid> keys = lists.keys();
+        for (LarkGid k : keys) {
+            if (lists.value(k).contains(gid))
+                lists[k].removeAll(gid);
+        }
+    };
+    dropFrom(folderItemLists);
+    dropFrom(tliLists);
     if (firstItemGid == gid)
         firstItemGid = nex;
     removeItemLinks(gid);
     items.remove(gid);
-    return true;
 }
 
 bool LarkModel::cutSubtree(LarkGid gid, QList<LarkGid> *blockOut, LarkGid *next, LarkGid *previous)

@@ -193,10 +193,9 @@ void LarkFileWindow::applyFolderPanel(LarkViewPanel *panel)
         panel->setFolderPanelWidth(options->folderListWidth);
 }
 
-LarkViewPanel *LarkFileWindow::createPanel(bool rowsAtEndOfSetUp)
+LarkViewPanel *LarkFileWindow::createPanel()
 {
-    auto *panel = new LarkViewPanel(m_document, m_stack,
-                                    rowsAtEndOfSetUp ? LarkViewPanel::RowsAtEndOfSetUp : LarkViewPanel::RowsNow);
+    auto *panel = new LarkViewPanel(m_document, m_stack);
     panel->setNotepadHost(this);
     connect(panel, &LarkViewPanel::statusMessage, this, &LarkFileWindow::statusMessage);
     return panel;
@@ -210,20 +209,15 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
         return nullptr;
     if (LarkViewPanel *built = m_panels.at(index))
         return built;
-    LarkViewPanel *panel = setUpPanel(index);
-    m_stack->addWidget(panel);
-    panel->endSetUp();
+
+    LarkViewPanel *panel = createPanel();
     if (created)
         *created = true;
-    return panel;
-}
-
-LarkViewPanel *LarkFileWindow::setUpPanel(int index)
-{
-    LarkViewPanel *panel = createPanel(true);
     const LarkNotepad &notepad = m_openNotepads.at(index);
     LarkGridCore *view = panel->currentView();
     connectFolderTree(panel);
+    if (view)
+        view->beginUpdate();
 
     panel->setShowAllWithoutFolder(notepad.name == NotebookName);
     if (!notepad.folderGids.isEmpty())
@@ -256,14 +250,16 @@ LarkViewPanel *LarkFileWindow::setUpPanel(int index)
         panel->folderTree()->update();
     }
     applyColorsTo(notepad, view, options ? options->colorLabelSep : QColor(), false);
+    if (view)
+        view->endUpdate();
 
-    // The calendar and the phone book stand in front of the main view, which
-    // gets its rows before they are set up.
-    if (notepad.name == CalendarName || notepad.name == PhoneBookName) {
-        panel->endSetUp();
-        panel->setPanelMode(notepad.name == CalendarName ? PanelCalendar : PanelPhonebook);
-    }
+    if (notepad.name == CalendarName)
+        panel->setPanelMode(PanelCalendar);
+    else if (notepad.name == PhoneBookName)
+        panel->setPanelMode(PanelPhonebook);
     applyFolderPanel(panel);
+
+    m_stack->addWidget(panel);
     m_panels[index] = panel;
     return panel;
 }
@@ -272,7 +268,7 @@ LarkViewPanel *LarkFileWindow::showDefaultPanel()
 {
     if (LarkViewPanel *shown = currentViewPanel())
         return shown;
-    LarkViewPanel *panel = createPanel(false);
+    LarkViewPanel *panel = createPanel();
     panel->setShowAllWithoutFolder(true);
     if (LarkGridCore *view = panel->currentView())
         view->setHeaderTitle(QString());
@@ -400,16 +396,16 @@ void LarkFileWindow::loadViewState()
         }
     }
 
-    // The first panel gets its styles and the bar before it is shown, and
-    // its rows only then: they are built and laid out once, at their size.
-    LarkViewPanel *panel = setUpPanel(active);
+    LarkViewPanel *panel = ensurePanel(active);
+    if (!panel) {
+        m_bar->setCurrentIndex(active);
+        return;
+    }
     applyNotepadOutlineStyles(m_document, panel->currentView(), m_openNotepads.at(active));
-    panel->setFolderPanelVisible(m_showFolderWindow);
-    placeBarOn(panel);
-    m_stack->addWidget(panel);
     m_stack->setCurrentWidget(panel);
-    panel->endSetUp();
     m_bar->setCurrentIndex(active);
+    placeBarOn(panel);
+    panel->setFolderPanelVisible(m_showFolderWindow);
 }
 
 void LarkFileWindow::reloadFromDocument()

@@ -174,12 +174,7 @@ private:
     void writeMetadata(const QString &key, const QString &value);
     // Both keys of the last active notepad in one write, skipped when unchanged.
     void writeLastActiveNotepad(const LarkNotepad &notepad);
-    // rowsAtEndOfSetUp: the panel's rows wait for its endSetUp().
-    LarkViewPanel *createPanel(bool rowsAtEndOfSetUp);
-    // A new panel for open notepad index, set up for its notepad but not yet
-    // in the stack; its rows wait until the caller has placed it and ends its
-    // set-up.
-    LarkViewPanel *setUpPanel(int index);
+    LarkViewPanel *createPanel();
     void connectFolderTree(LarkViewPanel *panel);
     void detachNotepadBar();
     void dropPanels();

@@ -48,13 +48,7 @@ QFrame *headerLine(QWidget *parent)
 
 } // namespace
 
-LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent)
-    : LarkViewPanel(document, parent, RowsNow)
-{
-}
-
-LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent, SetUp setUp)
-    : QWidget(parent), m_document(document)
+LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : QWidget(parent), m_document(document)
 {
     m_layout = tightVBox(this);
     m_mainSplitter = new QSplitter(Qt::Horizontal, this);
@@ -62,10 +56,6 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent, SetUp setU
     m_mainSplitter->addWidget(m_folderPanel);
     buildViewArea();
     m_mainSplitter->addWidget(m_viewArea);
-    // Before the view is given its model: that would build its rows.
-    m_inSetUp = setUp == RowsAtEndOfSetUp;
-    if (m_inSetUp)
-        m_mainView->beginUpdate();
 
     const QPalette &pal = palette();
     m_splitterStyleSheet =
@@ -93,14 +83,6 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent, SetUp setU
 }
 
 LarkViewPanel::~LarkViewPanel() = default;
-
-void LarkViewPanel::endSetUp()
-{
-    if (!m_inSetUp)
-        return;
-    m_inSetUp = false;
-    m_mainView->endUpdate();
-}
 
 // The header strip (close notch, edit-mode strip, "Folder" button) above the
 // folder window.

@@ -81,15 +81,7 @@ public:
     // With a null document the widgets and connections are built and no model
     // is attached: the tree and the view are empty.
     explicit LarkViewPanel(LarkDocument *document, QWidget *parent = nullptr);
-    // How the main view's first rows come. A panel that is set up for its
-    // notepad right away (folders, columns, sort, labels, its place on screen)
-    // builds them once at endSetUp(), for the notepad and at its final size,
-    // instead of once for an empty view and again for each setting.
-    enum SetUp { RowsNow, RowsAtEndOfSetUp };
-    LarkViewPanel(LarkDocument *document, QWidget *parent, SetUp setUp);
     ~LarkViewPanel() override;
-    // Builds the rows a RowsAtEndOfSetUp panel held back; once only.
-    void endSetUp();
 
     LarkDocument *document() const { return m_document; }
 
@@ -669,7 +661,6 @@ private:
     QList<OutlineLevelStyle> m_outlineStyles;
     int m_pendingFolderPanelWidth = 0;
     bool m_splitterSized = false;
-    bool m_inSetUp = false; // the main view's rows wait for endSetUp()
     bool m_refreshQueued = false;
     bool m_refreshPendingWhileHidden = false;
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
