@@ -18,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -99,10 +98,8 @@ void BM_TabSwitchTrimmingTwentyBlanks(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const auto start = Clock::now();
-        CALLGRIND_TOGGLE_COLLECT;
         file->selectNotepadByName(QStringLiteral("Sections"));
         QCoreApplication::processEvents();
-        CALLGRIND_TOGGLE_COLLECT;
         ms.push_back(msSince(start));
         state.PauseTiming();
         state.counters["deleted"] = double(before - doc.model.items.size());

@@ -34,7 +34,12 @@ using FolderLists = QHash<LarkGid, QList<LarkGid>>;
 // of the model that hold them, so the change record sees them unchanged.
 void dropFromLists(FolderLists &lists, const QSet<LarkGid> &gone)
 {
-    const auto goes = [&gone](LarkGid g) { return gone.contains(g); };
+    if (gone.isEmpty())
+        return;
+    // Blank items to type into are mostly the newest: most entries lie below
+    // the lowest gid that goes and are passed at one comparison each.
+    const auto [low, high] = std::minmax_element(gone.cbegin(), gone.cend());
+    const auto goes = [&gone, lo = *low, hi = *high](LarkGid g) { return g >= lo && g <= hi && gone.contains(g); };
     const auto holds = [&goes](const QList<LarkGid> &list) { return std::any_of(list.cbegin(), list.cend(), goes); };
     const FolderLists &read = lists;
     if (std::none_of(read.cbegin(), read.cend(), holds))
