@@ -408,6 +408,29 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
            }) << true;
     QTest::addRow("top item listed again in a later section")
         << three << false << Edit([](OutlineFixture &f) { f.model.appendTliItem(f.folder["R"], f.gid["B"]); }) << true;
+    // Lists that gain or lose a few entries of their own: only those entries
+    // are placed again, unless the order of the lists is in doubt.
+    QTest::addRow("an unlisted top item joins a list in order")
+        << "A D|B|E" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["A"], f.gid["C"], f.gid["D"]};
+           }) << true;
+    QTest::addRow("an unlisted top item joins a list out of order")
+        << "A D|B|E" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["A"], f.gid["D"], f.gid["C"]};
+           }) << false;
+    QTest::addRow("a top item leaves the middle of a list")
+        << "A C D|B|E" << false << Edit([](OutlineFixture &f) { f.model.tliLists[f.folder["P"]].removeAll(f.gid["C"]); })
+        << true;
+    QTest::addRow("a top item leaves one list for another")
+        << "A C D|B|E" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]].removeAll(f.gid["A"]);
+               f.model.tliLists[f.folder["R"]].prepend(f.gid["D"]);
+               f.model.tliLists[f.folder["P"]].removeAll(f.gid["D"]);
+           }) << true;
+    QTest::addRow("a list loses entries at two places")
+        << "A C D E|B|-" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["C"], f.gid["E"]};
+           }) << true;
     QTest::addRow("move a top item up past another section's")
         << three << false << Edit([](OutlineFixture &f) { f.model.moveItemUp(f.gid["D"]); }) << true;
     QTest::addRow("move a top item above its list neighbour")
@@ -436,6 +459,9 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
                deleteBlanks(f, {"R3", "R2", "R1"});
                addBlanks(f, "R", 2);
            }) << true;
+    QTest::addRow("trim two sections at once")
+        << "A D +2|B E +2|C" << false << Edit([](OutlineFixture &f) { deleteBlanks(f, {"P2", "P1", "Q2", "Q1"}); })
+        << true;
     QTest::addRow("trim empties the last section")
         << "A D|B E|+2" << false << Edit([](OutlineFixture &f) { deleteBlanks(f, {"R2", "R1"}); }) << false;
     QTest::addRow("trim in the middle section, top up the last")
