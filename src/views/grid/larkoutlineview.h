@@ -137,6 +137,11 @@ public:
     void setMatchList(const QList<LarkGid> &gids, LarkGid focus);
     void clearMatchList() { m_phoneMatchList.clear(); }
     const QList<LarkGid> &matchList() const { return m_phoneMatchList; }
+    // In the phone book, the rows its builds start from before any filter,
+    // while they still describe the model and the view's folders; every row
+    // a build shows is among them. Null when a build would have to list them
+    // again.
+    const QList<LarkRowId> *keptPhonebookRows() const;
 
     // One line of the criteria, or all of them joined, tested on an item.
     bool matchesFilterLine(LarkGid gid, int index, bool subItem) const;

@@ -65,3 +65,12 @@ bool LarkOutlineView::buildPhonebookRows()
     kept.valid = true;
     return true;
 }
+
+const QList<LarkRowId> *LarkOutlineView::keptPhonebookRows() const
+{
+    const LarkModel *m = model();
+    if (!m || m_outlineMode != OutlinePhonebook || m_viewFolders.isEmpty() || !m_phonebookRows
+        || !m_phonebookRows->describes(*m, *this))
+        return nullptr;
+    return &m_phonebookRows->rows;
+}

@@ -99,7 +99,9 @@ private slots:
     void noMatchShowsNoContact();
     void searchesSeeEditsSinceTheLastOne();
     void searchFallsBackToTheWholePhoneBook();
+    void searchesFromAListShowingNoMatch();
     void indexTabs();
+    void allAfterAFilterOrdersEveryContact();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
     void searchOptionsDialog();
@@ -244,6 +246,59 @@ void TestPhonebookPanel::searchFallsBackToTheWholePhoneBook()
     QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith")});
 }
 
+void TestPhonebookPanel::searchesFromAListShowingNoMatch()
+{
+    // Once the list shows no match, a search for another text nobody holds
+    // leaves it as it is; what it shows must still be what a search from the
+    // whole list gives.
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
+    const LarkGid line = f->doc.model.createChildItem(jones, QStringLiteral("call about the xyzzy order"));
+    f->panel.view()->refresh();
+    f->panel.searchOptions.beginsWith = false;
+    QSignalSpy messages(&f->panel, &PhonebookPanel::statusMessage);
+    const auto showsNothing = [&](const QString &text) {
+        QVERIFY(shownNames(*f).isEmpty());
+        QCOMPARE(f->panel.form()->currentItem(), LarkGid(0));
+        QCOMPARE(f->panel.view()->currentItem(), LarkGid(0));
+        QVERIFY(f->panel.view()->matchList().isEmpty());
+        QCOMPARE(f->panel.indexTabs()->currentButton(), -1);
+        QVERIFY(f->panel.unQueryButton()->isVisible());
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("No match found for \"%1\".").arg(text));
+    };
+    search(*f, QStringLiteral("qqq"));
+    showsNothing(QStringLiteral("qqq"));
+    search(*f, QStringLiteral("zzz"));
+    showsNothing(QStringLiteral("zzz"));
+    QCOMPARE(messages.count(), 2);
+
+    // Only a line under a contact holds it.
+    search(*f, QStringLiteral("xyzzy"));
+
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("jones"), QStringLiteral("call about the xyzzy order")}));
+    QCOMPARE(f->panel.view()->currentItem(), line);
+    QCOMPARE(f->panel.view()->matchList(), QList<LarkGid>{line});
+
+    // A contact that shows despite the filter (as one edited in the form
+    // does) goes with the next search that finds nothing.
+    search(*f, QStringLiteral("qqq"));
+    f->panel.view()->addQuickFilterMatch(f->contacts.value(QStringLiteral("smith")));
+    f->panel.view()->refresh();
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith")});
+    search(*f, QStringLiteral("zzz"));
+    showsNothing(QStringLiteral("zzz"));
+
+    // An edit since: the text is found now.
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("smith")), QStringLiteral("smith zzz")));
+    search(*f, QStringLiteral("zzz"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith zzz")});
+    search(*f, QStringLiteral("qqq"));
+    showsNothing(QStringLiteral("qqq"));
+    // Stepping finds nothing more.
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->informed.last(), QStringLiteral("Search|No more matches for \"qqq\"."));
+}
+
 void TestPhonebookPanel::indexTabs()
 {
     auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("3M"), QStringLiteral("alpha"),
@@ -263,6 +318,34 @@ void TestPhonebookPanel::indexTabs()
     const int writes = sqlite3_total_changes(f->doc.db.connection());
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
     QCOMPARE(sqlite3_total_changes(f->doc.db.connection()), writes);
+}
+
+void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
+{
+    // Without a top-level list the rows give the contacts, as the list shows
+    // them once every filter is off, not the few a tab showed.
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("Beta"), QStringLiteral("alpha")});
+    f->doc.model.tliLists.remove(PhoneBook);
+    f->panel.onIndexTabClicked(3, QStringLiteral("B"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
+    f->panel.onIndexTabClicked(0, QStringLiteral("All"));
+    const QStringList ordered{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("zeta")};
+    QCOMPARE(shownNames(*f), ordered);
+    QList<LarkGid> expected;
+    for (const QString &name : ordered)
+        expected << f->contacts.value(name);
+    QCOMPARE(f->doc.model.tliItems(PhoneBook), expected);
+    QCOMPARE(f->panel.form()->currentItem(), expected.first());
+
+    // From a search, and with names edited since the last "All".
+    search(*f, QStringLiteral("zeta"));
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("zeta")), QStringLiteral("Aaron")));
+    f->panel.showAllNames();
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("Aaron"), QStringLiteral("alpha"), QStringLiteral("Beta")}));
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("zeta")), QStringLiteral("Zack")));
+    f->panel.onIndexTabClicked(0, QStringLiteral("All"));
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Zack")}));
+    QVERIFY(f->panel.view()->matchList().isEmpty());
 }
 
 void TestPhonebookPanel::newEndsASearchFirst()
