@@ -152,6 +152,7 @@ enum Slot : int {
     P_FolderItemRowsOfItem,
     P_DeleteItemAlarmsOfItem,
     P_ItemHasUndoListRows,
+    P_UpdateTliItem,
     SlotCount
 };
 

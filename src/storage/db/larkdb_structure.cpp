@@ -292,10 +292,18 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
             continue;
         }
         // seq is the position itself, so every position whose gid differs is
-        // one row; a shorter list drops its tail in one statement.
+        // one row; a shorter list drops its tail in one statement. A position
+        // the file holds takes its new item in place, which leaves the row's
+        // key alone (a row gone behind the cache's back is written whole).
         for (qsizetype i = 0; i < wanted.size(); ++i) {
             if (i < old.size() && old.at(i) == wanted.at(i))
                 continue;
+            if (i < old.size()) {
+                if (!write(P_UpdateTliItem, wanted.at(i), folder, int(i)))
+                    return false;
+                if (sqlite3_changes(m_db) == 1)
+                    continue;
+            }
             if (!write(P_UpsertTliItem, folder, int(i), wanted.at(i)))
                 return false;
         }

@@ -140,6 +140,7 @@ const char *const kStatements[SlotCount] = {
     "SELECT EXISTS (SELECT 1 FROM item_alarms WHERE item_gid=?1)"
     " OR EXISTS (SELECT 1 FROM item_dependencies WHERE item_gid=?1 AND folder_gid=0)"
     " OR EXISTS (SELECT 1 FROM item_dependencies WHERE depends_on_gid=?1 AND folder_gid=0)",
+    "UPDATE tli_items SET item_gid=? WHERE folder_gid=? AND seq=?",
 };
 
 // The 28 tables of a document file. SQLite keeps each statement's text in the

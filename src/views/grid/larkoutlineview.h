@@ -515,7 +515,11 @@ private:
     void walkSubtree(LarkGid gid, QList<LarkGid> &out, Visited &visited) const;
     QList<LarkGid> ancestorsRootFirst(LarkGid gid) const;
     QList<LarkGid> phonebookExpansion(const QList<LarkGid> &list) const;
+    // The folder's contacts in outline order, kept with the phone book's rows
+    // while the items and folder lists stay as they were; members, when
+    // given, gets them added.
     QList<LarkGid> contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const;
+    QList<LarkGid> listContactsOfFolder(LarkGid folder) const;
     bool hasValue(const LarkNode &node, LarkGid folder) const;
     int labelRecordIndex(int level) const;
     QString labelPart(const OutlineLabelLevel &r, int number) const;

@@ -69,6 +69,7 @@ private slots:
     void keyMatches();
     void nameOrderIsWrittenOnce();
     void refusedNameOrderLeavesTheModel();
+    void nameOrderWritesRowsGoneBehindItsBack();
     void keptNamesSortLikeFreshOnes();
     void keptSearchTexts_data();
     void keptSearchTexts();
@@ -238,6 +239,39 @@ void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
     QVERIFY(!changed);
     QVERIFY(!error.isEmpty());
     QVERIFY(!doc.model.tliLists.contains(PhoneBook));
+}
+
+void TestPhonebookContacts::nameOrderWritesRowsGoneBehindItsBack()
+{
+    // A new order takes each position's new item in place; a row that another
+    // connection took away meanwhile is written again, not left out.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.lkb"));
+    LarkDocument doc;
+    QVERIFY(doc.createNew(path, QStringLiteral("en")));
+    QList<LarkGid> contacts;
+    for (const char *name : {"d", "c", "b", "a"}) {
+        const LarkGid g = doc.insertItem(0, LarkDocument::InsertPlace::After, QString::fromLatin1(name));
+        QVERIFY(doc.setCheckMark(g, PhoneBook, true));
+        contacts << g;
+    }
+    doc.model.tliLists[PhoneBook] = contacts;
+    QVERIFY(doc.saveTliItemsOfFolder(PhoneBook));
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    const QByteArray gone = QByteArray("DELETE FROM tli_items WHERE folder_gid=") + QByteArray::number(PhoneBook)
+                            + " AND seq=1";
+    QCOMPARE(sqlite3_exec(other, gone.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    bool changed = false;
+    QVERIFY(sortPhonebookByName(doc, PhoneBook, {}, &changed));
+    QVERIFY(changed);
+    const QList<LarkGid> expected{contacts[3], contacts[2], contacts[1], contacts[0]};
+    QCOMPARE(doc.model.tliItems(PhoneBook), expected);
+    LarkDocument again;
+    QVERIFY(again.open(path));
+    QCOMPARE(again.model.tliItems(PhoneBook), expected);
 }
 
 void TestPhonebookContacts::keptNamesSortLikeFreshOnes()
