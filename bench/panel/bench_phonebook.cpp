@@ -79,6 +79,31 @@ void BM_PhonebookSearchNoMatch(benchmark::State &state)
 }
 BENCHMARK(BM_PhonebookSearchNoMatch)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+// The same with a text nobody holds whose every character many contacts
+// hold, so that no contact is passed over by its characters alone; and the
+// first such search after an edit, which finds the contacts again.
+void BM_PhonebookSearchNoMatchCommonLetters(benchmark::State &state)
+{
+    PhonebookPanel &panel = phonebook();
+    LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkGid someone = model.tliItems(model.phonebookFolderGid()).value(17);
+    const bool afterEdit = state.range(0) != 0;
+    std::vector<double> ms;
+    int round = 0;
+    for (auto _ : state) {
+        if (afterEdit) {
+            model.mutableItem(someone)->text = QStringLiteral("Owens, Pat %1").arg(++round);
+            panel.view()->refresh();
+        }
+        panel.searchCombo()->setEditText(QStringLiteral("town 99"));
+        const auto start = benchsupport::Clock::now();
+        panel.runSearch();
+        ms.push_back(benchsupport::msSince(start));
+    }
+    benchsupport::reportMedian(state, ms);
+}
+BENCHMARK(BM_PhonebookSearchNoMatchCommonLetters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(15);
+
 void BM_PhonebookStepNext(benchmark::State &state)
 {
     PhonebookPanel &panel = phonebook();

@@ -356,20 +356,44 @@ void PhoneNameKeys::clear()
     m_keys.clear();
 }
 
-bool PhoneSearchIndex::matches(const LarkModel &model, LarkGid item, const QString &foldedPattern,
-                               const PhoneSearchOptions &options)
+const PhoneSearchIndex::Entry *PhoneSearchIndex::entry(const LarkModel &model, LarkGid item)
 {
     follow(model);
     auto it = m_entries.constFind(item);
     if (it == m_entries.cend()) {
         const LarkNode *node = model.item(item);
         if (!node)
-            return false;
+            return nullptr;
         it = m_entries.insert(item, searchEntry(model, *node, m_watch.order()));
     }
+    return &*it;
+}
+
+bool PhoneSearchIndex::matches(const LarkModel &model, LarkGid item, const QString &foldedPattern,
+                               const PhoneSearchOptions &options)
+{
+    const Entry *found = entry(model, item);
+    if (!found)
+        return false;
     if (foldedPattern != m_pattern.folded)
         m_pattern = searchText(foldedPattern);
-    return entryMatches(*it, m_pattern, options);
+    return entryMatches(*found, m_pattern, options);
+}
+
+quint64 PhoneSearchIndex::characters(const LarkModel &model, LarkGid item)
+{
+    const Entry *found = entry(model, item);
+    if (!found)
+        return 0;
+    quint64 all = found->text.characters;
+    for (const Field &field : found->fields)
+        all |= field.text.characters;
+    return all;
+}
+
+quint64 PhoneSearchIndex::patternCharacters(const QString &foldedPattern)
+{
+    return searchText(foldedPattern).characters;
 }
 
 void PhoneSearchIndex::clear()

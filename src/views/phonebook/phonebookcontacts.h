@@ -134,6 +134,11 @@ class PhoneSearchIndex
 public:
     // phoneContactMatches, with the pattern trimmed and case-folded already.
     bool matches(const LarkModel &model, LarkGid item, const QString &foldedPattern, const PhoneSearchOptions &options);
+    // Every character of the item's texts together, as Text keeps them: a
+    // pattern with a character outside them matches none of the item's
+    // texts, whatever the options.
+    quint64 characters(const LarkModel &model, LarkGid item);
+    static quint64 patternCharacters(const QString &foldedPattern);
     void clear();
 
     // A folded text with the set of its characters, folded into 64 bits, so
@@ -156,6 +161,7 @@ public:
 
 private:
     void follow(const LarkModel &model);
+    const Entry *entry(const LarkModel &model, LarkGid item);
 
     PhoneModelWatch m_watch;
     QHash<LarkGid, Entry> m_entries;

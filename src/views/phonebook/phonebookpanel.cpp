@@ -552,41 +552,54 @@ void PhonebookPanel::showNoMatch(const QString &text)
     emit statusMessage(tr("No match found for \"%1\".").arg(text), 3000);
 }
 
-bool PhonebookPanel::collectContactMatches(LarkGid contact, const QString &folded, const PhoneSearchOptions &options,
-                                           QList<LarkGid> *matches)
+namespace {
+
+// Visits the contact, then (with subItems) the items below it in outline
+// order, while visit returns true.
+template<typename Visit>
+void forEachContactItem(const LarkModel &model, LarkGid contact, bool subItems, Visit visit)
 {
-    const LarkModel &model = m_document->model;
     const LarkNode *node = model.item(contact);
-    if (!node)
-        return false;
-    bool found = false;
-    if (m_searchIndex.matches(model, contact, folded, options)) {
-        found = true;
-        if (!matches)
-            return true;
-        matches->append(contact);
-    }
-    const bool searchSubItems =
-        options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
-    if (!searchSubItems)
-        return found;
+    if (!node || !visit(contact) || !subItems)
+        return;
     const LarkGid last = model.lastInSubtree(contact);
     // A damaged chain that loops ends after as many steps as there are items.
     qsizetype steps = 0;
     const qsizetype bound = model.items.size();
     for (LarkGid g = contact != last ? node->nex : 0; g != 0 && steps++ < bound;) {
-        if (m_searchIndex.matches(model, g, folded, options)) {
-            found = true;
-            if (!matches)
-                return true;
-            matches->append(g);
-        }
-        if (g == last)
+        if (!visit(g) || g == last)
             break;
         const LarkNode *next = model.item(g);
         g = next ? next->nex : 0;
     }
+}
+
+} // namespace
+
+bool PhonebookPanel::collectContactMatches(LarkGid contact, const QString &folded, const PhoneSearchOptions &options,
+                                           QList<LarkGid> *matches)
+{
+    const LarkModel &model = m_document->model;
+    const bool searchSubItems =
+        options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
+    bool found = false;
+    forEachContactItem(model, contact, searchSubItems, [&](LarkGid g) {
+        if (!m_searchIndex.matches(model, g, folded, options))
+            return true;
+        found = true;
+        if (matches)
+            matches->append(g);
+        return matches != nullptr;
+    });
     return found;
+}
+
+bool PhonebookPanel::SearchScope::describes(const LarkModel &model, const QList<LarkRowId> &shownRows,
+                                            LarkGid phonebook, const QList<LarkGid> &bookList) const
+{
+    return valid && items.isSharedWith(model.items) && folders.isSharedWith(model.folders)
+        && rootFolder == model.rootFolderGid && rows.isSharedWith(shownRows) && book == phonebook
+        && contactList.isSharedWith(bookList);
 }
 
 bool PhonebookPanel::searchFindsNothing(const QString &text)
@@ -602,27 +615,50 @@ bool PhonebookPanel::searchFindsNothing(const QString &text)
     const PhoneSearchOptions options = searchOptions;
     const QString folded = text.trimmed().toCaseFolded();
     m_searchKept = false;
+    const LarkGid book = phonebookFolder();
+    const QList<LarkGid> &tli = book != 0 ? model.tliItems(book) : QList<LarkGid>();
+    const QList<LarkGid> bookList = tli.isEmpty() && book != 0 ? model.folderItems(book) : tli;
     // Every row a search could look at without the filters is among the kept
     // rows, so no match among their contacts and the whole phone book means
-    // no match, whatever order the search would have tried them in.
-    QSet<LarkGid> examined;
-    const auto matches = [&](LarkGid g) {
-        const LarkGid top = model.topLevelAncestor(g);
-        const LarkGid contact = top != 0 ? top : g;
-        if (contact == 0 || examined.contains(contact))
-            return false;
-        examined.insert(contact);
-        return collectContactMatches(contact, folded, options, nullptr);
-    };
-    for (LarkRowId id : *rows)
-        if (id != 0 && !isSentinelRowId(id) && matches(LarkGid(id)))
-            return false;
-    if (const LarkGid book = phonebookFolder()) {
-        const QList<LarkGid> &tli = model.tliItems(book);
-        for (LarkGid g : tli.isEmpty() ? model.folderItems(book) : tli)
-            if (matches(g))
-                return false;
+    // no match, whatever order the search would have tried them in. Those
+    // contacts, each with the characters of all its texts, are kept while
+    // the document stays as it was, so that the next search passes over
+    // most contacts without looking at their items.
+    SearchScope &scope = m_searchScope;
+    if (!scope.describes(model, *rows, book, bookList)) {
+        scope = SearchScope();
+        QSet<LarkGid> examined;
+        examined.reserve(bookList.size() + 1);
+        const auto add = [&](LarkGid g) {
+            const LarkGid top = model.topLevelAncestor(g);
+            const LarkGid contact = top != 0 ? top : g;
+            if (contact == 0 || examined.contains(contact))
+                return;
+            examined.insert(contact);
+            quint64 characters = 0;
+            forEachContactItem(model, contact, true, [&](LarkGid item) {
+                characters |= m_searchIndex.characters(model, item);
+                return true;
+            });
+            scope.contacts.append({contact, characters});
+        };
+        for (LarkRowId id : *rows)
+            if (id != 0 && !isSentinelRowId(id))
+                add(LarkGid(id));
+        for (LarkGid g : bookList)
+            add(g);
+        scope.items = model.items;
+        scope.folders = model.folders;
+        scope.rootFolder = model.rootFolderGid;
+        scope.rows = *rows;
+        scope.book = book;
+        scope.contactList = bookList;
+        scope.valid = true;
     }
+    const quint64 wanted = PhoneSearchIndex::patternCharacters(folded);
+    for (const auto &[contact, characters] : std::as_const(scope.contacts))
+        if ((characters & wanted) == wanted && collectContactMatches(contact, folded, options, nullptr))
+            return false;
     return true;
 }
 

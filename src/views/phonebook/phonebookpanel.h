@@ -2,6 +2,7 @@
 
 #include "model/larkgid.h"
 #include "views/grid/gridcolumn.h"
+#include "views/grid/larkrowid.h"
 #include "views/phonebook/phonebookcontacts.h"
 
 #include <QPointer>
@@ -186,6 +187,23 @@ private:
     // contact. False when it does not know.
     bool searchFindsNothing(const QString &text);
     void showNoMatch(const QString &text);
+    // The contacts a search that finds nothing looks at, each with every
+    // character of its texts and its items' texts, and what they were
+    // found from.
+    struct SearchScope
+    {
+        LarkItemTable items;
+        QHash<LarkGid, LarkFolder> folders;
+        LarkGid rootFolder = 0;
+        QList<LarkRowId> rows;
+        LarkGid book = 0;
+        QList<LarkGid> contactList;
+        QList<QPair<LarkGid, quint64>> contacts;
+        bool valid = false;
+        bool describes(const LarkModel &model, const QList<LarkRowId> &shownRows, LarkGid phonebook,
+                       const QList<LarkGid> &bookList) const;
+    };
+    SearchScope m_searchScope;
     PhoneSearchIndex m_searchIndex;
     PhoneNameKeys m_nameKeys;
     // Alive while the list holds the filter that shows no contact.

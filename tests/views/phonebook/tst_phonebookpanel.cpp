@@ -100,6 +100,8 @@ private slots:
     void searchesSeeEditsSinceTheLastOne();
     void searchFallsBackToTheWholePhoneBook();
     void searchesFromAListShowingNoMatch();
+    void keptSearchScopeFollowsEdits_data();
+    void keptSearchScopeFollowsEdits();
     void indexTabs();
     void allAfterAFilterOrdersEveryContact();
     void newEndsASearchFirst();
@@ -297,6 +299,79 @@ void TestPhonebookPanel::searchesFromAListShowingNoMatch()
     // Stepping finds nothing more.
     QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
     QCOMPARE(f->informed.last(), QStringLiteral("Search|No more matches for \"qqq\"."));
+}
+
+void TestPhonebookPanel::keptSearchScopeFollowsEdits_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::newRow("a line below a contact") << 0;
+    QTest::newRow("a line below a collapsed line") << 1;
+    QTest::newRow("a new contact") << 2;
+    QTest::newRow("an item written in the model alone") << 3;
+}
+
+void TestPhonebookPanel::keptSearchScopeFollowsEdits()
+{
+    // A search that finds nothing keeps the contacts it looked at, with the
+    // characters of their texts, for the next one. After each edit, and after
+    // the edit taken back, the panel must find what a fresh panel finds.
+    QFETCH(int, edit);
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    LarkModel &model = f->doc.model;
+    const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
+    const LarkGid line = model.createChildItem(jones, QStringLiteral("call about the order"));
+    const LarkGid folded = model.createChildItem(jones, QStringLiteral("old calls"));
+    const LarkGid deep = model.createChildItem(folded, QStringLiteral("called"));
+    model.mutableItem(folded)->collapsed = true;
+    f->panel.view()->refresh();
+    f->panel.searchOptions.searchBy = PhoneSearchByAnyField;
+    f->panel.searchOptions.beginsWith = false;
+    const QString text = QStringLiteral("qz");
+
+    const auto shown = [&](const PhonebookPanel &panel) {
+        QStringList names;
+        for (int r = 0; r < panel.view()->rowCount(); ++r)
+            if (const LarkNode *node = model.item(LarkGid(panel.view()->rowId(r))))
+                names << node->text;
+        return names;
+    };
+    const auto sameAsFresh = [&] {
+        // As the list does when the document tells it of the edit.
+        f->panel.view()->refresh();
+        search(*f, text);
+        PhonebookPanel fresh;
+        fresh.informUser = [](const QString &, const QString &) {};
+        fresh.setDocument(&f->doc);
+        fresh.searchOptions = f->panel.searchOptions;
+        fresh.searchCombo()->setEditText(text);
+        fresh.runSearch();
+        QCOMPARE(shown(f->panel), shown(fresh));
+        QCOMPARE(f->panel.view()->matchList(), fresh.view()->matchList());
+    };
+    sameAsFresh();
+    QVERIFY(shown(f->panel).isEmpty());
+
+    LarkGid added = 0;
+    switch (edit) {
+    case 0: QVERIFY(f->doc.setItemText(line, QStringLiteral("call about the qz order"))); break;
+    case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called qz"))); break;
+    case 2:
+        added = f->doc.insertItem(jones, LarkDocument::InsertPlace::After, QStringLiteral("Qz Ltd"));
+        QVERIFY(f->doc.setCheckMark(added, PhoneBook, true));
+        break;
+    case 3: model.mutableItem(line)->text = QStringLiteral("qz"); break;
+    }
+    sameAsFresh();
+    QVERIFY(!f->panel.view()->matchList().isEmpty());
+
+    switch (edit) {
+    case 0: QVERIFY(f->doc.setItemText(line, QStringLiteral("call about the order"))); break;
+    case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called"))); break;
+    case 2: QVERIFY(f->doc.setItemText(added, QStringLiteral("Ltd"))); break;
+    case 3: model.mutableItem(line)->text = QStringLiteral("call"); break;
+    }
+    sameAsFresh();
+    QVERIFY(shown(f->panel).isEmpty());
 }
 
 void TestPhonebookPanel::indexTabs()
