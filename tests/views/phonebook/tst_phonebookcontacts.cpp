@@ -69,7 +69,7 @@ private slots:
     void keyMatches();
     void nameOrderIsWrittenOnce();
     void refusedNameOrderLeavesTheModel();
-    void nameOrderWritesRowsGoneBehindItsBack();
+    void nameOrderRefusedWhenRowsWentBehindItsBack();
     void keptNamesSortLikeFreshOnes();
     void keptSearchTexts_data();
     void keptSearchTexts();
@@ -241,10 +241,9 @@ void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
     QVERIFY(!doc.model.tliLists.contains(PhoneBook));
 }
 
-void TestPhonebookContacts::nameOrderWritesRowsGoneBehindItsBack()
+void TestPhonebookContacts::nameOrderRefusedWhenRowsWentBehindItsBack()
 {
-    // A new order takes each position's new item in place; a row that another
-    // connection took away meanwhile is written again, not left out.
+    // A row that another connection took away behind the document's back.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.lkb"));
     LarkDocument doc;
@@ -264,14 +263,27 @@ void TestPhonebookContacts::nameOrderWritesRowsGoneBehindItsBack()
     QCOMPARE(sqlite3_exec(other, gone.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
 
-    bool changed = false;
-    QVERIFY(sortPhonebookByName(doc, PhoneBook, {}, &changed));
-    QVERIFY(changed);
-    const QList<LarkGid> expected{contacts[3], contacts[2], contacts[1], contacts[0]};
-    QCOMPARE(doc.model.tliItems(PhoneBook), expected);
-    LarkDocument again;
-    QVERIFY(again.open(path));
-    QCOMPARE(again.model.tliItems(PhoneBook), expected);
+    // The write finds fewer rows than it knows of and is refused whole: the
+    // model keeps its order, the file the rows it had, and the caller is told.
+    bool changed = true;
+    QString error;
+    QVERIFY(!sortPhonebookByName(doc, PhoneBook, {}, &changed, &error));
+    QVERIFY(!changed);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(doc.model.tliItems(PhoneBook), contacts);
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &reader), SQLITE_OK);
+    sqlite3_stmt *rows = nullptr;
+    const QByteArray query = QByteArray("SELECT seq,item_gid FROM tli_items WHERE folder_gid=")
+                             + QByteArray::number(PhoneBook) + " ORDER BY seq";
+    QCOMPARE(sqlite3_prepare_v2(reader, query.constData(), -1, &rows, nullptr), SQLITE_OK);
+    QList<QPair<int, LarkGid>> inFile;
+    while (sqlite3_step(rows) == SQLITE_ROW)
+        inFile.append({sqlite3_column_int(rows, 0), LarkGid(sqlite3_column_int64(rows, 1))});
+    sqlite3_finalize(rows);
+    sqlite3_close(reader);
+    const QList<QPair<int, LarkGid>> kept{{0, contacts[0]}, {2, contacts[2]}, {3, contacts[3]}};
+    QCOMPARE(inFile, kept);
 }
 
 void TestPhonebookContacts::keptNamesSortLikeFreshOnes()
