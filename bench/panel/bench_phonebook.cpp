@@ -2,7 +2,7 @@
 // contacts of 8 field values and 3 lines each: an "Any Field", "Contains"
 // search for a text no contact holds (the shown rows, then the whole phone
 // book), one step to the next match, and the "All" tab (name order and its
-// write).
+// write) on a phone book whose shuffled order the file holds too.
 
 #include "benchsupport.h"
 #include "views/grid/larkoutlineview.h"
@@ -11,6 +11,7 @@
 #include <QComboBox>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <random>
 
@@ -78,6 +79,31 @@ void BM_PhonebookSearchNoMatch(benchmark::State &state)
 }
 BENCHMARK(BM_PhonebookSearchNoMatch)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+// The same with a text nobody holds whose every character many contacts
+// hold, so that no contact is passed over by its characters alone; and the
+// first such search after an edit, which finds the contacts again.
+void BM_PhonebookSearchNoMatchCommonLetters(benchmark::State &state)
+{
+    PhonebookPanel &panel = phonebook();
+    LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkGid someone = model.tliItems(model.phonebookFolderGid()).value(17);
+    const bool afterEdit = state.range(0) != 0;
+    std::vector<double> ms;
+    int round = 0;
+    for (auto _ : state) {
+        if (afterEdit) {
+            model.mutableItem(someone)->text = QStringLiteral("Owens, Pat %1").arg(++round);
+            panel.view()->refresh();
+        }
+        panel.searchCombo()->setEditText(QStringLiteral("town 99"));
+        const auto start = benchsupport::Clock::now();
+        panel.runSearch();
+        ms.push_back(benchsupport::msSince(start));
+    }
+    benchsupport::reportMedian(state, ms);
+}
+BENCHMARK(BM_PhonebookSearchNoMatchCommonLetters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(15);
+
 void BM_PhonebookStepNext(benchmark::State &state)
 {
     PhonebookPanel &panel = phonebook();
@@ -97,19 +123,31 @@ BENCHMARK(BM_PhonebookStepNext)->Unit(benchmark::kMillisecond)->Iterations(15);
 void BM_PhonebookAllTab(benchmark::State &state)
 {
     PhonebookPanel &panel = phonebook();
-    LarkModel &model = benchsupport::syntheticDocument().model;
+    LarkDocument &doc = benchsupport::syntheticDocument();
+    LarkModel &model = doc.model;
     const LarkGid book = model.phonebookFolderGid();
     std::mt19937 rng(5);
     std::vector<double> ms;
+    qint64 rowsWritten = 0;
     for (auto _ : state) {
+        // A phone book out of name order, in the file as in the list: "All"
+        // has the new order to write, not just to find.
         QList<LarkGid> order = model.tliItems(book);
         std::shuffle(order.begin(), order.end(), rng);
         model.tliLists[book] = order;
+        if (!doc.db.transaction([&] { return doc.saveTliItemsOfFolder(book); })) {
+            state.SkipWithError("the shuffled order could not be written");
+            break;
+        }
+        panel.view()->refresh();
+        const int changesBefore = sqlite3_total_changes(doc.db.connection());
         const auto start = benchsupport::Clock::now();
         panel.onIndexTabClicked(0, QStringLiteral("All"));
         ms.push_back(benchsupport::msSince(start));
+        rowsWritten += sqlite3_total_changes(doc.db.connection()) - changesBefore;
     }
     benchsupport::reportMedian(state, ms);
+    state.counters["rows_written"] = ms.empty() ? 0.0 : double(rowsWritten) / double(ms.size());
 }
 BENCHMARK(BM_PhonebookAllTab)->Unit(benchmark::kMillisecond)->Iterations(10);
 

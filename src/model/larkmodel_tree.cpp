@@ -4,9 +4,35 @@
 #include "model/denseoutline.h"
 #include "model/larkmodel.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
 
 namespace {
+
+// The items met on a walk up the parent links, so that a damaged chain that
+// loops ends. Real outlines are a few levels deep: those are checked in a
+// small array, and only a walk longer than that pays for a set.
+class ParentTrail
+{
+public:
+    explicit ParentTrail(LarkGid first) { m_near.append(first); }
+    bool contains(LarkGid gid) const
+    {
+        return m_near.contains(gid) || (!m_far.isEmpty() && m_far.contains(gid));
+    }
+    void insert(LarkGid gid)
+    {
+        if (m_near.size() < m_near.capacity())
+            m_near.append(gid);
+        else
+            m_far.insert(gid);
+    }
+
+private:
+    QVarLengthArray<LarkGid, 32> m_near;
+    QSet<LarkGid> m_far;
+};
 
 quint8 childLevel(quint8 parentLevel)
 {
@@ -133,33 +159,41 @@ bool LarkModel::isInSubtree(LarkGid gid, LarkGid root) const
 
 LarkGid LarkModel::topLevelAncestor(LarkGid gid) const
 {
-    if (!item(gid))
+    const LarkNode *node = item(gid);
+    if (!node)
         return 0;
-    QSet<LarkGid> visited{gid};
+    ParentTrail visited(gid);
     LarkGid g = gid;
     while (true) {
-        const LarkGid p = item(g)->par;
-        if (p == 0 || visited.contains(p) || !item(p))
+        const LarkGid p = node->par;
+        if (p == 0 || visited.contains(p))
+            return g;
+        const LarkNode *parent = item(p);
+        if (!parent)
             return g;
         visited.insert(p);
         g = p;
+        node = parent;
     }
 }
 
 LarkGid LarkModel::topOfParentChain(LarkGid gid) const
 {
-    if (!item(gid))
+    const LarkNode *node = item(gid);
+    if (!node)
         return 0;
-    QSet<LarkGid> visited{gid};
+    ParentTrail visited(gid);
     LarkGid g = gid;
     while (true) {
-        const LarkGid p = item(g)->par;
+        const LarkGid p = node->par;
         if (p == 0 || visited.contains(p))
             return g;
-        if (!item(p))
+        const LarkNode *parent = item(p);
+        if (!parent)
             return p;
         visited.insert(p);
         g = p;
+        node = parent;
     }
 }
 

@@ -222,6 +222,23 @@ void TestTree::parentChainClimbs()
     QVERIFY(!m.isInSubtree(3, 1));
     QVERIFY(m.topLevelAncestor(3) != 0);
     QCOMPARE(m.topLevelAncestor(77), LarkGid(0));
+
+    // Deeper than the walk keeps in its small array: the climb goes on into
+    // the set without losing what it met, in a sound chain and in a loop.
+    QString nested;
+    for (int i = 0; i < 40; ++i)
+        nested += i == 0 ? QStringLiteral("x") : QStringLiteral("(x");
+    nested += QString(39, QLatin1Char(')'));
+    LarkModel deep = build(nested);
+    QCOMPARE(deep.items.size(), qsizetype(40));
+    QCOMPARE(deep.topLevelAncestor(40), LarkGid(1));
+    QCOMPARE(deep.topOfParentChain(40), LarkGid(1));
+    deep.mutableItem(1)->par = 5; // 40 climbs past 32 items to 1, whose parent it met
+    QCOMPARE(deep.topLevelAncestor(40), LarkGid(1));
+    QCOMPARE(deep.topOfParentChain(40), LarkGid(1));
+    deep.mutableItem(1)->par = 38; // the loop closes only after the array is full
+    QCOMPARE(deep.topLevelAncestor(40), LarkGid(1));
+    QCOMPARE(deep.topLevelAncestor(3), LarkGid(4));
 }
 
 void TestTree::previousSiblingOfTopLevel()

@@ -137,6 +137,11 @@ public:
     void setMatchList(const QList<LarkGid> &gids, LarkGid focus);
     void clearMatchList() { m_phoneMatchList.clear(); }
     const QList<LarkGid> &matchList() const { return m_phoneMatchList; }
+    // In the phone book, the rows its builds start from before any filter,
+    // while they still describe the model and the view's folders; every row
+    // a build shows is among them. Null when a build would have to list them
+    // again.
+    const QList<LarkRowId> *keptPhonebookRows() const;
 
     // One line of the criteria, or all of them joined, tested on an item.
     bool matchesFilterLine(LarkGid gid, int index, bool subItem) const;
@@ -514,7 +519,11 @@ private:
     void walkSubtree(LarkGid gid, QList<LarkGid> &out, Visited &visited) const;
     QList<LarkGid> ancestorsRootFirst(LarkGid gid) const;
     QList<LarkGid> phonebookExpansion(const QList<LarkGid> &list) const;
+    // The folder's contacts in outline order, kept with the phone book's rows
+    // while the items and folder lists stay as they were; members, when
+    // given, gets them added.
     QList<LarkGid> contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const;
+    QList<LarkGid> listContactsOfFolder(LarkGid folder) const;
     bool hasValue(const LarkNode &node, LarkGid folder) const;
     int labelRecordIndex(int level) const;
     QString labelPart(const OutlineLabelLevel &r, int number) const;

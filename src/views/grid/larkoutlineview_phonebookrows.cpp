@@ -25,6 +25,19 @@ struct LarkOutlineView::PhonebookRows
     QHash<int, LarkGid> headers;
     bool valid = false;
 
+    // The contacts of a folder, found by a walk over the whole outline; a
+    // new order of the top-level list leaves them as they are.
+    struct Contacts
+    {
+        const LarkModel *model = nullptr;
+        LarkItemTable items;
+        QHash<LarkGid, QList<LarkGid>> folderItemLists;
+        LarkGid firstItem = 0;
+        LarkGid folder = 0;
+        QList<LarkGid> list;
+        bool valid = false;
+    } contacts;
+
     bool describes(const LarkModel &m, const LarkOutlineView &view) const
     {
         return valid && model == &m && items.isSharedWith(m.items) && folders.isSharedWith(m.folders)
@@ -64,4 +77,38 @@ bool LarkOutlineView::buildPhonebookRows()
     kept.headers = m_headerRowFolders;
     kept.valid = true;
     return true;
+}
+
+const QList<LarkRowId> *LarkOutlineView::keptPhonebookRows() const
+{
+    const LarkModel *m = model();
+    if (!m || m_outlineMode != OutlinePhonebook || m_viewFolders.isEmpty() || !m_phonebookRows
+        || !m_phonebookRows->describes(*m, *this))
+        return nullptr;
+    return &m_phonebookRows->rows;
+}
+
+QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const
+{
+    const LarkModel *m = model();
+    QList<LarkGid> list;
+    if (!m_phonebookRows) {
+        list = listContactsOfFolder(folder);
+    } else {
+        PhonebookRows::Contacts &kept = m_phonebookRows->contacts;
+        if (!kept.valid || kept.model != m || kept.folder != folder || kept.firstItem != m->firstItemGid
+            || !kept.items.isSharedWith(m->items) || !kept.folderItemLists.isSharedWith(m->folderItemLists)) {
+            kept.list = listContactsOfFolder(folder);
+            kept.model = m;
+            kept.items = m->items;
+            kept.folderItemLists = m->folderItemLists;
+            kept.firstItem = m->firstItemGid;
+            kept.folder = folder;
+            kept.valid = true;
+        }
+        list = kept.list;
+    }
+    if (members)
+        members->unite(QSet<LarkGid>(list.cbegin(), list.cend()));
+    return list;
 }

@@ -440,7 +440,7 @@ bool LarkOutlineView::hasValue(const LarkNode &node, LarkGid folder) const
 
 // ---- the items of a section --------------------------------------------------------
 
-QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const
+QList<LarkGid> LarkOutlineView::listContactsOfFolder(LarkGid folder) const
 {
     const LarkModel *m = model();
     ensureOutlineOrder();
@@ -464,8 +464,6 @@ QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *
         if (!m_index.position.contains(it.key()) || m_index.position.value(it.key()) >= m_index.chainLength)
             consider(it.value());
     }
-    if (members)
-        members->unite(seen);
     return contacts;
 }
 

@@ -135,7 +135,7 @@ bool contactKeyMatches(const LarkModel *model, const QString &upperKeys, int sea
 }
 
 bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<LarkGid> &rowsWhenEmpty, bool *changed,
-                         QString *error)
+                         QString *error, PhoneNameKeys *keys)
 {
     if (changed)
         *changed = false;
@@ -158,11 +158,13 @@ bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<Lar
         }
     }
     if (list.size() >= 2) {
-        const ContactFolderOrder order = contactFolderOrder(model);
+        ContactFolderOrder order;
+        if (!keys)
+            order = contactFolderOrder(model);
         QList<QPair<QString, LarkGid>> keyed;
         keyed.reserve(list.size());
         for (LarkGid g : std::as_const(list))
-            keyed.append({contactDisplayName(&model, g, &order).trimmed().toLower(), g});
+            keyed.append({keys ? keys->key(model, g) : contactDisplayName(&model, g, &order).trimmed().toLower(), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
             if (a.first.isEmpty() != b.first.isEmpty())
                 return !a.first.isEmpty();
@@ -217,12 +219,23 @@ namespace {
 
 enum FieldKind : quint8 { NoteField = 1, CompanyField = 2, NameField = 4, TitleField = 8 };
 
+// A text that holds a pattern holds each of its characters, so a pattern
+// with a character the text's set lacks is passed over without a search.
+PhoneSearchIndex::Text searchText(QString folded)
+{
+    PhoneSearchIndex::Text text;
+    for (const QChar c : std::as_const(folded))
+        text.characters |= quint64(1) << ((quint32(c.unicode()) * 0x9E3Bu) >> 10 & 63);
+    text.folded = std::move(folded);
+    return text;
+}
+
 // What a search compares of one item: its text and its value texts, trimmed
 // and case-folded, each value with what its folder's name says it holds.
 PhoneSearchIndex::Entry searchEntry(const LarkModel &model, const LarkNode &node, const ContactFolderOrder &order)
 {
     PhoneSearchIndex::Entry entry;
-    entry.text = node.text.trimmed().toCaseFolded();
+    entry.text = searchText(node.text.trimmed().toCaseFolded());
     QList<QPair<int, LarkGid>> folders;
     for (auto it = node.folderValues.constBegin(); it != node.folderValues.constEnd(); ++it)
         if (model.folder(it.key()))
@@ -230,10 +243,12 @@ PhoneSearchIndex::Entry searchEntry(const LarkModel &model, const LarkNode &node
     std::sort(folders.begin(), folders.end());
     for (const auto &f : std::as_const(folders)) {
         const QString &name = model.folder(f.second)->name;
-        PhoneSearchIndex::Field field;
-        field.text = phoneValueSearchText(model, f.second, node.folderValues.value(f.second)).trimmed().toCaseFolded();
-        if (field.text.isEmpty())
+        QString folded =
+            phoneValueSearchText(model, f.second, node.folderValues.value(f.second)).trimmed().toCaseFolded();
+        if (folded.isEmpty())
             continue;
+        PhoneSearchIndex::Field field;
+        field.text = searchText(std::move(folded));
         field.kinds = quint8((LarkModel::isNoteFolderName(name) ? NoteField : 0)
                              | (LarkModel::isCompanyFolderName(name) ? CompanyField : 0)
                              | (LarkModel::isContactNameFolderName(name) ? NameField : 0)
@@ -243,14 +258,15 @@ PhoneSearchIndex::Entry searchEntry(const LarkModel &model, const LarkNode &node
     return entry;
 }
 
-bool foldedMatches(const QString &folded, const QString &want, bool beginsWith)
+bool foldedMatches(const PhoneSearchIndex::Text &text, const PhoneSearchIndex::Text &want, bool beginsWith)
 {
-    if (folded.isEmpty())
+    if (text.folded.isEmpty() || (text.characters & want.characters) != want.characters)
         return false;
-    return beginsWith ? folded.startsWith(want) : folded.contains(want);
+    return beginsWith ? text.folded.startsWith(want.folded) : text.folded.contains(want.folded);
 }
 
-bool entryMatches(const PhoneSearchIndex::Entry &entry, const QString &want, const PhoneSearchOptions &options)
+bool entryMatches(const PhoneSearchIndex::Entry &entry, const PhoneSearchIndex::Text &want,
+                  const PhoneSearchOptions &options)
 {
     if (foldedMatches(entry.text, want, options.beginsWith))
         return true;
@@ -288,55 +304,109 @@ bool phoneContactMatches(const LarkModel &model, LarkGid item, const QString &pa
         own = contactFolderOrder(model);
         order = &own;
     }
-    return entryMatches(searchEntry(model, *node, *order), pattern.trimmed().toCaseFolded(), options);
+    return entryMatches(searchEntry(model, *node, *order), searchText(pattern.trimmed().toCaseFolded()), options);
+}
+
+bool PhoneModelWatch::follow(const LarkModel &model, const std::function<void(LarkGid)> &forget)
+{
+    if (m_model != &model || !m_folders.isSharedWith(model.folders) || m_rootFolder != model.rootFolderGid) {
+        m_model = &model;
+        m_folders = model.folders;
+        m_rootFolder = model.rootFolderGid;
+        m_order = contactFolderOrder(model);
+        m_snapshot = model.items;
+        return false;
+    }
+    if (m_snapshot.isSharedWith(model.items))
+        return true;
+    model.items.forEachChangedShard(m_snapshot, [&forget](const LarkItemTable::Shard &now,
+                                                          const LarkItemTable::Shard &was) {
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it)
+            forget(it.key());
+        for (auto it = was.constBegin(); it != was.constEnd(); ++it)
+            forget(it.key());
+        return true;
+    });
+    m_snapshot = model.items;
+    return true;
+}
+
+void PhoneModelWatch::clear()
+{
+    m_model = nullptr;
+    m_snapshot = LarkItemTable();
+    m_folders.clear();
+    m_rootFolder = 0;
+    m_order.clear();
+}
+
+QString PhoneNameKeys::key(const LarkModel &model, LarkGid contact)
+{
+    if (!m_watch.follow(model, [this](LarkGid g) { m_keys.remove(g); }))
+        m_keys.clear();
+    auto it = m_keys.constFind(contact);
+    if (it == m_keys.cend())
+        it = m_keys.insert(contact, contactDisplayName(&model, contact, &m_watch.order()).trimmed().toLower());
+    return *it;
+}
+
+void PhoneNameKeys::clear()
+{
+    m_watch.clear();
+    m_keys.clear();
+}
+
+const PhoneSearchIndex::Entry *PhoneSearchIndex::entry(const LarkModel &model, LarkGid item)
+{
+    follow(model);
+    auto it = m_entries.constFind(item);
+    if (it == m_entries.cend()) {
+        const LarkNode *node = model.item(item);
+        if (!node)
+            return nullptr;
+        it = m_entries.insert(item, searchEntry(model, *node, m_watch.order()));
+    }
+    return &*it;
 }
 
 bool PhoneSearchIndex::matches(const LarkModel &model, LarkGid item, const QString &foldedPattern,
                                const PhoneSearchOptions &options)
 {
-    sync(model);
-    auto it = m_entries.constFind(item);
-    if (it == m_entries.cend()) {
-        const LarkNode *node = model.item(item);
-        if (!node)
-            return false;
-        it = m_entries.insert(item, searchEntry(model, *node, m_order));
-    }
-    return entryMatches(*it, foldedPattern, options);
+    const Entry *found = entry(model, item);
+    if (!found)
+        return false;
+    if (foldedPattern != m_pattern.folded)
+        m_pattern = searchText(foldedPattern);
+    return entryMatches(*found, m_pattern, options);
+}
+
+quint64 PhoneSearchIndex::characters(const LarkModel &model, LarkGid item)
+{
+    const Entry *found = entry(model, item);
+    if (!found)
+        return 0;
+    quint64 all = found->text.characters;
+    for (const Field &field : found->fields)
+        all |= field.text.characters;
+    return all;
+}
+
+quint64 PhoneSearchIndex::patternCharacters(const QString &foldedPattern)
+{
+    return searchText(foldedPattern).characters;
 }
 
 void PhoneSearchIndex::clear()
 {
-    m_model = nullptr;
-    m_snapshot = LarkItemTable();
-    m_folders.clear();
-    m_order.clear();
+    m_watch.clear();
     m_entries.clear();
 }
 
-void PhoneSearchIndex::sync(const LarkModel &model)
+void PhoneSearchIndex::follow(const LarkModel &model)
 {
-    if (m_model != &model || !m_folders.isSharedWith(model.folders)) {
-        clear();
-        m_model = &model;
-        m_folders = model.folders;
-        m_order = contactFolderOrder(model);
-        m_snapshot = model.items;
-        return;
-    }
-    if (m_snapshot.isSharedWith(model.items))
-        return;
-    // Entries of the parts of the table written since go; they are read
-    // again when asked for.
-    model.items.forEachChangedShard(m_snapshot, [this](const LarkItemTable::Shard &now,
-                                                       const LarkItemTable::Shard &was) {
-        for (auto it = now.constBegin(); it != now.constEnd(); ++it)
-            m_entries.remove(it.key());
-        for (auto it = was.constBegin(); it != was.constEnd(); ++it)
-            m_entries.remove(it.key());
-        return true;
-    });
-    m_snapshot = model.items;
+    // Entries of the items written since go; they are read again when asked for.
+    if (!m_watch.follow(model, [this](LarkGid g) { m_entries.remove(g); }))
+        m_entries.clear();
 }
 
 namespace {

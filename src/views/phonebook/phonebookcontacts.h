@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class LarkDocument;
 class LarkModel;
 
@@ -50,8 +52,10 @@ bool contactKeyMatches(const LarkModel *model, const QString &upperKeys, int sea
 // order is written in one checked transaction; on a refused write the model
 // and the file are as they were, false comes back and error says why.
 // changed tells whether the order moved (false for a write-free call).
+// keys, when given, are the names kept from the last sort.
+class PhoneNameKeys;
 bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<LarkGid> &rowsWhenEmpty, bool *changed,
-                         QString *error = nullptr);
+                         QString *error = nullptr, PhoneNameKeys *keys = nullptr);
 
 // How a search looks at contacts.
 struct PhoneSearchOptions
@@ -85,35 +89,81 @@ QString contactDialNumber(const LarkModel &model, LarkGid item);
 // else of any text folder whose name holds "phone"; empty when none.
 QString contactWorkPhone(const LarkModel &model, LarkGid item);
 
+// What texts kept per item were worked out from: a copy of the model's item
+// table (its storage stays shared until the model writes) and its folders.
+// Following the model again names the items of the parts of the table
+// written since; a change of the folders, which name what a value holds and
+// give the order values are tried in, renews everything.
+class PhoneModelWatch
+{
+public:
+    // Calls forget for each item of the parts of the table written since the
+    // last call and returns true; false when everything kept must go.
+    bool follow(const LarkModel &model, const std::function<void(LarkGid)> &forget);
+    // The folder-tree order as of the last follow.
+    const ContactFolderOrder &order() const { return m_order; }
+    void clear();
+
+private:
+    const LarkModel *m_model = nullptr;
+    LarkItemTable m_snapshot;
+    QHash<LarkGid, LarkFolder> m_folders;
+    LarkGid m_rootFolder = 0;
+    ContactFolderOrder m_order;
+};
+
+// The names the phone book sorts by (contactDisplayName, trimmed and
+// lower-cased), kept per contact between sorts; only the contacts written
+// since are named again.
+class PhoneNameKeys
+{
+public:
+    QString key(const LarkModel &model, LarkGid contact);
+    void clear();
+
+private:
+    PhoneModelWatch m_watch;
+    QHash<LarkGid, QString> m_keys;
+};
+
 // The case-folded texts a search compares, kept per item between searches so
 // that a search costs a lookup and a compare per item, not a folding of every
-// value. The model's item table is copied (its storage stays shared until the
-// model writes), so the next question renews only the items in the parts of
-// the table written since; a change of the folders renews everything.
+// value; the next question renews only the items written since.
 class PhoneSearchIndex
 {
 public:
     // phoneContactMatches, with the pattern trimmed and case-folded already.
     bool matches(const LarkModel &model, LarkGid item, const QString &foldedPattern, const PhoneSearchOptions &options);
+    // Every character of the item's texts together, as Text keeps them: a
+    // pattern with a character outside them matches none of the item's
+    // texts, whatever the options.
+    quint64 characters(const LarkModel &model, LarkGid item);
+    static quint64 patternCharacters(const QString &foldedPattern);
     void clear();
 
+    // A folded text with the set of its characters, folded into 64 bits, so
+    // that most texts that cannot hold a pattern are passed over at once.
+    struct Text
+    {
+        QString folded;
+        quint64 characters = 0;
+    };
     struct Field
     {
-        QString text; // trimmed and case-folded
+        Text text; // trimmed and case-folded
         quint8 kinds = 0;
     };
     struct Entry
     {
-        QString text;
+        Text text;
         QList<Field> fields; // in folder-tree order
     };
 
 private:
-    void sync(const LarkModel &model);
+    void follow(const LarkModel &model);
+    const Entry *entry(const LarkModel &model, LarkGid item);
 
-    const LarkModel *m_model = nullptr;
-    LarkItemTable m_snapshot;
-    QHash<LarkGid, LarkFolder> m_folders;
-    ContactFolderOrder m_order;
+    PhoneModelWatch m_watch;
     QHash<LarkGid, Entry> m_entries;
+    Text m_pattern;
 };

@@ -98,6 +98,25 @@ PhonebookPanel::ProgramHooks &programHooks()
 
 } // namespace
 
+// Holds the list's rebuilds back while a change of several steps (filters
+// off, name order) is made, so that the list is rebuilt once, when it ends.
+class PhonebookPanel::RefreshBatch
+{
+public:
+    explicit RefreshBatch(LarkOutlineView *view) : m_view(view) { m_view->beginUpdate(); }
+    ~RefreshBatch() { end(); }
+    RefreshBatch(const RefreshBatch &) = delete;
+    RefreshBatch &operator=(const RefreshBatch &) = delete;
+    void end()
+    {
+        if (LarkOutlineView *view = std::exchange(m_view, nullptr))
+            view->endUpdate();
+    }
+
+private:
+    LarkOutlineView *m_view;
+};
+
 void PhonebookPanel::setProgramHooks(ProgramHooks hooks)
 {
     programHooks() = std::move(hooks);
@@ -363,20 +382,28 @@ void PhonebookPanel::updateUnQuery()
     m_unQueryButton->setVisible(m_place == MainPhonebook && m_view->filterActive());
 }
 
-void PhonebookPanel::sortByName()
+void PhonebookPanel::sortByName(RefreshBatch *batch)
 {
     if (!m_document)
         return;
+    const LarkModel &model = m_document->model;
+    const LarkGid folder = m_view->primaryFolder();
     QList<LarkGid> rows;
-    for (int r = 0; r < m_view->rowCount(); ++r)
-        if (!isSentinelRowId(m_view->rowId(r)))
-            rows.append(LarkGid(m_view->rowId(r)));
+    // The rows stand in for an empty top-level list only, as the list shows
+    // them once the steps before are done.
+    if (model.tliItems(folder != 0 ? folder : model.phonebookFolderGid()).isEmpty()) {
+        if (batch)
+            batch->end();
+        for (int r = 0; r < m_view->rowCount(); ++r)
+            if (!isSentinelRowId(m_view->rowId(r)))
+                rows.append(LarkGid(m_view->rowId(r)));
+    }
     bool changed = false;
     QString error;
-    if (!sortPhonebookByName(*m_document, m_view->primaryFolder(), rows, &changed, &error))
+    if (!sortPhonebookByName(*m_document, folder, rows, &changed, &error, &m_nameKeys))
         emit statusMessage(error, 5000);
     else if (changed)
-        m_view->refresh();
+        m_view->requestRefresh();
 }
 
 // ---- index tabs ---------------------------------------------------------------------------
@@ -384,6 +411,7 @@ void PhonebookPanel::sortByName()
 void PhonebookPanel::onIndexTabClicked(int, const QString &text)
 {
     m_searchCombo->setEditText(QString());
+    RefreshBatch batch(m_view);
     m_view->clearFilters();
     m_view->clearSearchHighlight();
     m_view->clearMatchList();
@@ -400,8 +428,9 @@ void PhonebookPanel::onIndexTabClicked(int, const QString &text)
         });
     } else {
         m_view->setQuickFilterText(QString());
-        sortByName();
+        sortByName(&batch);
     }
+    batch.end();
     selectContact(shownItemOrFirst(0));
 }
 
@@ -433,18 +462,19 @@ void PhonebookPanel::runSearch(bool fromOptions)
         m_view->clearSearchHighlight();
     } else {
         m_view->clearSearchHighlight();
-        clearSearch();
         const int existing = m_searchCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (existing >= 0)
             m_searchCombo->removeItem(existing);
         m_searchCombo->insertItem(0, text);
         m_searchCombo->setCurrentIndex(0);
-        if (!findMatch(text, false)) {
-            m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
-            m_view->setPredicateFilter([](LarkGid) { return false; });
-            m_view->clearMatchList();
-            selectContact(0);
-            emit statusMessage(tr("No match found for \"%1\".").arg(text), 3000);
+        // A text that nothing holds ends where it started: no list of every
+        // contact is shown in between.
+        if (searchFindsNothing(text)) {
+            showNoMatch(text);
+        } else {
+            clearSearch();
+            if (!findMatch(text, false))
+                showNoMatch(text);
         }
     }
     if (m_view->quickFilterText().isEmpty())
@@ -504,6 +534,134 @@ void PhonebookPanel::showMatch(LarkGid target, const QString &text)
         m_form->setCurrentItem(target);
 }
 
+void PhonebookPanel::showNoMatch(const QString &text)
+{
+    m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
+    // A list that shows no contact by this filter already stays as it is (a
+    // contact edited in the form meanwhile shows despite it, and goes now).
+    const bool shown = !m_noMatchFilter.expired() && m_view->filterActive() && m_view->hasRowPredicate()
+                       && m_view->filterCriteria().isEmpty() && m_view->quickFilterText().isEmpty()
+                       && shownItemOrFirst(0) == 0;
+    if (!shown) {
+        auto filter = std::make_shared<int>(0);
+        m_noMatchFilter = filter;
+        m_view->setPredicateFilter([filter](LarkGid) { return false; });
+    }
+    m_view->clearMatchList();
+    selectContact(0);
+    emit statusMessage(tr("No match found for \"%1\".").arg(text), 3000);
+}
+
+namespace {
+
+// Visits the contact, then (with subItems) the items below it in outline
+// order, while visit returns true.
+template<typename Visit>
+void forEachContactItem(const LarkModel &model, LarkGid contact, bool subItems, Visit visit)
+{
+    const LarkNode *node = model.item(contact);
+    if (!node || !visit(contact) || !subItems)
+        return;
+    const LarkGid last = model.lastInSubtree(contact);
+    // A damaged chain that loops ends after as many steps as there are items.
+    qsizetype steps = 0;
+    const qsizetype bound = model.items.size();
+    for (LarkGid g = contact != last ? node->nex : 0; g != 0 && steps++ < bound;) {
+        if (!visit(g) || g == last)
+            break;
+        const LarkNode *next = model.item(g);
+        g = next ? next->nex : 0;
+    }
+}
+
+} // namespace
+
+bool PhonebookPanel::collectContactMatches(LarkGid contact, const QString &folded, const PhoneSearchOptions &options,
+                                           QList<LarkGid> *matches)
+{
+    const LarkModel &model = m_document->model;
+    const bool searchSubItems =
+        options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
+    bool found = false;
+    forEachContactItem(model, contact, searchSubItems, [&](LarkGid g) {
+        if (!m_searchIndex.matches(model, g, folded, options))
+            return true;
+        found = true;
+        if (matches)
+            matches->append(g);
+        return matches != nullptr;
+    });
+    return found;
+}
+
+bool PhonebookPanel::SearchScope::describes(const LarkModel &model, const QList<LarkRowId> &shownRows,
+                                            LarkGid phonebook, const QList<LarkGid> &bookList) const
+{
+    return valid && items.isSharedWith(model.items) && folders.isSharedWith(model.folders)
+        && rootFolder == model.rootFolderGid && rows.isSharedWith(shownRows) && book == phonebook
+        && contactList.isSharedWith(bookList);
+}
+
+bool PhonebookPanel::searchFindsNothing(const QString &text)
+{
+    if (!m_document || text.trimmed().isEmpty())
+        return false;
+    m_form->refresh(); // an open field editor writes before anything is searched
+    const QList<LarkRowId> *rows = m_view->keptPhonebookRows();
+    if (!rows)
+        return false;
+    syncSearchOptions();
+    const LarkModel &model = m_document->model;
+    const PhoneSearchOptions options = searchOptions;
+    const QString folded = text.trimmed().toCaseFolded();
+    m_searchKept = false;
+    const LarkGid book = phonebookFolder();
+    const QList<LarkGid> &tli = book != 0 ? model.tliItems(book) : QList<LarkGid>();
+    const QList<LarkGid> bookList = tli.isEmpty() && book != 0 ? model.folderItems(book) : tli;
+    // Every row a search could look at without the filters is among the kept
+    // rows, so no match among their contacts and the whole phone book means
+    // no match, whatever order the search would have tried them in. Those
+    // contacts, each with the characters of all its texts, are kept while
+    // the document stays as it was, so that the next search passes over
+    // most contacts without looking at their items.
+    SearchScope &scope = m_searchScope;
+    if (!scope.describes(model, *rows, book, bookList)) {
+        scope = SearchScope();
+        QSet<LarkGid> examined;
+        examined.reserve(bookList.size() + 1);
+        const auto add = [&](LarkGid g) {
+            const LarkGid top = model.topLevelAncestor(g);
+            const LarkGid contact = top != 0 ? top : g;
+            if (contact == 0 || examined.contains(contact))
+                return;
+            examined.insert(contact);
+            quint64 characters = 0;
+            forEachContactItem(model, contact, true, [&](LarkGid item) {
+                characters |= m_searchIndex.characters(model, item);
+                return true;
+            });
+            scope.contacts.append({contact, characters});
+        };
+        for (LarkRowId id : *rows)
+            if (id != 0 && !isSentinelRowId(id))
+                add(LarkGid(id));
+        for (LarkGid g : bookList)
+            add(g);
+        scope.items = model.items;
+        scope.folders = model.folders;
+        scope.rootFolder = model.rootFolderGid;
+        scope.rows = *rows;
+        scope.book = book;
+        scope.contactList = bookList;
+        scope.valid = true;
+    }
+    const quint64 wanted = PhoneSearchIndex::patternCharacters(folded);
+    for (const auto &[contact, characters] : std::as_const(scope.contacts))
+        if ((characters & wanted) == wanted && collectContactMatches(contact, folded, options, nullptr))
+            return false;
+    return true;
+}
+
 bool PhonebookPanel::findMatch(const QString &text, bool backward)
 {
     if (!m_document || text.trimmed().isEmpty())
@@ -512,8 +670,6 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     syncSearchOptions();
     LarkModel &model = m_document->model;
     const PhoneSearchOptions options = searchOptions;
-    const bool searchSubItems =
-        options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
     const QString folded = text.trimmed().toCaseFolded();
     m_searchKept = false;
 
@@ -526,30 +682,8 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
         if (contact == 0 || examined.contains(contact))
             return;
         examined.insert(contact);
-        if (!model.item(contact))
-            return;
-        const bool self = m_searchIndex.matches(model, contact, folded, options);
-        QList<LarkGid> subMatches;
-        if (searchSubItems) {
-            const LarkGid last = model.lastInSubtree(contact);
-            // A damaged chain that loops ends after as many steps as there are items.
-            qsizetype steps = 0;
-            const qsizetype bound = model.items.size();
-            for (LarkGid g = contact != last ? model.item(contact)->nex : 0; g != 0 && steps++ < bound;) {
-                if (m_searchIndex.matches(model, g, folded, options))
-                    subMatches.append(g);
-                if (g == last)
-                    break;
-                const LarkNode *node = model.item(g);
-                g = node ? node->nex : 0;
-            }
-        }
-        if (!self && subMatches.isEmpty())
-            return;
-        matched.insert(contact);
-        if (self)
-            matches.append(contact);
-        matches.append(subMatches);
+        if (collectContactMatches(contact, folded, options, &matches))
+            matched.insert(contact);
     };
     const auto contactOf = [&](LarkGid g) {
         const LarkGid top = model.topLevelAncestor(g);
@@ -699,11 +833,13 @@ bool PhonebookPanel::showPhonebookSearchOptions()
 
 void PhonebookPanel::showAllNames()
 {
+    RefreshBatch batch(m_view);
     m_view->clearSearchHighlight();
     m_view->clearMatchList();
     m_view->setQuickFilterText(QString());
     m_view->clearFilters();
-    sortByName();
+    sortByName(&batch);
+    batch.end();
     if (m_view->quickFilterText().isEmpty())
         m_tabs->setCurrentButton(m_view->filterActive() ? -1 : 0);
     updateUnQuery();

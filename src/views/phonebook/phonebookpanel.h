@@ -2,12 +2,14 @@
 
 #include "model/larkgid.h"
 #include "views/grid/gridcolumn.h"
+#include "views/grid/larkrowid.h"
 #include "views/phonebook/phonebookcontacts.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class KwButtonsBar;
 class LarkDocument;
@@ -149,7 +151,9 @@ public:
 private:
     void selectContact(LarkGid gid);
     void updateUnQuery();
-    void sortByName();
+    class RefreshBatch;
+    // Name order; within a batch the list is rebuilt when the batch ends.
+    void sortByName(RefreshBatch *batch = nullptr);
 
     LarkDocument *m_document = nullptr;
     QSplitter *m_splitter = nullptr;
@@ -174,7 +178,36 @@ private:
     // document, the text and the options stay as they were.
     bool stepKeptMatches(const QString &text, bool backward);
     void showMatch(LarkGid target, const QString &text);
+    // Appends the contact's matches (itself, then the items below it in
+    // outline order) and tells whether there were any; matches may be null.
+    bool collectContactMatches(LarkGid contact, const QString &folded, const PhoneSearchOptions &options,
+                               QList<LarkGid> *matches);
+    // True when no contact the list can show without a filter, nor any of the
+    // whole phone book, matches: the search then needs no list of every
+    // contact. False when it does not know.
+    bool searchFindsNothing(const QString &text);
+    void showNoMatch(const QString &text);
+    // The contacts a search that finds nothing looks at, each with every
+    // character of its texts and its items' texts, and what they were
+    // found from.
+    struct SearchScope
+    {
+        LarkItemTable items;
+        QHash<LarkGid, LarkFolder> folders;
+        LarkGid rootFolder = 0;
+        QList<LarkRowId> rows;
+        LarkGid book = 0;
+        QList<LarkGid> contactList;
+        QList<QPair<LarkGid, quint64>> contacts;
+        bool valid = false;
+        bool describes(const LarkModel &model, const QList<LarkRowId> &shownRows, LarkGid phonebook,
+                       const QList<LarkGid> &bookList) const;
+    };
+    SearchScope m_searchScope;
     PhoneSearchIndex m_searchIndex;
+    PhoneNameKeys m_nameKeys;
+    // Alive while the list holds the filter that shows no contact.
+    std::weak_ptr<int> m_noMatchFilter;
     QString m_keptSearchText;
     PhoneSearchOptions m_keptSearchOptions;
     LarkItemTable m_keptSearchItems;

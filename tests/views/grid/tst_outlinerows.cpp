@@ -58,6 +58,8 @@ private slots:
     void ticklerAddsDatedItemsWithAncestors();
     void dayViewListsOutermostDatedSubtrees();
     void phonebookListsContactsWithDetails();
+    void keptPhonebookRowsFollowEdits_data();
+    void keptPhonebookRowsFollowEdits();
     void damagedOutlineStillGivesRows_data();
     void damagedOutlineStillGivesRows();
     void sectionsRoundTrip();
@@ -219,6 +221,67 @@ void TestOutlineRows::phonebookListsContactsWithDetails()
     view.setOutlineMode(OutlinePhonebook);
     view.setViewFolders({phone});
     QCOMPARE(rowsText(view, f), QString("[Phone] A A1 A2 C"));
+}
+
+void TestOutlineRows::keptPhonebookRowsFollowEdits_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    // 0 a top-level list, 1 its new order, 2 a value that adds a contact,
+    // 3 a value taken away, 4 a home folder, 5 a text, 6 a listed item, 7 a
+    // collapsed contact.
+    QTest::newRow("list, then its new order") << 0 << 1;
+    QTest::newRow("new order, then a new contact") << 1 << 2;
+    QTest::newRow("a value gone, then a home folder") << 3 << 4;
+    QTest::newRow("a text, then a listed item") << 5 << 6;
+    QTest::newRow("a listed item, then the list") << 6 << 0;
+    QTest::newRow("collapsed, then a value gone") << 7 << 3;
+}
+
+void TestOutlineRows::keptPhonebookRowsFollowEdits()
+{
+    // The view keeps its rows and the folder's contacts between builds; after
+    // each edit its rows must be a fresh view's.
+    QFETCH(int, first);
+    QFETCH(int, second);
+    OutlineFixture f(kOutline, {"Phone"});
+    const LarkGid phone = f.folder["Phone"];
+    f.model.setFolderValue(f.gid["x"], phone, QStringLiteral("555"));
+    f.model.setFolderValue(f.gid["C"], phone, QStringLiteral("556"));
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setOutlineMode(OutlinePhonebook);
+    view.setViewFolders({phone});
+    view.refresh();
+    const auto edit = [&](int which) {
+        switch (which) {
+        case 0: f.model.tliLists[phone] = {f.gid["C"], f.gid["A"]}; break;
+        case 1: f.model.tliLists[phone] = {f.gid["A"], f.gid["C"]}; break;
+        case 2: f.model.setFolderValue(f.gid["B1"], phone, QStringLiteral("557")); break;
+        case 3:
+            f.model.mutableItem(f.gid["x"])->folderValues.remove(phone);
+            f.model.folderItemLists[phone].removeAll(f.gid["x"]);
+            break;
+        case 4: f.model.mutableItem(f.gid["B"])->home_folder = phone; break;
+        case 5: f.model.mutableItem(f.gid["C"])->text = QStringLiteral("Cee"); break;
+        case 6: f.model.folderItemLists[phone].append(f.gid["B"]); break;
+        case 7: f.model.mutableItem(f.gid["A"])->collapsed = true; break;
+        }
+    };
+    const auto fresh = [&] {
+        LarkOutlineView other;
+        other.setModel(&f.model);
+        other.setOutlineMode(OutlinePhonebook);
+        other.setViewFolders({phone});
+        return rowsText(other, f);
+    };
+    QCOMPARE(rowsText(view, f), fresh());
+    for (int which : {first, second}) {
+        edit(which);
+        view.refresh();
+        QCOMPARE(rowsText(view, f), fresh());
+        QVERIFY(view.keptPhonebookRows());
+    }
 }
 
 void TestOutlineRows::damagedOutlineStillGivesRows_data()

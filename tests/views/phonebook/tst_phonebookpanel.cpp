@@ -99,7 +99,11 @@ private slots:
     void noMatchShowsNoContact();
     void searchesSeeEditsSinceTheLastOne();
     void searchFallsBackToTheWholePhoneBook();
+    void searchesFromAListShowingNoMatch();
+    void keptSearchScopeFollowsEdits_data();
+    void keptSearchScopeFollowsEdits();
     void indexTabs();
+    void allAfterAFilterOrdersEveryContact();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
     void searchOptionsDialog();
@@ -244,6 +248,132 @@ void TestPhonebookPanel::searchFallsBackToTheWholePhoneBook()
     QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith")});
 }
 
+void TestPhonebookPanel::searchesFromAListShowingNoMatch()
+{
+    // Once the list shows no match, a search for another text nobody holds
+    // leaves it as it is; what it shows must still be what a search from the
+    // whole list gives.
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
+    const LarkGid line = f->doc.model.createChildItem(jones, QStringLiteral("call about the xyzzy order"));
+    f->panel.view()->refresh();
+    f->panel.searchOptions.beginsWith = false;
+    QSignalSpy messages(&f->panel, &PhonebookPanel::statusMessage);
+    const auto showsNothing = [&](const QString &text) {
+        QVERIFY(shownNames(*f).isEmpty());
+        QCOMPARE(f->panel.form()->currentItem(), LarkGid(0));
+        QCOMPARE(f->panel.view()->currentItem(), LarkGid(0));
+        QVERIFY(f->panel.view()->matchList().isEmpty());
+        QCOMPARE(f->panel.indexTabs()->currentButton(), -1);
+        QVERIFY(f->panel.unQueryButton()->isVisible());
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("No match found for \"%1\".").arg(text));
+    };
+    search(*f, QStringLiteral("qqq"));
+    showsNothing(QStringLiteral("qqq"));
+    search(*f, QStringLiteral("zzz"));
+    showsNothing(QStringLiteral("zzz"));
+    QCOMPARE(messages.count(), 2);
+
+    // Only a line under a contact holds it.
+    search(*f, QStringLiteral("xyzzy"));
+
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("jones"), QStringLiteral("call about the xyzzy order")}));
+    QCOMPARE(f->panel.view()->currentItem(), line);
+    QCOMPARE(f->panel.view()->matchList(), QList<LarkGid>{line});
+
+    // A contact that shows despite the filter (as one edited in the form
+    // does) goes with the next search that finds nothing.
+    search(*f, QStringLiteral("qqq"));
+    f->panel.view()->addQuickFilterMatch(f->contacts.value(QStringLiteral("smith")));
+    f->panel.view()->refresh();
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith")});
+    search(*f, QStringLiteral("zzz"));
+    showsNothing(QStringLiteral("zzz"));
+
+    // An edit since: the text is found now.
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("smith")), QStringLiteral("smith zzz")));
+    search(*f, QStringLiteral("zzz"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("smith zzz")});
+    search(*f, QStringLiteral("qqq"));
+    showsNothing(QStringLiteral("qqq"));
+    // Stepping finds nothing more.
+    QTest::mouseClick(f->panel.nextButton(), Qt::LeftButton);
+    QCOMPARE(f->informed.last(), QStringLiteral("Search|No more matches for \"qqq\"."));
+}
+
+void TestPhonebookPanel::keptSearchScopeFollowsEdits_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::newRow("a line below a contact") << 0;
+    QTest::newRow("a line below a collapsed line") << 1;
+    QTest::newRow("a new contact") << 2;
+    QTest::newRow("an item written in the model alone") << 3;
+}
+
+void TestPhonebookPanel::keptSearchScopeFollowsEdits()
+{
+    // A search that finds nothing keeps the contacts it looked at, with the
+    // characters of their texts, for the next one. After each edit, and after
+    // the edit taken back, the panel must find what a fresh panel finds.
+    QFETCH(int, edit);
+    auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
+    LarkModel &model = f->doc.model;
+    const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
+    const LarkGid line = model.createChildItem(jones, QStringLiteral("call about the order"));
+    const LarkGid folded = model.createChildItem(jones, QStringLiteral("old calls"));
+    const LarkGid deep = model.createChildItem(folded, QStringLiteral("called"));
+    model.mutableItem(folded)->collapsed = true;
+    f->panel.view()->refresh();
+    f->panel.searchOptions.searchBy = PhoneSearchByAnyField;
+    f->panel.searchOptions.beginsWith = false;
+    const QString text = QStringLiteral("qz");
+
+    const auto shown = [&](const PhonebookPanel &panel) {
+        QStringList names;
+        for (int r = 0; r < panel.view()->rowCount(); ++r)
+            if (const LarkNode *node = model.item(LarkGid(panel.view()->rowId(r))))
+                names << node->text;
+        return names;
+    };
+    const auto sameAsFresh = [&] {
+        // As the list does when the document tells it of the edit.
+        f->panel.view()->refresh();
+        search(*f, text);
+        PhonebookPanel fresh;
+        fresh.informUser = [](const QString &, const QString &) {};
+        fresh.setDocument(&f->doc);
+        fresh.searchOptions = f->panel.searchOptions;
+        fresh.searchCombo()->setEditText(text);
+        fresh.runSearch();
+        QCOMPARE(shown(f->panel), shown(fresh));
+        QCOMPARE(f->panel.view()->matchList(), fresh.view()->matchList());
+    };
+    sameAsFresh();
+    QVERIFY(shown(f->panel).isEmpty());
+
+    LarkGid added = 0;
+    switch (edit) {
+    case 0: QVERIFY(f->doc.setItemText(line, QStringLiteral("call about the qz order"))); break;
+    case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called qz"))); break;
+    case 2:
+        added = f->doc.insertItem(jones, LarkDocument::InsertPlace::After, QStringLiteral("Qz Ltd"));
+        QVERIFY(f->doc.setCheckMark(added, PhoneBook, true));
+        break;
+    case 3: model.mutableItem(line)->text = QStringLiteral("qz"); break;
+    }
+    sameAsFresh();
+    QVERIFY(!f->panel.view()->matchList().isEmpty());
+
+    switch (edit) {
+    case 0: QVERIFY(f->doc.setItemText(line, QStringLiteral("call about the order"))); break;
+    case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called"))); break;
+    case 2: QVERIFY(f->doc.setItemText(added, QStringLiteral("Ltd"))); break;
+    case 3: model.mutableItem(line)->text = QStringLiteral("call"); break;
+    }
+    sameAsFresh();
+    QVERIFY(shown(f->panel).isEmpty());
+}
+
 void TestPhonebookPanel::indexTabs()
 {
     auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("3M"), QStringLiteral("alpha"),
@@ -263,6 +393,34 @@ void TestPhonebookPanel::indexTabs()
     const int writes = sqlite3_total_changes(f->doc.db.connection());
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
     QCOMPARE(sqlite3_total_changes(f->doc.db.connection()), writes);
+}
+
+void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
+{
+    // Without a top-level list the rows give the contacts, as the list shows
+    // them once every filter is off, not the few a tab showed.
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("Beta"), QStringLiteral("alpha")});
+    f->doc.model.tliLists.remove(PhoneBook);
+    f->panel.onIndexTabClicked(3, QStringLiteral("B"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
+    f->panel.onIndexTabClicked(0, QStringLiteral("All"));
+    const QStringList ordered{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("zeta")};
+    QCOMPARE(shownNames(*f), ordered);
+    QList<LarkGid> expected;
+    for (const QString &name : ordered)
+        expected << f->contacts.value(name);
+    QCOMPARE(f->doc.model.tliItems(PhoneBook), expected);
+    QCOMPARE(f->panel.form()->currentItem(), expected.first());
+
+    // From a search, and with names edited since the last "All".
+    search(*f, QStringLiteral("zeta"));
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("zeta")), QStringLiteral("Aaron")));
+    f->panel.showAllNames();
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("Aaron"), QStringLiteral("alpha"), QStringLiteral("Beta")}));
+    QVERIFY(f->doc.setItemText(f->contacts.value(QStringLiteral("zeta")), QStringLiteral("Zack")));
+    f->panel.onIndexTabClicked(0, QStringLiteral("All"));
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Zack")}));
+    QVERIFY(f->panel.view()->matchList().isEmpty());
 }
 
 void TestPhonebookPanel::newEndsASearchFirst()
