@@ -202,8 +202,19 @@ LarkGid LarkModel::lastChainItem(LarkGid from) const
             g = n->nex;
         }
     }
-    QSet<LarkGid> visited;
+    // A chain without a loop ends within as many steps as there are items, so
+    // the walk keeps no record of where it has been; only one that goes on
+    // longer than that has looped and is walked again with one.
+    const qsizetype limit = items.size();
     LarkGid g = firstItemGid;
+    for (qsizetype steps = 0; steps <= limit; ++steps) {
+        const LarkNode *n = item(g);
+        if (n->nex == 0 || !item(n->nex))
+            return g;
+        g = n->nex;
+    }
+    QSet<LarkGid> visited;
+    g = firstItemGid;
     while (const LarkNode *n = item(g)) {
         visited.insert(g);
         if (n->nex == 0 || !item(n->nex) || visited.contains(n->nex))

@@ -218,6 +218,7 @@ void TestTree::lastChainItem_data()
     QTest::newRow("end moved to the front") << "a b(c d(e))" << "move e" << "d";
     QTest::newRow("end cut off the chain") << "a b c" << "end at b" << "b";
     QTest::newRow("chain looping back to the first") << "a b c" << "loop" << "c";
+    QTest::newRow("chain looping back into the middle") << "a b c d" << "loop to b" << "d";
     QTest::newRow("next naming no item") << "a b c" << "dangle b" << "b";
 }
 
@@ -244,6 +245,8 @@ void TestTree::lastChainItem()
         m.mutableItem(g("b"))->nex = 0;
     } else if (change == QLatin1String("loop")) {
         m.mutableItem(g("c"))->nex = g("a");
+    } else if (change == QLatin1String("loop to b")) {
+        m.mutableItem(g("d"))->nex = g("b");
     } else if (change == QLatin1String("dangle b")) {
         m.mutableItem(g("b"))->nex = 99;
     }
