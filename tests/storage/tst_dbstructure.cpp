@@ -223,9 +223,88 @@ void applyEdit(LarkModel &m, Edit edit, LarkGid *deleted)
     }
 }
 
+// Edits of a long top-level list, as moves, drags and deletions leave it.
+enum LongListEdit {
+    PutInFront,
+    TakeFront,
+    FrontToEnd,
+    EndToFront,
+    SwapFarApart,
+    CloseChanges,
+    DistantChanges,
+    ReplaceAll,
+    Lengthen,
+    Shorten,
+    Clear,
+};
+
+QList<LarkGid> longList()
+{
+    QList<LarkGid> list;
+    for (LarkGid g = 1000; g < 1200; ++g)
+        list.append(g);
+    return list;
+}
+
+void applyLongListEdit(QList<LarkGid> &list, LongListEdit edit)
+{
+    switch (edit) {
+    case PutInFront:
+        list.prepend(5000);
+        break;
+    case TakeFront:
+        list.removeFirst();
+        break;
+    case FrontToEnd:
+        list.move(0, list.size() - 1);
+        break;
+    case EndToFront:
+        list.move(list.size() - 1, 0);
+        break;
+    case SwapFarApart:
+        list.swapItemsAt(10, 150);
+        break;
+    case CloseChanges: // a few equal positions between changed ones
+        for (qsizetype i : {20, 30, 40, 41})
+            list[i] += 5000;
+        break;
+    case DistantChanges: // many equal positions between changed ones
+        for (qsizetype i : {20, 60, 100, 199})
+            list[i] += 5000;
+        break;
+    case ReplaceAll:
+        for (LarkGid &g : list)
+            g += 5000;
+        list.append(9000);
+        break;
+    case Lengthen:
+        for (LarkGid g = 6000; g < 6100; ++g)
+            list.append(g);
+        break;
+    case Shorten:
+        list.remove(100, 60);
+        break;
+    case Clear:
+        list.clear();
+        break;
+    }
+}
+
+// The rows of tli_items an edit of one list must write: one per position whose
+// gid differs or that is new, and the rows of the dropped tail.
+QString rowsToWrite(const QList<LarkGid> &old, const QList<LarkGid> &now)
+{
+    const qsizetype common = std::min(old.size(), now.size());
+    qsizetype written = now.size() - common;
+    for (qsizetype i = 0; i < common; ++i)
+        written += old.at(i) != now.at(i);
+    return QStringLiteral("written %1, deleted %2").arg(written).arg(old.size() - common);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(LongListEdit)
 
 class TestDbStructure : public QObject
 {
@@ -251,6 +330,10 @@ private slots:
     void cacheFilledWhileOpeningMatchesTheFile();
     void rowsInsertedAfterASaveGetTheModelsLinks_data();
     void rowsInsertedAfterASaveGetTheModelsLinks();
+    void longTopLevelListWritesItsChangedRows_data();
+    void longTopLevelListWritesItsChangedRows();
+    void droppedTopLevelRowsFailTheSave_data();
+    void droppedTopLevelRowsFailTheSave();
 
 private:
     sqlite3 *raw() { return m_db.connection(); }
@@ -668,6 +751,116 @@ void TestDbStructure::rowsInsertedAfterASaveGetTheModelsLinks()
     QVERIFY(m_db.saveStructure(moved));
     QCOMPARE(readFile(raw()).links, expectedState(moved).links);
     QCOMPARE(rows(raw(), "SELECT gid FROM touched").size(), 1);
+}
+
+void TestDbStructure::longTopLevelListWritesItsChangedRows_data()
+{
+    QTest::addColumn<LongListEdit>("edit");
+    QTest::newRow("an item put in at the front") << PutInFront;
+    QTest::newRow("the front item taken out") << TakeFront;
+    QTest::newRow("the front item moved to the end") << FrontToEnd;
+    QTest::newRow("the last item moved to the front") << EndToFront;
+    QTest::newRow("two items far apart swapped") << SwapFarApart;
+    QTest::newRow("changes close together") << CloseChanges;
+    QTest::newRow("changes far apart") << DistantChanges;
+    QTest::newRow("every item replaced, one more") << ReplaceAll;
+    QTest::newRow("a long tail added") << Lengthen;
+    QTest::newRow("items taken out of the middle") << Shorten;
+    QTest::newRow("the list emptied") << Clear;
+}
+
+// A top-level list stores each item's position, so one edit may renumber
+// thousands of rows. Whichever stretches of the list the edit changed, the
+// file ends with exactly the rows a whole rewrite gives, numbered from 0, and
+// only the rows whose gid changed were written; a second edit over the rows
+// the first wrote does the same.
+void TestDbStructure::longTopLevelListWritesItsChangedRows()
+{
+    QFETCH(LongListEdit, edit);
+    m_base.tliLists.insert(4, longList());
+    saveBase();
+    QVERIFY(exec(raw(), "CREATE TEMP TABLE written (kind TEXT);"
+                        "CREATE TEMP TRIGGER log_update AFTER UPDATE ON tli_items BEGIN INSERT INTO written VALUES ('u'); END;"
+                        "CREATE TEMP TRIGGER log_insert AFTER INSERT ON tli_items BEGIN INSERT INTO written VALUES ('i'); END;"
+                        "CREATE TEMP TRIGGER log_delete AFTER DELETE ON tli_items BEGIN INSERT INTO written VALUES ('d'); END"));
+    // Rows logged since the last call (a row replaced in place logs as an
+    // insert); the log is only read, since a write behind the layer's back
+    // would make it rewrite every list.
+    qsizetype seenWritten = 0;
+    qsizetype seenDeleted = 0;
+    const auto written = [&] {
+        const qsizetype all = rows(raw(), "SELECT 1 FROM written WHERE kind IN ('u','i')").size();
+        const qsizetype deleted = rows(raw(), "SELECT 1 FROM written WHERE kind='d'").size();
+        const QString text = QStringLiteral("written %1, deleted %2").arg(all - seenWritten).arg(deleted - seenDeleted);
+        seenWritten = all;
+        seenDeleted = deleted;
+        return text;
+    };
+    const QList<LarkGid> others = m_base.tliLists.value(11);
+
+    LarkModel m = m_base;
+    for (int round = 0; round < 2; ++round) {
+        const QList<LarkGid> old = m.tliLists.value(4);
+        QList<LarkGid> &list = m.tliLists[4];
+        if (round == 0) {
+            applyLongListEdit(list, edit);
+        } else {
+            list.prepend(7000);
+            if (list.size() > 100)
+                list.move(100, 0);
+        }
+        if (list.isEmpty())
+            m.tliLists.remove(4);
+        QVERIFY(m_db.saveStructure(m));
+        QCOMPARE(written(), rowsToWrite(old, m.tliLists.value(4)));
+
+        const FileState after = readFile(raw());
+        QCOMPARE(after.tli, expectedState(m).tli);
+        QCOMPARE(after.tli.value(11), others);
+
+        LarkDB fresh;
+        QVERIFY(fresh.open(m_dir->filePath(QStringLiteral("fresh%1.lkb").arg(round))) && fresh.createSchema());
+        insertItems(fresh, m);
+        QVERIFY(fresh.saveStructure(m));
+        const QByteArray table = "SELECT * FROM tli_items ORDER BY folder_gid, seq";
+        QCOMPARE(rows(raw(), table), rows(fresh.connection(), table));
+    }
+}
+
+void TestDbStructure::droppedTopLevelRowsFailTheSave_data()
+{
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<int>("added"); // items put in at the front, or appended when negative
+    QTest::newRow("a renumbered row") << QByteArray("BEFORE UPDATE ON tli_items WHEN NEW.seq = 150") << 1;
+    QTest::newRow("a new row of its own") << QByteArray("BEFORE INSERT ON tli_items WHEN NEW.seq = 200") << 1;
+    QTest::newRow("a row of a long new tail") << QByteArray("BEFORE INSERT ON tli_items WHEN NEW.seq = 210") << -20;
+}
+
+// A trigger of the file that silently drops a row of a list (RAISE(IGNORE))
+// would leave the file short of what the model holds: the save fails and
+// leaves the file as it was, and once the trigger is gone it goes through.
+void TestDbStructure::droppedTopLevelRowsFailTheSave()
+{
+    QFETCH(QByteArray, trigger);
+    QFETCH(int, added);
+    m_base.tliLists.insert(4, longList());
+    saveBase();
+    LarkModel edited = m_base;
+    for (int i = 0; i < std::abs(added); ++i) {
+        if (added > 0)
+            edited.tliLists[4].prepend(5000 + i);
+        else
+            edited.tliLists[4].append(5000 + i);
+    }
+    QVERIFY(exec(raw(), "CREATE TEMP TRIGGER drop_row " + trigger + " BEGIN SELECT RAISE(IGNORE); END"));
+    const QStringList before = dump(raw());
+    QVERIFY(!m_db.saveStructure(edited));
+    QCOMPARE(dump(raw()), before);
+    QCOMPARE(m_db.savepointDepth(), 0);
+
+    QVERIFY(exec(raw(), "DROP TRIGGER drop_row"));
+    QVERIFY(m_db.saveStructure(edited));
+    QCOMPARE(readFile(raw()).tli, expectedState(edited).tli);
 }
 
 QTEST_GUILESS_MAIN(TestDbStructure)

@@ -46,6 +46,12 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
             sqlite3_close(db);
         return false;
     }
+    // The structure savers' statements call this function; without it they
+    // would not even prepare.
+    if (registerListFunctions(db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
     m_db = db;
     m_path = path;
     if (setJournalMode)

@@ -443,6 +443,16 @@ private:
     void invalidateCache();
     bool ensureCacheLoaded();
     bool saveTliItemsDiff(const GidLists &lists, bool wholeTable);
+    // Writes positions [from, to) of one folder's top-level list: rows the
+    // file lacks (newRows), or rows of which `differing` hold another gid in
+    // the file. Short runs go row by row, longer ones in one statement.
+    bool writeTliRows(LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to, qsizetype differing,
+                      bool newRows);
+    // Writes positions [from, to) with the stretch statement of slot, which
+    // must change exactly rows rows: fewer means the file dropped some (a
+    // trigger's RAISE(IGNORE)).
+    bool writeTliStretch(int slot, LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
+                         qsizetype rows);
     bool saveFolderItemsDiff(const GidLists &lists);
     // Deletes one folder_items row and its entry in the cache.
     bool deleteCachedFolderItem(LarkGid folder, qint32 pk);

@@ -146,6 +146,9 @@ enum Slot : int {
     CatalogueCount,
     P_DeleteFolderItemByPk = CatalogueCount,
     P_UpsertTliItem,
+    P_UpdateTliItemsBetween,
+    P_UpdateDifferingTliItemsBetween,
+    P_InsertTliItemsBetween,
     P_DeleteTliItemsFrom,
     P_DeleteTliItemsOfFolder,
     P_UsedFolderItemPks,
@@ -236,11 +239,35 @@ struct EmptyIfNull
     const QString &text;
 };
 
+// A stretch of one list that a single statement writes: position first + k
+// takes gids[k]. It reaches SQLite as a pointer value, which no SQL text can
+// make up, and the statement reads it through the function lark_list_gid
+// (registered on every connection by LarkDB::open), so a list of thousands
+// of positions is written by one statement instead of one per row.
+struct GidStretch
+{
+    const LarkGid *gids = nullptr;
+    qint64 first = 0;
+    qint64 count = 0;
+};
+
+// The type name SQLite checks when the function reads the pointer back.
+inline constexpr char kGidStretchType[] = "lark_gid_stretch";
+
+// Registers lark_list_gid(stretch, position) on the connection: the gid the
+// stretch holds for that position; an error for a position outside it or for
+// anything that is not a bound stretch.
+int registerListFunctions(sqlite3 *db);
+
 inline int bindOne(sqlite3_stmt *s, int i, LarkGid v) { return bindGid(s, i, v); }
 inline int bindOne(sqlite3_stmt *s, int i, int v) { return bindInt(s, i, v); }
 inline int bindOne(sqlite3_stmt *s, int i, const QString &v) { return bindText(s, i, v); }
 inline int bindOne(sqlite3_stmt *s, int i, const EmptyIfNull &v) { return bindText(s, i, v.text, true); }
 inline int bindOne(sqlite3_stmt *s, int i, const QByteArray &v) { return bindBlob(s, i, v); }
+inline int bindOne(sqlite3_stmt *s, int i, const GidStretch &v)
+{
+    return sqlite3_bind_pointer(s, i, const_cast<GidStretch *>(&v), kGidStretchType, nullptr);
+}
 
 template <typename... A>
 bool bindAll([[maybe_unused]] sqlite3_stmt *s, const A &...args)

@@ -19,6 +19,16 @@ namespace {
 
 constexpr qint64 kMaxPk = std::numeric_limits<qint32>::max();
 
+// Equal positions a top-level list's stretch of changed rows may span before
+// the next changed row gets a statement of its own: passing over a row inside
+// the statement costs a small part of starting one.
+constexpr qsizetype kEqualPositionsInAStretch = 16;
+// Rows from which a stretch statement costs less than a statement per row:
+// an update pays for its range from the second row on, an insert for its
+// row numbers from about the eighth.
+constexpr qsizetype kRowsForAnUpdateStretch = 2;
+constexpr qsizetype kRowsForAnInsertStretch = 8;
+
 bool isInteger(sqlite3_stmt *s, int i)
 {
     return sqlite3_column_type(s, i) == SQLITE_INTEGER;
@@ -229,6 +239,69 @@ void LarkDB::endStructureFill()
 
 // ---- top-level lists ------------------------------------------------------------
 
+namespace larkdb {
+
+namespace {
+
+void listGid(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const auto *stretch = static_cast<const GidStretch *>(sqlite3_value_pointer(argv[0], kGidStretchType));
+    const qint64 offset =
+        sqlite3_value_type(argv[1]) == SQLITE_INTEGER && stretch ? sqlite3_value_int64(argv[1]) - stretch->first : -1;
+    if (offset < 0 || offset >= stretch->count) {
+        // A wrong row written is worse than a failed save.
+        sqlite3_result_error(context, "lark_list_gid: no such position in the list", -1);
+        return;
+    }
+    sqlite3_result_int64(context, sqlite3_int64(stretch->gids[offset]));
+}
+
+} // namespace
+
+int registerListFunctions(sqlite3 *db)
+{
+    // Direct only: a trigger or view stored in a file must never reach it.
+    return sqlite3_create_function_v2(db, "lark_list_gid", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                      nullptr, listGid, nullptr, nullptr, nullptr);
+}
+
+} // namespace larkdb
+
+bool LarkDB::writeTliRows(LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
+                          qsizetype differing, bool newRows)
+{
+    if (to - from < (newRows ? kRowsForAnInsertStretch : kRowsForAnUpdateStretch)) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (!write(P_UpsertTliItem, folder, int(i), list.at(i)))
+                return false;
+        }
+        return true;
+    }
+    const int slot = newRows                  ? P_InsertTliItemsBetween
+                     : differing == to - from ? P_UpdateTliItemsBetween
+                                              : P_UpdateDifferingTliItemsBetween;
+    return writeTliStretch(slot, folder, list, from, to, differing);
+}
+
+bool LarkDB::writeTliStretch(int slot, LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
+                             qsizetype rows)
+{
+    sqlite3_stmt *s = stmt(slot);
+    if (!s || !canWrite() || from >= to || to > list.size())
+        return false;
+    const GidStretch stretch{list.constData() + from, from, to - from};
+    sqlite3_reset(s);
+    bool done = bindAll(s, folder, int(from), int(to), stretch);
+    if (done) {
+        done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes64(m_db) == rows;
+        noteOwnWrites();
+    }
+    sqlite3_reset(s);
+    // The statement must not keep a pointer into a list that may go away.
+    sqlite3_bind_null(s, 4);
+    return done;
+}
+
 bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
 {
     StructureCache &c = *m_cache;
@@ -243,10 +316,8 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
         for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
             if (!wholeTable && !write(P_DeleteTliItemsOfFolder, it.key()))
                 return false;
-            for (qsizetype i = 0; i < it->size(); ++i) {
-                if (!write(P_UpsertTliItem, it.key(), int(i), it->at(i)))
-                    return false;
-            }
+            if (!writeTliRows(it.key(), *it, 0, it->size(), it->size(), true))
+                return false;
         }
         if (c.loaded) {
             c.tli.clear();
@@ -292,13 +363,32 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
             continue;
         }
         // seq is the position itself, so every position whose gid differs is
-        // one row; a shorter list drops its tail in one statement.
-        for (qsizetype i = 0; i < wanted.size(); ++i) {
-            if (i < old.size() && old.at(i) == wanted.at(i))
+        // one row to write, and an item put in at the front renumbers all the
+        // rows after it. The rows that differ are written a stretch at a time,
+        // one statement each, so the cost per row is SQLite's own b-tree work;
+        // a few equal positions inside a stretch cost less to pass over than a
+        // statement of their own. A longer list adds its tail the same way, a
+        // shorter one drops it in one statement.
+        const qsizetype common = std::min(old.size(), wanted.size());
+        for (qsizetype i = 0; i < common;) {
+            if (old.at(i) == wanted.at(i)) {
+                ++i;
                 continue;
-            if (!write(P_UpsertTliItem, folder, int(i), wanted.at(i)))
+            }
+            qsizetype end = i + 1;
+            qsizetype differing = 1;
+            for (qsizetype j = end; j < common && j - end < kEqualPositionsInAStretch; ++j) {
+                if (old.at(j) != wanted.at(j)) {
+                    end = j + 1;
+                    ++differing;
+                }
+            }
+            if (!writeTliRows(folder, wanted, i, end, differing, false))
                 return false;
+            i = end;
         }
+        if (!writeTliRows(folder, wanted, common, wanted.size(), wanted.size() - common, true))
+            return false;
         if (old.size() > wanted.size() && !write(P_DeleteTliItemsFrom, folder, int(wanted.size())))
             return false;
         if (wanted.isEmpty())

@@ -132,6 +132,14 @@ const char *const kStatements[SlotCount] = {
     // Private statements of the composites.
     "DELETE FROM folder_items WHERE pk=?",
     "INSERT OR REPLACE INTO tli_items (folder_gid,seq,item_gid) VALUES (?,?,?)",
+    // One statement per stretch of a top-level list; ?4 is the stretch's
+    // gids. The second update leaves alone the positions that already hold
+    // theirs, for stretches that have some.
+    "UPDATE tli_items SET item_gid=lark_list_gid(?4,seq) WHERE folder_gid=?1 AND seq>=?2 AND seq<?3",
+    "UPDATE tli_items SET item_gid=lark_list_gid(?4,seq) WHERE folder_gid=?1 AND seq>=?2 AND seq<?3"
+    " AND item_gid IS NOT lark_list_gid(?4,seq)",
+    "WITH RECURSIVE p(seq) AS (SELECT ?2 UNION ALL SELECT seq+1 FROM p WHERE seq+1<?3)"
+    " INSERT OR REPLACE INTO tli_items (folder_gid,seq,item_gid) SELECT ?1,seq,lark_list_gid(?4,seq) FROM p",
     "DELETE FROM tli_items WHERE folder_gid=? AND seq>=?",
     "DELETE FROM tli_items WHERE folder_gid=?",
     "SELECT pk FROM folder_items WHERE pk>? AND pk<? ORDER BY pk",
