@@ -8,7 +8,7 @@
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
+    if (argc < 2 || argv[1][0] == '-') { // "--help" is a question, not a file name
         std::fprintf(stderr, "usage: %s OUT.lkb [ITEMS]\n", argv[0]);
         return 2;
     }

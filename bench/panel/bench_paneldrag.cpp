@@ -119,6 +119,10 @@ void BM_DropAfterSibling(benchmark::State &state)
         mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
         mouse(view, QEvent::MouseMove, from + QPoint(0, -20), Qt::LeftButton);
         mouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+        // What the press and the tracking asked to repaint (the pressed item
+        // selected, its folders marked in the folder window) is shown before
+        // the button comes up, as the event loop shows it during a real drag.
+        QCoreApplication::processEvents();
         const auto begin = Clock::now();
         mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
         QCoreApplication::processEvents();

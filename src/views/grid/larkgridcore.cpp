@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -124,13 +125,15 @@ void LarkGridCore::refresh()
     finishRefresh();
 }
 
-void LarkGridCore::finishRefresh()
+void LarkGridCore::finishRefresh(const RowSplice *splice)
 {
     // Tooltip texts describe items as they were; any refresh may have changed them.
     m_toolTipGid = 0;
     m_toolTipText.clear();
     m_textItemRowCount = -1;
-    m_rowIndexByGid.rebuild(m_rowIds, [this](int row) { return isFolderHeaderRow(row); });
+    if (!splice || !updateRowIndexInPlace(*splice))
+        m_rowIndexByGid.rebuild(m_rowIds, [this](int row) { return isFolderHeaderRow(row); });
+    m_finishingSplice = splice;
 
     if (m_currentItemGid == 0) {
         m_currentRow = -1;
@@ -153,9 +156,39 @@ void LarkGridCore::finishRefresh()
 
     rebuildFolderNameSet();
     rowsRebuilt();
-    relayout();
+    if (!splice || !relayoutSplicedRows(*splice))
+        relayout();
+    m_finishingSplice = nullptr;
     updateScrollBar();
     update();
+}
+
+// A stretch that holds the same rows as before in another order moves their
+// entries of the row index; every other row keeps its entry.
+bool LarkGridCore::updateRowIndexInPlace(const RowSplice &splice)
+{
+    if (splice.removed != splice.added || splice.lo < 0 || splice.lo + splice.added > m_rowIds.size())
+        return false;
+    const int lo = splice.lo;
+    const int n = splice.added;
+    // Each row of the stretch must take the entry of a different old row of
+    // the stretch; then the stretch holds exactly the ids it held.
+    std::vector<bool> taken(std::size_t(n), false);
+    std::vector<int> from(std::size_t(n), -1);
+    for (int i = 0; i < n; ++i) {
+        if (isFolderHeaderRow(lo + i))
+            return false;
+        const int old = m_rowIndexByGid.value(m_rowIds.at(lo + i)) - lo;
+        if (old < 0 || old >= n || taken[std::size_t(old)])
+            return false;
+        taken[std::size_t(old)] = true;
+        from[std::size_t(i)] = old;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (from[std::size_t(i)] != i)
+            m_rowIndexByGid.reassign(m_rowIds.at(lo + i), lo + i);
+    }
+    return true;
 }
 
 int LarkGridCore::textItemRowCount() const

@@ -401,10 +401,27 @@ protected:
     virtual int trailingEmptyItemCount() const { return -1; }
     virtual void buildRows() = 0;
     virtual void rowsRebuilt() {}
+    // One stretch of rows replaced in place: rows [lo, lo + removed) of the
+    // rows before are rows [lo, lo + added) now, and every other row shows
+    // what it showed, shifted by the difference below the stretch.
+    struct RowSplice
+    {
+        int lo = 0;
+        int removed = 0;
+        int added = 0;
+    };
     // What refresh() does once the rows are built: the row index, current item
     // and selection, rowsRebuilt(), layout and repaint. For a subclass that
-    // changed m_rowIds in place instead of building them.
-    void finishRefresh();
+    // changed m_rowIds in place instead of building them; with a splice, the
+    // row index, the row heights and what the subclass keeps per row follow
+    // the stretch instead of being made again for every row.
+    void finishRefresh(const RowSplice *splice = nullptr);
+    // The splice the running finishRefresh() applies, or null while rows
+    // built afresh are finished (and outside finishRefresh()).
+    const RowSplice *rowSpliceBeingFinished() const { return m_finishingSplice; }
+    // What a measured row height depends on besides the row's item; heights
+    // measured under another context are measured again.
+    virtual QString rowHeightContext() const;
     virtual bool isFolderHeaderRow(int) const { return false; }
     virtual int folderHeaderOffset(int, int defaultHeight) const { return defaultHeight; }
     virtual void paintDayHeader(QPainter &, int, int, int, int) {}
@@ -618,6 +635,13 @@ private:
     mutable int m_textItemRowCount = -1; // -1: not counted since the last row build
     bool m_refreshPending = false;
     bool m_relayoutPending = false;
+    const RowSplice *m_finishingSplice = nullptr;
+    // The context the kept heights were measured in, and the items whose row
+    // height an editor set instead (measured again with the next layout).
+    QString m_measuredHeightContext;
+    QSet<LarkGid> m_itemsWithSetHeight;
+    bool updateRowIndexInPlace(const RowSplice &splice);
+    bool relayoutSplicedRows(const RowSplice &splice);
     std::function<QString(LarkGid)> m_itemToolTipProvider;
     bool m_itemToolTipsEnabled = false;
     bool m_toolTipOption = false;

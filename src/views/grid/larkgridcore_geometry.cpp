@@ -514,6 +514,7 @@ void LarkGridCore::setItemRowHeight(quint64 gid, int height)
         return;
     m_rowHeights[row] = h;
     m_rowNeedsMeasure[row] = 0;
+    m_itemsWithSetHeight.insert(gid);
     recomputeRowTops();
     updateScrollBar();
     update();
@@ -557,10 +558,50 @@ void LarkGridCore::relayout()
     m_rowTops.resize(n);
     m_rowNeedsMeasure.resize(n);
     m_layoutSignature = layoutSignature();
+    m_measuredHeightContext = rowHeightContext();
+    m_itemsWithSetHeight.clear();
     m_topRowPixelOffset = 0;
     setRowsToDefaultHeight();
     recomputeRowTops();
     measureVisibleRows();
+}
+
+QString LarkGridCore::rowHeightContext() const
+{
+    return font().key() + QLatin1Char('/') + QString::number(trailingEmptyItemCount()) + QLatin1Char('/')
+           + QString::number(width() < 60 ? 1 : 0) + QLatin1Char('/') + QString::number(defaultRowHeight());
+}
+
+// The layout after one stretch of rows was replaced: the stretch's rows are
+// measured again and every other row keeps its height, as a full layout would
+// measure it, when nothing else a height depends on changed. False when it
+// did, or when the heights do not describe the rows before the splice.
+bool LarkGridCore::relayoutSplicedRows(const RowSplice &splice)
+{
+    const qsizetype n = m_rowIds.size();
+    const qsizetype before = n - splice.added + splice.removed;
+    if (splice.lo < 0 || splice.removed < 0 || splice.added < 0 || splice.lo + splice.removed > before
+        || m_rowHeights.size() != before || m_rowNeedsMeasure.size() != before || m_rowTops.size() != before
+        || m_relayoutPending || m_layoutSignature != layoutSignature()
+        || m_measuredHeightContext != rowHeightContext())
+        return false;
+    const int d = defaultRowHeight();
+    m_rowHeights.remove(splice.lo, splice.removed);
+    m_rowHeights.insert(splice.lo, splice.added, d);
+    m_rowNeedsMeasure.remove(splice.lo, splice.removed);
+    m_rowNeedsMeasure.insert(splice.lo, splice.added, quint8(1));
+    m_rowTops.resize(n);
+    // An editor's height is its own; the layout measures the row's text again.
+    for (LarkGid gid : std::as_const(m_itemsWithSetHeight)) {
+        const int row = m_rowIndexByGid.value(gid);
+        if (row >= 0 && row < n)
+            m_rowNeedsMeasure[row] = 1;
+    }
+    m_itemsWithSetHeight.clear();
+    m_topRowPixelOffset = 0;
+    recomputeRowTops();
+    measureVisibleRows();
+    return true;
 }
 
 bool LarkGridCore::measureFlaggedRow(int row)

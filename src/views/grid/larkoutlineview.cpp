@@ -29,9 +29,13 @@ void LarkOutlineView::rowsRebuilt()
 {
     // A sorted build's record of its sections goes with the rows it gave.
     keepSortedRowsOfBuild();
-    // The label column is measured from the labels, so they come first.
-    rebuildRowLabels();
-    updateLabelColumnWidth();
+    // The label column is measured from the labels, so they come first. A
+    // splice that moved only rows whose labels stay leaves both as they are.
+    m_labelsKeptThroughSplice = m_keepLabelsForSplice && rowSpliceBeingFinished();
+    if (!m_labelsKeptThroughSplice) {
+        rebuildRowLabels();
+        updateLabelColumnWidth();
+    }
     rebuildFolderItemNames();
     // The records taken during the build describe the model as it is now
     // only; the next change may move them.
@@ -65,6 +69,13 @@ void LarkOutlineView::setViewFolder(LarkGid folder)
     m_viewFolders = folder == 0 ? QList<LarkGid>() : QList<LarkGid>{folder};
     resetPosition();
     requestRefresh();
+}
+
+QString LarkOutlineView::rowHeightContext() const
+{
+    // Where item text starts decides where it wraps.
+    return LarkGridCore::rowHeightContext() + QLatin1Char('/') + QString::number(m_labelColumnWidth)
+           + QLatin1Char('/') + QString::number(levelIndentWidth()) + QLatin1Char('/') + QString::number(m_outlineMode);
 }
 
 void LarkOutlineView::setOutlineMode(LarkOutlineMode mode)

@@ -219,6 +219,9 @@ public:
     int labelColumnWidth() const { return m_labelColumnWidth; }
     const QList<int> &levelLabelWidths() const { return m_levelLabelWidths; }
     void updateLabelColumnWidth();
+    // Whether the last refresh kept the numbers and the label column as they
+    // were, the update in place having only moved rows whose labels it leaves.
+    bool labelsKeptThroughSplice() const { return m_labelsKeptThroughSplice; }
     // Where an item's text area (bullet included) begins within its row.
     int itemTextLeft(LarkGid gid) const;
     void setOutlineLevelStyles(const QList<OutlineLevelStyle> &styles);
@@ -435,6 +438,7 @@ protected:
     int levelIndentWidth() const override;
     QFont rowFont(int row) const override;
     int textIndent(int row) const override;
+    QString rowHeightContext() const override;
     int itemColumnMinWidth() const override;
     int folderHeaderOffset(int row, int defaultHeight) const override;
     bool drawsRowLine(int row) const override;
@@ -649,6 +653,16 @@ private:
     bool m_factsLive = false;
     bool m_keepHeaderLabels = false;
     std::vector<RowFacts> m_rowFacts;
+    // Rows spliced since the last refresh finished, and the last stretch;
+    // one stretch is finished as a splice, several as rows built afresh.
+    int m_splicesPending = 0;
+    RowSplice m_lastSplice;
+    // The splice being finished leaves every row's number and label as they
+    // were (spliceLeavesLabels), so the refresh keeps them.
+    bool m_keepLabelsForSplice = false;
+    bool m_labelsKeptThroughSplice = false;
+    bool spliceLeavesLabels(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts,
+                            const QSet<LarkGid> &touched) const;
     // Updates in place: the section walked (0 for the whole outline) and what
     // the walk needs of the view's state.
     enum class PlainShape { None, WholeOutline, TopLevelSection };

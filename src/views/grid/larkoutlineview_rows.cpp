@@ -774,6 +774,8 @@ bool LarkOutlineView::isSectionCollapsed(LarkGid folder) const
 
 void LarkOutlineView::buildRows()
 {
+    m_keepLabelsForSplice = false;
+    m_splicesPending = 0;
     m_headerRowFolders.clear();
     m_indexValid = false;
     m_building = true;

@@ -269,7 +269,9 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     // Splice rows, facts and row information.
     const int removed = tail - lo;
     const qsizetype added = walked.size();
+    const bool keepLabels = spliceLeavesLabels(lo, tail, walked, walkedFacts, touched);
     spliceRows(lo, tail, walked, walkedFacts);
+    m_keepLabelsForSplice = keepLabels;
     finishRowSplice(lo, removed, added, inSection);
     return true;
 }
@@ -364,18 +366,65 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
         m_rowInfo.insert(lo, added, info);
     }
     m_keepHeaderLabels = true;
-    finishRefresh();
+    const RowSplice splice{lo, removed, int(added)};
+    const bool one = m_splicesPending == 1 && m_lastSplice.lo == lo && m_lastSplice.removed == removed
+                     && m_lastSplice.added == splice.added;
+    m_splicesPending = 0;
+    finishRefresh(one ? &splice : nullptr);
+    m_keepLabelsForSplice = false;
     m_keepHeaderLabels = false;
     m_factsLive = false;
 }
 
 void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)
 {
+    ++m_splicesPending;
+    m_lastSplice = RowSplice{lo, tail - lo, int(rows.size())};
     m_rowIds.remove(lo, tail - lo);
     m_rowIds.insert(lo, rows.size(), 0);
     std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);
     m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
     m_rowFacts.insert(m_rowFacts.begin() + lo, facts.begin(), facts.end());
+}
+
+// Whether replacing rows [lo, tail) by `rows` leaves every row's number and
+// label as they were. Numbers follow from each row's level, parent and
+// numbering facts in row order, so the stretch must hold the same rows, each
+// with the facts of the row it takes the place of; a row that changed places
+// must have no sub-items, whose labels would follow its new number. Every
+// touched item must have its row in the stretch, so nothing outside it (rows,
+// or items below collapsed rows) changed.
+bool LarkOutlineView::spliceLeavesLabels(int lo, int tail, const QList<LarkRowId> &rows,
+                                         const std::vector<RowFacts> &facts, const QSet<LarkGid> &touched) const
+{
+    const LarkModel *m = model();
+    const qsizetype n = tail - lo;
+    const bool numbered = m_rowNumbers.size() == m_rowIds.size() || (m_outlineLabels.isEmpty() && m_rowNumbers.isEmpty());
+    if (!m || lo < 0 || rows.size() != n || qsizetype(facts.size()) != n || !numbered
+        || m_rowFacts.size() != std::size_t(m_rowIds.size()) || !m_labelTexts.isEmpty())
+        return false;
+    const auto inStretch = [&](LarkGid g) {
+        const int r = rowOf(g);
+        return r >= lo && r < tail;
+    };
+    if (!std::all_of(touched.cbegin(), touched.cend(), inStretch)
+        || !std::all_of(rows.cbegin(), rows.cend(), inStretch))
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const RowFacts &was = m_rowFacts[std::size_t(lo + i)];
+        const RowFacts &now = facts[std::size_t(i)];
+        if (was.id != m_rowIds.at(lo + i) || now.id != rows.at(i) || !was.item || !now.item || was.lvl != now.lvl
+            || was.par != now.par || was.blank != now.blank || was.skipLabel != now.skipLabel
+            || was.restartSequence != now.restartSequence || was.collapsed != now.collapsed)
+            return false;
+        if (now.id == was.id)
+            continue;
+        const LarkNode *node = m->item(now.id);
+        const LarkNode *next = node ? m->item(node->nex) : nullptr;
+        if (!node || (next && next->lvl > node->lvl))
+            return false;
+    }
+    return true;
 }
 
 QSet<LarkGid> LarkOutlineView::blankRowKeepers() const

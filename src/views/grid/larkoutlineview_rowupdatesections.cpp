@@ -62,6 +62,24 @@ public:
         return it != m_gids.cend() && *it == gid ? int(m_sections[std::size_t(it - m_gids.cbegin())]) : none;
     }
     bool contains(LarkGid gid) const { return std::binary_search(m_gids.cbegin(), m_gids.cend(), gid); }
+    // Places one more item; false when it is placed already.
+    bool insert(LarkGid gid, int section)
+    {
+        const auto it = std::lower_bound(m_gids.begin(), m_gids.end(), gid);
+        if (it != m_gids.end() && *it == gid)
+            return false;
+        m_sections.insert(m_sections.begin() + (it - m_gids.begin()), qint16(section));
+        m_gids.insert(it, gid);
+        return true;
+    }
+    void remove(LarkGid gid)
+    {
+        const auto it = std::lower_bound(m_gids.begin(), m_gids.end(), gid);
+        if (it == m_gids.end() || *it != gid)
+            return;
+        m_sections.erase(m_sections.begin() + (it - m_gids.begin()));
+        m_gids.erase(it);
+    }
     qsizetype size() const { return qsizetype(m_gids.size()); }
     qsizetype bytes() const
     {
@@ -107,6 +125,75 @@ struct LarkOutlineView::SectionRows
     // whenever a list or a top-level item changed.
     bool orderKnown = false;
     bool ordered = false;
+
+    // After lists changed from the given ones (section, list as it was):
+    // where each gained or lost entries in one stretch of at most a few
+    // hundred, no entry of it is listed anywhere else and no item is listed
+    // twice, places the entries that came and takes out those that went,
+    // adds both to moved and the new ones to joined. False, changing
+    // nothing, where that does not hold: every item is placed again.
+    bool placeChangedEntries(const std::vector<std::pair<qsizetype, QList<LarkGid>>> &changed,
+                             QSet<LarkGid> &moved, QSet<LarkGid> &joined)
+    {
+        constexpr qsizetype kMaxEntries = 256;
+        if (!topSectionValid || !listedTwice.isEmpty())
+            return false;
+        struct Stretch
+        {
+            int section = 0;
+            QList<LarkGid> gone;
+            QList<LarkGid> came;
+        };
+        std::vector<Stretch> stretches;
+        QSet<LarkGid> seen;
+        qsizetype entries = 0;
+        for (const auto &[k, was] : changed) {
+            const QList<LarkGid> &now = sections[std::size_t(k)].tli;
+            if (sections[std::size_t(k)].kind != Listed)
+                return false;
+            const qsizetype shorter = std::min(was.size(), now.size());
+            qsizetype head = 0;
+            while (head < shorter && was.at(head) == now.at(head))
+                ++head;
+            qsizetype tail = 0;
+            while (tail < shorter - head && was.at(was.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+                ++tail;
+            Stretch stretch;
+            stretch.section = int(k);
+            stretch.gone = was.mid(head, was.size() - head - tail);
+            stretch.came = now.mid(head, now.size() - head - tail);
+            entries += stretch.gone.size() + stretch.came.size();
+            if (entries > kMaxEntries)
+                return false;
+            // An entry that went must have been this section's alone and be
+            // in its list no more; one that came must be listed nowhere else.
+            for (LarkGid g : std::as_const(stretch.gone))
+                if (topSection.value(g, -1) != int(k) || now.contains(g) || seen.contains(g))
+                    return false;
+            for (LarkGid g : std::as_const(stretch.came)) {
+                if (topSection.contains(g) || seen.contains(g))
+                    return false;
+                seen.insert(g);
+            }
+            for (LarkGid g : std::as_const(stretch.gone))
+                seen.insert(g);
+            stretches.push_back(std::move(stretch));
+        }
+        // No section lists an entry that came: a list the loop above did not
+        // see is unchanged, and held none of them when they were placed.
+        for (const Stretch &stretch : stretches) {
+            for (LarkGid g : stretch.gone) {
+                topSection.remove(g);
+                moved.insert(g);
+            }
+            for (LarkGid g : stretch.came) {
+                topSection.insert(g, stretch.section);
+                moved.insert(g);
+                joined.insert(g);
+            }
+        }
+        return true;
+    }
 
     // Places each listed top item in the first section that lists it.
     void placeTopItems()
@@ -241,6 +328,8 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     // one stays empty while its folder lists nothing and no touched item
     // took a value in it.
     bool listsChanged = false;
+    // The lists that differ from those of the rows, as they were.
+    std::vector<std::pair<qsizetype, QList<LarkGid>>> changedLists;
     // The first update places the top items of the lists the rows were built from.
     if (!kept.topSectionValid)
         kept.placeTopItems();
@@ -266,13 +355,25 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
             return false;
         if (!tli.isSharedWith(s.tli)) {
             // A list may be copied without a change; only its entries count.
-            listsChanged = listsChanged || tli != s.tli;
+            if (tli != s.tli) {
+                listsChanged = true;
+                changedLists.emplace_back(k, s.tli);
+            }
             s.tli = tli;
         }
     }
 
     // Which section shows each top item. Items that came to another section
-    // or left every one change rows as a written item does.
+    // or left every one change rows as a written item does. Where each
+    // changed list gained or lost a few entries in one stretch that no other
+    // list holds, only those entries are placed or taken out; the entries
+    // that joined a list are then checked for their order with the touched
+    // items.
+    QSet<LarkGid> joined;
+    if (listsChanged && kept.placeChangedEntries(changedLists, extra, joined))
+        listsChanged = false;
+    else
+        joined.clear();
     if (listsChanged) {
         const TopItemSections was = std::move(kept.topSection);
         kept.placeTopItems();
@@ -308,7 +409,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     // in order while each touched entry still lies between its neighbours
     // in its list: a short walk along the top-level chain for each, where a
     // check of every list would walk all top-level items.
-    const auto touchedTopItemsInOrder = [&]() {
+    const auto topItemsInOrder = [&](const QSet<LarkGid> &items) {
         constexpr int kMaxSteps = 4096;
         const auto follows = [m](LarkGid from, LarkGid to) {
             const LarkNode *x = m->item(from);
@@ -319,7 +420,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
             }
             return false;
         };
-        for (LarkGid g : touchedItems) {
+        for (LarkGid g : items) {
             const int k = kept.topSection.value(g, -1);
             const LarkNode *node = m->item(g);
             if (k < 0 || !node)
@@ -350,8 +451,10 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         return true;
     };
     const LarkGid first = m->firstItemGid;
+    if (!joined.isEmpty())
+        topLevelTouched = true;
     if (topLevelTouched && !listsChanged && kept.orderKnown && kept.ordered)
-        topLevelTouched = !touchedTopItemsInOrder();
+        topLevelTouched = !topItemsInOrder(touchedItems) || !topItemsInOrder(joined);
     if (topLevelTouched || listsChanged || !kept.orderKnown) {
         kept.orderKnown = true;
         kept.ordered = true;

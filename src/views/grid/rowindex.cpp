@@ -72,17 +72,30 @@ void RowIndex::grow()
     }
 }
 
+std::size_t RowIndex::probe(LarkRowId id) const
+{
+    std::size_t slot = slotOf(id);
+    while (m_rows[slot] >= 0 && m_keys[slot] != id)
+        slot = (slot + 1) & m_mask;
+    return slot;
+}
+
 int RowIndex::value(LarkRowId id) const
 {
     if (m_rows.empty())
         return -1;
-    std::size_t slot = slotOf(id);
-    while (m_rows[slot] >= 0) {
-        if (m_keys[slot] == id)
-            return m_rows[slot];
-        slot = (slot + 1) & m_mask;
-    }
-    return -1;
+    return m_rows[probe(id)];
+}
+
+bool RowIndex::reassign(LarkRowId id, int row)
+{
+    if (m_rows.empty() || row < 0)
+        return false;
+    const std::size_t slot = probe(id);
+    if (m_rows[slot] < 0)
+        return false;
+    m_rows[slot] = row;
+    return true;
 }
 
 qsizetype RowIndex::bytes() const

@@ -31,12 +31,17 @@ public:
     // The row of id, or -1.
     int value(LarkRowId id) const;
     bool contains(LarkRowId id) const { return value(id) >= 0; }
+    // Gives an indexed id another row; false (and nothing changed) when the
+    // id is not indexed.
+    bool reassign(LarkRowId id, int row);
     qsizetype size() const { return m_count; }
     // Heap bytes held, for the memory budget of the per-row state.
     qsizetype bytes() const;
 
 private:
     void insert(LarkRowId id, int row);
+    // The slot holding id, or the empty slot where its probe ends.
+    std::size_t probe(LarkRowId id) const;
     void grow();
     std::size_t slotOf(LarkRowId id) const;
 

@@ -378,6 +378,7 @@ void LarkViewPanel::relevel(LarkOutlineView *view, LarkGid anchor, bool indent)
     // The model's moves keep the sibling links themselves; rebuilding them
     // would touch every item of the outline for one move.
     m_document->runUndoableEdit([&] {
+        const LarkModel before = model;
         QSet<LarkGid> done;
         if (indent) {
             for (LarkGid x : list) {
@@ -427,7 +428,8 @@ void LarkViewPanel::relevel(LarkOutlineView *view, LarkGid anchor, bool indent)
         }
         if (!moved)
             return false;
-        failed = !m_document->db.saveStructure(model);
+        // Only the links and levels that changed and the lists that differ.
+        failed = !writeOutlineChanges(before);
         return !failed;
     });
     if (failed) {

@@ -7,6 +7,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool isItemRow(LarkRowId id)
@@ -22,6 +25,28 @@ bool isBlank(const LarkModel &model, LarkRowId id)
 bool isRealItem(const LarkModel &model, LarkRowId id)
 {
     return isItemRow(id) && model.item(LarkGid(id)) && !isBlankItem(model, LarkGid(id));
+}
+
+using FolderLists = QHash<LarkGid, QList<LarkGid>>;
+
+// Drops the gone items from every list that holds one. A list that holds none
+// of them, and a table of lists that holds none, stay shared with the copies
+// of the model that hold them, so the change record sees them unchanged.
+void dropFromLists(FolderLists &lists, const QSet<LarkGid> &gone)
+{
+    if (gone.isEmpty())
+        return;
+    // Blank items to type into are mostly the newest: most entries lie below
+    // the lowest gid that goes and are passed at one comparison each.
+    const auto [low, high] = std::minmax_element(gone.cbegin(), gone.cend());
+    const auto goes = [&gone, lo = *low, hi = *high](LarkGid g) { return g >= lo && g <= hi && gone.contains(g); };
+    const auto holds = [&goes](const QList<LarkGid> &list) { return std::any_of(list.cbegin(), list.cend(), goes); };
+    const FolderLists &read = lists;
+    if (std::none_of(read.cbegin(), read.cend(), holds))
+        return;
+    for (auto it = lists.begin(); it != lists.end(); ++it)
+        if (holds(std::as_const(it.value())))
+            it.value().removeIf(goes);
 }
 
 // The blank top-level items at the end of the folder, last first.
@@ -172,6 +197,10 @@ bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &g
     if (!document || gids.isEmpty())
         return false;
     LarkModel work = document->model;
+    // Removing an item walks every folder's lists for it; set aside, the
+    // lists are walked once for all the items instead.
+    FolderLists folderLists = std::exchange(work.folderItemLists, {});
+    FolderLists topLists = std::exchange(work.tliLists, {});
     QList<LarkGid> gone;
     for (const LarkGid gid : gids) {
         if (!work.item(gid))
@@ -187,6 +216,11 @@ bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &g
     }
     if (gone.isEmpty())
         return false;
+    const QSet<LarkGid> goneSet(gone.cbegin(), gone.cend());
+    dropFromLists(folderLists, goneSet);
+    dropFromLists(topLists, goneSet);
+    work.folderItemLists = std::move(folderLists);
+    work.tliLists = std::move(topLists);
     const bool written = document->db.transaction([&] {
         for (const LarkGid gid : std::as_const(gone))
             if (!document->db.deleteItemRows(gid))

@@ -2,6 +2,8 @@
 
 #include "model/larkmodel.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -199,6 +201,27 @@ void FolderItemCounter::refresh(const LarkModel &model)
             m_valued[it.key()] += it.value();
     }
 
+    // Only an entry naming an item that came or went in a written shard can
+    // count otherwise than before; an edit that moved items or changed their
+    // text leaves every unchanged list's count as it was.
+    QSet<LarkGid> cameOrWent;
+    if (!full) {
+        for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
+            if (!changed[i])
+                continue;
+            const Shard &now = items.shard(i);
+            const Shard &was = m_items.shard(i);
+            for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+                if (!was.contains(it.key()))
+                    cameOrWent.insert(it.key());
+            }
+            for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
+                if (!now.contains(it.key()))
+                    cameOrWent.insert(it.key());
+            }
+        }
+    }
+
     QHash<LarkGid, int> listed;
     listed.reserve(model.folderItemLists.size());
     QList<LarkGid> recount;
@@ -211,11 +234,11 @@ void FolderItemCounter::refresh(const LarkModel &model)
             recountLists.append(&list);
             continue;
         }
-        // The same list: only its entries in written shards can have come or gone.
+        // The same list: only its entries for items that came or went count otherwise.
         int n = m_listed.value(it.key());
-        if (changedCount > 0) {
+        if (!cameOrWent.isEmpty()) {
             for (LarkGid g : list) {
-                if (changed[LarkItemTable::shardIndex(g)])
+                if (changed[LarkItemTable::shardIndex(g)] && cameOrWent.contains(g))
                     n += int(items.contains(g)) - int(m_items.contains(g));
             }
         }

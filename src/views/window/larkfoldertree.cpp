@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -182,20 +183,24 @@ LarkGid LarkFolderTree::parentOf(LarkGid gid) const
 
 void LarkFolderTree::reload()
 {
-    m_rows.clear();
+    const QList<FolderTreeRow> rowsBefore = std::exchange(m_rows, {});
     m_rowOfGid.clear();
     if (!m_model) {
         m_hiddenAssignments.clear();
+        m_foldersShown.clear();
         updateScrollBar();
         update();
         return;
     }
-    const auto prune = [this](QSet<LarkGid> &set) {
+    bool pruned = false;
+    const auto prune = [this, &pruned](QSet<LarkGid> &set) {
         for (auto it = set.begin(); it != set.end();) {
-            if (m_model->folder(*it))
+            if (m_model->folder(*it)) {
                 ++it;
-            else
+            } else {
                 it = set.erase(it);
+                pruned = true;
+            }
         }
     };
     prune(m_collapsedFolders);
@@ -204,8 +209,10 @@ void LarkFolderTree::reload()
     prune(hoistedFolders);
     prune(m_assignedFolders);
     prune(m_multiSelection);
-    if (!m_model->folder(m_anchor))
+    if (!m_model->folder(m_anchor)) {
+        pruned = pruned || m_anchor != 0;
         m_anchor = 0;
+    }
 
     const QList<LarkGid> order = m_model->foldersInOutlineOrder();
     QSet<LarkGid> parents;
@@ -244,9 +251,16 @@ void LarkFolderTree::reload()
         if (hasChildren && m_collapsedFolders.contains(g))
             hidden.insert(g);
     }
+    const QSet<LarkGid> hiddenBefore = m_hiddenAssignments;
     recomputeHiddenAssignments();
     updateScrollBar();
-    update();
+    // An edit of items that changed no count, no folder and no mark leaves
+    // every row as it is painted.
+    const bool same = !pruned && rowsBefore == m_rows && hiddenBefore == m_hiddenAssignments
+                      && m_model->folders.isSharedWith(m_foldersShown);
+    m_foldersShown = m_model->folders;
+    if (!same)
+        update();
 }
 
 void LarkFolderTree::recomputeHiddenAssignments()
@@ -364,8 +378,12 @@ void LarkFolderTree::setAssignedFolders(LarkGid itemGid, const QSet<LarkGid> &fo
 {
     if (itemGid == m_assignedItem && folders == m_assignedFolders)
         return;
+    // Another item in the same folders is drawn the same.
+    const bool drawnAlike = folders == m_assignedFolders && (itemGid == 0) == (m_assignedItem == 0);
     m_assignedItem = itemGid;
     m_assignedFolders = folders;
+    if (drawnAlike)
+        return;
     recomputeHiddenAssignments();
     update();
 }

@@ -16,6 +16,7 @@
 #include <functional>
 
 class LarkModel;
+struct LarkFolder;
 class QDrag;
 class QLineEdit;
 class QMimeData;
@@ -32,6 +33,8 @@ struct FolderTreeRow
     QString text; // name, optional type suffix, optional counts
     int depth = 0;
     bool hasChildren = false;
+
+    friend bool operator==(const FolderTreeRow &, const FolderTreeRow &) = default;
 };
 
 // The folder window: a document's folders painted as an indented tree with a
@@ -211,6 +214,9 @@ private:
     LarkModel *m_model = nullptr;
     FolderItemCounter m_counter;
     QList<FolderTreeRow> m_rows;
+    // The folders the rows were last painted from (a shared copy), so that a
+    // reload that finds every row as it was repaints nothing.
+    QHash<LarkGid, LarkFolder> m_foldersShown;
     QHash<LarkGid, int> m_rowOfGid;
     int m_firstVisibleRow = 0;
     LarkGid m_currentFolder = 0;

@@ -97,7 +97,8 @@ void showIn(LarkOutlineView &view, OutlineFixture &f, bool section, bool hideBla
     showFolders(view, f, section ? QList<LarkGid>{f.folder.value("Notebook")} : QList<LarkGid>());
 }
 
-// What a user sees of the rows: ids, kinds, sections, context marks, labels.
+// What a user sees of the rows: ids, kinds, sections, context marks, labels,
+// the label column and the indents it gives, and the rows' heights.
 QStringList describe(const LarkOutlineView &view)
 {
     QStringList out;
@@ -114,7 +115,51 @@ QStringList describe(const LarkOutlineView &view)
             out << QStringLiteral("index of %1 says %2").arg(id).arg(view.rowOf(id));
     }
     out << QStringLiteral("label column %1").arg(view.labelColumnWidth());
+    QStringList widths;
+    for (int w : view.levelLabelWidths())
+        widths << QString::number(w);
+    out << QStringLiteral("label widths %1").arg(widths.join(QLatin1Char(',')));
+    // Every row is on screen in these views, so every row is measured.
+    QStringList heights;
+    for (int r = 0; r < view.rowCount(); ++r)
+        heights << QString::number(view.rowHeight(r));
+    out << QStringLiteral("heights %1").arg(heights.join(QLatin1Char(',')));
     return out;
+}
+
+// Twelve numbered top items, nested ones with cumulative labels, a text that
+// wraps in a narrow view, and the eighth and tenth items collapsed (the tenth
+// hides the only third-level label with two digits).
+const char *const kNumbered = R"(T1
+  T1a
+    T1a1
+  T1b
+T2
+T3
+  T3a
+T4
+T5
+T6 has a text long enough to wrap onto several lines in a narrow view of the outline
+T7
+T8
+  T8a
+    T8a1
+T9
+T10
+  T10a
+    T10a1
+T11
+T12
+)";
+
+const QString kLongText = QStringLiteral("a text that grew long enough to wrap onto the next lines of a narrow view");
+
+void showNumbered(LarkOutlineView &view, OutlineFixture &f, int height = 900)
+{
+    view.resize(330, height);
+    view.setOutlineLabels(numbering());
+    view.setShowAllWithoutFolder(true);
+    view.setModel(&f.model);
 }
 
 } // namespace
@@ -130,6 +175,10 @@ private slots:
     void hiddenBlankRowFollowsEditing();
     void sectionsUpdateMatchesRebuild_data();
     void sectionsUpdateMatchesRebuild();
+    void numberedSpliceMatchesRebuild_data();
+    void numberedSpliceMatchesRebuild();
+    void collapsedRowsTradedRelabel();
+    void spliceKeepsHeightsOfRowsItLeft();
 };
 
 void TestOutlineRowUpdate::updateMatchesRebuild_data()
@@ -359,6 +408,29 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
            }) << true;
     QTest::addRow("top item listed again in a later section")
         << three << false << Edit([](OutlineFixture &f) { f.model.appendTliItem(f.folder["R"], f.gid["B"]); }) << true;
+    // Lists that gain or lose a few entries of their own: only those entries
+    // are placed again, unless the order of the lists is in doubt.
+    QTest::addRow("an unlisted top item joins a list in order")
+        << "A D|B|E" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["A"], f.gid["C"], f.gid["D"]};
+           }) << true;
+    QTest::addRow("an unlisted top item joins a list out of order")
+        << "A D|B|E" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["A"], f.gid["D"], f.gid["C"]};
+           }) << false;
+    QTest::addRow("a top item leaves the middle of a list")
+        << "A C D|B|E" << false << Edit([](OutlineFixture &f) { f.model.tliLists[f.folder["P"]].removeAll(f.gid["C"]); })
+        << true;
+    QTest::addRow("a top item leaves one list for another")
+        << "A C D|B|E" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]].removeAll(f.gid["A"]);
+               f.model.tliLists[f.folder["R"]].prepend(f.gid["D"]);
+               f.model.tliLists[f.folder["P"]].removeAll(f.gid["D"]);
+           }) << true;
+    QTest::addRow("a list loses entries at two places")
+        << "A C D E|B|-" << false << Edit([](OutlineFixture &f) {
+               f.model.tliLists[f.folder["P"]] = {f.gid["C"], f.gid["E"]};
+           }) << true;
     QTest::addRow("move a top item up past another section's")
         << three << false << Edit([](OutlineFixture &f) { f.model.moveItemUp(f.gid["D"]); }) << true;
     QTest::addRow("move a top item above its list neighbour")
@@ -387,6 +459,9 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild_data()
                deleteBlanks(f, {"R3", "R2", "R1"});
                addBlanks(f, "R", 2);
            }) << true;
+    QTest::addRow("trim two sections at once")
+        << "A D +2|B E +2|C" << false << Edit([](OutlineFixture &f) { deleteBlanks(f, {"P2", "P1", "Q2", "Q1"}); })
+        << true;
     QTest::addRow("trim empties the last section")
         << "A D|B E|+2" << false << Edit([](OutlineFixture &f) { deleteBlanks(f, {"R2", "R1"}); }) << false;
     QTest::addRow("trim in the middle section, top up the last")
@@ -466,6 +541,166 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
     LarkOutlineView rebuiltAgain;
     show(rebuiltAgain);
     QCOMPARE(describe(updated), describe(rebuiltAgain));
+}
+
+// After an update in place the numbers, the label column and the heights must
+// be what a fresh view gives, after the edit and after two more. keepsLabels:
+// whether the refresh must keep the numbers and the label column as they were
+// (rows that only traded places with siblings at their level, without
+// sub-items, or an edit that moved nothing) instead of making them again.
+void TestOutlineRowUpdate::numberedSpliceMatchesRebuild_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("keepsLabels");
+    QTest::newRow("the second dropped after the third")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T2"], f.gid["T3"], false)); }) << false;
+    QTest::newRow("a child moved below its sibling")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemDown(f.gid["T1a"])); }) << false;
+    QTest::newRow("the tall item moved up")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.model.item(f.gid["T5"])->sis)); }) << true;
+    QTest::newRow("the seventh dropped before its sibling")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T7"])); }) << true;
+    // The last item below the collapsed tenth is linked to another item, and
+    // what changed of an item without a row is not known.
+    QTest::newRow("the last dropped before its sibling")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T12"])); }) << false;
+    QTest::newRow("a leaf moved above a sibling with a child")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T4"])); }) << false;
+    QTest::newRow("a text grows to wrap")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T7"])->text = kLongText; }) << true;
+    QTest::newRow("an item added after the last")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T12"], "T13")); }) << false;
+    QTest::newRow("an item added renumbers a collapsed row")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.createSiblingItem(f.gid["T3"], "new")); }) << false;
+    QTest::newRow("the twelfth dropped first")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemBefore(f.gid["T12"], f.gid["T1"])); }) << false;
+    QTest::newRow("a subtree dropped up")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T10"])); }) << false;
+    QTest::newRow("the ninth deleted")
+        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T9"]); }) << false;
+    QTest::newRow("the fifth indented")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.indentItem(f.gid["T5"])); }) << false;
+    QTest::newRow("a child outdented")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.outdentItem(f.gid["T3a"])); }) << false;
+    QTest::newRow("a blank text renumbers")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->text.clear(); }) << false;
+    QTest::newRow("a blank leaf traded for a labelled one")
+        << Edit([](OutlineFixture &f) {
+               f.model.mutableItem(f.gid["T12"])->text.clear();
+               QVERIFY(f.model.moveItemUp(f.gid["T12"]));
+           })
+        << false;
+    QTest::newRow("the sequence restarts")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T4"])->restartSequence = true; }) << false;
+    QTest::newRow("a label skipped")
+        << Edit([](OutlineFixture &f) { f.model.mutableItem(f.gid["T2"])->skipLabel = true; }) << false;
+    QTest::newRow("the row before a collapsed row moved")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItem(f.gid["T7"], f.gid["T3"], false)); }) << true;
+    QTest::newRow("a deletion renumbers collapsed rows")
+        << Edit([](OutlineFixture &f) { f.model.removeItem(f.gid["T5"]); }) << false;
+    QTest::newRow("a row collapsed")
+        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T3"]); }) << false;
+    QTest::newRow("a collapsed row moved")
+        << Edit([](OutlineFixture &f) { QVERIFY(f.model.moveItemUp(f.gid["T8"])); }) << false;
+    QTest::newRow("a collapsed row expanded")
+        << Edit([](OutlineFixture &f) { f.model.toggleCollapsed(f.gid["T8"]); }) << false;
+}
+
+void TestOutlineRowUpdate::numberedSpliceMatchesRebuild()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, keepsLabels);
+    OutlineFixture f(kNumbered);
+    f.model.mutableItem(f.gid["T8"])->collapsed = true;
+    f.model.mutableItem(f.gid["T10"])->collapsed = true;
+    LarkOutlineView updated;
+    showNumbered(updated, f);
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, edit, updated, &inPlace));
+    QVERIFY(inPlace);
+    QCOMPARE(updated.labelsKeptThroughSplice(), keepsLabels);
+    LarkOutlineView rebuilt;
+    showNumbered(rebuilt, f);
+    QCOMPARE(describe(updated), describe(rebuilt));
+
+    // The second edit starts from what the first left.
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.moveItemUp(g.gid["T11"])); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    LarkOutlineView again;
+    showNumbered(again, f);
+    QCOMPARE(describe(updated), describe(again));
+
+    // A third, from rows whose labels may have been kept.
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.moveItemUp(g.gid["T11"])); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    LarkOutlineView third;
+    showNumbered(third, f);
+    QCOMPARE(describe(updated), describe(third));
+}
+
+// Two collapsed rows traded: their levels, parents and numbers by row are as
+// before, but the items below them follow the other number, so the widest
+// third-level label comes to sit under the tenth. The labels must be made
+// again, not kept.
+void TestOutlineRowUpdate::collapsedRowsTradedRelabel()
+{
+    OutlineFixture f(R"(T1
+T2
+T3
+T4
+T5
+T6
+T7
+T8
+T9
+  T9a
+    T9a1
+T10
+  T10a
+T11
+)");
+    f.model.mutableItem(f.gid["T9"])->collapsed = true;
+    f.model.mutableItem(f.gid["T10"])->collapsed = true;
+    LarkOutlineView updated;
+    showNumbered(updated, f);
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.moveItemUp(g.gid["T10"])); }, updated, &inPlace));
+    QVERIFY(inPlace);
+    QVERIFY(!updated.labelsKeptThroughSplice());
+    LarkOutlineView rebuilt;
+    showNumbered(rebuilt, f);
+    QCOMPARE(describe(updated), describe(rebuilt));
+}
+
+// Rows an update in place did not replace keep the heights measured for them
+// when they were on screen, shifted with the rows an insert above them added.
+void TestOutlineRowUpdate::spliceKeepsHeightsOfRowsItLeft()
+{
+    OutlineFixture f(kNumbered);
+    LarkOutlineView view;
+    showNumbered(view, f, 120);
+    const LarkGid tall = f.model.item(f.gid["T5"])->sis;
+    view.scrollRowToBottom(view.rowOf(tall));
+    QVERIFY(view.rowIsMeasured(view.rowOf(tall)));
+    const int tallHeight = view.rowHeight(view.rowOf(tall));
+    const int aboveHeight = view.rowHeight(view.rowOf(f.gid["T5"]));
+    QVERIFY(tallHeight > aboveHeight);
+    view.scrollByPixels(-100000);
+    QCOMPARE(view.firstVisibleRow(), 0);
+
+    bool inPlace = false;
+    QVERIFY(applyEdit(f, [](OutlineFixture &g) { QVERIFY(g.model.createSiblingItem(g.gid["T1"], "new")); }, view,
+                      &inPlace));
+    QVERIFY(inPlace);
+    QVERIFY(view.rowIsMeasured(view.rowOf(tall)));
+    QCOMPARE(view.rowHeight(view.rowOf(tall)), tallHeight);
+    QCOMPARE(view.rowHeight(view.rowOf(f.gid["T5"])), aboveHeight);
+
+    // A fresh view measures the row as it was kept.
+    LarkOutlineView fresh;
+    showNumbered(fresh, f, 120);
+    fresh.scrollRowToBottom(fresh.rowOf(tall));
+    QCOMPARE(fresh.rowHeight(fresh.rowOf(tall)), tallHeight);
 }
 
 QTEST_MAIN(TestOutlineRowUpdate)

@@ -236,6 +236,66 @@ private slots:
                  qint64(2));
     }
 
+    // The blank delete takes the items out of every folder's lists in one
+    // walk; it must leave exactly the model that removing them one by one
+    // leaves, write that to the file, keep the undo of the last edit, and
+    // leave the lists that held none of them shared with the model before.
+    void blankDeleteMatchesItemByItemRemoval()
+    {
+        LarkDocument &doc = newDocument();
+        add(0, QStringLiteral("real A"));
+        const LarkGid a1 = add(0, QString());
+        const LarkGid a2 = add(0, QString());
+        add(1, QStringLiteral("real B"));
+        const LarkGid b1 = add(1, QString());
+        add(2, QStringLiteral("real C"));
+        // One blank listed by two folders, and one listed twice in a list.
+        QVERIFY(doc.addTopLevelItemToFolder(a2, m_folders.at(1)));
+        doc.model.appendTliItem(m_folders.at(0), a1);
+        QVERIFY(doc.db.saveStructure(doc.model));
+        QVERIFY(doc.setItemText(doc.model.firstItemGid, QStringLiteral("edited")));
+        QVERIFY(doc.undoAvailable);
+
+        const QList<LarkGid> blanks{a2, b1, a1, a2};
+        LarkModel expected = doc.model;
+        for (LarkGid gid : blanks) {
+            if (!expected.item(gid))
+                continue;
+            QList<LarkGid> block;
+            QVERIFY(expected.cutSubtree(gid, &block));
+            for (LarkGid member : std::as_const(block)) {
+                expected.removeItemLinks(member);
+                expected.removeItem(member);
+            }
+        }
+        const LarkModel before = doc.model;
+        QVERIFY(deleteBlankItemsKeepingUndo(&doc, blanks));
+        QVERIFY(doc.undoAvailable);
+        QCOMPARE(doc.model.tliLists, expected.tliLists);
+        QCOMPARE(doc.model.folderItemLists, expected.folderItemLists);
+        QCOMPARE(doc.model.items.keys(), expected.items.keys());
+        QCOMPARE(doc.model.firstItemGid, expected.firstItemGid);
+        for (LarkGid gid : {a1, a2, b1})
+            QVERIFY(!doc.model.item(gid));
+        // Folder C listed none of them.
+        QVERIFY(doc.model.tliLists.value(m_folders.at(2)).isSharedWith(before.tliLists.value(m_folders.at(2))));
+        QVERIFY(doc.model.folderItemLists.value(m_folders.at(2))
+                    .isSharedWith(before.folderItemLists.value(m_folders.at(2))));
+        QVERIFY(!deleteBlankItemsKeepingUndo(&doc, {a1, b1}));
+
+        // The file holds what the model holds.
+        const LarkModel shown = doc.model;
+        doc.close();
+        LarkDocument reopened;
+        QVERIFY(reopened.open(m_path));
+        for (LarkGid folder : m_folders) {
+            QCOMPARE(reopened.model.tliItems(folder), shown.tliItems(folder));
+            QCOMPARE(reopened.model.folderItems(folder), shown.folderItems(folder));
+        }
+        QCOMPARE(countIn(m_path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1)").arg(gidList(blanks))),
+                 qint64(0));
+    }
+
     void rowTests()
     {
         LarkDocument &doc = newDocument();

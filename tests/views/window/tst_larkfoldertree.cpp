@@ -127,6 +127,7 @@ private slots:
     void rowText_data();
     void rowText();
     void countsFollowItemEdits();
+    void repaintsOnlyWhatChanged();
     void keptCountsMatchAFreshCount_data();
     void keptCountsMatchAFreshCount();
     void newDocumentTree();
@@ -266,6 +267,63 @@ void TestFolderTree::countsFollowItemEdits()
     QCOMPARE(text(late), QStringLiteral("Late (1)"));
 }
 
+// A reload after an edit that changed nothing the tree shows asks for no
+// repaint, nor does another item in the same folders; a folder that changed
+// repaints, even where no row's text shows the change (the type is drawn as
+// the icon).
+void TestFolderTree::repaintsOnlyWhatChanged()
+{
+    LarkModel model;
+    buildFolders(model, {{1, 0, "Root"}, {2, 1, "Listed"}, {3, 1, "Valued"}});
+    const LarkGid a = model.newItem(QStringLiteral("a"), 1);
+    model.setFolderValue(a, 3, QStringLiteral("x"));
+    LarkFolderTree tree;
+    tree.resize(240, 200);
+    tree.setModel(&model);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    tree.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    model.mutableItem(a)->text = QStringLiteral("a edited");
+    tree.reload();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    model.folders[3].type = LarkFolder::Number;
+    tree.reload();
+    QCoreApplication::processEvents();
+    QVERIFY(counter.paints > 0);
+    counter.paints = 0;
+    model.setFolderValue(model.newItem(QStringLiteral("b"), 1), 3, QStringLiteral("y"));
+    tree.reload();
+    QCoreApplication::processEvents();
+    QVERIFY(counter.paints > 0);
+    QCOMPARE(tree.rows().at(tree.rowOf(3)).text, QStringLiteral("Valued (2)"));
+
+    const auto paintsAfter = [&](const std::function<void()> &change) {
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        change();
+        QCoreApplication::processEvents();
+        return counter.paints;
+    };
+    QVERIFY(paintsAfter([&] { tree.setAssignedFolders(a, {3}); }) > 0);
+    QCOMPARE(paintsAfter([&] { tree.setAssignedFolders(a + 1, {3}); }), 0);
+    QVERIFY(paintsAfter([&] { tree.setAssignedFolders(a + 1, {2}); }) > 0);
+    QVERIFY(paintsAfter([&] { tree.setAssignedFolders(0, {2}); }) > 0);
+}
+
 // Whatever an edit did, a tree that kept its counts shows what a tree counting
 // the model afresh shows. The model is big enough to spread its items over most
 // shards of the item table, and its lists hold entries of items that are gone,
@@ -278,6 +336,8 @@ void TestFolderTree::keptCountsMatchAFreshCount_data()
     QTest::newRow("assign items to a folder") << "assign";
     QTest::newRow("unassign items") << "unassign";
     QTest::newRow("reload the whole model") << "reload";
+    QTest::newRow("move items in the outline") << "move";
+    QTest::newRow("edit texts and delete an item") << "edit and delete";
 }
 
 void TestFolderTree::keptCountsMatchAFreshCount()
@@ -314,6 +374,14 @@ void TestFolderTree::keptCountsMatchAFreshCount()
             model.removeFolderItem(2, items[i]);
             model.clearFolderValue(items[i], 4);
         }
+    } else if (edit == "move") {
+        // Items written in many shards, none of them come or gone.
+        for (int i = 0; i < 3000; i += 3)
+            model.mutableItem(items[i])->nex = items[(i + 7) % 3000];
+    } else if (edit == "edit and delete") {
+        for (int i = 0; i < 3000; i += 5)
+            model.mutableItem(items[i])->text += QStringLiteral(" edited");
+        model.items.remove(items[10]);
     } else {
         // Read afresh: equal content in tables that share nothing with the kept ones.
         model.items = LarkItemTable();
