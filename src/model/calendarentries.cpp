@@ -299,10 +299,11 @@ bool CalendarValueIndex::splice(const LarkModel &model, const LarkChange &change
             // outline, which only a walk tells.
             if (!appendNew)
                 return false;
+            // At the end no other record moves: only its own first is new.
+            m_firstValue.insert(gid, int(m_values.size()));
             m_values.insert(m_values.end(), std::make_move_iterator(fresh.begin()),
                             std::make_move_iterator(fresh.end()));
             m_orderStale = true;
-            reindex();
             continue;
         }
         const std::size_t from = std::size_t(first.value());
@@ -314,10 +315,17 @@ bool CalendarValueIndex::splice(const LarkModel &model, const LarkChange &change
             std::move(fresh.begin(), fresh.end(), m_values.begin() + qsizetype(from));
             continue;
         }
+        const bool last = to == m_values.size();
         m_values.erase(m_values.begin() + qsizetype(from), m_values.begin() + qsizetype(to));
         m_values.insert(m_values.begin() + qsizetype(from), std::make_move_iterator(fresh.begin()),
                         std::make_move_iterator(fresh.end()));
-        reindex();
+        if (!last) {
+            reindex();
+        } else if (fresh.empty()) {
+            // The run that ends the list moves no other record; undoing an
+            // appointment just made takes its records off the end.
+            m_firstValue.remove(gid);
+        }
     }
     return true;
 }

@@ -118,6 +118,12 @@ public:
     LarkGid topLevelAncestor(LarkGid item) const;
     LarkGid topOfParentChain(LarkGid item) const;
     LarkGid lastInSubtree(LarkGid item) const;
+    // The end of the chain: the item without a next one (or whose next names
+    // no item), or, where the chain loops, the one whose next leads back into
+    // it; 0 for an empty outline. The walk goes on from `from` while that item
+    // is linked in (a caller keeps the end it found last, so appending again
+    // and again costs a step or two) and from the first item otherwise.
+    LarkGid lastChainItem(LarkGid from = 0) const;
     LarkGid previousSibling(LarkGid item) const;
     int subtreeEndIndex(const QList<LarkGid> &list, int start) const;
     int takeSubtreeBlock(QList<LarkGid> &list, int start, QList<LarkGid> &block, LarkGid &before,

@@ -216,6 +216,48 @@ LarkGid LarkModel::lastInSubtree(LarkGid gid) const
     return last;
 }
 
+LarkGid LarkModel::lastChainItem(LarkGid from) const
+{
+    if (!item(firstItemGid))
+        return 0;
+    // In a sound chain every item linked in reaches the same end going
+    // forward. A next whose back link disagrees is damage, and the walk from
+    // the first item decides what the end is then.
+    if (isOnChain(from)) {
+        const qsizetype limit = items.size() + 1;
+        LarkGid g = from;
+        for (qsizetype steps = 0; steps < limit; ++steps) {
+            const LarkNode *n = item(g);
+            if (n->nex == 0)
+                return g;
+            const LarkNode *next = item(n->nex);
+            if (!next || next->prv != g)
+                break;
+            g = n->nex;
+        }
+    }
+    // A chain without a loop ends within as many steps as there are items, so
+    // the walk keeps no record of where it has been; only one that goes on
+    // longer than that has looped and is walked again with one.
+    const qsizetype limit = items.size();
+    LarkGid g = firstItemGid;
+    for (qsizetype steps = 0; steps <= limit; ++steps) {
+        const LarkNode *n = item(g);
+        if (n->nex == 0 || !item(n->nex))
+            return g;
+        g = n->nex;
+    }
+    QSet<LarkGid> visited;
+    g = firstItemGid;
+    while (const LarkNode *n = item(g)) {
+        visited.insert(g);
+        if (n->nex == 0 || !item(n->nex) || visited.contains(n->nex))
+            break;
+        g = n->nex;
+    }
+    return g;
+}
+
 LarkGid LarkModel::previousSibling(LarkGid gid) const
 {
     const LarkNode *node = item(gid);

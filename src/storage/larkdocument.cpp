@@ -90,6 +90,8 @@ void LarkDocument::recordChange(const LarkModel &before)
 void LarkDocument::recordEverythingChanged()
 {
     m_lastChange = LarkChange::everythingChanged();
+    // A model read afresh (another file, perhaps) starts its own search.
+    m_chainEnd = 0;
 }
 
 void LarkDocument::installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapshot)

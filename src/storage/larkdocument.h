@@ -366,6 +366,9 @@ private:
     bool updateItemFromSnapshot(const LarkNode &now, const LarkNode &was);
 
     LarkChange m_lastChange;
+    // The end of the outline the last append found: where the next one starts
+    // looking. Checked on every use, so no edit, undo or reload has to keep it.
+    LarkGid m_chainEnd = 0;
 
 signals:
     // The model changed after an edit was written; views refresh from it,

@@ -150,19 +150,8 @@ LarkGid LarkDocument::appendTopLevelItemRow(const QString &text, LarkGid homeFol
     if (model.firstItemGid == 0) {
         model.firstItemGid = gid;
     } else {
-        // The end of the chain: the item without a next one, or the one
-        // whose next leads back into the chain when the links are damaged.
-        QSet<LarkGid> visited;
-        LarkGid last = 0;
-        LarkGid g = model.firstItemGid;
-        while (const LarkNode *n = model.item(g)) {
-            visited.insert(g);
-            if (n->nex == 0 || visited.contains(n->nex)) {
-                last = g;
-                break;
-            }
-            g = n->nex;
-        }
+        const LarkGid last = model.lastChainItem(m_chainEnd);
+        m_chainEnd = last;
         if (LarkNode *l = last != 0 ? model.mutableItem(last) : nullptr) {
             l->nex = gid;
             model.mutableItem(gid)->prv = last;

@@ -3,12 +3,14 @@
 // order within a day.
 
 #include "model/calendarentries.h"
+#include "model/larkchange.h"
 #include "model/larkmodel.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <climits>
+#include <functional>
 #include <ctime>
 
 Q_DECLARE_METATYPE(FolderValueDetails)
@@ -60,6 +62,20 @@ struct CalendarFixture
     }
 };
 
+// What the index counts from, as sorted lines: every value based in 2024.
+QStringList indexedValues(const CalendarValueIndex &index)
+{
+    QStringList out;
+    index.forEachValueBasedIn(QDate(2024, 1, 1), 366,
+                              [&](int k, LarkGid item, LarkGid folder, const QString &text, const QString &itemText,
+                                  const FolderValueDetails &) {
+                                  out << QStringLiteral("%1|%2|%3|%4|%5").arg(k).arg(item).arg(folder).arg(text,
+                                                                                                          itemText);
+                              });
+    out.sort();
+    return out;
+}
+
 QList<QDate> datesOf(const QList<CalendarEntry> &entries)
 {
     QList<QDate> out;
@@ -89,6 +105,7 @@ private slots:
     void multiDaySpanIntoTheRange();
     void recurringSpanFromBeforeTheRange();
     void collectionOrderAndTicklerFirst();
+    void keptIndexFollowsEdits();
     void damagedValuesAreBoundedAndQuick();
     void emptyResults();
     void entryOrderWithinADay_data();
@@ -375,6 +392,59 @@ void TestCalendarEntries::collectionOrderAndTicklerFirst()
     const QList<QPair<LarkGid, LarkGid>> expected = {{b, tickler}, {c, tickler}, {a, start}, {a, due}, {c, start}};
     QCOMPARE(order, expected);
     QVERIFY(entries.at(0).inTicklerFolder && entries.at(1).inTicklerFolder && !entries.at(2).inTicklerFolder);
+}
+
+// The index kept from edit to edit holds what one read afresh holds, however
+// the records of the last item in it come and go, and the items after an edit
+// are found where the one before left them.
+void TestCalendarEntries::keptIndexFollowsEdits()
+{
+    CalendarFixture f;
+    const LarkGid start = f.folder(10, QStringLiteral("Start Dates"));
+    const LarkGid due = f.folder(12, QStringLiteral("Due Dates"));
+    const LarkGid a = f.item(QStringLiteral("A"));
+    const LarkGid b = f.item(QStringLiteral("B"));
+    f.value(a, due, QStringLiteral("2024-03-05"));
+    f.value(b, due, QStringLiteral("2024-03-06"));
+    f.value(b, start, QStringLiteral("2024-03-01"));
+    CalendarValueIndex kept;
+    kept.rebuild(f.m);
+
+    LarkGid d = 0;
+    LarkGid e = 0;
+    const QList<QPair<const char *, std::function<void()>>> edits = {
+        {"a new item dated", [&] { d = f.item(QStringLiteral("D")); f.value(d, due, QStringLiteral("2024-04-01")); }},
+        {"its value edited", [&] { f.value(d, due, QStringLiteral("2024-04-02")); }},
+        {"its text edited", [&] { f.m.mutableItem(d)->text = QStringLiteral("D2"); }},
+        {"a second value for it", [&] { f.value(d, start, QStringLiteral("2024-03-30")); }},
+        {"one of its values cleared", [&] { f.m.clearFolderValue(d, start); }},
+        {"all its values cleared", [&] { f.m.clearFolderValue(d, due); }},
+        {"dated again", [&] { f.value(d, start, QStringLiteral("2024-05-01")); }},
+        {"an earlier item given a second value", [&] { f.value(a, start, QStringLiteral("2024-02-01")); }},
+        {"the new item edited after that", [&] { f.value(d, start, QStringLiteral("2024-05-02")); }},
+        {"another new item and the last removed",
+         [&] {
+             e = f.item(QStringLiteral("E"));
+             f.value(e, due, QStringLiteral("2024-06-01"));
+             f.m.removeItem(d);
+         }},
+        {"the newest edited", [&] { f.value(e, due, QStringLiteral("2024-06-02")); }},
+    };
+    for (const auto &[what, edit] : edits) {
+        const LarkModel before = f.m;
+        edit();
+        kept.applyValues(f.m, LarkChange::between(before, f.m));
+        CalendarValueIndex fresh;
+        fresh.rebuild(f.m);
+        QVERIFY2(indexedValues(kept) == indexedValues(fresh), what);
+        QCOMPARE(kept.valueCount(), fresh.valueCount());
+    }
+    // Put back in outline order, the kept index lists the entries as a fresh one.
+    kept.apply(f.m, LarkChange());
+    CalendarValueIndex fresh;
+    fresh.rebuild(f.m);
+    const QDate from(2024, 1, 1), to(2024, 12, 31);
+    QCOMPARE(datesOf(kept.entriesInRange(from, to)), datesOf(fresh.entriesInRange(from, to)));
 }
 
 void TestCalendarEntries::damagedValuesAreBoundedAndQuick()

@@ -22,6 +22,8 @@ private slots:
     void siblingMoves();
     void collapsedWalk();
     void loopingChainWalksEnd();
+    void lastChainItem_data();
+    void lastChainItem();
     void parentChainClimbs();
     void previousSiblingOfTopLevel();
     void subtreeEndIndexOfLevelZero();
@@ -202,6 +204,57 @@ void TestTree::loopingChainWalksEnd()
     climb.mutableItem(1)->par = 3; // a <- c <- b <- a
     climb.mutableItem(3)->collapsed = true;
     QVERIFY(climb.itemsInOutlineOrder(true).size() <= climb.items.size() + 2);
+}
+
+void TestTree::lastChainItem_data()
+{
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("sound") << "a b(c d(e))" << "" << "e";
+    QTest::newRow("items appended after the end") << "a b(c d(e))" << "append" << "f";
+    QTest::newRow("end removed") << "a b(c d(e))" << "remove e" << "d";
+    QTest::newRow("end moved to the front") << "a b(c d(e))" << "move e" << "d";
+    QTest::newRow("end cut off the chain") << "a b c" << "end at b" << "b";
+    QTest::newRow("chain looping back to the first") << "a b c" << "loop" << "c";
+    QTest::newRow("chain looping back into the middle") << "a b c d" << "loop to b" << "d";
+    QTest::newRow("next naming no item") << "a b c" << "dangle b" << "b";
+}
+
+// The end is found once on the sound outline; after the change a look that
+// starts from that old end and one from the first item both give the end the
+// outline has now.
+void TestTree::lastChainItem()
+{
+    QFETCH(QString, outline);
+    QFETCH(QString, change);
+    QFETCH(QString, end);
+
+    LarkModel m = build(outline);
+    const LarkGid found = m.lastChainItem();
+    QCOMPARE(found, m.preorderChain().last());
+    const auto g = [&m](const char *text) { return gidOf(m, QString::fromLatin1(text)); };
+    if (change == QLatin1String("append")) {
+        QVERIFY(m.appendTopLevelItem(QStringLiteral("f"), 1) != 0);
+    } else if (change == QLatin1String("remove e")) {
+        m.removeItem(g("e"));
+    } else if (change == QLatin1String("move e")) {
+        QVERIFY(m.moveItem(g("e"), g("a"), true));
+    } else if (change == QLatin1String("end at b")) {
+        m.mutableItem(g("b"))->nex = 0;
+    } else if (change == QLatin1String("loop")) {
+        m.mutableItem(g("c"))->nex = g("a");
+    } else if (change == QLatin1String("loop to b")) {
+        m.mutableItem(g("d"))->nex = g("b");
+    } else if (change == QLatin1String("dangle b")) {
+        m.mutableItem(g("b"))->nex = 99;
+    }
+    QCOMPARE(m.item(m.lastChainItem(found))->text, end);
+    QCOMPARE(m.item(m.lastChainItem())->text, end);
+
+    LarkModel empty;
+    QCOMPARE(empty.lastChainItem(), LarkGid(0));
 }
 
 void TestTree::parentChainClimbs()

@@ -1,5 +1,6 @@
 #include "documentfixture.h"
 
+#include "model/treeintegrity.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
 
@@ -40,6 +41,8 @@ private slots:
     void dateValue();
     void appointmentGoesLastInOutline();
     void appointmentInEmptyOutline();
+    void appointmentsFollowTheEndThroughEdits_data();
+    void appointmentsFollowTheEndThroughEdits();
     void failedAppointmentInsertChangesNothing();
     void dateWithoutTimeRemovesDetails();
     void datingContactLines_data();
@@ -67,6 +70,8 @@ private:
     bool setTli(LarkGid folder, const QList<LarkGid> &list);
     QStringList valueRows(LarkGid folder);
     QStringList tliRows(LarkGid folder);
+    QStringList storedLinks();
+    QStringList modelLinks() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<LarkDocument> m_doc;
@@ -130,6 +135,25 @@ QStringList TestDating::tliRows(LarkGid folder)
     for (const QString &row :
          rows(*m_doc, QStringLiteral("SELECT item_gid FROM tli_items WHERE folder_gid=%1 ORDER BY seq").arg(folder)))
         result << row;
+    return result;
+}
+
+QStringList TestDating::storedLinks()
+{
+    return rows(*m_doc, QStringLiteral("SELECT gid,nex,prv,par,sis,lvl FROM items ORDER BY gid"));
+}
+
+QStringList TestDating::modelLinks() const
+{
+    QList<LarkGid> gids;
+    for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+        gids.append(it.key());
+    std::sort(gids.begin(), gids.end());
+    QStringList result;
+    for (LarkGid gid : gids) {
+        const LarkNode *n = m_doc->model.item(gid);
+        result << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(gid).arg(n->nex).arg(n->prv).arg(n->par).arg(n->sis).arg(n->lvl);
+    }
     return result;
 }
 
@@ -213,6 +237,89 @@ void TestDating::appointmentInEmptyOutline()
     QCOMPARE(rows(d, QStringLiteral("SELECT gid,nex,prv,par,sis FROM items")),
              QStringList{QStringLiteral("%1|0|0|0|0").arg(gid)});
     QCOMPARE(valueRows(appointments), QStringList{QStringLiteral("%1|'2024-03-05'|0|0").arg(gid)});
+}
+
+void TestDating::appointmentsFollowTheEndThroughEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+
+    QTest::newRow("an item typed after the end") << "type after";
+    QTest::newRow("the end deleted") << "delete end";
+    QTest::newRow("the last two top-level items deleted") << "delete last two";
+    QTest::newRow("the end moved under the first item") << "move end up";
+    QTest::newRow("the end indented") << "indent end";
+    QTest::newRow("the first subtree moved to the end") << "move first down";
+    QTest::newRow("the appointment undone") << "undo";
+    QTest::newRow("undone and redone") << "undo redo";
+    QTest::newRow("the file reloaded") << "reload";
+    QTest::newRow("an appointment the file refused") << "refused";
+}
+
+// Each new appointment goes after the last item of the outline as it is at
+// that moment, whatever happened to the end since the one before, and its
+// links are written as the model holds them; twice in a row, so the second
+// starts from what the first left.
+void TestDating::appointmentsFollowTheEndThroughEdits()
+{
+    QFETCH(QString, edit);
+    LarkDocument &d = *m_doc;
+    const LarkGid a = addItem(QStringLiteral("A"));
+    QVERIFY(addItem(QStringLiteral("A.1"), a));
+    const LarkGid b = addItem(QStringLiteral("B"));
+    const LarkGid b1 = addItem(QStringLiteral("B.1"), b);
+    QVERIFY(addItem(QStringLiteral("B.1.1"), b1));
+    QVERIFY(addItem(QStringLiteral("C")));
+    QVERIFY(d.createAppointmentItem(QDate(2024, 3, 5), QTime(9, 0), 30));
+    const QString path = m_dir->filePath(QStringLiteral("dating.lkb"));
+
+    for (int round = 0; round < 2; ++round) {
+        const LarkGid end = d.model.preorderChain().last();
+        const LarkGid top = d.model.topLevelAncestor(end);
+        if (edit == QLatin1String("type after")) {
+            QVERIFY(d.insertItem(end, LarkDocument::InsertPlace::After, QStringLiteral("typed")));
+        } else if (edit == QLatin1String("delete end")) {
+            QVERIFY(d.deleteItems({end}));
+        } else if (edit == QLatin1String("delete last two")) {
+            const QList<LarkGid> chain = d.model.preorderChain();
+            QList<LarkGid> tops;
+            for (LarkGid g : chain)
+                if (d.model.item(g)->par == 0)
+                    tops.append(g);
+            QVERIFY(d.deleteItems(tops.mid(tops.size() - 2)));
+        } else if (edit == QLatin1String("move end up")) {
+            QVERIFY(d.moveItem(end, d.model.firstItemGid, true));
+        } else if (edit == QLatin1String("indent end")) {
+            QVERIFY(d.indentItem(end));
+        } else if (edit == QLatin1String("move first down")) {
+            QVERIFY(d.moveItem(d.model.firstItemGid, top, false));
+        } else if (edit == QLatin1String("undo")) {
+            QVERIFY(d.performUndo());
+        } else if (edit == QLatin1String("undo redo")) {
+            QVERIFY(d.performUndo());
+            QVERIFY(d.performUndo());
+        } else if (edit == QLatin1String("reload")) {
+            d.close();
+            QVERIFY(d.open(path));
+        } else if (edit == QLatin1String("refused")) {
+            QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no_items BEFORE INSERT ON items "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            QCOMPARE(d.createAppointmentItem(QDate(2024, 3, 6), QTime(10, 0), 30), LarkGid(0));
+            QVERIFY(exec(d, QStringLiteral("DROP TRIGGER no_items")));
+        }
+        QCOMPARE(storedLinks(), modelLinks());
+
+        const LarkGid last = d.model.preorderChain().last();
+        const LarkGid lastTop = d.model.topLevelAncestor(last);
+        const LarkGid gid = d.createAppointmentItem(QDate(2024, 3, 5), QTime(10, 0), 30);
+        QVERIFY(gid != 0);
+        QCOMPARE(d.model.item(gid)->prv, last);
+        QCOMPARE(d.model.item(last)->nex, gid);
+        QCOMPARE(d.model.item(lastTop)->sis, gid);
+        QCOMPARE(d.model.preorderChain().last(), gid);
+        QString problem;
+        QVERIFY2(checkTreeIntegrity(d.model, &problem), qPrintable(problem));
+        QCOMPARE(storedLinks(), modelLinks());
+    }
 }
 
 void TestDating::failedAppointmentInsertChangesNothing()

@@ -179,6 +179,10 @@ void LarkCalendarView::holdHiddenEmbeddedViews()
 
 void LarkCalendarView::redateAppointmentView()
 {
+    // The date and the slot settings arrive together, and each view builds
+    // its rows once for all of them, when the last one is in.
+    m_appointmentView->beginUpdate();
+    m_ticklerView->beginUpdate();
     if (m_detailMode && (m_viewMode == CalendarWeek || m_viewMode == CalendarMonth))
         showDetailRange();
     else
@@ -187,12 +191,16 @@ void LarkCalendarView::redateAppointmentView()
     m_appointmentView->setSlotMinutes(m_slotMinutes);
     m_appointmentView->setStartOfDayHour(m_startOfDayHour);
     m_appointmentView->requestRefresh();
+    m_ticklerView->endUpdate();
+    m_appointmentView->endUpdate();
 }
 
 void LarkCalendarView::redateEmbeddedViews()
 {
+    m_ticklerView->beginUpdate();
     redateAppointmentView();
     m_ticklerView->requestRefresh();
+    m_ticklerView->endUpdate();
     update();
 }
 

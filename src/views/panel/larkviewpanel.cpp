@@ -7,6 +7,7 @@
 #include "views/panel/dropdownbutton.h"
 #include "views/panel/frame3dbutton.h"
 #include "views/panel/larknotepadhost.h"
+#include "views/panel/linkeditemindex.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
 

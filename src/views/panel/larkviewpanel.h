@@ -32,6 +32,7 @@ class LarkNotepadHost;
 class LarkNotesView;
 class PhonebookPanel;
 class LarkOutlineView;
+class LinkedItemIndex;
 struct LarkNotepad;
 class QFrame;
 class QHBoxLayout;
@@ -634,6 +635,8 @@ private:
     QPointer<LarkOutlineView> m_dateChangeEditView;
 
     LarkDocument *m_document = nullptr;
+    // Made on the first look for linked counterparts.
+    mutable std::unique_ptr<LinkedItemIndex> m_linkedIndex;
     int m_panelMode = PanelNotepad;
     QString m_splitterStyleSheet;
     QVBoxLayout *m_layout = nullptr;

@@ -12,6 +12,7 @@
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/panel/linkeditemindex.h"
 #include "views/phonebook/phonebookpanel.h"
 #include "widgets/dialogmessage.h"
 
@@ -37,14 +38,11 @@ const QString &ticklerPrefix()
 
 QList<LarkGid> LarkViewPanel::itemsLinkedTo(LarkGid source) const
 {
-    QList<LarkGid> found;
     if (!m_document || source == 0)
-        return found;
-    const LarkModel &model = m_document->model;
-    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
-        if (it.value().linked_to == source && it.key() != source)
-            found.append(it.key());
-    return found;
+        return {};
+    if (!m_linkedIndex)
+        m_linkedIndex = std::make_unique<LinkedItemIndex>();
+    return m_linkedIndex->itemsLinkedTo(m_document->model.items, source);
 }
 
 QList<LarkGid> LarkViewPanel::linkedGroup(LarkGid gid) const

@@ -58,6 +58,17 @@ QString storedText(LarkDocument &doc, LarkGid gid)
     return text;
 }
 
+// The items linked to source, by a look at every item.
+QList<LarkGid> scanLinkedTo(const LarkModel &model, LarkGid source)
+{
+    QList<LarkGid> found;
+    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
+        if (it.value().linked_to == source && it.key() != source)
+            found.append(it.key());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
 
 class TestLinkedCounterparts : public QObject
@@ -141,6 +152,45 @@ private slots:
         // The edit of a counterpart does not flow back to its source.
         QVERIFY(m_panel->syncLinkedCounterpartText(copies.first()));
         QCOMPARE(m_doc->model.item(child)->text, QStringLiteral("Sub"));
+    }
+
+    // The panel keeps who links to whom from one look to the next; after
+    // each kind of write, linked through the document or straight into the
+    // model, its answer is a look at every item's.
+    void linkedItemsFollowEveryWrite()
+    {
+        build();
+        const LarkGid source = add(QStringLiteral("source"));
+        const LarkGid other = add(QStringLiteral("other"));
+        const LarkGid a = add(QStringLiteral("a"), source);
+        const LarkGid b = add(QStringLiteral("b"), source);
+        const auto same = [&](const char *step) {
+            for (LarkGid g : {source, other, a, b}) {
+                const QList<LarkGid> scanned = scanLinkedTo(m_doc->model, g);
+                if (m_panel->itemsLinkedTo(g) != scanned) {
+                    qWarning("after %s, item %llu", step, static_cast<unsigned long long>(g));
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(same("linking two"));
+        QCOMPARE(m_panel->itemsLinkedTo(source), (QList<LarkGid>{a, b}));
+
+        m_doc->model.mutableItem(b)->linked_to = other;
+        QVERIFY(same("one linked elsewhere"));
+        m_doc->model.mutableItem(a)->linked_to = a;
+        QVERIFY(same("one linked to itself"));
+        QVERIFY(m_doc->deleteItems({b}));
+        QVERIFY(same("a linked item deleted"));
+        QVERIFY(m_doc->performUndo());
+        QVERIFY(same("the delete undone"));
+        const LarkGid c = add(QStringLiteral("c"), other);
+        QVERIFY(same("a linked item added"));
+        QCOMPARE(m_panel->itemsLinkedTo(other), (QList<LarkGid>{b, c}));
+        m_doc->close();
+        QVERIFY(m_doc->open(m_dir.filePath(QStringLiteral("linked%1.lkb").arg(m_fileNumber))));
+        QVERIFY(same("the file reloaded"));
     }
 
     void framedText_data()
