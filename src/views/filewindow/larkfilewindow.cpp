@@ -193,9 +193,9 @@ void LarkFileWindow::applyFolderPanel(LarkViewPanel *panel)
         panel->setFolderPanelWidth(options->folderListWidth);
 }
 
-LarkViewPanel *LarkFileWindow::createPanel()
+LarkViewPanel *LarkFileWindow::createPanel(bool holdMainViewBuild)
 {
-    auto *panel = new LarkViewPanel(m_document, m_stack);
+    auto *panel = new LarkViewPanel(m_document, m_stack, holdMainViewBuild);
     panel->setNotepadHost(this);
     connect(panel, &LarkViewPanel::statusMessage, this, &LarkFileWindow::statusMessage);
     return panel;
@@ -210,7 +210,9 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
     if (LarkViewPanel *built = m_panels.at(index))
         return built;
 
-    LarkViewPanel *panel = createPanel();
+    // The notepad's folders, columns, sort and labels are set below before
+    // the main view builds its rows: one build of a large outline, not two.
+    LarkViewPanel *panel = createPanel(true);
     if (created)
         *created = true;
     const LarkNotepad &notepad = m_openNotepads.at(index);
@@ -252,6 +254,7 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
     applyColorsTo(notepad, view, options ? options->colorLabelSep : QColor(), false);
     if (view)
         view->endUpdate();
+    panel->releaseMainViewBuild();
 
     if (notepad.name == CalendarName)
         panel->setPanelMode(PanelCalendar);

@@ -174,7 +174,7 @@ private:
     void writeMetadata(const QString &key, const QString &value);
     // Both keys of the last active notepad in one write, skipped when unchanged.
     void writeLastActiveNotepad(const LarkNotepad &notepad);
-    LarkViewPanel *createPanel();
+    LarkViewPanel *createPanel(bool holdMainViewBuild = false);
     void connectFolderTree(LarkViewPanel *panel);
     void detachNotepadBar();
     void dropPanels();

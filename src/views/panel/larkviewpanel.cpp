@@ -49,7 +49,10 @@ QFrame *headerLine(QWidget *parent)
 
 } // namespace
 
-LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : QWidget(parent), m_document(document)
+LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : LarkViewPanel(document, parent, false) {}
+
+LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent, bool holdMainViewBuild)
+    : QWidget(parent), m_document(document)
 {
     m_layout = tightVBox(this);
     m_mainSplitter = new QSplitter(Qt::Horizontal, this);
@@ -74,6 +77,10 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : QWidget(
         emit folderPanelClosed();
     };
 
+    if (holdMainViewBuild) {
+        m_mainView->beginUpdate();
+        m_mainViewBuildHeld = true;
+    }
     wireMainView();
     wireCellEditor();
     // the Folder menu's entries and the folder window's assignment signals
@@ -84,6 +91,14 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent) : QWidget(
 }
 
 LarkViewPanel::~LarkViewPanel() = default;
+
+void LarkViewPanel::releaseMainViewBuild()
+{
+    if (!m_mainViewBuildHeld)
+        return;
+    m_mainViewBuildHeld = false;
+    m_mainView->endUpdate();
+}
 
 // The header strip (close notch, edit-mode strip, "Folder" button) above the
 // folder window.

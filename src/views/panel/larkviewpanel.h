@@ -82,7 +82,14 @@ public:
     // With a null document the widgets and connections are built and no model
     // is attached: the tree and the view are empty.
     explicit LarkViewPanel(LarkDocument *document, QWidget *parent = nullptr);
+    // holdMainViewBuild: the main view gets the model but builds no rows until
+    // releaseMainViewBuild(), so a caller that goes on to give it its notepad
+    // (folders, columns, sort, labels) builds the rows once, not twice.
+    LarkViewPanel(LarkDocument *document, QWidget *parent, bool holdMainViewBuild);
     ~LarkViewPanel() override;
+    // Builds the main view's rows held back by the constructor; does nothing
+    // when none were held or after the first call.
+    void releaseMainViewBuild();
 
     LarkDocument *document() const { return m_document; }
 
@@ -635,6 +642,8 @@ private:
     QPointer<LarkOutlineView> m_dateChangeEditView;
 
     LarkDocument *m_document = nullptr;
+
+    bool m_mainViewBuildHeld = false;
     // Made on the first look for linked counterparts.
     mutable std::unique_ptr<LinkedItemIndex> m_linkedIndex;
     int m_panelMode = PanelNotepad;

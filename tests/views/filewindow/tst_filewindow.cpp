@@ -43,6 +43,7 @@ private slots:
     void lastActiveNotepad();
     void firstLoadRunsTheTabChangeOnlyAwayFromTabZero();
     void panelsAreBuiltWhenTheirTabIsFirstShown();
+    void firstBuildOfATabGivesTheRowsOfAFreshBuild();
     void notepadOutlineStylesFollowTheTab();
     void tabChangesStoreTheActiveNotepad();
     void tabPositionMovesTheBarAndIsStored();
@@ -255,6 +256,52 @@ void TestFileWindow::panelsAreBuiltWhenTheirTabIsFirstShown()
     QCOMPARE(window->ensurePanel(5), nullptr);
     QCOMPARE(window->ensurePanel(-1), nullptr);
     QCOMPARE(window->notepadName(5), QString());
+}
+
+// A tab's panel builds its rows once, after its notepad's folders, columns,
+// sort and labels are set; what it shows must be what a build from scratch
+// of the finished view gives.
+void TestFileWindow::firstBuildOfATabGivesTheRowsOfAFreshBuild()
+{
+    DocumentFile file;
+    file.setNotepads(kFiveTabs);
+    {
+        LarkDocument doc;
+        QVERIFY(doc.open(file.path));
+        LarkGid last = 0;
+        for (int i = 0; i < 6; ++i) {
+            last = doc.insertItem(last, LarkDocument::InsertPlace::After, QStringLiteral("item %1").arg(i));
+            QVERIFY(last);
+            if (i % 2)
+                QVERIFY(doc.setFolderValueText(last, ToDos, QStringLiteral("1")));
+            if (i == 3)
+                QVERIFY(doc.insertItem(last, LarkDocument::InsertPlace::FirstChild, QStringLiteral("child")));
+        }
+        doc.close();
+    }
+    auto window = file.openWindow();
+    const auto rowsOf = [](const LarkGridCore *view) {
+        QList<LarkRowId> ids;
+        for (int r = 0; r < view->rowCount(); ++r)
+            ids.append(view->rowId(r));
+        return ids;
+    };
+    for (int i = 0; i < window->openNotepads().size(); ++i) {
+        window->setCurrentNotepadIndex(i);
+        LarkViewPanel *panel = window->panelAt(i);
+        QVERIFY(panel);
+        LarkGridCore *view = panel->currentView();
+        QVERIFY(view);
+        const QList<LarkRowId> shown = rowsOf(view);
+        const QString name = window->openNotepads().at(i).name;
+        if (name == QStringLiteral("Notebook") || name == QStringLiteral("Projects"))
+            QVERIFY2(!shown.isEmpty(), qPrintable(name));
+        view->refresh();
+        QCOMPARE(shown, rowsOf(view));
+        // A second release does nothing.
+        panel->releaseMainViewBuild();
+        QCOMPARE(rowsOf(view), shown);
+    }
 }
 
 void TestFileWindow::notepadOutlineStylesFollowTheTab()
