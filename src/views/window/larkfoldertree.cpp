@@ -910,9 +910,8 @@ void LarkFolderTree::drawRowText(QPainter &p, const QRect &rect, const QString &
         k.layout.setText(text);
         k.layout.prepare(QTransform(), p.font());
         const QFontMetrics fm(p.font());
-        // The glyphs' box from the top of the line, with a pixel spare on each
-        // side for antialiasing.
-        k.ink = fm.boundingRect(text).translated(0, fm.ascent()).adjusted(-1, -1, 1, 1);
+        // The glyphs' box from the top of the line (whole pixels, rounded out).
+        k.ink = fm.boundingRect(text).translated(0, fm.ascent());
         kept = m_keptTexts.insert(text, k);
     }
     const QFontMetricsF fm(p.font());
