@@ -13,6 +13,7 @@ void FolderItemCounter::clear()
     m_counted = false;
     m_items = LarkItemTable();
     m_lists.clear();
+    m_sorted.clear();
     m_listed.clear();
     m_valued.clear();
 }
@@ -226,6 +227,7 @@ void FolderItemCounter::refresh(const LarkModel &model)
     listed.reserve(model.folderItemLists.size());
     QList<LarkGid> recount;
     QList<const QList<LarkGid> *> recountLists;
+    QHash<LarkGid, std::vector<LarkGid>> sorted;
     for (auto it = model.folderItemLists.constBegin(); it != model.folderItemLists.constEnd(); ++it) {
         const QList<LarkGid> &list = it.value();
         const auto old = m_lists.constFind(it.key());
@@ -234,14 +236,27 @@ void FolderItemCounter::refresh(const LarkModel &model)
             recountLists.append(&list);
             continue;
         }
-        // The same list: only its entries for items that came or went count otherwise.
+        // The same list: only its entries for items that came or went count
+        // otherwise. Its entries are kept sorted (made on the first such edit),
+        // so each of those items costs a binary search, not a walk of the list.
         int n = m_listed.value(it.key());
+        auto kept = m_sorted.find(it.key());
+        std::vector<LarkGid> entries;
+        if (kept != m_sorted.end())
+            entries = std::move(*kept);
         if (!cameOrWent.isEmpty()) {
-            for (LarkGid g : list) {
-                if (changed[LarkItemTable::shardIndex(g)] && cameOrWent.contains(g))
-                    n += int(items.contains(g)) - int(m_items.contains(g));
+            if (kept == m_sorted.end()) {
+                entries.assign(list.cbegin(), list.cend());
+                std::sort(entries.begin(), entries.end());
+            }
+            for (LarkGid g : std::as_const(cameOrWent)) {
+                const auto range = std::equal_range(entries.cbegin(), entries.cend(), g);
+                if (range.first != range.second)
+                    n += int(range.second - range.first) * (int(items.contains(g)) - int(m_items.contains(g)));
             }
         }
+        if (kept != m_sorted.end() || !cameOrWent.isEmpty())
+            sorted.insert(it.key(), std::move(entries));
         listed.insert(it.key(), n);
     }
     QList<int> counts;
@@ -260,6 +275,7 @@ void FolderItemCounter::refresh(const LarkModel &model)
     for (qsizetype i = 0; i < recount.size(); ++i)
         listed.insert(recount.at(i), counts.at(i));
     m_listed = std::move(listed);
+    m_sorted = std::move(sorted);
     m_items = items;
     m_lists = model.folderItemLists;
     m_counted = true;

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 
+#include <vector>
+
 class LarkModel;
 
 // The item counts of the folder window: per folder, the entries of its item list
@@ -30,6 +32,8 @@ private:
     bool m_counted = false;
     LarkItemTable m_items;
     QHash<LarkGid, QList<LarkGid>> m_lists;
+    // Per unchanged list, its entries sorted; dropped when the list changes.
+    QHash<LarkGid, std::vector<LarkGid>> m_sorted;
     QHash<LarkGid, int> m_listed;
     QHash<LarkGid, int> m_valued;
 };

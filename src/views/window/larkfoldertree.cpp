@@ -877,12 +877,51 @@ void LarkFolderTree::paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFol
         p.fillRect(hitRect, QColor(255, 241, 118));
     }
     p.setPen(textPen);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (hitShown)
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    else
+        drawRowText(p, textRect, text);
     if (hitShown) {
         p.setPen(Qt::black);
         p.drawText(QRect(hitRect.left(), y, hitRect.width() + 1, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    text.mid(m_findHitPos, m_findHitLength));
     }
+}
+
+// Draws the text as drawText would in the rect, left and vertically centred on
+// one line. Laying a name out is most of what painting it costs, so each name's
+// layout is kept for the font it was made with; a name whose glyphs would reach
+// past the rect is drawn clipped as before.
+void LarkFolderTree::drawRowText(QPainter &p, const QRect &rect, const QString &text)
+{
+    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (!keepTextLayouts || text.isEmpty()) {
+        p.drawText(rect, flags, text);
+        return;
+    }
+    if (m_keptTextsFont != p.font() || m_keptTexts.size() > 4 * m_rows.size() + 64) {
+        m_keptTexts.clear();
+        m_keptTextsFont = p.font();
+    }
+    auto kept = m_keptTexts.find(text);
+    if (kept == m_keptTexts.end()) {
+        KeptText k;
+        k.layout.setTextFormat(Qt::PlainText);
+        k.layout.setText(text);
+        k.layout.prepare(QTransform(), p.font());
+        const QFontMetrics fm(p.font());
+        // The glyphs' box from the top of the line (whole pixels, rounded out).
+        k.ink = fm.boundingRect(text).translated(0, fm.ascent());
+        kept = m_keptTexts.insert(text, k);
+    }
+    const QFontMetricsF fm(p.font());
+    const QPointF at(rect.left(), rect.top() + (rect.height() - fm.height()) / 2);
+    const QRectF ink = QRectF(kept->ink).translated(at);
+    if (!QRectF(rect).contains(ink)) {
+        p.drawText(rect, flags, text);
+        return;
+    }
+    p.drawStaticText(at, kept->layout);
 }
 
 void LarkFolderTree::paintMarkers(QPainter &p)

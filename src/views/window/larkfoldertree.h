@@ -8,8 +8,11 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSet>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -124,6 +127,9 @@ public:
     QSet<LarkGid> hoistedFolders;
     QSet<LarkGid> markedFolders;
     bool markedAsChecks = false;
+    // Folder names are laid out once per text and font and then only drawn; off,
+    // every paint lays each name out afresh (the pictures are the same).
+    bool keepTextLayouts = true;
     // Fill of the folder move marker; invalid means black. The main window sets it
     // from its drag-bar colour option.
     QColor dragBarColor;
@@ -183,6 +189,7 @@ private:
     void toggleCollapsed(LarkGid gid);
     void paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFolders, bool focused);
     void paintMarkers(QPainter &p);
+    void drawRowText(QPainter &p, const QRect &rect, const QString &text);
     LarkGid parentOf(LarkGid gid) const;
 
     // editing
@@ -252,6 +259,15 @@ private:
     bool m_moveAsChild = false;
     int m_itemDropRow = -1;
     bool m_movedOnRelease = false;
+
+    // A name's layout and the box its glyphs cover, relative to where it is drawn.
+    struct KeptText
+    {
+        QStaticText layout;
+        QRect ink;
+    };
+    QHash<QString, KeptText> m_keptTexts;
+    QFont m_keptTextsFont;
 
     QScrollBar *m_scrollBar = nullptr;
     QPixmap m_folderPixmap;

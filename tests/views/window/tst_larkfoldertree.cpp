@@ -85,6 +85,23 @@ struct Host
     }
 };
 
+// Five folders over 3,000 items, spread over most shards of the item table:
+// "Listed" and "Nested" list some, "Valued" only holds values, "Empty" is empty.
+QList<LarkGid> fillCountingModel(LarkModel &model)
+{
+    buildFolders(model, {{1, 0, "Root"}, {2, 1, "Listed"}, {3, 1, "Valued"}, {4, 2, "Nested"}, {5, 1, "Empty"}});
+    QList<LarkGid> items;
+    for (int i = 0; i < 3000; ++i)
+        items.append(model.newItem(QStringLiteral("item %1").arg(i), 1));
+    for (int i = 0; i < 3000; i += 2)
+        model.setFolderValue(items[i], 2, QStringLiteral("a"));
+    for (int i = 0; i < 3000; i += 7)
+        model.setFolderValue(items[i], 4, QStringLiteral("b"));
+    for (int i = 1; i < 3000; i += 3)
+        model.mutableItem(items[i])->folderValues.insert(3, 1.5); // valued, not listed
+    return items;
+}
+
 void mouseMoveHeld(QWidget *w, QPoint pos)
 {
     QMouseEvent ev(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::NoButton, Qt::LeftButton,
@@ -130,6 +147,8 @@ private slots:
     void repaintsOnlyWhatChanged();
     void keptCountsMatchAFreshCount_data();
     void keptCountsMatchAFreshCount();
+    void keptCountsFollowASeriesOfEdits();
+    void keptTextLayoutsPaintAsFresh();
     void newDocumentTree();
     void tooltip_data();
     void tooltip();
@@ -344,16 +363,7 @@ void TestFolderTree::keptCountsMatchAFreshCount()
 {
     QFETCH(QString, edit);
     LarkModel model;
-    buildFolders(model, {{1, 0, "Root"}, {2, 1, "Listed"}, {3, 1, "Valued"}, {4, 2, "Nested"}, {5, 1, "Empty"}});
-    QList<LarkGid> items;
-    for (int i = 0; i < 3000; ++i)
-        items.append(model.newItem(QStringLiteral("item %1").arg(i), 1));
-    for (int i = 0; i < 3000; i += 2)
-        model.setFolderValue(items[i], 2, QStringLiteral("a"));
-    for (int i = 0; i < 3000; i += 7)
-        model.setFolderValue(items[i], 4, QStringLiteral("b"));
-    for (int i = 1; i < 3000; i += 3)
-        model.mutableItem(items[i])->folderValues.insert(3, 1.5); // valued, not listed
+    const QList<LarkGid> items = fillCountingModel(model);
     model.folderItemLists[2].append({model.nextGid + 5000, items[2999] + 1});
     const LarkModel original = model;
 
@@ -411,6 +421,114 @@ void TestFolderTree::keptCountsMatchAFreshCount()
                           : text.contains(QStringLiteral(" (%1").arg(own)),
                  qPrintable(text));
     }
+}
+
+// The kept counts after each of a series of edits equal a fresh count: items
+// that go and come back while lists naming them stay as they were, lists that
+// change between two such edits, items moved from one folder's list to
+// another's, undo and redo as whole tables put back, and a model read afresh.
+void TestFolderTree::keptCountsFollowASeriesOfEdits()
+{
+    LarkModel model;
+    const QList<LarkGid> items = fillCountingModel(model);
+    // One item listed twice: it counts twice, and so does its going.
+    model.folderItemLists[4].append(items[14]);
+
+    LarkFolderTree kept;
+    kept.setModel(&model);
+    const auto sameAsFresh = [&](const char *step) {
+        kept.reload();
+        LarkFolderTree fresh;
+        fresh.setModel(&model);
+        if (kept.rowCount() != fresh.rowCount())
+            return QStringLiteral("%1: row counts differ").arg(QLatin1String(step));
+        for (int r = 0; r < fresh.rowCount(); ++r) {
+            if (kept.rows().at(r).text != fresh.rows().at(r).text)
+                return QStringLiteral("%1: kept \"%2\", fresh \"%3\"")
+                    .arg(QLatin1String(step), kept.rows().at(r).text, fresh.rows().at(r).text);
+        }
+        return QString();
+    };
+#define SAME_AS_FRESH(step)                                                                                            \
+    do {                                                                                                               \
+        const QString why = sameAsFresh(step);                                                                         \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                                      \
+    } while (false)
+
+    const LarkNode gone14 = *model.item(items[14]);
+    const LarkNode gone20 = *model.item(items[20]);
+    model.items.remove(items[14]); // listed in 2 and twice in 4, the lists left as they are
+    SAME_AS_FRESH("delete an item its lists still name");
+    model.items.remove(items[20]);
+    SAME_AS_FRESH("delete a second one");
+    const LarkModel afterDeletes = model;
+    model.folderItemLists[2].append({items[1], items[3]}); // the list changes, its items stay
+    SAME_AS_FRESH("add to a list");
+    model.items.remove(items[3]);
+    SAME_AS_FRESH("delete an item just added to the list");
+    model.items.insert(items[14], gone14); // an undone delete: the same gid again
+    SAME_AS_FRESH("an item comes back");
+    model.removeFolderItem(2, items[40]);
+    model.folderItemLists[4].append(items[40]);
+    SAME_AS_FRESH("move an item from one folder to another");
+    const LarkModel afterMove = model;
+    model = afterDeletes;
+    SAME_AS_FRESH("undo");
+    model.items.insert(items[20], gone20);
+    SAME_AS_FRESH("an item comes back after the undo");
+    model = afterMove;
+    SAME_AS_FRESH("redo");
+    model.items.remove(items[40]);
+    SAME_AS_FRESH("delete the moved item");
+    const LarkItemTable before = model.items;
+    model.items = LarkItemTable();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        model.items.insert(it.key(), it.value());
+    SAME_AS_FRESH("reload");
+    model.items.remove(items[0]);
+    SAME_AS_FRESH("delete after the reload");
+#undef SAME_AS_FRESH
+}
+
+// A paint from kept layouts is the paint that lays every name out afresh: after
+// a rename, after a change of font, and for a name too long for its row.
+void TestFolderTree::keptTextLayoutsPaintAsFresh()
+{
+    LarkModel model;
+    buildFolders(model, {{1, 0, "Root"},
+                         {2, 1, "Listed"},
+                         {3, 1, QStringLiteral("A folder name far too long to fit in the narrow window at all")},
+                         {4, 2, "Nested"}});
+    model.setFolderValue(model.newItem(QStringLiteral("a"), 1), 4, QStringLiteral("x"));
+    LarkFolderTree tree;
+    tree.resize(200, 120);
+    tree.setModel(&model);
+    const auto sameAsFresh = [&] {
+        tree.keepTextLayouts = true;
+        const QImage keptPaint = tree.grab().toImage();
+        tree.keepTextLayouts = false;
+        const QImage freshPaint = tree.grab().toImage();
+        tree.keepTextLayouts = true;
+        return keptPaint == freshPaint;
+    };
+    QVERIFY(sameAsFresh());
+    QVERIFY(sameAsFresh()); // drawn from the kept layouts this time
+
+    model.folders[2].name = QStringLiteral("Renamed");
+    tree.reload();
+    QVERIFY(sameAsFresh());
+    const QImage renamed = tree.grab().toImage();
+    model.folders[2].name = QStringLiteral("Listed");
+    tree.reload();
+    QVERIFY(tree.grab().toImage() != renamed); // the old name's layout is not drawn
+
+    QFont big = tree.font();
+    big.setPointSize(big.pointSize() + 5);
+    big.setItalic(true);
+    tree.setFont(big);
+    QVERIFY(sameAsFresh());
+    tree.resize(120, 120);
+    QVERIFY(sameAsFresh());
 }
 
 void TestFolderTree::newDocumentTree()
