@@ -96,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerHoistCommandRows(); // Item > Hoist and Item > Select
+    registerPrintingCommandRows(); // File > Manage Page Sizes
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -106,6 +107,7 @@ MainWindow::MainWindow(QWidget *parent)
     loadOptions();
     loadRecentFiles();
     loadFavorites();
+    loadPageSetups();
     for (int mode = 0; mode < 5; ++mode)
         if (QAction *choice = sidebarChoice(mode))
             choice->setChecked(mode == m_options.calSidebarMode);

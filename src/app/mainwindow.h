@@ -13,6 +13,7 @@
 #include "commands/menubuilder.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
+#include "printing/pagesetup.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
@@ -670,6 +671,28 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
     // ---- end of phone book commands
+
+    // ---- Page setups (mainwindow_printing.cpp)
+public:
+    // The page setups of every document, in the user's order: read once while the
+    // window is built, stored after every change, never read back during the run.
+    const QList<PageSetup> &pageSetups() const { return m_pageSetups; }
+    void loadPageSetups();
+    // Writes the whole list. False, after telling the user, when the file could not
+    // be written; the list keeps the change for the rest of the run.
+    bool savePageSetups();
+    // Runs the page setup dialog on one entry (parent: the given widget, else this
+    // window) and stores the list when it was accepted. False without a dialog for
+    // an index outside the list, and false when the dialog was cancelled.
+    bool editPageSetup(int index, QWidget *parent, bool withEnvelopes);
+    // File > Manage Page Sizes...: adds, edits, deletes and reorders the entries,
+    // each change stored at once. Needs no document.
+    void onManagePageSetups();
+    static QString paperIniPath();
+private:
+    void registerPrintingCommandRows();
+    QList<PageSetup> m_pageSetups;
+    // ---- end of page setups
 
 private:
     void showMenuHint(const QString &text);

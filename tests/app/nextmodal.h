@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QDialog>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -32,6 +33,24 @@ inline bool answerNextModal(const std::function<void()> &action, const std::func
     watch.start();
     action();
     return answered;
+}
+
+// The title and the text of the next message box shown while action runs; both
+// empty when none was shown.
+struct ShownMessage
+{
+    QString title;
+    QString text;
+};
+inline ShownMessage nextMessage(const std::function<void()> &action)
+{
+    ShownMessage message;
+    answerNextModal(action, [&](QWidget *modal) {
+        message.title = modal->windowTitle();
+        if (auto *browser = modal->findChild<QTextBrowser *>())
+            message.text = browser->toPlainText();
+    });
+    return message;
 }
 
 // Saves a grab of the widget when LARK_SHOT_DIR names a folder, for looking at it.
