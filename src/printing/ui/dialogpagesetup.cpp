@@ -153,7 +153,13 @@ DialogPageSetup::DialogPageSetup(const PageSetup &setup, bool withEnvelopes, QWi
     connectReactions();
 }
 
-DialogPageSetup::~DialogPageSetup() = default;
+DialogPageSetup::~DialogPageSetup()
+{
+    // Hiding the dialog takes the focus from a field, which then reports its
+    // editing finished: no reaction may run on a dialog half torn down.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
 
 void DialogPageSetup::build()
 {
