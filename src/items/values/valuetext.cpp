@@ -107,13 +107,20 @@ QString formatDateForDisplay(const QString &text, int code)
     }
     if (!date.isValid())
         return text;
-    const QString pattern = QLatin1String(kDatePatterns[code - 1]);
+    const QString pattern = dateFormatPattern(code);
     const QLocale locale = QLocale::system();
     if (time.isValid())
         return locale.toString(QDateTime(date, time, Qt::UTC), pattern);
     // A date without a time of day writes only the date half of a timed
     // pattern: the cell appends the value's slot times after it.
     return locale.toString(date, code >= FormatCodes::DateWithTime ? pattern.section(QLatin1Char(' '), 0, 0) : pattern);
+}
+
+QString dateFormatPattern(int code)
+{
+    if (code <= FormatCodes::DateDefault || code > FormatCodes::LastDateFormat)
+        return QString();
+    return QLatin1String(kDatePatterns[code - 1]);
 }
 
 QString slotTimeText(int slot)

@@ -13,6 +13,10 @@ QString formatNumberValue(double x, int code);
 // the table or a text in none of these forms is shown as it is stored.
 QString formatDateForDisplay(const QString &text, int code);
 
+// The display pattern of a date format code from 1 to 21, in Qt's date-time
+// pattern syntax; empty for 0 (the locale's own form) and codes outside the table.
+QString dateFormatPattern(int code);
+
 // Slot numbers of a value's start and end times as text: slot 1 is "0:00",
 // each further slot five minutes later; 0 or less gives an empty text.
 QString slotTimeText(int slot);

@@ -1,0 +1,101 @@
+#include "printing/printtexts.h"
+
+#include "items/values/valuetext.h"
+#include "model/larkmodel.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+constexpr int kLastDateFormat = 21;
+
+bool isDateWithTimeRange(const QString &s)
+{
+    return s.size() >= 22 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')
+        && s.at(10) == QLatin1Char(' ') && s.at(13) == QLatin1Char(':') && s.at(16) == QLatin1Char('-')
+        && s.at(19) == QLatin1Char(':');
+}
+
+QDateTime readPrintDateTime(const QString &text)
+{
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+    for (const char *pattern : {"yyyy-MM-dd HH:mm", "M/d/yyyy", "M/d/yyyy h:mm AP"}) {
+        if (dt.isValid())
+            return dt;
+        dt = QDateTime::fromString(text, QLatin1String(pattern));
+    }
+    if (dt.isValid())
+        return dt;
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+}
+
+} // namespace
+
+QString formatPrintTime(const QTime &time)
+{
+    if (!time.isValid())
+        return QString();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QString::number(hour12) + QLatin1Char(':') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'))
+        + (time.hour() < 12 ? QLatin1Char('a') : QLatin1Char('p'));
+}
+
+QString formatPrintTimeRange(const QTime &start, const QTime &end)
+{
+    const QString from = formatPrintTime(start);
+    if (from.isEmpty())
+        return QString();
+    const QTime until = end.isValid() && end > start ? end : start.addSecs(3600);
+    return from + QStringLiteral(" - ") + formatPrintTime(until);
+}
+
+QString formatPrintDate(const QString &stored, int dateFormat)
+{
+    if (dateFormat < 0 || dateFormat > kLastDateFormat)
+        return stored;
+    QString datePart = stored;
+    QString tail;
+    if (isDateWithTimeRange(stored)) {
+        datePart = stored.left(16);
+        tail = stored.mid(16);
+    }
+    const QDateTime dt = readPrintDateTime(datePart);
+    if (!dt.isValid())
+        return stored;
+    const QLocale locale;
+    QString text = dateFormat == 0 ? locale.toString(dt, QLocale::ShortFormat)
+                                   : locale.toString(dt, dateFormatPattern(dateFormat));
+    if (!tail.isEmpty()) {
+        const QTime endTime = QTime::fromString(tail.mid(1), QStringLiteral("HH:mm"));
+        if (endTime.isValid())
+            text += QLatin1Char('-') + locale.toString(endTime, QLocale::ShortFormat);
+    }
+    return text;
+}
+
+QDate parsePrintDate(const QString &text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    QString word = (blank < 0 ? text : text.left(blank)).trimmed();
+    if (word.isEmpty())
+        return QDate();
+    const qsizetype t = word.indexOf(QLatin1Char('T'));
+    if (t > 0)
+        word.truncate(t);
+    for (const char *pattern : {"yyyy-MM-dd", "MM/dd/yyyy", "M/d/yyyy"}) {
+        const QDate date = QDate::fromString(word, QLatin1String(pattern));
+        if (date.isValid())
+            return date;
+    }
+    return QDate();
+}
+
+QDate printDateValue(const LarkModel &model, quint64 itemGid, quint64 folderGid)
+{
+    const QVariant value = model.folderValue(itemGid, folderGid);
+    if (value.isNull() || !value.isValid())
+        return QDate();
+    return parsePrintDate(value.toString());
+}
