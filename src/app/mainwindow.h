@@ -693,6 +693,9 @@ public:
     // each change stored at once. Needs no document.
     void onManagePageSetups();
     static QString paperIniPath();
+    // File > Print... (and the phone book's mail merge): the print dialog in the mode
+    // of what the focus is on, then the print, preview or PDF it asks for.
+    void onPrint();
 private:
     void registerPrintingCommandRows();
     QList<PageSetup> m_pageSetups;

@@ -3,14 +3,25 @@
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "printing/ui/dialogpagesetup.h"
+#include "printing/ui/dialogprint.h"
+#include "printing/ui/printdocumentbuilder.h"
+#include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmanagelist.h"
 #include "widgets/dialogmessage.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 
 void MainWindow::registerPrintingCommandRows()
 {
     m_dispatcher.setRow(commandIdByName(QStringLiteral("FI_PAGESETUPS")), [this] { onManagePageSetups(); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("FI_PRINT")), [this] { onPrint(); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_MAIL_MERGE")), [this] { onPrint(); });
 }
 
 QString MainWindow::paperIniPath()
@@ -107,4 +118,126 @@ void MainWindow::onManagePageSetups()
     // looking at the built-in sizes writes no file.
     if (dialog.exec() == QDialog::Accepted && (!stored || work != m_pageSetups))
         store();
+}
+
+namespace {
+
+// What the print reads of a view, taken at the moment of each run.
+PrintSource printSourceOf(LarkDocument *document, LarkGridCore *grid, const QString &documentPath)
+{
+    PrintSource source;
+    if (!document)
+        return source;
+    source.model = &document->model;
+    source.documentPath = documentPath;
+    source.hasPhoneForm = document->model.activePhoneForm() != nullptr;
+    if (!grid)
+        return source;
+    source.hasView = true;
+    source.rows.reserve(grid->rowCount());
+    for (int row = 0; row < grid->rowCount(); ++row)
+        source.rows.append(grid->rowId(row));
+    source.hasSelection = !grid->selectedGids().isEmpty();
+    if (source.hasSelection)
+        source.selectedItems = grid->selectedItems();
+    // The folder columns only: the Home Folder and Gantt columns hold no folder.
+    for (const GridColumn &column : grid->columns())
+        if (column.isFolderColumn())
+            source.columns.append(LarkGid(column.folderGid));
+    auto *outline = qobject_cast<LarkOutlineView *>(grid);
+    QPointer<LarkOutlineView> guardedOutline(outline);
+    source.folderOfRow = [guardedOutline](int row) {
+        return guardedOutline ? guardedOutline->folderOfRow(row) : LarkGid(0);
+    };
+    source.itemLabel = [guardedOutline](LarkGid item) {
+        return guardedOutline ? guardedOutline->outlineLabelFor(item) : QString();
+    };
+    return source;
+}
+
+template <typename T>
+T *enclosing(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *found = qobject_cast<T *>(w))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+void MainWindow::onPrint()
+{
+    QWidget *focus = QApplication::focusWidget();
+    LarkFileWindow *fileWindow = enclosing<LarkFileWindow>(focus);
+    LarkViewPanel *panel = enclosing<LarkViewPanel>(focus);
+    if (!fileWindow)
+        fileWindow = activeFileWindow();
+    if (!fileWindow)
+        return;
+    if (!panel)
+        panel = fileWindow->currentViewPanel();
+    if (!panel)
+        return;
+
+    LarkGridCore *focused = panel->focusedView();
+    LarkCalendarView *calendar = enclosing<LarkCalendarView>(focus);
+    int mode = DialogPrint::NotepadMode;
+    LarkGridCore *view = panel->currentView();
+    auto embeds = [focused](LarkCalendarView *cv) {
+        return cv && focused && (focused == cv->appointmentView() || focused == cv->ticklerView());
+    };
+    if (calendar) {
+        mode = DialogPrint::CalendarMode;
+    } else if (embeds(panel->rightCalendarView())) {
+        mode = DialogPrint::CalendarMode;
+        calendar = panel->rightCalendarView();
+    } else if (embeds(panel->calendarView())) {
+        mode = DialogPrint::CalendarMode;
+        calendar = panel->calendarView();
+    } else if (focused) {
+        view = focused;
+        const auto *outline = qobject_cast<LarkOutlineView *>(focused);
+        mode = outline && outline->outlineMode() == OutlinePhonebook ? DialogPrint::PhoneBookMode : DialogPrint::NotepadMode;
+    } else {
+        // The special view (mode 5) prints as a notepad.
+        const int panelMode = panel->panelMode();
+        mode = panelMode == 1 ? DialogPrint::CalendarMode
+            : panelMode == 2  ? DialogPrint::PhoneBookMode
+                              : DialogPrint::NotepadMode;
+        if (panelMode == 1)
+            calendar = panel->calendarView();
+    }
+
+    DialogPrint::Host host;
+    host.pageSetups = [this] { return m_pageSetups; };
+    host.editPageSetup = [this](int index, QWidget *parent, bool withEnvelopes) {
+        return editPageSetup(index, parent, withEnvelopes);
+    };
+    host.phoneOptions.newPagePerLetter = m_options.phnNewPagePerLetter;
+    host.phoneOptions.swapNames = m_options.phnSwapNames;
+    host.phoneOptions.bothAddresses = m_options.phnBothAddresses;
+    host.phoneOptions.limitLevel = m_options.phnLimitLevel;
+    host.phoneOptions.maxLevel = m_options.phnMaxLevel;
+    host.phoneOptions.skipHidden = m_options.phnSkipHidden;
+    host.phoneOptions.printIcons = m_options.phnPrintIcons;
+    LarkDocument *document = panel->document();
+    DialogPrint dialog(document, mode, this, &host);
+    if (mode == DialogPrint::CalendarMode && calendar)
+        dialog.setCalendarAnchor(calendar->currentDate(), calendar->viewMode());
+
+    PrintBuilderHost builderHost;
+    builderHost.parent = this;
+    QPointer<LarkGridCore> printed(view);
+    const QString path = fileWindow->filePath();
+    builderHost.source = [this, document, printed, path] {
+        PrintSource source = printSourceOf(document, printed.data(), path);
+        source.pageSetups = m_pageSetups;
+        return source;
+    };
+    builderHost.showStatus = [this](const QString &text, int timeoutMs) { showStatusMessage(text, timeoutMs); };
+    PrintDocumentBuilder builder(&dialog, mode, builderHost);
+    connect(&dialog, &DialogPrint::previewRequested, this, [&builder] { builder.run(DialogPrint::Preview); });
+    if (dialog.exec() == QDialog::Accepted)
+        builder.run(dialog.printResult());
 }

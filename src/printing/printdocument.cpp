@@ -87,10 +87,12 @@ QString iconHtml(const LarkModel &model, const LarkNode &item, const OutlinePrin
 
 QString printStyleSheet(const QString &fontFamily, int fontSize)
 {
-    // "100%%" is as the sheet always had it: Qt takes no table width from it.
+    // The table's width is written "100%": the doubled percent sign that the
+    // template once carried is no CSS, and Qt's parser then dropped every rule
+    // after it (done items printed without their line, cells without borders).
     return QStringLiteral(
                "<html><head><style>body { font-family: '%1'; font-size: %2pt; line-height: 1.25; }"
-               "table { border-collapse: collapse; width: 100%%; }"
+               "table { border-collapse: collapse; width: 100%; }"
                "th { background: #e0e0e0; border: 1px solid #999; padding: 3px 6px; font-size: %2pt; "
                "line-height: 1.25; text-align: left; }"
                "td { border: 1px solid #ccc; padding: 3px 6px; vertical-align: top; font-size: %2pt; "

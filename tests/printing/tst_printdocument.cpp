@@ -86,7 +86,7 @@ void TestPrintDocument::styleSheetAndHeader()
 {
     const QString sheet = printStyleSheet(QStringLiteral("O'Neil Sans"), 11);
     QVERIFY(sheet.startsWith(QStringLiteral("<html><head><style>body { font-family: 'O&#39;Neil Sans'; font-size: 11pt;")));
-    QVERIFY(sheet.contains(QStringLiteral("width: 100%%;")));
+    QVERIFY(sheet.contains(QStringLiteral("width: 100%;")));
     QCOMPARE(sheet.count(QStringLiteral("font-size: 11pt;")), 3);
     QVERIFY(sheet.endsWith(QStringLiteral("</style></head><body>")));
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/larkgid.h"
+#include "printing/pagesetup.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class DialogPrint;
+class LarkModel;
+class QWidget;
+
+// What a print is made of, read afresh for every run: the model and what the
+// view to print shows of it.
+struct PrintSource
+{
+    const LarkModel *model = nullptr; // null: nothing to print
+    bool hasView = false;
+    QList<quint64> rows;          // the view's rows, sentinels included
+    bool hasSelection = false;
+    QList<quint64> selectedItems; // the selected rows' items in row order
+    QList<LarkGid> columns;       // the view's folder columns in order
+    std::function<LarkGid(int row)> folderOfRow;
+    std::function<QString(LarkGid item)> itemLabel;
+    bool hasPhoneForm = false;
+    QString documentPath;
+    QList<PageSetup> pageSetups;
+};
+
+// What the builder tells the rest of the program, and asks of it.
+struct PrintBuilderHost
+{
+    QWidget *parent = nullptr;
+    std::function<PrintSource()> source;
+    std::function<void(const QString &text, int timeoutMs)> showStatus;
+};
+
+// Turns what the user sees into one print job and delivers it to a printer, a
+// PDF file or the preview window. The print command runs it once for every
+// preview the print dialog asks for and once when the dialog is accepted; each
+// run builds the document afresh from the model and the dialog's settings.
+class PrintDocumentBuilder
+{
+public:
+    PrintDocumentBuilder(const DialogPrint *dialog, int mode, PrintBuilderHost host);
+
+    // target: DialogPrint::Print, ExportPdf or Preview.
+    void run(int target);
+
+    // The document the last run built, and the number of entries it printed.
+    const QString &html() const { return m_html; }
+    int itemCount() const { return m_itemCount; }
+
+    // Builds the document of one run without delivering it; false when there
+    // is nothing to print (no view outside calendar mode).
+    bool build(const PrintSource &source);
+
+private:
+    const DialogPrint *m_dialog = nullptr;
+    int m_mode = 0;
+    PrintBuilderHost m_host;
+    QString m_html;
+    int m_itemCount = 0;
+};
