@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+#include <memory>
+
 namespace {
 
 QString tr(const char *text)
@@ -41,16 +43,42 @@ void applyPrintPageLayout(QPrinter *printer, const PrintPageLayout &layout)
     printer->setPageLayout(layout.pageLayout());
 }
 
-bool printHtmlDocument(QPrinter *printer, const QString &html)
+namespace {
+
+// Lays the document out for the printer's page (reading the HTML first when it
+// has not been read yet) and prints it.
+bool printDocumentOn(QPrinter *printer, QTextDocument &document, const QString *html)
 {
     if (!printer)
         return false;
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setPageSize(printer->pageRect(QPrinter::Point).size());
-    document.setHtml(html);
+    const QSizeF page = printer->pageRect(QPrinter::Point).size();
+    if (document.pageSize() != page)
+        document.setPageSize(page);
+    if (html)
+        document.setHtml(*html);
     document.print(printer);
     return printer->printerState() != QPrinter::Error;
+}
+
+} // namespace
+
+bool printHtmlDocument(QPrinter *printer, const QString &html)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    return printDocumentOn(printer, document, &html);
+}
+
+PrintPainter htmlDocumentPainter(const QString &html)
+{
+    auto document = std::make_shared<QTextDocument>();
+    document->setDocumentMargin(0);
+    auto read = std::make_shared<bool>(false);
+    return [document, read, html](QPrinter *printer) {
+        const bool first = !*read;
+        *read = true;
+        printDocumentOn(printer, *document, first ? &html : nullptr);
+    };
 }
 
 bool exportPrintPdf(const QString &path, const PrintPainter &paint, const PrintPainter &applyLayout, QString *error)

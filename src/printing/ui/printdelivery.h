@@ -24,6 +24,11 @@ void applyPrintPageLayout(QPrinter *printer, const PrintPageLayout &layout);
 // its error state.
 bool printHtmlDocument(QPrinter *printer, const QString &html);
 
+// The same as a painter that reads the HTML once and keeps the document, so
+// that the preview's repaints (another orientation, another page setup) only
+// lay it out again.
+PrintPainter htmlDocumentPainter(const QString &html);
+
 // Writes the print into a PDF file at path. The file is written beside the
 // target first and replaces it only once it is complete, so a failed export
 // leaves an earlier file as it was. False, with a sentence in *error, when

@@ -90,7 +90,7 @@ void PrintDocumentBuilder::run(int target)
         return;
     const PrintPageLayout layout = printPageLayoutFor(printPageSetup(source.pageSetups, m_dialog->pageSetupIndex()));
     const QString html = m_html;
-    const PrintPainter paint = [html](QPrinter *printer) { printHtmlDocument(printer, html); };
+    const PrintPainter paint = htmlDocumentPainter(html);
     const PrintPainter applyLayout = [layout](QPrinter *printer) { applyPrintPageLayout(printer, layout); };
 
     switch (target) {
