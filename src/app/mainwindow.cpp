@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/larklogpane.h"
+#include "app/mainwindowscripthost.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
 #include "holidays/holidayengine.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_statusBar, &LarkStatusBar::folderNotchClicked, this, &MainWindow::onViewFolderWindow);
     connect(m_statusBar, &LarkStatusBar::toolbarNotchClicked, this, &MainWindow::onToggleToolbar);
     buildLogDock();
+    installScriptHost();
 
     readLanguageSetting();
 
@@ -141,6 +143,7 @@ MainWindow::~MainWindow()
         disconnect(sub, nullptr, this, nullptr);
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
+    ScriptHost::removeInstance(m_scriptHost.get());
     delete m_holidayEngine;
 }
 

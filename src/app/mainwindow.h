@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "commands/commanddispatcher.h"
@@ -24,6 +25,7 @@ class LarkFileWindow;
 class LarkFolderTree;
 class LarkGridCore;
 class LarkLogPane;
+class ScriptHost;
 class LarkStatusBar;
 class LarkFormView;
 class LarkToolbar;
@@ -702,6 +704,8 @@ private:
     // Construction steps and the window state (mainwindow.cpp).
     void buildCentralWidget();
     void buildLogDock();
+    // Scripts log and ask through this window from now on.
+    void installScriptHost();
     void readLanguageSetting();
     void restoreWindowGeometry();
     void saveWindowGeometry();
@@ -726,6 +730,7 @@ private:
     LarkStatusBar *m_statusBar = nullptr;
     QDockWidget *m_logDock = nullptr;
     LarkLogPane *m_logPane = nullptr;
+    std::unique_ptr<ScriptHost> m_scriptHost;
     HolidayEngine *m_holidayEngine = nullptr;
     QList<CustomHoliday> m_customHolidays;
     QSystemTrayIcon *m_trayIcon = nullptr;

@@ -2,6 +2,7 @@
 
 #include "commands/commandtable.h"
 #include "holidays/holidayengine.h"
+#include "scripting/scripttrust.h"
 #include "settings/dialogs/dialogoptions.h"
 #include "settings/dialogs/dialogtransparency.h"
 #include "settings/dialogs/optionshost.h"
@@ -136,7 +137,9 @@ void MainWindow::updateAutoBackupTimer()
 void MainWindow::onRestoreAlerts()
 {
     m_options.suppressedDialogs.clear();
-    const bool alertsRestored = DialogMessage::restoreAllAlerts();
+    // The answers about documents' scripts are alerts too: every file asks again.
+    const bool trustForgotten = ScriptTrust::forgetAll();
+    const bool alertsRestored = DialogMessage::restoreAllAlerts() && trustForgotten;
     const bool saved = saveOptions();
     if (!alertsRestored) {
         showStatusMessage(tr("The dialog alerts could not be restored: %1 cannot be written.").arg(settingsIniPath()),
