@@ -6,9 +6,11 @@
 #include "platform/settingspaths.h"
 
 #include <QCryptographicHash>
+#include <QtEndian>
 #include <QList>
 #include <QSettings>
 #include <QString>
+#include <QStringEncoder>
 
 #include <memory>
 
@@ -36,34 +38,39 @@ QList<TrustedFile> readTrustedFiles(QSettings &settings)
     return files;
 }
 
-void addNumber(QCryptographicHash &hash, quint64 value)
+// The rules are written into one buffer and hashed at once: per-rule
+// conversions and hash calls cost more than the digest itself.
+void addNumber(QByteArray &out, quint64 value)
 {
     char bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xff);
-    hash.addData(QByteArrayView(bytes, 8));
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 8);
 }
 
-// The text's own UTF-16 units, unconverted: the digest only has to tell
-// rules apart on this machine.
-void addText(QCryptographicHash &hash, const QString &text)
+void addText(QByteArray &out, QStringEncoder &utf8, const QString &text)
 {
-    addNumber(hash, quint64(text.size()));
-    hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+    const qsizetype start = out.size();
+    addNumber(out, 0); // the length, filled in below
+    const qsizetype room = utf8.requiredSpace(text.size());
+    out.resize(start + 8 + room);
+    char *end = utf8.appendToBuffer(out.data() + start + 8, text);
+    const qsizetype length = end - (out.data() + start + 8);
+    out.resize(start + 8 + length);
+    qToLittleEndian(quint64(length), out.data() + start);
 }
 
-void addRules(QCryptographicHash &hash, const QList<LarkRule> &rules, char list)
+void addRules(QByteArray &out, QStringEncoder &utf8, const QList<LarkRule> &rules, char list)
 {
-    hash.addData(QByteArrayView(&list, 1));
+    out.append(list);
     for (const LarkRule &rule : rules) {
         if (!ScriptTrust::isLuaRule(rule))
             continue;
-        addNumber(hash, rule.folderGid);
-        addNumber(hash, quint64(qint64(rule.seq)));
-        addText(hash, rule.name);
-        addText(hash, rule.script);
-        addNumber(hash, quint64(qint64(rule.triggerType)));
-        addNumber(hash, rule.enabled ? 1 : 0);
+        addNumber(out, rule.folderGid);
+        addNumber(out, quint64(qint64(rule.seq)));
+        addText(out, utf8, rule.name);
+        addText(out, utf8, rule.script);
+        addNumber(out, quint64(qint64(rule.triggerType)));
+        addNumber(out, rule.enabled ? 1 : 0);
     }
 }
 
@@ -89,10 +96,16 @@ int ScriptTrust::activeScriptCount(const LarkModel &model)
 
 QByteArray ScriptTrust::rulesDigest(const LarkModel &model)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    addRules(hash, model.folderRules, 'F');
-    addRules(hash, model.globalRules, 'G');
-    return hash.result().toHex();
+    qsizetype size = 2;
+    for (const QList<LarkRule> *rules : {&model.folderRules, &model.globalRules})
+        for (const LarkRule &rule : *rules)
+            size += 48 + rule.name.size() + rule.script.size();
+    QByteArray out;
+    out.reserve(size);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    addRules(out, utf8, model.folderRules, 'F');
+    addRules(out, utf8, model.globalRules, 'G');
+    return QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex();
 }
 
 bool ScriptTrust::isTrusted(const QString &filePath, const QByteArray &digest)
