@@ -268,6 +268,10 @@ public:
     void setLanguage(const QString &code);
     // Magic > Transparency...: the window's opacity, followed live, kept on OK.
     void onTransparency();
+    // Magic > Usage...: the machine's and the program's memory and what every open
+    // document holds, in a read-only report (mainwindow_usage.cpp).
+    void onUsage();
+    QString usageReportHtml() const;
     // What the options dialog's OK makes take effect, in the order it calls them.
     void applySpellSettings();
     void pushCalendarOptionsToViews();
