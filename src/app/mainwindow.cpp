@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/larklogpane.h"
+#include "app/mainwindowscripthost.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
 #include "holidays/holidayengine.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_statusBar, &LarkStatusBar::folderNotchClicked, this, &MainWindow::onViewFolderWindow);
     connect(m_statusBar, &LarkStatusBar::toolbarNotchClicked, this, &MainWindow::onToggleToolbar);
     buildLogDock();
+    installScriptHost();
 
     readLanguageSetting();
 
@@ -97,6 +99,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerHoistCommandRows(); // Item > Hoist and Item > Select
     registerPrintingCommandRows(); // File > Manage Page Sizes
+    registerCloudSyncCommandRows(); // Magic > Online APIs
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -132,6 +135,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     applyStartupCheckStates();
     addWindowShortcuts();
+    // Last: reading the secrets waits for the keyring in a nested event loop, which must
+    // find the window whole.
+    loadCalendarSyncSettings();
 }
 
 MainWindow::~MainWindow()
@@ -143,6 +149,7 @@ MainWindow::~MainWindow()
         disconnect(sub, nullptr, this, nullptr);
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
+    ScriptHost::removeInstance(m_scriptHost.get());
     delete m_holidayEngine;
 }
 

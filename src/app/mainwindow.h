@@ -5,18 +5,21 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "cloudsync/calendarsyncsettings.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
 #include "printing/pagesetup.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
+class DialogGoogleOAuth;
 class HolidayEngine;
 class LarkCalendarView;
 class LarkDocument;
@@ -25,6 +28,7 @@ class LarkFileWindow;
 class LarkFolderTree;
 class LarkGridCore;
 class LarkLogPane;
+class ScriptHost;
 class LarkStatusBar;
 class LarkFormView;
 class LarkToolbar;
@@ -701,6 +705,32 @@ private:
     QList<PageSetup> m_pageSetups;
     // ---- end of page setups
 
+    // ---- Calendar logins and their secrets (mainwindow_cloudsync.cpp) -----------------
+public:
+    // The calendar sync settings, read once at start from the calendar API settings file.
+    const CalendarSyncSettings &calendarSyncSettings() const { return m_calendarSync; }
+    void loadCalendarSyncSettings();
+    // Writes the settings; on failure the user is told, and the values stay in effect
+    // for this run. Tells the user once per run when no keyring took a secret.
+    bool saveCalendarLoginSettings();
+    // Magic > Online APIs > OAuth Logins...
+    void onApiGoogleKey();
+    // The login dialog of a sync run that misses a login value: true when the user
+    // accepted (the values are then saved, or in effect for this run when the file
+    // could not be written, which the user was told).
+    bool promptCalendarLogin();
+    // Once per run, after no keyring took a calendar secret: a warning box when asBox,
+    // else the status bar.
+    void tellIfCalendarSecretsInMemory(bool asBox);
+private:
+    void registerCloudSyncCommandRows();
+    // The login dialog on the settings in memory, with the configured redirect addresses.
+    DialogGoogleOAuth *createCalendarLoginDialog();
+    // Runs it; when accepted (true), takes the values back and saves them.
+    bool runCalendarLoginDialog(DialogGoogleOAuth &dialog, bool *saved);
+    CalendarSyncSettings m_calendarSync;
+    // ---- end of calendar logins
+
 private:
     void showMenuHint(const QString &text);
 
@@ -732,6 +762,8 @@ private:
     // Construction steps and the window state (mainwindow.cpp).
     void buildCentralWidget();
     void buildLogDock();
+    // Scripts log and ask through this window from now on.
+    void installScriptHost();
     void readLanguageSetting();
     void restoreWindowGeometry();
     void saveWindowGeometry();
@@ -756,6 +788,7 @@ private:
     LarkStatusBar *m_statusBar = nullptr;
     QDockWidget *m_logDock = nullptr;
     LarkLogPane *m_logPane = nullptr;
+    std::unique_ptr<ScriptHost> m_scriptHost;
     HolidayEngine *m_holidayEngine = nullptr;
     QList<CustomHoliday> m_customHolidays;
     QSystemTrayIcon *m_trayIcon = nullptr;

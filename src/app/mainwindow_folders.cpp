@@ -202,6 +202,7 @@ bool MainWindow::deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, b
     for (qsizetype k = model.folderRules.size() - 1; k >= 0; --k)
         if (model.folderRules.at(k).folderGid == gid)
             model.folderRules.removeAt(k);
+    document->scriptEngine.rulesWritten();
 
     // The notepads drop the folder in memory; the file lost its rows above.
     QList<LarkNotepad> all = window->allNotepads();

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/larklogpane.h"
+#include "app/mainwindowscripthost.h"
+#include "scripting/api/scriptapifamilies.h"
 
 #include <QDockWidget>
 
@@ -14,6 +16,13 @@ void MainWindow::buildLogDock()
     m_logDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
     m_logDock->hide();
+}
+
+void MainWindow::installScriptHost()
+{
+    installScriptApi();
+    m_scriptHost = std::make_unique<MainWindowScriptHost>();
+    ScriptHost::setInstance(m_scriptHost.get());
 }
 
 void MainWindow::onToggleScriptLog()

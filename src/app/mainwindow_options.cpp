@@ -2,13 +2,17 @@
 
 #include "commands/commandtable.h"
 #include "holidays/holidayengine.h"
+#include "scripting/scripttrust.h"
 #include "settings/dialogs/dialogoptions.h"
 #include "settings/dialogs/dialogtransparency.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/uistrings.h"
+#include "spelling/larkspellchecker.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -22,7 +26,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QSyntaxHighlighter>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +41,7 @@ void MainWindow::loadOptions()
         m_options.loadMain(main);
     }
     setWindowOpacity(m_options.windowAlpha / 255.0);
+    applySpellSettings();
     // Date editors inside the document windows start their weeks on this day.
     setProperty("firstDayOfWeek", m_options.firstDayOfWeek);
 
@@ -136,7 +143,9 @@ void MainWindow::updateAutoBackupTimer()
 void MainWindow::onRestoreAlerts()
 {
     m_options.suppressedDialogs.clear();
-    const bool alertsRestored = DialogMessage::restoreAllAlerts();
+    // The answers about documents' scripts are alerts too: every file asks again.
+    const bool trustForgotten = ScriptTrust::forgetAll();
+    const bool alertsRestored = DialogMessage::restoreAllAlerts() && trustForgotten;
     const bool saved = saveOptions();
     if (!alertsRestored) {
         showStatusMessage(tr("The dialog alerts could not be restored: %1 cannot be written.").arg(settingsIniPath()),
@@ -245,8 +254,18 @@ void MainWindow::onTransparency()
 
 void MainWindow::applySpellSettings()
 {
-    // "SpellEnabled" and "SpellLanguage" are kept in the options; the spell checker
-    // reads them here once it is part of the program.
+    LarkSpellChecker &checker = LarkSpellChecker::instance();
+    checker.setEnabled(m_options.spellEnabled);
+    // "off" has no dictionary, so the checker drops the one it had.
+    checker.setLanguage(m_options.spellEnabled ? m_options.spellLanguage : QStringLiteral("off"));
+    // The options are first applied while the window is being built, before its MDI area.
+    LarkViewPanel *panel = m_mdiArea ? activeViewPanel() : nullptr;
+    LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr;
+    QTextEdit *text = editor ? editor->richTextEditor() : nullptr;
+    if (QTextDocument *document = text ? text->document() : nullptr) {
+        for (QSyntaxHighlighter *highlighter : document->findChildren<QSyntaxHighlighter *>())
+            highlighter->rehighlight();
+    }
 }
 
 void MainWindow::pushCalendarOptionsToViews()

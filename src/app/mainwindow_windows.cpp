@@ -131,6 +131,13 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
             m_mdiArea->setActiveSubWindow(guarded);
     });
     pushTooltipPrefsToViews();
+    // The document's scripts once its window is up and the command that opened
+    // it is done: the question, then its open rules.
+    const QPointer<LarkFileWindow> shown(window);
+    QTimer::singleShot(0, this, [shown] {
+        if (shown && shown->document() && shown->document()->isOpen())
+            shown->document()->scriptEngine.start();
+    });
     return sub;
 }
 

@@ -9,7 +9,12 @@
 struct LarkRule
 {
     enum TriggerCode : qint32 {
+        OnColumnChange = 0,
+        OnItemChange = 1,
+        Compute = 2,
+        Validate = 3,
         OnFileOpen = 4,
+        OnFileClose = 5,
         AutoAssign = 6,
         ExpressionRule = 7, // the script is a rule line of the expression language
     };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -58,6 +59,14 @@ QString &settingsFilePath()
 {
     static QString path;
     return path;
+}
+
+std::unique_ptr<QSettings> openMainSettings()
+{
+    const QString path = settingsFilePath();
+    if (path.isEmpty())
+        return std::make_unique<QSettings>();
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QString settingsFileInConfigFolder(const QString &suffix)

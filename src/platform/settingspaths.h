@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 // Where the program keeps its settings, and the names of its settings files.
 // Every settings file lies in one configuration folder: the program's own folder
 // when a "larkspan.ini" (or "Larkspan.ini") lies beside the executable (portable
@@ -26,6 +30,10 @@ bool isPortableApplicationDir(const QString &applicationDir);
 // The process-wide path of the main settings file: empty until start-up sets it,
 // read by code that may run without a main window.
 QString &settingsFilePath();
+
+// A settings object on the main settings file (INI), or one of the
+// application's default scope while start-up has not fixed that path yet.
+std::unique_ptr<QSettings> openMainSettings();
 
 // configuration folder + "/larkspan" + suffix, e.g. ".ini" or "_mru.ini".
 // Only joins strings: the file need not exist.

@@ -1,72 +1,159 @@
 #pragma once
 
+#include "model/larkgid.h"
+#include "scripting/ruleresult.h"
 #include "scripting/scripttimer.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <functional>
+#include <chrono>
+#include <cstddef>
+#include <memory>
 
 struct lua_State;
+struct LarkRule;
 class LarkDB;
+class LarkDocument;
 class LarkModel;
+class ScriptState;
 
 // The script engine of one open document. It is a plain member of the
 // document and lives exactly as long as it: it is told the document's file and
 // database when the file is opened or created, the model when the file has been
-// loaded, and it creates its Lua state only when a rule first needs one.
+// loaded, and it creates its sandboxed Lua state when a rule first needs one.
 //
-// None of the pointers is owned except the Lua state; model and database are
-// members of the same document.
+// A document's scripts run only once the user has allowed them. When its
+// window shows, start() asks, unless the document holds no active script or
+// the user allowed this file with these very rules before; the answer holds
+// while the document is open, until a reload brings other rules. While the
+// scripts are not allowed, no rule, trigger or timer runs and evaluate()
+// refuses.
+//
+// None of the pointers is owned except the Lua state; model, database and
+// document are the owning document's.
 class LuaRuleEngine
 {
 public:
-    LuaRuleEngine() = default;
+    enum class Permission { Undecided, Allowed, Refused };
+
+    // The folder whose open and close rules run with the file.
+    static constexpr LarkGid RootFolderGid = 2;
+    // trigger_rule calls nested at most this deep, over all documents.
+    static constexpr int MaxTriggerDepth = 8;
+
+    LuaRuleEngine();
     // Marks the engine busy for good, so that nothing can run in it any more,
     // stops and deletes every script timer, then closes the Lua state.
     ~LuaRuleEngine();
     LuaRuleEngine(const LuaRuleEngine &) = delete;
     LuaRuleEngine &operator=(const LuaRuleEngine &) = delete;
 
+    // ---- what the document tells it ---------------------------------------------------
     // The model that rules and scripts read and change.
     void setModel(LarkModel *documentModel) { m_model = documentModel; }
     LarkModel *model() const { return m_model; }
-    // The document's file, told when it is opened or created: the database
-    // scripts write through and the path exactly as the user gave it.
+    // The database scripts write through, told when the file is opened or
+    // created.
     void setDatabase(LarkDB *documentDatabase) { m_database = documentDatabase; }
     LarkDB *database() const { return m_database; }
-    void setFilePath(const QString &path) { m_filePath = path; }
+    // The path exactly as the file was opened or created. Another file than
+    // the one the engine had starts it afresh: no state, no timers, no answer.
+    void setFilePath(const QString &path);
     const QString &filePath() const { return m_filePath; }
+    // The owning document, for the script functions that edit it.
+    void setDocument(LarkDocument *owner) { m_document = owner; }
+    LarkDocument *document() const { return m_document; }
 
-    // The Lua state, created when a rule first needs one; null before.
-    lua_State *luaState() const { return m_state; }
-    // Takes ownership of state, closing the one held before.
-    void adoptLuaState(lua_State *state);
+    // ---- the Lua state ------------------------------------------------------------------
+    // The Lua state, null until a rule first needs one.
+    lua_State *luaState() const;
+    // Makes the state when there is none; false when none can be made.
+    bool ensureState();
+    // Bytes the state holds (0 without one).
+    std::size_t luaMemoryInUse() const;
+    // The engine of a state, or null (the Data Viewer's state has none).
+    static LuaRuleEngine *fromLua(lua_State *L);
     // Set while a rule or timer script runs, and for good at teardown; an
     // evaluation refuses to start while it is set.
     bool isBusy() const { return m_busy; }
+    // Item and folder of the evaluation running or run last.
+    LarkGid currentItem() const { return m_currentItem; }
+    LarkGid currentFolder() const { return m_currentFolder; }
 
+    // How long one run may take before it is stopped: a rule evaluation with
+    // everything it triggers, and one timer tick. Tests shorten them.
+    void setTimeBudgets(std::chrono::milliseconds evaluation, std::chrono::milliseconds timerTick);
+
+    // ---- permission ---------------------------------------------------------------------
+    Permission permission() const { return m_permission; }
+    bool scriptsAllowed() const { return m_permission == Permission::Allowed; }
+    // The end of every load of the file: a decision stays only while the
+    // loaded rules are those it was made for. Asks nothing and runs nothing.
+    void onFileOpened();
+    // The document's window shows: settles the question (asking through the
+    // script host when it has to), then runs the open rules when allowed.
+    void start();
+    // The document was read again from its file: when the window showed
+    // already, settles the question again (asking only when the rules
+    // changed) and runs the open rules when allowed.
+    void onReloaded();
+    // A user action is about to run a script (a rule test): asks unless the
+    // scripts are allowed; true when they are.
+    bool ensureScriptsAllowed();
+    // The program wrote rules of the document: when its scripts are allowed,
+    // the remembered digest follows, so that the next opening asks nothing.
+    void rulesWritten();
+
+    // ---- running rules --------------------------------------------------------------------
+    // Evaluates one script for an item and a folder; see RuleResult.
+    RuleResult evaluate(const QString &script, LarkGid item, LarkGid folder);
+    // The root folder's enabled On File Open (On File Close) rules, in order.
+    void runOpenRules();
+    void runCloseRules();
+    // The enabled On Item Change rules of every folder, then the global ones.
+    void runItemRules(LarkGid item);
+    // The enabled On Column Change rules of the folder, then the global ones.
+    void runColumnRules(LarkGid item, LarkGid folder);
+    // trigger_rule's work: item rules when mode holds "I", column rules of
+    // the calling rule's folder when it holds "F" and that folder is not 0.
+    // False, with error set, when the calls nest too deeply.
+    bool triggerRules(LarkGid item, const QString &mode, QString *error);
+    // Runs one tick of a script timer in this engine's state; skipped while
+    // the engine is busy or its scripts are not allowed. Failures go to the
+    // script log as "Timer error: ...".
+    void runTimerScript(const QString &code);
+
+    // ---- timers ---------------------------------------------------------------------------
     const QList<ScriptTimer> &timers() const { return m_timers; }
     // The engine owns the timer from here on and deletes it at teardown.
     void addTimer(const ScriptTimer &timer) { m_timers.append(timer); }
 
-    using ScriptWarningHandler = std::function<void(int activeScripts, const QString &filePath)>;
-    // Process-wide; an empty handler warns nobody.
-    static void setScriptWarningHandler(ScriptWarningHandler handler);
-    // Enabled folder and global rules whose script is not blank.
-    static int countActiveScripts(const LarkModel &model);
-    // Called at the end of every load of the document. Warns through the
-    // handler when the file holds active scripts and has a path; runs no rule.
-    // Does nothing without a model or while the engine is busy or closing.
-    void onFileOpened();
-
 private:
+    void setRuleGlobals(lua_State *L, LarkGid item);
+    void runRules(const QList<LarkRule> &rules, LarkGid item, LarkGid folder, int trigger, bool forFolder);
+    void runRule(const LarkRule &rule, LarkGid item, LarkGid folder);
+    bool settlePermission(bool askAgainAfterNo);
+    void rememberAnswer(const QByteArray &digest);
+    void stopTimers();
     void closeLuaState();
 
-    lua_State *m_state = nullptr;
+    std::unique_ptr<ScriptState> m_state;
     LarkModel *m_model = nullptr;
     LarkDB *m_database = nullptr;
+    LarkDocument *m_document = nullptr;
     bool m_busy = false;
     QString m_filePath; // the document's path exactly as it was opened or created
+    LarkGid m_currentItem = 0;
+    LarkGid m_currentFolder = 0;
     QList<ScriptTimer> m_timers;
+
+    Permission m_permission = Permission::Undecided;
+    QByteArray m_answeredDigest; // the rules the permission was given for
+    bool m_started = false;      // the window showed
+    bool m_asking = false;       // the question is on screen
+
+    std::chrono::milliseconds m_evaluationBudget{5000};
+    std::chrono::milliseconds m_timerBudget{1000};
 };

@@ -57,6 +57,7 @@ QString sqliteMessage(sqlite3 *connection, int rc)
 LarkDocument::LarkDocument(QObject *parent)
     : QObject(parent)
 {
+    scriptEngine.setDocument(this);
     registry().insert(this);
 }
 
@@ -85,6 +86,9 @@ void LarkDocument::close()
 void LarkDocument::recordChange(const LarkModel &before)
 {
     m_lastChange = LarkChange::between(before, model);
+    // Rules the program wrote itself keep the user's trust in the file.
+    if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
+        scriptEngine.rulesWritten();
 }
 
 void LarkDocument::recordEverythingChanged()

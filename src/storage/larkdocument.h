@@ -60,7 +60,9 @@ public:
     bool open(const QString &path, QString *error = nullptr);
     // Rebuilds the model and the bookmarks from the file, writing back its two
     // repairs (orphan folders, date values with times). Callers that rewrote
-    // the file behind the model call it; it never emits dataChanged.
+    // the file behind the model call it; it never emits dataChanged. Once the
+    // document's window has shown, its open rules run again afterwards (after
+    // asking again when the file now holds other rules).
     void loadFromDB();
     // Creates a new document file with the default folders named in the
     // language (English for a code without a names file). Refuses a path where

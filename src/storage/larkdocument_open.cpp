@@ -817,7 +817,8 @@ bool DocumentLoader::writeRepairs()
     return written;
 }
 
-// The script engine sees the new model and warns about its scripts.
+// The script engine sees the new model and whether its rules are still those
+// the user answered for; it runs nothing while the file loads.
 void DocumentLoader::announceToScriptEngine()
 {
     m_doc.scriptEngine.setModel(&m_model);
@@ -1032,4 +1033,5 @@ void LarkDocument::loadFromDB()
 {
     larkdoc::loadDocument(*this, nullptr);
     recordEverythingChanged();
+    scriptEngine.onReloaded();
 }

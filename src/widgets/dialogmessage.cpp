@@ -36,14 +36,6 @@ QStyle::StandardPixmap standardIcon(int icon)
 
 } // namespace
 
-std::unique_ptr<QSettings> openMainSettings()
-{
-    const QString path = settingsFilePath();
-    if (path.isEmpty())
-        return std::make_unique<QSettings>();
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
-}
-
 DialogMessage::DialogMessage(int icon, const QString &title, const QString &text, int buttons,
                              QWidget *parent, const QString &alertId)
     : QDialog(parent)
@@ -123,6 +115,7 @@ DialogMessage::DialogMessage(int icon, const QString &title, const QString &text
                 reject();
         });
         buttonRow->addWidget(button);
+        m_buttons.append({spec.flag, button});
     }
     column->addLayout(buttonRow);
     mainLayout->addLayout(column, 1);
@@ -133,6 +126,20 @@ DialogMessage::DialogMessage(int icon, const QString &title, const QString &text
 }
 
 DialogMessage::~DialogMessage() = default;
+
+void DialogMessage::setDefaultButton(int button)
+{
+    bool found = false;
+    for (const auto &[flag, widget] : std::as_const(m_buttons))
+        found = found || flag == button;
+    if (!found)
+        return;
+    for (const auto &[flag, widget] : std::as_const(m_buttons)) {
+        widget->setDefault(flag == button);
+        if (flag == button)
+            widget->setFocus();
+    }
+}
 
 void DialogMessage::accept()
 {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/settingspaths.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
 
-#include <memory>
+#include <utility>
 
 class QCheckBox;
-class QSettings;
+class QPushButton;
 class QTextBrowser;
 
 // The program's message box: an optional standard icon, a title, a text (plain or
@@ -32,6 +35,11 @@ public:
     DialogMessage(int icon, const QString &title, const QString &text, int buttons,
                   QWidget *parent = nullptr, const QString &alertId = QString());
     ~DialogMessage() override;
+
+    // Makes the button of that flag the one Enter presses, in place of OK (or
+    // Yes); for a question whose safe answer is No. Nothing when the box has
+    // no such button.
+    void setDefaultButton(int button);
 
     // The code of the button that closed the dialog; Cancel (2) when it was closed any
     // other way (Escape, the title bar) or not yet at all.
@@ -79,10 +87,7 @@ private:
 
     QTextBrowser *m_text = nullptr;
     QCheckBox *m_suppress = nullptr; // null when the alert id is empty
+    QList<std::pair<int, QPushButton *>> m_buttons; // flag and button, in the order shown
     int m_clickedButton = Cancel;
     QString m_alertId;
 };
-
-// A settings object on the main settings file (INI), or one of the application's
-// default scope while start-up has not fixed that path yet.
-std::unique_ptr<QSettings> openMainSettings();

@@ -353,15 +353,14 @@ private slots:
         doc->scriptEngine.setDatabase(&doc->db);
 
         // A userdata whose finaliser runs when the engine closes its state.
-        lua_State *L = luaL_newstate();
-        QVERIFY(L);
+        QVERIFY(doc->scriptEngine.ensureState());
+        lua_State *L = doc->scriptEngine.luaState();
         lua_newuserdata(L, 1);
         lua_newtable(L);
         lua_pushcfunction(L, noteDatabaseStateAtClose);
         lua_setfield(L, -2, "__gc");
         lua_setmetatable(L, -2);
         lua_setglobal(L, "probe");
-        doc->scriptEngine.adoptLuaState(L);
 
         documentUnderTeardown = doc;
         delete doc;

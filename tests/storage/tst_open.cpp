@@ -32,12 +32,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-struct ScriptWarning
-{
-    int count;
-    QString path;
-};
-
 } // namespace
 
 class TestOpen : public QObject
@@ -74,7 +68,6 @@ private slots:
     void refusedFileUntouched();
     void byteMutations();
     void secondLoadWritesNothing();
-    void scriptWarning();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -92,7 +85,6 @@ void TestOpen::init()
 
 void TestOpen::cleanup()
 {
-    LuaRuleEngine::setScriptWarningHandler({});
     m_dir.reset();
 }
 
@@ -811,45 +803,6 @@ void TestOpen::secondLoadWritesNothing()
     QCOMPARE(doc.model.folderValue(1, 11).toString(), QStringLiteral("2024-03-05 09:30-11:00"));
     QCOMPARE(doc.model.nextGid, first.nextGid);
     QCOMPARE(doc.bookmarks.value(3), (Bookmark{1, 2, QStringLiteral("Start")}));
-}
-
-void TestOpen::scriptWarning()
-{
-    QList<ScriptWarning> warnings;
-    LuaRuleEngine::setScriptWarningHandler(
-        [&warnings](int count, const QString &filePath) { warnings.append({count, filePath}); });
-
-    // A new document holds no scripts and warns about nothing.
-    LarkDocument fresh;
-    QVERIFY(fresh.createNew(path(QStringLiteral("fresh.lkb")), QStringLiteral("en")));
-    QVERIFY(warnings.isEmpty());
-
-    const QString p = makeDocument(
-        QStringLiteral("scripts.lkb"),
-        QStringLiteral("INSERT INTO folder_rules (folder_gid, seq, name, script, trigger_type, enabled) VALUES"
-                       " (2, 0, 'on open', 'log(1)', 4, 1), (2, 1, 'blank', '  \n ', 4, 1),"
-                       " (2, 2, 'off', 'log(2)', 4, 0), (900, 0, 'lost folder', 'log(3)', 1, 1);"
-                       "INSERT INTO global_rules (id, name, script, trigger_type, enabled) VALUES"
-                       " (1, 'global', 'log(4)', 1, 1);"));
-    QVERIFY(!p.isEmpty());
-    LarkDocument doc;
-    QVERIFY(doc.open(p));
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().count, 3);
-    QCOMPARE(warnings.first().path, p);
-    QCOMPARE(doc.model.folderRules.size(), 4);
-    QCOMPARE(doc.scriptEngine.model(), &doc.model);
-
-    // Every load warns again; a document with no path never does.
-    doc.loadFromDB();
-    QCOMPARE(warnings.size(), 2);
-    doc.scriptEngine.setFilePath(QString());
-    doc.loadFromDB();
-    QCOMPARE(warnings.size(), 2);
-
-    LuaRuleEngine::setScriptWarningHandler({});
-    LarkDocument quiet;
-    QVERIFY(quiet.open(p));
 }
 
 QTEST_GUILESS_MAIN(TestOpen)

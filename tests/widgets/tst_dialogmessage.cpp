@@ -37,6 +37,8 @@ private slots:
     void buttonsInOrderWithDefault_data();
     void buttonsInOrderWithDefault();
     void escapeGivesCancel();
+    void chosenDefaultAnswersEnter_data();
+    void chosenDefaultAnswersEnter();
     void textAreaHeight_data();
     void textAreaHeight();
     void richTextShowsLinks();
@@ -273,6 +275,31 @@ void TestDialogMessage::escapeGivesCancel()
     other.show();
     other.close();
     QCOMPARE(other.clickedButton(), 2);
+}
+
+void TestDialogMessage::chosenDefaultAnswersEnter_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(DialogMessage::No) << int(DialogMessage::No);
+    QTest::newRow("not a button of the box") << int(DialogMessage::Cancel) << int(DialogMessage::Yes);
+}
+
+void TestDialogMessage::chosenDefaultAnswersEnter()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, answer);
+    DialogMessage dialog(DialogMessage::Warning, QStringLiteral("T"), QStringLiteral("X"),
+                         DialogMessage::Yes | DialogMessage::No);
+    dialog.setDefaultButton(chosen);
+    int defaults = 0;
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        defaults += b->isDefault() ? 1 : 0;
+    QCOMPARE(defaults, 1);
+    onModal([](DialogMessage *d) { QTest::keyClick(d, Qt::Key_Return); });
+    dialog.exec();
+    QVERIFY(m_modalSeen);
+    QCOMPARE(dialog.clickedButton(), answer);
 }
 
 void TestDialogMessage::textAreaHeight_data()

@@ -104,8 +104,12 @@ bool LarkFileWindow::newFile(const QString &path, const QString &languageCode, Q
 void LarkFileWindow::closeFile()
 {
     saveFolderState();
-    if (const CloseRulesRunner &runner = closeRulesRunner(); runner && m_document->isOpen())
-        runner(*m_document);
+    if (m_document->isOpen()) {
+        if (const CloseRulesRunner &runner = closeRulesRunner())
+            runner(*m_document);
+        else
+            m_document->scriptEngine.runCloseRules();
+    }
     m_openNotepads.clear();
     m_bar->setTabs({});
     dropPanels();

@@ -43,7 +43,8 @@ public:
     using OptionsProvider = std::function<const LarkOptions *(QWidget *topLevel)>;
     static void setOptionsProvider(OptionsProvider provider);
     // Runs the root folder's On File Close rules of a document that is about to
-    // close; installed by whoever owns the rule runner. None: no rule runs.
+    // close. By default the document's script engine runs them; tests install
+    // their own runner, and an empty one brings the default back.
     using CloseRulesRunner = std::function<void(LarkDocument &)>;
     static void setCloseRulesRunner(CloseRulesRunner runner);
 

@@ -1,0 +1,7 @@
+#include "scripting/api/scriptapifamilies.h"
+
+void installScriptApi()
+{
+    ScriptApi::addFamily(scriptOutputFamily());
+    ScriptApi::addFamily(scriptRuleFamily());
+}
