@@ -2,7 +2,9 @@
 #include "model/larkfolder.h"
 #include "model/outlinefixture.h"
 #include "platform/dialogs/nativefiledialog.h"
+#include "platform/settingspaths.h"
 #include "printing/pagesetup.h"
+#include "printing/printdebuglog.h"
 #include "printing/printpagelayout.h"
 #include "printing/ui/dialogprint.h"
 #include "printing/ui/printdelivery.h"
@@ -113,6 +115,7 @@ private Q_SLOTS:
     void failedExportKeepsTheEarlierFile();
     void everyPreviewBuildsAfresh();
     void previewExportKeepsItsOrientation();
+    void everyRunRecreatesAPrivateLog();
 
 private:
     QTemporaryDir m_dir;
@@ -311,6 +314,33 @@ void TestPrintDelivery::previewExportKeepsItsOrientation()
     // Legal's paper, turned: 14 by 8.5 inches.
     QCOMPARE(pdfPageSize(pdf), QStringLiteral("1008 x 612"));
     QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Turned page")));
+}
+
+void TestPrintDelivery::everyRunRecreatesAPrivateLog()
+{
+    const QString log = PrintDebugLog::path();
+    QCOMPARE(log, settingsDirectory() + QStringLiteral("/log/larkspan_print.log"));
+    Notepad notepad;
+    DialogPrint dialog(nullptr, DialogPrint::NotepadMode);
+    PrintBuilderHost host;
+    host.source = [&] { return notepad.source; };
+    PrintDocumentBuilder builder(&dialog, DialogPrint::NotepadMode, host);
+    QVERIFY(builder.build(notepad.source));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("=== Larkspan print debug \xe2\x80\x94 "));
+    file.close();
+    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+
+    // A link planted in its place is not followed; the print goes on.
+    const QString target = m_dir.filePath(QStringLiteral("planted"));
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QFile::link(target, log));
+    QVERIFY(builder.build(notepad.source));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(builder.html().contains(QStringLiteral(">Item01</td>")));
+    QFile::remove(log);
 }
 
 QTEST_MAIN(TestPrintDelivery)
