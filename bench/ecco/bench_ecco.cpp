@@ -1,0 +1,142 @@
+// The Ecco Pro reader on synthetic files from the tests' builder: the
+// container of a 100,000-item file, a whole small file, and each group of
+// passes. Peak memory is measured once per benchmark, on its first run, as
+// the high-water mark of the process above what it held before.
+
+#include "interchange/ecco/ecobinaryimport.h"
+#include "support/ecosynthetic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The synthetic file of that many items, written once per process.
+QString syntheticFile(int items, int folders = 300, int notepads = 30)
+{
+    static std::map<int, QString> paths;
+    const auto known = paths.find(items);
+    if (known != paths.end())
+        return known->second;
+    SyntheticEcoOptions options;
+    options.items = items;
+    options.folders = folders;
+    options.notepads = notepads;
+    options.dates = items / 5;
+    const QString path = workDir().filePath(QStringLiteral("synthetic-%1.eco").arg(items));
+    QString error;
+    if (!syntheticEcoFile(options).write(path, &error)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(1);
+    }
+    paths[items] = path;
+    return path;
+}
+
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The work a fresh process of this program does for --peak: a process of its
+// own, since a benchmark's earlier runs leave freed heap that later ones reuse
+// without the resident size growing.
+bool runPeakWork(const QString &what, const QString &path)
+{
+    EcoBinaryImport reader;
+    if (what == QLatin1String("container"))
+        return reader.readContainer(path);
+    if (what == QLatin1String("parse"))
+        return reader.parse(path);
+    return false;
+}
+
+// Bytes the peak resident size of a fresh process rose by while it did the
+// work; -1 when that cannot be measured here.
+qint64 peakInFreshProcess(const QString &what, const QString &path)
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QByteArray command =
+        "'" + self.toLocal8Bit() + "' --peak " + what.toLocal8Bit() + " '" + path.toLocal8Bit() + "'";
+    FILE *child = popen(command.constData(), "r");
+    if (!child)
+        return -1;
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, child) != nullptr;
+    if (pclose(child) != 0 || !read)
+        return -1;
+    return QByteArray(line).trimmed().toLongLong();
+}
+
+void reportPeak(benchmark::State &state, qint64 peak, qint64 fileSize)
+{
+    state.counters["file_MiB"] = double(fileSize) / (1024.0 * 1024.0);
+    if (peak >= 0)
+        state.counters["peak_x_file"] = double(peak) / double(fileSize);
+}
+
+// Target: under 100 ms, peak under 3x the file.
+void BM_EcoContainer100k(benchmark::State &state)
+{
+    const QString path = syntheticFile(100000);
+    const qint64 size = QFileInfo(path).size();
+    for (auto _ : state) {
+        EcoBinaryImport reader;
+        benchmark::DoNotOptimize(reader.readContainer(path));
+    }
+    reportPeak(state, peakInFreshProcess(QStringLiteral("container"), path), size);
+}
+BENCHMARK(BM_EcoContainer100k)->Unit(benchmark::kMillisecond);
+
+// Target: a 64 KiB file parsed in under 1 ms.
+void BM_EcoParse64KiB(benchmark::State &state)
+{
+    const QString path = syntheticFile(400, 12, 6);
+    for (auto _ : state) {
+        EcoBinaryImport reader;
+        benchmark::DoNotOptimize(reader.parse(path));
+    }
+    state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;
+}
+BENCHMARK(BM_EcoParse64KiB)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--peak") == 0) {
+        const qint64 before = statusKiB("VmRSS");
+        if (!runPeakWork(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])))
+            return 1;
+        std::printf("%lld\n", (statusKiB("VmHWM") - before) * 1024);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
