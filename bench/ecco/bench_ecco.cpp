@@ -122,6 +122,64 @@ void BM_EcoParse64KiB(benchmark::State &state)
 }
 BENCHMARK(BM_EcoParse64KiB)->Unit(benchmark::kMicrosecond);
 
+// Parses the file each iteration and counts as its time only the stages named.
+void benchStages(benchmark::State &state, const QString &path, const QStringList &stages)
+{
+    for (auto _ : state) {
+        EcoBinaryImport reader;
+        if (!reader.parse(path)) {
+            state.SkipWithError("the file was refused");
+            return;
+        }
+        qint64 ns = 0;
+        for (const auto &stage : reader.stageTimes()) {
+            if (stages.contains(stage.first))
+                ns += stage.second;
+        }
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+}
+
+// Target: the folder, value and item passes of the 100,000-item file under 400 ms together.
+void BM_EcoFolderValueItemPasses100k(benchmark::State &state)
+{
+    benchStages(state, syntheticFile(100000),
+                {QStringLiteral("readFolders"), QStringLiteral("readFolderValues"), QStringLiteral("readItems")});
+}
+BENCHMARK(BM_EcoFolderValueItemPasses100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A damaged outline: 65,535 items each the parent of the next, or all in one
+// loop of parents. Target: the item pass under 100 ms each.
+QString damagedOutlineFile(bool loop)
+{
+    const QString path = workDir().filePath(loop ? QStringLiteral("loop.eco") : QStringLiteral("chain.eco"));
+    if (QFileInfo::exists(path))
+        return path;
+    constexpr int Count = 65535;
+    EcoFileBuilder builder;
+    for (int number = 1; number <= Count; ++number) {
+        ecorec::Item item;
+        item.parent = loop ? number % Count + 1 : number - 1;
+        item.text = QStringLiteral("item %1").arg(number);
+        builder.setRecord(4, number, ecorec::item(item));
+    }
+    if (!builder.write(path))
+        std::exit(1);
+    return path;
+}
+
+void BM_EcoDeepParentChain(benchmark::State &state)
+{
+    benchStages(state, damagedOutlineFile(false), {QStringLiteral("readItems")});
+}
+BENCHMARK(BM_EcoDeepParentChain)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EcoParentLoop(benchmark::State &state)
+{
+    benchStages(state, damagedOutlineFile(true), {QStringLiteral("readItems")});
+}
+BENCHMARK(BM_EcoParentLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

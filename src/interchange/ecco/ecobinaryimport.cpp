@@ -133,7 +133,14 @@ void EcoBinaryImport::runPasses()
     m_ecoTextStyles.clear();
     m_ecoFontNames.clear();
     m_ecoStyleKeys.clear();
+    timed(QStringLiteral("readFolders"), [this] { readFolders(); });
+    timed(QStringLiteral("readFolderValues"), [this] { readFolderValues(); });
+    // Pop-up folders get their choices once both the folders and the values are read.
+    copyPopupChoices();
+    timed(QStringLiteral("readItems"), [this] { readItems(); });
     timed(QStringLiteral("readPasswordBlock"), [this] { readPasswordBlock(); });
+    // Last: it completes the folders with those the other passes name.
+    timed(QStringLiteral("addMissingFolders"), [this] { addMissingFolders(); });
 }
 
 bool EcoBinaryImport::readFile(const QString &path)

@@ -2,12 +2,14 @@
 
 #include "interchange/ecco/ecorecords.h"
 #include "interchange/ecco/ecorecordtable.h"
+#include "model/foldervaluedetails.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +83,26 @@ public:
     quint16 formatFlags() const { return m_formatFlags; }
     quint32 segmentTableOffset() const { return m_segmentTableOffset; }
 
+    // The folders in outline order, then those outside the outline and the
+    // placeholders for folders named but missing.
+    const QList<EcoFolder> &ecoFolders() const { return m_ecoFolders; }
+    // The items in outline order (preorder), with their depths.
+    const QList<EcoItem> &ecoItems() const { return m_ecoItems; }
+
+    // Folder values by folder number, then value index.
+    const QHash<int, QHash<int, QString>> &valueTexts() const { return m_valueTexts; }
+    const QHash<int, QHash<int, FolderValueDetails>> &valueDetails() const { return m_valueDetails; }
+    const QHash<int, QHash<int, int>> &valueAlarmRefs() const { return m_valueAlarmRefs; }
+    const QHash<int, int> &folderTypeCodes() const { return m_folderTypeCodes; }
+    const QHash<int, QStringList> &popupChoicesByFolder() const { return m_popupChoicesByFolder; }
+    const QSet<int> &dateFormatFlagFolders() const { return m_dateFormatFlagFolders; }
+
+    // The name of one folder record, empty when none can be found.
+    static QString readFolderName(QByteArrayView record);
+    // The body of one item record: its text, and its value and format
+    // references.
+    static QString readItemBody(QByteArrayView record, QList<EcoValueRef> *valueRefs, QList<EcoFormatRef> *formatRefs);
+
     // The records of the general heap, kept after parse for the loader.
     const EcoRecordTable &generalRecords() const { return m_generalRecords; }
 
@@ -108,6 +130,11 @@ private:
     void buildHeapIndex();
     void runPasses();
     void timed(const QString &stage, const std::function<void()> &work);
+    void readFolders();
+    void readFolderValues();
+    void copyPopupChoices();
+    void readItems();
+    void addMissingFolders();
     EcoRecordTable parseHeap(QByteArrayView directory) const;
     void readPasswordBlock();
     void releaseFile();
@@ -129,6 +156,14 @@ private:
     std::array<EcoRecordTable, 7> m_heaps;
     EcoRecordTable m_generalRecords;
 
+    QList<EcoFolder> m_ecoFolders;
+    QList<EcoItem> m_ecoItems;
+    QHash<int, QHash<int, QString>> m_valueTexts;
+    QHash<int, QHash<int, FolderValueDetails>> m_valueDetails;
+    QHash<int, QHash<int, int>> m_valueAlarmRefs;
+    QHash<int, int> m_folderTypeCodes;
+    QHash<int, QStringList> m_popupChoicesByFolder;
+    QSet<int> m_dateFormatFlagFolders;
     QList<EcoTextStyle> m_ecoTextStyles;
     QStringList m_ecoFontNames;
     QHash<QString, QString> m_ecoStyleKeys;

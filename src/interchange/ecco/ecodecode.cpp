@@ -101,6 +101,16 @@ QString eccoPackedDateToText(quint32 packed)
     return isoDateText(QDate(year, monthField + 1, day));
 }
 
+QString eccoCreationDateToText(quint32 value, quint32 dayNumbersBelow)
+{
+    if (value == 0)
+        return QString();
+    const QString packed = eccoPackedDateToText(value);
+    if (!packed.isEmpty() || value >= dayNumbersBelow)
+        return packed;
+    return eccoDayToText(quint16(value & 0xFFFF));
+}
+
 QList<QByteArray> readPascalStrings(QByteArrayView bytes, qint64 start)
 {
     QList<QByteArray> strings;
@@ -176,16 +186,19 @@ QString findEmbeddedText(QByteArrayView record, qint64 start)
     return QString();
 }
 
-QList<int> orderByNextLinks(const QHash<int, int> &next, const QList<int> &numbers)
+namespace {
+
+template <typename NextOf>
+QList<int> orderAlongNextLinks(const QList<int> &numbers, NextOf nextOf)
 {
     if (numbers.size() <= 1)
         return numbers;
     const QSet<int> inList(numbers.cbegin(), numbers.cend());
     QSet<int> followers;
     for (const int number : numbers) {
-        const auto link = next.constFind(number);
-        if (link != next.cend() && inList.contains(link.value()))
-            followers.insert(link.value());
+        const int next = nextOf(number);
+        if (next != 0 && inList.contains(next))
+            followers.insert(next);
     }
     QList<int> ordered;
     ordered.reserve(numbers.size());
@@ -193,14 +206,10 @@ QList<int> orderByNextLinks(const QHash<int, int> &next, const QList<int> &numbe
     for (const int head : numbers) {
         if (followers.contains(head))
             continue;
-        int current = head;
-        while (inList.contains(current) && !placed.contains(current)) {
+        for (int current = head; current != 0 && inList.contains(current) && !placed.contains(current);
+             current = nextOf(current)) {
             ordered.append(current);
             placed.insert(current);
-            const auto link = next.constFind(current);
-            if (link == next.cend() || link.value() == 0)
-                break;
-            current = link.value();
         }
     }
     for (const int number : numbers) {
@@ -210,6 +219,58 @@ QList<int> orderByNextLinks(const QHash<int, int> &next, const QList<int> &numbe
         }
     }
     return ordered;
+}
+
+} // namespace
+
+QList<int> orderByNextLinks(const QHash<int, int> &next, const QList<int> &numbers)
+{
+    return orderAlongNextLinks(numbers, [&next](int number) { return next.value(number, 0); });
+}
+
+QList<int> orderByNextLinks(const std::vector<int> &next, const QList<int> &numbers)
+{
+    return orderAlongNextLinks(numbers, [&next](int number) {
+        return number > 0 && size_t(number) < next.size() ? next[size_t(number)] : 0;
+    });
+}
+
+std::vector<int> countReachable(const std::vector<int> &link)
+{
+    const size_t count = link.size();
+    std::vector<int> reach(count, 0);
+    // Where a number stands on the walk being followed, -1 when it is not on it.
+    std::vector<int> onPath(count, -1);
+    std::vector<int> path;
+    for (size_t start = 1; start < count; ++start) {
+        if (reach[start])
+            continue;
+        path.clear();
+        int at = int(start);
+        while (at != 0 && reach[size_t(at)] == 0 && onPath[size_t(at)] < 0) {
+            onPath[size_t(at)] = int(path.size());
+            path.push_back(at);
+            at = link[size_t(at)];
+            if (at < 0 || size_t(at) >= count)
+                at = 0;
+        }
+        size_t tail = path.size();
+        int reached = 0;
+        if (at != 0 && onPath[size_t(at)] >= 0) {
+            // The walk came back onto itself: every number of the loop reaches the loop.
+            tail = size_t(onPath[size_t(at)]);
+            reached = int(path.size() - tail);
+            for (size_t i = tail; i < path.size(); ++i)
+                reach[size_t(path[i])] = reached;
+        } else if (at != 0) {
+            reached = reach[size_t(at)];
+        }
+        for (size_t i = tail; i-- > 0;)
+            reach[size_t(path[i])] = ++reached;
+        for (const int number : path)
+            onPath[size_t(number)] = -1;
+    }
+    return reach;
 }
 
 int countDistinctLevelStyles(const EcoNotepad &notepad)

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <vector>
 
 struct EcoNotepad;
 
@@ -63,6 +64,10 @@ QString eccoDayToText(quint16 day);
 // lacks gives an empty text.
 QString eccoPackedDateToText(quint32 packed);
 
+// A creation date: a packed date, or, when that is none and the value is
+// below dayNumbersBelow, its low 16 bits as a day number.
+QString eccoCreationDateToText(quint32 value, quint32 dayNumbersBelow);
+
 // A run of length-prefixed strings from start, within 512 bytes of it. The
 // strings are raw bytes, zero bytes included; the run stops at a length of 0
 // or above 60, at a string that would pass the limit, at an all-zero string,
@@ -82,6 +87,14 @@ QString findEmbeddedText(QByteArrayView record, qint64 start);
 // other names, then the numbers no chain reached (caught in a loop), in list
 // order. Every number of a list without repeats comes out once.
 QList<int> orderByNextLinks(const QHash<int, int> &next, const QList<int> &numbers);
+// The same with the links in an array indexed by number (0: no next).
+QList<int> orderByNextLinks(const std::vector<int> &next, const QList<int> &numbers);
+
+// For numbers 1..n that each name at most one other (link[v]; 0 for none, and
+// only numbers in range), how many distinct numbers a walk from each reaches,
+// itself included, before it ends or meets a number twice. One pass over all
+// of them, whatever loops and shared tails the links form; index 0 is unused.
+std::vector<int> countReachable(const std::vector<int> &link);
 
 // How many different text styles (numbers above 0) the notepad's nine outline
 // levels use.

@@ -2,11 +2,77 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 // The plain records an Ecco file decodes into. They hold copies of what was
 // read, never pointers into the file, so they outlive the reader's buffers.
+
+// A folder: a typed column of the outline, with its place in the folder outline.
+struct EcoFolder
+{
+    int number = 0;
+    int level = 0; // 0 as well for a folder outside the outline
+    int typeCode = 4; // Ecco's: 1 check mark, 2 date, 3 number, 4 text, 5 pop-up, 9 to 14 dates
+    bool isSystem = false;
+    bool showInTickler = false; // date folders
+    int ticklerColor = 0;       // date folders, 0 to 15
+    QString name;
+    QString createdDate; // "yyyy-MM-dd" or empty
+    int ruleId = 0;
+    int linkFolder = 0; // number folders
+    QStringList choices; // pop-up folders
+    // Tree links, set when the folders are loaded into a document.
+    int nex = 0;
+    int prv = 0;
+    int par = 0;
+    int sis = 0;
+
+    friend bool operator==(const EcoFolder &, const EcoFolder &) = default;
+};
+
+// An item's reference to its value in a folder: the value's index among the
+// folder's values.
+struct EcoValueRef
+{
+    int folder = 0;
+    int valueIndex = 0;
+    friend bool operator==(const EcoValueRef &, const EcoValueRef &) = default;
+};
+
+// Where a text style starts in an item's text.
+struct EcoFormatRef
+{
+    int position = 0;
+    int style = 0;
+    friend bool operator==(const EcoFormatRef &, const EcoFormatRef &) = default;
+};
+
+// An item, in outline order; depth 0 is the top level.
+struct EcoItem
+{
+    int number = 0;
+    int depth = 0;
+    int homeFolder = 0;
+    QString text;
+    QString createdDate; // "yyyy-MM-dd" or empty
+    QList<EcoValueRef> valueRefs; // in record order, folder 0 included
+    QList<EcoFormatRef> formatRefs;
+
+    // The folders the item belongs to: those of its value references, in
+    // record order. Not kept twice, since a big file has many items.
+    QList<int> folders() const
+    {
+        QList<int> list;
+        list.reserve(valueRefs.size());
+        for (const EcoValueRef &ref : valueRefs)
+            list.append(ref.folder);
+        return list;
+    }
+
+    friend bool operator==(const EcoItem &, const EcoItem &) = default;
+};
 
 // One entry of the file's text-style table: a font, a size, a colour and the
 // usual character styles, each of which may be left unset.

@@ -3,6 +3,7 @@
 #include "support/ecosynthetic.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 // Damaged files: builder files mutated at random (fixed seeds, so a failure
@@ -104,9 +105,21 @@ void TestEcoFuzz::mutatedFilesParse()
         const bool ok = parseBytes(reader, file);
         // A refused file says why; an accepted one says nothing.
         QVERIFY2(ok == reader.errorText().isEmpty(), qPrintable(reader.errorText()));
-        if (ok) {
-            reader.canVerifyPassword();
-            reader.checkPassword(QStringLiteral("x"));
+        if (!ok)
+            continue;
+        reader.canVerifyPassword();
+        reader.checkPassword(QStringLiteral("x"));
+        // Whatever the damage, each item and each folder comes out once.
+        QSet<int> items;
+        for (const EcoItem &item : reader.ecoItems()) {
+            QVERIFY(!items.contains(item.number));
+            QVERIFY(item.depth >= 0);
+            items.insert(item.number);
+        }
+        QSet<int> folders;
+        for (const EcoFolder &folder : reader.ecoFolders()) {
+            QVERIFY(!folders.contains(folder.number));
+            folders.insert(folder.number);
         }
     }
 }
