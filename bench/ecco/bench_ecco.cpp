@@ -180,6 +180,41 @@ void BM_EcoParentLoop(benchmark::State &state)
 }
 BENCHMARK(BM_EcoParentLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Target: the notepad, filter, rule and phone-form passes of the 100,000-item
+// file (30 notepads, 20 filters, 50 folders with rules) under 50 ms.
+void BM_EcoNotepadFilterRuleFormPasses100k(benchmark::State &state)
+{
+    benchStages(state, syntheticFile(100000),
+                {QStringLiteral("readNotepads"), QStringLiteral("readNotepadContents"), QStringLiteral("readFilters"),
+                 QStringLiteral("readFolderRules"), QStringLiteral("readPhoneForms")});
+}
+BENCHMARK(BM_EcoNotepadFilterRuleFormPasses100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 10 MB of general records that look like notepad name lists and one user
+// notepad without a name: the name scan stops at its limit. Target: parse
+// under 1 s.
+void BM_EcoNameListLookAlikes10MB(benchmark::State &state)
+{
+    const QString path = workDir().filePath(QStringLiteral("lookalikes.eco"));
+    if (!QFileInfo::exists(path)) {
+        EcoFileBuilder builder;
+        for (int number = 1; number <= 5; ++number)
+            builder.setRecord(6, number, ecorec::notepad(1));
+        const int strings = builder.addStringList({QStringLiteral("5")});
+        const QByteArray lookAlike = ecorec::nameList(strings, {{0, 5}}).bytes() + QByteArray("\x02" "ab" "\x02" "cd");
+        for (int i = 0; i < 10 * 1024 * 1024 / lookAlike.size(); ++i)
+            builder.setGeneral(2000 + i, lookAlike);
+        if (!builder.write(path))
+            std::exit(1);
+    }
+    for (auto _ : state) {
+        EcoBinaryImport reader;
+        benchmark::DoNotOptimize(reader.parse(path));
+    }
+    state.counters["file_MiB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_EcoNameListLookAlikes10MB)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

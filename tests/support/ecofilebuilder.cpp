@@ -310,6 +310,57 @@ EcoBytes nameList(int stringList, const QList<QPair<int, int>> &entries)
     return record.resize(qMax(record.size(), 13 + 5 * (int(entries.size()) - 1)));
 }
 
+EcoBytes filterDirectory(int stringList, const QList<QPair<int, int>> &filters)
+{
+    EcoBytes record(8);
+    record.u8(0, 19).u16(1, int(filters.size())).u16(4, stringList);
+    for (int k = 0; k < filters.size(); ++k)
+        record.u8(8 + 19 * k, filters.at(k).first).u16(9 + 19 * k, filters.at(k).second);
+    return record.resize(qMax(record.size(), 19 * int(filters.size()) + 8));
+}
+
+EcoBytes conditions(int lineSize, const QList<FilterLine> &lines)
+{
+    EcoBytes record(16);
+    record.u8(0, lineSize).u16(1, int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int at = 16 + lineSize * i;
+        record.u16(at, lines.at(i).folder).u16(at + 2, lines.at(i).operatorCode).u16(at + 5, lines.at(i).valueRecord);
+        record.resize(qMax(record.size(), at + lineSize));
+    }
+    return record;
+}
+
+EcoBytes indexedRules(int entrySize, int first, int stringList, const QList<int> &lineIndexes)
+{
+    EcoBytes record(8);
+    record.u8(0, entrySize).u16(1, int(lineIndexes.size())).u8(3, first).u16(4, stringList);
+    for (int k = 0; k < lineIndexes.size(); ++k) {
+        const int at = first + entrySize * k;
+        record.u16(at + 8, lineIndexes.at(k));
+        record.resize(qMax(record.size(), at + qMax(entrySize, 10)));
+    }
+    return record;
+}
+
+EcoBytes formList(int stringList, const QList<QPair<int, int>> &forms)
+{
+    EcoBytes record(8);
+    record.u8(0, 25).u16(1, int(forms.size())).u16(4, stringList);
+    for (int j = 0; j < forms.size(); ++j)
+        record.u8(9 + 25 * j, forms.at(j).first).u16(15 + 25 * j, forms.at(j).second);
+    return record.resize(qMax(record.size(), 33 + 25 * (int(forms.size()) - 1)));
+}
+
+EcoBytes fieldList(const QList<int> &folders)
+{
+    EcoBytes record(8);
+    record.u8(0, 4).u16(1, int(folders.size()));
+    for (int l = 0; l < folders.size(); ++l)
+        record.u16(8 + 4 * l, folders.at(l));
+    return record.resize(qMax(record.size(), 10 + 4 * (int(folders.size()) - 1)));
+}
+
 } // namespace ecorec
 
 void EcoFileBuilder::addSegment(quint16 id, const QByteArray &bytes)

@@ -140,6 +140,26 @@ EcoBytes columnOrder(const QList<QPair<int, int>> &entries); // (layout index, w
 // A type-5 list naming notepads: (string index, notepad number) entries.
 EcoBytes nameList(int stringList, const QList<QPair<int, int>> &entries);
 
+// A filter directory (type 19): (name index, condition record) per filter.
+EcoBytes filterDirectory(int stringList, const QList<QPair<int, int>> &filters);
+// A condition record: lines of lineSize bytes from 16.
+struct FilterLine
+{
+    int folder = 0;
+    int operatorCode = 0;
+    int valueRecord = 0;
+};
+EcoBytes conditions(int lineSize, const QList<FilterLine> &lines);
+
+// A rule record in its indexed form: entries of entrySize bytes from first,
+// each naming its line of the string list at its byte 8.
+EcoBytes indexedRules(int entrySize, int first, int stringList, const QList<int> &lineIndexes);
+
+// A phone-form list (type 25): (name index, field list) per form; a field
+// list (type 4) of folder numbers.
+EcoBytes formList(int stringList, const QList<QPair<int, int>> &forms);
+EcoBytes fieldList(const QList<int> &folders);
+
 } // namespace ecorec
 
 class EcoFileBuilder

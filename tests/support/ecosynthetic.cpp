@@ -206,6 +206,17 @@ EcoFileBuilder syntheticEcoFile(const SyntheticEcoOptions &options)
             record.u8(27, 1).u16(28, folder.number - 1);
         }
         record.u32(6, ecoenc::packedDate(base.addDays(-folder.number)));
+        if (folder.number <= options.rules) {
+            const int rule = general.take();
+            const QStringList lines = {QStringLiteral("++%1:FL:%2 = \"done\" \\\\").arg(folder.number).arg(folder.number),
+                                       QStringLiteral("++%1:SET:%2").arg(folder.number + 1).arg(folder.number),
+                                       QStringLiteral("Call*"), QString(), QStringLiteral("-- [lua] return 1")};
+            if (folder.number % 2)
+                builder.setGeneral(rule, ecorec::indexedRules(12, 8, builder.addStringList(lines), {0, 1, 2, 3, 4}));
+            else
+                builder.setGeneral(rule, builder.record(1, builder.addStringList(lines)));
+            record.u16(19, rule);
+        }
         builder.setRecord(3, folder.number, record);
     }
 
@@ -264,6 +275,44 @@ EcoFileBuilder syntheticEcoFile(const SyntheticEcoOptions &options)
     if (!nameEntries.isEmpty()) {
         // One name list holds at most 32 entries.
         builder.setGeneral(17, ecorec::nameList(builder.addStringList(names), nameEntries.mid(0, 32)));
+    }
+
+    // Saved filters: a directory, their names and condition records.
+    if (options.filters > 0) {
+        QStringList names;
+        QList<QPair<int, int>> entries;
+        const int count = qMin(options.filters, 50);
+        for (int k = 0; k < count; ++k) {
+            names.append(QStringLiteral("Filter of %1").arg(QString::fromUtf8(Words[k % 16])));
+            QList<ecorec::FilterLine> lines;
+            for (int l = 0; l < 1 + k % 3; ++l) {
+                const FolderBuild &folder = folders.at((k * 3 + l * 7) % folderCount);
+                int value = 0;
+                if (l == 1) {
+                    value = general.take();
+                    builder.setGeneral(value, folder.type == 5      ? QByteArray(1, char(l))
+                                              : isDateType(folder.type) ? ecoenc::u16(ecoenc::dayNumber(base))
+                                                                        : ecoenc::cp1252(QStringLiteral("report")));
+                }
+                lines.append({folder.number, (k + l) % 14, value});
+            }
+            const int conditions = general.take();
+            builder.setGeneral(conditions, ecorec::conditions(12, lines));
+            entries.append({k, conditions});
+        }
+        builder.setGeneral(15, ecorec::filterDirectory(builder.addStringList(names), entries));
+    }
+
+    // Phone forms: a list naming the phone book's forms and their fields.
+    {
+        QList<int> fields;
+        for (int f = 0; f < qMin(6, folderCount); ++f)
+            fields.append(folders.at(f).number);
+        const int fieldList = general.take();
+        builder.setGeneral(fieldList, ecorec::fieldList(fields));
+        builder.setGeneral(16, ecorec::formList(builder.addStringList({QStringLiteral("Phone Book"),
+                                                                        QStringLiteral("Entry Form")}),
+                                                {{0, fieldList}, {1, fieldList}}));
     }
 
     // The file's settings.

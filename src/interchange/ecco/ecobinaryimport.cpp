@@ -138,6 +138,11 @@ void EcoBinaryImport::runPasses()
     // Pop-up folders get their choices once both the folders and the values are read.
     copyPopupChoices();
     timed(QStringLiteral("readItems"), [this] { readItems(); });
+    timed(QStringLiteral("readNotepads"), [this] { readNotepads(); });
+    timed(QStringLiteral("readNotepadContents"), [this] { readNotepadContents(); });
+    timed(QStringLiteral("readFilters"), [this] { readFilters(); });
+    timed(QStringLiteral("readFolderRules"), [this] { readFolderRules(); });
+    timed(QStringLiteral("readPhoneForms"), [this] { readPhoneForms(); });
     timed(QStringLiteral("readPasswordBlock"), [this] { readPasswordBlock(); });
     // Last: it completes the folders with those the other passes name.
     timed(QStringLiteral("addMissingFolders"), [this] { addMissingFolders(); });

@@ -97,6 +97,19 @@ public:
     const QHash<int, QStringList> &popupChoicesByFolder() const { return m_popupChoicesByFolder; }
     const QSet<int> &dateFormatFlagFolders() const { return m_dateFormatFlagFolders; }
 
+    // The notepads: the built-in ones, those of the file's order list, then
+    // the rest by number.
+    const QList<EcoNotepad> &ecoNotepads() const { return m_ecoNotepads; }
+    // The view roots by their record number in heap 2.
+    const QHash<int, EcoViewRoot> &ecoViewRoots() const { return m_ecoViewRoots; }
+    const QList<EcoFilter> &ecoFilters() const { return m_ecoFilters; }
+    const QList<EcoFolderRule> &ecoFolderRules() const { return m_ecoFolderRules; }
+    const QList<EcoPhoneForm> &ecoPhoneForms() const { return m_ecoPhoneForms; }
+
+    // The lines of a rule record among the general records, in either of
+    // its two forms.
+    QStringList readRuleLines(quint16 number) const;
+
     // The name of one folder record, empty when none can be found.
     static QString readFolderName(QByteArrayView record);
     // The body of one item record: its text, and its value and format
@@ -134,6 +147,14 @@ private:
     void readFolderValues();
     void copyPopupChoices();
     void readItems();
+    void readNotepads();
+    QHash<int, QString> scanNotepadNames(const EcoRecordTable &notepads) const;
+    void readNotepadContents();
+    void readFilters();
+    void readFilterValue(QByteArrayView value, EcoFilterLine *line) const;
+    int folderTypeCodeOf(int folder) const;
+    void readFolderRules();
+    void readPhoneForms();
     void addMissingFolders();
     EcoRecordTable parseHeap(QByteArrayView directory) const;
     void readPasswordBlock();
@@ -164,6 +185,11 @@ private:
     QHash<int, int> m_folderTypeCodes;
     QHash<int, QStringList> m_popupChoicesByFolder;
     QSet<int> m_dateFormatFlagFolders;
+    QList<EcoNotepad> m_ecoNotepads;
+    QHash<int, EcoViewRoot> m_ecoViewRoots;
+    QList<EcoFilter> m_ecoFilters;
+    QList<EcoFolderRule> m_ecoFolderRules;
+    QList<EcoPhoneForm> m_ecoPhoneForms;
     QList<EcoTextStyle> m_ecoTextStyles;
     QStringList m_ecoFontNames;
     QHash<QString, QString> m_ecoStyleKeys;

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool isDateFolderType(int typeCode)
-{
-    return typeCode == 2 || (typeCode >= 9 && typeCode <= 14);
-}
-
 int folderTypeCode(QByteArrayView record)
 {
     return ((ecoU16(record, 2) >> 5) & 0xF) + 1;
@@ -97,7 +92,7 @@ void EcoBinaryImport::readFolders()
             folder.createdDate = eccoCreationDateToText(ecoU32(record, 6), 60000);
         if (record.size() >= 21)
             folder.ruleId = ecoU16(record, 19);
-        if (isDateFolderType(folder.typeCode) && record.size() >= 30) {
+        if (isEccoDateType(folder.typeCode) && record.size() >= 30) {
             const quint32 tickler = ecoU32(record, 26) & 0xFFFFFF;
             folder.showInTickler = tickler & 0x2;
             folder.ticklerColor = int((tickler >> 14) & 0xF);
@@ -201,7 +196,7 @@ void EcoBinaryImport::readFolderValues()
             if (!choices.isEmpty())
                 m_popupChoicesByFolder.insert(number, choices);
         }
-        const bool isDate = isDateFolderType(typeCode);
+        const bool isDate = isEccoDateType(typeCode);
         QByteArrayView dates;
         if (isDate && record.size() >= 40) {
             if (ecoU8(record, 26) & 1)
@@ -318,6 +313,24 @@ void EcoBinaryImport::addMissingFolders()
     for (const EcoItem &item : std::as_const(m_ecoItems)) {
         for (const EcoValueRef &ref : item.valueRefs)
             refer(ref.folder);
+    }
+    for (const EcoNotepad &notepad : std::as_const(m_ecoNotepads)) {
+        for (const int folder : notepad.folderIds)
+            refer(folder);
+        for (const EcoNotepadColumn &column : notepad.columns)
+            refer(column.folderId);
+    }
+    for (const EcoViewRoot &root : std::as_const(m_ecoViewRoots))
+        refer(root.folderId);
+    for (const EcoFilter &filter : std::as_const(m_ecoFilters)) {
+        for (const EcoFilterLine &line : filter.lines)
+            refer(line.folderId);
+    }
+    for (const EcoFolderRule &rule : std::as_const(m_ecoFolderRules))
+        refer(rule.folderId);
+    for (const EcoPhoneForm &form : std::as_const(m_ecoPhoneForms)) {
+        for (const int folder : form.folderIds)
+            refer(folder);
     }
     QList<int> missing(referenced.cbegin(), referenced.cend());
     std::sort(missing.begin(), missing.end());

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 #include <array>
@@ -103,6 +104,21 @@ int countDistinctLevelStyles(const EcoNotepad &notepad);
 // A name worth keeping for the record of that number: not empty and not just
 // the number written out.
 bool isProperName(int number, const QString &text);
+
+// The saved-filter operator (0 Contains, 1 Does Not Contain, 2 Begins With,
+// 3 Equals, 4 Not Equal, 5 Is Empty, 6 Is Not Empty, 7 Greater Than, 8 Less
+// Than) nearest to an Ecco comparison code. note, when given, is cleared and
+// then says what changed where the match is not exact.
+int ecoFilterOperator(int code, QString *note = nullptr);
+
+// Rule lines with continued Slang lines (ending in two backslashes) joined,
+// each Slang line rewritten as a rule line "++:..." and other lines kept.
+QStringList joinSlangLines(const QStringList &lines);
+
+// Whether a rule text is a rule line ("++:...") or carries the Lua marker
+// ("-- [lua]" at its start, any case and spacing). Only a mark: nothing here
+// runs or compiles the text.
+bool isScriptRuleText(const QString &text);
 
 // The 14 colours an Ecco colour index selects.
 struct EcoRgb

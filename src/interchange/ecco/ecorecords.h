@@ -122,3 +122,54 @@ struct EcoNotepad
 
     friend bool operator==(const EcoNotepad &, const EcoNotepad &) = default;
 };
+
+// A view root of a notepad: the folder it stands for and the items under it.
+struct EcoViewRoot
+{
+    int notepadId = 0;
+    int folderId = 0;
+    QList<int> itemIds;
+
+    friend bool operator==(const EcoViewRoot &, const EcoViewRoot &) = default;
+};
+
+// One condition of a saved filter, with Ecco's own operator code.
+struct EcoFilterLine
+{
+    int folderId = 0;
+    int operatorCode = 0;
+    QString value;
+    bool valueUnreadable = false; // the stored value could not be read and was left blank
+
+    friend bool operator==(const EcoFilterLine &, const EcoFilterLine &) = default;
+};
+
+struct EcoFilter
+{
+    QString name;
+    QList<EcoFilterLine> lines;
+
+    friend bool operator==(const EcoFilter &, const EcoFilter &) = default;
+};
+
+// One rule text of a folder. A script is a rule line of the program's own
+// ("++:") or a text marked as Lua; nothing here ever runs either.
+struct EcoFolderRule
+{
+    int folderId = 0;
+    int ruleRecord = 0;
+    int seq = 0; // from 1 within the folder
+    QString text;
+    bool isScript = false;
+
+    friend bool operator==(const EcoFolderRule &, const EcoFolderRule &) = default;
+};
+
+// A phone-book form: its name and the folders of its fields, in order.
+struct EcoPhoneForm
+{
+    QString name;
+    QList<int> folderIds;
+
+    friend bool operator==(const EcoPhoneForm &, const EcoPhoneForm &) = default;
+};
