@@ -113,7 +113,7 @@ BENCHMARK(BM_EcoContainer100k)->Unit(benchmark::kMillisecond);
 // Target: a 64 KiB file parsed in under 1 ms.
 void BM_EcoParse64KiB(benchmark::State &state)
 {
-    const QString path = syntheticFile(400, 12, 6);
+    const QString path = syntheticFile(250, 12, 6);
     for (auto _ : state) {
         EcoBinaryImport reader;
         benchmark::DoNotOptimize(reader.parse(path));
@@ -123,6 +123,8 @@ void BM_EcoParse64KiB(benchmark::State &state)
 BENCHMARK(BM_EcoParse64KiB)->Unit(benchmark::kMicrosecond);
 
 // Parses the file each iteration and counts as its time only the stages named.
+// A fixed number of iterations: short stages would otherwise have the library
+// run thousands of whole parses to gather its minimum time.
 void benchStages(benchmark::State &state, const QString &path, const QStringList &stages)
 {
     for (auto _ : state) {
@@ -146,7 +148,7 @@ void BM_EcoFolderValueItemPasses100k(benchmark::State &state)
     benchStages(state, syntheticFile(100000),
                 {QStringLiteral("readFolders"), QStringLiteral("readFolderValues"), QStringLiteral("readItems")});
 }
-BENCHMARK(BM_EcoFolderValueItemPasses100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcoFolderValueItemPasses100k)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A damaged outline: 65,535 items each the parent of the next, or all in one
 // loop of parents. Target: the item pass under 100 ms each.
@@ -172,13 +174,13 @@ void BM_EcoDeepParentChain(benchmark::State &state)
 {
     benchStages(state, damagedOutlineFile(false), {QStringLiteral("readItems")});
 }
-BENCHMARK(BM_EcoDeepParentChain)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcoDeepParentChain)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_EcoParentLoop(benchmark::State &state)
 {
     benchStages(state, damagedOutlineFile(true), {QStringLiteral("readItems")});
 }
-BENCHMARK(BM_EcoParentLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcoParentLoop)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Target: the notepad, filter, rule and phone-form passes of the 100,000-item
 // file (30 notepads, 20 filters, 50 folders with rules) under 50 ms.
@@ -188,7 +190,7 @@ void BM_EcoNotepadFilterRuleFormPasses100k(benchmark::State &state)
                 {QStringLiteral("readNotepads"), QStringLiteral("readNotepadContents"), QStringLiteral("readFilters"),
                  QStringLiteral("readFolderRules"), QStringLiteral("readPhoneForms")});
 }
-BENCHMARK(BM_EcoNotepadFilterRuleFormPasses100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcoNotepadFilterRuleFormPasses100k)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // 10 MB of general records that look like notepad name lists and one user
 // notepad without a name: the name scan stops at its limit. Target: parse
@@ -214,6 +216,28 @@ void BM_EcoNameListLookAlikes10MB(benchmark::State &state)
     state.counters["file_MiB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_EcoNameListLookAlikes10MB)->Unit(benchmark::kMillisecond);
+
+// Target: parse of the 100,000-item file, complete, under 1 s with peak
+// memory under 4x the file.
+void BM_EcoParse100k(benchmark::State &state)
+{
+    const QString path = syntheticFile(100000);
+    for (auto _ : state) {
+        EcoBinaryImport reader;
+        benchmark::DoNotOptimize(reader.parse(path));
+    }
+    reportPeak(state, peakInFreshProcess(QStringLiteral("parse"), path), QFileInfo(path).size());
+}
+BENCHMARK(BM_EcoParse100k)->Unit(benchmark::kMillisecond);
+
+// Target: the alarm, font, style, touch-up and layout passes alone under 20 ms.
+void BM_EcoAlarmFontStyleLayoutPasses100k(benchmark::State &state)
+{
+    benchStages(state, syntheticFile(100000),
+                {QStringLiteral("readTextStyles"), QStringLiteral("extractFontNames"), QStringLiteral("readTouchUps"),
+                 QStringLiteral("readNamedAlarms"), QStringLiteral("readLayout")});
+}
+BENCHMARK(BM_EcoAlarmFontStyleLayoutPasses100k)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

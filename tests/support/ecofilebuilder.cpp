@@ -361,6 +361,55 @@ EcoBytes fieldList(const QList<int> &folders)
     return record.resize(qMax(record.size(), 10 + 4 * (int(folders.size()) - 1)));
 }
 
+EcoBytes styleTable(const QList<StyleEntry> &entries)
+{
+    EcoBytes record(2 + 21 * int(entries.size()));
+    for (int j = 0; j < entries.size(); ++j) {
+        const StyleEntry &entry = entries.at(j);
+        const int at = 3 + 21 * j;
+        record.u8(at, entry.fontIndex).u8(at + 1, entry.mask).u8(at + 5, entry.size).u8(at + 7, entry.colour);
+        record.u8(at + 8, entry.flags).u8(at + 9, entry.hasColour ? 1 : 0);
+    }
+    return record.resize(qMax(23, 2 + 21 * int(entries.size())));
+}
+
+EcoBytes touchUpList(int entrySize, int base, int stringList, const QList<QPair<int, int>> &entries)
+{
+    EcoBytes record(8);
+    record.u8(0, entrySize).u16(1, int(entries.size())).u8(3, base).u16(4, stringList);
+    for (int l = 0; l < entries.size(); ++l)
+        record.u8(base + 8 + entrySize * l, entries.at(l).first).u16(base + 10 + entrySize * l, entries.at(l).second);
+    return record.resize(qMax(record.size(), base + entrySize * int(entries.size()) + 8));
+}
+
+QByteArray alarmDefinition(const AlarmDefinition &definition)
+{
+    EcoBytes packed(21);
+    packed.u16(0, (definition.eventSlot & 0x1FF) | ((definition.otherDaysSlot & 0x7F) << 9));
+    packed.u8(2, (definition.flags & 0xFC) | ((definition.otherDaysSlot >> 7) & 0x3));
+    packed.u32(3, definition.before).u32(7, definition.after);
+    packed.u16(11, definition.note).u16(13, definition.sound).u16(15, definition.launch);
+    return packed;
+}
+
+EcoBytes alarmDefinitions(int base, const QList<QByteArray> &definitions)
+{
+    EcoBytes record(8);
+    record.u8(0, 21).u16(1, int(definitions.size()) + 1).u8(3, base);
+    for (int k = 1; k <= definitions.size(); ++k)
+        record.put(base + 8 + 21 * k, definitions.at(k - 1));
+    return record.resize(qMax(record.size(), base + 29 + 21 * int(definitions.size())));
+}
+
+EcoBytes namedAlarmList(int base, int stringList, const QList<QPair<int, int>> &alarms)
+{
+    EcoBytes record(8);
+    record.u8(0, 20).u16(1, int(alarms.size())).u8(3, base).u16(4, stringList);
+    for (int i = 0; i < alarms.size(); ++i)
+        record.u16(base + 8 + 20 * i, alarms.at(i).first).u16(base + 10 + 20 * i, alarms.at(i).second);
+    return record.resize(qMax(record.size(), base + 28 + 20 * (int(alarms.size()) - 1)));
+}
+
 } // namespace ecorec
 
 void EcoFileBuilder::addSegment(quint16 id, const QByteArray &bytes)
@@ -439,7 +488,9 @@ QByteArray EcoFileBuilder::build(QHash<quint16, qint64> *segmentPositions) const
         // Subheaps: "SUBHEAP" and a pad byte, the records, the end mark.
         QList<QPair<quint16, QByteArray>> subheaps;
         QHash<int, quint32> entries;
-        int spare = records.lastKey() + 1;
+        // The end marks take numbers well above the heap's own, so that a
+        // test naming a record just past the last one finds it missing.
+        int spare = records.lastKey() + 1000;
         QByteArray current;
         quint16 currentId = 0;
         const auto close = [&]() {
@@ -463,8 +514,9 @@ QByteArray EcoFileBuilder::build(QHash<quint16, qint64> *segmentPositions) const
         close();
         EcoBytes directory(4);
         directory.u32(0, quint32(heap.key()));
-        for (int number = 1; number < spare; ++number)
-            directory.u32(4 * number, entries.value(number));
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+            directory.u32(4 * entry.key(), entry.value());
+        directory.resize(4 + 4 * (spare - 1));
         segments.append({directoryId, directory});
         segments.append(subheaps);
     }

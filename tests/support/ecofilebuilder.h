@@ -15,8 +15,8 @@
 // The builder lays out what the reader expects and zeros wherever the reader
 // leaves bytes unread. Three habits keep its files unambiguous:
 // - each "SUBHEAP" segment ends with a one-byte record (0xFF) under a spare
-//   high number, since the last record of a segment is cut 64 bytes after its
-//   last non-zero byte;
+//   number 1000 or more above the heap's last, since the last record of a
+//   segment is cut 64 bytes after its last non-zero byte;
 // - every heap has a record 1 (a single zero byte when none was set), since a
 //   directory is recognised through its first entry;
 // - string lists and their pools take numbers whose low byte (200 to 254)
@@ -159,6 +159,40 @@ EcoBytes indexedRules(int entrySize, int first, int stringList, const QList<int>
 // list (type 4) of folder numbers.
 EcoBytes formList(int stringList, const QList<QPair<int, int>> &forms);
 EcoBytes fieldList(const QList<int> &folders);
+
+// The text-style table: 20-byte entries from offset 3, 21 bytes apart.
+struct StyleEntry
+{
+    int fontIndex = 0;
+    int mask = 0;   // bit 0 bold, 1 italic, 2 underline, 5 superscript, 6 subscript
+    int size = 0;
+    int colour = 0;
+    int flags = 0;  // the same bits enable the styles; bit 3 a font, bit 4 a size
+    bool hasColour = false;
+};
+EcoBytes styleTable(const QList<StyleEntry> &entries);
+
+// A touch-up list: entries of entrySize bytes from base + 8, each a name
+// index and, two bytes on, a style number.
+EcoBytes touchUpList(int entrySize, int base, int stringList, const QList<QPair<int, int>> &entries);
+
+// One packed 21-byte alarm definition.
+struct AlarmDefinition
+{
+    int eventSlot = 0;
+    int otherDaysSlot = 0;
+    int flags = 0; // bits 2 to 6; the slot's high bits are added
+    quint32 before = 0;
+    quint32 after = 0;
+    int note = 0;
+    int sound = 0;
+    int launch = 0;
+};
+QByteArray alarmDefinition(const AlarmDefinition &definition);
+// The definition table (type 21): definitions 1, 2, ... after the unused slot 0.
+EcoBytes alarmDefinitions(int base, const QList<QByteArray> &definitions);
+// The named-alarm list (type 20): (definition, name index) per alarm, 20 bytes apart.
+EcoBytes namedAlarmList(int base, int stringList, const QList<QPair<int, int>> &alarms);
 
 } // namespace ecorec
 

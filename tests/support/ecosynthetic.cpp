@@ -315,9 +315,40 @@ EcoFileBuilder syntheticEcoFile(const SyntheticEcoOptions &options)
                                                 {{0, fieldList}, {1, fieldList}}));
     }
 
+    // Fonts, text styles and touch-ups; the touch-up list comes before every
+    // other record of its shape.
+    builder.setStringList(12, 240, {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                    QStringLiteral("Courier New"), QStringLiteral("Wingdings")});
+    QList<ecorec::StyleEntry> styles = {{}};
+    for (int s = 1; s < 12; ++s)
+        styles.append({s % 4, s % 8, 8 + s, s % 14, (s % 8) | 0x08 | (s % 3 ? 0x10 : 0), s % 2 == 1});
+    builder.setGeneral(11, ecorec::styleTable(styles));
+    builder.setGeneral(10, ecorec::touchUpList(12, 0, builder.addStringList({QStringLiteral("Highlight"),
+                                                                              QStringLiteral("Heading"),
+                                                                              QStringLiteral("Quote")}),
+                                               {{0, 3}, {1, 5}, {2, 7}}));
+
+    // Alarms: definitions with lead times, notes and sounds, and the named alarms.
+    {
+        const int note = general.take();
+        builder.setGeneral(note, ecoenc::cp1252(QStringLiteral("Bring the café notes")) + '\0');
+        const int sound = general.take();
+        builder.setGeneral(sound, QByteArray("C:\\Sounds\\chime.wav"));
+        QList<QByteArray> definitions;
+        for (int k = 1; k <= 8; ++k)
+            definitions.append(ecorec::alarmDefinition({97 + k, 97, 0x0C | (k % 2 ? 0x10 : 0), (1u << k) | 1u,
+                                                         k % 3 ? 0u : 1u << 12, note, k % 2 ? sound : 0, 0}));
+        builder.setGeneral(13, ecorec::alarmDefinitions(0, definitions));
+        builder.setGeneral(14, ecorec::namedAlarmList(8, builder.addStringList({QStringLiteral("Morning"),
+                                                                                 QStringLiteral("Meeting"),
+                                                                                 QStringLiteral("Deadline")}),
+                                                      {{1, 0}, {2, 1}, {5, 2}, {2, 1}}));
+    }
+
     // The file's settings.
     EcoBytes settings(600);
     settings.u16(131, notepadCount >= 5 ? 5 : 1).u16(133, 2).u32(139, 0x5).u16(572, dateFolders.isEmpty() ? 0 : 2);
+    settings.u16(145, 11).u16(147, 12).u16(190, 13).u16(192, 14);
     builder.setGeneral(7, settings);
     return builder;
 }

@@ -5,8 +5,8 @@
 // A synthetic Ecco file with the shape of a well-used one: folders of every
 // type with values, dates with details and alarm references, a nested outline
 // of items with folder values and character formats, notepads with columns and
-// views of items, saved filters, folder rules and phone forms. Deterministic
-// for a given set of options.
+// views of items, saved filters, folder rules, phone forms, fonts, text styles,
+// touch-ups and alarms. Deterministic for a given set of options.
 struct SyntheticEcoOptions
 {
     int items = 1000;

@@ -130,9 +130,8 @@ void EcoBinaryImport::runPasses()
 {
     // Every pass first clears what it fills, so a second parse starts afresh.
     // The order matters where a pass reads what an earlier one filled.
-    m_ecoTextStyles.clear();
-    m_ecoFontNames.clear();
-    m_ecoStyleKeys.clear();
+    timed(QStringLiteral("readTextStyles"), [this] { readTextStyles(); });
+    timed(QStringLiteral("extractFontNames"), [this] { extractFontNames(); });
     timed(QStringLiteral("readFolders"), [this] { readFolders(); });
     timed(QStringLiteral("readFolderValues"), [this] { readFolderValues(); });
     // Pop-up folders get their choices once both the folders and the values are read.
@@ -143,6 +142,9 @@ void EcoBinaryImport::runPasses()
     timed(QStringLiteral("readFilters"), [this] { readFilters(); });
     timed(QStringLiteral("readFolderRules"), [this] { readFolderRules(); });
     timed(QStringLiteral("readPhoneForms"), [this] { readPhoneForms(); });
+    timed(QStringLiteral("readTouchUps"), [this] { readTouchUps(); });
+    timed(QStringLiteral("readNamedAlarms"), [this] { readNamedAlarms(); });
+    timed(QStringLiteral("readLayout"), [this] { readLayout(); });
     timed(QStringLiteral("readPasswordBlock"), [this] { readPasswordBlock(); });
     // Last: it completes the folders with those the other passes name.
     timed(QStringLiteral("addMissingFolders"), [this] { addMissingFolders(); });

@@ -106,6 +106,15 @@ public:
     const QList<EcoFolderRule> &ecoFolderRules() const { return m_ecoFolderRules; }
     const QList<EcoPhoneForm> &ecoPhoneForms() const { return m_ecoPhoneForms; }
 
+    // Alarm definitions by number, and the named alarms in list order.
+    const QHash<int, EcoAlarmDefinition> &ecoAlarmDefinitions() const { return m_ecoAlarmDefinitions; }
+    const QList<EcoNamedAlarm> &ecoNamedAlarms() const { return m_ecoNamedAlarms; }
+    const QList<EcoTouchUp> &ecoTouchUps() const { return m_ecoTouchUps; }
+    // The document's settings ("version", "flags", "active_notepad",
+    // "secondary_view", "open_views", "calendar_folder_id", "DefaultFont",
+    // "DefaultFontSize"), as decimal text.
+    const QHash<QString, QString> &ecoLayoutKeys() const { return m_ecoLayoutKeys; }
+
     // The lines of a rule record among the general records, in either of
     // its two forms.
     QStringList readRuleLines(quint16 number) const;
@@ -155,6 +164,11 @@ private:
     int folderTypeCodeOf(int folder) const;
     void readFolderRules();
     void readPhoneForms();
+    void extractFontNames();
+    void readTextStyles();
+    void readTouchUps();
+    void readNamedAlarms();
+    void readLayout();
     void addMissingFolders();
     EcoRecordTable parseHeap(QByteArrayView directory) const;
     void readPasswordBlock();
@@ -190,6 +204,10 @@ private:
     QList<EcoFilter> m_ecoFilters;
     QList<EcoFolderRule> m_ecoFolderRules;
     QList<EcoPhoneForm> m_ecoPhoneForms;
+    QHash<int, EcoAlarmDefinition> m_ecoAlarmDefinitions;
+    QList<EcoNamedAlarm> m_ecoNamedAlarms;
+    QList<EcoTouchUp> m_ecoTouchUps;
+    QHash<QString, QString> m_ecoLayoutKeys;
     QList<EcoTextStyle> m_ecoTextStyles;
     QStringList m_ecoFontNames;
     QHash<QString, QString> m_ecoStyleKeys;

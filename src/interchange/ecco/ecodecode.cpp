@@ -273,6 +273,18 @@ std::vector<int> countReachable(const std::vector<int> &link)
     return reach;
 }
 
+QString eccoLeadTimesText(quint32 mask)
+{
+    static constexpr int Minutes[24] = {5,    10,   15,   30,   45,   90,   60,    120,   180,   240,   300,   360,
+                                        1440, 2880, 4320, 5760, 7200, 8640, 10080, 20160, 30240, 40320, 50400, 60480};
+    QStringList times;
+    for (int bit = 0; bit < 24; ++bit) {
+        if (mask & (1u << bit))
+            times.append(QStringLiteral("%1 min").arg(Minutes[bit]));
+    }
+    return times.join(QLatin1String(", "));
+}
+
 int countDistinctLevelStyles(const EcoNotepad &notepad)
 {
     QSet<int> styles;

@@ -120,6 +120,12 @@ QStringList joinSlangLines(const QStringList &lines);
 // runs or compiles the text.
 bool isScriptRuleText(const QString &text);
 
+// The lead times of a reminder mask, "5 min, 60 min, ...", in bit order:
+// bits 0-5 are 5, 10, 15, 30, 45 and 90 minutes, bits 6-11 one to six hours,
+// bits 12-17 one to six days, bits 18-23 one to six weeks; bits 24-31 mean
+// nothing.
+QString eccoLeadTimesText(quint32 mask);
+
 // The 14 colours an Ecco colour index selects.
 struct EcoRgb
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -163,6 +164,51 @@ struct EcoFolderRule
     bool isScript = false;
 
     friend bool operator==(const EcoFolderRule &, const EcoFolderRule &) = default;
+};
+
+// A packed alarm definition of the file, decoded. Times are five-minute slots
+// (1 to 288, 0 for none); the reminder masks give lead times (see
+// eccoLeadTimesText).
+struct EcoAlarmDefinition
+{
+    QByteArray packed; // the 21 bytes as they are in the file
+    int eventSlot = 0;     // time of the alarm on the event's day
+    int otherDaysSlot = 0; // time of day for reminders a day or more ahead
+    int flags = 0;         // the definition's third byte, whole
+    quint32 beforeBits = 0;
+    quint32 afterBits = 0;
+    QString beforeText;
+    QString afterText;
+    QString note;
+    QString soundFile;  // a path as the file stored it, kept as text
+    QString launchFile; // a path as the file stored it, kept as text
+
+    bool ringsAtEvent() const { return flags & 0x04; }
+    bool showsMessage() const { return flags & 0x08; }
+    bool playsSound() const { return flags & 0x10; }
+    bool launchesFile() const { return flags & 0x20; }
+    bool confirmsLaunch() const { return flags & 0x40; }
+
+    friend bool operator==(const EcoAlarmDefinition &, const EcoAlarmDefinition &) = default;
+};
+
+// A named alarm: its own copy of its definition (empty when the file lacks
+// it), its name and the definition's number.
+struct EcoNamedAlarm : EcoAlarmDefinition
+{
+    QString name;
+    int definitionNumber = 0;
+
+    friend bool operator==(const EcoNamedAlarm &, const EcoNamedAlarm &) = default;
+};
+
+// A touch-up: a named text style.
+struct EcoTouchUp
+{
+    QString name;
+    int style = 0;
+
+    friend bool operator==(const EcoTouchUp &, const EcoTouchUp &) = default;
 };
 
 // A phone-book form: its name and the folders of its fields, in order.

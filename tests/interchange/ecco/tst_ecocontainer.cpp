@@ -84,7 +84,7 @@ QString entry(int number, const QByteArray &bytes)
 }
 
 // The general heap of a small builder file: records 1 and 2, and the end mark
-// the builder puts under number 3.
+// the builder puts under number 1002.
 EcoFileBuilder twoRecords()
 {
     EcoFileBuilder builder;
@@ -93,7 +93,7 @@ EcoFileBuilder twoRecords()
     return builder;
 }
 
-const QStringList TwoRecords = {entry(1, "one"), entry(2, "two"), entry(3, "\xff")};
+const QStringList TwoRecords = {entry(1, "one"), entry(2, "two"), entry(1002, "\xff")};
 
 } // namespace
 

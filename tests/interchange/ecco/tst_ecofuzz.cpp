@@ -3,6 +3,7 @@
 #include "support/ecosynthetic.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -41,6 +42,10 @@ QList<QByteArray> seedFiles()
     settings.setStringList(300, 301, {QStringLiteral("a"), QStringLiteral("b")});
     settings.segmentsPerBlock = 2;
     seeds.append(settings.build());
+    seeds.append(everyKindFixture().build());
+    EcoFileBuilder blocks = everyKindFixture();
+    blocks.segmentsPerBlock = 3;
+    seeds.append(blocks.build());
     return seeds;
 }
 
@@ -86,7 +91,7 @@ QByteArray mutate(QByteArray file, QRandomGenerator &random)
 void TestEcoFuzz::mutatedFilesParse_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u})
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
@@ -95,9 +100,16 @@ void TestEcoFuzz::mutatedFilesParse()
     QFETCH(quint32, seed);
     const int rounds = qEnvironmentVariableIsSet("LARK_ECO_FUZZ_ROUNDS")
         ? qEnvironmentVariableIntValue("LARK_ECO_FUZZ_ROUNDS")
-        : 800;
+        : 600;
     const QList<QByteArray> seeds = seedFiles();
     QRandomGenerator random(seed);
+    // The passes' diagnostic lines would flood the log; anything else still shows.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.startsWith(QLatin1String("[import]")))
+            previous(type, context, text);
+    });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
     EcoBinaryImport reader;
     for (int round = 0; round < rounds; ++round) {
         const QByteArray &base = seeds.at(round % seeds.size());
