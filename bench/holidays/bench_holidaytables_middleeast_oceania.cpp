@@ -2,6 +2,7 @@
 // and 362 rules on a new engine) and of the year tables of each of their countries in
 // turn, as the calendars and the holiday preview ask for them.
 #include "holidays/holidayengine.h"
+#include "yeartables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +27,7 @@ void BM_YearTablesOfEachCountry(benchmark::State &state)
     engine.addMiddleEastHolidays();
     engine.addOceaniaHolidays();
     engine.setEnabledTypes({});
-    const QStringList codes = engine.countryCodes();
-    const int years = int(state.range(0));
-    for (auto _ : state) {
-        for (const QString &code : codes) {
-            engine.setCountry(code);
-            for (int year = 2020; year < 2020 + years; ++year)
-                benchmark::DoNotOptimize(engine.holidaysOfYear(year).size());
-        }
-    }
-    state.counters["countries"] = double(codes.size());
+    fillYearTablesOfEachCountry(state, engine);
 }
 BENCHMARK(BM_YearTablesOfEachCountry)->Arg(1)->Arg(31)->Unit(benchmark::kMillisecond);
 

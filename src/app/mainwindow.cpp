@@ -96,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerHoistCommandRows(); // Item > Hoist and Item > Select
+    registerCloudSyncCommandRows(); // Magic > Online APIs
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -130,6 +131,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     applyStartupCheckStates();
     addWindowShortcuts();
+    // Last: reading the secrets waits for the keyring in a nested event loop, which must
+    // find the window whole.
+    loadCalendarSyncSettings();
 }
 
 MainWindow::~MainWindow()

@@ -11,11 +11,13 @@
 #include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "cloudsync/calendarsyncsettings.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
+class DialogGoogleOAuth;
 class HolidayEngine;
 class LarkCalendarView;
 class LarkDocument;
@@ -266,6 +268,10 @@ public:
     void setLanguage(const QString &code);
     // Magic > Transparency...: the window's opacity, followed live, kept on OK.
     void onTransparency();
+    // Magic > Usage...: the machine's and the program's memory and what every open
+    // document holds, in a read-only report (mainwindow_usage.cpp).
+    void onUsage();
+    QString usageReportHtml() const;
     // What the options dialog's OK makes take effect, in the order it calls them.
     void applySpellSettings();
     void pushCalendarOptionsToViews();
@@ -670,6 +676,32 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
     // ---- end of phone book commands
+
+    // ---- Calendar logins and their secrets (mainwindow_cloudsync.cpp) -----------------
+public:
+    // The calendar sync settings, read once at start from the calendar API settings file.
+    const CalendarSyncSettings &calendarSyncSettings() const { return m_calendarSync; }
+    void loadCalendarSyncSettings();
+    // Writes the settings; on failure the user is told, and the values stay in effect
+    // for this run. Tells the user once per run when no keyring took a secret.
+    bool saveCalendarLoginSettings();
+    // Magic > Online APIs > OAuth Logins...
+    void onApiGoogleKey();
+    // The login dialog of a sync run that misses a login value: true when the user
+    // accepted (the values are then saved, or in effect for this run when the file
+    // could not be written, which the user was told).
+    bool promptCalendarLogin();
+    // Once per run, after no keyring took a calendar secret: a warning box when asBox,
+    // else the status bar.
+    void tellIfCalendarSecretsInMemory(bool asBox);
+private:
+    void registerCloudSyncCommandRows();
+    // The login dialog on the settings in memory, with the configured redirect addresses.
+    DialogGoogleOAuth *createCalendarLoginDialog();
+    // Runs it; when accepted (true), takes the values back and saves them.
+    bool runCalendarLoginDialog(DialogGoogleOAuth &dialog, bool *saved);
+    CalendarSyncSettings m_calendarSync;
+    // ---- end of calendar logins
 
 private:
     void showMenuHint(const QString &text);

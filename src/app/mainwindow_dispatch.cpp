@@ -69,6 +69,7 @@ void MainWindow::registerBuiltInCommandRows()
     m_dispatcher.setRow(kAbout, [this] { onAbout(); });
     m_dispatcher.setRow(kToolbar, [this] { onToolbar(); });
     m_dispatcher.setRow(kCustomHolidays, [this] { onCustomHolidays(); });
+    m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_USAGE")), [this] { onUsage(); });
     // Printer set-up and the day planner are gone; their ids stay harmless.
     m_dispatcher.setRow(kPrinterSetup, [] {});
     m_dispatcher.setRow(kDayPlanner, [] {});

@@ -6,9 +6,12 @@
 #include "settings/dialogs/dialogtransparency.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/uistrings.h"
+#include "spelling/larkspellchecker.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -22,7 +25,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QSyntaxHighlighter>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +40,7 @@ void MainWindow::loadOptions()
         m_options.loadMain(main);
     }
     setWindowOpacity(m_options.windowAlpha / 255.0);
+    applySpellSettings();
     // Date editors inside the document windows start their weeks on this day.
     setProperty("firstDayOfWeek", m_options.firstDayOfWeek);
 
@@ -245,8 +251,18 @@ void MainWindow::onTransparency()
 
 void MainWindow::applySpellSettings()
 {
-    // "SpellEnabled" and "SpellLanguage" are kept in the options; the spell checker
-    // reads them here once it is part of the program.
+    LarkSpellChecker &checker = LarkSpellChecker::instance();
+    checker.setEnabled(m_options.spellEnabled);
+    // "off" has no dictionary, so the checker drops the one it had.
+    checker.setLanguage(m_options.spellEnabled ? m_options.spellLanguage : QStringLiteral("off"));
+    // The options are first applied while the window is being built, before its MDI area.
+    LarkViewPanel *panel = m_mdiArea ? activeViewPanel() : nullptr;
+    LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr;
+    QTextEdit *text = editor ? editor->richTextEditor() : nullptr;
+    if (QTextDocument *document = text ? text->document() : nullptr) {
+        for (QSyntaxHighlighter *highlighter : document->findChildren<QSyntaxHighlighter *>())
+            highlighter->rehighlight();
+    }
 }
 
 void MainWindow::pushCalendarOptionsToViews()

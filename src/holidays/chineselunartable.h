@@ -17,9 +17,9 @@ struct ChineseLunarYear
     int length() const { return monthStarts[monthCount()]; }
 };
 
-constexpr int chineseFirstLunarYear = 2020;
-constexpr int chineseLastLunarYear = 2050;
+constexpr int chineseFirstLunarYear = 1900;
+constexpr int chineseLastLunarYear = 2100;
 constexpr int chineseLunarYearCount = chineseLastLunarYear - chineseFirstLunarYear + 1;
 
-// The lunar years whose New Year falls in 2020 to 2050, in order.
+// The lunar years whose New Year falls in 1900 to 2100, in order.
 extern const ChineseLunarYear chineseLunarYears[chineseLunarYearCount];

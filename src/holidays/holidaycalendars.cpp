@@ -76,6 +76,10 @@ QDate chineseDateInLunarYear(int month, int day, int year)
         return newYear.addDays(lunar->length() - 1);
     // A leap month takes the place after the regular month of its number.
     const int index = month - 1 + (lunar->leapMonth && month > lunar->leapMonth ? 1 : 0);
+    // Day 30 names the month's last day: a month of 29 days ends on its 29th, not on the
+    // first of the next month.
+    if (day == 30 && index < 12 && lunar->monthStarts[index + 1] - lunar->monthStarts[index] == 29)
+        day = 29;
     return newYear.addDays(lunar->monthStarts[index] + day - 1);
 }
 

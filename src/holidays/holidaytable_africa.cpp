@@ -227,6 +227,7 @@ constexpr HolidayTableRule africaRules[] = {
     {"EG", "Coptic Christmas", "public", "01-07"},
     {"EG", "Revolution Day (Jan 25)", "public", "01-25"},
     {"EG", "Sinai Liberation Day", "public", "04-25"},
+    {"EG", "Sham el-Nessim", "public", "orthodox+1"},
     {"EG", "Labour Day", "public", "05-01"},
     {"EG", "June 30 Revolution", "public", "06-30"},
     {"EG", "Revolution Day (Jul 23)", "public", "07-23"},
@@ -446,7 +447,7 @@ constexpr HolidayTableRule africaRules[] = {
     {"MU", "Arrival of Indentured Labourers", "public", "11-02"},
     {"MU", "Christmas Day", "public", "12-25"},
     {"MU", "Eid al-Fitr", "public", "hijri-01-shawwal"},
-    {"MU", "Diwali", "public", "10-20"},
+    {"MU", "Diwali", "public", "chinese-09-30"},
 
     {"MW", "New Year's Day", "public", "01-01"},
     {"MW", "John Chilembwe Day", "public", "01-15"},

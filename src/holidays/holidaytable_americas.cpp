@@ -5,8 +5,8 @@ namespace {
 
 // The public holidays of the countries of the Americas, and the religious holiday sets,
 // which are registered under US but shown for every country once their type is enabled.
-// Lunar feasts of the Hindu and Buddhist sets stand on one month and day: the rule
-// language has no reckoning for them.
+// Diwali falls on the new moon that ends the ninth Chinese month in most years; the
+// other lunar feasts of the Hindu and Buddhist sets stand on one month and day.
 
 constexpr HolidayTableCountry americasCountries[] = {
     {"AG", "Antigua and Barbuda"},
@@ -102,7 +102,7 @@ constexpr HolidayTableRule americasRules[] = {
     {"US", "Orthodox Ascension", "orthodox", "orthodox+39"},
     {"US", "Orthodox Pentecost", "orthodox", "orthodox+49"},
     {"US", "Orthodox Christmas", "orthodox", "01-07"},
-    {"US", "Diwali", "hindu", "10-27"},
+    {"US", "Diwali", "hindu", "chinese-09-30"},
     {"US", "Holi", "hindu", "03-14"},
     {"US", "Maha Shivaratri", "hindu", "02-26"},
     {"US", "Ganesh Chaturthi", "hindu", "08-27"},
@@ -113,7 +113,7 @@ constexpr HolidayTableRule americasRules[] = {
     {"US", "Bodhi Day", "buddhist", "12-08"},
     {"US", "Chinese New Year", "chinese", "chinese-01-01"},
     {"US", "Lantern Festival", "chinese", "chinese-01-15"},
-    {"US", "Qingming (Tomb Sweeping)", "chinese", "chinese-03-05"},
+    {"US", "Qingming (Tomb Sweeping)", "chinese", "04-04"},
     {"US", "Dragon Boat Festival", "chinese", "chinese-05-05"},
     {"US", "Qixi Festival (Cowherd and Weaver Girl)", "chinese", "chinese-07-07"},
     {"US", "Ghost Festival", "chinese", "chinese-07-15"},
@@ -142,7 +142,6 @@ constexpr HolidayTableRule americasRules[] = {
     {"MX", "Día del Trabajo", "public", "05-01"},
     {"MX", "Día de la Independencia", "public", "09-16"},
     {"MX", "Día de la Revolución", "public", "3rd-mon-11"},
-    {"MX", "Transmisión del Poder Ejecutivo", "public", "10-01"},
     {"MX", "Navidad", "public", "12-25"},
 
     {"AR", "Año Nuevo", "public", "01-01"},
@@ -192,7 +191,7 @@ constexpr HolidayTableRule americasRules[] = {
     {"CL", "Navidad", "public", "12-25"},
 
     {"CO", "Año Nuevo", "public", "01-01"},
-    {"CO", "Reyes Magos", "public", "2nd-mon-01"},
+    {"CO", "Reyes Magos", "public", "mon-06-to-12-01"},
     {"CO", "Día de San José", "public", "mon-19-to-25-03"}, // moved to the Monday on or after 19 March
     {"CO", "Jueves Santo", "public", "easter-3"},
     {"CO", "Viernes Santo", "public", "easter-2"},
@@ -200,13 +199,13 @@ constexpr HolidayTableRule americasRules[] = {
     {"CO", "Ascensión del Señor", "public", "easter+43"},
     {"CO", "Corpus Christi", "public", "easter+64"},
     {"CO", "Sagrado Corazón", "public", "easter+71"},
-    {"CO", "San Pedro y San Pablo", "public", "1st-mon-07"},
+    {"CO", "San Pedro y San Pablo", "public", "last-mon-before-07-06"}, // the Monday of 29 June to 5 July
     {"CO", "Día de la Independencia", "public", "07-20"},
     {"CO", "Batalla de Boyacá", "public", "08-07"},
     {"CO", "Asunción de la Virgen", "public", "3rd-mon-08"},
-    {"CO", "Día de la Raza", "public", "2nd-mon-10"},
+    {"CO", "Día de la Raza", "public", "mon-12-to-18-10"},
     {"CO", "Todos los Santos", "public", "1st-mon-11"},
-    {"CO", "Independencia de Cartagena", "public", "2nd-mon-11"},
+    {"CO", "Independencia de Cartagena", "public", "mon-11-to-17-11"},
     {"CO", "Inmaculada Concepción", "public", "12-08"},
     {"CO", "Navidad", "public", "12-25"},
 

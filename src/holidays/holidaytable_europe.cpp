@@ -611,10 +611,10 @@ constexpr HolidayTableRule europeRules[] = {
     {"PL", "Drugi dzień Bożego Narodzenia", "public", "12-26"},
 
     {"PT", "Ano Novo", "public", "01-01"},
-    {"PT", "Dia de Reis", "public", "01-06"},
     {"PT", "Carnaval", "public", "easter-47"},
     {"PT", "Sexta-Feira Santa", "public", "easter-2"},
     {"PT", "Páscoa", "public", "easter+0"},
+    {"PT", "Dia da Liberdade", "public", "04-25"},
     {"PT", "Dia do Trabalhador", "public", "05-01"},
     {"PT", "Dia de Portugal", "public", "06-10"},
     {"PT", "Corpo de Deus", "public", "easter+60"},

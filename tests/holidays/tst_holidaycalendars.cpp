@@ -17,6 +17,7 @@ private slots:
     void chineseDays();
     void lunarTableMatchesThePublishedNewYears_data();
     void lunarTableMatchesThePublishedNewYears();
+    void lunarTableIsWhole();
 };
 
 void TestHolidayCalendars::monthWords_data()
@@ -127,8 +128,15 @@ void TestHolidayCalendars::chineseDays_data()
     QTest::newRow("New Year 2025") << 1 << 1 << 2025 << QDate(2025, 1, 29);
     QTest::newRow("New Year 2026") << 1 << 1 << 2026 << QDate(2026, 2, 17);
     QTest::newRow("Lantern Festival 2026") << 1 << 15 << 2026 << QDate(2026, 3, 3);
-    QTest::newRow("before the table") << 1 << 1 << 2019 << QDate();
-    QTest::newRow("after the table") << 1 << 1 << 2051 << QDate();
+    QTest::newRow("New Year 2019") << 1 << 1 << 2019 << QDate(2019, 2, 5);
+    QTest::newRow("New Year 2051") << 1 << 1 << 2051 << QDate(2051, 2, 11);
+    QTest::newRow("first New Year of the table") << 1 << 1 << 1900 << QDate(1900, 1, 31);
+    QTest::newRow("last New Year of the table") << 1 << 1 << 2100 << QDate(2100, 2, 9);
+    QTest::newRow("before the table") << 1 << 1 << 1899 << QDate();
+    QTest::newRow("after the table") << 1 << 1 << 2101 << QDate();
+    QTest::newRow("Qixi 1987, after leap month 6") << 7 << 7 << 1987 << QDate(1987, 8, 30);
+    QTest::newRow("Dragon Boat 1922, before leap month 5") << 5 << 5 << 1922 << QDate(1922, 5, 31);
+    QTest::newRow("month 6 of 1922 follows its leap month") << 6 << 1 << 1922 << QDate(1922, 7, 24);
     QTest::newRow("Dragon Boat 2023, after leap month 2") << 5 << 5 << 2023 << QDate(2023, 6, 22);
     QTest::newRow("Dragon Boat 2026") << 5 << 5 << 2026 << QDate(2026, 6, 19);
     QTest::newRow("Mid-Autumn 2023") << 8 << 15 << 2023 << QDate(2023, 9, 29);
@@ -138,11 +146,13 @@ void TestHolidayCalendars::chineseDays_data()
     QTest::newRow("month 7 follows the leap month") << 7 << 1 << 2025 << QDate(2025, 8, 23);
     QTest::newRow("eve of New Year 2025") << 12 << 30 << 2025 << QDate(2025, 1, 28);
     QTest::newRow("eve of New Year 2026") << 12 << 30 << 2026 << QDate(2026, 2, 16);
-    QTest::newRow("eve in 2020 has no lunar year before") << 12 << 30 << 2020 << QDate();
+    QTest::newRow("eve in 2020") << 12 << 30 << 2020 << QDate(2020, 1, 24);
+    QTest::newRow("eve in 1900 has no lunar year before") << 12 << 30 << 1900 << QDate();
     QTest::newRow("eve in 2050") << 12 << 30 << 2050 << QDate(2050, 1, 22);
     QTest::newRow("month 12 of the lunar year before") << 12 << 8 << 2025 << QDate(2025, 1, 7);
     QTest::newRow("lunar year before, after leap month 11") << 11 << 22 << 2034 << QDate(2033, 12, 13);
-    QTest::newRow("day 30 of a 29-day month runs on") << 2 << 30 << 2026 << QDate(2026, 4, 17);
+    QTest::newRow("day 30 of a 29-day month is its last day") << 2 << 30 << 2026 << QDate(2026, 4, 16);
+    QTest::newRow("day 30 of a 30-day month") << 9 << 30 << 2021 << QDate(2021, 11, 4);
     QTest::newRow("first of the next month") << 3 << 1 << 2026 << QDate(2026, 4, 17);
     QTest::newRow("day 31") << 1 << 31 << 2026 << QDate();
     QTest::newRow("month 13") << 13 << 1 << 2026 << QDate();
@@ -171,30 +181,43 @@ void TestHolidayCalendars::lunarTableMatchesThePublishedNewYears_data()
         QTest::newRow(qPrintable(QString::number(year))) << QDate(year, md[0], md[1]);
         ++year;
     }
+    // The ends of the table, and years where ICU's own astronomy misses the published day.
+    for (const QDate &d : {QDate(1900, 1, 31), QDate(1901, 2, 19), QDate(1917, 1, 23), QDate(1922, 1, 28),
+                           QDate(1950, 2, 17), QDate(1954, 2, 3), QDate(1987, 1, 29), QDate(1999, 2, 16),
+                           QDate(2000, 2, 5), QDate(2019, 2, 5), QDate(2051, 2, 11), QDate(2057, 2, 4),
+                           QDate(2070, 2, 11), QDate(2099, 1, 21), QDate(2100, 2, 9)})
+        QTest::newRow(qPrintable(QString::number(d.year()))) << d;
+}
+
+void TestHolidayCalendars::lunarTableIsWhole()
+{
+    for (int index = 0; index < chineseLunarYearCount; ++index) {
+        const ChineseLunarYear &lunar = chineseLunarYears[index];
+        QCOMPARE(lunar.year, short(chineseFirstLunarYear + index));
+        QVERIFY(lunar.leapMonth >= 0 && lunar.leapMonth <= 12);
+        QCOMPARE(lunar.monthStarts[0], 0);
+        for (int i = 1; i <= lunar.monthCount(); ++i) {
+            const int length = lunar.monthStarts[i] - lunar.monthStarts[i - 1];
+            QVERIFY2(length == 29 || length == 30,
+                     qPrintable(QStringLiteral("%1: month %2 has %3 days").arg(lunar.year).arg(i).arg(length)));
+        }
+        // The months end exactly where the next lunar year begins.
+        const QDate end = QDate(lunar.year, lunar.newYearMonth, lunar.newYearDay).addDays(lunar.length());
+        if (index + 1 < chineseLunarYearCount) {
+            const ChineseLunarYear &next = chineseLunarYears[index + 1];
+            QCOMPARE(end, QDate(next.year, next.newYearMonth, next.newYearDay));
+        } else {
+            QCOMPARE(end, QDate(2101, 1, 29));
+        }
+    }
 }
 
 void TestHolidayCalendars::lunarTableMatchesThePublishedNewYears()
 {
     QFETCH(QDate, newYear);
-    const int index = newYear.year() - chineseFirstLunarYear;
-    const ChineseLunarYear &lunar = chineseLunarYears[index];
-    QCOMPARE(lunar.year, short(newYear.year()));
+    const ChineseLunarYear &lunar = chineseLunarYears[newYear.year() - chineseFirstLunarYear];
     QCOMPARE(QDate(lunar.year, lunar.newYearMonth, lunar.newYearDay), newYear);
     QCOMPARE(chineseDateInGregorianYear(1, 1, newYear.year()), newYear);
-    QVERIFY(lunar.leapMonth >= 0 && lunar.leapMonth <= 12);
-    QCOMPARE(lunar.monthStarts[0], 0);
-    for (int i = 1; i <= lunar.monthCount(); ++i) {
-        const int length = lunar.monthStarts[i] - lunar.monthStarts[i - 1];
-        QVERIFY2(length == 29 || length == 30, qPrintable(QStringLiteral("month %1 has %2 days").arg(i).arg(length)));
-    }
-    // The months end exactly where the next lunar year begins.
-    const QDate end = newYear.addDays(lunar.length());
-    if (index + 1 < chineseLunarYearCount) {
-        const ChineseLunarYear &next = chineseLunarYears[index + 1];
-        QCOMPARE(end, QDate(next.year, next.newYearMonth, next.newYearDay));
-    } else {
-        QCOMPARE(end, QDate(2051, 2, 11));
-    }
 }
 
 QTEST_APPLESS_MAIN(TestHolidayCalendars)

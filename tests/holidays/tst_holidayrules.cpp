@@ -75,8 +75,8 @@ void TestHolidayRules::evaluate_data()
     QTest::newRow("Mid-Autumn 2023") << "chinese-08-15" << 2023 << QDate(2023, 9, 29);
     QTest::newRow("Mid-Autumn 2024") << "chinese-08-15" << 2024 << QDate(2024, 9, 17);
     QTest::newRow("Mid-Autumn 2025") << "chinese-08-15" << 2025 << QDate(2025, 10, 6);
-    QTest::newRow("Chinese 2019") << "chinese-01-01" << 2019 << QDate();
-    QTest::newRow("Chinese 2051") << "chinese-01-01" << 2051 << QDate();
+    QTest::newRow("Chinese 1899") << "chinese-01-01" << 1899 << QDate();
+    QTest::newRow("Chinese 2101") << "chinese-01-01" << 2101 << QDate();
     QTest::newRow("Chinese rule of three parts") << "chinese-01-01-01" << 2026 << QDate();
 
     QTest::newRow("1st Monday") << "1st-mon-09" << 2025 << QDate(2025, 9, 1);

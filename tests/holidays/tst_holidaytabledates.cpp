@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <iterator>
+
 namespace {
 
 QSet<QString> types(const QString &words)
@@ -36,6 +38,60 @@ QColor cellColour(KwCalendar &cal, const QImage &image, int day)
     return image.pixelColor(cell.left() + 1, cell.top() + 1);
 }
 
+// Lunar and solar festivals as the rules place them, 2020 to 2050, against the days the
+// countries keep. Each row: year, kept month and day, and how many days from the kept day
+// the rule lands: 0 on the day, -1 or -2 a day or two early, about +29 a lunar month late
+// in years whose Chinese leap month comes before the festival while the Hindu calendar's
+// extra month does not. Kept days: the Indian and Singapore government holiday lists up
+// to 2026, then the day the new moon's (or full moon's) lunar day holds at sunset in
+// Delhi (Diwali, the eve of Holi) or at dawn in Singapore (Deepavali); Qingming is the
+// solar term as the Hong Kong Observatory gives it.
+struct KeptDay
+{
+    int year, month, day, ruleOffset;
+};
+
+constexpr KeptDay kDiwali[] = {
+    {2020, 11, 14, 0}, {2021, 11, 4, 0}, {2022, 10, 24, 0}, {2023, 11, 12, 0},
+    {2024, 10, 31, 0}, {2025, 10, 20, 30}, {2026, 11, 8, 0}, {2027, 10, 29, -1},
+    {2028, 10, 17, 29}, {2029, 11, 5, 0}, {2030, 10, 26, 0}, {2031, 11, 14, 0},
+    {2032, 11, 2, 0}, {2033, 10, 22, 0}, {2034, 11, 10, 0}, {2035, 10, 30, 0},
+    {2036, 10, 19, 29}, {2037, 11, 7, -1}, {2038, 10, 27, 0}, {2039, 11, 15, 0},
+    {2040, 11, 4, 0}, {2041, 10, 24, 0}, {2042, 11, 12, 0}, {2043, 11, 1, 0},
+    {2044, 10, 20, 29}, {2045, 11, 8, 0}, {2046, 10, 29, -1}, {2047, 10, 18, 29},
+    {2048, 11, 5, 0}, {2049, 10, 26, 0}, {2050, 11, 14, -1},
+};
+constexpr KeptDay kDeepavali[] = {
+    {2020, 11, 14, 0}, {2021, 11, 4, -1}, {2022, 10, 24, 0}, {2023, 11, 12, 0},
+    {2024, 10, 31, 0}, {2025, 10, 20, 29}, {2026, 11, 8, -1}, {2027, 10, 28, 0},
+    {2028, 10, 17, 29}, {2029, 11, 5, 0}, {2030, 10, 26, -1}, {2031, 11, 14, -1},
+    {2032, 11, 2, -1}, {2033, 10, 22, -1}, {2034, 11, 9, 0}, {2035, 10, 30, -1},
+    {2036, 10, 18, 29}, {2037, 11, 6, 0}, {2038, 10, 27, 0}, {2039, 11, 15, 0},
+    {2040, 11, 3, 0}, {2041, 10, 24, -1}, {2042, 11, 11, 0}, {2043, 10, 31, 0},
+    {2044, 10, 20, 29}, {2045, 11, 8, -1}, {2046, 10, 28, 0}, {2047, 10, 18, 29},
+    {2048, 11, 5, 0}, {2049, 10, 25, 0}, {2050, 11, 13, 0},
+};
+constexpr KeptDay kHoli[] = {
+    {2020, 3, 10, -2}, {2021, 3, 29, -2}, {2022, 3, 18, -1}, {2023, 3, 8, -2},
+    {2024, 3, 25, -1}, {2025, 3, 14, 0}, {2026, 3, 4, 29}, {2027, 3, 22, 0},
+    {2028, 3, 11, -1}, {2029, 3, 1, 28}, {2030, 3, 20, -2}, {2031, 3, 9, -2},
+    {2032, 3, 27, -1}, {2033, 3, 16, -1}, {2034, 3, 5, 29}, {2035, 3, 24, 0},
+    {2036, 3, 12, 0}, {2037, 3, 2, 29}, {2038, 3, 21, -1}, {2039, 3, 11, -2},
+    {2040, 3, 29, -2}, {2041, 3, 18, -2}, {2042, 3, 7, -1}, {2043, 3, 25, 0},
+    {2044, 3, 14, 0}, {2045, 3, 3, 30}, {2046, 3, 23, -1}, {2047, 3, 12, -1},
+    {2048, 3, 1, 27}, {2049, 3, 19, -1}, {2050, 3, 9, -2},
+};
+constexpr KeptDay kQingming[] = {
+    {2020, 4, 4, 0}, {2021, 4, 4, 0}, {2022, 4, 5, -1}, {2023, 4, 5, -1},
+    {2024, 4, 4, 0}, {2025, 4, 4, 0}, {2026, 4, 5, -1}, {2027, 4, 5, -1},
+    {2028, 4, 4, 0}, {2029, 4, 4, 0}, {2030, 4, 5, -1}, {2031, 4, 5, -1},
+    {2032, 4, 4, 0}, {2033, 4, 4, 0}, {2034, 4, 5, -1}, {2035, 4, 5, -1},
+    {2036, 4, 4, 0}, {2037, 4, 4, 0}, {2038, 4, 5, -1}, {2039, 4, 5, -1},
+    {2040, 4, 4, 0}, {2041, 4, 4, 0}, {2042, 4, 4, 0}, {2043, 4, 5, -1},
+    {2044, 4, 4, 0}, {2045, 4, 4, 0}, {2046, 4, 4, 0}, {2047, 4, 5, -1},
+    {2048, 4, 4, 0}, {2049, 4, 4, 0}, {2050, 4, 4, 0},
+};
+
 } // namespace
 
 // The built-in tables as the engine evaluates them: the dates of the countries'
@@ -59,6 +115,12 @@ private slots:
     void japanCountsItsDays();
     void noNewYearHoliday_data();
     void noNewYearHoliday();
+    void festivalsOnTheirKeptDays_data();
+    void festivalsOnTheirKeptDays();
+    void lunarNewYearAcrossTheTable_data();
+    void lunarNewYearAcrossTheTable();
+    void rowsNoLongerKept_data();
+    void rowsNoLongerKept();
     void hijriRowShowsOnceInAYearWithTheDayTwice();
     void monthCalendarMarksUsHolidays();
 
@@ -88,9 +150,9 @@ void TestHolidayTableDates::everySolarRuleGivesOneDateEachYear()
     QVERIFY(checked > 1500);
 }
 
-// The lunar table covers the lunar years 2020 to 2050: each Chinese-calendar row has a
+// The lunar table covers the lunar years 1900 to 2100: each Chinese-calendar row has a
 // day in every one of those years and none outside them. The New Year's Eve rows are the
-// last day of the lunar year before, so their first year is 2021.
+// last day of the lunar year before, so their first year is 1901.
 void TestHolidayTableDates::chineseRowsFollowTheLunarTable()
 {
     for (const HolidayRule &rule : m_engine.rules()) {
@@ -99,11 +161,11 @@ void TestHolidayTableDates::chineseRowsFollowTheLunarTable()
         const QByteArray what = (rule.country + ' ' + rule.name + ' ' + rule.rule).toUtf8();
         const bool eve = rule.rule == QLatin1String("chinese-12-30");
         if (eve)
-            QVERIFY2(!m_engine.evaluateHolidayRule(rule.rule, 2020).isValid(), what);
-        for (int year = eve ? 2021 : 2020; year <= 2050; ++year)
+            QVERIFY2(!m_engine.evaluateHolidayRule(rule.rule, 1900).isValid(), what);
+        for (int year = eve ? 1901 : 1900; year <= 2100; ++year)
             QVERIFY2(m_engine.evaluateHolidayRule(rule.rule, year).isValid(), what + ' ' + QByteArray::number(year));
-        QVERIFY2(!m_engine.evaluateHolidayRule(rule.rule, 2019).isValid(), what);
-        QVERIFY2(!m_engine.evaluateHolidayRule(rule.rule, 2051).isValid(), what);
+        QVERIFY2(!m_engine.evaluateHolidayRule(rule.rule, 1899).isValid(), what);
+        QVERIFY2(!m_engine.evaluateHolidayRule(rule.rule, 2101).isValid(), what);
     }
 }
 
@@ -240,8 +302,25 @@ void TestHolidayTableDates::publishedHolidays_data()
         {"CG", 2030, 8, 15, {"Fête Nationale", "Assomption"}},
         {"CG", 2024, 8, 15, {"Fête Nationale", "Assomption"}},
         {"BF", 2008, 5, 1, {"Fête du Travail", "Ascension"}},
-        {"MU", 2024, 10, 20, {"Diwali"}},
-        {"MU", 2030, 10, 20, {"Diwali"}},
+        {"MU", 2024, 10, 31, {"Diwali"}},
+        {"MU", 2030, 10, 26, {"Diwali"}},
+        {"EG", 2025, 4, 21, {"Sham el-Nessim"}},
+        {"EG", 2026, 4, 13, {"Sham el-Nessim"}},
+        {"PT", 2025, 4, 25, {"Dia da Liberdade"}},
+        // The Monday on or after the feast; on the day when it is a Monday.
+        {"CO", 2024, 1, 8, {"Reyes Magos"}},
+        {"CO", 2025, 1, 6, {"Reyes Magos"}},
+        {"CO", 2026, 1, 12, {"Reyes Magos"}},
+        {"CO", 2020, 6, 29, {"San Pedro y San Pablo"}},
+        {"CO", 2024, 7, 1, {"San Pedro y San Pablo"}},
+        {"CO", 2025, 6, 30, {"San Pedro y San Pablo"}},
+        {"CO", 2027, 7, 5, {"San Pedro y San Pablo"}},
+        {"CO", 2024, 10, 14, {"Día de la Raza"}},
+        {"CO", 2026, 10, 12, {"Día de la Raza"}},
+        {"CO", 2027, 10, 18, {"Día de la Raza"}},
+        {"CO", 2024, 11, 11, {"Independencia de Cartagena"}},
+        {"CO", 2025, 11, 17, {"Independencia de Cartagena"}},
+        {"CO", 2026, 11, 16, {"Independencia de Cartagena"}},
         {"NA", 2025, 12, 26, {"Family Day"}},
     };
     for (const Sample &s : samples) {
@@ -289,9 +368,11 @@ void TestHolidayTableDates::religiousSets_data()
     QTest::newRow("first lunar New Year of the table") << "chinese" << QDate(2020, 1, 25)
                                                        << QStringList{"Chinese New Year"};
     QTest::newRow("Lantern Festival 2020") << "chinese" << QDate(2020, 2, 8) << QStringList{"Lantern Festival"};
-    QTest::newRow("before the lunar table") << "chinese" << QDate(2019, 2, 5) << QStringList{};
-    QTest::newRow("fixed Diwali 2024") << "hindu" << QDate(2024, 10, 27) << QStringList{"Diwali"};
-    QTest::newRow("fixed Diwali 2030") << "hindu" << QDate(2030, 10, 27) << QStringList{"Diwali"};
+    QTest::newRow("Chinese New Year 2019") << "chinese" << QDate(2019, 2, 5) << QStringList{"Chinese New Year"};
+    QTest::newRow("before the lunar table") << "chinese" << QDate(1899, 2, 10) << QStringList{};
+    QTest::newRow("Diwali 2024") << "hindu" << QDate(2024, 10, 31) << QStringList{"Diwali"};
+    QTest::newRow("Diwali 2030") << "hindu" << QDate(2030, 10, 26) << QStringList{"Diwali"};
+    QTest::newRow("Qingming 2025") << "chinese" << QDate(2025, 4, 4) << QStringList{"Qingming (Tomb Sweeping)"};
     QTest::newRow("Orthodox Christmas") << "orthodox" << QDate(2030, 1, 7) << QStringList{"Orthodox Christmas"};
     QTest::newRow("Eid al-Fitr") << "islamic" << QDate(2025, 3, 31) << QStringList{"Eid al-Fitr"};
     // The sets are registered under US but shown whatever the country; the country's own
@@ -422,6 +503,108 @@ void TestHolidayTableDates::noNewYearHoliday()
     m_engine.setEnabledTypes({QStringLiteral("public")});
     for (int year : {2024, 2025, 2026})
         QCOMPARE(m_engine.holidaysOn(QDate(year, 1, 1)), QStringList());
+}
+
+void TestHolidayTableDates::festivalsOnTheirKeptDays_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("kept");
+    QTest::addColumn<int>("ruleOffset");
+    struct Festival
+    {
+        const char *country;
+        const char *name;
+        const KeptDay *days;
+        std::size_t count;
+    };
+    const Festival festivals[] = {
+        {"IN", "Diwali", kDiwali, std::size(kDiwali)},
+        {"NP", "Tihar / Deepawali (Laxmi Puja)", kDiwali, std::size(kDiwali)},
+        {"MU", "Diwali", kDiwali, std::size(kDiwali)},
+        {"FJ", "Diwali", kDiwali, std::size(kDiwali)},
+        {"US", "Diwali", kDiwali, std::size(kDiwali)},
+        {"SG", "Deepavali", kDeepavali, std::size(kDeepavali)},
+        {"MY", "Deepavali", kDeepavali, std::size(kDeepavali)},
+        {"IN", "Holi", kHoli, std::size(kHoli)},
+        {"HK", "清明節 (Ching Ming Festival)", kQingming, std::size(kQingming)},
+        {"TW", "清明節 (Tomb Sweeping Day)", kQingming, std::size(kQingming)},
+        {"US", "Qingming (Tomb Sweeping)", kQingming, std::size(kQingming)},
+    };
+    for (const Festival &f : festivals) {
+        for (std::size_t i = 0; i < f.count; ++i) {
+            const KeptDay &k = f.days[i];
+            const QString row = QString::fromLatin1(f.country) + ' ' + QString::fromUtf8(f.name) + ' '
+                + QString::number(k.year);
+            QTest::newRow(row.toUtf8().constData()) << QString::fromLatin1(f.country) << QString::fromUtf8(f.name)
+                                                    << QDate(k.year, k.month, k.day) << k.ruleOffset;
+        }
+    }
+}
+
+void TestHolidayTableDates::festivalsOnTheirKeptDays()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, name);
+    QFETCH(QDate, kept);
+    QFETCH(int, ruleOffset);
+    const HolidayRule *rule = findRule(m_engine, country, name);
+    QVERIFY(rule);
+    QCOMPARE(m_engine.evaluateHolidayRule(rule->rule, kept.year()), kept.addDays(ruleOffset));
+}
+
+void TestHolidayTableDates::lunarNewYearAcrossTheTable_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QDate>("date");
+    // The Hong Kong Observatory's New Years at both ends of the table and on either side
+    // of its former range.
+    const QDate newYears[] = {QDate(1900, 1, 31), QDate(1950, 2, 17), QDate(2000, 2, 5),
+                              QDate(2019, 2, 5),  QDate(2051, 2, 11), QDate(2100, 2, 9)};
+    for (const char *code : {"CN", "HK", "TW", "KR", "VN", "SG", "MY"}) {
+        for (const QDate &d : newYears) {
+            const QString row = QString::fromLatin1(code) + ' ' + QString::number(d.year());
+            QTest::newRow(row.toUtf8().constData()) << QString::fromLatin1(code) << d;
+        }
+    }
+}
+
+void TestHolidayTableDates::lunarNewYearAcrossTheTable()
+{
+    QFETCH(QString, country);
+    QFETCH(QDate, date);
+    QString name;
+    for (const HolidayRule &rule : m_engine.rules()) {
+        if (rule.country == country && rule.rule == QLatin1String("chinese-01-01"))
+            name = rule.name;
+    }
+    QVERIFY(!name.isEmpty());
+    m_engine.setCountry(country);
+    m_engine.setEnabledTypes({QStringLiteral("public")});
+    QVERIFY2(m_engine.holidaysOn(date).contains(name), qPrintable(m_engine.holidaysOn(date).join(", ")));
+    QVERIFY(!m_engine.holidaysOn(date.addDays(-1)).contains(name));
+}
+
+void TestHolidayTableDates::rowsNoLongerKept_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PT 6 January") << "PT" << QDate(2025, 1, 6) << "Dia de Reis";
+    QTest::newRow("MX 1 October of an inauguration year") << "MX" << QDate(2024, 10, 1)
+                                                         << "Transmisión del Poder Ejecutivo";
+    QTest::newRow("MX 1 October") << "MX" << QDate(2025, 10, 1) << "Transmisión del Poder Ejecutivo";
+}
+
+void TestHolidayTableDates::rowsNoLongerKept()
+{
+    QFETCH(QString, country);
+    QFETCH(QDate, date);
+    QFETCH(QString, name);
+    QVERIFY(!findRule(m_engine, country, name));
+    m_engine.setCountry(country);
+    m_engine.setEnabledTypes({QStringLiteral("public")});
+    QCOMPARE(m_engine.holidaysOn(date), QStringList());
 }
 
 // 1 Shawwal falls on 3 January and again on 24 December 2033, 10 Dhu al-Hijjah on

@@ -74,11 +74,11 @@ constexpr FormCount europeForms[] = {
 };
 
 constexpr TypeCount americasTypes[] = {
-    {"public", 436}, {"observance", 13}, {"christian", 7}, {"jewish", 8}, {"islamic", 7},
+    {"public", 435}, {"observance", 13}, {"christian", 7}, {"jewish", 8}, {"islamic", 7},
     {"orthodox", 8}, {"hindu", 7},       {"buddhist", 2},  {"chinese", 8}, {"sikh", 2},
 };
 constexpr FormCount americasForms[] = {
-    {fixedDate, 304},
+    {fixedDate, 303},
     {"easter-\\d+", 74},
     {"easter\\+\\d+", 36},
     {"easter\\+0", 3},
@@ -88,9 +88,9 @@ constexpr FormCount americasForms[] = {
     {"hebrew-\\d\\d-[a-z]+", 8},
     {"hijri-\\d\\d-[a-z-]+", 7},
     {"chinese-\\d\\d-\\d\\d", 8},
-    {weekdayOfMonth, 47},
-    {"1st-[a-z]{3}-\\d\\d", 20},
-    {"2nd-[a-z]{3}-\\d\\d", 9},
+    {weekdayOfMonth, 43},
+    {"1st-[a-z]{3}-\\d\\d", 19},
+    {"2nd-[a-z]{3}-\\d\\d", 6},
     {"3rd-[a-z]{3}-\\d\\d", 12},
     {"4th-[a-z]{3}-\\d\\d", 3},
     {"last-[a-z]{3}-\\d\\d", 3},
@@ -98,8 +98,8 @@ constexpr FormCount americasForms[] = {
     {"[a-z0-9]+-thu-\\d\\d", 2},
     {"[a-z0-9]+-fri-\\d\\d", 1},
     {"[a-z0-9]+-tue-\\d\\d", 0}, // each Tuesday is tied to its Monday by a range
-    {weekdayBefore, 1},
-    {weekdayInRange, 6},
+    {weekdayBefore, 2},
+    {weekdayInRange, 9},
 };
 
 constexpr TypeCount asiaTypes[] = {{"public", 410}, {"observance", 6}};
@@ -120,9 +120,9 @@ constexpr FormCount asiaForms[] = {
     {"1st-mon-06|2nd-mon-01|2nd-mon-10|3rd-mon-07|3rd-mon-09|last-mon-08", 6},
 };
 
-constexpr TypeCount africaTypes[] = {{"public", 608}};
+constexpr TypeCount africaTypes[] = {{"public", 609}};
 constexpr FormCount africaForms[] = {
-    {fixedDate, 384},
+    {fixedDate, 383},
     {"easter", 1},
     {"easter-47", 3},
     {"easter-3", 1},
@@ -133,6 +133,8 @@ constexpr FormCount africaForms[] = {
     {"easter\\+50", 10},
     {"orthodox-2", 2},
     {"orthodox\\+0", 2},
+    {"orthodox\\+1", 1},
+    {"chinese-09-30", 1},
     {"hijri-01-shawwal", 33},
     {"hijri-10-dhul-hijjah", 32},
     {"hijri-12-rabi-al-awwal", 24},
@@ -149,9 +151,9 @@ const Region europe{&HolidayEngine::addEuropeHolidays, expectedEuropeCountries, 
 const Region americas{&HolidayEngine::addAmericasHolidays, expectedAmericasCountries, expectedAmericasRows,
                       americasTypes, americasForms, 8};
 const Region asia{&HolidayEngine::addAsiaHolidays, expectedAsiaCountries, expectedAsiaRows,
-                  asiaTypes, asiaForms, 30};
+                  asiaTypes, asiaForms, 32};
 const Region africa{&HolidayEngine::addAfricaHolidays, expectedAfricaCountries, expectedAfricaRows,
-                    africaTypes, africaForms, 0};
+                    africaTypes, africaForms, 1};
 
 } // namespace
 
@@ -253,7 +255,7 @@ void TestHolidayTables::regionsShareNoCountry()
     engine.addAsiaHolidays();
     engine.addAfricaHolidays();
     QCOMPARE(engine.countryCodes().size(), 50 + 36 + 30 + 54);
-    QCOMPARE(engine.rules().size(), 675 + 498 + 416 + 608);
+    QCOMPARE(engine.rules().size(), 675 + 497 + 416 + 609);
     QCOMPARE(engine.countryName("XK"), QStringLiteral("Kosovo"));
     QCOMPARE(engine.countryName("dk"), QStringLiteral("Denmark"));
 }
@@ -266,10 +268,10 @@ void TestHolidayTables::repeatedRegistrationAddsAgain()
     engine.addRule("zz", "Own day", "custom", "03-03");
     engine.addAfricaHolidays();
     engine.addAfricaHolidays();
-    QCOMPARE(engine.rules().size(), 1 + 2 * 608);
+    QCOMPARE(engine.rules().size(), 1 + 2 * 609);
     QCOMPARE(engine.rules().first().country, QStringLiteral("ZZ"));
     QCOMPARE(engine.rules().at(1).country, QStringLiteral("AO"));
-    QCOMPARE(engine.rules().at(609).country, QStringLiteral("AO"));
+    QCOMPARE(engine.rules().at(610).country, QStringLiteral("AO"));
 }
 
 // Start-up fills the engine with Europe, the Americas, Asia and Africa, in that order,

@@ -24,6 +24,7 @@ private slots:
     void calendarSwitchShowsAndRemovesItsBoxAtOnce();
     void dateBoxesReadLeftToRight();
     void firstDayOfAnEraReadsGannen();
+    void chineseBoxReadsTheDayInChinese();
     void dateTextsAreWorkedOutOncePerDay();
     void pressesHitTheNotches_data();
     void pressesHitTheNotches();
@@ -142,6 +143,14 @@ void TestLarkStatusBar::firstDayOfAnEraReadsGannen()
 {
     QCOMPARE(LarkStatusBar::japaneseDateText(QDate(2019, 5, 1)), QStringLiteral("令和元年5月1日 水曜日"));
     QCOMPARE(LarkStatusBar::japaneseDateText(QDate(2019, 4, 30)), QStringLiteral("平成31年4月30日 火曜日"));
+}
+
+// The Chinese box is the Gregorian date written in Chinese, at either end of the years
+// the lunar calendar covers.
+void TestLarkStatusBar::chineseBoxReadsTheDayInChinese()
+{
+    QCOMPARE(LarkStatusBar::chineseDateText(QDate(1901, 2, 19)), QStringLiteral("1901年2月19日 星期二"));
+    QCOMPARE(LarkStatusBar::chineseDateText(QDate(2099, 1, 21)), QStringLiteral("2099年1月21日 星期三"));
 }
 
 void TestLarkStatusBar::dateTextsAreWorkedOutOncePerDay()

@@ -1,0 +1,257 @@
+#include "spelling/spellwords.h"
+
+#include "spelling/symspell.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <limits>
+
+namespace {
+
+bool isInterrupted()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The word rule on lower-case ASCII bytes.
+bool asciiPassesWordRule(const char *begin, const char *end)
+{
+    if (end - begin < 2)
+        return false;
+    bool letter = false;
+    for (const char *p = begin; p < end; ++p) {
+        if (*p >= '0' && *p <= '9')
+            return false;
+        if (*p == '@')
+            return false;
+        letter = letter || isAsciiLetter(*p);
+    }
+    return letter && !(end - begin >= 4 && std::equal(begin, begin + 4, "http"));
+}
+
+std::optional<QByteArray> normalizeAscii(const char *begin, const char *end)
+{
+    while (begin < end && !isAsciiLetter(*begin))
+        ++begin;
+    while (end > begin && !isAsciiLetter(end[-1]))
+        --end;
+    QByteArray term(begin, end - begin);
+    for (char &c : term) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    if (!asciiPassesWordRule(term.cbegin(), term.cend()))
+        return std::nullopt;
+    return term;
+}
+
+bool isAscii(const char *begin, const char *end)
+{
+    for (const char *p = begin; p < end; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> normalizeTerm(const char *begin, const char *end)
+{
+    if (isAscii(begin, end))
+        return normalizeAscii(begin, end);
+    return normalizeDictionaryTermAsText(QByteArray::fromRawData(begin, end - begin));
+}
+
+// The count after a term: digits alone above 0, saturating past the signed 64-bit range;
+// anything else is the file's default.
+int64_t parseCount(const char *p, const char *end, int64_t defaultCount)
+{
+    while (p < end && isAsciiSpace(*p))
+        ++p;
+    if (p == end)
+        return defaultCount;
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t value = 0;
+    for (; p < end; ++p) {
+        if (*p < '0' || *p > '9')
+            return defaultCount;
+        const int digit = *p - '0';
+        if (value > (kMax - digit) / 10)
+            return kMax;
+        value = value * 10 + digit;
+    }
+    return value > 0 ? value : defaultCount;
+}
+
+} // namespace
+
+QString normalizeWord(const QString &text)
+{
+    const QString lower = text.toLower();
+    qsizetype begin = 0, end = lower.size();
+    while (begin < end && !lower.at(begin).isLetter())
+        ++begin;
+    while (end > begin && !lower.at(end - 1).isLetter())
+        --end;
+    return lower.mid(begin, end - begin);
+}
+
+bool passesWordRule(const QString &word)
+{
+    if (word.size() < 2)
+        return false;
+    bool letter = false;
+    for (const QChar c : word) {
+        if (c.isDigit() || c == QLatin1Char('@'))
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter && !word.startsWith(QLatin1String("http"));
+}
+
+std::optional<QByteArray> normalizeDictionaryTerm(const QByteArray &bytes)
+{
+    return normalizeTerm(bytes.cbegin(), bytes.cend());
+}
+
+std::optional<QByteArray> normalizeDictionaryTermAsText(const QByteArray &bytes)
+{
+    const QString word = normalizeWord(QString::fromUtf8(bytes));
+    if (!passesWordRule(word))
+        return std::nullopt;
+    return word.toUtf8();
+}
+
+QString dictionaryFileForLanguage(const QString &code)
+{
+    const QString c = code.toLower();
+    if (c == QLatin1String("en"))
+        return QStringLiteral("frequency_dictionary_en_82_765.txt");
+    if (c == QLatin1String("de"))
+        return QStringLiteral("de-100k.txt");
+    if (c == QLatin1String("es"))
+        return QStringLiteral("es-100l.txt");
+    if (c == QLatin1String("fr"))
+        return QStringLiteral("fr-100k.txt");
+    return {};
+}
+
+const QRegularExpression &spellWordPattern()
+{
+    // Without Unicode properties \b knows only ASCII word characters, and "über" would be
+    // checked as "ber".
+    static const QRegularExpression pattern(QStringLiteral(R"(\b[\p{L}][\p{L}'-]*[\p{L}]\b|\b[\p{L}]\b)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
+const QList<const char *> &builtInSpellWords()
+{
+    static const QList<const char *> words{
+        "a", "able", "about", "above", "account", "across", "action", "add", "after", "again", "against", "all",
+        "allow", "almost", "along", "also", "always", "am", "an", "and", "another", "any", "application", "are",
+        "area", "around", "as", "ask", "at", "available", "back", "be", "because", "been", "before", "being",
+        "below", "best", "better", "between", "big", "book", "both", "build", "business", "but", "by", "calendar",
+        "call", "can", "case", "change", "check", "child", "clear", "click", "close", "code", "column", "come",
+        "command", "company", "complete", "contact", "copy", "correct", "could", "create", "current", "custom",
+        "data", "database", "date", "day", "delete", "detail", "did", "different", "display", "do", "document",
+        "does", "done", "down", "edit", "editor", "email", "empty", "end", "entry", "error", "event", "every",
+        "example", "file", "filter", "find", "first", "fix", "folder", "for", "form", "format", "from", "full",
+        "get", "go", "good", "grid", "group", "had", "has", "have", "help", "hide", "history", "home", "how", "if",
+        "ignore", "import", "in", "include", "information", "insert", "is", "it", "item", "its", "keep", "key",
+        "label", "last", "left", "like", "line", "list", "load", "local", "make", "many", "may", "menu", "more",
+        "move", "name", "new", "no", "not", "note", "notepad", "now", "number", "of", "off", "on", "one", "open",
+        "option", "or", "order", "other", "outline", "page", "panel", "part", "phone", "phonebook", "place",
+        "please", "press", "print", "project", "query", "read", "record", "redo", "release", "remove", "replace",
+        "right", "roadmap", "row", "rule", "run", "same", "save", "screen", "search", "select", "selection",
+        "server", "set", "setting", "should", "show", "side", "simple", "since", "small", "sort", "spell",
+        "spelling", "start", "status", "larkspan", "sub", "suggest", "support", "system", "tab", "table",
+        "template", "text", "than", "that", "the", "their", "then", "there", "these", "thing", "this", "time", "to",
+        "today", "toggle", "tool", "top", "type", "undo", "update", "up", "use", "user", "value", "version",
+        "view", "visible", "was", "way", "week", "when", "where", "which", "while", "will", "with", "word", "work",
+        "would", "write", "year", "yes", "you", "your",
+    };
+    return words;
+}
+
+int loadWordFile(yams::symspell::SymSpell *engine, const QString &path, int64_t defaultCount, int cap,
+                 QSet<QString> &words)
+{
+    if (!engine)
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray data = file.readAll();
+    const char *p = data.cbegin();
+    const char *const end = data.cend();
+    if (end - p >= 3 && std::equal(p, p + 3, "\xEF\xBB\xBF"))
+        p += 3;
+    int indexed = 0;
+    while (p < end) {
+        if (isInterrupted())
+            break;
+        const char *lineEnd = static_cast<const char *>(memchr(p, '\n', size_t(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        const char *b = p, *e = lineEnd;
+        p = lineEnd < end ? lineEnd + 1 : end;
+        while (b < e && isAsciiSpace(*b))
+            ++b;
+        while (e > b && isAsciiSpace(e[-1]))
+            --e;
+        if (b == e || *b == '#')
+            continue;
+        const char *termEnd = b;
+        while (termEnd < e && !isAsciiSpace(*termEnd))
+            ++termEnd;
+        const std::optional<QByteArray> term = normalizeTerm(b, termEnd);
+        if (!term)
+            continue;
+        words.insert(QString::fromUtf8(*term));
+        if (cap < 1 || indexed < cap) {
+            engine->addTerm(*term, parseCount(termEnd, e, defaultCount));
+            ++indexed;
+        }
+    }
+    return indexed;
+}
+
+std::unique_ptr<yams::symspell::SymSpell> loadDictionaries(const QString &primary, const QStringList &extras,
+                                                           int &wordCount, bool &primaryFound, QSet<QString> &words)
+{
+    auto engine = std::make_unique<yams::symspell::SymSpell>(kSpellMaxEditDistance, kSpellPrefixLength);
+    int count = 0;
+    int64_t builtInCount = 10000;
+    for (const char *entry : builtInSpellWords()) {
+        if (isInterrupted())
+            return nullptr;
+        if (const std::optional<QByteArray> term = normalizeDictionaryTerm(QByteArray(entry))) {
+            engine->addTerm(*term, builtInCount);
+            words.insert(QString::fromUtf8(*term));
+            ++count;
+        }
+        --builtInCount;
+    }
+    primaryFound = QFileInfo::exists(primary);
+    count += loadWordFile(engine.get(), primary, kSpellDefaultCount, kSpellPrimaryCap, words);
+    for (const QString &extra : extras) {
+        if (isInterrupted())
+            return nullptr;
+        count += loadWordFile(engine.get(), extra, kSpellDefaultCount, 0, words);
+    }
+    wordCount = count;
+    return engine;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QRegularExpression;
+
+namespace yams::symspell {
+class SymSpell;
+}
+
+// What counts as a word for spell checking, and where the words of a dictionary come
+// from. Everything here is pure or works only on its arguments, so the loader can run on
+// a thread of its own.
+
+// Lower-cases the text and strips everything but letters from both ends: "'Hello!'"
+// gives "hello", "2nd" gives "nd"; apostrophes and hyphens between letters stay.
+QString normalizeWord(const QString &text);
+// Whether a normalised word is checked at all: two code units or more, no digit, a
+// letter, no "@", not a link.
+bool passesWordRule(const QString &word);
+// The UTF-8 form of the normalised word, or nothing when the word rule refuses it. ASCII
+// bytes are normalised in place; anything else goes through normalizeWord.
+std::optional<QByteArray> normalizeDictionaryTerm(const QByteArray &bytes);
+// The same through the text functions whatever the bytes are: the reference that the
+// ASCII path must agree with.
+std::optional<QByteArray> normalizeDictionaryTermAsText(const QByteArray &bytes);
+// The word file of a language ("en", "de", "es", "fr", in any case), or "" for none.
+QString dictionaryFileForLanguage(const QString &code);
+
+// The words of the pattern that the highlighter, the scan and the spell-check run share:
+// letters with apostrophes and hyphens inside, Unicode-aware, compiled once.
+const QRegularExpression &spellWordPattern();
+
+// The words every dictionary knows, even without a word file.
+const QList<const char *> &builtInSpellWords();
+
+constexpr int kSpellMaxEditDistance = 2;
+constexpr int kSpellPrefixLength = 5;
+constexpr int kSpellPrimaryCap = 30000;
+constexpr int kSpellDefaultCount = 100;
+
+// Reads one word file into the engine and the word set: every accepted line becomes a
+// known word; the first `cap` of them (all when cap < 1) are indexed for suggestions.
+// Returns the number indexed; 0 when the file cannot be read. Stops early when the
+// current thread is asked to.
+int loadWordFile(yams::symspell::SymSpell *engine, const QString &path, int64_t defaultCount, int cap,
+                 QSet<QString> &words);
+// Builds an engine from the built-in words, the primary file (capped) and the extra
+// files, in that order. Null when the current thread was asked to stop on the way.
+std::unique_ptr<yams::symspell::SymSpell> loadDictionaries(const QString &primary, const QStringList &extras,
+                                                           int &wordCount, bool &primaryFound, QSet<QString> &words);

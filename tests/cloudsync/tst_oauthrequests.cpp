@@ -1,0 +1,201 @@
+#include "clientfixture.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTest>
+
+Q_DECLARE_METATYPE(OAuthStandIn::Answer)
+
+namespace {
+
+// A client holding a fresh access token, as a provider request finds it.
+std::unique_ptr<OAuthCalendarClientBase> signedInClient(ClientFixture &f)
+{
+    f.store.write(QStringLiteral("Google"), QStringLiteral("OAuthAccessToken"), QStringLiteral("stored-access"));
+    f.store.write(QStringLiteral("Google"), QStringLiteral("OAuthRefreshToken"), QStringLiteral("stored-refresh"));
+    f.setFileValue(QStringLiteral("Google/OAuthAccessTokenExpiresUtc"), f.now.addSecs(3600).toString(Qt::ISODate));
+    auto client = f.client();
+    client->loadStoredTokens();
+    return client;
+}
+
+OAuthStandIn::Answer answerOf(int status, const QByteArray &body, const QByteArray &type = "application/json")
+{
+    OAuthStandIn::Answer a;
+    a.status = status;
+    a.body = body;
+    a.contentType = type;
+    return a;
+}
+
+} // namespace
+
+class TestOAuthRequests : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void failedAnswers_data();
+    void failedAnswers();
+    void anAuthorisedRequest();
+    void aTokenAnswerCutOffStoresNothing();
+    void noAnswerTimesOutAndCloses();
+    void plainHttpIsRefusedBeforeARequest();
+    void anUntrustedCertificateStopsTheTokens();
+};
+
+void TestOAuthRequests::failedAnswers_data()
+{
+    QTest::addColumn<OAuthStandIn::Answer>("answer");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("401 with the API's message")
+        << answerOf(401, R"({"error":{"code":401,"message":"Invalid Credentials"}})")
+        << QStringLiteral("Invalid Credentials");
+    const QByteArray html = "<html>" + QByteArray(988, 'x') + "</html>";
+    QTest::newRow("502 with a page of HTML") << answerOf(502, html, "text/html")
+                                             << QString::fromLatin1(html.left(400));
+    OAuthStandIn::Answer limited = answerOf(429, R"({"error":{"code":429,"message":"Rate Limit Exceeded"}})");
+    limited.headers.append({QByteArray("Retry-After"), QByteArray("30")});
+    QTest::newRow("429 with Retry-After") << limited << QStringLiteral("Rate Limit Exceeded");
+    QTest::newRow("204 without a body") << answerOf(204, QByteArray())
+                                        << QStringLiteral("Google returned an invalid JSON response.");
+    QTest::newRow("200 with malformed JSON") << answerOf(200, R"({"items":[)")
+                                             << QStringLiteral("Google returned an invalid JSON response.");
+    QTest::newRow("200 with an array") << answerOf(200, "[]")
+                                       << QStringLiteral("Google returned an invalid JSON response.");
+}
+
+void TestOAuthRequests::failedAnswers()
+{
+    QFETCH(OAuthStandIn::Answer, answer);
+    QFETCH(QString, error);
+    ClientFixture f;
+    QVERIFY(f.start());
+    auto client = signedInClient(f);
+    f.standIn.queueAnswer("/api/events", answer);
+    QJsonObject result;
+    QString text;
+    QVERIFY(!client->getJson(QUrl(f.standIn.url(QStringLiteral("/api/events"))), &result, &text));
+    QCOMPARE(text, error);
+    QCOMPARE(f.standIn.requestsTo("/api/events").size(), 1); // nothing is retried
+}
+
+void TestOAuthRequests::anAuthorisedRequest()
+{
+    ClientFixture f;
+    QVERIFY(f.start(QStringLiteral("Office365")));
+    const OAuthProviderConfig config = office365ProviderConfig(f.path());
+    auto client = f.client(QString(), &config);
+    f.store.write(QStringLiteral("Office365"), QStringLiteral("OAuthAccessToken"), QStringLiteral("graph-access"));
+    client->loadStoredTokens();
+    f.standIn.queueAnswer("/me/calendarView", answerOf(200, R"({"value":[]})"));
+    f.standIn.queueAnswer("/me/events", answerOf(201, R"({"id":"e1"})"));
+
+    QJsonObject result;
+    QString error;
+    QVERIFY2(client->getJson(QUrl(f.standIn.url(QStringLiteral("/me/calendarView"))), &result, &error),
+             qPrintable(error));
+    QVERIFY(result.contains(QStringLiteral("value")));
+    QVERIFY2(client->sendJson("POST", QUrl(f.standIn.url(QStringLiteral("/me/events"))),
+                              QJsonObject{{QStringLiteral("subject"), QStringLiteral("Lunch")}}, &result, &error),
+             qPrintable(error));
+    QCOMPARE(result.value(QStringLiteral("id")).toString(), QStringLiteral("e1"));
+
+    const QList<OAuthStandIn::Request> &requests = f.standIn.requests();
+    QCOMPARE(requests.size(), 2);
+    for (const OAuthStandIn::Request &request : requests) {
+        QCOMPARE(request.headers.value("authorization"), QByteArray("Bearer graph-access"));
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/json"));
+        QCOMPARE(request.headers.value("prefer"), QByteArray("outlook.timezone=\"UTC\""));
+    }
+    QCOMPARE(requests.at(0).method, QByteArray("GET"));
+    QCOMPARE(requests.at(1).method, QByteArray("POST"));
+    QCOMPARE(requests.at(1).body, QByteArray(R"({"subject":"Lunch"})"));
+}
+
+void TestOAuthRequests::aTokenAnswerCutOffStoresNothing()
+{
+    ClientFixture f;
+    QVERIFY(f.start());
+    f.store.write(QStringLiteral("Google"), QStringLiteral("OAuthRefreshToken"), QStringLiteral("stored-refresh"));
+    OAuthStandIn::Answer cut = answerOf(200, R"({"access_token":"half-visible-token","expires_in":3600})");
+    cut.fault = OAuthStandIn::Fault::CloseMidAnswer;
+    f.standIn.queueAnswer("/token", cut);
+    auto client = f.client();
+    QString error;
+    QVERIFY(!client->ensureAccessToken(nullptr, &error, OAuthCalendarClientBase::SignIn::Never));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(!error.contains(QStringLiteral("half")), qPrintable(error)); // no part of a token in a message
+    QCOMPARE(client->accessToken(), QString());
+    QCOMPARE(f.store.entries().size(), 1);
+    QVERIFY(!f.fileValue(QStringLiteral("Google/OAuthAccessTokenExpiresUtc")).isValid());
+}
+
+void TestOAuthRequests::noAnswerTimesOutAndCloses()
+{
+    ClientFixture f;
+    QVERIFY(f.start());
+    auto client = signedInClient(f);
+    client->setTimeouts(300, 120000, 5000);
+    OAuthStandIn::Answer silence;
+    silence.fault = OAuthStandIn::Fault::NoAnswer;
+    f.standIn.queueAnswer("/api/events", silence);
+    QJsonObject result;
+    QString error;
+    QVERIFY(!client->getJson(QUrl(f.standIn.url(QStringLiteral("/api/events"))), &result, &error));
+    QCOMPARE(error, QStringLiteral("Google request timed out."));
+    QTRY_COMPARE(f.standIn.connectionsClosed(), f.standIn.connectionsAccepted());
+}
+
+void TestOAuthRequests::plainHttpIsRefusedBeforeARequest()
+{
+    ClientFixture f;
+    f.pointAt(QStringLiteral("Google"), QStringLiteral("http://example.invalid/auth"),
+              QStringLiteral("http://example.invalid/token"));
+    auto client = signedInClient(f);
+    bool opened = false;
+    client->setBrowserOpener([&opened](const QUrl &) { return opened = true; });
+    QSignalSpy sent(client->networkManager(), &QNetworkAccessManager::finished);
+
+    QString error;
+    QVERIFY(!client->refreshAccessToken(&error));
+    QCOMPARE(error, QStringLiteral("Google address http://example.invalid/token must use https."));
+    QVERIFY(!client->authorizeInteractively(nullptr, &error));
+    QCOMPARE(error, QStringLiteral("Google address http://example.invalid/auth must use https."));
+    QJsonObject result;
+    QVERIFY(!client->getJson(QUrl(QStringLiteral("http://example.invalid/calendar")), &result, &error));
+    QCOMPARE(error, QStringLiteral("Google address http://example.invalid/calendar must use https."));
+    QVERIFY(!opened);
+    QTest::qWait(50);
+    QCOMPARE(sent.count(), 0);
+}
+
+void TestOAuthRequests::anUntrustedCertificateStopsTheTokens()
+{
+    QFile certFile(QStringLiteral(LARK_TEST_DATA_DIR "/cloudsync/standin.crt"));
+    QFile keyFile(QStringLiteral(LARK_TEST_DATA_DIR "/cloudsync/standin.key"));
+    QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(certFile.readAll(), QSsl::Pem));
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem));
+    QVERIFY(!tls.localCertificate().isNull() && !tls.privateKey().isNull());
+
+    ClientFixture f;
+    QVERIFY(f.standIn.startTls(tls));
+    f.pointAt(QStringLiteral("Google"), f.standIn.url(QStringLiteral("/auth")), f.standIn.url(QStringLiteral("/token")));
+    f.store.write(QStringLiteral("Google"), QStringLiteral("OAuthRefreshToken"), QStringLiteral("stored-refresh"));
+    auto client = f.client(QStringLiteral("client-secret"));
+    QString error;
+    QVERIFY(!client->ensureAccessToken(nullptr, &error, OAuthCalendarClientBase::SignIn::Never));
+    QVERIFY2(error.contains(QStringLiteral("SSL"), Qt::CaseInsensitive)
+                 || error.contains(QStringLiteral("certificate"), Qt::CaseInsensitive),
+             qPrintable(error));
+    QVERIFY(f.standIn.requests().isEmpty()); // no form, no refresh token, no secret reached it
+}
+
+QTEST_GUILESS_MAIN(TestOAuthRequests)
+#include "tst_oauthrequests.moc"

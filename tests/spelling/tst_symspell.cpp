@@ -1,0 +1,132 @@
+#include "spelling/symspell.h"
+
+#include <QTest>
+
+#include <limits>
+
+using yams::symspell::editDistance;
+using yams::symspell::Suggestion;
+using yams::symspell::SymSpell;
+
+class TestSymSpell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closestTermOnly();
+    void equalDistanceByCount();
+    void distances_data();
+    void distances();
+    void addingCounts();
+    void nothingToFind_data();
+    void nothingToFind();
+    void deletesOfATerm();
+};
+
+static QStringList terms(const QList<Suggestion> &suggestions)
+{
+    QStringList out;
+    for (const Suggestion &s : suggestions)
+        out.append(QString::fromUtf8(s.term) + '/' + QString::number(s.distance));
+    return out;
+}
+
+void TestSymSpell::closestTermOnly()
+{
+    SymSpell engine(2, 5);
+    QVERIFY(engine.addTerm("the", 500));
+    QVERIFY(engine.addTerm("then", 100));
+    // "then" is two edits from "teh", so the closer "the" shuts it out.
+    QCOMPARE(terms(engine.lookup("teh", 2)), QStringList{"the/1"});
+    const QList<Suggestion> exact = engine.lookup("the", 2);
+    QCOMPARE(terms(exact), QStringList{"the/0"});
+    QCOMPARE(exact.first().count, 500);
+}
+
+void TestSymSpell::equalDistanceByCount()
+{
+    SymSpell engine(2, 5);
+    engine.addTerm("cart", 10);
+    engine.addTerm("card", 900);
+    engine.addTerm("care", 50);
+    QCOMPARE(terms(engine.lookup("carx", 2)), (QStringList{"card/1", "care/1", "cart/1"}));
+}
+
+void TestSymSpell::distances_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("exchange") << QByteArray("teh") << QByteArray("the") << 2 << 1;
+    QTest::newRow("lengths too far apart") << QByteArray("ab") << QByteArray("abcd") << 1 << 2;
+    QTest::newRow("bytes of a letter") << QByteArray("e") << QByteArray("\xC3\xA9") << 2 << 2;
+    QTest::newRow("equal") << QByteArray("word") << QByteArray("word") << 2 << 0;
+    QTest::newRow("above the bound") << QByteArray("abcdef") << QByteArray("uvwxyz") << 2 << 3;
+    QTest::newRow("insert and delete") << QByteArray("kitten") << QByteArray("sitting") << 3 << 3;
+}
+
+void TestSymSpell::distances()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, max);
+    QFETCH(int, distance);
+    QCOMPARE(editDistance(a, b, max), distance);
+}
+
+void TestSymSpell::addingCounts()
+{
+    SymSpell engine(2, 5);
+    QVERIFY(engine.addTerm("word", 40));
+    QVERIFY(!engine.addTerm("word", 2));
+    QCOMPARE(engine.store().termCount("word").value_or(-1), 42);
+    QCOMPARE(engine.lookup("wrd", 2).size(), 1); // filed once, found once
+
+    QVERIFY(!engine.addTerm("zero", 0));
+    QVERIFY(!engine.addTerm("minus", -5));
+    QVERIFY(!engine.store().containsTerm("zero"));
+    QVERIFY(!engine.store().containsTerm("minus"));
+
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    QVERIFY(engine.addTerm("big", kMax - 1));
+    engine.addTerm("big", 10);
+    QCOMPARE(engine.store().termCount("big").value_or(0), kMax);
+}
+
+void TestSymSpell::nothingToFind_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QByteArray>("word");
+    QTest::newRow("empty store") << true << QByteArray("anything");
+    QTest::newRow("empty store, empty word") << true << QByteArray();
+    QTest::newRow("three bytes longer than the longest term") << false << QByteArray("abcdefgh");
+    QTest::newRow("far from every term") << false << QByteArray("zzzzz");
+}
+
+void TestSymSpell::nothingToFind()
+{
+    QFETCH(bool, empty);
+    QFETCH(QByteArray, word);
+    SymSpell engine(2, 5);
+    if (!empty) {
+        engine.addTerm("abcde", 10);
+        engine.addTerm("abc", 10);
+    }
+    QVERIFY(engine.lookup(word, 2).isEmpty());
+}
+
+void TestSymSpell::deletesOfATerm()
+{
+    SymSpell engine(2, 5);
+    // Five bytes of prefix: itself, five single and ten double deletes.
+    QCOMPARE(engine.prefixDeletes("abcdefgh").size(), 16);
+    QVERIFY(engine.prefixDeletes("ab").contains(QByteArray()));
+    QVERIFY(!engine.prefixDeletes("abc").contains(QByteArray()));
+    // A long word finds a term through its prefix.
+    engine.addTerm("understanding", 10);
+    QCOMPARE(terms(engine.lookup("understandnig", 2)), QStringList{"understanding/1"});
+}
+
+QTEST_APPLESS_MAIN(TestSymSpell)
+#include "tst_symspell.moc"
