@@ -1,9 +1,12 @@
 #include "holidays/holidayengine.h"
 #include "widgets/kwcalendar.h"
 
+#include <QDate>
 #include <QDir>
 #include <QImage>
-#include <QtTest>
+#include <QRect>
+#include <QSet>
+#include <QTest>
 
 #include <iterator>
 

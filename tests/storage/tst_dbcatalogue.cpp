@@ -6,8 +6,9 @@
 #include "storage/db/larkdb.h"
 #include "documentfixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace dbtest;
 

@@ -6,8 +6,9 @@
 #include "documentfixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace dbtest;
 

@@ -8,10 +8,12 @@
 #include "storage/db/larkdb.h"
 #include "documentfixture.h"
 
+#include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace dbtest;
 

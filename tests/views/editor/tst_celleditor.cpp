@@ -13,10 +13,14 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QRect>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QtTest>
+#include <QUrl>
+#include <QVariant>
 
 namespace {
 

@@ -8,8 +8,11 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QRect>
+#include <QSet>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

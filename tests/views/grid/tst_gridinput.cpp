@@ -4,8 +4,11 @@
 
 #include "testgrid.h"
 
+#include <QRect>
+#include <QSet>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QVariant>
 
 namespace {
 

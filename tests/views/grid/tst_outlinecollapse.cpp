@@ -8,7 +8,8 @@
 
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

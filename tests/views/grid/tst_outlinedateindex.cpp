@@ -7,7 +7,8 @@
 #include "model/larkfolder.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QDate>
+#include <QTest>
 
 namespace {
 

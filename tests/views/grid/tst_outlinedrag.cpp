@@ -6,8 +6,9 @@
 #include "views/grid/larkoutlineview.h"
 
 #include <QMimeData>
+#include <QRect>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,11 +11,14 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QHash>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QRect>
+#include <QSet>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 

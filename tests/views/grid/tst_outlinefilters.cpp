@@ -6,8 +6,14 @@
 #include "model/foldervaluedetails.h"
 #include "views/grid/larkoutlineview.h"
 
+#include <QDate>
+#include <QPair>
+#include <QRect>
+#include <QSet>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTime>
+#include <QVariant>
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "shownrows.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QSet>
+#include <QTest>
 
 namespace {
 

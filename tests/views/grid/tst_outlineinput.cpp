@@ -6,9 +6,10 @@
 #include "views/grid/larkoutlineview.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "storage/savedfilter.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

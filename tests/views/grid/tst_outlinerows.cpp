@@ -4,7 +4,8 @@
 #include "outlinefixture.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QSet>
+#include <QTest>
 
 namespace {
 

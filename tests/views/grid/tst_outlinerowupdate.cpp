@@ -7,7 +7,9 @@
 #include "model/larkchange.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 

@@ -4,7 +4,9 @@
 #include "outlinefixture.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QHash>
+#include <QSet>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "views/grid/larkoutlineview.h"
 
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
+#include <QVariant>
 
 class TestOutlineSettings : public QObject
 {

@@ -5,7 +5,10 @@
 #include "shownrows.h"
 #include "views/grid/larkoutlineview.h"
 
-#include <QtTest>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QTest>
 
 namespace {
 
