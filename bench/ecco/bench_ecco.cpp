@@ -1,21 +1,26 @@
 // The Ecco Pro reader on synthetic files from the tests' builder: the
 // container of a 100,000-item file, a whole small file, and each group of
-// passes. Peak memory is measured once per benchmark, on its first run, as
-// the high-water mark of the process above what it held before.
+// passes; and the loader that writes a parsed file into a new document. Peak
+// memory is measured once per benchmark, on its first run, as the high-water
+// mark of the process above what it held before.
 
 #include "interchange/ecco/ecobinaryimport.h"
+#include "interchange/ecco/load/ecoimportloader.h"
+#include "storage/larkdocument.h"
 #include "support/ecosynthetic.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -60,9 +65,21 @@ qint64 statusKiB(const char *field)
     return -1;
 }
 
+// A new document at path, emptied as the import command empties it; null when
+// it cannot be made.
+std::unique_ptr<LarkDocument> emptiedDocument(const QString &path)
+{
+    QFile::remove(path);
+    auto document = std::make_unique<LarkDocument>();
+    if (!document->createNew(path, QStringLiteral("en")) || !EcoImportLoader::emptyForImport(*document))
+        return nullptr;
+    return document;
+}
+
 // The work a fresh process of this program does for --peak: a process of its
 // own, since a benchmark's earlier runs leave freed heap that later ones reuse
-// without the resident size growing.
+// without the resident size growing. "import" parses, imports, then reopens
+// the document in the same process to report its own size as well.
 bool runPeakWork(const QString &what, const QString &path)
 {
     EcoBinaryImport reader;
@@ -70,6 +87,11 @@ bool runPeakWork(const QString &what, const QString &path)
         return reader.readContainer(path);
     if (what == QLatin1String("parse"))
         return reader.parse(path);
+    if (what == QLatin1String("import")) {
+        // Beside the Ecco file, where the measuring process finds it afterwards.
+        std::unique_ptr<LarkDocument> document = emptiedDocument(path + QStringLiteral(".peak.lkb"));
+        return document && reader.parse(path) && EcoImportLoader::importInto(reader, document.get());
+    }
     return false;
 }
 
@@ -157,15 +179,7 @@ QString damagedOutlineFile(bool loop)
     const QString path = workDir().filePath(loop ? QStringLiteral("loop.eco") : QStringLiteral("chain.eco"));
     if (QFileInfo::exists(path))
         return path;
-    constexpr int Count = 65535;
-    EcoFileBuilder builder;
-    for (int number = 1; number <= Count; ++number) {
-        ecorec::Item item;
-        item.parent = loop ? number % Count + 1 : number - 1;
-        item.text = QStringLiteral("item %1").arg(number);
-        builder.setRecord(4, number, ecorec::item(item));
-    }
-    if (!builder.write(path))
+    if (!parentChainFile(65535, loop).write(path))
         std::exit(1);
     return path;
 }
@@ -239,12 +253,78 @@ void BM_EcoAlarmFontStyleLayoutPasses100k(benchmark::State &state)
 }
 BENCHMARK(BM_EcoAlarmFontStyleLayoutPasses100k)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Imports the file into a new emptied document each iteration, timing
+// importInto alone or together with the parse.
+void benchImport(benchmark::State &state, const QString &path, bool withParse)
+{
+    for (auto _ : state) {
+        std::unique_ptr<LarkDocument> document = emptiedDocument(workDir().filePath(QStringLiteral("import.lkb")));
+        if (!document) {
+            state.SkipWithError("no document");
+            return;
+        }
+        EcoBinaryImport reader;
+        QElapsedTimer timer;
+        if (withParse)
+            timer.start();
+        if (!reader.parse(path)) {
+            state.SkipWithError("the file was refused");
+            return;
+        }
+        if (!withParse)
+            timer.start();
+        if (!EcoImportLoader::importInto(reader, document.get())) {
+            state.SkipWithError(qPrintable(reader.errorText()));
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+// Target: importInto of the 100,000-item file under 6 s.
+void BM_EcoImportInto100k(benchmark::State &state)
+{
+    benchImport(state, syntheticFile(100000), false);
+}
+BENCHMARK(BM_EcoImportInto100k)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Target: parse and importInto together under 7 s, with peak memory under the
+// opened document's own size plus 3x the file. The peak of a fresh process is
+// reported against the file and against the rise an open of the imported
+// document alone causes.
+void BM_EcoParseAndImport100k(benchmark::State &state)
+{
+    const QString path = syntheticFile(100000);
+    benchImport(state, path, true);
+    const qint64 size = QFileInfo(path).size();
+    const qint64 peak = peakInFreshProcess(QStringLiteral("import"), path);
+    const qint64 opened = peakInFreshProcess(QStringLiteral("open"), path + QStringLiteral(".peak.lkb"));
+    reportPeak(state, peak, size);
+    if (peak >= 0 && opened >= 0)
+        state.counters["peak_minus_open_x_file"] = double(peak - opened) / double(size);
+}
+BENCHMARK(BM_EcoParseAndImport100k)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Target: a 65,535-deep chain imported (parse and importInto) under 3 s.
+void BM_EcoImportDeepChain(benchmark::State &state)
+{
+    benchImport(state, damagedOutlineFile(false), true);
+}
+BENCHMARK(BM_EcoImportDeepChain)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--peak") == 0) {
         const qint64 before = statusKiB("VmRSS");
+        if (qstrcmp(argv[2], "open") == 0) {
+            LarkDocument document;
+            if (!document.open(QString::fromLocal8Bit(argv[3])))
+                return 1;
+            std::printf("%lld\n", (statusKiB("VmHWM") - before) * 1024);
+            return 0;
+        }
         if (!runPeakWork(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])))
             return 1;
         std::printf("%lld\n", (statusKiB("VmHWM") - before) * 1024);

@@ -8,6 +8,7 @@
 
 #include "syntheticdocument.h"
 
+#include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
 
 #include <QFile>
@@ -184,6 +185,67 @@ void BM_FirstOpenInFreshProcess(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstOpenInFreshProcess)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// The soundness checks opening runs over a loaded 100,000-item document: the
+// tree check (links and levels) and the read-only schema probe. Their time
+// against BM_OpenAndLoad is what they add to an open.
+void BM_OpenSoundnessChecks(benchmark::State &state)
+{
+    auto doc = std::make_unique<LarkDocument>();
+    if (!doc->open(documentPath())) {
+        state.SkipWithError("open failed");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(checkTreeIntegrity(doc->model));
+        benchmark::DoNotOptimize(doc->db.schemaIsCurrent());
+    }
+}
+BENCHMARK(BM_OpenSoundnessChecks)->Unit(benchmark::kMillisecond);
+
+// A damaged copy of the 100,000-item document, judged and then repaired (arg
+// 0: one item's chain link names a missing item, so every item after it must
+// be put back) or refused (arg 1: a page of the items table overwritten).
+// Each run gets a fresh copy; only the open is timed.
+void BM_OpenDamagedDocument(benchmark::State &state)
+{
+    const bool refuse = state.range(0) != 0;
+    const QString copy = documentPath() + QStringLiteral(".damaged");
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(documentPath(), copy);
+        sqlite3 *db = nullptr;
+        if (!refuse) {
+            sqlite3_open(QFile::encodeName(copy).constData(), &db);
+            sqlite3_exec(db,
+                         "UPDATE items SET nex=999999999 WHERE gid=(SELECT gid FROM items WHERE par=0 "
+                         "ORDER BY gid LIMIT 1 OFFSET 500)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        } else {
+            QFile file(copy);
+            if (file.open(QIODevice::ReadWrite)) {
+                // A page well inside the file, where the items table lies.
+                file.seek(file.size() / 3 / 4096 * 4096);
+                file.write(QByteArray(4096, '\xff'));
+            }
+        }
+        state.ResumeTiming();
+        auto doc = std::make_unique<LarkDocument>();
+        const bool opened = doc->open(copy);
+        state.PauseTiming();
+        if (opened == refuse)
+            ok = false;
+        doc.reset();
+        state.ResumeTiming();
+    }
+    QFile::remove(copy);
+    if (!ok)
+        state.SkipWithError(refuse ? "the damaged copy opened" : "the repairable copy was refused");
+}
+BENCHMARK(BM_OpenDamagedDocument)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Closing the document and letting its model go, as closing a window does.
 void BM_CloseDocument(benchmark::State &state)

@@ -8,11 +8,13 @@
 #include "syntheticdocument.h"
 
 #include "storage/larkdocument.h"
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -77,6 +79,27 @@ inline LarkNotepad notepadWithSyntheticColumns(const QString &name, const QColor
         n.columns.append(c);
     }
     return n;
+}
+
+// Runs open, which shows a modal dialog, and returns the milliseconds until that
+// dialog is up (it is then rejected); -1 when none came.
+inline double msUntilDialogShown(const std::function<void()> &open)
+{
+    Clock::time_point start;
+    double shown = -1;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = msSince(start);
+            watch.stop();
+            dialog->reject();
+        }
+    });
+    watch.start();
+    start = Clock::now();
+    open();
+    return shown;
 }
 
 // Paints a widget as its next frame would be drawn, into a frame the caller

@@ -10,7 +10,7 @@
 
 #include "model/larkchange.h"
 #include "storage/larkdocument.h"
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 #include "storage/outlinelabelset.h"
 #include "views/grid/larkoutlineview.h"
 

@@ -4,13 +4,17 @@
 // and repaint after a one-item edit, the heap the grid and outline view keep
 // per shown row, and editing in place (a keystroke in the open editor,
 // committing with Down until the editor is open on the next item, opening the
-// editor with a click). Run by hand:
+// editor with a click), and the keyboard alone (Tab and Shift+Tab on 100,
+// 1,000 and 10,000 selected items, Enter at the end of a nested item with the
+// blank rows below it, PageDown with the editor following). Run by hand:
 //   build/bench/panel/bench_panel
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
 #include "benchsupport.h"
 
-#include "storage/larknotepad.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "model/larknotepad.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
@@ -27,6 +31,7 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -415,6 +420,148 @@ void BM_TrimAndTopUpBlankRows(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_TrimAndTopUpBlankRows)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// ---- the keyboard alone ----------------------------------------------------------------
+
+bool isItemRow(const LarkOutlineView *view, int row)
+{
+    return itemAtOrAfter(view, row) == LarkGid(view->rowId(row));
+}
+
+// Where a key goes: the open editor's text, else the view.
+QWidget *keyTarget(LarkViewPanel &panel)
+{
+    LarkCellEditor *editor = panel.cellEditor();
+    if (editor->isEditing() && editor->richTextEditor())
+        return editor->richTextEditor();
+    return panel.mainView();
+}
+
+// Tab, then Shift+Tab, on the selected rows near the end of the outline (the
+// last 20 rows left out, as the blank rows would be), to the repainted frame.
+void BM_IndentSelection(benchmark::State &state)
+{
+    auto panel = shownNotebook();
+    LarkOutlineView *view = panel->mainView();
+    const int count = int(state.range(0));
+    const int last = view->rowCount() - 21;
+    const int first = last - count + 1;
+    if (first < 1) {
+        state.SkipWithError("the outline is too short");
+        return;
+    }
+    std::vector<double> indent;
+    std::vector<double> outdent;
+    for (auto _ : state) {
+        for (bool in : {true, false}) {
+            view->setCurrentItem(view->rowId(first));
+            view->extendSelectionTo(last);
+            const LarkGid anchor = view->rowId(first);
+            if (view->selectedGids().size() < count / 2) {
+                state.SkipWithError("the rows were not selected");
+                return;
+            }
+            const auto start = Clock::now();
+            if (in)
+                emit view->requestIndent(anchor);
+            else
+                emit view->requestOutdent(anchor);
+            QCoreApplication::processEvents();
+            (in ? indent : outdent).push_back(msSince(start));
+            panel->cellEditor()->cancelEdit();
+        }
+    }
+    std::vector<double> both = indent;
+    both.insert(both.end(), outdent.begin(), outdent.end());
+    std::sort(indent.begin(), indent.end());
+    std::sort(outdent.begin(), outdent.end());
+    state.counters["indent_ms"] = indent.at(indent.size() / 2);
+    state.counters["outdent_ms"] = outdent.at(outdent.size() / 2);
+    reportMedian(state, both);
+}
+BENCHMARK(BM_IndentSelection)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Enter at the end of the last item, a nested one, with the blank rows below
+// it: a new sibling at its level under its parent, written, the rows rebuilt
+// and the editor open on the new row.
+void BM_EnterBeforeBlankRows(benchmark::State &state)
+{
+    auto panel = shownNotebook();
+    LarkOutlineView *view = panel->mainView();
+    LarkDocument &doc = document();
+    int lastReal = view->rowCount() - 1;
+    while (lastReal > 0 && !isItemRow(view, lastReal))
+        --lastReal;
+    const LarkNode *node = doc.model.item(view->rowId(lastReal));
+    if (!node || node->par == 0) {
+        state.SkipWithError("the last item is not nested");
+        return;
+    }
+    int itemRows = 0;
+    for (int row = 0; row < view->rowCount(); ++row)
+        itemRows += isItemRow(view, row) ? 1 : 0;
+    panel->ensureTrailingEmptyItems(view, itemRows + 20);
+    view->setCurrentItem(node->gid);
+    QCoreApplication::processEvents();
+    LarkCellEditor *editor = panel->cellEditor();
+    int statements = 0;
+    int blankRows = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (!editor->isEditing()) {
+            state.SkipWithError("the editor is not open");
+            break;
+        }
+        const LarkGid before = editor->editedItem();
+        const LarkGid parent = doc.model.item(before)->par;
+        sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        statements = 0;
+        const auto start = Clock::now();
+        sendKey(editor->richTextEditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ms.push_back(msSince(start));
+        sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
+        const LarkNode *made = doc.model.item(editor->editedItem());
+        if (!made || made->gid == before || made->par != parent || statements == 0) {
+            state.SkipWithError("Enter made no sibling");
+            break;
+        }
+        // The new row is typed into, as a user would, so that the next Enter ends an item.
+        editor->richTextEditor()->insertPlainText(QStringLiteral("x"));
+        blankRows = view->rowCount() - 1 - view->rowOf(made->gid);
+    }
+    state.counters["sql_statements"] = statements;
+    state.counters["blank_rows_below"] = blankRows;
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_EnterBeforeBlankRows)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// PageDown from near the top, wherever the focus is after the last one (the
+// editor opens on each new current item): every press moves a page on.
+void BM_PageDown(benchmark::State &state)
+{
+    auto panel = shownNotebook();
+    LarkOutlineView *view = panel->mainView();
+    view->setCurrentItem(view->rowId(1));
+    QCoreApplication::processEvents();
+    std::vector<double> ms;
+    int moved = 0;
+    for (auto _ : state) {
+        const int from = view->currentRow();
+        const auto start = Clock::now();
+        sendKey(keyTarget(*panel), Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+        ms.push_back(msSince(start));
+        moved = view->currentRow() - from;
+        if (moved < 10) {
+            state.SkipWithError("PageDown moved less than a page");
+            break;
+        }
+    }
+    state.counters["rows_per_page"] = moved;
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

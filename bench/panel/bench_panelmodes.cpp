@@ -8,7 +8,7 @@
 
 #include "benchsupport.h"
 
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"

@@ -1,6 +1,7 @@
 // The script engine's costs: building a document's state, the trust check,
 // one rule evaluation, and what the watchdog costs a long loop.
 
+#include "model/foldervaluedetails.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larkrule.h"
@@ -14,6 +15,8 @@
 #include <lua.hpp>
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -155,6 +158,102 @@ void BM_LoopWatched(benchmark::State &state)
     ScriptWatchdog::setAlarmEnabled(true);
 }
 BENCHMARK(BM_LoopWatched)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// One rule that calls AddDays 100,000 times.
+void BM_HundredThousandAddDays(benchmark::State &state)
+{
+    EvaluationBench bench;
+    const QString rule = QStringLiteral("local d = '2024-01-01' for i = 1, 100000 do d = AddDays(d, 1) end return d");
+    for (auto _ : state) {
+        const RuleResult result = bench.engine.evaluate(rule, bench.values.item, 0);
+        benchmark::DoNotOptimize(result.value);
+    }
+}
+BENCHMARK(BM_HundredThousandAddDays)->Unit(benchmark::kMillisecond);
+
+// nth_weekday_of_month, per call: a rule of 100,000 calls, divided.
+void BM_NthWeekdayOfMonthCall(benchmark::State &state)
+{
+    EvaluationBench bench;
+    const QString rule = QStringLiteral(
+        "local r for i = 1, 100000 do r = nth_weekday_of_month('2024-03-15', 'fri', -1, -3) end return r");
+    for (auto _ : state) {
+        const RuleResult result = bench.engine.evaluate(rule, bench.values.item, 0);
+        benchmark::DoNotOptimize(result.value);
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_NthWeekdayOfMonthCall)->Unit(benchmark::kMillisecond);
+
+// The next date of a daily value based ten years back, and the previous
+// date of a yearly one that ended nine years ago (the longest walk back).
+void BM_NextRecurringDate(benchmark::State &state)
+{
+    EvaluationBench bench;
+    const LarkGid appointments = bench.values.model.createFolder(QStringLiteral("Appointments"), LarkFolder::Date);
+    const QDate base = QDate::currentDate().addYears(-10);
+    bench.values.model.setFolderValue(bench.values.item, appointments, base.toString(Qt::ISODate));
+    FolderValueDetails details;
+    details.recurring_type = state.range(0) ? FolderValueDetails::Yearly : FolderValueDetails::Daily;
+    details.recurring_interval = 1;
+    if (state.range(0))
+        details.recurring_end = base.addYears(1).toString(Qt::ISODate);
+    bench.values.model.setFolderValueDetails(bench.values.item, appointments, details);
+    const QString rule = QStringLiteral("return get_%1_recurring_date(%2, %3)")
+                             .arg(state.range(0) ? QStringLiteral("prev") : QStringLiteral("next"))
+                             .arg(bench.values.item)
+                             .arg(appointments);
+    for (auto _ : state) {
+        const RuleResult result = bench.engine.evaluate(rule, bench.values.item, 0);
+        benchmark::DoNotOptimize(result.value);
+    }
+}
+BENCHMARK(BM_NextRecurringDate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One timer tick of a short script.
+void BM_TimerTick(benchmark::State &state)
+{
+    EvaluationBench bench;
+    bench.engine.evaluate(QStringLiteral("n = 0"), 0, 0);
+    const QString code = QStringLiteral("n = (n or 0) + 1");
+    for (auto _ : state)
+        bench.engine.runTimerScript(code);
+}
+BENCHMARK(BM_TimerTick)->Unit(benchmark::kMicrosecond);
+
+// lfs.dir over a folder of 10,000 files.
+void BM_LfsDirTenThousand(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 10000; ++i) {
+        QFile file(dir.filePath(QStringLiteral("file%1.txt").arg(i)));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot make the files");
+            return;
+        }
+    }
+    EvaluationBench bench;
+    const QString rule = QStringLiteral("local n = 0 for name in lfs.dir('%1') do n = n + 1 end return n").arg(dir.path());
+    for (auto _ : state) {
+        const RuleResult result = bench.engine.evaluate(rule, 0, 0);
+        benchmark::DoNotOptimize(result.value);
+    }
+}
+BENCHMARK(BM_LfsDirTenThousand)->Unit(benchmark::kMillisecond);
+
+// inspect of a table of 1,000 entries, each a small table.
+void BM_InspectThousandEntries(benchmark::State &state)
+{
+    EvaluationBench bench;
+    bench.engine.evaluate(QStringLiteral("big = {} for i = 1, 1000 do big[i] = {name = 'item ' .. i, n = i} end"),
+                          0, 0);
+    const QString rule = QStringLiteral("return #inspect(big)");
+    for (auto _ : state) {
+        const RuleResult result = bench.engine.evaluate(rule, 0, 0);
+        benchmark::DoNotOptimize(result.value);
+    }
+}
+BENCHMARK(BM_InspectThousandEntries)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

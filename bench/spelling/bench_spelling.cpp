@@ -3,6 +3,7 @@
 // misspellings one or two edits from English words (median and 99th percentile), a word
 // check from the cache and without it, and underlining a block of 200 words.
 
+#include "shippeddictionary.h"
 #include "spelling/larkspellchecker.h"
 #include "spelling/spellwords.h"
 #include "spelling/symspell.h"
@@ -150,14 +151,7 @@ void BM_IsCorrectUncached(benchmark::State &state)
 
 void BM_HighlightBlock(benchmark::State &state)
 {
-    LarkSpellChecker &checker = LarkSpellChecker::instance();
-    checker.setProgramFolder(kProgramDir);
-    QEventLoop loop;
-    QObject::connect(&checker, &LarkSpellChecker::ready, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    checker.requestLoad();
-    if (!checker.isLoaded())
-        loop.exec();
+    waitForShippedDictionary(kProgramDir);
     const QStringList some = misspellings(100);
     QStringList text;
     for (int i = 0; i < 200; ++i)

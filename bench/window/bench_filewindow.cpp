@@ -1,6 +1,7 @@
 // The file window over the 100,000-item synthetic document with a few
 // notepads: loading the view state with its first panel (the Notebook, which
-// lists the whole outline) beyond opening the document, switching to a tab
+// lists the whole outline) beyond opening the document, a new document to its
+// first painted Notebook, switching to a tab
 // whose panel is already built, and painting a bar of 50 notepad tabs. Run by
 // hand:
 //   build/bench/window/bench_filewindow
@@ -103,6 +104,41 @@ void BM_LoadViewStateWithFirstPanel(benchmark::State &state)
     state.counters["loadViewState_only_median_ms"] = loadOnly.at(loadOnly.size() / 2);
 }
 BENCHMARK(BM_LoadViewStateWithFirstPanel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// File > New as the window runs it: a new English document created, its view
+// state loaded, the Notebook topped up with its blank lines and its first
+// frame painted. Each run writes a fresh file.
+void BM_NewDocumentToPaintedNotebook(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QImage frame(1100, 840, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ms;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<LarkFileWindow>();
+        window->resize(1100, 840);
+        window->show();
+        const QString path = dir.filePath(QStringLiteral("new%1.lkb").arg(run++));
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        if (!window->newFile(path, QStringLiteral("en"))) {
+            state.SkipWithError("cannot create the document");
+            break;
+        }
+        window->loadViewState();
+        window->topUpNotebookLines();
+        QCoreApplication::processEvents();
+        paintFrame(*window, frame);
+        ms.push_back(msSince(start));
+        state.PauseTiming();
+        window->closeFile();
+        window.reset();
+        state.ResumeTiming();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_NewDocumentToPaintedNotebook)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Back and forth between two tabs whose panels exist, each switch painted.
 void BM_SwitchToBuiltTab(benchmark::State &state)

@@ -11,13 +11,11 @@
 #include "app/mainwindow.h"
 #include "views/filewindow/larkfilewindow.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMdiArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -121,23 +119,8 @@ void BM_ManageDialogOpensOnTwoHundredNotepads(benchmark::State &state)
     window.show();
     openIn(window, path);
     std::vector<double> ms;
-    for (auto _ : state) {
-        Clock::time_point start;
-        double shown = -1;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                shown = msSince(start);
-                watch.stop();
-                dialog->reject();
-            }
-        });
-        watch.start();
-        start = Clock::now();
-        window.onManageNotepads();
-        ms.push_back(shown);
-    }
+    for (auto _ : state)
+        ms.push_back(benchsupport::msUntilDialogShown([&] { window.onManageNotepads(); }));
     reportMedian(state, ms);
 }
 BENCHMARK(BM_ManageDialogOpensOnTwoHundredNotepads)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -2,7 +2,7 @@
 
 #include "app/desktopservices.h"
 #include "platform/settingspaths.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -205,8 +205,7 @@ void DialogFileProperties::save()
                              ? typed
                              : QString(QLatin1String(""));
     // Both keys change together or not at all.
-    const bool saved = document->db.transaction(
-        [&] { return document->db.setMetadata(kKeepKey, keep) && document->db.setMetadata(kPathKey, path); });
+    const bool saved = document->setMetadata({{kKeepKey, keep}, {kPathKey, path}});
     if (!saved && m_mainWindow)
         m_mainWindow->showStatusMessage(tr("The backup settings could not be saved."), 5000);
 }

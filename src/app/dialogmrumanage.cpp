@@ -1,10 +1,11 @@
 #include "app/dialogmrumanage.h"
+#include "app/namedbutton.h"
 
 #include "app/desktopservices.h"
 #include "app/mainwindow.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/settingstext.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,13 +38,6 @@ bool fileExists(const QString &path)
 QString formText(const char *text)
 {
     return QCoreApplication::translate("FileMruDialog", text);
-}
-
-QPushButton *namedButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
 }
 
 QPushButton *listButton(const QString &name, const QString &text, QWidget *parent)

@@ -1,7 +1,9 @@
 #include "app/dialogtemplates.h"
+#include "app/namedbutton.h"
 
 #include "app/desktopservices.h"
 #include "app/mainwindow.h"
+#include "app/templategenerator.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/templatesfolder.h"
 #include "storage/larkdocument.h"
@@ -25,13 +27,6 @@ namespace {
 
 const QString kNewFilter = QStringLiteral("Larkspan Database(*.lkb);;All Files (*)");
 const QString kTemplateFilter = QStringLiteral("Larkspan Template (*.lkt);;Larkspan (*.lkb);;All Files (*)");
-
-QPushButton *namedButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 // Copies a template onto target through a temporary beside it, so that target
 // holds its old content or the whole template, never part of one. The copy is
@@ -70,7 +65,18 @@ DialogTemplates::DialogTemplates(MainWindow *mainWindow, QWidget *parent)
     resize(520, 400);
 
     const QString language = m_mainWindow ? m_mainWindow->languageCode() : QStringLiteral("en");
-    m_folder = chooseTemplatesFolder(templatesBaseFolder(), language);
+    const QString base = templatesBaseFolder();
+    m_folder = chooseTemplatesFolder(base, language);
+    // Nothing to choose from yet: the starter templates of the language go
+    // where the dialog looks, so every user has them to begin with.
+    QString starterError;
+    if (!folderHoldsTemplates(m_folder)) {
+        if (TemplateGenerator::writeStarterTemplates(base, language, &starterError))
+            m_folder = chooseTemplatesFolder(base, language);
+        else
+            qWarning("[templates] cannot write the starter templates into %s: %s",
+                     qUtf8Printable(QDir::toNativeSeparators(base)), qUtf8Printable(starterError));
+    }
     QDir().mkpath(m_folder);
 
     auto *layout = new QVBoxLayout(this);
@@ -83,6 +89,16 @@ DialogTemplates::DialogTemplates(MainWindow *mainWindow, QWidget *parent)
                                  DialogMessage::escaped(QDir::toNativeSeparators(m_folder))));
     connect(m_location, &QLabel::linkActivated, this, [](const QString &link) { openExternalUrl(QUrl(link)); });
     layout->addWidget(m_location);
+    if (!starterError.isEmpty()) {
+        auto *notice = new QLabel(this);
+        notice->setObjectName(QStringLiteral("templatesNotice"));
+        notice->setWordWrap(true);
+        notice->setTextFormat(Qt::PlainText);
+        notice->setStyleSheet(QStringLiteral("color: #b00000"));
+        notice->setText(tr("The starter templates could not be written here; the folder was left as it was.\n%1")
+                            .arg(starterError));
+        layout->addWidget(notice);
+    }
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("templatesList"));

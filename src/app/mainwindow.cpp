@@ -22,7 +22,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -82,6 +85,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     readLanguageSetting();
 
+    // The gates hold for the view the user works in; tests may put their own in place.
+    m_gateInput = [this] { return commandContext(); };
     registerBuiltInCommandRows();
     registerShortcutCommandRows();
     registerOptionsCommandRows();
@@ -92,14 +97,30 @@ MainWindow::MainWindow(QWidget *parent)
     registerBackupCommandRows();
     registerBindingCommandRows();
     registerColumnCommandRows();
+    registerColumnEditRows(); // Column > Insert, Remove, Move and Persistent Sort
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
+    registerAlarmCommandRows(); // creating, reviewing and managing alarms
+    registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
+    registerAnalysisCommandRows(); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
     registerHoistCommandRows(); // Item > Hoist and Item > Select
+    registerItemEditCommandRows(); // Item > Add, Show Sub-Items, Move Items Left/Right, Split, Join
+    registerMoveItemCommandRows(); // Item > Move Items > Up and Down
+    registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
+    registerExportCommandRows(); // File > Database exports
+    registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
+    registerLaunchCommandRows(); // Tools > Launch
+    registerSpellingCommandRows(); // Magic > Spellcheck
+    registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups
+    registerOutlineLabelCommandRows(); // Format > Outline Labels
+    registerFindCommandRows(); // Edit > Find, Find Next, Find/Replace
+    registerFilterCommandRows(); // Tools > Filter view
+    wireKeyboardFocus(); // the keyboard never ends up nowhere
     createMenus();
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
@@ -108,6 +129,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateDocumentActions);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::scheduleSubWindowActivated);
     loadOptions();
+    rebuildLaunchMenu();
+    rebuildFormattingMenus();
     loadRecentFiles();
     loadFavorites();
     loadPageSetups();
@@ -188,16 +211,55 @@ void MainWindow::buildCentralWidget()
     statusBar()->hide();
 }
 
+namespace {
+
+// The toolkit's catalogue for an interface language: the system's own locale
+// names, where the program's codes differ from them.
+QString toolkitLocaleName(const QString &code)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("cn"), QStringLiteral("zh_CN")},
+        {QStringLiteral("jp"), QStringLiteral("ja")},
+        {QStringLiteral("pt"), QStringLiteral("pt_BR")},
+    };
+    return names.value(code, code);
+}
+
+} // namespace
+
+void MainWindow::installToolkitTranslations(const QString &code)
+{
+    // One catalogue for the whole program: the file dialogs and the standard
+    // buttons speak the interface language where the system has its texts.
+    static QTranslator *installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (code == QLatin1String("en"))
+        return;
+    auto *translator = new QTranslator(qApp);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_") + toolkitLocaleName(code), folder)) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+}
+
 void MainWindow::readLanguageSetting()
 {
+    // The language is needed before the other options are loaded; it is read
+    // by the same rules (one key, a known code or English).
     const QSettings settings(settingsIniPath(), QSettings::IniFormat);
-    QString code = QStringLiteral("en");
-    if (settings.contains(QStringLiteral("Language")))
-        code = settings.value(QStringLiteral("Language")).toString();
-    else if (settings.contains(QStringLiteral("Options/Language")))
-        code = settings.value(QStringLiteral("Options/Language")).toString();
-    m_options.language = code;
-    setLanguageCode(code);
+    LarkOptions stored;
+    QStringList refused;
+    stored.loadMainChecked(settings, &refused);
+    m_options.language = stored.language;
+    setLanguageCode(stored.language);
+    installToolkitTranslations(stored.language);
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -271,17 +333,17 @@ void MainWindow::createHolidayEngine()
 
 void MainWindow::applyStartupCheckStates()
 {
-    const auto check = [this](const char *name, bool on) {
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    const auto check = [this](CommandId id, bool on) {
+        if (QAction *action = commandAction(id))
             action->setChecked(on);
     };
     // No document window is active while the window is being built.
-    check("CAL_TICKLER_TOP", false);
-    check("CAL_USE_PHONE", m_options.calUsePhoneBook);
-    check("PHN_USE_CALENDAR", m_options.phnUseCalendar);
-    check("PHN_FORM_RIGHT", !m_options.phoneFormOnRight);
-    check("PHN_FORM_ON_RIGHT", m_options.phoneFormOnRight);
-    check("PHN_HIDE_FORM", !m_options.phoneFormVisible);
+    check(CommandIds::CAL_TICKLER_TOP, false);
+    check(CommandIds::CAL_USE_PHONE, m_options.calUsePhoneBook);
+    check(CommandIds::PHN_USE_CALENDAR, m_options.phnUseCalendar);
+    check(CommandIds::PHN_FORM_RIGHT, !m_options.phoneFormOnRight);
+    check(CommandIds::PHN_FORM_ON_RIGHT, m_options.phoneFormOnRight);
+    check(CommandIds::PHN_HIDE_FORM, !m_options.phoneFormVisible);
 
     syncLanguageChecks();
 }
@@ -294,7 +356,7 @@ void MainWindow::addWindowShortcuts()
 
     // The menu table gives File > Close the same key; one owner keeps Qt from calling
     // the key ambiguous and triggering neither.
-    if (QAction *close = commandAction(commandIdByName(QStringLiteral("FI_CLOSE"))))
+    if (QAction *close = commandAction(CommandIds::FI_CLOSE))
         close->setShortcut(QKeySequence());
     auto *closeKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
     closeKey->setContext(Qt::WindowShortcut);
@@ -356,7 +418,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveWindowGeometry();
     if (m_options.backupOnClose) {
         for (LarkFileWindow *window : fileWindows())
-            if (window->document() && window->document()->isOpen())
+            if (window->document() && window->document()->isOpen() && window->document()->changedSinceBackup())
                 createBackupCheckpoint(window);
     }
     saveToolbarButtons();

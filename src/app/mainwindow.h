@@ -12,6 +12,8 @@
 #include "commands/commandgates.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "app/spellmenucontext.h"
+#include "clipboard/ui/clipboardcommands.h"
 #include "cloudsync/calendarsyncsettings.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
@@ -19,7 +21,13 @@
 #include "settings/customholidays.h"
 #include "settings/options.h"
 
+class DialogAlarmNotify;
+class DialogTimeLogger;
+class DialogCrossTab;
 class DialogGoogleOAuth;
+struct AlarmAnnouncement;
+class EcoImportSource;
+class OAuthCalendarClientBase;
 class HolidayEngine;
 class LarkCalendarView;
 class LarkDocument;
@@ -27,7 +35,15 @@ struct DateValue;
 class LarkFileWindow;
 class LarkFolderTree;
 class LarkGridCore;
+class LarkCellEditor;
+class LarkNotesView;
+class LarkOutlineView;
+struct LarkNode;
+struct TouchUp;
+struct OutlineLabelSet;
+struct SavedFilter;
 class LarkLogPane;
+struct LarkSpellHit;
 class ScriptHost;
 class LarkStatusBar;
 class LarkFormView;
@@ -127,6 +143,11 @@ public:
 
     // The script log dock: shown when hidden, hidden when shown (mainwindow_log.cpp).
     void onToggleScriptLog();
+    // Magic > Data Viewer: a new dialog, with a new Lua state, at every opening.
+    void onEvaluateExpression();
+    // Magic > Script Workspace: the active document's global rules, stored as
+    // one edit when the user confirms; the geometry is kept either way.
+    void onGlobalRules();
     // The toolbar's own toggle, as the status bar's notch and the views ask for it: hides
     // it, remembering its rows, or shows it again with them.
     void onToggleToolbar();
@@ -164,9 +185,44 @@ public:
     void onToolbarButtonClicked(const QString &name);
     const QStringList &toolbarCommandNames() const { return m_toolbarCommandNames; }
     int lastToolbarRows() const { return m_lastToolbarRows; }
-    // The timeout of alarmCheckTimer: fires the due alarms of the open files; a call
-    // that arrives while one runs returns at once.
-    void checkItemAlarms();
+    // The timeout of alarmCheckTimer: fires the due alarms of the open files, in the
+    // order their windows were opened, and announces them; a call that arrives while
+    // one runs returns at once. Reads a file only when its schedule says an alarm is due.
+    void checkAlarms();
+    // A reminder closed: Snooze moves its alarm on and makes it ring again; nothing
+    // once the window of the alarm's file has gone.
+    void onAlarmNotifyFinished(DialogAlarmNotify *dialog, const QPointer<LarkFileWindow> &window, int alarmId);
+    // Tools > Alarms and Calendar > Time Date Alarm (F2): "Create an Alarm" for the
+    // current item, with the template's lead-time and follow-up alarms.
+    void onAlarmNew();
+    // "Review Alarms" over every open file, the active one first.
+    void onAlarmReview();
+    // "Manage Named Alarms" of the active file.
+    void onAlarmManage();
+    // Brings the item of the file into view: its window activated, the notepad that
+    // shows it (or the calendar, for a dated item) chosen and the item made current.
+    void goToItemInFile(LarkFileWindow *window, LarkGid gid);
+    // Tools > Move Items' Dates: every date of the selected items (or the current
+    // one) moved by calendar or business days, as one undoable edit.
+    void onMoveDates();
+    // Tools > Time Logger: a stopwatch on the current item (one at a time).
+    void onTimeLogger();
+    // The logger's Done: the hours go to the item of the file it was opened on.
+    void logTimeToItem(const QPointer<LarkFileWindow> &window, LarkGid itemGid, int elapsedSeconds, int logTarget);
+    // Tools > Time & Expenses: billing totals over the view, the selection or
+    // the items matching some criteria.
+    void onTimeExpenses();
+    // Tools > Phone / Time Log: the log notepad on its folder and a count of
+    // the entries in a date range.
+    void onPhoneTimeLog();
+    DialogTimeLogger *timeLogger() const;
+    // Tools > Sum: adds up a column of the current view's items.
+    void onCalculateSum();
+    // Magic > Cross Tab: the one cross-tab window, raised when it is open.
+    void onCrossTab();
+    DialogCrossTab *crossTab() const;
+    // Calendar > See All Recurring Notes: every recurring value in one box.
+    void showRecurringNotes();
     // (Re)starts "autoBackupTimer" from "BackupInterval" minutes; stopped at 0 or less.
     void updateAutoBackupTimer();
     // The paths of the open documents, in the order their windows were created.
@@ -212,12 +268,18 @@ public:
     // Adds (or, with an empty handler, removes) the row of a command and updates the
     // enabled state of its actions.
     void registerCommandRow(CommandId id, CommandDispatcher::Handler handler);
+    // The same for a handler that takes what the dispatch worked out.
+    void registerContextCommandRow(CommandId id, CommandDispatcher::ContextHandler handler);
     void registerCommandBlockRow(CommandDispatcher::Block block, CommandDispatcher::SlotHandler handler);
     bool commandHasRow(CommandId id) const { return m_dispatcher.hasRow(id); }
     // The one way a command action is enabled: `enabled` and the command has a row.
     // Actions without a command id (submenus, choices) take `enabled` as it is.
     void setCommandActionEnabled(QAction *action, bool enabled);
-    // What the gates look at; until view panels exist nothing acts and the gates pass.
+    // What a command acts on now: the active view panel's focused view (else its
+    // current view) with its selection, current item, lock and read-only flag, and the
+    // active document (mainwindow_commandcontext.cpp). Built afresh for each dispatch.
+    CommandContext commandContext();
+    // What the gates look at: commandContext() unless a caller puts another in its place.
     using GateInputProvider = std::function<CommandGateInput()>;
     void setGateInputProvider(GateInputProvider provider) { m_gateInput = std::move(provider); }
 
@@ -250,10 +312,52 @@ public:
     // Edit > Undo: an open cell edit with changes is only cancelled; otherwise the
     // document's last edit is undone (a second Undo redoes it).
     void onUndo();
+    void undo(const CommandContext &context);
     // Types the current date and time into the open cell editor.
     void onInsertDateStamp();
     // Edit > Delete Items: the acting view's selection goes to its panel's delete.
     void onDeleteItems();
+    void deleteItems(const CommandContext &context);
+
+    // ---- Item menu editing commands (mainwindow_itemedit.cpp) -------------------------
+    void registerItemEditCommandRows();
+    // A new item after the current one (the first one of an empty view), a
+    // child of it, or a sibling after its parent's subtree.
+    void onAddItem();
+    void onAddItemRight();
+    void onAddItemLeft();
+    // Folds or unfolds the current item of the panel's current view.
+    void onHideSubItems();
+    void onExpandSubItems();
+    void showSubItems(bool expand);
+    // One level left or right for the selection, or the current item alone.
+    void onMoveItemLeft();
+    void onMoveItemRight();
+    // The view the move commands act in: the one whose selection holds
+    // several items, the focused view before the current one.
+    static LarkOutlineView *moveTargetView(LarkViewPanel *panel);
+    void indentOrOutdentSelection(LarkViewPanel *panel, bool right);
+    // The current item cut in two; the selection (or the current item and
+    // its next sibling) joined into the first.
+    void onSplitItem();
+    void onJoinItems();
+
+    // ---- Item > Move Items > Up and Down (mainwindow_moveitems.cpp) -------------------
+    void registerMoveItemCommandRows();
+    void onMoveItemUp();
+    void onMoveItemDown();
+    // The selection one step up or down as a block, in the outline or in time.
+    void moveSelectedItems(bool up);
+
+    // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
+    void registerSortCommandRows();
+    void onSortView();
+    void onSortSubItems(bool ascending);
+    // The children of parent (0: the top level), and with recursive every
+    // level below, sorted as one undoable edit; false, after telling the
+    // user, with the outline as it was.
+    bool sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
+                     bool ascending2, bool recursive);
 
     // Help commands.
     void onAbout();
@@ -328,6 +432,9 @@ public:
     void openFile(const QString &path);
     // Puts a file window whose document is created or opened into the document area.
     QMdiSubWindow *addFileWindow(LarkFileWindow *window);
+    // After a document window is in place with its read-only state: the
+    // Notebook's blank lines, and what opening repaired, said once.
+    void settleShownDocument(LarkFileWindow *window);
     // The file window of the active sub-window; when none is active and there is just
     // one, that one is activated and used.
     LarkFileWindow *activeFileWindow();
@@ -393,6 +500,21 @@ private:
     bool m_activationPending = false;
     bool m_lastDirtyState = false;
     // ---- end of documents in windows
+
+    // ---- File > New > Import from Ecco Pro (mainwindow_ecco.cpp) ----------------------
+public:
+    // Asks for an Ecco file and makes it a document beside it, opened in a window.
+    void onImportEcco();
+    // Where the command gets its reader of Ecco files; tests put stand-ins here. Empty:
+    // the program's own.
+    using EccoImportSourceFactory = std::function<std::unique_ptr<EcoImportSource>()>;
+    void setEccoImportSourceFactory(EccoImportSourceFactory factory) { m_eccoSourceFactory = std::move(factory); }
+
+private:
+    bool askEccoPassword(EcoImportSource &source);
+    bool prepareEccoTarget(const QString &targetPath, QString *backupPath);
+    EccoImportSourceFactory m_eccoSourceFactory;
+    // ---- end of Ecco import
 
     // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
 public:
@@ -509,6 +631,8 @@ public:
     void setColumnVerticalCentre(bool centre);
     void onToggleColumnWordWrap();
     static QString columnChangeFailedText();
+    // How long the status bar shows that a column change failed.
+    static constexpr int kColumnChangeFailedMs = 5000;
     // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
     // up from a column title, or opened from the menu bar for the focused view's
     // current column. The target lasts until a turn after the menu hides.
@@ -552,10 +676,37 @@ private:
     QPointer<QMdiSubWindow> m_handledSubWindow;
     QPointer<QMenu> m_folderMenu;
     bool m_menuStatePending = false;
+    // True while a move command runs: a key repeat reaching the event loop
+    // through the move's own refresh is dropped.
+    bool m_moveRunning = false;
     QPointer<LarkGridCore> m_columnMenuView;
     int m_columnMenuColumn = -1;
     QString m_columnFormatTitle;
     // ---- end of the window following the active document
+    // ---- Column menu: new and existing columns, removing, moving and the
+    // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
+    // the folders and every notepad of the file; a refused write leaves the file,
+    // the model, the notepad, the view and the undo state as they were.
+public:
+    // Asks for a header and makes a folder of the type under "New Columns" with a
+    // column in the acting view's notepad.
+    void insertNewColumn(int folderType);
+    void onInsertColumnText() { insertNewColumn(3); }
+    void onInsertColumnNumber() { insertNewColumn(2); }
+    void onInsertColumnCheck() { insertNewColumn(0); }
+    void onInsertColumnDate() { insertNewColumn(1); }
+    void onInsertColumnPopup() { insertNewColumn(4); }
+    void onInsertExistingColumn();
+    void onDeleteColumn();
+    void onMoveColumn();
+    // 0 none, 1 up, 2 down; any other value counts as none.
+    void onPersistentColumnSort(int mode);
+private:
+    void registerColumnEditRows();
+    // True, after saying so, when the view takes no stored changes.
+    bool refusedAsReadOnly(const LarkGridCore *view);
+    // ---- end of the Column menu's column edits
+
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
 public:
@@ -616,8 +767,9 @@ public:
     // A modal number question; *ok tells whether it was accepted.
     int promptInteger(const QString &title, const QString &label, int value, int minimum, int maximum, int step,
                       bool *ok);
-    // The item menu, built for one right click; the caller owns it.
-    QMenu *createItemContextMenu();
+    // The item menu, built for one right click; the caller owns it. With a valid
+    // context of a misspelt word it opens with the "Spell" submenu.
+    QMenu *createItemContextMenu(const SpellMenuContext &spell = SpellMenuContext());
     void showItemContextMenu(QPoint globalPos);
     void showCalendarContextMenu(QPoint globalPos);
     static QString captionOfItemText(const QString &text);
@@ -646,6 +798,84 @@ private:
     QHash<int, GlobalBookmark> m_globalBookmarks;
     bool m_hasGlobalBookmarks = false;
     // ---- end of folder commands and right-click menus
+    // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
+    // mainwindow_touchups.cpp)
+public:
+    void onCharacterFormat();
+    // 1 bold, 2 italic, 4 underline, 16 strike-out, 32 superscript, 64 subscript;
+    // 255 plain.
+    void toggleFormatFlag(int flag);
+    void applyFontFamily(const QString &family);
+    void applyFontSize(int points);
+    void applyTextColor(const QColor &color);
+    void addRecentFont(const QString &family);
+    void rebuildFontMenu();
+    void rebuildSizeMenu();
+    void rebuildColorMenu();
+    void onCharacterMap();
+    void onTouchupNew();
+    void onTouchupManage();
+    void applyTouchUp(const TouchUp &touchUp);
+private:
+    struct FontAttribute
+    {
+        std::function<void(LarkNotesView &)> notes;
+        std::function<void(LarkCellEditor &)> editor;
+        std::function<void(LarkNode &)> item;
+        std::function<void(LarkGridCore &)> view;
+    };
+    bool applyFontAttribute(const FontAttribute &attribute);
+    // The one write of every formatting command on items: change runs over each
+    // item in one undoable edit, and what it changed in flags and runs is written.
+    // False, with the status bar saying so, when the file refused it.
+    bool writeItemFormatting(LarkDocument *document, const QList<LarkGid> &items,
+                             const std::function<void(LarkNode &)> &change);
+    void registerFormattingCommandRows();
+    void registerTouchUpCommandRows();
+    void rebuildFormattingMenus();
+    // ---- end of character formatting
+    // ---- Outline labels (mainwindow_outlinelabels.cpp)
+public:
+    void onLabelManage();
+    void onLabelNew();
+    void onShowLabels();
+    void onSkipLabel();
+    void onRestartSequence();
+    void onLabelSetChosen(int setId);
+    void onOutlineStyles();
+private:
+    void registerOutlineLabelCommandRows();
+    void toggleLabelMark(bool restart);
+    bool saveLabelSetsOrWarn(LarkDocument *document, const QList<OutlineLabelSet> &sets);
+    // ---- end of outline labels
+    // ---- find and replace (mainwindow_find.cpp)
+public:
+    // Edit > Find: the find dialog over the active panel's view; no highlight
+    // outlives it.
+    void onFind();
+    // Edit > Find Next: the view's last search again, or the find dialog when
+    // the view was never searched.
+    void onFindNext();
+    // Edit > Find/Replace: the find-and-replace dialog over the active view.
+    void onFindReplace();
+private:
+    void registerFindCommandRows();
+    // ---- end of find and replace
+    // ---- saved filters (mainwindow_filters.cpp)
+public:
+    // Tools > Filter view > New: builds a filter, applies it to the current
+    // view and, given a name, saves it in the document.
+    void onFilterNew();
+    // Tools > Filter view > Manage: renames, adds, edits, deletes and orders
+    // the saved filters; Cancel stores nothing.
+    void onFilterManage();
+    // Tools > Filter view > Ignore Filter: the current view lists every item again.
+    void onFilterIgnore();
+private:
+    void registerFilterCommandRows();
+    // False, with a warning, when the file refused the filters (it keeps the old ones).
+    bool saveFiltersOrWarn(LarkDocument *document, const QList<SavedFilter> &filters);
+    // ---- end of saved filters
     // ---- The document's filters, touch-ups, label sets and forms in the Tools and
     // Format menus (mainwindow_doclists.cpp)
 public:
@@ -669,7 +899,16 @@ public:
     // The current panel's phone book shows every contact.
     bool isShowingAllNames();
 private:
+    // The keyboard lands in the active document's view whenever nothing holds it.
+    void wireKeyboardFocus();
+    void keepKeyboardInView(LarkFileWindow *window);
+    bool m_keyboardFocusCheckQueued = false;
     void registerPhoneCommandRows();
+    void registerAlarmCommandRows();
+    void registerTimeLogCommandRows();
+    QPointer<DialogTimeLogger> m_timeLogger;
+    void registerAnalysisCommandRows();
+    QPointer<DialogCrossTab> m_crossTab;
     void onPhoneSearchOptions();
     void onShowAllNames();
     void onDialPhone();
@@ -679,6 +918,27 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
     // ---- end of phone book commands
+
+    // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
+public:
+    // The tool actions at the end of Tools > Launch, after a separator, one per tool
+    // of the options' list; without tools only the fixed entries stay.
+    void rebuildLaunchMenu();
+    void onLaunchAddFileToMenu();
+    void onLaunchManageMenu();
+    // A tool action: the tool as it was when the menu was built.
+    void runLaunchEntry(const LaunchEntry &tool);
+    // Tools > Launch > Launch Current Item: the file, folder, address or program the
+    // current item's text names, else a file the user chooses to run.
+    void onLaunchCurrentItem();
+    // Tools > Launch > Add File as Item: the chosen file's path as a new item.
+    void onLaunchAddFileAsItem();
+    // A double-click on the item: the first tool that takes it launches it; true
+    // when one did, so that no editor opens.
+    bool launchOnDoubleClick(LarkDocument *document, LarkGid item);
+private:
+    void registerLaunchCommandRows();
+    // ---- end of Tools > Launch
 
     // ---- Page setups (mainwindow_printing.cpp)
 public:
@@ -731,12 +991,142 @@ private:
     CalendarSyncSettings m_calendarSync;
     // ---- end of calendar logins
 
+    // ---- Calendar > Sync with Google Calendar (mainwindow_calendarsync.cpp) -------------
+public:
+    // The sync run on the active document: interactive (the command; the dialog first,
+    // problems and results in boxes) or scheduled (the stored settings, problems in the
+    // status bar, never a browser). A run in progress makes both do nothing.
+    void runCalendarSync(bool interactive);
+    void onCalendarSync();
+    void onCalendarSyncTimer();
+    // Starts, restarts or stops the schedule timer from the settings.
+    void applyCalendarSyncSchedule();
+    // Removes every sync link of the active document, after asking; undoable.
+    void clearCalendarSyncLinks();
+    // The schedule timer; null until the schedule was first applied.
+    QTimer *calendarSyncTimer() const { return m_calendarSyncTimer; }
+    bool calendarSyncRunning() const { return m_calendarSyncRunning; }
+    // Appends one entry to the sync log file and the lines to the script log pane.
+    static void writeCalendarSyncLog(const QStringList &lines);
+    // <settings folder>/log/larkspan_sync.log
+    static QString calendarSyncLogPath();
+    // Tests adjust every calendar client a run makes (a browser, time-outs, a clock).
+    void setCalendarClientSetup(std::function<void(OAuthCalendarClientBase &)> setup)
+    {
+        m_calendarClientSetup = std::move(setup);
+    }
+    void setICloudRequestTimeout(int ms) { m_icloudTimeoutMs = ms; }
+private:
+    struct CalendarSyncRun;
+    void registerCalendarSyncCommandRows();
+    // A problem of the run: logged, then a warning box (interactive) or the status bar.
+    // `detail` is outside text put in for %1 of text.
+    void reportSyncProblem(const CalendarSyncRun &run, const QString &title, const QString &text,
+                           const QString &detail = QString());
+    // Whether the run's file window and document are still there; when not, the run
+    // says so and must stop.
+    bool calendarSyncTargetAlive(const CalendarSyncRun &run);
+    // After a wait: true when the target is alive and the step held; else the run
+    // reports (text with the error for %1) and stops.
+    bool calendarSyncStepHeld(const CalendarSyncRun &run, bool held, const QString &title, const QString &text,
+                              const QString &error);
+    // A provider's client id (the setting itself, which the login prompt fills): a
+    // scheduled run without one reports; an interactive run asks for the logins first.
+    // True when the run may go on.
+    bool haveCalendarClientId(const CalendarSyncRun &run, const QString &clientId, const QString &title,
+                              const QString &scheduledText, const QString &missingText);
+    // Makes the client ready (with the browser only when interactive); false when the
+    // run must stop, having said why.
+    bool connectCalendarClient(const CalendarSyncRun &run, OAuthCalendarClientBase &client, const QString &title,
+                               const QString &failureText);
+    void runGoogleCalendarSync(CalendarSyncRun &run);
+    void runOffice365CalendarSync(CalendarSyncRun &run);
+    void runICloudCalendarSync(CalendarSyncRun &run);
+    // The import of the downloaded events, the log entry and the summary.
+    void finishCalendarSync(CalendarSyncRun &run);
+    QTimer *m_calendarSyncTimer = nullptr;
+    bool m_calendarSyncRunning = false;
+    std::function<void(OAuthCalendarClientBase &)> m_calendarClientSetup;
+    int m_icloudTimeoutMs = 60000;
+    // ---- end of the calendar sync
+
+    // ---- File > Database exports: Markdown, iCalendar and the notepad as text
+    // (mainwindow_export.cpp)
+public:
+    void onExportMarkdown();
+    void onExportICalendar();
+    void onExportNotepad();
+private:
+    void registerExportCommandRows();
+    // ---- end of exports
+
+    // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
+public:
+    void onCopy();
+    void onCopyNoSubitem();
+    void onCopyWithColumns();
+    void onCopyCSV();
+    void onCopyHTML();
+    void onCopyRTF();
+    void onCopyMarkdown();
+    void onCopyHTMLToFile();
+    void onCopyRTFToFile();
+    void onCopyMarkdownToFile();
+    void onCut();
+    // What the last confirmed Cut left for the next Paste.
+    LarkGridCore *cutSourceView() const;
+    LarkDocument *cutDocument() const;
+    LarkGid cutPrecedingItem() const { return m_cutMemory.precedingItem; }
+    LarkGid cutFollowingItem() const { return m_cutMemory.followingItem; }
+private:
+    void registerClipboardCommandRows();
+    CutMemory m_cutMemory;
+    // ---- end of the clipboard commands
+
 private:
     void showMenuHint(const QString &text);
 
     QString m_languageCode = QStringLiteral("en");
     IconSheets m_iconSheets;
     MenuBuild m_menus;
+
+    // ---- Spelling: the spell-check run over notepads, the corrections it and the
+    // item menu make, and the item menu's spelling section (mainwindow_spelling.cpp,
+    // mainwindow_spellmenu.cpp)
+public:
+    // Magic > Spellcheck Current Notepad / All Notepads: scans in the background with
+    // a progress dialog, then reviews every misspelt word. Nothing happens while a scan
+    // runs, without a document, or with the checker off.
+    void onSpellCheck(bool allNotepads);
+    // The one spelling correction: [start, end) of the item's text, when it still
+    // reads word, becomes newWord, as one undoable edit. Refused in a read-only view
+    // (view may be null) and on a locked item; a failed write changes nothing. Each
+    // refusal and failure is told in the status bar. True when the text changed.
+    bool replaceSpellingWord(LarkDocument *document, LarkGridCore *view, LarkGid gid, int start, int end,
+                             const QString &word, const QString &newWord);
+    // Repaints the item's row in view (either may be null or 0) and the underlines of
+    // the active panel's cell editor after a word was changed, ignored or added.
+    void refreshAfterSpellingChange(LarkGridCore *view, LarkGid gid);
+    // When the active panel's cell editor is open on the item's text, brings it to
+    // the new text in place (formatting kept) with the cursor at cursor.
+    void syncCellEditorAfterTextChange(LarkGid gid, const QString &text, int cursor);
+    // What the status bar says when a word added to the dictionary could not be written
+    // to the user dictionary file.
+    static QString userDictionaryFailedText();
+    // The word of an item's text under a right click at the point in the active
+    // panel's focused view: the letters around the character there (or just before
+    // it), in the item column of the current row. Invalid when there is none.
+    SpellMenuContext buildSpellMenuContext(QPoint globalPos);
+private:
+    // The "Spell" submenu and a separator, for a misspelt word the checker judges.
+    void addSpellMenuSection(QMenu *menu, const SpellMenuContext &context);
+    struct SpellReview;
+    void registerSpellingCommandRows();
+    void startSpellReview(const std::shared_ptr<SpellReview> &review, const QList<LarkSpellHit> &hits);
+    void showNextSpellingHit(const std::shared_ptr<SpellReview> &review);
+    void handleSpellingChoice(const std::shared_ptr<SpellReview> &review, int choice);
+    bool applySpellingReplacement(const std::shared_ptr<SpellReview> &review, int index, const QString &replacement);
+    // ---- end of spelling
 
     void registerBuiltInCommandRows();
     void registerEditCommandRows();
@@ -765,6 +1155,7 @@ private:
     // Scripts log and ask through this window from now on.
     void installScriptHost();
     void readLanguageSetting();
+    static void installToolkitTranslations(const QString &code);
     void restoreWindowGeometry();
     void saveWindowGeometry();
     void createHolidayEngine();
@@ -783,6 +1174,8 @@ private:
     void onToolbarButtonDropped(const QString &name, int index);
     void onToolbarButtonRemoved(const QString &name);
     void updateToolbarButtonStates();
+    // One fired alarm: its sound or launch, the balloon and the reminder.
+    void announceAlarm(const AlarmAnnouncement &announcement, const QPointer<LarkFileWindow> &window);
     QMdiArea *m_mdiArea = nullptr;
     QFrame *m_separator = nullptr;
     LarkStatusBar *m_statusBar = nullptr;
@@ -796,7 +1189,7 @@ private:
     QTimer *m_alarmCheckTimer = nullptr;
     QTimer *m_autoBackupTimer = nullptr;
     bool m_quitRequested = false;
-    bool m_checkingAlarms = false;
+    bool m_alarmCheckRunning = false;
 };
 
 // The folder a document window's backup checkpoints go to: its "BackupPath" when that

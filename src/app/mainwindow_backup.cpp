@@ -37,22 +37,23 @@ QString backupFolderForFile(const LarkFileWindow *window)
 
 void MainWindow::registerBackupCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"FI_SAVE", [this] { onSave(); }},
-        {"FI_OPENBACKUPFOLDER", [this] { onOpenBackupFolder(); }},
-        {"FI_PROPERTIES", [this] { onFileProperties(); }},
-        {"FI_MRU_MANAGE", [this] { onManageRecentFiles(); }},
-        {"FI_FAV_MANAGE", [this] { onManageFavorites(); }},
-        {"FI_TEMPLATES", [this] { onManageTemplates(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::FI_SAVE, [this] { onSave(); }},
+        {CommandIds::FI_OPENBACKUPFOLDER, [this] { onOpenBackupFolder(); }},
+        {CommandIds::FI_PROPERTIES, [this] { onFileProperties(); }},
+        {CommandIds::FI_MRU_MANAGE, [this] { onManageRecentFiles(); }},
+        {CommandIds::FI_FAV_MANAGE, [this] { onManageFavorites(); }},
+        {CommandIds::FI_TEMPLATES, [this] { onManageTemplates(); }},
     };
-    for (const auto &[name, handler] : rows)
-        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        m_dispatcher.setRow(id, handler);
 }
 
 BackupCheckpointResult MainWindow::createBackupCheckpoint(LarkFileWindow *window)
 {
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || !document->isOpen())
+    // A read-only open writes nothing, not even beside the file.
+    if (!document || !document->isOpen() || document->isReadOnly())
         return BackupCheckpointResult::Disabled;
     const int keep =
         backupKeepCount(document->db.getMetadata(QStringLiteral("BackupKeepCount")), m_options.backupKeepCount);
@@ -65,6 +66,8 @@ BackupCheckpointResult MainWindow::createBackupCheckpoint(LarkFileWindow *window
             qWarning("[backup] %s", qUtf8Printable(error));
         showStatusMessage(tr("Backup failed - could not complete checkpoint"), 4000);
     }
+    if (result == BackupCheckpointResult::Created)
+        document->markBackedUp();
     return result;
 }
 
@@ -76,7 +79,7 @@ void MainWindow::onSave()
     // After Save the file alone holds every change, which copying it elsewhere
     // (synchronisation, the user's own backups) relies on.
     QString error;
-    if (!checkpointWriteAheadLog(window->document()->db.connection(), &error))
+    if (!window->document()->isReadOnly() && !checkpointWriteAheadLog(window->document()->db.connection(), &error))
         qWarning("[backup] the log of %s could not be written into the file: %s",
                  qUtf8Printable(QDir::toNativeSeparators(window->filePath())), qUtf8Printable(error));
     switch (createBackupCheckpoint(window)) {
@@ -101,7 +104,7 @@ void MainWindow::onAutoBackupTimeout()
             continue;
         // A document in the middle of an edit (a rule's dialog runs inside one) would
         // be copied half-done; the next tick takes it.
-        if (window->document() && window->document()->db.savepointDepth() > 0)
+        if (window->document() && window->document()->isWriting())
             continue;
         switch (createBackupCheckpoint(window)) {
         case BackupCheckpointResult::Created:

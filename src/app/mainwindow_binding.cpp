@@ -2,6 +2,7 @@
 
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -101,8 +102,9 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow *sub)
                 leaving->setCalendarPhonebookPaired(false);
         });
         const int position = window->notepadPosition();
-        for (const auto &[name, value] : {std::pair{"VI_NPTAB_BOT", 0}, {"VI_NPTAB_TOP", 1}, {"VI_NPTAB_SIDE", 2}})
-            if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+        for (const auto &[id, value] : {std::pair{CommandIds::VI_NPTAB_BOT, 0}, {CommandIds::VI_NPTAB_TOP, 1},
+                                                  {CommandIds::VI_NPTAB_SIDE, 2}})
+            if (QAction *action = commandAction(id))
                 action->setChecked(value == position);
 
         const QPointer<LarkFileWindow> guarded(window);
@@ -152,7 +154,7 @@ void MainWindow::connectPanelSignals(LarkViewPanel *panel)
 {
     const QPointer<LarkViewPanel> guarded(panel);
     rebind(panel, &LarkViewPanel::folderPanelClosed, this, [this] {
-        if (QAction *action = commandAction(commandIdByName(QStringLiteral("VI_FOLDERWND"))))
+        if (QAction *action = commandAction(CommandIds::VI_FOLDERWND))
             action->setChecked(false);
     });
     rebind(panel, &LarkViewPanel::toggleFolderWindowRequested, this, [this] { onViewFolderWindow(); });
@@ -238,7 +240,10 @@ void MainWindow::onFolderTreeRenamed(LarkViewPanel *panel, LarkGid gid, const QS
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen())
         return;
-    const bool ok = document->db.updateFolderName(gid, name);
+    // The folder's row follows the record the folder window renamed (a
+    // window with edits of its own has written it already).
+    LarkEdit edit(*document, LarkEdit::KeepsUndo);
+    const bool ok = edit.rewriteFolder(gid) && edit.commit();
     if (ok)
         window->renameNotepad(gid, name);
     afterFolderWrite(window, ok);
@@ -250,7 +255,8 @@ void MainWindow::onFolderTreeAdded(LarkViewPanel *panel, LarkGid gid)
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen() || !document->model.folder(gid))
         return;
-    afterFolderWrite(window, persistNewFolder(document, gid));
+    // The folder window made the folder as an edit of its document.
+    afterFolderWrite(window, true);
 }
 
 void MainWindow::onFoldersRelinked(LarkViewPanel *panel)
@@ -259,7 +265,8 @@ void MainWindow::onFoldersRelinked(LarkViewPanel *panel)
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen())
         return;
-    afterFolderWrite(window, saveFolderTreeLinks(document));
+    // The folder window moved the folders as an edit of its document.
+    afterFolderWrite(window, true);
 }
 
 void MainWindow::onPanelFolderTypeChanged(LarkViewPanel *panel, LarkGid gid, int type)
@@ -268,17 +275,12 @@ void MainWindow::onPanelFolderTypeChanged(LarkViewPanel *panel, LarkGid gid, int
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen())
         return;
-    LarkFolder *folder = document->model.mutableFolder(gid);
+    const LarkFolder *folder = document->model.folder(gid);
     if (!folder)
         return;
-    const quint8 before = folder->type;
-    folder->type = quint8(type);
-    if (!document->db.updateFolderType(gid, type)) {
-        folder->type = before;
-        afterFolderWrite(window, false);
-        return;
-    }
-    afterFolderWrite(window, true);
+    LarkFolder retyped = *folder;
+    retyped.type = quint8(type);
+    afterFolderWrite(window, document->updateFolder(retyped));
 }
 
 void MainWindow::onShowFolderColumnAdded(LarkViewPanel *panel, LarkGid gid)

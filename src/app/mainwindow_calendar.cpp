@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr CommandId kGoToDate = 9076;
-constexpr CommandId kNaturalDate = 9083;
+constexpr CommandId kGoToDate = CommandIds::CAL_NAV_GOTO;
+constexpr CommandId kNaturalDate = CommandIds::CAL_NLP_DATE;
 
 // A panel's calendar while the panel shows it.
 LarkCalendarView *shownCalendar(const LarkViewPanel *panel)

@@ -2,6 +2,7 @@
 
 #include "commands/commandtable.h"
 #include "model/calendarentries.h"
+#include "model/wellknownfolders.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
 #include "views/calendar/dialogaddappt.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr LarkGid kAppointmentsFolder = 4;
 
 // The calendar a panel shows, when it shows one.
 LarkCalendarView *shownCalendarOf(const LarkViewPanel *panel)
@@ -73,16 +73,16 @@ LarkGid relatedDateTarget(const LarkViewPanel *panel)
 
 void MainWindow::registerCalendarAddCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"CAL_ADD_APPT", [this] { onAddAppointment(); }},
-        {"CAL_ADD_MDAY", [this] { onAddMultiDayAppointment(); }},
-        {"CAL_ADD_TICK", [this] { onAddTickler(); }},
-        {"TL_TICKLERS", [this] { onAddTickler(); }},
-        {"CAL_ADD_RELATED", [this] { onAddRelatedDate(); }},
-        {"CAL_SHOW_RELATED", [this] { onShowRelatedDates(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::CAL_ADD_APPT, [this] { onAddAppointment(); }},
+        {CommandIds::CAL_ADD_MDAY, [this] { onAddMultiDayAppointment(); }},
+        {CommandIds::CAL_ADD_TICK, [this] { onAddTickler(); }},
+        {CommandIds::TL_TICKLERS, [this] { onAddTickler(); }},
+        {CommandIds::CAL_ADD_RELATED, [this] { onAddRelatedDate(); }},
+        {CommandIds::CAL_SHOW_RELATED, [this] { onShowRelatedDates(); }},
     };
-    for (const auto &[name, handler] : rows)
-        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        m_dispatcher.setRow(id, handler);
 }
 
 LarkGid MainWindow::addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value,
@@ -110,7 +110,7 @@ void MainWindow::onAddAppointment()
     value.text = dialog.appointmentValue();
     value.hasDetails = true;
     dialog.applyTo(value.details);
-    addDatedItemToActiveDocument(dialog.text(), kAppointmentsFolder, value, false);
+    addDatedItemToActiveDocument(dialog.text(), LarkFolders::Appointments, value, false);
 }
 
 void MainWindow::onAddMultiDayAppointment()
@@ -134,7 +134,7 @@ void MainWindow::onAddMultiDayAppointment()
     value.hasDetails = true;
     value.details.multi_days = int(begin.daysTo(end));
     value.details.show_in_tickler = true;
-    addDatedItemToActiveDocument(dialog.text(), kAppointmentsFolder, value, false);
+    addDatedItemToActiveDocument(dialog.text(), LarkFolders::Appointments, value, false);
 }
 
 void MainWindow::onAddTickler()
@@ -147,7 +147,7 @@ void MainWindow::onAddTickler()
     if (dialog.exec() != QDialog::Accepted || dialog.text().isEmpty())
         return;
     const QDate date = dialog.date().isValid() ? dialog.date() : QDate::currentDate();
-    const LarkGid folder = dialog.targetFolderGid() != 0 ? dialog.targetFolderGid() : kAppointmentsFolder;
+    const LarkGid folder = dialog.targetFolderGid() != 0 ? dialog.targetFolderGid() : LarkFolders::Appointments;
     DateValue value;
     value.text = date.toString(QStringLiteral("yyyy-MM-dd"));
     value.details.carry_forward = dialog.carryForward();

@@ -12,12 +12,14 @@
 void MainWindow::registerCloudSyncCommandRows()
 {
     installOAuthDesktop();
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_API_GOOGLE_KEY")), [this] { onApiGoogleKey(); });
+    m_dispatcher.setRow(CommandIds::TL_API_GOOGLE_KEY, [this] { onApiGoogleKey(); });
+    registerCalendarSyncCommandRows();
 }
 
 void MainWindow::loadCalendarSyncSettings()
 {
     m_calendarSync = readCalendarSyncSettings(apisIniPath(), secretStore());
+    applyCalendarSyncSchedule();
 }
 
 bool MainWindow::saveCalendarLoginSettings()
@@ -76,6 +78,8 @@ bool MainWindow::runCalendarLoginDialog(DialogGoogleOAuth &dialog, bool *saved)
 void MainWindow::onApiGoogleKey()
 {
     const std::unique_ptr<DialogGoogleOAuth> dialog(createCalendarLoginDialog());
+    connect(dialog.get(), &DialogGoogleOAuth::clearCalendarSyncLinksRequested, this,
+            &MainWindow::clearCalendarSyncLinks);
     bool saved = false;
     runCalendarLoginDialog(*dialog, &saved);
     if (saved)

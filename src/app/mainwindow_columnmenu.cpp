@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/columnplacement.h"
+
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr qint64 kGanttColumn = -4;
-constexpr int kColumnChangeFailedMs = 5000;
 
 const char *const kDateFormats[] = {
     "m/d/yy",    "m/d",       "mm/dd/yy",  "mmm/dd",      "mmm/dd/yy",    "m-d-yy",      "m-d",
@@ -59,15 +60,16 @@ void MainWindow::setFolderFormat(LarkGid gid, int type, int format)
 {
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    LarkFolder *folder = document ? document->model.mutableFolder(gid) : nullptr;
+    const LarkFolder *folder = document ? document->model.folder(gid) : nullptr;
     // The folder may have gone or changed type since the menu was built.
     if (!folder || folder->type != type)
         return;
-    if (!document->db.transaction([&] { return document->db.updateFolderFormat(gid, format); })) {
+    LarkFolder formatted = *folder;
+    formatted.fmt = quint8(format);
+    if (!document->updateFolder(formatted)) {
         showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
         return;
     }
-    folder->fmt = quint8(format);
     window->reloadAllPanels();
 }
 
@@ -88,7 +90,7 @@ void MainWindow::refreshColumnMenu()
     const int count = view->columnCount();
     const bool inRange = index > 0 && index < count;
     const qint64 folderGid = inRange ? view->columns().at(index).folderGid : 0;
-    LarkFolder *folder = folderGid > 0 ? document->model.mutableFolder(LarkGid(folderGid)) : nullptr;
+    const LarkFolder *folder = folderGid > 0 ? document->model.folder(LarkGid(folderGid)) : nullptr;
     const bool shown = view->folderColumnsShown();
     const int notepadIndex = window->currentNotepadIndex();
     const LarkNotepad *current = window->openNotepadAt(notepadIndex);
@@ -113,29 +115,30 @@ void MainWindow::refreshColumnMenu()
         break;
     }
 
-    const auto action = [this](const char *name) { return commandAction(commandIdByName(QLatin1String(name))); };
-    const auto enable = [this, &action](const char *name, bool on) {
-        if (QAction *a = action(name))
+    const auto action = [this](CommandId id) { return commandAction(id); };
+    const auto enable = [this, &action](CommandId id, bool on) {
+        if (QAction *a = action(id))
             setCommandActionEnabled(a, on);
     };
-    const auto check = [&action](const char *name, bool on) {
-        if (QAction *a = action(name))
+    const auto check = [&action](CommandId id, bool on) {
+        if (QAction *a = action(id))
             a->setChecked(on);
     };
-    check("CO_SHOWCOLS", shown);
-    enable("CO_SHOWCOLS", base && notepadColumns);
-    enable("TL_COLGRID", base);
-    check("CO_WORDWRAP", shown && inRange && view->columns().at(index).wordWrap);
-    enable("CO_WORDWRAP", base && shown && inRange && folder && folder->type == LarkFolder::Text);
-    enable("CO_HEADERWORDWRAP", base && shown && count > 1);
+    check(CommandIds::CO_SHOWCOLS, shown);
+    enable(CommandIds::CO_SHOWCOLS, base && notepadColumns);
+    enable(CommandIds::TL_COLGRID, base);
+    check(CommandIds::CO_WORDWRAP, shown && inRange && view->columns().at(index).wordWrap);
+    enable(CommandIds::CO_WORDWRAP, base && shown && inRange && folder && folder->type == LarkFolder::Text);
+    enable(CommandIds::CO_HEADERWORDWRAP, base && shown && count > 1);
 
     bool insertAllowed = true;
     if (panel->panelMode() == PanelCalendar)
         insertAllowed = panel->calendarView() && panel->calendarView()->viewMode() == 0;
-    for (const char *name : {"CO_INS_TEXT", "CO_INS_NUMBER", "CO_INS_CHECK", "CO_INS_DATE", "CO_INS_POPUP",
-                             "CO_INS_REL", "CO_INS_EXIST", "CO_INS_GANTT"})
-        enable(name, insertAllowed);
-    enable("CO_SHOWHOME", true);
+    for (CommandId id : {CommandIds::CO_INS_TEXT, CommandIds::CO_INS_NUMBER, CommandIds::CO_INS_CHECK,
+                         CommandIds::CO_INS_DATE, CommandIds::CO_INS_POPUP, CommandIds::CO_INS_REL,
+                         CommandIds::CO_INS_EXIST, CommandIds::CO_INS_GANTT})
+        enable(id, insertAllowed);
+    enable(CommandIds::CO_SHOWHOME, true);
     QMenu *columnMenu = m_menus.menu(QStringLiteral("Column"));
     if (columnMenu)
         for (QAction *entry : columnMenu->actions())
@@ -145,22 +148,19 @@ void MainWindow::refreshColumnMenu()
         insert->menuAction()->setEnabled(insertAllowed);
 
     const bool selected = shown && folderGid != 0;
-    for (const char *name : {"CO_DELETE", "CO_MERGE", "CO_PROPERTIES", "CO_ALIGN_LEFT", "CO_ALIGN_RIGHT",
-                             "CO_ALIGN_CENTER", "CO_VALIGN_DEFAULT", "CO_VALIGN_TOP", "CO_VALIGN_CENTER", "CO_MOVECOL"})
-        enable(name, selected);
-    enable("CO_WIDTH", shown && index >= 0 && index < count);
+    for (CommandId id : {CommandIds::CO_DELETE, CommandIds::CO_MERGE, CommandIds::CO_PROPERTIES,
+                         CommandIds::CO_ALIGN_LEFT, CommandIds::CO_ALIGN_RIGHT, CommandIds::CO_ALIGN_CENTER,
+                         CommandIds::CO_VALIGN_DEFAULT, CommandIds::CO_VALIGN_TOP, CommandIds::CO_VALIGN_CENTER,
+                         CommandIds::CO_MOVECOL})
+        enable(id, selected);
+    enable(CommandIds::CO_WIDTH, shown && index >= 0 && index < count);
 
     if (QMenu *sort = persistentSortMenu()) {
         const bool sortable = selected && folder;
         sort->menuAction()->setEnabled(sortable);
         int mode = 0;
         if (selected) {
-            bool ok = false;
-            const int viewIndex = view->property("larkNotepadIndex").toInt(&ok);
-            const LarkNotepad *notepad = ok ? window->openNotepadAt(viewIndex) : nullptr;
-            if (!notepad)
-                notepad = current;
-            if (notepad) {
+            if (const LarkNotepad *notepad = window->openNotepadAt(notepadIndexOfView(view, window))) {
                 for (const NotepadColumn &entry : notepad->columns) {
                     if (qint64(entry.folderGid) == folderGid) {
                         mode = entry.sortMode;
@@ -212,16 +212,16 @@ void MainWindow::refreshColumnMenu()
     }
 
     const auto alignChecks = [&check](int a, int v, bool any) {
-        check("CO_ALIGN_LEFT", any && a == 1);
-        check("CO_ALIGN_RIGHT", any && a == 2);
-        check("CO_ALIGN_CENTER", any && a == 3);
-        check("CO_VALIGN_DEFAULT", any && v == 0);
-        check("CO_VALIGN_TOP", any && v == 0);
-        check("CO_VALIGN_CENTER", any && v == 1);
+        check(CommandIds::CO_ALIGN_LEFT, any && a == 1);
+        check(CommandIds::CO_ALIGN_RIGHT, any && a == 2);
+        check(CommandIds::CO_ALIGN_CENTER, any && a == 3);
+        check(CommandIds::CO_VALIGN_DEFAULT, any && v == 0);
+        check(CommandIds::CO_VALIGN_TOP, any && v == 0);
+        check(CommandIds::CO_VALIGN_CENTER, any && v == 1);
     };
     if (selected) {
         alignChecks(folder ? folder->align : 0, folder ? folder->valign : 0, true);
-        enable("CO_DELETE", folderGid == kGanttColumn || folder);
+        enable(CommandIds::CO_DELETE, folderGid == kGanttColumn || folder);
     } else {
         alignChecks(0, 0, false);
     }

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/columntarget.h"
+
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
@@ -16,22 +18,7 @@
 // folder: its alignment, stored on the folder, and its word wrap, kept in the view
 // and its notepad.
 
-namespace {
-
-constexpr int kColumnChangeFailedMs = 5000;
-
-// The acting view and the folder of its current column, when that column shows one.
-struct ColumnTarget
-{
-    LarkFileWindow *window = nullptr;
-    LarkViewPanel *panel = nullptr;
-    LarkGridCore *grid = nullptr;
-    LarkOutlineView *view = nullptr; // the grid, when it is an outline
-    int column = -1;
-    LarkFolder *folder = nullptr;
-};
-
-ColumnTarget columnTarget(MainWindow &main)
+ColumnTarget columnTarget(MainWindow &main, bool orCurrentView)
 {
     ColumnTarget t;
     t.window = main.activeFileWindow();
@@ -39,21 +26,19 @@ ColumnTarget columnTarget(MainWindow &main)
     LarkDocument *document = t.window ? t.window->document() : nullptr;
     if (!t.panel || !document)
         return t;
-    // The column whose title was clicked, while its menu is up; else the focused
-    // view's current column.
     LarkGridCore *menuView = main.columnMenuView();
     t.grid = menuView ? menuView : t.panel->focusedView();
+    if (!t.grid && orCurrentView)
+        t.grid = t.panel->currentView();
     if (!t.grid)
         return t;
     t.view = qobject_cast<LarkOutlineView *>(t.grid);
     t.column = menuView && main.columnMenuColumn() >= 0 ? main.columnMenuColumn() : t.grid->currentColumn();
     // The item column (0) shows no folder.
     if (t.column > 0 && t.column < t.grid->columnCount())
-        t.folder = document->model.mutableFolder(LarkGid(t.grid->columns().at(t.column).folderGid));
+        t.folder = document->model.folder(LarkGid(t.grid->columns().at(t.column).folderGid));
     return t;
 }
-
-} // namespace
 
 QString MainWindow::columnChangeFailedText()
 {
@@ -65,13 +50,12 @@ void MainWindow::setColumnAlignment(int align)
     const ColumnTarget t = columnTarget(*this);
     if (!t.folder)
         return;
-    LarkDocument *document = t.window->document();
-    const LarkGid gid = t.folder->gid;
-    if (!document->db.transaction([&] { return document->db.updateFolderAlign(gid, align); })) {
+    LarkFolder aligned = *t.folder;
+    aligned.align = quint8(align);
+    if (!t.window->document()->updateFolder(aligned)) {
         showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
         return;
     }
-    t.folder->align = quint8(align);
     t.window->reloadAllPanels();
 }
 
@@ -80,14 +64,12 @@ void MainWindow::setColumnVerticalCentre(bool centre)
     const ColumnTarget t = columnTarget(*this);
     if (!t.folder)
         return;
-    LarkDocument *document = t.window->document();
-    const LarkGid gid = t.folder->gid;
-    const int valign = centre ? 1 : 0;
-    if (!document->db.transaction([&] { return document->db.updateFolderVAlign(gid, valign); })) {
+    LarkFolder aligned = *t.folder;
+    aligned.valign = quint8(centre ? 1 : 0);
+    if (!t.window->document()->updateFolder(aligned)) {
         showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
         return;
     }
-    t.folder->valign = quint8(valign);
     t.window->reloadAllPanels();
 }
 
@@ -117,20 +99,20 @@ void MainWindow::onToggleColumnWordWrap()
 
 void MainWindow::registerColumnCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"CO_ALIGN_LEFT", [this] { setColumnAlignment(1); }},
-        {"CO_ALIGN_RIGHT", [this] { setColumnAlignment(2); }},
-        {"CO_ALIGN_CENTER", [this] { setColumnAlignment(3); }},
-        {"CO_VALIGN_CENTER", [this] { setColumnVerticalCentre(true); }},
-        {"CO_VALIGN_DEFAULT", [this] { setColumnVerticalCentre(false); }},
-        {"CO_VALIGN_TOP", [this] { setColumnVerticalCentre(false); }},
-        {"CO_WORDWRAP", [this] { onToggleColumnWordWrap(); }},
-        {"CO_WIDTH", [this] { onColumnWidth(); }},
-        {"CO_HEADERWORDWRAP", [this] { onToggleColumnTitleWrap(); }},
-        {"TL_COLGRID", [this] { onToggleGridLines(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::CO_ALIGN_LEFT, [this] { setColumnAlignment(1); }},
+        {CommandIds::CO_ALIGN_RIGHT, [this] { setColumnAlignment(2); }},
+        {CommandIds::CO_ALIGN_CENTER, [this] { setColumnAlignment(3); }},
+        {CommandIds::CO_VALIGN_CENTER, [this] { setColumnVerticalCentre(true); }},
+        {CommandIds::CO_VALIGN_DEFAULT, [this] { setColumnVerticalCentre(false); }},
+        {CommandIds::CO_VALIGN_TOP, [this] { setColumnVerticalCentre(false); }},
+        {CommandIds::CO_WORDWRAP, [this] { onToggleColumnWordWrap(); }},
+        {CommandIds::CO_WIDTH, [this] { onColumnWidth(); }},
+        {CommandIds::CO_HEADERWORDWRAP, [this] { onToggleColumnTitleWrap(); }},
+        {CommandIds::TL_COLGRID, [this] { onToggleGridLines(); }},
     };
-    for (const auto &[name, handler] : rows)
-        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        m_dispatcher.setRow(id, handler);
 }
 
 void MainWindow::onColumnWidth()

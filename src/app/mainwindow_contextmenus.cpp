@@ -13,9 +13,10 @@
 #include <QPointer>
 
 // The right-click menus of the outline and of the calendar. The item menu is built
-// afresh for every click, so its bookmark captions and states are those of the
-// moment; its entries run through the dispatcher, so the read-only and locked-item
-// refusals apply to them as to the menu bar's.
+// afresh for every click, so its spelling section, bookmark captions and states are
+// those of the moment; its entries run through the dispatcher, so the read-only and
+// locked-item refusals apply to them as to the menu bar's (the spelling corrections
+// apply the same refusals themselves).
 
 namespace {
 
@@ -60,10 +61,11 @@ QAction *MainWindow::addContextCommand(QMenu *menu, const QString &caption, Comm
     return entry;
 }
 
-QMenu *MainWindow::createItemContextMenu()
+QMenu *MainWindow::createItemContextMenu(const SpellMenuContext &spell)
 {
     // The captions are the program's own fixed texts, as the menu table's are.
     auto *menu = new QMenu(this);
+    addSpellMenuSection(menu, spell);
     const auto add = [this](QMenu *into, const MenuEntry &entry) {
         if (!entry.caption)
             into->addSeparator();
@@ -111,7 +113,7 @@ QMenu *MainWindow::createItemContextMenu()
 
 void MainWindow::showItemContextMenu(QPoint globalPos)
 {
-    QMenu *menu = createItemContextMenu();
+    QMenu *menu = createItemContextMenu(buildSpellMenuContext(globalPos));
     const QPointer<QMenu> guard(menu);
     menu->exec(globalPos);
     delete guard.data();

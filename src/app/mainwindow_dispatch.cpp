@@ -19,19 +19,19 @@
 namespace {
 
 // Ids of the commands whose rows the main window adds itself.
-constexpr CommandId kPrinterSetup = 1011;
-constexpr CommandId kExit = 1012;
-constexpr CommandId kDayPlanner = 1204;
-constexpr CommandId kToolbar = 1405;
-constexpr CommandId kRestoreAlerts = 1408;
-constexpr CommandId kScriptLog = 1423;
-constexpr CommandId kAbout = 1600;
-constexpr CommandId kHelpView = 1601;
-constexpr CommandId kHelpContents = 1603;
-constexpr CommandId kHelpMenu = 1605;
-constexpr CommandId kOpenLogs = 1613;
-constexpr CommandId kReportIssue = 1614;
-constexpr CommandId kCustomHolidays = 9053;
+constexpr CommandId kPrinterSetup = CommandIds::FI_PRINTERSETUP;
+constexpr CommandId kExit = CommandIds::FI_EXIT;
+constexpr CommandId kDayPlanner = CommandIds::VI_DAYPLANNER;
+constexpr CommandId kToolbar = CommandIds::TL_TOOLBAR;
+constexpr CommandId kRestoreAlerts = CommandIds::TL_RESTOREALERT;
+constexpr CommandId kScriptLog = CommandIds::TL_SCRIPT_LOG;
+constexpr CommandId kAbout = CommandIds::HLP_ABOUT;
+constexpr CommandId kHelpView = CommandIds::HLP_VIEW;
+constexpr CommandId kHelpContents = CommandIds::HLP_CONTENTS;
+constexpr CommandId kHelpMenu = CommandIds::HLP_MENU;
+constexpr CommandId kOpenLogs = CommandIds::HLP_OPEN_LOGS;
+constexpr CommandId kReportIssue = CommandIds::HLP_REPORT_ISSUE;
+constexpr CommandId kCustomHolidays = CommandIds::CAL_CUSTOM_HOL;
 
 // The SPECIAL names of the calendar sidebar choices, by sidebar mode.
 const char *const kSidebarNames[] = {"CAL_NO_SIDEBAR", "CAL_THREE_MONTHS", "CAL_DAY_SIDEBAR",
@@ -69,20 +69,22 @@ void MainWindow::registerBuiltInCommandRows()
     m_dispatcher.setRow(kAbout, [this] { onAbout(); });
     m_dispatcher.setRow(kToolbar, [this] { onToolbar(); });
     m_dispatcher.setRow(kCustomHolidays, [this] { onCustomHolidays(); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_USAGE")), [this] { onUsage(); });
+    m_dispatcher.setRow(CommandIds::MG_USAGE, [this] { onUsage(); });
     // Printer set-up and the day planner are gone; their ids stay harmless.
     m_dispatcher.setRow(kPrinterSetup, [] {});
     m_dispatcher.setRow(kDayPlanner, [] {});
     // Edit > Delete Items (and the phone book's Delete Name, the same id).
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("ED_DELETE")), [this] { onDeleteItems(); });
+    m_dispatcher.setContextRow(CommandIds::ED_DELETE, [this](const CommandContext &context) { deleteItems(context); });
+    m_dispatcher.setRow(CommandIds::FI_IMPORT_ECCO, [this] { onImportEcco(); });
 }
 
 void MainWindow::dispatchCommand(int id)
 {
     // The redirect happens at most once; the gates see the id before and after it.
+    CommandContext context;
     for (int pass = 0; pass < 2; ++pass) {
-        const CommandGateInput input = m_gateInput ? m_gateInput() : CommandGateInput();
-        switch (checkCommandGates(id, input)) {
+        context = m_gateInput ? m_gateInput() : CommandContext();
+        switch (checkCommandGates(id, context)) {
         case CommandGate::ReadOnly:
             showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
             return;
@@ -97,12 +99,18 @@ void MainWindow::dispatchCommand(int id)
             break;
         id = target;
     }
-    m_dispatcher.run(id);
+    m_dispatcher.run(id, context);
 }
 
 void MainWindow::registerCommandRow(CommandId id, CommandDispatcher::Handler handler)
 {
     m_dispatcher.setRow(id, std::move(handler));
+    refreshCommandActionStates();
+}
+
+void MainWindow::registerContextCommandRow(CommandId id, CommandDispatcher::ContextHandler handler)
+{
+    m_dispatcher.setContextRow(id, std::move(handler));
     refreshCommandActionStates();
 }
 
@@ -277,11 +285,11 @@ void MainWindow::openHelpPage(const QString &path)
 void MainWindow::registerOptionsCommandRows()
 {
     // The Calendar menu's options command opens the Colors page.
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_OPTIONS")), [this] { onOptions(0, -1); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("CAL_OPTIONS")), [this] { onOptions(6, -1); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_OPTIONS")), [this] { onOptions(7, -1); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_ADDR_PRINT")), [this] { onOptions(7, 0); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("MG_TRANSPARENCY")), [this] { onTransparency(); });
+    m_dispatcher.setRow(CommandIds::TL_OPTIONS, [this] { onOptions(0, -1); });
+    m_dispatcher.setRow(CommandIds::CAL_OPTIONS, [this] { onOptions(6, -1); });
+    m_dispatcher.setRow(CommandIds::PHN_OPTIONS, [this] { onOptions(7, -1); });
+    m_dispatcher.setRow(CommandIds::PHN_ADDR_PRINT, [this] { onOptions(7, 0); });
+    m_dispatcher.setRow(CommandIds::MG_TRANSPARENCY, [this] { onTransparency(); });
     for (const auto &[code, id] : languageCommandList())
         m_dispatcher.setRow(id, [this, code = code] { setLanguage(code); });
 }
@@ -289,18 +297,18 @@ void MainWindow::registerOptionsCommandRows()
 // ---- Documents in windows: the file commands and the Window menu's arrangements.
 void MainWindow::registerFileCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"FI_NEW", [this] { onNew(); }},
-        {"FI_OPEN", [this] { onOpen(); }},
-        {"FI_SAVEAS", [this] { onSaveAs(); }},
-        {"FI_CLOSE", [this] { onClose(); }},
-        {"FI_SENDMAIL", [this] { onSendMail(); }},
-        {"FI_FAV_ADD", [this] { onAddCurrentFileToFavorites(); }},
-        {"WI_CASCADE", [this] { cascadeSubWindows(); }},
-        {"WI_TILE_H", [this] { tileSubWindowsSideBySide(); }},
-        {"WI_TILE_V", [this] { tileSubWindowsStacked(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::FI_NEW, [this] { onNew(); }},
+        {CommandIds::FI_OPEN, [this] { onOpen(); }},
+        {CommandIds::FI_SAVEAS, [this] { onSaveAs(); }},
+        {CommandIds::FI_CLOSE, [this] { onClose(); }},
+        {CommandIds::FI_SENDMAIL, [this] { onSendMail(); }},
+        {CommandIds::FI_FAV_ADD, [this] { onAddCurrentFileToFavorites(); }},
+        {CommandIds::WI_CASCADE, [this] { cascadeSubWindows(); }},
+        {CommandIds::WI_TILE_H, [this] { tileSubWindowsSideBySide(); }},
+        {CommandIds::WI_TILE_V, [this] { tileSubWindowsStacked(); }},
     };
-    for (const auto &[name, handler] : rows)
-        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        m_dispatcher.setRow(id, handler);
 }
 // ---- end of documents in windows

@@ -2,6 +2,7 @@
 
 #include "commands/commandtable.h"
 #include "storage/larkdocument.h"
+#include "storage/touchup.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr CommandId kIgnoreFilter = 2505;
-constexpr CommandId kShowLabels = 1361;
+constexpr CommandId kIgnoreFilter = CommandIds::TL_FILTER_IGN;
+constexpr CommandId kShowLabels = CommandIds::FO_SHOWLABELS;
 
 // The marked separator between a submenu's own entries and the listed ones.
 void addMarkedSeparator(QMenu *menu)
@@ -110,8 +111,7 @@ void MainWindow::fillTouchUpMenu(QMenu *menu)
     for (const TouchUp &touchUp : touchUps) {
         QAction *entry = menu->addAction(touchUp.name);
         entry->setData(touchUp.id);
-        // Applying a touch-up comes with the formatting commands.
-        entry->setEnabled(false);
+        connect(entry, &QAction::triggered, this, [this, touchUp] { applyTouchUp(touchUp); });
     }
 }
 
@@ -140,26 +140,8 @@ void MainWindow::fillOutlineLabelMenu(QMenu *menu)
         QAction *entry = menu->addAction(set.name);
         entry->setCheckable(true);
         entry->setChecked(set.id == activeSet);
-        connect(entry, &QAction::triggered, this, [this, id = set.id] { useOutlineLabelSet(id); });
+        connect(entry, &QAction::triggered, this, [this, id = set.id] { onLabelSetChosen(id); });
     }
-}
-
-bool MainWindow::useOutlineLabelSet(int setId)
-{
-    LarkFileWindow *window = activeFileWindow();
-    LarkNotepad *notepad = window ? window->openNotepadAt(window->currentNotepadIndex()) : nullptr;
-    if (!notepad)
-        return false;
-    const int before = notepad->outlineLabelSetId;
-    notepad->outlineLabelSetId = setId;
-    if (!window->saveNotepads()) {
-        notepad->outlineLabelSetId = before;
-        showStatusMessage(tr("The notepad could not be saved; nothing was changed."), 5000);
-        return false;
-    }
-    // The views number their rows by the notepad's set when they are built.
-    window->reloadAllPanels();
-    return true;
 }
 
 void MainWindow::fillFormPickMenu(QMenu *menu)

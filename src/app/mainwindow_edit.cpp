@@ -9,6 +9,7 @@
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
@@ -16,11 +17,6 @@
 #include <QTextCursor>
 
 namespace {
-
-constexpr CommandId kUndo = 1151;
-constexpr CommandId kInsertDateStamp = 1178;
-constexpr CommandId kInsertNewLine = 1162;
-constexpr CommandId kInsertTab = 1163;
 
 LarkCellEditor *openEditorOf(LarkFileWindow *window)
 {
@@ -33,15 +29,15 @@ LarkCellEditor *openEditorOf(LarkFileWindow *window)
 
 void MainWindow::registerEditCommandRows()
 {
-    m_dispatcher.setRow(kUndo, [this] { onUndo(); });
-    m_dispatcher.setRow(kInsertDateStamp, [this] { onInsertDateStamp(); });
+    m_dispatcher.setContextRow(CommandIds::ED_UNDO, [this](const CommandContext &context) { undo(context); });
+    m_dispatcher.setRow(CommandIds::ED_INS_DATESTAMP, [this] { onInsertDateStamp(); });
     // Tab and new line reach an open cell editor from the menu, where the keys
     // themselves would move the cursor or end the edit.
-    m_dispatcher.setRow(kInsertNewLine, [this] {
+    m_dispatcher.setRow(CommandIds::ED_INS_NEWLINE, [this] {
         if (LarkCellEditor *editor = openEditorOf(activeFileWindow()))
             editor->insertLineBreak();
     });
-    m_dispatcher.setRow(kInsertTab, [this] {
+    m_dispatcher.setRow(CommandIds::ED_INS_TAB, [this] {
         if (LarkCellEditor *editor = openEditorOf(activeFileWindow()))
             if (LarkTextEditImpl *text = editor->richTextEditor()) {
                 QTextCursor cursor = text->textCursor();
@@ -61,10 +57,21 @@ void MainWindow::registerEditCommandRows()
 
 void MainWindow::onUndo()
 {
-    LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = window ? window->document() : nullptr;
-    if (!document)
+    undo(commandContext());
+}
+
+void MainWindow::undo(const CommandContext &context)
+{
+    LarkFileWindow *window = context.window;
+    LarkDocument *document = context.document;
+    if (!window || !document)
         return;
+    // Undo changes the document as much as the edit it takes back: a read-only view
+    // keeps the document as it is.
+    if (context.readOnly) {
+        showStatusMessage(LarkGridCore::readOnlyViewText(), 3000);
+        return;
+    }
     if (LarkCellEditor *editor = openEditorOf(window)) {
         const bool changed = editor->hasUndoableEdit();
         editor->cancelEdit();
@@ -92,6 +99,7 @@ void MainWindow::onUndo()
     } else {
         window->reloadAllPanels();
     }
+    keepKeyboardInView(window);
     showStatusMessage(tr("Undo"), 2000);
 }
 

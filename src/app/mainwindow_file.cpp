@@ -106,6 +106,7 @@ void MainWindow::onNew()
     applyFolderPanelWidth(window);
     applyReadOnlyOnOpen(window, false);
     finishOpenCommand(path);
+    settleShownDocument(window);
 }
 
 bool MainWindow::replaceWithNewDocument(const QString &path, const QString &languageCode)
@@ -185,9 +186,10 @@ void MainWindow::onOpen()
         return;
     }
     addFileWindow(window);
-    if (result.checkBoxState || isFilePhysicallyReadOnly(path))
+    if (result.checkBoxState || isFilePhysicallyReadOnly(path) || window->document()->isReadOnly())
         applyReadOnlyOnOpen(window, true);
     finishOpenCommand(path);
+    settleShownDocument(window);
 }
 
 void MainWindow::finishOpenCommand(const QString &path)
@@ -210,6 +212,9 @@ void MainWindow::onSaveAs()
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("lkb"));
+    // An open file is refused before anything is asked about replacing it, so
+    // the replace question is ours, after that check.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (runFileDialog(dialog) != QDialog::Accepted)
         return;
     const QStringList files = dialog.selectedFiles();
@@ -220,6 +225,12 @@ void MainWindow::onSaveAs()
         showStatusMessage(tr("File is already open at that path"), 3000);
         return;
     }
+    if (QFileInfo::exists(path)
+        && DialogMessage::question(this, tr("Save As"),
+                                   tr("%1 already exists.\nDo you want to replace it?")
+                                       .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())))
+               != DialogMessage::Yes)
+        return;
 
     // The copy carries the notepads as they are on screen now.
     saveNotepadsOf(window);
@@ -249,8 +260,10 @@ void MainWindow::closeSubWindow(QMdiSubWindow *sub, bool takeCheckpoint)
     if (LarkFileWindow *window = fileWindowOf(sub)) {
         if (!confirmSaveBeforeClose(window))
             return;
-        // A failed checkpoint has reported itself; the close goes on.
-        if (takeCheckpoint && m_options.backupOnClose && window->document() && window->document()->isOpen())
+        // A failed checkpoint has reported itself; the close goes on. A file
+        // unchanged since its last backup has that backup already.
+        if (takeCheckpoint && m_options.backupOnClose && window->document() && window->document()->isOpen()
+            && window->document()->changedSinceBackup())
             createBackupCheckpoint(window);
         saveNotepadsOf(window);
         window->closeFile();
@@ -264,7 +277,7 @@ void MainWindow::closeSubWindow(QMdiSubWindow *sub, bool takeCheckpoint)
 void MainWindow::saveNotepadsOf(LarkFileWindow *window)
 {
     // A file the program may not write is left exactly as it was.
-    if (!window || !window->document() || !window->document()->isOpen()
+    if (!window || !window->document() || !window->document()->isOpen() || window->document()->isReadOnly()
         || isFilePhysicallyReadOnly(window->filePath()))
         return;
     window->saveNotepads();

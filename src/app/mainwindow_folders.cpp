@@ -1,9 +1,11 @@
 #include "app/mainwindow.h"
+#include "commands/commandids.h"
 
 #include "app/dialogrenamefolder.h"
 #include "model/larkmodel.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -14,6 +16,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <memory>
+
 // The folder commands: new, rename, delete and the home-folder column. A folder edit
 // is written at once; each write is checked, and a refused one leaves the file and
 // the model as they were and says so in the status bar.
@@ -21,7 +25,7 @@
 namespace {
 
 constexpr int kFolderWriteFailedMs = 5000;
-constexpr CommandId kShowHomeFolder = 2544;
+constexpr CommandId kShowHomeFolder = CommandIds::CO_SHOWHOME;
 
 // The folder of the folder-header row the view's cursor is on, 0 elsewhere.
 LarkGid selectedHeaderFolder(const LarkGridCore *view)
@@ -121,17 +125,18 @@ void MainWindow::renameFolder(LarkGid gid, const QString &name)
 void MainWindow::renameFolderInWindow(LarkFileWindow *window, LarkGid gid, const QString &name)
 {
     LarkDocument *document = window ? window->document() : nullptr;
-    LarkFolder *folder = document && document->isOpen() ? document->model.mutableFolder(gid) : nullptr;
+    const LarkFolder *folder = document && document->isOpen() ? document->model.folder(gid) : nullptr;
     if (!folder)
         return;
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || trimmed == folder->name)
         return;
-    if (!document->db.updateFolderName(gid, trimmed)) {
+    LarkFolder renamed = *folder;
+    renamed.name = trimmed;
+    if (!document->updateFolder(renamed)) {
         showStatusMessage(folderWriteFailedText(), kFolderWriteFailedMs);
         return;
     }
-    folder->name = trimmed;
     window->renameNotepad(gid, trimmed);
     window->reloadAllPanels();
     if (window == activeFileWindow())
@@ -164,45 +169,17 @@ bool MainWindow::deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, b
         if (answer != DialogMessage::Ok)
             return false;
     }
-    if (takeSnapshot) {
-        const QList<LarkNotepad> notepads = collectFileNotepads(window);
-        document->captureUndoSnapshot(&notepads);
-    }
-
-    // The tree without the folder, worked out on a copy of the folder records so that
-    // the neighbours' new links go to the file in the same transaction as the delete.
-    LarkModel after;
-    after.folders = model.folders;
-    after.rootFolderGid = model.rootFolderGid;
-    after.removeFolder(gid);
-
-    LarkDB &db = document->db;
-    const bool written = db.transaction([&] {
-        if (!db.deleteFolderValuesOfFolder(gid) || !db.deleteFolderValueRunsOfFolder(gid)
-            || !db.deleteFolderItemsOfFolder(gid) || !db.deletePopupChoicesOfFolder(gid) || !db.deleteFolderRules(gid)
-            || !db.deleteNotepadColumnsOfFolder(gid) || !db.deleteNotepadFoldersOfFolder(gid) || !db.deleteFolder(gid))
-            return false;
-        for (auto it = after.folders.cbegin(); it != after.folders.cend(); ++it) {
-            const LarkFolder &now = it.value();
-            const LarkFolder *before = model.folder(it.key());
-            if (before && before->nex == now.nex && before->prv == now.prv && before->par == now.par
-                && before->sis == now.sis)
-                continue;
-            if (!db.updateFolderLinks(now.gid, now.nex, now.prv, now.par, now.sis))
-                return false;
-        }
-        return true;
-    });
-    if (!written) {
+    // The folder with its values, lists, choices, rules and notepad columns,
+    // in one edit; with the snapshot the notepads come back with an undo. A
+    // run over several folders takes one snapshot before the first.
+    const QList<LarkNotepad> notepads = takeSnapshot ? collectFileNotepads(window) : QList<LarkNotepad>();
+    std::unique_ptr<LarkEdit> edit = takeSnapshot ? std::make_unique<LarkEdit>(*document, notepads)
+                                                  : std::make_unique<LarkEdit>(*document, LarkEdit::KeepsUndo);
+    if (!edit->removeFolder(gid) || !edit->commit()) {
         showStatusMessage(folderWriteFailedText(), kFolderWriteFailedMs);
         return false;
     }
-
-    model.removeFolder(gid);
-    for (qsizetype k = model.folderRules.size() - 1; k >= 0; --k)
-        if (model.folderRules.at(k).folderGid == gid)
-            model.folderRules.removeAt(k);
-    document->scriptEngine.rulesWritten();
+    edit.reset();
 
     // The notepads drop the folder in memory; the file lost its rows above.
     QList<LarkNotepad> all = window->allNotepads();
@@ -284,12 +261,15 @@ void MainWindow::onRemoveFolder()
     if (DialogMessage::question(this, tr("Delete Folders"), text.arg(kept.size()), DialogMessage::Ok | DialogMessage::Cancel)
         != DialogMessage::Ok)
         return;
-    // One snapshot, so one Undo brings every folder of the selection back.
+    // One edit with one snapshot, so one Undo brings every folder of the
+    // selection back; the folders go one by one inside it.
     const QList<LarkNotepad> notepads = collectFileNotepads(window);
-    document->captureUndoSnapshot(&notepads);
+    LarkEdit all(*document, notepads);
     for (LarkGid gid : std::as_const(kept))
         if (!deleteFolderIn(window, gid, false, false))
-            break;
+            return;
+    if (!all.commit())
+        showStatusMessage(folderWriteFailedText(), kFolderWriteFailedMs);
 }
 
 void MainWindow::onFolderDeleteRequested(LarkGid gid)
@@ -367,6 +347,6 @@ void MainWindow::connectFolderCommandSignals(LarkViewPanel *panel)
 
 void MainWindow::registerFolderCommandRows()
 {
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("ED_REMOVEFLDR")), [this] { onRemoveFolder(); });
+    m_dispatcher.setRow(CommandIds::ED_REMOVEFLDR, [this] { onRemoveFolder(); });
     m_dispatcher.setRow(kShowHomeFolder, [this] { onToggleHomeFolder(); });
 }

@@ -56,24 +56,24 @@ void selectIn(LarkViewPanel *panel, void (LarkGridCore::*command)())
 
 void MainWindow::registerHoistCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"IT_HOIST", [this] { onHoist(); }},
-        {"IT_UNHOIST", [this] { onUnhoist(); }},
-        {"IT_REHOIST", [this] { onRehoist(); }},
-        {"IT_HOISTUP", [this] { onHoistUp(); }},
-        {"IT_SELECT_CURRENT", [this] { onSelectCurrentItem(); }},
-        {"IT_SELECT_ALL_ITEM", [this] { onSelectAllItem(); }},
-        {"IT_SELECT_ALL_SIBLING", [this] { onSelectAllSibling(); }},
-        {"IT_SELECT_ALL_CHILDREN", [this] { onSelectAllChildren(); }},
-        {"IT_SELECT_ALL_NOT_FILTERED", [this] { onSelectAllItemNotFiltered(); }},
-        {"IT_SELECT_VISIBLE", [this] { onSelectVisibleItems(); }},
-        {"IT_SELECT_SAME_LEVEL", [this] { onSelectSameLevelItems(); }},
-        {"IT_SELECT_BIGGER_LEVEL", [this] { onSelectBiggerLevelItems(); }},
-        {"IT_SELECT_SMALLER_LEVEL", [this] { onSelectSmallerLevelItems(); }},
-        {"IT_SELECT_INVERT", [this] { onInvertItemSelection(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::IT_HOIST, [this] { onHoist(); }},
+        {CommandIds::IT_UNHOIST, [this] { onUnhoist(); }},
+        {CommandIds::IT_REHOIST, [this] { onRehoist(); }},
+        {CommandIds::IT_HOISTUP, [this] { onHoistUp(); }},
+        {CommandIds::IT_SELECT_CURRENT, [this] { onSelectCurrentItem(); }},
+        {CommandIds::IT_SELECT_ALL_ITEM, [this] { onSelectAllItem(); }},
+        {CommandIds::IT_SELECT_ALL_SIBLING, [this] { onSelectAllSibling(); }},
+        {CommandIds::IT_SELECT_ALL_CHILDREN, [this] { onSelectAllChildren(); }},
+        {CommandIds::IT_SELECT_ALL_NOT_FILTERED, [this] { onSelectAllItemNotFiltered(); }},
+        {CommandIds::IT_SELECT_VISIBLE, [this] { onSelectVisibleItems(); }},
+        {CommandIds::IT_SELECT_SAME_LEVEL, [this] { onSelectSameLevelItems(); }},
+        {CommandIds::IT_SELECT_BIGGER_LEVEL, [this] { onSelectBiggerLevelItems(); }},
+        {CommandIds::IT_SELECT_SMALLER_LEVEL, [this] { onSelectSmallerLevelItems(); }},
+        {CommandIds::IT_SELECT_INVERT, [this] { onInvertItemSelection(); }},
     };
-    for (const auto &[name, handler] : rows)
-        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        m_dispatcher.setRow(id, handler);
 }
 
 // ---- hoisting ------------------------------------------------------------------------

@@ -102,13 +102,13 @@ void MainWindow::refreshItemMenu()
             selection.append(view->currentItem());
     }
 
-    const auto enable = [this](const char *name, bool on) {
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    const auto enable = [this](CommandId id, bool on) {
+        if (QAction *action = commandAction(id))
             setCommandActionEnabled(action, on);
     };
-    enable("IT_ADD", window != nullptr);
-    enable("IT_ADDRIGHT", window != nullptr);
-    enable("IT_ADDLEFT", node && level > 1);
+    enable(CommandIds::IT_ADD, window != nullptr);
+    enable(CommandIds::IT_ADDRIGHT, window != nullptr);
+    enable(CommandIds::IT_ADDLEFT, node && level > 1);
     const auto *outline = qobject_cast<const LarkOutlineView *>(view);
     const bool canIndent = node && hasItemAbove(document, outline, item);
 
@@ -123,13 +123,15 @@ void MainWindow::refreshItemMenu()
             for (LarkGid g : std::as_const(selection)) {
                 const int row = view->rowOf(g);
                 const LarkGid folder = row >= 0 && outline ? outline->folderOfRow(row) : 0;
-                const int p = folder != 0 ? positions.positionOf(folder, g) : -2;
+                const LarkNode *n = document->model.item(g);
+                // Only top-level items follow a folder's own order; sub-items move among their siblings.
+                const int p = folder != 0 && n && n->par == 0 ? positions.positionOf(folder, g) : -2;
                 if (p != -2) {
                     up = up || p > 0 || (p == 0 && adjoinsOtherFolderSection(outline, g, true));
                     down = down
                         || (p >= 0 && (p + 1 < positions.sizeOf(folder) || adjoinsOtherFolderSection(outline, g, false)));
-                } else if (const LarkNode *n = document->model.item(g)) {
-                    up = up || n->prv != 0;
+                } else if (n) {
+                    up = up || (n->prv != 0 && n->prv != n->par);
                     down = down || n->sis != 0;
                 }
                 if (up && down)
@@ -137,17 +139,18 @@ void MainWindow::refreshItemMenu()
             }
         }
     }
-    enable("IT_MOVEUP", up);
-    enable("IT_MOVEDOWN", down);
-    enable("IT_MOVELEFT", node && level > 1);
-    enable("IT_MOVERIGHT", canIndent);
+    enable(CommandIds::IT_MOVEUP, up);
+    enable(CommandIds::IT_MOVEDOWN, down);
+    enable(CommandIds::IT_MOVELEFT, node && level > 1);
+    enable(CommandIds::IT_MOVERIGHT, canIndent);
 
     int count = panel ? selectionCount(panel->currentView()) : 0;
     if (calendar)
         count = std::max({count, selectionCount(calendar->ticklerView()), selectionCount(calendar->appointmentView())});
-    enable("IT_SPLIT", node && count <= 1);
-    enable("IT_INFO", node && count <= 1);
-    enable("IT_JOIN", node && count > 1);
-    if (QAction *sticky = commandAction(commandIdByName(QStringLiteral("IT_SELECT_STICKY"))))
+    enable(CommandIds::IT_SPLIT, node && count <= 1);
+    enable(CommandIds::IT_INFO, node && count <= 1);
+    // One item joins its next sibling.
+    enable(CommandIds::IT_JOIN, node && (count > 1 || node->sis != 0));
+    if (QAction *sticky = commandAction(CommandIds::IT_SELECT_STICKY))
         sticky->setChecked(view && view->stickySelect());
 }

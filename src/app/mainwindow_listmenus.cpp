@@ -3,6 +3,7 @@
 #include "commands/commandtable.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QAction>
@@ -114,14 +115,11 @@ bool MainWindow::setActivePhoneForm(qint32 id)
     // Only a form that is there can become the active one.
     if (!document || !document->model.phoneFormById(id))
         return false;
-    const qint32 before = document->model.activePhoneFormId;
-    document->model.activePhoneFormId = id;
-    if (!document->savePhoneForms()) {
-        document->model.activePhoneFormId = before;
+    LarkEdit edit(*document, LarkEdit::KeepsUndo);
+    if (!edit.setPhoneForms(document->model.phoneForms, id) || !edit.commit()) {
         showStatusMessage(tr("The phone forms could not be saved; nothing was changed."), 5000);
         return false;
     }
-    emit document->dataChanged();
     return true;
 }
 

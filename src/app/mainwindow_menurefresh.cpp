@@ -76,13 +76,13 @@ void MainWindow::refreshViewMenu()
     const QString notepad = c.window ? c.window->notepadName(c.window->currentNotepadIndex()) : QString();
     const bool isCalendar = notepad == QLatin1String("Calendar");
     const bool isPhonebook = notepad == QLatin1String("PhoneBook");
-    const auto check = [this](const char *name, bool on) {
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    const auto check = [this](CommandId id, bool on) {
+        if (QAction *action = commandAction(id))
             action->setChecked(on);
     };
-    check("VI_CALENDAR", isCalendar);
-    check("VI_PHONEBOOK", isPhonebook);
-    check("VI_FOLDERWND", c.panel && c.panel->isFolderPanelVisible());
+    check(CommandIds::VI_CALENDAR, isCalendar);
+    check(CommandIds::VI_PHONEBOOK, isPhonebook);
+    check(CommandIds::VI_FOLDERWND, c.panel && c.panel->isFolderPanelVisible());
 
     const bool open = c.window != nullptr;
     const int mode = c.panel ? c.panel->panelMode() : PanelNotepad;
@@ -92,10 +92,10 @@ void MainWindow::refreshViewMenu()
     const bool phnUseCalendar = m_options.phnUseCalendar;
     const bool calUsePhone = m_options.calUsePhoneBook;
 
-    const CommandId chooseFolders = commandIdByName(QStringLiteral("VI_CHOOSEFLD"));
-    const CommandId addCalendar = commandIdByName(QStringLiteral("VI_ADDVIEW_CAL"));
-    const CommandId addPhone = commandIdByName(QStringLiteral("VI_ADDVIEW_PHN"));
-    const CommandId removeView = commandIdByName(QStringLiteral("VI_REMOVEVIEW"));
+    const CommandId chooseFolders = CommandIds::VI_CHOOSEFLD;
+    const CommandId addCalendar = CommandIds::VI_ADDVIEW_CAL;
+    const CommandId addPhone = CommandIds::VI_ADDVIEW_PHN;
+    const CommandId removeView = CommandIds::VI_REMOVEVIEW;
     forEachAction(m_menus.menu(QStringLiteral("View")), [&](QAction *action) {
         const QVariant idm = action->property("IDM");
         if (!idm.isValid())
@@ -119,7 +119,7 @@ void MainWindow::refreshViewMenu()
 
 void MainWindow::refreshEditMenu()
 {
-    QAction *removeFolders = commandAction(commandIdByName(QStringLiteral("ED_REMOVEFLDR")));
+    QAction *removeFolders = commandAction(CommandIds::ED_REMOVEFLDR);
     if (!removeFolders)
         return;
     const MenuContext c = menuContext(*this);
@@ -151,34 +151,35 @@ void MainWindow::refreshEditMenu()
     }
     setCommandActionEnabled(removeFolders, canRemove);
 
-    const auto enable = [this](const char *name, bool on) {
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    const auto enable = [this](CommandId id, bool on) {
+        if (QAction *action = commandAction(id))
             setCommandActionEnabled(action, on);
     };
-    enable("ED_UNDO", c.document != nullptr);
+    enable(CommandIds::ED_UNDO, c.document != nullptr);
     const bool headerTargeted = header != 0;
     bool hasItem = hasCurrentItem(c.current);
     if (!hasItem && c.calendar)
         hasItem = hasCurrentItem(c.calendar->ticklerView()) || hasCurrentItem(c.calendar->appointmentView());
-    for (const char *name : {"ED_CUT", "ED_COPY", "ED_PASTE"})
-        enable(name, hasItem);
-    enable("ED_DELETE", hasItem && !headerTargeted);
-    for (const char *name : {"ED_GOPANE_LR", "ED_GOPANE_TB", "ED_INS_DATESTAMP", "ED_INS_DATESTAMP_FMT",
-                             "ED_INS_NEWLINE", "ED_INS_TAB", "ED_INS_CHARMAP"})
-        enable(name, c.window != nullptr);
+    for (CommandId id : {CommandIds::ED_CUT, CommandIds::ED_COPY, CommandIds::ED_PASTE})
+        enable(id, hasItem);
+    enable(CommandIds::ED_DELETE, hasItem && !headerTargeted);
+    for (CommandId id : {CommandIds::ED_GOPANE_LR, CommandIds::ED_GOPANE_TB, CommandIds::ED_INS_DATESTAMP,
+                         CommandIds::ED_INS_DATESTAMP_FMT, CommandIds::ED_INS_NEWLINE, CommandIds::ED_INS_TAB,
+                         CommandIds::ED_INS_CHARMAP})
+        enable(id, c.window != nullptr);
 }
 
 void MainWindow::refreshToolsMenu()
 {
-    QAction *moveDates = commandAction(commandIdByName(QStringLiteral("TL_MOVEDATES")));
+    QAction *moveDates = commandAction(CommandIds::TL_MOVEDATES);
     if (!moveDates)
         return;
     const MenuContext c = menuContext(*this);
     // Only the focused view counts here, not the current view.
     const bool focusedItem = c.panel && hasCurrentItem(c.focused);
     setCommandActionEnabled(moveDates, focusedItem);
-    for (const char *name : {"TL_LAUNCH_ITEM", "TL_LAUNCH_CUR"})
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    for (CommandId id : {CommandIds::TL_LAUNCH_ITEM, CommandIds::TL_LAUNCH_CUR})
+        if (QAction *action = commandAction(id))
             setCommandActionEnabled(action, focusedItem);
     if (QMenu *filter = m_menus.menu(QStringLiteral("Tools/Filter"))) {
         const auto *outline = qobject_cast<const LarkOutlineView *>(c.current);
@@ -193,13 +194,15 @@ void MainWindow::refreshStyleMenu()
     const LarkNode *node = c.document && hasCurrentItem(c.current) ? c.document->model.item(c.current->currentItem())
                                                                   : nullptr;
     const int flags = node ? node->format_flags : 0;
-    const std::pair<const char *, int> bits[] = {{"FO_BOLD", 0x01},          {"FO_ITALIC", 0x02},
-                                                 {"FO_UNDERLINE", 0x04},     {"FO_STRIKETHROUGH", 0x10},
-                                                 {"FO_SUPERSCRIPT", 0x20},   {"FO_SUBSCRIPT", 0x40}};
-    for (const auto &[name, bit] : bits)
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    const std::pair<CommandId, int> bits[] = {{CommandIds::FO_BOLD, 0x01},          {CommandIds::FO_ITALIC, 0x02},
+                                                 {CommandIds::FO_UNDERLINE, 0x04},     {CommandIds::FO_STRIKETHROUGH,
+                                                  0x10},
+                                                 {CommandIds::FO_SUPERSCRIPT, 0x20},   {CommandIds::FO_SUBSCRIPT,
+                                                  0x40}};
+    for (const auto &[id, bit] : bits)
+        if (QAction *action = commandAction(id))
             action->setChecked(flags & bit);
-    if (QAction *plain = commandAction(commandIdByName(QStringLiteral("FO_PLAIN"))))
+    if (QAction *plain = commandAction(CommandIds::FO_PLAIN))
         plain->setChecked(flags == 0);
 }
 
@@ -233,15 +236,15 @@ void MainWindow::refreshSizeMenu()
 
 void MainWindow::refreshPhoneMenu()
 {
-    const auto check = [this](const char *name, bool on) {
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    const auto check = [this](CommandId id, bool on) {
+        if (QAction *action = commandAction(id))
             action->setChecked(on);
     };
-    check("PHN_SHOW_ALL", isShowingAllNames());
-    check("PHN_USE_CALENDAR", m_options.phnUseCalendar);
-    check("PHN_FORM_ON_RIGHT", m_options.phoneFormOnRight);
-    check("PHN_FORM_RIGHT", !m_options.phoneFormOnRight);
-    check("PHN_HIDE_FORM", !m_options.phoneFormVisible);
+    check(CommandIds::PHN_SHOW_ALL, isShowingAllNames());
+    check(CommandIds::PHN_USE_CALENDAR, m_options.phnUseCalendar);
+    check(CommandIds::PHN_FORM_ON_RIGHT, m_options.phoneFormOnRight);
+    check(CommandIds::PHN_FORM_RIGHT, !m_options.phoneFormOnRight);
+    check(CommandIds::PHN_HIDE_FORM, !m_options.phoneFormVisible);
 }
 
 void MainWindow::refreshCalendarMenu()
@@ -251,7 +254,7 @@ void MainWindow::refreshCalendarMenu()
     for (int m = 0; m < m_sidebarChoices.size(); ++m)
         if (QAction *choice = m_sidebarChoices.at(m))
             choice->setChecked(m == mode);
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("CAL_USE_PHONE"))))
+    if (QAction *action = commandAction(CommandIds::CAL_USE_PHONE))
         action->setChecked(m_options.calUsePhoneBook);
 }
 

@@ -59,4 +59,6 @@ void MainWindow::createMenusFrom(const QString &path)
     wireMenuRefreshHandlers();
     collectShortcutActions();
     applyShortcutSettings();
+    rebuildLaunchMenu();
+    rebuildFormattingMenus();
 }

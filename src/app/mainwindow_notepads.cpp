@@ -5,6 +5,7 @@
 #include "model/larkmodel.h"
 #include "platform/fileidentity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/dialogcopynotepads.h"
 #include "views/filewindow/dialogeditnotepad.h"
 #include "views/filewindow/dialognewnotepad.h"
@@ -70,43 +71,24 @@ LarkGid folderNamed(const LarkModel &model, const QString &name)
     return 0;
 }
 
-// A Text folder as the last child of the top folder, written with the links of
-// every folder and the gid counter in one transaction. The model takes the
-// folder only when the file did; 0 when either refused.
+// A Text folder as the last child of the top folder, as one edit that keeps
+// the undo; 0 when the file refused it.
 LarkGid createNotepadFolder(LarkDocument &document, const QString &name)
 {
-    LarkModel work = document.model;
-    const LarkGid gid = work.createSubFolder(kTopFolder, name, kTextFolderType);
-    if (gid == 0)
-        return 0;
-    LarkDB &db = document.db;
-    const bool written = db.transaction([&] {
-        const LarkFolder *f = work.folder(gid);
-        if (!f || !db.insertFolder(f->gid, f->name, f->type, f->nex, f->prv, f->par, f->sis, 0, QString(), 0, 0))
-            return false;
-        for (auto it = work.folders.cbegin(); it != work.folders.cend(); ++it) {
-            const LarkFolder &other = it.value();
-            if (other.gid != gid && !db.updateFolderLinks(other.gid, other.nex, other.prv, other.par, other.sis))
-                return false;
-        }
-        return db.setNextGid(work.nextGid);
-    });
-    if (!written)
-        return 0;
-    document.model = std::move(work);
-    return gid;
+    LarkEdit edit(document, LarkEdit::KeepsUndo);
+    const LarkGid gid = edit.createSubFolder(kTopFolder, name, kTextFolderType);
+    return gid != 0 && edit.commit() ? gid : 0;
 }
 
-// Renames a folder in the file, then in the model; false leaves both.
+// Renames a folder in the file and the model; false leaves both.
 bool renameFolderIn(LarkDocument &document, LarkGid gid, const QString &name)
 {
-    LarkFolder *folder = document.model.mutableFolder(gid);
+    const LarkFolder *folder = document.model.folder(gid);
     if (!folder)
         return false;
-    if (!document.db.updateFolderName(gid, name))
-        return false;
-    folder->name = name;
-    return true;
+    LarkFolder renamed = *folder;
+    renamed.name = name;
+    return document.updateFolder(renamed);
 }
 
 // The views added to a panel through View > Add View to Window name the
@@ -138,10 +120,10 @@ bool isOpenAsAddedView(const LarkFileWindow *window, const QList<LarkNotepad> &a
 
 void MainWindow::registerNotepadCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("VI_NPAD_NEW")), [this] { onNewNotepad(); });
-    registerCommandRow(commandIdByName(QStringLiteral("VI_NPAD_MANAGE")), [this] { onManageNotepads(); });
-    registerCommandRow(commandIdByName(QStringLiteral("VI_NPAD_COPY")), [this] { onCopyNotepad(); });
-    registerCommandRow(commandIdByName(QStringLiteral("VI_CHOOSEFLD")), [this] { onChooseNotepadFolders(); });
+    registerCommandRow(CommandIds::VI_NPAD_NEW, [this] { onNewNotepad(); });
+    registerCommandRow(CommandIds::VI_NPAD_MANAGE, [this] { onManageNotepads(); });
+    registerCommandRow(CommandIds::VI_NPAD_COPY, [this] { onCopyNotepad(); });
+    registerCommandRow(CommandIds::VI_CHOOSEFLD, [this] { onChooseNotepadFolders(); });
 }
 
 void MainWindow::wireNotepadRequests(LarkFileWindow *window)

@@ -49,7 +49,7 @@ void MainWindow::loadOptions()
     if (!m_alarmCheckTimer) {
         m_alarmCheckTimer = new QTimer(this);
         m_alarmCheckTimer->setObjectName(QStringLiteral("alarmCheckTimer"));
-        connect(m_alarmCheckTimer, &QTimer::timeout, this, &MainWindow::checkItemAlarms);
+        connect(m_alarmCheckTimer, &QTimer::timeout, this, &MainWindow::checkAlarms);
         m_alarmCheckTimer->start(1000);
     }
 
@@ -226,15 +226,6 @@ void MainWindow::setLanguage(const QString &code)
     syncLanguageChecks();
     qApp->setLayoutDirection(code == QLatin1String("he") ? Qt::RightToLeft : Qt::LeftToRight);
     saveOptions();
-    {
-        // An older file's "Language" outside any group is read first at start; left
-        // as it was it would bring the old language back.
-        QSettings main(settingsIniPath(), QSettings::IniFormat);
-        if (main.contains(QStringLiteral("Language"))) {
-            main.setValue(QStringLiteral("Language"), code);
-            main.sync();
-        }
-    }
     DialogMessage::information(this, tr("Translation"),
                                tr("Language changed. Larkspan will now close.\nPlease reopen to apply the new language."));
     exitApplication();
@@ -285,10 +276,9 @@ void MainWindow::installViewHooks()
         auto *main = qobject_cast<MainWindow *>(topLevel);
         return main ? &main->options() : nullptr;
     });
-    for (const auto &[name, position] : {std::pair{"VI_NPTAB_BOT", 0}, {"VI_NPTAB_TOP", 1}, {"VI_NPTAB_SIDE", 2}}) {
-        registerCommandRow(commandIdByName(QString::fromLatin1(name)),
-                           [this, position = position] { setNotepadTabPosition(position); });
-    }
+    for (const auto &[id, position] :
+         {std::pair{CommandIds::VI_NPTAB_BOT, 0}, {CommandIds::VI_NPTAB_TOP, 1}, {CommandIds::VI_NPTAB_SIDE, 2}})
+        registerCommandRow(id, [this, position = position] { setNotepadTabPosition(position); });
     LarkViewPanel::setCalendarSetup([](LarkCalendarView &view) {
         // The panel lies in a document window of some main window by now.
         auto *main = qobject_cast<MainWindow *>(view.window());

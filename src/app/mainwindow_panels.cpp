@@ -54,7 +54,7 @@ void MainWindow::applyReadOnlyOnOpen(LarkFileWindow *window, bool readOnly)
     } else {
         window->setProperty(kReadOnlyProperty, readOnly);
     }
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("VI_READONLY"))))
+    if (QAction *action = commandAction(CommandIds::VI_READONLY))
         action->setChecked(readOnly);
 }
 

@@ -35,13 +35,13 @@ PhonebookPanel *currentPhonebook(LarkFileWindow *window)
 
 void MainWindow::registerPhoneCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_SEARCH_OPTS")), [this] { onPhoneSearchOptions(); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_SHOW_ALL")), [this] { onShowAllNames(); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_DIAL")), [this] { onDialPhone(); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_NEW_NAME")), [this] { onNewName(); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_FORM_ON_RIGHT")), [this] { setPhoneFormOnRightMode(true); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_FORM_RIGHT")), [this] { setPhoneFormOnRightMode(false); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_HIDE_FORM")), [this] { onTogglePhoneHideForm(); });
+    registerCommandRow(CommandIds::PHN_SEARCH_OPTS, [this] { onPhoneSearchOptions(); });
+    registerCommandRow(CommandIds::PHN_SHOW_ALL, [this] { onShowAllNames(); });
+    registerCommandRow(CommandIds::PHN_DIAL, [this] { onDialPhone(); });
+    registerCommandRow(CommandIds::PHN_NEW_NAME, [this] { onNewName(); });
+    registerCommandRow(CommandIds::PHN_FORM_ON_RIGHT, [this] { setPhoneFormOnRightMode(true); });
+    registerCommandRow(CommandIds::PHN_FORM_RIGHT, [this] { setPhoneFormOnRightMode(false); });
+    registerCommandRow(CommandIds::PHN_HIDE_FORM, [this] { onTogglePhoneHideForm(); });
 
     PhonebookPanel::ProgramHooks hooks;
     hooks.readSearchOptions = [](const PhonebookPanel &panel, PhoneSearchOptions *options) {
@@ -110,7 +110,7 @@ void MainWindow::onShowAllNames()
     PhonebookPanel *phonebook = currentPhonebook(activeFileWindow());
     if (phonebook)
         phonebook->showAllNames();
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_SHOW_ALL"))))
+    if (QAction *action = commandAction(CommandIds::PHN_SHOW_ALL))
         action->setChecked(phonebook && phonebook->isShowingAllNames());
 }
 
@@ -166,9 +166,9 @@ void MainWindow::onNewName()
 void MainWindow::setPhoneFormOnRightMode(bool onRight)
 {
     m_options.phoneFormOnRight = onRight;
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_FORM_ON_RIGHT"))))
+    if (QAction *action = commandAction(CommandIds::PHN_FORM_ON_RIGHT))
         action->setChecked(onRight);
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_FORM_RIGHT"))))
+    if (QAction *action = commandAction(CommandIds::PHN_FORM_RIGHT))
         action->setChecked(!onRight);
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
         if (QWidget *fileWindow = sub->widget())
@@ -182,7 +182,7 @@ void MainWindow::onTogglePhoneHideForm()
 {
     const bool wasVisible = m_options.phoneFormVisible;
     m_options.phoneFormVisible = !wasVisible;
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_HIDE_FORM"))))
+    if (QAction *action = commandAction(CommandIds::PHN_HIDE_FORM))
         action->setChecked(wasVisible);
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
         if (QWidget *fileWindow = sub->widget())

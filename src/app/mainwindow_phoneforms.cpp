@@ -3,6 +3,7 @@
 #include "commands/commandtable.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/dialogfolderpicker.h"
 #include "widgets/dialogmanagelist.h"
@@ -71,23 +72,17 @@ QString formNameOrUntitled(const QString &name)
 
 void MainWindow::registerPhoneFormCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_FORM_NEW")), [this] { onNewPhoneForm(); });
-    registerCommandRow(commandIdByName(QStringLiteral("PHN_FORM_MANAGE")), [this] { onManagePhoneForms(); });
+    registerCommandRow(CommandIds::PHN_FORM_NEW, [this] { onNewPhoneForm(); });
+    registerCommandRow(CommandIds::PHN_FORM_MANAGE, [this] { onManagePhoneForms(); });
 }
 
 bool MainWindow::storePhoneForms(LarkDocument &document, const QList<PhoneForm> &forms, qint32 activeId)
 {
-    const QList<PhoneForm> formsBefore = document.model.phoneForms;
-    const qint32 activeBefore = document.model.activePhoneFormId;
-    document.model.phoneForms = forms;
-    document.model.activePhoneFormId = activeId;
-    if (!document.savePhoneForms()) {
-        document.model.phoneForms = formsBefore;
-        document.model.activePhoneFormId = activeBefore;
+    LarkEdit edit(document, LarkEdit::KeepsUndo);
+    if (!edit.setPhoneForms(forms, activeId) || !edit.commit()) {
         showStatusMessage(tr("The phone forms could not be saved; nothing was changed."), 5000);
         return false;
     }
-    emit document.dataChanged();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "commands/commandtable.h"
+#include "holidays/holidayengine.h"
 #include "platform/settingspaths.h"
 #include "printing/ui/dialogpagesetup.h"
 #include "printing/ui/dialogprint.h"
@@ -19,9 +20,9 @@
 
 void MainWindow::registerPrintingCommandRows()
 {
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("FI_PAGESETUPS")), [this] { onManagePageSetups(); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("FI_PRINT")), [this] { onPrint(); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("PHN_MAIL_MERGE")), [this] { onPrint(); });
+    m_dispatcher.setRow(CommandIds::FI_PAGESETUPS, [this] { onManagePageSetups(); });
+    m_dispatcher.setRow(CommandIds::FI_PRINT, [this] { onPrint(); });
+    m_dispatcher.setRow(CommandIds::PHN_MAIL_MERGE, [this] { onPrint(); });
 }
 
 QString MainWindow::paperIniPath()
@@ -230,9 +231,25 @@ void MainWindow::onPrint()
     builderHost.parent = this;
     QPointer<LarkGridCore> printed(view);
     const QString path = fileWindow->filePath();
-    builderHost.source = [this, document, printed, path] {
+    QPointer<LarkViewPanel> guardedPanel(panel);
+    builderHost.source = [this, document, printed, path, guardedPanel] {
         PrintSource source = printSourceOf(document, printed.data(), path);
         source.pageSetups = m_pageSetups;
+        if (LarkCalendarView *cv = guardedPanel ? guardedPanel->calendarView() : nullptr) {
+            source.hasCalendarView = true;
+            source.calendarStartHour = cv->startOfDayHour();
+            source.calendarSlotMinutes = cv->slotMinutes();
+        }
+        if (m_holidayEngine)
+            source.holidayDates = [this](int year) {
+                QSet<QDate> dates;
+                if (m_holidayEngine) {
+                    const HolidayYearMap holidays = m_holidayEngine->holidaysOfYear(year);
+                    for (auto it = holidays.cbegin(); it != holidays.cend(); ++it)
+                        dates.insert(it.key());
+                }
+                return dates;
+            };
         return source;
     };
     builderHost.showStatus = [this](const QString &text, int timeoutMs) { showStatusMessage(text, timeoutMs); };

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "commands/commandids.h"
 
 #include "commands/dialogcustomizemenu.h"
 #include "commands/dialogdateformat.h"
@@ -18,8 +19,8 @@
 namespace {
 
 const QString kShortcutsGroup = QStringLiteral("Shortcuts");
-constexpr CommandId kInsertDateStamp = 1178;
-constexpr CommandId kDateStampFormat = 1181;
+constexpr CommandId kInsertDateStamp = CommandIds::ED_INS_DATESTAMP;
+constexpr CommandId kDateStampFormat = CommandIds::ED_INS_DATESTAMP_FMT;
 
 // The date-stamp keys belong to their commands whatever the menu table or the user
 // says: no other command may hold them.
@@ -44,8 +45,8 @@ CommandId shortcutKeyId(const QString &key)
 
 void MainWindow::registerShortcutCommandRows()
 {
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("TL_CUSTOMIZE_MENU")), [this] { onCustomizeMenu(); });
-    m_dispatcher.setRow(commandIdByName(QStringLiteral("HLP_SHORTCUTS")), [this] { onKeyboardShortcuts(); });
+    m_dispatcher.setRow(CommandIds::TL_CUSTOMIZE_MENU, [this] { onCustomizeMenu(); });
+    m_dispatcher.setRow(CommandIds::HLP_SHORTCUTS, [this] { onKeyboardShortcuts(); });
     m_dispatcher.setRow(kDateStampFormat, [this] { onDateStampFormat(); });
 }
 
@@ -71,7 +72,7 @@ void MainWindow::keepWindowShortcuts()
     // Ctrl+W is the window's own key for closing the active document; File > Close
     // holding it too would make the key ambiguous.
     static const QKeySequence closeKey(QStringLiteral("Ctrl+W"));
-    if (QAction *close = shortcutAction(commandIdByName(QStringLiteral("FI_CLOSE"))))
+    if (QAction *close = shortcutAction(CommandIds::FI_CLOSE))
         if (close->shortcut() == closeKey)
             close->setShortcut(QKeySequence());
 }

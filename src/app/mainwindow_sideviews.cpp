@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "commands/commandids.h"
 
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr CommandId kToggleNotesPane = 1219; // no name in the command table
+constexpr CommandId kToggleNotesPane = CommandIds::TOGGLE_NOTES_PANE; // no name in the command table
 
 bool metadataShows(LarkDocument *document, const QString &key)
 {
@@ -29,14 +30,14 @@ void MainWindow::updateDocumentActions()
 {
     refreshCommandActionStates();
     LarkFileWindow *window = activeFileWindow();
-    if (QAction *tickler = commandAction(commandIdByName(QStringLiteral("CAL_TICKLER_TOP"))))
+    if (QAction *tickler = commandAction(CommandIds::CAL_TICKLER_TOP))
         tickler->setChecked(window && window->ticklerOnTop());
 }
 
 void MainWindow::updateCalendarPhoneMenus()
 {
-    QAction *calendarAction = commandAction(commandIdByName(QStringLiteral("VI_CALENDAR")));
-    QAction *phonebookAction = commandAction(commandIdByName(QStringLiteral("VI_PHONEBOOK")));
+    QAction *calendarAction = commandAction(CommandIds::VI_CALENDAR);
+    QAction *phonebookAction = commandAction(CommandIds::VI_PHONEBOOK);
     QMenu *calendarMenu = m_menus.menu(QStringLiteral("Calendar"));
     QMenu *phoneMenu = m_menus.menu(QStringLiteral("Phone"));
     const auto show = [](QAction *action, bool on) {
@@ -65,9 +66,9 @@ void MainWindow::updateCalendarPhoneMenus()
     show(calendarMenu ? calendarMenu->menuAction() : nullptr, showCalendar && calendarWanted);
     show(phoneMenu ? phoneMenu->menuAction() : nullptr, showPhonebook && phoneWanted);
 
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("PHN_USE_CALENDAR"))))
+    if (QAction *action = commandAction(CommandIds::PHN_USE_CALENDAR))
         setCommandActionEnabled(action, mode == PanelPhonebook);
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("CAL_USE_PHONE"))))
+    if (QAction *action = commandAction(CommandIds::CAL_USE_PHONE))
         setCommandActionEnabled(action, mode == PanelCalendar);
 }
 
@@ -93,10 +94,10 @@ void MainWindow::populateAddViewMenu()
         CommandId command = 0;
         if (name.compare(QLatin1String("Calendar"), Qt::CaseInsensitive) == 0) {
             onScreen = panel->isRightCalendarShown() || (mode == PanelPhonebook && panel->isPairedPanelVisible());
-            command = commandIdByName(QStringLiteral("VI_ADDVIEW_CAL"));
+            command = CommandIds::VI_ADDVIEW_CAL;
         } else if (name.compare(QLatin1String("PhoneBook"), Qt::CaseInsensitive) == 0) {
             onScreen = panel->isRightPhonebookShown() || (mode == PanelCalendar && panel->isPairedPanelVisible());
-            command = commandIdByName(QStringLiteral("VI_ADDVIEW_PHN"));
+            command = CommandIds::VI_ADDVIEW_PHN;
         } else {
             onScreen = panel->rightNotepadIndexes().contains(i);
         }
@@ -127,8 +128,8 @@ void MainWindow::setCalendarPhonePaired(bool on)
     m_options.calUsePhoneBook = on;
     m_options.phnUseCalendar = on;
     saveOptions();
-    for (const char *name : {"CAL_USE_PHONE", "PHN_USE_CALENDAR"})
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    for (CommandId id : {CommandIds::CAL_USE_PHONE, CommandIds::PHN_USE_CALENDAR})
+        if (QAction *action = commandAction(id))
             action->setChecked(on);
     if (LarkViewPanel *panel = activeViewPanel()) {
         if (panel->panelMode() == PanelPhonebook)
@@ -197,25 +198,25 @@ void MainWindow::onToggleNotesPane()
 
 void MainWindow::registerBindingCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"VI_ADDVIEW_CAL", [this] { onAddViewCalendar(); }},
-        {"VI_ADDVIEW_PHN", [this] { onAddViewPhonebook(); }},
-        {"VI_REMOVEVIEW", [this] { onRemoveView(); }},
-        {"VI_READONLY", [this] { onToggleReadOnly(); }},
-        {"VI_FOLDERWND", [this] { onViewFolderWindow(); }},
-        {"VI_NOTEPAD2", [this] { onToggleNotepad2(); }},
-        {"ED_GOPANE_LR", [this] { onGoPaneLeftRight(); }},
-        {"ED_GOPANE_TB", [this] { onGoPaneTopBottom(); }},
-        {"VI_CALENDAR", [this] {
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::VI_ADDVIEW_CAL, [this] { onAddViewCalendar(); }},
+        {CommandIds::VI_ADDVIEW_PHN, [this] { onAddViewPhonebook(); }},
+        {CommandIds::VI_REMOVEVIEW, [this] { onRemoveView(); }},
+        {CommandIds::VI_READONLY, [this] { onToggleReadOnly(); }},
+        {CommandIds::VI_FOLDERWND, [this] { onViewFolderWindow(); }},
+        {CommandIds::VI_NOTEPAD2, [this] { onToggleNotepad2(); }},
+        {CommandIds::ED_GOPANE_LR, [this] { onGoPaneLeftRight(); }},
+        {CommandIds::ED_GOPANE_TB, [this] { onGoPaneTopBottom(); }},
+        {CommandIds::VI_CALENDAR, [this] {
              if (LarkFileWindow *window = activeFileWindow())
                  window->selectNotepadByName(QStringLiteral("Calendar"));
          }},
-        {"VI_PHONEBOOK", [this] {
+        {CommandIds::VI_PHONEBOOK, [this] {
              if (LarkFileWindow *window = activeFileWindow())
                  window->selectNotepadByName(QStringLiteral("PhoneBook"));
          }},
     };
-    for (const auto &[name, handler] : rows)
-        m_dispatcher.setRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        m_dispatcher.setRow(id, handler);
     m_dispatcher.setRow(kToggleNotesPane, [this] { onToggleNotesPane(); });
 }

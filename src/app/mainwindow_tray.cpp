@@ -50,7 +50,7 @@ void MainWindow::setupTrayIcon()
     // From the tray the window comes forward first, so the dialogs open over it.
     connect(properties, &QAction::triggered, this, [this, bringForward] {
         bringForward();
-        dispatchCommand(commandIdByName(QStringLiteral("FI_PROPERTIES")));
+        dispatchCommand(CommandIds::FI_PROPERTIES);
     });
     connect(optionsAction, &QAction::triggered, this, [this, bringForward] {
         bringForward();

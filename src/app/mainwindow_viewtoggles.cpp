@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -19,9 +20,16 @@ void MainWindow::onToggleReadOnly()
     if (!view)
         return;
     const bool on = !view->isReadOnly();
+    // A document opened read-only cannot be written, whatever its view says.
+    if (!on && window->document() && window->document()->isReadOnly()) {
+        if (QAction *action = commandAction(CommandIds::VI_READONLY))
+            action->setChecked(true);
+        showStatusMessage(tr("The file is open read-only"), 3000);
+        return;
+    }
     view->setReadOnly(on);
     view->update();
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("VI_READONLY"))))
+    if (QAction *action = commandAction(CommandIds::VI_READONLY))
         action->setChecked(on);
     panel->updateStatusHint();
     updateTitle();
@@ -36,7 +44,7 @@ void MainWindow::onViewFolderWindow()
     const bool show = !panel->isFolderPanelVisible();
     // The file window shows or hides it on every panel and stores the state.
     window->setShowFolderWindow(show);
-    if (QAction *action = commandAction(commandIdByName(QStringLiteral("VI_FOLDERWND"))))
+    if (QAction *action = commandAction(CommandIds::VI_FOLDERWND))
         action->setChecked(show);
 }
 
@@ -46,8 +54,9 @@ void MainWindow::setNotepadTabPosition(int position)
     if (!window)
         return;
     window->setNotepadPosition(position);
-    for (const auto &[name, value] : {std::pair{"VI_NPTAB_BOT", 0}, {"VI_NPTAB_TOP", 1}, {"VI_NPTAB_SIDE", 2}})
-        if (QAction *action = commandAction(commandIdByName(QLatin1String(name))))
+    for (const auto &[id, value] : {std::pair{CommandIds::VI_NPTAB_BOT, 0}, {CommandIds::VI_NPTAB_TOP, 1},
+                                              {CommandIds::VI_NPTAB_SIDE, 2}})
+        if (QAction *action = commandAction(id))
             action->setChecked(value == position);
 }
 

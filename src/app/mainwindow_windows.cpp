@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "alarms/alarmschedule.h"
 #include "platform/fileidentity.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -88,17 +89,20 @@ void MainWindow::openFile(const QString &path)
     }
 
     auto *window = new LarkFileWindow;
-    if (!window->openFile(path)) {
+    QString why;
+    if (!window->openFile(path, &why)) {
         delete window;
+        // The reason the document gave (missing, damaged, another program's
+        // database, ...), not a list of guesses.
         DialogMessage::critical(this, tr("Open File"),
-                                tr("Larkspan could not open this file:\n%1\n\nThe file may be corrupt, incomplete, "
-                                   "locked by another process, or not a Larkspan database. Your original file was "
-                                   "not changed.")
-                                    .arg(DialogMessage::escaped(QDir::toNativeSeparators(path))));
+                                tr("Larkspan could not open this file:\n%1\n\n%2\n\nYour original file was not "
+                                   "changed.")
+                                    .arg(DialogMessage::escaped(QDir::toNativeSeparators(path)),
+                                         DialogMessage::escaped(why)));
         return;
     }
     QMdiSubWindow *sub = addFileWindow(window);
-    if (isFilePhysicallyReadOnly(path))
+    if (isFilePhysicallyReadOnly(path) || window->document()->isReadOnly())
         applyReadOnlyOnOpen(window, true);
     updateTitle();
     syncTaskbarTabs();
@@ -106,6 +110,31 @@ void MainWindow::openFile(const QString &path)
     addRecentFile(path);
     m_mdiArea->setActiveSubWindow(sub);
     updateDocumentActions();
+    settleShownDocument(window);
+}
+
+void MainWindow::settleShownDocument(LarkFileWindow *window)
+{
+    // A Notebook shown first has its blank lines to type on at once, not only
+    // after the first edit (a read-only view gets none).
+    window->topUpNotebookLines();
+    // Another Larkspan has the file: this window only shows it.
+    if (const QString notice = window->document()->readOnlyNotice(); !notice.isEmpty())
+        DialogMessage::warning(this, tr("Open File"), DialogMessage::escaped(notice));
+    // What opening had to repair, said once, over the document it repaired.
+    if (const QString notice = window->document()->openNotice(); !notice.isEmpty())
+        DialogMessage::warning(this, tr("Open File"),
+                               tr("%1\n\n%2").arg(DialogMessage::escaped(QDir::toNativeSeparators(window->filePath())),
+                                                    DialogMessage::escaped(notice)));
+    // What showing the document wrote (its lines to type on, its view state)
+    // is no change of the user's that a backup on close must keep.
+    window->document()->markBackedUp();
+    // The keys reach the document's items at once, once the window is active.
+    const QPointer<LarkFileWindow> shown(window);
+    QTimer::singleShot(0, this, [this, shown] {
+        if (shown && activeFileWindow() == shown)
+            keepKeyboardInView(shown);
+    });
 }
 
 QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
@@ -121,6 +150,8 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
     sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
     window->loadViewState();
+    // Alarms due while the file was closed ring at the first tick.
+    AlarmSchedule::of(window->document());
     sub->showMaximized();
     m_mdiArea->setActiveSubWindow(sub);
     // Activation may be taken by another window before the event loop settles.

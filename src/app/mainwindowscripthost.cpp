@@ -1,10 +1,13 @@
 #include "app/mainwindowscripthost.h"
 
+#include "app/desktopservices.h"
 #include "app/larklogpane.h"
+#include "app/mainwindow.h"
 #include "widgets/dialogmessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QUrl>
 
 void MainWindowScriptHost::appendLogLine(const QString &line)
 {
@@ -34,4 +37,23 @@ bool MainWindowScriptHost::allowDocumentScripts(int activeScripts, const QString
     box.setDefaultButton(DialogMessage::No);
     box.exec();
     return box.clickedButton() == DialogMessage::Yes;
+}
+
+bool MainWindowScriptHost::confirmScriptAction(const QString &title, const QString &text)
+{
+    DialogMessage box(DialogMessage::Question, title, text, DialogMessage::Yes | DialogMessage::No, m_window);
+    box.setObjectName(QStringLiteral("ScriptActionBox"));
+    box.setDefaultButton(DialogMessage::No);
+    box.exec();
+    return box.clickedButton() == DialogMessage::Yes;
+}
+
+bool MainWindowScriptHost::openLink(const QString &link)
+{
+    return openExternalUrl(QUrl(link, QUrl::TolerantMode));
+}
+
+bool MainWindowScriptHost::scriptProcessLaunchAllowed() const
+{
+    return m_window && m_window->options().allowScriptProcessLaunch;
 }

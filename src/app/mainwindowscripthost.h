@@ -2,15 +2,28 @@
 
 #include "scripting/scripthost.h"
 
+class MainWindow;
+
 // The script host of the running program: log lines go to the Script Log
-// pane, and the question whether a document's scripts may run is the
-// program's message box.
+// pane, the questions are the program's message boxes, links go to the
+// desktop and the option to start programs is the main window's.
 class MainWindowScriptHost : public ScriptHost
 {
 public:
+    explicit MainWindowScriptHost(MainWindow *window = nullptr)
+        : m_window(window)
+    {
+    }
+
     void appendLogLine(const QString &line) override;
     bool allowDocumentScripts(int activeScripts, const QString &filePath) override;
+    bool confirmScriptAction(const QString &title, const QString &text) override;
+    bool openLink(const QString &link) override;
+    bool scriptProcessLaunchAllowed() const override;
 
     // The question as the box shows it.
     static QString allowScriptsText(int activeScripts, const QString &filePath);
+
+private:
+    MainWindow *m_window = nullptr;
 };

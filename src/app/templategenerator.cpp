@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 namespace {
@@ -27,15 +29,26 @@ void removeCompanions(const QString &path)
 // sibling chain, so the outline is valid as it stands. The template is built
 // under a temporary name and replaces an earlier one only when it is whole, so
 // a generator stopped on the way leaves the old template or the new one.
-bool writeTemplate(const QString &path, const QString &language, const QStringList &lines)
+// Logs a failure and hands its text to the caller.
+void report(QString *error, const QString &line)
+{
+    qCritical("%s", qUtf8Printable(line));
+    if (error) {
+        if (!error->isEmpty())
+            error->append(QLatin1Char('\n'));
+        error->append(line);
+    }
+}
+
+bool writeTemplate(const QString &path, const QString &language, const QStringList &lines, QString *reason)
 {
     StagedFile staged(path);
     QString error;
     LarkDocument document;
     if (!staged.begin(&error) || !document.createNew(staged.path(), language, &error)) {
-        qCritical("gen-templates: createNewFile failed: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+        report(reason, QStringLiteral("gen-templates: createNewFile failed: %1").arg(QDir::toNativeSeparators(path)));
         if (!error.isEmpty())
-            qCritical("gen-templates: %s", qUtf8Printable(error));
+            report(reason, QStringLiteral("gen-templates: %1").arg(error));
         return false;
     }
 
@@ -57,10 +70,10 @@ bool writeTemplate(const QString &path, const QString &language, const QStringLi
         written = staged.commit(true, &error);
     }
     if (!written) {
-        qCritical("gen-templates: cannot write the items of %s; it was not written",
-                  qUtf8Printable(QDir::toNativeSeparators(path)));
+        report(reason, QStringLiteral("gen-templates: cannot write the items of %1; it was not written")
+                           .arg(QDir::toNativeSeparators(path)));
         if (!error.isEmpty())
-            qCritical("gen-templates: %s", qUtf8Printable(error));
+            report(reason, QStringLiteral("gen-templates: %1").arg(error));
         return false;
     }
     qInfo("gen-templates: wrote %s (%d items)", qUtf8Printable(QDir::toNativeSeparators(path)), int(lines.size()));
@@ -102,28 +115,72 @@ int TemplateGenerator::run(const QString &outputFolder, const QString &language)
     return 1;
 }
 
-int TemplateGenerator::writeLanguage(const QString &outputFolder, const QString &language)
+int TemplateGenerator::writeLanguage(const QString &outputFolder, const QString &language, QString *error)
 {
     // The resource is checked before anything is created, so a malformed one leaves
     // the output folder untouched.
     const QList<QStringList> blocks = readTemplateBlocks(language);
     const int expected = int(templateFileNames().size());
     if (blocks.size() != expected) {
-        qCritical("gen-templates: :/data/templates/%s.txt missing or malformed (expected %d blocks, got %d)",
-                  qUtf8Printable(language), expected, int(blocks.size()));
+        report(error, QStringLiteral("gen-templates: :/data/templates/%1.txt missing or malformed (expected %2 "
+                                     "blocks, got %3)")
+                          .arg(language)
+                          .arg(expected)
+                          .arg(blocks.size()));
         return 1;
     }
     const QString folder = outputFolder + QLatin1Char('/') + language;
     if (!QDir().mkpath(folder)) {
-        qCritical("gen-templates: cannot create dir: %s", qUtf8Printable(QDir::toNativeSeparators(folder)));
+        report(error, QStringLiteral("gen-templates: cannot create dir: %1").arg(QDir::toNativeSeparators(folder)));
         return 1;
     }
     for (int i = 0; i < expected; ++i) {
         const QString path = folder + QLatin1Char('/') + templateFileNames().at(i);
-        if (!writeTemplate(path, language, blocks.at(i)))
+        if (!writeTemplate(path, language, blocks.at(i), error))
             return 1;
     }
     return 0;
+}
+
+bool TemplateGenerator::writeStarterTemplates(const QString &base, const QString &language, QString *error)
+{
+    const QString code = templateLanguages().contains(language) ? language : QStringLiteral("en");
+    QString why;
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!QDir().mkpath(base))
+        return fail(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(base)));
+    // Built beside their place, on the same file system, so that putting them
+    // there is a rename of each file.
+    QTemporaryDir staging(base + QStringLiteral("/.starter-XXXXXX"));
+    if (!staging.isValid())
+        return fail(QStringLiteral("cannot create a working folder in %1: %2")
+                        .arg(QDir::toNativeSeparators(base), staging.errorString()));
+    if (writeLanguage(staging.path(), code, &why) != 0)
+        return fail(why);
+
+    const QString target = base + QLatin1Char('/') + code;
+    const bool targetExisted = QFileInfo(target).isDir();
+    if (!QDir().mkpath(target))
+        return fail(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(target)));
+    QStringList moved;
+    for (const QString &name : templateFileNames()) {
+        const QString from = staging.path() + QLatin1Char('/') + code + QLatin1Char('/') + name;
+        const QString to = target + QLatin1Char('/') + name;
+        // Whatever lies at a name already is the user's and stays.
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink() || !QFile::rename(from, to)) {
+            for (const QString &done : std::as_const(moved))
+                QFile::remove(done);
+            if (!targetExisted)
+                QDir().rmdir(target);
+            return fail(QStringLiteral("cannot put %1 in place").arg(QDir::toNativeSeparators(to)));
+        }
+        moved.append(to);
+    }
+    return true;
 }
 
 QList<QStringList> TemplateGenerator::readTemplateBlocks(const QString &language)

@@ -19,7 +19,13 @@ public:
 
     // All languages when `language` is empty or "all", else the one named.
     static int run(const QString &outputFolder, const QString &language);
-    static int writeLanguage(const QString &outputFolder, const QString &language);
+    // `error`, when given, receives the reason of a failure as the log states it.
+    static int writeLanguage(const QString &outputFolder, const QString &language, QString *error = nullptr);
+    // The starter templates of the language (English for a code without
+    // templates) into base/<code>, all of them or none: they are built in a
+    // folder of their own under base and moved in once every one is whole, and a
+    // failure leaves base/<code> as it was. Returns false with the reason.
+    static bool writeStarterTemplates(const QString &base, const QString &language, QString *error);
 
     // The blocks of a language's resource; empty when the resource cannot be opened.
     static QList<QStringList> readTemplateBlocks(const QString &language);

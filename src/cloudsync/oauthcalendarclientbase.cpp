@@ -279,24 +279,27 @@ QNetworkRequest OAuthCalendarClientBase::setAuthorizationHeaders(const QUrl &url
 
 bool OAuthCalendarClientBase::getJson(const QUrl &url, QJsonObject *answer, QString *error)
 {
+    m_lastHttpStatus = 0;
     if (!checkSecureAddress(url, m_config.displayName, error))
         return false;
     QNetworkReply *reply = m_networkManager->get(setAuthorizationHeaders(url));
-    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs);
+    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs, &m_lastHttpStatus);
 }
 
 bool OAuthCalendarClientBase::sendJson(const QByteArray &verb, const QUrl &url, const QJsonObject &body,
                                        QJsonObject *answer, QString *error)
 {
+    m_lastHttpStatus = 0;
     if (!checkSecureAddress(url, m_config.displayName, error))
         return false;
     const QByteArray data = QJsonDocument(body).toJson(QJsonDocument::Compact);
     QNetworkReply *reply = m_networkManager->sendCustomRequest(setAuthorizationHeaders(url), verb, data);
-    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs);
+    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs, &m_lastHttpStatus);
 }
 
 bool OAuthCalendarClientBase::postForm(const QUrl &url, const Form &form, QJsonObject *answer, QString *error)
 {
+    m_lastHttpStatus = 0;
     if (!checkSecureAddress(url, m_config.displayName, error))
         return false;
     QByteArray body;
@@ -311,5 +314,5 @@ bool OAuthCalendarClientBase::postForm(const QUrl &url, const Form &form, QJsonO
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     keepToOrigin(request);
     QNetworkReply *reply = m_networkManager->post(request, body);
-    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs);
+    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs, &m_lastHttpStatus);
 }

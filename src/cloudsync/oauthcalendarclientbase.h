@@ -86,6 +86,9 @@ public:
     const QString &refreshToken() const { return m_refreshToken; }
     const QDateTime &accessTokenExpiresUtc() const { return m_accessTokenExpiresUtc; }
     QNetworkAccessManager *networkManager() const { return m_networkManager.get(); }
+    // The HTTP status of the last request's answer; 0 when none came (a time-out, a
+    // refused address, a cut connection before the headers).
+    int lastHttpStatus() const { return m_lastHttpStatus; }
 
 protected:
     QDateTime nowUtc() const;
@@ -108,4 +111,5 @@ private:
     int m_requestTimeoutMs = 60000;
     int m_redirectTimeoutMs = 120000;
     int m_connectionTimeoutMs = 5000;
+    int m_lastHttpStatus = 0;
 };

@@ -47,9 +47,11 @@ NetworkReplyResult waitForReply(QNetworkReply *reply, int timeoutMs)
 }
 
 bool waitForJsonReply(QNetworkReply *reply, QJsonObject *answer, QString *error, const QString &displayName,
-                      int timeoutMs)
+                      int timeoutMs, int *httpStatus)
 {
     const NetworkReplyResult result = waitForReply(reply, timeoutMs);
+    if (httpStatus)
+        *httpStatus = result.timedOut ? 0 : result.httpStatus;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(result.body, &parseError);
     const bool isObject = parseError.error == QJsonParseError::NoError && document.isObject();

@@ -25,8 +25,9 @@ NetworkReplyResult waitForReply(QNetworkReply *reply, int timeoutMs);
 // response.", %1 being displayName), when it failed or was not an object. The answer
 // takes any object the body held, also on failure, so that callers can read the
 // server's error code.
+// *httpStatus, when given, receives the answer's status (0 for none).
 bool waitForJsonReply(QNetworkReply *reply, QJsonObject *answer, QString *error, const QString &displayName,
-                      int timeoutMs);
+                      int timeoutMs, int *httpStatus = nullptr);
 
 // The message of a service's error answer: "error" when it is text; else the
 // "message", then the "status" of an "error" object; else "error_description"; else

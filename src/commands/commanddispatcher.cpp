@@ -1,15 +1,14 @@
 #include "commands/commanddispatcher.h"
 
-namespace {
-
-constexpr CommandId kToolsFormNew = 1304;
-constexpr CommandId kToolsFormManage = 1305;
-constexpr CommandId kPhoneFormNew = 4179;
-constexpr CommandId kPhoneFormManage = 4180;
-
-} // namespace
-
 void CommandDispatcher::setRow(CommandId id, Handler handler)
+{
+    if (handler)
+        m_rows.insert(id, [handler = std::move(handler)](const CommandContext &) { handler(); });
+    else
+        m_rows.remove(id);
+}
+
+void CommandDispatcher::setContextRow(CommandId id, ContextHandler handler)
 {
     if (handler)
         m_rows.insert(id, std::move(handler));
@@ -45,8 +44,8 @@ std::optional<CommandDispatcher::BlockSlot> CommandDispatcher::decodeBlock(Comma
 CommandId CommandDispatcher::redirectTarget(CommandId id)
 {
     switch (id) {
-    case kToolsFormNew: return kPhoneFormNew;
-    case kToolsFormManage: return kPhoneFormManage;
+    case CommandIds::TL_FORM_NEW: return CommandIds::PHN_FORM_NEW;
+    case CommandIds::TL_FORM_MGR: return CommandIds::PHN_FORM_MANAGE;
     default: return id;
     }
 }
@@ -60,13 +59,13 @@ bool CommandDispatcher::hasRow(CommandId id) const
     return block && bool(m_blocks[size_t(block->block)]);
 }
 
-bool CommandDispatcher::run(CommandId id) const
+bool CommandDispatcher::run(CommandId id, const CommandContext &context) const
 {
     const auto it = m_rows.constFind(id);
     if (it != m_rows.constEnd()) {
         // A copy: the handler may replace its own row while it runs.
-        const Handler handler = it.value();
-        handler();
+        const ContextHandler handler = it.value();
+        handler(context);
         return true;
     }
     const auto block = decodeBlock(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 
 #include <QHash>
@@ -19,6 +20,9 @@ class CommandDispatcher
 {
 public:
     using Handler = std::function<void()>;
+    // A handler that acts on what the dispatch worked out (the acting view, its
+    // selection, the document) instead of looking it up again.
+    using ContextHandler = std::function<void(const CommandContext &context)>;
     using SlotHandler = std::function<void(int slot)>;
 
     enum class Block { SetFileBookmark, GotoFileBookmark, SetGlobalBookmark, GotoGlobalBookmark };
@@ -29,6 +33,7 @@ public:
     };
 
     void setRow(CommandId id, Handler handler);
+    void setContextRow(CommandId id, ContextHandler handler);
     void setBlockRow(Block block, SlotHandler handler);
     void removeRow(CommandId id);
 
@@ -42,9 +47,9 @@ public:
     // Runs the row of the id (a block id runs its block's row with the slot); returns
     // false and does nothing when there is none. Redirects are the caller's: the gates
     // must see the id before and after it.
-    bool run(CommandId id) const;
+    bool run(CommandId id, const CommandContext &context = CommandContext()) const;
 
 private:
-    QHash<CommandId, Handler> m_rows;
+    QHash<CommandId, ContextHandler> m_rows;
     std::array<SlotHandler, 4> m_blocks;
 };

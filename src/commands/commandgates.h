@@ -1,23 +1,38 @@
 #pragma once
 
 #include "commands/commandtable.h"
+#include "model/itemwalks.h"
 #include "model/larkgid.h"
 
 #include <QList>
 
+class LarkDocument;
+class LarkFileWindow;
+class LarkGridCore;
 class LarkModel;
+class LarkViewPanel;
 
-// What the two gates of the dispatcher look at: the view the command acts on (the
-// focused view of the active view panel, else its current view) and the document
-// of the active file window.
-struct CommandGateInput
+// Everything a command acts on, worked out once per dispatch: the view it acts on (the
+// focused view of the active view panel, else its current view), that view's
+// selection, current item and read-only flag, and the document of the active file
+// window. The gates read it, and so do the handlers that take it. The pointers are
+// null where there is no such thing; they stay valid only while the command runs.
+struct CommandContext
 {
     bool hasActingView = false;
-    bool readOnly = false;           // the acting view's read-only flag
-    QList<LarkGid> selected;         // the acting view's selected items
-    LarkGid current = 0;             // its current item, 0 for none
+    bool readOnly = false;            // the acting view's read-only flag
+    QList<LarkGid> selected;          // the acting view's selected items
+    LarkGid current = 0;              // its current item, 0 for none
+    bool currentLocked = false;       // the current item is locked
     const LarkModel *model = nullptr; // null without an active file window
+
+    LarkFileWindow *window = nullptr;
+    LarkDocument *document = nullptr;
+    LarkViewPanel *panel = nullptr;
+    LarkGridCore *view = nullptr;
 };
+// The gates' older name for the same record.
+using CommandGateInput = CommandContext;
 
 enum class CommandGate {
     Pass,
@@ -35,11 +50,4 @@ bool commandAffectsSubtrees(CommandId id);
 
 // The verdict of both gates for one id. Without an acting view both pass; without a
 // model the lock gate passes.
-CommandGate checkCommandGates(CommandId id, const CommandGateInput &input);
-
-// True when one of `items` (or, with `withSubtrees`, one of their descendants) is
-// locked. Unknown gids are skipped. The descendants are found by walking the outline
-// chain after each item while the walked items' parents belong to its subtree, so
-// the cost follows the size of the affected subtrees, not of the document; every
-// walk is bounded by the number of items.
-bool anyAffectedItemLocked(const LarkModel &model, const QList<LarkGid> &items, bool withSubtrees);
+CommandGate checkCommandGates(CommandId id, const CommandContext &context);

@@ -58,9 +58,14 @@ DialogDateFormat::DialogDateFormat(const QString &currentFormat, QWidget *parent
     layout->addWidget(buttons);
 
     // Connected after the initial state: a format that is no preset keeps row 0
-    // current without replacing the text the caller gave.
-    connect(m_presets, &QListWidget::currentRowChanged, this, [this](int row) {
+    // current without replacing the text the caller gave. Selection, not the
+    // current row, picks a preset: a list that merely gains the focus makes its
+    // first row current without selecting it, and that must not overwrite a
+    // format the user typed.
+    connect(m_presets, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = m_presets->selectedItems();
         const QStringList &all = datePresets();
+        const int row = selected.isEmpty() ? -1 : m_presets->row(selected.first());
         if (row < 0 || row >= all.size())
             return;
         const QSignalBlocker block(m_custom);

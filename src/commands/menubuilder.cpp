@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr CommandId kExit = 1012;
-constexpr CommandId kAbout = 1600;
-constexpr CommandId kOptions = 4194;
-constexpr CommandId kViewCalendar = 1201;
-constexpr CommandId kViewPhoneBook = 1202;
-constexpr CommandId kViewFolderWindow = 1205;
+constexpr CommandId kExit = CommandIds::FI_EXIT;
+constexpr CommandId kAbout = CommandIds::HLP_ABOUT;
+constexpr CommandId kOptions = CommandIds::TL_OPTIONS;
+constexpr CommandId kViewCalendar = CommandIds::VI_CALENDAR;
+constexpr CommandId kViewPhoneBook = CommandIds::VI_PHONEBOOK;
+constexpr CommandId kViewFolderWindow = CommandIds::VI_FOLDERWND;
 
 void applyTooltip(QAction *action, const QString &tip)
 {

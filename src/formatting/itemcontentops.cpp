@@ -2,6 +2,8 @@
 
 #include "model/larknode.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -129,5 +131,33 @@ ItemContent affixItemContent(const LarkNode &item, const QString &prefix, const 
         out.runs.append(plain);
     }
     out.text = prefix + out.text + suffix;
+    return out;
+}
+
+QList<FormatRun> adjustFormatRunsForReplacement(const QList<FormatRun> &runs, int start, int end, int newLength)
+{
+    const int delta = newLength + start - end;
+    const int oldLength = end - start;
+    QList<FormatRun> out;
+    out.reserve(runs.size());
+    QSet<int> taken;
+    for (const FormatRun &run : runs) {
+        int p = run.charPos;
+        if (p >= end) {
+            p += delta;
+        } else if (p > start) {
+            const qint64 offset =
+                oldLength > 0 ? (qint64(p - start) * newLength * 2 + oldLength) / (2 * qint64(oldLength)) : 0;
+            const int inside = int(std::min<qint64>(newLength, offset));
+            p = inside <= 0 ? start : start + inside;
+        }
+        p = std::max(p, 0);
+        if (taken.contains(p))
+            continue;
+        taken.insert(p);
+        FormatRun moved = run;
+        moved.charPos = p;
+        out.append(moved);
+    }
     return out;
 }

@@ -29,3 +29,10 @@ ItemContent joinItemContents(const QList<LarkNode> &items);
 // its own starts there. With neither prefix nor suffix the content is returned
 // as it is; a text of white space alone gives the trimmed prefix and nothing else.
 ItemContent affixItemContent(const LarkNode &item, const QString &prefix, const QString &suffix);
+
+// The runs of a text after the characters [start, end) were replaced by newLength
+// others. Runs at or before start stay, runs at or after end move by the change in
+// length, and runs inside the old characters take the same share of the new ones
+// (rounded half away from zero). Where two runs land on one position the first is
+// kept, so the list stays one run per position.
+QList<FormatRun> adjustFormatRunsForReplacement(const QList<FormatRun> &runs, int start, int end, int newLength);

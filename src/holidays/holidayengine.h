@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/holidaysource.h"
+#include "holidays/holidaysource.h"
 
 #include <QDate>
 #include <QHash>

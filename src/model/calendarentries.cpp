@@ -431,5 +431,6 @@ QString formatTime(const QTime &time)
 
 QString formatTimeRange(const QTime &start, const QTime &end)
 {
-    return end.isValid() ? formatTime(start) + QLatin1Char('-') + formatTime(end) : formatTime(start);
+    // An end equal to the start is an appointment at a point in time.
+    return end.isValid() && end != start ? formatTime(start) + QLatin1Char('-') + formatTime(end) : formatTime(start);
 }

@@ -144,5 +144,5 @@ QDate weekStartOf(const QDate &d, int firstDay);
 
 // "9:05a", "12:30p", "12:15a": the calendar's short clock.
 QString formatTime(const QTime &time);
-// The start's text, and "-" and the end's when the end is valid.
+// The start's text, and "-" and the end's when the end is valid and differs.
 QString formatTimeRange(const QTime &start, const QTime &end);

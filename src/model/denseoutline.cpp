@@ -54,10 +54,12 @@ DenseOutline::DenseOutline(const LarkItemTable &items)
     const qsizetype n = items.size();
     m_raw.reserve(n);
     m_gids.reserve(n);
+    m_levels.reserve(n);
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         const LarkNode &node = it.value();
         m_gids.append(it.key());
         m_raw.append(RawLinks{node.nex, node.prv, node.par, node.sis});
+        m_levels.append(node.lvl);
     }
 
     // At most half full, so a lookup rarely looks at more than two slots.

@@ -34,6 +34,8 @@ public:
     qint32 size() const { return qint32(m_gids.size()); }
     LarkGid gid(qint32 index) const { return m_gids.at(index); }
     const Links &links(qint32 index) const { return m_links.at(index); }
+    // The item's stored level.
+    int level(qint32 index) const { return m_levels.at(index); }
     // NoItem for 0, MissingItem for a gid without an item.
     qint32 indexOf(LarkGid gid) const;
 
@@ -58,6 +60,7 @@ private:
     QList<LarkGid> m_gids;
     QList<RawLinks> m_raw;
     QList<Links> m_links;
+    QList<quint8> m_levels;
     // Open addressing: each slot holds an index plus one, 0 when free.
     QList<qint32> m_slots;
     QList<qint32> m_scratch[ScratchCount];

@@ -86,27 +86,44 @@ LarkChange LarkChange::everythingChanged()
 
 LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after)
 {
+    return between(before, after, nullptr);
+}
+
+LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after, const QSet<LarkGid> *touched)
+{
     LarkChange change;
-    after.items.forEachChangedShard(before.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
-        for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
-            const auto old = was.constFind(it.key());
-            if (old == was.constEnd()) {
-                change.itemsInserted.insert(it.key());
+    const auto compare = [&change](LarkGid gid, const LarkNode *was, const LarkNode *now) {
+        if (!was && !now)
+            return;
+        if (!was) {
+            change.itemsInserted.insert(gid);
+            change.structureMoved = true;
+        } else if (!now) {
+            change.itemsRemoved.insert(gid);
+            change.structureMoved = true;
+        } else if (!sameStoredRows(*now, *was)) {
+            change.itemsWritten.insert(gid);
+            if (placeDiffers(*now, *was))
                 change.structureMoved = true;
-            } else if (!sameStoredRows(it.value(), old.value())) {
-                change.itemsWritten.insert(it.key());
-                if (placeDiffers(it.value(), old.value()))
-                    change.structureMoved = true;
-            }
         }
-        for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
-            if (!now.contains(it.key())) {
-                change.itemsRemoved.insert(it.key());
-                change.structureMoved = true;
+    };
+    if (touched) {
+        for (LarkGid gid : *touched)
+            compare(gid, before.item(gid), after.item(gid));
+    } else {
+        after.items.forEachChangedShard(before.items, [&](const LarkItemTable::Shard &now,
+                                                          const LarkItemTable::Shard &was) {
+            for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+                const auto old = was.constFind(it.key());
+                compare(it.key(), old == was.constEnd() ? nullptr : &old.value(), &it.value());
             }
-        }
-        return true;
-    });
+            for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
+                if (!now.contains(it.key()))
+                    compare(it.key(), &it.value(), nullptr);
+            }
+            return true;
+        });
+    }
     if (before.firstItemGid != after.firstItemGid)
         change.structureMoved = true;
 

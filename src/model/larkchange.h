@@ -31,6 +31,9 @@ struct LarkChange
     // of the item shards the two no longer share and one look at each folder
     // list: an edit of a big outline costs what it changed.
     static LarkChange between(const LarkModel &before, const LarkModel &after);
+    // The same, when every item that may differ is named in touched (an
+    // edit's write log): the items part costs what touched holds.
+    static LarkChange between(const LarkModel &before, const LarkModel &after, const QSet<LarkGid> *touched);
 
     // Every item the change names, written, inserted or removed.
     QSet<LarkGid> touchedItems() const;

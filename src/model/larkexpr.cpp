@@ -489,16 +489,7 @@ QList<QStringView> splitTopLevel(QStringView text, QChar separator)
 
 LarkGid findFolder(const LarkModel *model, QStringView name)
 {
-    if (!model)
-        return 0;
-    name = name.trimmed();
-    if (name.isEmpty())
-        return 0;
-    for (auto it = model->folders.cbegin(); it != model->folders.cend(); ++it) {
-        if (QStringView(it->name).compare(name, Qt::CaseInsensitive) == 0)
-            return it.key();
-    }
-    return 0;
+    return model ? model->findFolderByName(name) : 0;
 }
 
 ExprValue evaluate(Context &ctx, QStringView text, const LarkNode &item)

@@ -98,6 +98,7 @@ LarkGid LarkModel::newItem(const QString &text, quint8 level)
     node.lvl = level;
     const LarkGid gid = node.gid;
     items.insert(gid, std::move(node));
+    noteWritten(gid);
     return gid;
 }
 
@@ -116,7 +117,10 @@ LarkNode *LarkModel::mutableItem(LarkGid gid)
     // QHash::find detaches a shared non-empty table before it looks, and leaves an
     // empty one alone, which is exactly the copy-on-first-write we want.
     const auto it = items.find(gid);
-    return it == items.end() ? nullptr : &it.value();
+    if (it == items.end())
+        return nullptr;
+    noteWritten(gid);
+    return &it.value();
 }
 
 const LarkFolder *LarkModel::folder(LarkGid gid) const

@@ -164,12 +164,36 @@ public:
     void shiftLevels(LarkGid from, LarkGid to, int delta);
     void relevelDescendants(LarkGid item);
 
+    // ---- the write log of an edit --------------------------------------------------
+    // While a log is set, every item handed out for writing (mutableItem),
+    // created or removed is noted in it: an edit writes the rows of exactly
+    // those items. A copy of a model starts without a log, and assigning a
+    // model to another keeps the log of the one assigned to.
+    void setWriteLog(QSet<LarkGid> *log) { m_writeLog.log = log; }
+    QSet<LarkGid> *writeLog() const { return m_writeLog.log; }
+
     // ---- folder tree ----------------------------------------------------------------
     QList<LarkGid> foldersInOutlineOrder() const;
+    // The first folder (in the folder table's order) whose name is name,
+    // compared without regard to case and to spaces around it; 0 for none.
+    LarkGid findFolderByName(QStringView name) const;
     int folderDepth(LarkGid folder) const;
     LarkGid createFolder(const QString &name, int type);
     LarkGid createSubFolder(LarkGid parent, const QString &name, int type);
+    // A new folder right after the folder's subtree, as its next sibling.
+    LarkGid createFolderAfter(LarkGid folder, const QString &name, int type);
     bool moveFolder(LarkGid folder, LarkGid target, bool asFirstChild);
+    // moveFolder for each folder, each next one after the one moved before;
+    // true when any moved.
+    bool moveFolders(const QList<LarkGid> &folders, LarkGid target, bool asFirstChild);
+    // The folder becomes the last child of its previous sibling.
+    bool indentFolder(LarkGid folder);
+    // The folder follows its parent's subtree as its parent's next sibling;
+    // refused for a folder whose parent is at the top level.
+    bool outdentFolder(LarkGid folder);
+    // One place up or down among its siblings, with its subfolders; two
+    // top-level folders swap their whole subtrees.
+    bool moveFolderAmongSiblings(LarkGid folder, bool up);
     LarkGid lastInFolderSubtree(LarkGid folder) const;
     LarkGid previousSiblingFolder(LarkGid folder) const;
     // Never removes a system folder; subfolders take the removed folder's place.
@@ -225,6 +249,24 @@ public:
     LarkGid nextGid = 1;
 
 private:
+    // Belongs to one model object: copies do not take it over.
+    struct WriteLog
+    {
+        QSet<LarkGid> *log = nullptr;
+        WriteLog() = default;
+        WriteLog(const WriteLog &) noexcept {}
+        WriteLog &operator=(const WriteLog &) noexcept { return *this; }
+    };
+    void noteWritten(LarkGid gid)
+    {
+        if (m_writeLog.log)
+            m_writeLog.log->insert(gid);
+    }
+    bool swapTopLevelFolders(LarkGid first, LarkGid second);
+    // A folder record under the next gid (0 when none is left), in no tree yet.
+    LarkFolder newFolderRecord(const QString &name, int type);
+
+    WriteLog m_writeLog;
     enum class LocalEdit { Done, Refused, Fallback };
     void walkOutline(const std::function<bool(const LarkNode &)> &visitor, bool skipCollapsed,
                      qsizetype maxVisits) const;

@@ -465,11 +465,24 @@ bool LarkModel::outdentItem(LarkGid gid)
     const LarkGid parentGid = x->par;
     const LarkGid xLast = lastInSubtree(gid);
     const qsizetype limit = items.size() + 1;
+    // The last child: the parent's subtree ends right before it once it is out.
+    const bool lastChild = x->sis == 0;
+    const LarkGid before = x->prv;
+    bool knownBefore = false;
+    const LarkGid siblingAbove = siblingBefore(gid, &knownBefore);
 
     LarkNode *node = mutableItem(gid);
     // Out of the parent's children.
     bool unlinked = false;
-    {
+    if (knownBefore) {
+        if (LarkNode *above = siblingAbove != 0 ? mutableItem(siblingAbove) : nullptr) {
+            above->sis = node->sis;
+            unlinked = true;
+        }
+        LarkNode *parent = mutableItem(parentGid);
+        if (!unlinked && parent->nex == gid)
+            parent->nex = node->sis;
+    } else {
         LarkGid g = item(parentGid)->nex;
         for (qsizetype steps = 0; g != 0 && steps < limit; ++steps) {
             LarkNode *c = mutableItem(g);
@@ -495,7 +508,7 @@ bool LarkModel::outdentItem(LarkGid gid)
             a->prv = node->prv;
     }
     LarkNode *parent = mutableItem(parentGid);
-    const LarkGid pLast = lastInSubtree(parentGid);
+    const LarkGid pLast = lastChild && knownBefore && item(before) ? before : lastInSubtree(parentGid);
     const LarkGid follow = item(pLast)->nex;
 
     LarkGid sis = parent->sis;
@@ -627,6 +640,7 @@ void LarkModel::removeItem(LarkGid gid)
         items.remove(gid);
         return;
     }
+    noteWritten(gid);
     const qsizetype limit = items.size() + 1;
     const bool linked = x->nex || x->prv || x->par || x->sis || firstItemGid == gid;
 
@@ -873,7 +887,8 @@ void LarkModel::sortChildren(LarkGid parent, LarkGid key1, bool ascending1, Lark
         keyed.reserve(children.size());
         for (LarkGid g : children)
             keyed.append({g, keyText(g, key1), key2 ? keyText(g, key2) : QString()});
-        std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+        // Items that compare equal keep their outline order.
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
             const bool emptyA = isBlankKey(a.k1);
             const bool emptyB = isBlankKey(b.k1);
             if (emptyA != emptyB)

@@ -2,6 +2,17 @@
 
 #include "model/larkmodel.h"
 
+LarkGid LarkModel::findFolderByName(QStringView name) const
+{
+    name = name.trimmed();
+    if (name.isEmpty())
+        return 0;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+        if (QStringView(it->name).compare(name, Qt::CaseInsensitive) == 0)
+            return it.key();
+    return 0;
+}
+
 QList<LarkGid> LarkModel::foldersInOutlineOrder() const
 {
     QHash<LarkGid, QList<LarkGid>> children;
@@ -88,14 +99,20 @@ int LarkModel::folderDepth(LarkGid gid) const
     return depth;
 }
 
-LarkGid LarkModel::createFolder(const QString &name, int type)
+LarkFolder LarkModel::newFolderRecord(const QString &name, int type)
 {
     LarkFolder f;
     f.gid = allocateGid();
-    if (f.gid == 0)
-        return 0;
     f.name = name;
     f.type = quint8(type);
+    return f;
+}
+
+LarkGid LarkModel::createFolder(const QString &name, int type)
+{
+    LarkFolder f = newFolderRecord(name, type);
+    if (f.gid == 0)
+        return 0;
     const LarkGid gid = f.gid;
     if (rootFolderGid == 0 || !folder(rootFolderGid)) {
         if (rootFolderGid == 0)
@@ -144,12 +161,9 @@ LarkGid LarkModel::createSubFolder(LarkGid parent, const QString &name, int type
     const LarkFolder *p = folder(parent);
     if (!p)
         return 0;
-    LarkFolder f;
-    f.gid = allocateGid();
+    LarkFolder f = newFolderRecord(name, type);
     if (f.gid == 0)
         return 0;
-    f.name = name;
-    f.type = quint8(type);
     f.par = parent;
     const LarkGid gid = f.gid;
     const qsizetype limit = folders.size() + 1;
@@ -449,4 +463,169 @@ QList<LarkGid> LarkModel::adoptOrphanFolders(bool includeSystem)
         lastChild = g;
     }
     return adopted;
+}
+
+LarkGid LarkModel::createFolderAfter(LarkGid sibling, const QString &name, int type)
+{
+    const LarkFolder *cur = folder(sibling);
+    if (!cur)
+        return 0;
+    LarkFolder f = newFolderRecord(name, type);
+    if (f.gid == 0)
+        return 0;
+    const LarkGid gid = f.gid;
+    const LarkGid last = lastInFolderSubtree(sibling);
+    const LarkFolder *lastFolder = folder(last);
+    f.par = cur->par;
+    f.sis = cur->sis;
+    f.nex = lastFolder ? lastFolder->nex : 0;
+    f.prv = lastFolder ? last : sibling;
+    mutableFolder(sibling)->sis = gid;
+    if (LarkFolder *l = mutableFolder(f.prv))
+        l->nex = gid;
+    if (LarkFolder *after = mutableFolder(f.nex))
+        after->prv = gid;
+    folders.insert(gid, f);
+    return gid;
+}
+
+bool LarkModel::indentFolder(LarkGid gid)
+{
+    if (gid == 0 || gid == rootFolderGid || !folder(gid))
+        return false;
+    const LarkGid p = previousSiblingFolder(gid);
+    if (!folder(p))
+        return false;
+    // The last child the previous sibling has so far, found before the folder
+    // joins it. The chain does not change: the folder already follows that
+    // sibling's subtree.
+    LarkGid lastChild = 0;
+    {
+        const LarkFolder *first = folder(folder(p)->nex);
+        if (first && first->par == p && first->gid != gid) {
+            lastChild = first->gid;
+            const qsizetype limit = folders.size();
+            for (qsizetype steps = 0; steps < limit; ++steps) {
+                const LarkFolder *s = folder(folder(lastChild)->sis);
+                if (!s || s->par != p || s->gid == gid)
+                    break;
+                lastChild = s->gid;
+            }
+        }
+    }
+    LarkFolder *c = mutableFolder(gid);
+    mutableFolder(p)->sis = c->sis;
+    c->par = p;
+    c->sis = 0;
+    if (lastChild)
+        mutableFolder(lastChild)->sis = gid;
+    return true;
+}
+
+bool LarkModel::outdentFolder(LarkGid gid)
+{
+    if (gid == 0 || gid == rootFolderGid)
+        return false;
+    const LarkFolder *c = folder(gid);
+    const LarkFolder *p = c ? folder(c->par) : nullptr;
+    if (!p || p->par == 0)
+        return false; // a folder never becomes top-level by outdenting
+    const LarkGid pGid = p->gid;
+    const LarkGid lastC = lastInFolderSubtree(gid);
+
+    // The folder's block leaves the chain first, so the walk for the end of
+    // the parent's remaining subtree cannot run into it.
+    const LarkGid before = c->prv;
+    const LarkGid after = folder(lastC)->nex;
+    if (LarkFolder *b = mutableFolder(before))
+        b->nex = after;
+    if (LarkFolder *a = mutableFolder(after))
+        a->prv = before;
+
+    if (LarkFolder *prevSibling = mutableFolder(previousSiblingFolder(gid)))
+        prevSibling->sis = folder(gid)->sis;
+    LarkFolder *cm = mutableFolder(gid);
+    LarkFolder *pm = mutableFolder(pGid);
+    cm->par = pm->par;
+    cm->sis = pm->sis;
+    pm->sis = gid;
+
+    const LarkGid lastP = lastInFolderSubtree(pGid);
+    LarkFolder *lp = mutableFolder(lastP);
+    const LarkGid old = lp->nex;
+    lp->nex = gid;
+    mutableFolder(gid)->prv = lastP;
+    mutableFolder(lastC)->nex = old;
+    if (LarkFolder *o = mutableFolder(old))
+        o->prv = lastC;
+    return true;
+}
+
+// Swaps two neighbouring top-level folders (second is first's next sibling)
+// with their subtrees, so both stay at the top level.
+bool LarkModel::swapTopLevelFolders(LarkGid first, LarkGid second)
+{
+    const LarkFolder *a = folder(first);
+    const LarkFolder *b = folder(second);
+    if (!a || !b || a->par != 0 || b->par != 0 || a->sis != second || first == second)
+        return false;
+    const LarkGid lastA = lastInFolderSubtree(first);
+    const LarkGid lastB = lastInFolderSubtree(second);
+    if (folder(lastA)->nex != second)
+        return false; // the chain does not run a's block straight into b's
+    const LarkGid before = a->prv;
+    const LarkGid after = folder(lastB)->nex;
+    const LarkGid prevSibling = previousSiblingFolder(first);
+    if (after == first || before == lastB)
+        return false;
+
+    if (LarkFolder *p = mutableFolder(before))
+        p->nex = second;
+    mutableFolder(second)->prv = before;
+    mutableFolder(lastB)->nex = first;
+    mutableFolder(first)->prv = lastB;
+    mutableFolder(lastA)->nex = after;
+    if (LarkFolder *n = mutableFolder(after))
+        n->prv = lastA;
+
+    if (LarkFolder *s = mutableFolder(prevSibling))
+        s->sis = second;
+    const LarkGid afterB = folder(second)->sis;
+    mutableFolder(second)->sis = first;
+    mutableFolder(first)->sis = afterB;
+    if (rootFolderGid == first)
+        rootFolderGid = second;
+    return true;
+}
+
+bool LarkModel::moveFolderAmongSiblings(LarkGid gid, bool up)
+{
+    const LarkFolder *f = folder(gid);
+    if (!f)
+        return false;
+    const bool topLevel = f->par == 0;
+    if (up) {
+        const LarkGid s = previousSiblingFolder(gid);
+        if (!folder(s))
+            return false;
+        return topLevel ? swapTopLevelFolders(s, gid) : moveFolder(s, gid, false);
+    }
+    const LarkGid n = f->sis;
+    const LarkFolder *next = folder(n);
+    if (!next || next->par != f->par)
+        return false;
+    return topLevel ? swapTopLevelFolders(gid, n) : moveFolder(gid, n, false);
+}
+
+bool LarkModel::moveFolders(const QList<LarkGid> &list, LarkGid target, bool asFirstChild)
+{
+    bool any = false;
+    for (LarkGid g : list) {
+        if (g == 0 || g == target || !moveFolder(g, target, asFirstChild))
+            continue;
+        any = true;
+        target = g;
+        asFirstChild = false;
+    }
+    return any;
 }

@@ -594,6 +594,18 @@ LarkGid LarkModel::siblingBefore(LarkGid gid, bool *found) const
     const LarkNode *node = item(gid);
     if (!node)
         return 0;
+    // In a sound tree the sibling before is where the climb from the item's
+    // previous item reaches its level: the cost is the depth, not the number
+    // of siblings. A climb that finds no such link falls to the walks below.
+    if (node->prv != 0 && node->prv != node->par) {
+        const LarkNode *up = item(node->prv);
+        for (int climb = 0; up && climb < 256 && up->lvl > node->lvl; ++climb)
+            up = item(up->par);
+        if (up && up->gid != gid && up->par == node->par && up->sis == gid) {
+            *found = true;
+            return up->gid;
+        }
+    }
     if (node->par != 0) {
         const LarkNode *parent = item(node->par);
         if (!parent)

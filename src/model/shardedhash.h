@@ -370,7 +370,10 @@ public:
     }
 
     // Removes the entry at `it` and returns the one after it, so a loop can
-    // erase while it walks.
+    // erase while it walks. As with QHash, such a walk never skips an entry
+    // but may meet a kept one twice (the shard moves entries back to close the
+    // gap, and one that wrapped to its first buckets comes round again): an
+    // erase-if pass is correct, a pass that counts what it meets is not.
     iterator erase(const_iterator it)
     {
         Data &data = mutableData();

@@ -91,16 +91,22 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
         // Pass 2 saw every nex name an item, so the walk ended at a nex of 0.
     }
 
-    // 4. Parent chains without cycles.
+    // 4. Parent chains without cycles. A walk stops at an item whose chain is
+    // known to end, so a deep outline costs a step per item, not one per item
+    // and level.
+    QList<qint32> &ends = outline.scratch(1, n, 0);
     for (qint32 i = 0; i < n; ++i) {
         qint32 at = outline.links(i).par;
-        while (at >= 0) {
+        while (at >= 0 && !ends.at(at)) {
             if (at == i || seen.at(at) == i)
                 return fail(problem, QStringLiteral("parent cycle at item %1 through %2")
                                          .arg(gidText(outline.gid(i)), gidText(outline.gid(at))));
             seen[at] = i;
             at = outline.links(at).par;
         }
+        ends[i] = 1;
+        for (at = outline.links(i).par; at >= 0 && !ends.at(at); at = outline.links(at).par)
+            ends[at] = 1;
     }
 
     // 5. Each item's child chain along sis. The marks of pass 4 are told
@@ -131,6 +137,19 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
                                      .arg(gidText(outline.gid(i)), gidText(outline.gid(parent))));
     }
 
+    // 7. Levels follow the parents: a top-level item is at level 1, a child
+    // one below its parent. The views indent, number and move by level; a
+    // level that contradicts the links makes the next edit write a broken tree.
+    for (qint32 i = 0; i < n; ++i) {
+        const qint32 parent = outline.links(i).par;
+        const int expected = parent >= 0 ? outline.level(parent) + 1 : 1;
+        if (outline.level(i) != expected)
+            return fail(problem, QStringLiteral("item %1 has level %2 but expected %3")
+                                     .arg(gidText(outline.gid(i)))
+                                     .arg(outline.level(i))
+                                     .arg(expected));
+    }
+
     if (problem && !problem->isEmpty())
         problem->clear();
     return true;
@@ -145,7 +164,7 @@ constexpr int MaxClimb = 300;
 
 bool linksDiffer(const LarkNode &a, const LarkNode &b)
 {
-    return a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis;
+    return a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis || a.lvl != b.lvl;
 }
 
 // The children of parent along its child chain: its chain successor, then
@@ -292,6 +311,22 @@ bool changedLinksKeepTreeSound(const LarkModel &before, const LarkModel &after)
             at = up->par;
         }
         if (at != 0)
+            return false;
+    }
+
+    // Levels of the changed items, and of the children of those whose level
+    // changed (a child whose level stayed is not among the changed ones).
+    for (LarkGid gid : std::as_const(changed)) {
+        const LarkNode *n = after.item(gid);
+        const LarkNode *parent = n->par != 0 ? after.item(n->par) : nullptr;
+        if (int(n->lvl) != (parent ? int(parent->lvl) + 1 : 1))
+            return false;
+        bool ok = true;
+        for (LarkGid child : childChain(after, gid, &ok)) {
+            if (int(after.item(child)->lvl) != int(n->lvl) + 1)
+                return false;
+        }
+        if (!ok)
             return false;
     }
 

@@ -4,8 +4,9 @@
 
 class LarkModel;
 
-// Tests the item links of a model against the rules of the outline tree and
-// names the first problem found (a fixed diagnostic line, not translated). The
+// Tests the item links and levels of a model against the rules of the outline
+// tree (a top-level item at level 1, a child one below its parent) and names
+// the first problem found (a fixed diagnostic line, not translated). The
 // problem text is cleared when the check passes. Never changes the model.
 bool checkTreeIntegrity(const LarkModel &model, QString *problem = nullptr);
 

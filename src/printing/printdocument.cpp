@@ -90,9 +90,13 @@ QString printStyleSheet(const QString &fontFamily, int fontSize)
     // The table's width is written "100%": the doubled percent sign that the
     // template once carried is no CSS, and Qt's parser then dropped every rule
     // after it (done items printed without their line, cells without borders).
+    // The table's borders are not collapsed: Qt's text layout resolves every
+    // collapsed cell edge against its neighbours, which made laying out and
+    // painting a long notepad two to three times slower. The table has no
+    // cell spacing instead, so the cells' own borders meet.
     return QStringLiteral(
                "<html><head><style>body { font-family: '%1'; font-size: %2pt; line-height: 1.25; }"
-               "table { border-collapse: collapse; width: 100%; }"
+               "table { width: 100%; }"
                "th { background: #e0e0e0; border: 1px solid #999; padding: 3px 6px; font-size: %2pt; "
                "line-height: 1.25; text-align: left; }"
                "td { border: 1px solid #ccc; padding: 3px 6px; vertical-align: top; font-size: %2pt; "
@@ -159,7 +163,7 @@ void appendOutlineTable(QString &html, const LarkModel &model, const OutlinePrin
     for (LarkGid gid : input.columns)
         folders.append(model.folder(gid));
 
-    html += QLatin1String("<table><tr><th>Item</th>");
+    html += QLatin1String("<table cellspacing='0'><tr><th>Item</th>");
     for (const LarkFolder *folder : std::as_const(folders))
         html += QStringLiteral("<th>") + escapedHtml(folderTitle(folder)) + QStringLiteral("</th>");
     html += QLatin1String("</tr>");

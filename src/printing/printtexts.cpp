@@ -84,6 +84,25 @@ QDate parsePrintDate(const QString &text)
     const qsizetype t = word.indexOf(QLatin1Char('T'));
     if (t > 0)
         word.truncate(t);
+    // The stored form of every date value, read without a date parser: a
+    // calendar print reads tens of thousands of them.
+    if (word.size() == 10 && word.at(4) == QLatin1Char('-') && word.at(7) == QLatin1Char('-')) {
+        auto digits = [&word](int from, int count) {
+            int n = 0;
+            for (int i = from; i < from + count; ++i) {
+                const char16_t c = word.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const int y = digits(0, 4);
+        const int m = digits(5, 2);
+        const int d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate::isValid(y, m, d) ? QDate(y, m, d) : QDate();
+    }
     for (const char *pattern : {"yyyy-MM-dd", "MM/dd/yyyy", "M/d/yyyy"}) {
         const QDate date = QDate::fromString(word, QLatin1String(pattern));
         if (date.isValid())

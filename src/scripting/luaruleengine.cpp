@@ -4,6 +4,7 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "model/larkrule.h"
+#include "storage/db/larkdb.h"
 #include "scripting/scriptapi.h"
 #include "scripting/scripthost.h"
 #include "scripting/scriptstate.h"
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -95,6 +97,7 @@ void LuaRuleEngine::setFilePath(const QString &path)
         // user's answer.
         stopTimers();
         closeLuaState();
+        m_sessionVariables.clear();
         m_permission = Permission::Undecided;
         m_answeredDigest.clear();
         m_started = false;
@@ -229,6 +232,7 @@ RuleResult LuaRuleEngine::evaluate(const QString &script, LarkGid item, LarkGid 
     m_currentFolder = folder;
     const QByteArray source = script.toUtf8();
     QString error;
+    beginEvaluationEdit();
     result.ok = m_state->run(
         m_evaluationBudget,
         [&](lua_State *L) {
@@ -244,6 +248,8 @@ RuleResult LuaRuleEngine::evaluate(const QString &script, LarkGid item, LarkGid 
             }
         },
         &error);
+    if (!endEvaluationEdit(result.ok, &error))
+        result.ok = false;
     if (!result.ok) {
         result.value = QVariant();
         result.truthy = true;
@@ -363,14 +369,39 @@ bool LuaRuleEngine::triggerRules(LarkGid item, const QString &mode, QString *err
     return true;
 }
 
-void LuaRuleEngine::runTimerScript(const QString &code)
+void LuaRuleEngine::setTimer(const QString &name, int intervalMs, const QString &code)
+{
+    killTimer(name);
+    auto *timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(std::max(intervalMs, 10));
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, code] { runTimerScript(code, timer); });
+    timer->start();
+    m_timers.append({timer, name, code});
+}
+
+void LuaRuleEngine::killTimer(const QString &name)
+{
+    for (qsizetype i = 0; i < m_timers.size(); ++i) {
+        if (m_timers.at(i).name != name)
+            continue;
+        if (QTimer *t = m_timers.at(i).timer.data()) {
+            t->stop();
+            t->deleteLater();
+        }
+        m_timers.removeAt(i);
+        return;
+    }
+}
+
+void LuaRuleEngine::runTimerScript(const QString &code, QTimer *timer)
 {
     if (!m_state || m_busy || !scriptsAllowed())
         return;
     m_busy = true;
     const QByteArray source = code.toUtf8();
     QString error;
-    const bool ok = m_state->run(
+    beginEvaluationEdit();
+    bool ok = m_state->run(
         m_timerBudget,
         [&](lua_State *L) {
             // Named after its own text, as Lua names a chunk loaded from a string.
@@ -379,9 +410,83 @@ void LuaRuleEngine::runTimerScript(const QString &code)
             lua_call(L, 0, LUA_MULTRET);
         },
         &error);
+    if (!endEvaluationEdit(ok, &error))
+        ok = false;
     if (!ok)
         ScriptHost::log(QStringLiteral("Timer error: %1").arg(error));
     m_busy = false;
+    if (!ok && timer && error.contains(QLatin1String("script timed out after"))) {
+        for (const ScriptTimer &entry : std::as_const(m_timers)) {
+            if (entry.timer.data() == timer) {
+                const QString name = entry.name;
+                ScriptHost::log(QStringLiteral("Timer \"%1\" stopped: script timed out after %2 s")
+                                    .arg(name)
+                                    .arg(double(m_timerBudget.count()) / 1000.0));
+                killTimer(name);
+                break;
+            }
+        }
+    }
+}
+
+// ---- the edit of an evaluation ----------------------------------------------------------------
+
+void LuaRuleEngine::aboutToChangeModel()
+{
+    if (m_model && !m_modelBeforeEdit)
+        m_modelBeforeEdit = std::make_unique<LarkModel>(*m_model);
+}
+
+void LuaRuleEngine::queueWrite(std::function<bool()> write, bool changesFolders)
+{
+    m_queuedWrites.append(std::move(write));
+    m_foldersChanged = m_foldersChanged || changesFolders;
+}
+
+void LuaRuleEngine::beginEvaluationEdit()
+{
+    ++m_evaluationDepth;
+}
+
+bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
+{
+    if (--m_evaluationDepth > 0)
+        return true;
+    m_evaluationDepth = 0;
+    std::unique_ptr<LarkModel> before = std::move(m_modelBeforeEdit);
+    const QList<std::function<bool()>> writes = std::exchange(m_queuedWrites, {});
+    const bool foldersChanged = std::exchange(m_foldersChanged, false);
+    if (!before || !m_model)
+        return true;
+    if (!succeeded) {
+        // A failed script leaves the document as it found it.
+        *m_model = std::move(*before);
+        return true;
+    }
+    if (writes.isEmpty())
+        return true;
+    const auto runWrites = [&writes] {
+        for (const auto &write : writes) {
+            if (!write())
+                return false;
+        }
+        return true;
+    };
+    QString failure;
+    bool saved = false;
+    if (m_editCommitter) {
+        saved = m_editCommitter(*before, foldersChanged, runWrites, &failure);
+    } else {
+        saved = m_database && m_database->transaction(runWrites);
+        if (!saved)
+            *m_model = std::move(*before);
+    }
+    if (!saved && error) {
+        *error = failure.isEmpty() ? QStringLiteral("The changes of the script could not be saved; the document "
+                                                    "was kept as it was.")
+                                   : failure;
+    }
+    return saved;
 }
 
 // ---- teardown ---------------------------------------------------------------------------------

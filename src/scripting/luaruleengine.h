@@ -5,11 +5,14 @@
 #include "scripting/scripttimer.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 struct lua_State;
@@ -18,6 +21,7 @@ class LarkDB;
 class LarkDocument;
 class LarkModel;
 class ScriptState;
+class QTimer;
 
 // The script engine of one open document. It is a plain member of the
 // document and lives exactly as long as it: it is told the document's file and
@@ -120,21 +124,56 @@ public:
     // the calling rule's folder when it holds "F" and that folder is not 0.
     // False, with error set, when the calls nest too deeply.
     bool triggerRules(LarkGid item, const QString &mode, QString *error);
-    // Runs one tick of a script timer in this engine's state; skipped while
-    // the engine is busy or its scripts are not allowed. Failures go to the
-    // script log as "Timer error: ...".
-    void runTimerScript(const QString &code);
+    // Runs one tick of a script timer in this engine's state, as an
+    // evaluation of its own; skipped (and lost) while the engine is busy or
+    // its scripts are not allowed. Failures go to the script log as "Timer
+    // error: ..."; a tick that runs out of time also stops its timer, so
+    // that a script hanging at every tick cannot freeze the window for good.
+    void runTimerScript(const QString &code, QTimer *timer = nullptr);
+
+    // ---- the edit of an evaluation ----------------------------------------------------------
+    // What scripts change is saved as one edit per outermost evaluation (or
+    // timer tick): a script function calls aboutToChangeModel() before it
+    // changes the model and queueWrite() with the write of what it changed.
+    // When the evaluation ends well, the queued writes run in one transaction
+    // through the committer, which makes the model from before the undo
+    // state; when the evaluation fails, or the file refuses a write, the
+    // model goes back to what it was and nothing is written.
+    //
+    // The committer gets the model from before, whether folders changed, the
+    // writes to run and where to put the error. Without one (an engine
+    // outside a document) the writes run in a transaction of the database.
+    using EditCommitter = std::function<bool(const LarkModel &before, bool foldersChanged,
+                                             const std::function<bool()> &writes, QString *error)>;
+    void setEditCommitter(EditCommitter committer) { m_editCommitter = std::move(committer); }
+    void aboutToChangeModel();
+    void queueWrite(std::function<bool()> write, bool changesFolders = false);
 
     // ---- timers ---------------------------------------------------------------------------
     const QList<ScriptTimer> &timers() const { return m_timers; }
     // The engine owns the timer from here on and deletes it at teardown.
     void addTimer(const ScriptTimer &timer) { m_timers.append(timer); }
+    // set_timer's work: replaces the timer of that name (exact case) by a
+    // repeating one of at least 10 ms that runs code at each timeout.
+    void setTimer(const QString &name, int intervalMs, const QString &code);
+    // Stops the timer of that name, if any; it is deleted once control is
+    // back in the event loop, so a timer may kill itself.
+    void killTimer(const QString &name);
+
+    // ---- session variables ----------------------------------------------------------------
+    // SetVar's values (a bool, a double or a text) while the document is open.
+    QHash<QString, QVariant> &sessionVariables() { return m_sessionVariables; }
 
 private:
     void setRuleGlobals(lua_State *L, LarkGid item);
     void runRules(const QList<LarkRule> &rules, LarkGid item, LarkGid folder, int trigger, bool forFolder);
     void runRule(const LarkRule &rule, LarkGid item, LarkGid folder);
     bool settlePermission(bool askAgainAfterNo);
+    // Around every evaluation and timer tick; the outermost end saves or
+    // drops what the script changed. False, with error set, when the save
+    // failed.
+    void beginEvaluationEdit();
+    bool endEvaluationEdit(bool succeeded, QString *error);
     void rememberAnswer(const QByteArray &digest);
     void stopTimers();
     void closeLuaState();
@@ -148,6 +187,13 @@ private:
     LarkGid m_currentItem = 0;
     LarkGid m_currentFolder = 0;
     QList<ScriptTimer> m_timers;
+    QHash<QString, QVariant> m_sessionVariables;
+
+    int m_evaluationDepth = 0;
+    std::unique_ptr<LarkModel> m_modelBeforeEdit; // set once the running evaluation changed the model
+    QList<std::function<bool()>> m_queuedWrites;
+    bool m_foldersChanged = false;
+    EditCommitter m_editCommitter;
 
     Permission m_permission = Permission::Undecided;
     QByteArray m_answeredDigest; // the rules the permission was given for

@@ -78,10 +78,13 @@ const char *const ScriptApi::EngineKey = "larkspan.engine";
 void ScriptApi::addFamily(const ScriptApiFamily &family)
 {
     Registry &r = registry();
+    // A family is known by its table of globals, or by its setup when it
+    // has no globals (a table such as lfs).
     const void *id = family.functions.data();
-    if (r.families.contains(id))
+    if (family.functions.empty() ? r.setups.contains(family.setup) : r.families.contains(id))
         return;
-    r.families.append(id);
+    if (!family.functions.empty())
+        r.families.append(id);
     for (const ScriptFunction &f : family.functions)
         r.functions.insert(QByteArray(f.name), f.function);
     if (family.setup)

@@ -8,6 +8,22 @@ ScriptHost *g_host = nullptr;
 
 ScriptHost::~ScriptHost() = default;
 
+// A host that does not say otherwise refuses everything a script asks.
+bool ScriptHost::confirmScriptAction(const QString &, const QString &)
+{
+    return false;
+}
+
+bool ScriptHost::openLink(const QString &)
+{
+    return false;
+}
+
+bool ScriptHost::scriptProcessLaunchAllowed() const
+{
+    return false;
+}
+
 ScriptHost *ScriptHost::instance()
 {
     return g_host;

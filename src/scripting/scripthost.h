@@ -18,6 +18,14 @@ public:
     // document without a file) may run; activeScripts is how many it holds.
     // True only for an explicit yes.
     virtual bool allowDocumentScripts(int activeScripts, const QString &filePath) = 0;
+    // Asks the user whether a script may do what text (rich text) says, under
+    // title; No is the default answer. True only for an explicit yes.
+    virtual bool confirmScriptAction(const QString &title, const QString &text);
+    // Hands a web or mail link to the desktop.
+    virtual bool openLink(const QString &link);
+    // Whether the user lets scripts start programs at all (the option of
+    // Tools > Options > Scripting).
+    virtual bool scriptProcessLaunchAllowed() const;
 
     // The installed host, or null.
     static ScriptHost *instance();

@@ -4,7 +4,10 @@
 
 #include <QSettings>
 
+#include <QtDebug>
+
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,24 +37,53 @@ QString quotedText(const QSettings &s, const QString &key, const QString &defaul
     return s.contains(key) ? unquotedSettingText(textOf(s.value(key))) : defaultValue;
 }
 
-// A wrong value (text where a number belongs) gives the default rather than 0: a slot
-// length or backup count of 0 would break what reads it.
-int intValue(const QSettings &s, const QString &key, int defaultValue)
+// Keys whose stored text was refused by its check while loading; the option
+// then holds its default. Null when the caller does not ask.
+using Refusals = QStringList;
+
+void refuse(Refusals *refused, const QString &key)
+{
+    if (refused)
+        refused->append(key);
+}
+
+// A number outside [low, high], or text where a number belongs, gives the
+// default: a slot length or backup count of 0, or a width of minus a million,
+// would break what reads it.
+int intValue(const QSettings &s, const QString &key, int defaultValue, Refusals *refused = nullptr,
+             int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max())
 {
     if (!s.contains(key))
         return defaultValue;
     bool ok = false;
     const int value = textOf(s.value(key)).trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
+    if (ok && value >= low && value <= high)
+        return value;
+    refuse(refused, key);
+    return defaultValue;
 }
 
-double doubleValue(const QSettings &s, const QString &key, double defaultValue)
+// A bit mask with no bit beyond `knownBits`.
+int maskValue(const QSettings &s, const QString &key, int defaultValue, int knownBits, Refusals *refused)
+{
+    const int value = intValue(s, key, defaultValue, refused);
+    if (value >= 0 && (value & ~knownBits) == 0)
+        return value;
+    refuse(refused, key);
+    return defaultValue;
+}
+
+double doubleValue(const QSettings &s, const QString &key, double defaultValue, Refusals *refused, double low,
+                   double high)
 {
     if (!s.contains(key))
         return defaultValue;
     bool ok = false;
     const double value = textOf(s.value(key)).trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : defaultValue;
+    if (ok && std::isfinite(value) && value >= low && value <= high)
+        return value;
+    refuse(refused, key);
+    return defaultValue;
 }
 
 QStringList listValue(const QSettings &s, const QString &key)
@@ -59,10 +91,48 @@ QStringList listValue(const QSettings &s, const QString &key)
     return textOf(s.value(key)).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-QTime timeValue(const QSettings &s, const QString &key, const QTime &defaultValue)
+QTime timeValue(const QSettings &s, const QString &key, const QTime &defaultValue, Refusals *refused)
 {
-    return QTime::fromString(plainText(s, key, defaultValue.toString(kTimeFormat)), kTimeFormat);
+    if (!s.contains(key))
+        return defaultValue;
+    const QTime time = QTime::fromString(textOf(s.value(key)).trimmed(), kTimeFormat);
+    if (time.isValid())
+        return time;
+    refuse(refused, key);
+    return defaultValue;
 }
+
+// A colour in any form the toolkit reads ("#rrggbb", "#rgb", names), as an
+// opaque colour; anything else gives the default, since an unreadable colour
+// paints black.
+QColor colorValue(const QSettings &s, const QString &key, const QColor &defaultColor, Refusals *refused)
+{
+    if (!s.contains(key))
+        return defaultColor;
+    const QColor color = readColorSetting(s, key, defaultColor);
+    if (color.isValid())
+        return QColor(color.red(), color.green(), color.blue());
+    refuse(refused, key);
+    return defaultColor;
+}
+
+// One of the interface languages.
+QString languageValue(const QSettings &s, const QString &key, const QString &defaultValue, Refusals *refused)
+{
+    static const QStringList known = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                                      QStringLiteral("fr"), QStringLiteral("pt"), QStringLiteral("uk"),
+                                      QStringLiteral("he"), QStringLiteral("cn"), QStringLiteral("jp"),
+                                      QStringLiteral("ko")};
+    const QString code = plainText(s, key, defaultValue).trimmed();
+    if (known.contains(code))
+        return code;
+    refuse(refused, key);
+    return defaultValue;
+}
+
+// The language used to live outside any group; a file that still has it
+// there keeps it there, and only there.
+const QString kTopLevelLanguage = QStringLiteral("Language");
 
 QString ratioText(double value)
 {
@@ -161,6 +231,15 @@ LarkOptions::LarkOptions()
 
 void LarkOptions::loadMain(const QSettings &s)
 {
+    QStringList refused;
+    loadMainChecked(s, &refused);
+    for (const QString &key : std::as_const(refused))
+        qWarning("[options] %s: \"%s\" is not a value this option can take; its default is used",
+                 qUtf8Printable(key), qUtf8Printable(textOf(s.value(key))));
+}
+
+void LarkOptions::loadMainChecked(const QSettings &s, QStringList *refused)
+{
     const LarkOptions d;
     const auto b = [&s](const QString &group, const char *key, bool def) {
         return readBoolSetting(s, group + QLatin1String(key), def);
@@ -180,40 +259,49 @@ void LarkOptions::loadMain(const QSettings &s)
     openLastFile = b(kOptions, "OpenLastFile", d.openLastFile);
     restoreAllFiles = b(kOptions, "RestoreAllFiles", d.restoreAllFiles);
     if (s.contains(k(kOptions, "StartupMode")))
-        startupMode = intValue(s, k(kOptions, "StartupMode"), 0);
+        startupMode = intValue(s, k(kOptions, "StartupMode"), 0, refused, 0, 3);
     else
         startupMode = (openLastFile && restoreAllFiles) ? 2 : (openLastFile ? 1 : 0);
-    folderListWidth = intValue(s, k(kOptions, "FolderListWidth"), d.folderListWidth);
+    folderListWidth = intValue(s, k(kOptions, "FolderListWidth"), d.folderListWidth, refused, 0, 10000);
     standardFonts = d.standardFonts;
     fontMru = listValue(s, k(kOptions, "FontMru"));
-    language = plainText(s, k(kOptions, "Language"), d.language);
+    language = s.contains(kTopLevelLanguage) ? languageValue(s, kTopLevelLanguage, d.language, refused)
+                                             : languageValue(s, k(kOptions, "Language"), d.language, refused);
     dateStampFormat = plainText(s, k(kOptions, "DateStampFormat"), d.dateStampFormat);
     suppressedDialogs = listValue(s, k(kOptions, "SuppressedDialogs"));
     backupOnClose = b(kOptions, "BackupOnClose", d.backupOnClose);
-    backupInterval = intValue(s, k(kOptions, "BackupInterval"), d.backupInterval);
-    backupKeepCount = intValue(s, k(kOptions, "BackupKeepCount"), d.backupKeepCount);
+    // 0 or less is no timer; more than two hours is past what the editor offers,
+    // and far past it the timer's milliseconds would not fit.
+    backupInterval = intValue(s, k(kOptions, "BackupInterval"), d.backupInterval, refused,
+                              std::numeric_limits<int>::min(), 120);
+    // At least one; above the editor's 20 it still works, and the editor clamps it.
+    backupKeepCount = intValue(s, k(kOptions, "BackupKeepCount"), d.backupKeepCount, refused, 1, 999);
     tipFolder = b(kOptions, "TipFolder", d.tipFolder);
     tipFolderType = b(kOptions, "TipFolderType", d.tipFolderType);
     tipItemCount = b(kOptions, "TipItemCount", d.tipItemCount);
     tipNotepad = b(kOptions, "TipNotepad", d.tipNotepad);
     tipFollowCursor = b(kOptions, "TipFollowCursor", d.tipFollowCursor);
     tipCalendar = b(kOptions, "TipCalendar", d.tipCalendar);
-    windowAlpha = qBound(100, intValue(s, k(kOptions, "WindowAlpha"), d.windowAlpha), 255);
+    windowAlpha = qBound(100, intValue(s, k(kOptions, "WindowAlpha"), d.windowAlpha, refused), 255);
 
     const auto defaults = colorFields<const LarkOptions, const QColor>(d);
     const auto fields = colorFields<LarkOptions, QColor>(*this);
     for (int i = 0; i < fields.size(); ++i)
-        *fields[i].second = readColorSetting(s, k(kColor, fields[i].first), *defaults[i].second);
+        *fields[i].second = colorValue(s, k(kColor, fields[i].first), *defaults[i].second, refused);
 
-    holidayMask = intValue(s, k(kCalendar, "HolidayMask"), d.holidayMask);
+    holidayMask = maskValue(s, k(kCalendar, "HolidayMask"), d.holidayMask, 0x7f, refused);
     holidayCountry = plainText(s, k(kCalendar, "HolidayCountry"), d.holidayCountry).toUpper();
     for (const auto &[key, field] : holidayTypeFields<LarkOptions, bool>(*this))
         *field = b(kCalendar, key, true);
-    startOfDay = timeValue(s, k(kCalendar, "StartOfDay"), d.startOfDay);
-    endOfDay = timeValue(s, k(kCalendar, "EndOfDay"), d.endOfDay);
+    startOfDay = timeValue(s, k(kCalendar, "StartOfDay"), d.startOfDay, refused);
+    endOfDay = timeValue(s, k(kCalendar, "EndOfDay"), d.endOfDay, refused);
     calShowWeekNumbers = b(kCalendar, "CalShowWeekNumbers", d.calShowWeekNumbers);
-    calSlotInterval = intValue(s, k(kCalendar, "CalSlotInterval"), d.calSlotInterval);
-    defaultApptDuration = intValue(s, k(kCalendar, "DefaultApptDuration"), d.defaultApptDuration);
+    // Minutes of a day; the calendar takes the nearest length it offers.
+    calSlotInterval = intValue(s, k(kCalendar, "CalSlotInterval"), d.calSlotInterval, refused, 1, 24 * 60);
+    // 0 or less is taken as the default length where it is used; longer than a
+    // day is no appointment length.
+    defaultApptDuration = intValue(s, k(kCalendar, "DefaultApptDuration"), d.defaultApptDuration, refused,
+                                   std::numeric_limits<int>::min(), 24 * 60);
     calShowDaysLeft = b(kCalendar, "CalShowDaysLeft", d.calShowDaysLeft);
     calShowZodiac = b(kCalendar, "CalShowZodiac", d.calShowZodiac);
     calShowChineseCal = b(kCalendar, "CalShowChineseCal", d.calShowChineseCal);
@@ -221,20 +309,20 @@ void LarkOptions::loadMain(const QSettings &s)
     calShowIslamicCal = b(kCalendar, "CalShowIslamicCal", d.calShowIslamicCal);
     calShowJewishCal = b(kCalendar, "CalShowJewishCal", d.calShowJewishCal);
     calShowJapaneseCal = b(kCalendar, "CalShowJapaneseCal", d.calShowJapaneseCal);
-    firstDayOfWeek = intValue(s, k(kCalendar, "FirstDayOfWeek"), d.firstDayOfWeek);
-    calSidebarMode = intValue(s, k(kCalendar, "CalSidebarMode"), d.calSidebarMode);
-    calSplitterRatio = doubleValue(s, k(kCalendar, "CalSplitterRatio"), d.calSplitterRatio);
+    firstDayOfWeek = intValue(s, k(kCalendar, "FirstDayOfWeek"), d.firstDayOfWeek, refused, 0, 6);
+    calSidebarMode = intValue(s, k(kCalendar, "CalSidebarMode"), d.calSidebarMode, refused, 0, 4);
+    calSplitterRatio = doubleValue(s, k(kCalendar, "CalSplitterRatio"), d.calSplitterRatio, refused, 0.0, 1.0);
 
     phoneFormOnRight = b(kPhoneBook, "PhoneFormOnRight", d.phoneFormOnRight);
     phnUseCalendar = b(kPhoneBook, "PhnUseCalendar", d.phnUseCalendar);
     calUsePhoneBook = b(kPhoneBook, "CalUsePhoneBook", d.calUsePhoneBook);
     phoneFormVisible = b(kPhoneBook, "PhoneFormVisible", d.phoneFormVisible);
-    phoneSplitterRatio = doubleValue(s, k(kPhoneBook, "PhoneSplitterRatio"), d.phoneSplitterRatio);
+    phoneSplitterRatio = doubleValue(s, k(kPhoneBook, "PhoneSplitterRatio"), d.phoneSplitterRatio, refused, 0.0, 1.0);
     phnNewPagePerLetter = b(kPhoneBook, "PhnNewPagePerLetter", d.phnNewPagePerLetter);
     phnSwapNames = b(kPhoneBook, "PhnSwapNames", d.phnSwapNames);
     phnBothAddresses = b(kPhoneBook, "PhnBothAddresses", d.phnBothAddresses);
     phnLimitLevel = b(kPhoneBook, "PhnLimitLevel", d.phnLimitLevel);
-    phnMaxLevel = intValue(s, k(kPhoneBook, "PhnMaxLevel"), d.phnMaxLevel);
+    phnMaxLevel = intValue(s, k(kPhoneBook, "PhnMaxLevel"), d.phnMaxLevel, refused, 1, 255);
     phnSkipHidden = b(kPhoneBook, "PhnSkipHidden", d.phnSkipHidden);
     phnPrintIcons = b(kPhoneBook, "PhnPrintIcons", d.phnPrintIcons);
     phnSearchFirstName = b(kPhoneBook, "PhnSearchFirstName", d.phnSearchFirstName);
@@ -245,13 +333,14 @@ void LarkOptions::loadMain(const QSettings &s)
     allowScriptProcessLaunch = b(kScripting, "AllowScriptProcessLaunch", d.allowScriptProcessLaunch);
 }
 
-void LarkOptions::saveMain(QSettings &s) const
+QList<QPair<QString, QVariant>> LarkOptions::mainEntries(bool topLevelLanguage) const
 {
-    const auto b = [&s](const QString &group, const char *key, bool value) {
-        s.setValue(group + QLatin1String(key), boolSettingText(value));
+    QList<QPair<QString, QVariant>> entries;
+    const auto b = [&entries](const QString &group, const char *key, bool value) {
+        entries.append({group + QLatin1String(key), boolSettingText(value)});
     };
-    const auto v = [&s](const QString &group, const char *key, const QVariant &value) {
-        s.setValue(group + QLatin1String(key), value);
+    const auto v = [&entries](const QString &group, const char *key, const QVariant &value) {
+        entries.append({group + QLatin1String(key), value});
     };
     const auto comma = QLatin1Char(',');
 
@@ -268,7 +357,10 @@ void LarkOptions::saveMain(QSettings &s) const
     v(kOptions, "StartupMode", startupMode);
     v(kOptions, "FolderListWidth", folderListWidth);
     v(kOptions, "FontMru", fontMru.join(comma));
-    v(kOptions, "Language", language);
+    if (topLevelLanguage)
+        entries.append({kTopLevelLanguage, language});
+    else
+        v(kOptions, "Language", language);
     v(kOptions, "DateStampFormat", dateStampFormat);
     v(kOptions, "SuppressedDialogs", suppressedDialogs.join(comma));
     b(kOptions, "BackupOnClose", backupOnClose);
@@ -323,6 +415,29 @@ void LarkOptions::saveMain(QSettings &s) const
     b(kPhoneBook, "PhnSearchBegins", phnSearchBegins);
 
     b(kScripting, "AllowScriptProcessLaunch", allowScriptProcessLaunch);
+    return entries;
+}
+
+void LarkOptions::saveMain(QSettings &s) const
+{
+    // A value the user wrote that loading refused stays in the file as written
+    // while the option still holds what loading made of it: the program does
+    // not tidy a hand-edited file behind the user's back.
+    QStringList refused;
+    LarkOptions stored;
+    stored.loadMainChecked(s, &refused);
+    // The language keeps the one key the file has for it.
+    const bool topLevelLanguage = s.contains(kTopLevelLanguage);
+    if (topLevelLanguage)
+        s.remove(kOptions + QStringLiteral("Language"));
+    const QList<QPair<QString, QVariant>> mine = mainEntries(topLevelLanguage);
+    const QList<QPair<QString, QVariant>> theirs = stored.mainEntries(topLevelLanguage);
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+        const auto &[key, value] = mine.at(i);
+        if (refused.contains(key) && value == theirs.at(i).second)
+            continue;
+        s.setValue(key, value);
+    }
 }
 
 void LarkOptions::loadLaunchEntries(const QSettings &s)

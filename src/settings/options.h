@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -167,10 +169,16 @@ struct LarkOptions
     // The list file's group "StartupFiles": the files start-up mode 3 opens.
     QStringList startupFiles;
 
-    // The five option groups of the main settings file. A missing key, or a number
-    // stored as text that is not one, gives the default.
+    // The five option groups of the main settings file. A missing key gives the
+    // default, and so does a value the option cannot take (text where a number
+    // belongs, a number out of its range, a mask with unknown bits, a colour
+    // that does not read, an unknown language), with one log line naming the
+    // key. Saving writes every option, except that a refused value stays in the
+    // file as written while the option still holds its default.
     void loadMain(const QSettings &settings);
     void saveMain(QSettings &settings) const;
+    // The same load, quiet, naming the refused keys.
+    void loadMainChecked(const QSettings &settings, QStringList *refused);
     // The whole launch settings file; entries without a name are dropped.
     void loadLaunchEntries(const QSettings &settings);
     void saveLaunchEntries(QSettings &settings) const;
@@ -179,6 +187,11 @@ struct LarkOptions
     void saveStartupFiles(QSettings &settings) const;
 
     bool operator==(const LarkOptions &other) const = default;
+
+private:
+    // Every key of the main settings file with the value it is written as, in
+    // the order of writing.
+    QList<QPair<QString, QVariant>> mainEntries(bool topLevelLanguage) const;
 };
 
 // The colour under `key`, `defaultColor` when the key is missing. Text that is no

@@ -1,5 +1,7 @@
 #include "settings/uistrings.h"
 
+#include "commands/commandids.h"
+
 #include <QHash>
 
 namespace {
@@ -91,10 +93,11 @@ QString localizedSystemNotepadName(const QString &name)
 
 QList<QPair<QString, int>> languageCommandList()
 {
+    using namespace CommandIds;
     return {
-        {QStringLiteral("en"), 9110}, {QStringLiteral("cn"), 9111}, {QStringLiteral("he"), 9112},
-        {QStringLiteral("fr"), 9113}, {QStringLiteral("jp"), 9114}, {QStringLiteral("es"), 9115},
-        {QStringLiteral("de"), 9116}, {QStringLiteral("ko"), 9117}, {QStringLiteral("pt"), 9118},
-        {QStringLiteral("uk"), 9119},
+        {QStringLiteral("en"), TL_LANG_EN}, {QStringLiteral("cn"), TL_LANG_CN}, {QStringLiteral("he"), TL_LANG_HE},
+        {QStringLiteral("fr"), TL_LANG_FR}, {QStringLiteral("jp"), TL_LANG_JP}, {QStringLiteral("es"), TL_LANG_ES},
+        {QStringLiteral("de"), TL_LANG_DE}, {QStringLiteral("ko"), TL_LANG_KO}, {QStringLiteral("pt"), TL_LANG_PT},
+        {QStringLiteral("uk"), TL_LANG_UK},
     };
 }

@@ -26,19 +26,6 @@ constexpr int64_t kUserWordCount = 500;
 constexpr int kMaxSuggestions = 10;
 constexpr qsizetype kMaxCachedWordLength = 128;
 
-// The suggestion in the case the word was typed in: all capitals, a leading capital, or
-// as it is.
-QString adaptCase(const QString &word, const QString &suggestion)
-{
-    if (word.isEmpty() || suggestion.isEmpty())
-        return suggestion;
-    if (word == word.toUpper())
-        return suggestion.toUpper();
-    if (word.at(0).isUpper())
-        return suggestion.at(0).toUpper() + suggestion.mid(1);
-    return suggestion;
-}
-
 } // namespace
 
 LarkSpellChecker &LarkSpellChecker::instance()
@@ -129,7 +116,7 @@ QStringList LarkSpellChecker::suggestions(const QString &word, int maxCount)
     for (const yams::symspell::Suggestion &s : m_engine->lookup(w.toUtf8(), kSpellMaxEditDistance)) {
         if (s.distance == 0)
             continue;
-        result.append(adaptCase(word, QString::fromUtf8(s.term)));
+        result.append(matchCase(word, QString::fromUtf8(s.term)));
         if (result.size() >= limit)
             break;
     }

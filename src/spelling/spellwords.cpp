@@ -157,6 +157,18 @@ const QRegularExpression &spellWordPattern()
     return pattern;
 }
 
+QString matchCase(const QString &word, const QString &replacement)
+{
+    if (word.isEmpty() || replacement.isEmpty())
+        return replacement;
+    if (word == word.toUpper())
+        return replacement.toUpper();
+    // QChar::isUpper is the Unicode upper-case letter category, A to Z among ASCII.
+    if (word.at(0).isUpper())
+        return replacement.at(0).toUpper() + replacement.mid(1);
+    return replacement;
+}
+
 const QList<const char *> &builtInSpellWords()
 {
     static const QList<const char *> words{

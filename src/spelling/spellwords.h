@@ -37,6 +37,11 @@ QString dictionaryFileForLanguage(const QString &code);
 // letters with apostrophes and hyphens inside, Unicode-aware, compiled once.
 const QRegularExpression &spellWordPattern();
 
+// The replacement written in the case of the word it replaces: all capitals when the
+// word equals its upper-case form, a leading capital when the word starts with an
+// upper-case letter, else as it is. Either text empty: the replacement unchanged.
+QString matchCase(const QString &word, const QString &replacement);
+
 // The words every dictionary knows, even without a word file.
 const QList<const char *> &builtInSpellWords();
 

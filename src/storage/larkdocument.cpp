@@ -1,10 +1,12 @@
 #include "storage/larkdocument.h"
 
+#include "model/linkeditemindex.h"
 #include "storage/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QThreadPool>
 
 #include <utility>
@@ -58,6 +60,11 @@ LarkDocument::LarkDocument(QObject *parent)
     : QObject(parent)
 {
     scriptEngine.setDocument(this);
+    scriptEngine.setEditCommitter([this](const LarkModel &before, bool foldersChanged,
+                                         const std::function<bool()> &writes, QString *error) {
+        return commitScriptEdit(before, foldersChanged, writes, error);
+    });
+    db.setItemAlarmsCommitted([this] { emit itemAlarmsChanged(); });
     registry().insert(this);
 }
 
@@ -77,15 +84,35 @@ const QSet<LarkDocument *> &LarkDocument::liveDocuments()
 
 void LarkDocument::close()
 {
+    const bool wasOpen = db.isOpen();
     db.close();
+    // Only once SQLite has let go of the file may another Larkspan take it.
+    if (!db.isOpen())
+        m_fileLock.reset();
+    m_readOnlyNotice.clear();
     releaseModels(std::move(model));
     model.clear();
     recordEverythingChanged();
+    if (wasOpen)
+        emit itemAlarmsChanged();
+}
+
+bool LarkDocument::changedSinceBackup() const
+{
+    sqlite3 *connection = db.connection();
+    return connection && !db.isReadOnly() && sqlite3_total_changes64(connection) != m_changesAtBackup;
+}
+
+void LarkDocument::markBackedUp()
+{
+    if (sqlite3 *connection = db.connection())
+        m_changesAtBackup = sqlite3_total_changes64(connection);
 }
 
 void LarkDocument::recordChange(const LarkModel &before)
 {
     m_lastChange = LarkChange::between(before, model);
+    ++m_changeSerial;
     // Rules the program wrote itself keep the user's trust in the file.
     if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
         scriptEngine.rulesWritten();
@@ -94,18 +121,36 @@ void LarkDocument::recordChange(const LarkModel &before)
 void LarkDocument::recordEverythingChanged()
 {
     m_lastChange = LarkChange::everythingChanged();
+    ++m_changeSerial;
     // A model read afresh (another file, perhaps) starts its own search.
     m_chainEnd = 0;
 }
 
-void LarkDocument::installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapshot)
+QList<LarkGid> LarkDocument::itemsLinkedTo(LarkGid source) const
 {
-    const LarkModel before = std::exchange(model, std::move(work));
-    recordChange(before);
-    if (snapshot)
-        adoptUndoSnapshot(std::move(*snapshot));
-    else
-        clearUndoSnapshot();
+    if (source == 0)
+        return {};
+    if (!m_linkedIndex)
+        m_linkedIndex = std::make_unique<LinkedItemIndex>();
+    return m_linkedIndex->itemsLinkedTo(model.items, source);
+}
+
+bool LarkDocument::setMetadata(const QString &key, const QString &value)
+{
+    return setMetadata(QList<QPair<QString, QString>>{{key, value}});
+}
+
+bool LarkDocument::setMetadata(const QList<QPair<QString, QString>> &values)
+{
+    if (!db.isOpen())
+        return false;
+    return db.transaction([&] {
+        for (const auto &entry : values) {
+            if (!db.setMetadata(entry.first, entry.second))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool LarkDocument::isDatabaseOpen(const QString &path)

@@ -8,7 +8,7 @@
 #include "storage/bookmark.h"
 #include "storage/datevalue.h"
 #include "storage/db/larkdb.h"
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 #include "storage/larkundosnapshot.h"
 #include "storage/outlinelabelset.h"
 #include "storage/outlinelevelstyle.h"
@@ -19,12 +19,17 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class LarkEdit;
+class LinkedItemIndex;
 class QColor;
+class QLockFile;
 
 // One open document file: its SQLite connection, the whole document in memory,
 // its script engine, its numbered bookmarks and its single undo snapshot. Every
@@ -51,13 +56,30 @@ public:
     ~LarkDocument() override;
 
     bool isOpen() const { return db.isOpen(); }
+    // True while the file is open for reading only: it, or its folder, cannot be
+    // written, or another Larkspan has it open. Nothing is then written to the
+    // file or beside it.
+    bool isReadOnly() const { return db.isReadOnly(); }
+    // Why the last open had to be read-only when another Larkspan holds the
+    // file, in one sentence for the user; empty otherwise.
+    const QString &readOnlyNotice() const { return m_readOnlyNotice; }
+    // Whether anything was written to the file since it was opened or since the
+    // last call of markBackedUp: a backup of an unchanged file would repeat the
+    // last one.
+    bool changedSinceBackup() const;
+    void markBackedUp();
 
     // Opens an existing document file, brings it to the current schema and
-    // loads it whole. A path that does not exist, a file that is not a
+    // loads it whole. While it stays open the file is marked as this program's
+    // by a lock file beside it ("<file>.lock"); a file marked by another
+    // running Larkspan, or one that cannot be written, is opened read-only. A path that does not exist, a file that is not a
     // database, a truncated file and another program's database are refused
     // before anything is written, so the file stays exactly as it was; error,
     // when given, receives why. Never emits dataChanged.
     bool open(const QString &path, QString *error = nullptr);
+    // What the last successful open repaired in the file that the user should
+    // hear about, in one sentence; empty when it repaired nothing of the kind.
+    const QString &openNotice() const { return m_openNotice; }
     // Rebuilds the model and the bookmarks from the file, writing back its two
     // repairs (orphan folders, date values with times). Callers that rewrote
     // the file behind the model call it; it never emits dataChanged. Once the
@@ -65,7 +87,9 @@ public:
     // asking again when the file now holds other rules).
     void loadFromDB();
     // Creates a new document file with the default folders named in the
-    // language (English for a code without a names file). Refuses a path where
+    // language (English for a code without a names file), the Calendar and
+    // PhoneBook notepads and a "Notebook" to write in, which the document
+    // opens on. Refuses a path where
     // a file exists. The tables and defaults are written in one transaction to
     // a temporary file beside the path, which is moved there only when it is
     // complete: a kill at any moment leaves nothing at the path or the whole
@@ -111,7 +135,18 @@ public:
 
     // ---- alarms ---------------------------------------------------------------
     QList<ItemAlarm> loadItemAlarms();
+    // Makes the table hold exactly the list, in one transaction, writing only
+    // the rows that differ from the stored ones. False, with the table as it
+    // was, when the file is not open, an id comes twice or a write fails.
     bool saveItemAlarms(const QList<ItemAlarm> &alarms);
+    // The stored alarm with that id; false when there is none.
+    bool loadItemAlarm(int id, ItemAlarm *alarm);
+    // Rewrites the stored alarm with alarm's id; false when there is none or
+    // the write fails.
+    bool saveItemAlarm(const ItemAlarm &alarm);
+    // Marks the alarms fired, all or none; false when one of them is not stored
+    // or a write fails.
+    bool setItemAlarmsFired(const QList<int> &ids);
     QList<NamedAlarm> loadNamedAlarms();
     // Refuses, writing nothing, a list with an id of 0 or below or an id twice.
     bool saveNamedAlarms(const QList<NamedAlarm> &alarms);
@@ -175,10 +210,27 @@ public:
     // next edit commits. Opening, reloading and closing record "everything
     // changed"; an edit refused or rolled back leaves the record alone.
     const LarkChange &lastChange() const { return m_lastChange; }
+    // Counts the records kept so far: a reader that remembers the number it
+    // saw knows whether lastChange() is a record it has not read yet.
+    quint64 changeSerial() const { return m_changeSerial; }
+    // The edit open on this document (the innermost one), null when none is.
+    LarkEdit *openEdit() const { return m_openEdit; }
+    // The items that name source as their linked item (its linked copies),
+    // source itself left out, in gid order.
+    QList<LarkGid> itemsLinkedTo(LarkGid source) const;
+
+    // ---- metadata -------------------------------------------------------------
+    // Settings of the file kept beside its content (view state, file
+    // properties): written at once, all or nothing, without an undo step or
+    // an announcement. False, with the file as it was, when a write failed.
+    bool setMetadata(const QString &key, const QString &value);
+    bool setMetadata(const QList<QPair<QString, QString>> &values);
 
     // ---- edits and undo ---------------------------------------------------------
-    // Runs edit (which writes through db and changes model) as one transaction.
-    // On success the state from before becomes the undo snapshot; when edit
+    // Every change goes through a LarkEdit (storage/larkedit.h). This runs
+    // edit, which writes through db and changes model itself, as one undoable
+    // LarkEdit: on success the state from before becomes the undo snapshot and
+    // the record of what changed is kept, but nothing is announced; when edit
     // returns false the file and the model are as they were and the previous
     // snapshot stays. An exception from edit is passed on after the same
     // restore. With includeFolders the snapshot also holds folders and rules.
@@ -205,10 +257,10 @@ public:
     void fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
 
     // ---- everyday edits ------------------------------------------------------------
-    // Each changes the model and the file together in one transaction, makes
-    // the state before it the undo snapshot and emits dataChanged when it
-    // held; when a write fails the file and the model are as before and false
-    // (0) comes back.
+    // Each is one LarkEdit of the same name: it changes the model and the file
+    // together, makes the state before it the undo snapshot and emits
+    // dataChanged when it held; when a write fails the file and the model are
+    // as before and false (0) comes back. Inside an open edit they join it.
     //
     // A locked item's text stays; the same text is no edit at all.
     bool setItemText(LarkGid item, const QString &text);
@@ -226,12 +278,17 @@ public:
     bool outdentItem(LarkGid item);
     // As LarkModel::moveItem: after target's subtree, or as its first child.
     bool moveItem(LarkGid item, LarkGid target, bool asFirstChild);
+    // The folder's own record as given (its place in the tree stays); keeps
+    // the undo state, as the folder commands always have.
+    bool updateFolder(const LarkFolder &folder);
+    // Whether a transaction is open on the file now (an edit, or a rule's
+    // dialog running inside one): a copy of the file would catch it half-done.
+    bool isWriting() const { return db.savepointDepth() > 0; }
 
     // ---- deleting, joining and splitting items ----------------------------------
-    // Each works the result out on a copy of the model, refuses the whole
-    // request when anything is wrong, writes it in one transaction and only
-    // then installs the copy; on false the file, the model and the undo state
-    // are as before and no out value is written. None emits dataChanged.
+    // Each refuses the whole request when anything is wrong and writes it as
+    // one LarkEdit; on false the file, the model and the undo state are as
+    // before and no out value is written. Each emits dataChanged when it held.
     //
     // Deletes the items with their subtrees (gids inside a subtree already
     // deleted, and unknown gids, are skipped). Refused when any item of a
@@ -260,9 +317,10 @@ public:
     bool writeAutoAssignedValues(LarkGid item, const QList<LarkModel::AutoAssignedValue> &values);
 
     // ---- dating and moving items -----------------------------------------------
-    // Each of these is all or nothing: when a write fails the file and the
-    // model are as before and false (0) comes back. Those that say "undoable"
-    // make the state before them the undo snapshot when they succeed.
+    // Each of these is one LarkEdit, all or nothing: when a write fails the
+    // file and the model are as before and false (0) comes back. Those that
+    // say "undoable" make the state before them the undo snapshot when they
+    // succeed; each emits dataChanged when it held.
     //
     // A new empty item at the end of the outline and of the top-level items,
     // filed under Appointments with the date (and time) as its value there.
@@ -291,7 +349,7 @@ public:
                                const QTime &time, int minutes);
     // Moves the items out of from into to, after the given item of to's
     // top-level list (0: at its front); items without a value in to get the
-    // default of its type. Undoable; no signal.
+    // default of its type. Undoable.
     bool moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkGid> &items, LarkGid after);
     // moveItemsToFolder into the folder before (up: at its end) or after
     // (down: at its front) the anchor in folderOrder.
@@ -299,14 +357,14 @@ public:
                                    bool up);
     // Items dropped on a folder: those without a value get the default of its
     // type; toTop puts them at the front of its top-level list. False when
-    // nothing changed. Undoable; no signal.
+    // nothing changed. Undoable.
     bool assignItemsToFolder(LarkGid folder, const QList<LarkGid> &items, bool toTop);
     // Files a top-level item without a value in the folder under it with an
-    // empty value. Leaves the undo snapshot alone; no signal.
+    // empty value. Leaves the undo snapshot alone.
     bool addTopLevelItemToFolder(LarkGid item, LarkGid folder);
     // Writes an edited item's text, runs and images; non-blank text clears
     // the item's skip-label mark, and the folder rules are applied to the new
-    // text in the same transaction. Undoable; no signal.
+    // text in the same edit, and the item's linked copies follow. Undoable.
     bool saveItemContent(LarkGid item, const QString &text, const QList<FormatRun> &runs,
                          const QList<Attachment> &attachments);
     // Sets the value in the model and writes it; false when the write failed.
@@ -339,20 +397,16 @@ public:
     bool lastUndoRestoredNotepads = false;
 
 private:
+    friend class LarkEdit;
+
     // The edit that turned before into the current model has committed.
     void recordChange(const LarkModel &before);
     void recordEverythingChanged();
-    // Makes work, whose rows the caller's transaction has written, the live
-    // model and records what it changed; with a snapshot, that becomes the
-    // undo state, without one the undo state is dropped.
-    void installWorkingCopy(LarkModel &&work, LarkUndoSnapshot *snapshot);
-    // An undoable edit of the model followed by the structure saver; emits
-    // dataChanged when it held.
-    bool runStructureEdit(const std::function<bool(LarkModel &)> &change);
     bool rewriteFromUndoSnapshot(const LarkModel &restored);
-    // Inside an edit's transaction: a new item row at the end of the outline;
-    // its gid, or 0 when a write failed.
-    LarkGid appendTopLevelItemRow(const QString &text, LarkGid homeFolder);
+    // The script engine's committer: the writes a script queued, as one
+    // undoable edit from before; on false the model is before again.
+    bool commitScriptEdit(const LarkModel &before, bool foldersChanged, const std::function<bool()> &writes,
+                          QString *error);
     bool restoreUndoFileLists();
     // A snapshot of the model as it is now, without the file's lists.
     void startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);
@@ -360,14 +414,35 @@ private:
     // Has target (null: nothing) read the file's lists before the next write
     // that changes them.
     void watchUndoFileLists(LarkUndoSnapshot *target);
-    // Runs write as one transaction while pending is the snapshot the edit
-    // will leave behind.
-    bool writeForSnapshot(LarkUndoSnapshot &pending, const std::function<bool()> &write);
     void adoptUndoSnapshot(LarkUndoSnapshot &&snapshot);
-    bool insertItemFromSnapshot(const LarkNode &item);
-    bool updateItemFromSnapshot(const LarkNode &now, const LarkNode &was);
+    // Brings the file from the state inFile, which it holds, to wanted:
+    // change names what differs (LarkChange::between of the two). Folders are
+    // written only withFolders; a new link is stored as one row, or with
+    // linksBothWays as a row from each of its items. Runs inside the caller's
+    // savepoint.
+    bool writeModelDifference(const LarkModel &inFile, const LarkModel &wanted, const LarkChange &change,
+                              bool withFolders, bool linksBothWays);
+    // Writes an item the file lacks, with everything the model holds of it.
+    bool writeNewItem(const LarkNode &item);
+    // Brings an item's rows from inFile to wanted, writing only the columns
+    // and rows that differ; values of folders in goneFolders go with their
+    // folder and are left alone.
+    bool writeItemDifference(const LarkNode &inFile, const LarkNode &wanted, const QSet<LarkGid> &goneFolders);
+    bool writeLinkDifference(const LarkModel &inFile, const LarkModel &wanted, bool bothWays);
+    bool writeFolderDifference(const LarkModel &inFile, const LarkModel &wanted, const QSet<LarkGid> &folders,
+                               const QSet<LarkGid> &goneFolders);
+    bool writeFolderHead(const LarkFolder &inFile, const LarkFolder &wanted, bool every);
+    bool writeFolderBody(const LarkFolder &inFile, const LarkFolder &wanted, bool every);
 
     LarkChange m_lastChange;
+    quint64 m_changeSerial = 0;
+    LarkEdit *m_openEdit = nullptr;
+    mutable std::unique_ptr<LinkedItemIndex> m_linkedIndex;
+    QString m_openNotice;
+    QString m_readOnlyNotice;
+    // Held from open to close while the file is open for writing.
+    std::unique_ptr<QLockFile> m_fileLock;
+    qint64 m_changesAtBackup = 0;
     // The end of the outline the last append found: where the next one starts
     // looking. Checked on every use, so no edit, undo or reload has to keep it.
     LarkGid m_chainEnd = 0;
@@ -376,4 +451,9 @@ signals:
     // The model changed after an edit was written; views refresh from it,
     // reading lastChange() for the rows to update.
     void dataChanged();
+    // Rows of item_alarms were written and committed, by any call (saving
+    // alarms, deleting items, undo, copying notepads), or the file was read
+    // again. Emitted as the write commits, which can be before the edit has
+    // installed its model: a receiver notes it and reads the table later.
+    void itemAlarmsChanged();
 };

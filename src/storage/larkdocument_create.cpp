@@ -1,5 +1,6 @@
 #include "storage/larkdocument.h"
 
+#include "storage/documentlock.h"
 #include "storage/foldernames.h"
 #include "storage/larkdocumentload_p.h"
 #include "storage/stagedfile.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <sqlite3.h>
 
@@ -94,6 +96,9 @@ constexpr LarkGid ToDoFolder = 15;
 constexpr LarkGid PhoneTimeLogFolder = 16;
 constexpr int DateWithStartAndEnd = 21;
 constexpr LarkGid FirstFreeGid = 137;
+// The next id after the Calendar (2) and PhoneBook (3) notepads, as a notepad
+// added by the user would get.
+constexpr int NotebookNotepadId = 4;
 
 struct DefaultChoice
 {
@@ -185,7 +190,17 @@ bool writeDefaults(LarkDB &db, const QHash<int, QString> &names)
         || !db.insertNotepad(3, QStringLiteral("PhoneBook"), 1, 1, 1, phoneBlue, phoneBlue, lineGrey, phoneBlue,
                              lineGrey, 0))
         return false;
+    // A notepad to write in: "Notebook" shows every item of the outline while it
+    // has no folder, so a new document opens on ruled lines ready for typing.
+    // Its colours are the ones loading would give it (the first tab colour of
+    // the cycle, the Notebook's paper), so the file reads back as it was written.
+    if (!db.insertNotepad(NotebookNotepadId, QStringLiteral("Notebook"), 2, 1, -1, QStringLiteral("#00ff00"),
+                          QStringLiteral("#ffffe0"), empty, empty, empty, 0))
+        return false;
     if (!db.insertNotepadFolder(0, 2, 4) || !db.insertNotepadFolder(1, 3, 13))
+        return false;
+    if (!db.setMetadata(QStringLiteral("LastActiveNotepadId"), QString::number(NotebookNotepadId))
+        || !db.setMetadata(QStringLiteral("LastActiveNotepadName"), QStringLiteral("Notebook")))
         return false;
     return db.setNextGid(FirstFreeGid);
 }
@@ -197,6 +212,7 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
     const QString shown = QDir::toNativeSeparators(path);
     auto fail = [this, error](const QString &why) {
         db.close();
+        m_fileLock.reset();
         model.clear();
         if (error)
             *error = why;
@@ -250,6 +266,14 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
     };
     if (!db.open(path))
         return failAndRemove(tr("The file %1 cannot be created.").arg(shown));
+    // The new file is this program's from the start, as an opened one is.
+    const QString lockPath = QFileInfo(path).canonicalFilePath() + QStringLiteral(".lock");
+    clearUnreadableDocumentLock(lockPath);
+    m_fileLock = std::make_unique<QLockFile>(lockPath);
+    m_fileLock->setStaleLockTime(0);
+    if (!m_fileLock->tryLock(0))
+        m_fileLock.reset();
+    markBackedUp();
     scriptEngine.setFilePath(path);
     scriptEngine.setDatabase(&db);
     if (!db.createSchema()) {

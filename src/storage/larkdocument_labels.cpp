@@ -2,6 +2,10 @@
 #include "storage/larkdocument_p.h"
 
 #include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
 
 using namespace larkdoc;
 
@@ -130,11 +134,21 @@ QList<OutlineLabelSet> LarkDocument::loadOutlineLabelSets()
             std::any_of(sets.cbegin(), sets.cend(), [name](const OutlineLabelSet &s) { return isNamed(s, name); });
         if (present)
             continue;
-        int nextId = 0;
+        // One above the highest id in use; a file whose ids reach the top of
+        // the range gets the lowest free one instead of a number that wraps.
+        qint64 nextId = 0;
         for (const OutlineLabelSet &s : std::as_const(sets))
-            nextId = std::max(nextId, s.id + 1);
+            nextId = std::max(nextId, qint64(s.id) + 1);
+        if (nextId > std::numeric_limits<int>::max()) {
+            QSet<int> used;
+            for (const OutlineLabelSet &s : std::as_const(sets))
+                used.insert(s.id);
+            nextId = 0;
+            while (used.contains(int(nextId)))
+                ++nextId;
+        }
         OutlineLabelSet set;
-        set.id = nextId;
+        set.id = int(nextId);
         set.name = name.toString();
         set.system = true;
         for (int i = 0; i < LevelCount; ++i)

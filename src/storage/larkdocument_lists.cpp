@@ -86,7 +86,7 @@ QList<ItemAlarm> LarkDocument::loadItemAlarms()
         alarm.id = id;
         alarm.namedAlarmId = namedAlarmId;
         alarm.itemGid = itemGid;
-        alarm.trigger = dateTimeFromText(triggerDt);
+        alarm.trigger = alarmTriggerFromText(triggerDt);
         alarm.fired = fired != 0;
         alarm.note = textOrEmpty(note);
         alarms.append(alarm);
@@ -94,16 +94,109 @@ QList<ItemAlarm> LarkDocument::loadItemAlarms()
     return alarms;
 }
 
+namespace {
+
+// One stored row as the file holds it.
+struct StoredAlarmRow
+{
+    int namedAlarmId = 0;
+    LarkGid itemGid = 0;
+    QString trigger;
+    int fired = 0;
+    QString note;
+};
+
+// Whether writing alarm would store the text the row holds. The common case,
+// a local time in the stored form, is compared without formatting the
+// date-time, which costs a time-zone look-up per row.
+bool storedTriggerMatches(const QString &stored, const QDateTime &trigger)
+{
+    if (stored.size() == 19 && trigger.timeSpec() == Qt::LocalTime && trigger.time().msec() == 0) {
+        const qint64 wall = alarmWallTime(trigger);
+        if (wall != kNoAlarmWallTime)
+            return alarmWallTimeOfText(stored) == wall;
+    }
+    return stored == alarmTriggerText(trigger);
+}
+
+} // namespace
+
 bool LarkDocument::saveItemAlarms(const QList<ItemAlarm> &alarms)
 {
     if (!db.isOpen())
         return false;
     return db.transaction([&] {
-        if (!db.clearItemAlarms())
-            return false;
+        QHash<int, StoredAlarmRow> stored;
+        stored.reserve(alarms.size());
+        db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+                                   const QString &note) {
+            stored.insert(id, StoredAlarmRow{namedAlarmId, itemGid, triggerDt, fired, note});
+        });
+        QSet<int> listed;
+        listed.reserve(alarms.size());
         for (const ItemAlarm &alarm : alarms) {
-            if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid, dateTimeText(alarm.trigger),
-                                    alarm.fired ? 1 : 0, textOrEmpty(alarm.note)))
+            if (listed.contains(alarm.id))
+                return false;
+            listed.insert(alarm.id);
+            const int fired = alarm.fired ? 1 : 0;
+            const QString note = textOrEmpty(alarm.note);
+            const auto it = stored.constFind(alarm.id);
+            if (it == stored.constEnd()) {
+                if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
+                                        textOrEmpty(alarmTriggerText(alarm.trigger)), fired, note))
+                    return false;
+                continue;
+            }
+            if (it->namedAlarmId == alarm.namedAlarmId && it->itemGid == alarm.itemGid && it->fired == fired
+                && textOrEmpty(it->note) == note && storedTriggerMatches(textOrEmpty(it->trigger), alarm.trigger))
+                continue;
+            if (!db.updateItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
+                                    textOrEmpty(alarmTriggerText(alarm.trigger)), fired, note))
+                return false;
+        }
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            if (!listed.contains(it.key()) && !db.deleteItemAlarm(it.key()))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool LarkDocument::loadItemAlarm(int id, ItemAlarm *alarm)
+{
+    return db.itemAlarmRow(id, [&](int rowId, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+                                   const QString &note) {
+        alarm->id = rowId;
+        alarm->namedAlarmId = namedAlarmId;
+        alarm->itemGid = itemGid;
+        alarm->trigger = alarmTriggerFromText(triggerDt);
+        alarm->fired = fired != 0;
+        alarm->note = textOrEmpty(note);
+    });
+}
+
+bool LarkDocument::saveItemAlarm(const ItemAlarm &alarm)
+{
+    if (!db.isOpen())
+        return false;
+    return db.transaction([&] {
+        ItemAlarm stored;
+        return loadItemAlarm(alarm.id, &stored)
+            && db.updateItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
+                                  textOrEmpty(alarmTriggerText(alarm.trigger)), alarm.fired ? 1 : 0,
+                                  textOrEmpty(alarm.note));
+    });
+}
+
+bool LarkDocument::setItemAlarmsFired(const QList<int> &ids)
+{
+    if (!db.isOpen())
+        return false;
+    return db.transaction([&] {
+        for (int id : ids) {
+            bool found = false;
+            db.itemAlarmRow(id, [&](int, int, LarkGid, const QString &, int, const QString &) { found = true; });
+            if (!found || !db.setItemAlarmFired(id, true))
                 return false;
         }
         return true;

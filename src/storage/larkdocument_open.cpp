@@ -1,13 +1,18 @@
 #include "storage/larkdocument.h"
 
-#include "items/values/datetimevalue.h"
+#include "model/treeintegrity.h"
 #include "platform/bulkheap.h"
+#include "storage/documentlock.h"
 #include "storage/larkdocument_p.h"
 #include "storage/larkdocumentload_p.h"
+#include "storage/loadedrows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QSet>
 #include <QtDebug>
 #include <QStringList>
 #include <QUrl>
@@ -40,152 +45,6 @@ bool isValidGid(LarkGid gid)
 // A pop-up list with a few holes keeps its positions; a position far past the
 // rows the folder has is not a size to trust, so such a choice joins the end.
 constexpr int MaxPopupChoiceGap = 64;
-
-constexpr int DateWithStartAndEnd = 21;
-constexpr int DateWithOneTime = 20;
-
-// Folder rows that exist in every file but never become folders of the model.
-bool isUnloadedFolderRow(LarkGid gid)
-{
-    return gid == 5 || gid == 6 || gid == 7 || gid == 9;
-}
-
-int slotOfTime(const QTime &time)
-{
-    return time.hour() * 12 + time.minute() / 5 + 1;
-}
-
-bool isTimeSlot(int slot)
-{
-    return slot >= 1 && slot <= FolderValueDetails::LastTimeSlot;
-}
-
-int twoDigits(const QString &text, qsizetype at, bool *ok)
-{
-    const QChar a = text.at(at);
-    const QChar b = text.at(at + 1);
-    if (!a.isDigit() || !b.isDigit() || a.unicode() > '9' || b.unicode() > '9') {
-        *ok = false;
-        return 0;
-    }
-    return (a.unicode() - '0') * 10 + (b.unicode() - '0');
-}
-
-// Reads the two forms in which almost every stored date comes, "yyyy-MM-dd"
-// and "yyyy-MM-dd HH:mm-HH:mm", without the general reader's regular
-// expression and format parsing; gives the same result as parseDateTimeValue
-// for them. Returns false for any other text, which then goes to the general
-// reader.
-bool readCanonicalDate(const QString &text, bool *parsed, QDate &date, QTime &start, QTime &end)
-{
-    const qsizetype n = text.size();
-    if (n != 10 && n != 22)
-        return false;
-    if (text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
-        return false;
-    bool ok = true;
-    const int year = twoDigits(text, 0, &ok) * 100 + twoDigits(text, 2, &ok);
-    const int month = twoDigits(text, 5, &ok);
-    const int day = twoDigits(text, 8, &ok);
-    int h1 = 0, m1 = 0, h2 = 0, m2 = 0;
-    if (n == 22) {
-        if (text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char('-')
-            || text.at(19) != QLatin1Char(':'))
-            return false;
-        h1 = twoDigits(text, 11, &ok);
-        m1 = twoDigits(text, 14, &ok);
-        h2 = twoDigits(text, 17, &ok);
-        m2 = twoDigits(text, 20, &ok);
-    }
-    if (!ok)
-        return false;
-    date = QDate(year, month, day);
-    start = QTime();
-    end = QTime();
-    *parsed = date.isValid();
-    if (!*parsed) {
-        date = QDate();
-        return true;
-    }
-    if (n == 22) {
-        start = QTime(h1, m1); // stays invalid for an impossible time such as 25:00
-        end = QTime(h2, m2);
-    }
-    return true;
-}
-
-// Brings one value of a date folder to its canonical form. Returns whether the
-// text or the slots changed; *touchesFormat tells that the value has times, so
-// its folder must show them.
-bool normalizeDateValue(QString &text, FolderValueDetails &details, bool *touchesFormat)
-{
-    *touchesFormat = false;
-    QDate date;
-    QTime start;
-    QTime end;
-    bool parsed = false;
-    if (!readCanonicalDate(text, &parsed, date, start, end))
-        parsed = parseDateTimeValue(text, date, start, end);
-    if (!parsed || !date.isValid())
-        return false;
-    if (!start.isValid() && !end.isValid() && details.start_time <= 0 && details.end_time <= 0)
-        return false;
-
-    bool changed = false;
-    if (details.start_time == 0 && start.isValid()) {
-        details.start_time = slotOfTime(start);
-        changed = true;
-    }
-    if (details.end_time == 0 && end.isValid()) {
-        details.end_time = slotOfTime(end);
-        changed = true;
-    }
-
-    // Written by hand into a buffer and compared before anything is made: a
-    // big file has a hundred thousand dates, nearly all canonical already,
-    // and the formatting functions of QDate and QString allocate each time.
-    char buf[24];
-    int n = 0;
-    auto put2 = [&](int v) {
-        buf[n++] = char('0' + v / 10 % 10);
-        buf[n++] = char('0' + v % 10);
-    };
-    const int year = date.year();
-    if (year < 0 || year > 9999) {
-        // No four-digit form; the text is kept as the user wrote it.
-        *touchesFormat = true;
-        return changed;
-    }
-    put2(year / 100);
-    put2(year % 100);
-    buf[n++] = '-';
-    put2(date.month());
-    buf[n++] = '-';
-    put2(date.day());
-    // Slots past the last one of the day are no time; writing them out would
-    // give hours such as 24:55 that no reader accepts.
-    if (isTimeSlot(details.start_time) && isTimeSlot(details.end_time)) {
-        const int startMinutes = (details.start_time - 1) * 5;
-        const int endMinutes = (details.end_time - 1) * 5;
-        if (endMinutes > startMinutes) {
-            buf[n++] = ' ';
-            put2(startMinutes / 60);
-            buf[n++] = ':';
-            put2(startMinutes % 60);
-            buf[n++] = '-';
-            put2(endMinutes / 60);
-            buf[n++] = ':';
-            put2(endMinutes % 60);
-        }
-    }
-    const QLatin1StringView canonical(buf, n);
-    if (text != canonical) {
-        text = QString(canonical);
-        changed = true;
-    }
-    *touchesFormat = true;
-    return changed;
-}
 
 bool isDamageCode(int rc)
 {
@@ -259,7 +118,7 @@ public:
     {
     }
 
-    bool run(QString *damage, bool *repairFailed);
+    bool run(QString *damage, bool *repairFailed, QString *notice);
 
 private:
     struct ValueRewrite
@@ -296,6 +155,14 @@ private:
     void readItems();
     void findFirstItem();
     void repairBackLinks();
+    void renumberStrayItems();
+    void repairItemTree();
+    bool rebuildItemTree();
+    // The item a row of another table names: a stray row's new gid.
+    LarkGid itemKey(LarkGid stored) const
+    {
+        return m_renumbered.isEmpty() ? stored : m_renumbered.value(stored, stored);
+    }
     void readFolders();
     void findRootFolder();
     void adoptOrphanFolders();
@@ -324,6 +191,13 @@ private:
     LarkGid m_highestGid = 0;
     bool m_orphansAdopted = false;
     QList<LarkGid> m_relinkedItems;
+    // Item rows under a gid no record can have (0, negative), kept aside
+    // until the counter is known, then given fresh gids.
+    QList<LarkNode> m_strayItems;
+    QHash<LarkGid, LarkGid> m_renumbered;
+    // Items whose links or level the rebuilt tree changed.
+    QList<LarkGid> m_restructured;
+    bool m_treeRebuilt = false;
     QList<LarkGid> m_reformattedFolders;
     QList<ValueRewrite> m_valueRewrites;
 };
@@ -357,10 +231,6 @@ void DocumentLoader::readItems()
     m_db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
                             const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
                             int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
-        // A row without a usable gid cannot be linked to or edited; it stays
-        // in the file but never enters the model.
-        if (!isValidGid(gid))
-            return;
         LarkNode node;
         node.gid = gid;
         node.nex = nex;
@@ -377,10 +247,169 @@ void DocumentLoader::readItems()
         node.locked = locked != 0;
         node.marked = marked != 0;
         node.setExtFlags(extFlags);
+        // A row without a usable gid cannot be linked to or edited as it is;
+        // it gets a gid of its own once the counter is known.
+        if (!isValidGid(gid)) {
+            m_strayItems.append(std::move(node));
+            return;
+        }
         noteGid(gid);
         m_model.items.insert(gid, std::move(node));
     });
     checkRead();
+}
+
+// Every row of the items table is an item of the outline: a row stored under
+// a gid no record can have is given the next free one, with the rows that
+// name it, and the tree repair then puts it in place.
+void DocumentLoader::renumberStrayItems()
+{
+    if (m_strayItems.isEmpty())
+        return;
+    LarkGid next = std::max<LarkGid>(m_highestGid + 1, m_db.getNextGid());
+    if (next > HighestValidGid)
+        next = m_highestGid + 1;
+    for (LarkNode &node : m_strayItems) {
+        while (next >= FirstReservedGid && next <= LastReservedGid)
+            ++next;
+        if (next > HighestValidGid || m_model.items.contains(next)) {
+            m_damaged = true;
+            m_damageText = LarkDocument::tr("an item has no usable number and none is free to give it");
+            return;
+        }
+        m_renumbered.insert(node.gid, next);
+        node.gid = next;
+        noteGid(next);
+        m_model.items.insert(next, std::move(node));
+        ++next;
+    }
+    m_strayItems.clear();
+}
+
+// A sound tree passes the check untouched. Anything else (a chain that names
+// a missing item or loops, a stray row, a level that contradicts its parent)
+// is rebuilt from what the rows hold; a tree that cannot be rebuilt refuses
+// the file.
+void DocumentLoader::repairItemTree()
+{
+    if (m_damaged || m_model.items.isEmpty())
+        return;
+    if (m_renumbered.isEmpty() && checkTreeIntegrity(m_model))
+        return;
+    if (!rebuildItemTree()) {
+        m_damaged = true;
+        m_damageText = LarkDocument::tr("its items cannot be put back into one outline");
+        return;
+    }
+    m_treeRebuilt = true;
+}
+
+// The parent of each item is its stored parent when that names an item and
+// does not lead round to the item again, else the top level. Siblings keep
+// the order in which the stored chain meets them, up to where it breaks; the
+// items it never reaches follow in gid order. From the parents and that order
+// the chain, the sibling links and the levels are set anew.
+bool DocumentLoader::rebuildItemTree()
+{
+    LarkItemTable &items = m_model.items;
+    const qsizetype n = items.size();
+    QHash<LarkGid, LarkGid> parentOf;
+    parentOf.reserve(n);
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        const LarkNode &node = it.value();
+        const bool usable = node.par != 0 && node.par != node.gid && items.contains(node.par);
+        parentOf.insert(node.gid, usable ? node.par : 0);
+    }
+    // Parent cycles: climbing from each item, a return to an item of the same
+    // climb breaks the cycle at the item that closes it.
+    QHash<LarkGid, int> state; // 1 on the current climb, 2 settled
+    state.reserve(n);
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        QList<LarkGid> path;
+        LarkGid at = it.key();
+        while (at != 0 && state.value(at) == 0) {
+            state.insert(at, 1);
+            path.append(at);
+            const LarkGid up = parentOf.value(at);
+            if (up != 0 && state.value(up) == 1) {
+                parentOf[at] = 0;
+                break;
+            }
+            at = up;
+        }
+        for (LarkGid gid : std::as_const(path))
+            state.insert(gid, 2);
+    }
+
+    // The order of siblings: as the stored chain meets them, then by gid.
+    QList<LarkGid> order;
+    order.reserve(n);
+    QSet<LarkGid> placed;
+    placed.reserve(n);
+    for (LarkGid at = m_model.firstItemGid; at != 0 && !placed.contains(at);) {
+        const auto found = items.constFind(at);
+        if (found == items.cend())
+            break;
+        placed.insert(at);
+        order.append(at);
+        at = found.value().nex;
+    }
+    QList<LarkGid> rest;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (!placed.contains(it.key()))
+            rest.append(it.key());
+    }
+    std::sort(rest.begin(), rest.end());
+    order += rest;
+
+    QHash<LarkGid, QList<LarkGid>> children;
+    for (LarkGid gid : std::as_const(order))
+        children[parentOf.value(gid)].append(gid);
+
+    // Preorder from the top level, each item with its depth.
+    QList<QPair<LarkGid, int>> preorder;
+    preorder.reserve(n);
+    QList<QPair<LarkGid, int>> stack;
+    const QList<LarkGid> top = children.value(0);
+    for (auto it = top.crbegin(); it != top.crend(); ++it)
+        stack.append({*it, 1});
+    while (!stack.isEmpty()) {
+        const QPair<LarkGid, int> at = stack.takeLast();
+        // Levels are stored in a byte; deeper than that no outline can show.
+        if (at.second > 255)
+            return false;
+        preorder.append(at);
+        const QList<LarkGid> below = children.value(at.first);
+        for (auto it = below.crbegin(); it != below.crend(); ++it)
+            stack.append({*it, at.second + 1});
+    }
+    if (preorder.size() != n)
+        return false;
+
+    QHash<LarkGid, LarkGid> nextSibling;
+    for (auto it = children.cbegin(); it != children.cend(); ++it) {
+        const QList<LarkGid> &list = it.value();
+        for (qsizetype i = 0; i + 1 < list.size(); ++i)
+            nextSibling.insert(list.at(i), list.at(i + 1));
+    }
+    QSet<LarkGid> renumbered;
+    for (LarkGid gid : std::as_const(m_renumbered))
+        renumbered.insert(gid);
+    for (qsizetype i = 0; i < preorder.size(); ++i) {
+        const LarkGid gid = preorder.at(i).first;
+        LarkNode *node = m_model.mutableItem(gid);
+        const LarkNode was = *node;
+        node->nex = i + 1 < preorder.size() ? preorder.at(i + 1).first : 0;
+        node->prv = i > 0 ? preorder.at(i - 1).first : 0;
+        node->par = parentOf.value(gid);
+        node->sis = nextSibling.value(gid);
+        node->lvl = quint8(preorder.at(i).second);
+        if (node->nex != was.nex || node->prv != was.prv || node->par != was.par || node->sis != was.sis
+            || node->lvl != was.lvl || renumbered.contains(gid))
+            m_restructured.append(gid);
+    }
+    m_model.firstItemGid = preorder.isEmpty() ? 0 : preorder.first().first;
+    return checkTreeIntegrity(m_model);
 }
 
 // The top-level item that starts the chain. A file whose chain is broken
@@ -433,7 +462,7 @@ void DocumentLoader::readFolders()
                               LarkGid reverseLookupFolderGid, LarkGid lookupViaFolderGid,
                               LarkGid lookupValueFolderGid, int showInTickler, int ticklerColor) {
         noteGid(gid);
-        if (!isValidGid(gid) || isUnloadedFolderRow(gid))
+        if (!isValidGid(gid) || isFolderRowKeptOutOfModel(gid))
             return;
         LarkFolder folder;
         folder.gid = gid;
@@ -441,11 +470,7 @@ void DocumentLoader::readFolders()
         folder.prv = prv;
         folder.par = par;
         folder.sis = sis;
-        folder.name = textOrEmpty(name);
-        // Files made by the program this one replaces name their root so; the
-        // file keeps the old name until the user renames it.
-        if (gid == 2 && folder.name == QLatin1String("Ecco Folders"))
-            folder.name = QStringLiteral("Larkspan Folders");
+        folder.name = loadedFolderName(gid, textOrEmpty(name));
         folder.type = quint8(type & 0xff);
         folder.system = system != 0;
         folder.collapsed = false;
@@ -523,6 +548,7 @@ void DocumentLoader::readValues()
                                    int endTime, int multiDays, int carryForward, int advanceWarning,
                                    int recurringType, int recurringInterval, const QString &recurringEnd,
                                    int recurringPattern, int ticklerColor, int showInTickler) {
+        itemGid = itemKey(itemGid);
         // A new item, or a row that breaks the folder order of this one's
         // rows, ends what was collected.
         if (itemGid != pendingItem || (!pending.isEmpty() && pending.constLast().folder >= folderGid)) {
@@ -554,9 +580,9 @@ void DocumentLoader::readValues()
         LarkFolder *folderFound = m_folderOf(folderGid);
         if (folderFound && folderFound->type == LarkFolder::Date) {
             bool touchesFormat = false;
-            changed = normalizeDateValue(text, details, &touchesFormat);
+            changed = normalizeStoredDateValue(text, details, &touchesFormat);
             LarkFolder &folder = *folderFound;
-            if (touchesFormat && folder.fmt != DateWithOneTime && folder.fmt != DateWithStartAndEnd) {
+            if (touchesFormat && !showsDateTimes(folder.fmt)) {
                 folder.fmt = DateWithStartAndEnd;
                 m_reformattedFolders.append(folderGid);
             }
@@ -731,7 +757,7 @@ void DocumentLoader::readFormattingAndImages()
     m_nodeOf.forget();
     m_db.forEachFormatRunRow([&](LarkGid itemGid, int charPos, int styleMask, const QString &fontFamily,
                                  int fontSize, int styleFlags, int colorR, int colorG, int colorB) {
-        LarkNode *node = m_nodeOf(itemGid);
+        LarkNode *node = m_nodeOf(itemKey(itemGid));
         if (!node)
             return;
         node->formatRuns.append(
@@ -741,7 +767,7 @@ void DocumentLoader::readFormattingAndImages()
     m_db.forEachFolderValueRunRow([&](LarkGid itemGid, LarkGid folderGid, int charPos, int styleMask,
                                       const QString &fontFamily, int fontSize, int styleFlags, int colorR,
                                       int colorG, int colorB) {
-        LarkNode *node = m_nodeOf(itemGid);
+        LarkNode *node = m_nodeOf(itemKey(itemGid));
         if (!node)
             return;
         node->valueFormatRuns[folderGid].append(
@@ -750,7 +776,7 @@ void DocumentLoader::readFormattingAndImages()
     checkRead();
     m_db.forEachAttachmentRow([&](LarkGid itemGid, int id, const QString &mimeType, const QByteArray &data,
                                   int width, int height) {
-        LarkNode *node = m_nodeOf(itemGid);
+        LarkNode *node = m_nodeOf(itemKey(itemGid));
         if (!node)
             return;
         Attachment attachment;
@@ -787,9 +813,20 @@ void DocumentLoader::readPhoneFormsAndBookmarks()
 // back, so the file stays as it was.
 bool DocumentLoader::writeRepairs()
 {
-    if (!m_orphansAdopted && m_relinkedItems.isEmpty() && m_reformattedFolders.isEmpty() && m_valueRewrites.isEmpty())
+    if (!m_orphansAdopted && m_relinkedItems.isEmpty() && m_reformattedFolders.isEmpty() && m_valueRewrites.isEmpty()
+        && m_renumbered.isEmpty() && m_restructured.isEmpty())
         return true;
     const bool written = m_db.transaction([&] {
+        for (auto it = m_renumbered.cbegin(); it != m_renumbered.cend(); ++it) {
+            if (!m_db.renumberItemRow(it.key(), it.value()))
+                return false;
+        }
+        for (LarkGid gid : std::as_const(m_restructured)) {
+            const LarkNode *n = m_model.item(gid);
+            if (n && (!m_db.updateItemLinks(n->gid, n->nex, n->prv, n->par, n->sis)
+                      || !m_db.updateItemLevel(n->gid, n->lvl)))
+                return false;
+        }
         for (LarkGid gid : std::as_const(m_relinkedItems)) {
             const LarkNode *n = m_model.item(gid);
             if (n && !m_db.updateItemLinks(n->gid, n->nex, n->prv, n->par, n->sis))
@@ -826,7 +863,7 @@ void DocumentLoader::announceToScriptEngine()
         m_doc.scriptEngine.onFileOpened();
 }
 
-bool DocumentLoader::run(QString *damage, bool *repairFailed)
+bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
 {
     if (repairFailed)
         *repairFailed = false;
@@ -847,6 +884,8 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
     findFirstItem();
     repairBackLinks();
     readFolders();
+    renumberStrayItems();
+    repairItemTree();
     findRootFolder();
     adoptOrphanFolders();
     readPopupChoices();
@@ -871,6 +910,8 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
     }
     if (m_damaged && damage)
         *damage = m_damageText;
+    if (!m_damaged && m_treeRebuilt && notice)
+        *notice = LarkDocument::tr("The file had damaged item links. They were repaired; every item was kept.");
     announceToScriptEngine();
     return !m_damaged;
 }
@@ -879,9 +920,9 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed)
 
 namespace larkdoc {
 
-bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed)
+bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed, QString *notice)
 {
-    return DocumentLoader(doc).run(damage, repairFailed);
+    return DocumentLoader(doc).run(damage, repairFailed, notice);
 }
 
 QString probeDocumentFile(const QString &path)
@@ -956,12 +997,26 @@ QString probeDocumentFile(const QString &path)
     return QString();
 }
 
+bool canWriteDocumentFile(const QString &path)
+{
+    // A read-only mark counts also for a user the system would let write anyway
+    // (an administrator): the user set it to keep the file as it is.
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    // Writing a document also writes its log and shared memory beside it.
+    return file.isWritable() && (file.permissions() & writeBits) && folder.isWritable()
+           && (folder.permissions() & writeBits);
+}
+
 } // namespace larkdoc
 
 bool LarkDocument::open(const QString &path, QString *error)
 {
     auto fail = [this, error](const QString &why) {
         db.close();
+        m_fileLock.reset();
+        m_readOnlyNotice.clear();
         model.clear();
         if (error)
             *error = why;
@@ -969,6 +1024,8 @@ bool LarkDocument::open(const QString &path, QString *error)
     };
 
     db.close();
+    m_fileLock.reset();
+    m_readOnlyNotice.clear();
     model.clear();
     recordEverythingChanged();
 
@@ -977,55 +1034,83 @@ bool LarkDocument::open(const QString &path, QString *error)
         return fail(refused);
 
     const QString shown = QDir::toNativeSeparators(path);
+    // One Larkspan writes a file at a time: two writing in turn would each keep
+    // its own picture of the outline and write over the other's edits. The lock
+    // file names its owner and goes when that program dies.
+    bool heldElsewhere = false;
+    if (larkdoc::canWriteDocumentFile(path)) {
+        // Beside the file itself, so that every spelling of its path (a link,
+        // say) finds the one lock.
+        const QString lockPath = QFileInfo(path).canonicalFilePath() + QStringLiteral(".lock");
+        clearUnreadableDocumentLock(lockPath);
+        auto lock = std::make_unique<QLockFile>(lockPath);
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            m_fileLock = std::move(lock);
+        } else if (lock->error() == QLockFile::LockFailedError) {
+            heldElsewhere = true;
+            qint64 pid = 0;
+            QString host;
+            QString application;
+            lock->getLockInfo(&pid, &host, &application);
+            const QString user = QFileInfo(lockPath).owner();
+            const QString owner = user.isEmpty() ? host : host.isEmpty() ? user : user + QStringLiteral(", ") + host;
+            m_readOnlyNotice = owner.isEmpty()
+                                   ? tr("%1 is open in another Larkspan. It was opened read-only.").arg(shown)
+                                   : tr("%1 is open in another Larkspan (%2). It was opened read-only.").arg(shown, owner);
+        }
+    }
+    const bool readOnly = !m_fileLock;
+    if (readOnly) {
+        if (!db.openReadOnly(path, heldElsewhere))
+            return fail(tr("The file %1 cannot be opened for reading.").arg(shown));
+        if (!db.schemaIsCurrent())
+            return fail(tr("The file %1 was written by an older Larkspan and must be brought up to date, which a "
+                           "read-only file cannot be. Open a copy of it that can be written.")
+                            .arg(shown));
+    }
     // The file is only read until the whole load has succeeded: the journal
-    // mode stays as the file has it, and bringing an older file up to date
-    // happens inside a transaction that a refused load rolls back, so a file
-    // that is refused is left exactly as it was.
-    if (!db.open(path, false))
+    // mode stays as the file has it, a file of the current schema is not
+    // written at all unless its load finds something to repair, and bringing
+    // an older file up to date happens inside a transaction that is rolled
+    // back unless the whole open succeeds, so a file that is refused is left
+    // exactly as it was.
+    if (!readOnly && !db.open(path, false))
         return fail(tr("The file %1 cannot be opened.").arg(shown));
-    const auto schemaVersion = [this] {
-        qint64 version = -1;
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db.connection(), "PRAGMA schema_version", -1, &s, nullptr) == SQLITE_OK
-            && sqlite3_step(s) == SQLITE_ROW)
-            version = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-        return version;
-    };
-    const qint64 versionBefore = schemaVersion();
-    const qint64 changesBefore = sqlite3_total_changes64(db.connection());
-    if (!db.beginSavepoint())
+    const bool migrating = !db.schemaIsCurrent();
+    if (migrating && !db.beginSavepoint())
         return fail(tr("The file %1 cannot be opened.").arg(shown));
     if (!db.createSchema()) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
-        db.rollbackSavepoint();
+        if (migrating)
+            db.rollbackSavepoint();
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
-    // A current file needed nothing; its empty transaction ends here, so the
-    // load runs outside one as usual.
-    const bool migrated = schemaVersion() != versionBefore || sqlite3_total_changes64(db.connection()) != changesBefore;
-    if (!migrated && !db.releaseSavepoint())
-        return fail(tr("The file %1 cannot be opened.").arg(shown));
 
     scriptEngine.setFilePath(path);
     scriptEngine.setDatabase(&db);
 
     QString damage;
     bool repairFailed = false;
-    if (!larkdoc::loadDocument(*this, &damage, &repairFailed)) {
-        if (migrated)
+    m_openNotice.clear();
+    if (!larkdoc::loadDocument(*this, &damage, &repairFailed, &m_openNotice)) {
+        if (migrating)
             db.rollbackSavepoint();
+        m_openNotice.clear();
         if (repairFailed)
             return fail(tr("The file %1 cannot be opened: %2").arg(shown, damage));
         return fail(tr("The file %1 is damaged: %2").arg(shown, damage));
     }
-    if (migrated && !db.releaseSavepoint()) {
+    if (migrating && !db.releaseSavepoint()) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        m_openNotice.clear();
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
     db.applyJournalMode();
+    markBackedUp();
     if (error)
         error->clear();
+    emit itemAlarmsChanged();
     return true;
 }
 
@@ -1033,5 +1118,6 @@ void LarkDocument::loadFromDB()
 {
     larkdoc::loadDocument(*this, nullptr);
     recordEverythingChanged();
+    emit itemAlarmsChanged();
     scriptEngine.onReloaded();
 }

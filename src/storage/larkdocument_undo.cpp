@@ -1,6 +1,8 @@
 #include "storage/larkdocument.h"
 
 #include "storage/larkdocument_p.h"
+#include "storage/larkedit.h"
+#include "storage/larkedit_p.h"
 
 #include <QSet>
 
@@ -45,23 +47,6 @@ void LarkDocument::adoptUndoSnapshot(LarkUndoSnapshot &&snapshot)
     watchUndoFileLists(&undoSnapshot);
 }
 
-bool LarkDocument::writeForSnapshot(LarkUndoSnapshot &pending, const std::function<bool()> &write)
-{
-    // While the edit runs, the file's lists from before it go to the snapshot
-    // it will leave; afterwards the installed snapshot watches them again,
-    // the old one when the edit did not hold (its writes are rolled back).
-    watchUndoFileLists(&pending);
-    bool written = false;
-    try {
-        written = db.transaction(write);
-    } catch (...) {
-        watchUndoFileLists(undoAvailable ? &undoSnapshot : nullptr);
-        throw;
-    }
-    watchUndoFileLists(undoAvailable ? &undoSnapshot : nullptr);
-    return written;
-}
-
 void LarkDocument::captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore)
 {
     startUndoSnapshot(undoSnapshot, notepadsBefore != nullptr);
@@ -82,30 +67,20 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
 {
     if (!db.isOpen())
         return false;
-    // Both copies share every container with the live model; only what the
-    // edit changes gets copied.
-    const LarkModel saved = model;
-    LarkUndoSnapshot snapshot;
-    startUndoSnapshot(snapshot, includeFolders);
-    bool committed = false;
-    try {
-        committed = writeForSnapshot(snapshot, edit);
-    } catch (...) {
-        model = saved;
-        throw;
-    }
-    if (!committed) {
-        model = saved;
-        return false;
-    }
-    adoptUndoSnapshot(std::move(snapshot));
-    recordChange(saved);
-    return true;
+    LarkEdit undoable(*this, includeFolders ? LarkEdit::UndoableWithFolders : LarkEdit::Undoable);
+    // The callable writes the model and the file itself; an exception from it
+    // leaves through the edit, which rolls back on the way. The record is
+    // kept, and announcing it is the caller's.
+    undoable.noteDirectWrites();
+    undoable.d->announce = false;
+    return edit() && undoable.commit();
 }
 
 bool LarkDocument::performUndo()
 {
-    if (!undoAvailable || !db.isOpen())
+    // An undo puts back the state before the last edit; the one open now
+    // would lose its changes to it.
+    if (!undoAvailable || !db.isOpen() || m_openEdit)
         return false;
     const bool withFolders = undoSnapshot.includesFolders;
     const bool withNotepads = undoSnapshot.includesNotepads;
@@ -124,15 +99,28 @@ bool LarkDocument::performUndo()
     if (!withFolders) {
         restored.folders = model.folders;
         restored.folderRules = model.folderRules;
+        restored.globalRules = model.globalRules;
         restored.rootFolderGid = model.rootFolderGid;
     }
     // Never part of an undo: what the rest of the model holds stays as it is now.
-    restored.globalRules = model.globalRules;
     restored.phoneForms = model.phoneForms;
     restored.activePhoneFormId = model.activePhoneFormId;
 
-    if (!writeForSnapshot(redo, [this, &restored] { return rewriteFromUndoSnapshot(restored); }))
+    // While the rewrite runs, the file's lists from before it go to the
+    // snapshot it will leave; afterwards the installed snapshot watches them
+    // again, the old one when the rewrite did not hold.
+    watchUndoFileLists(&redo);
+    bool written = false;
+    try {
+        written = db.transaction([this, &restored] { return rewriteFromUndoSnapshot(restored); });
+    } catch (...) {
+        watchUndoFileLists(&undoSnapshot);
+        throw;
+    }
+    if (!written) {
+        watchUndoFileLists(&undoSnapshot);
         return false;
+    }
 
     const LarkModel before = std::exchange(model, std::move(restored));
     recordChange(before);

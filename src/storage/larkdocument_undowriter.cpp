@@ -38,14 +38,14 @@ QSet<LarkGid> keysOfBoth(const A &a, const B &b)
 
 } // namespace
 
-// Writes one item that comes back with the undo, with everything the model
-// holds of it.
-bool LarkDocument::insertItemFromSnapshot(const LarkNode &n)
+// Writes one item the file lacks, with everything the model holds of it.
+bool LarkDocument::writeNewItem(const LarkNode &n)
 {
     if (!db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, larkdoc::textOrEmpty(n.text), n.done ? 1 : 0,
-                       n.format_flags, n.home_folder)
-        || !db.updateItemLocked(n.gid, n.locked ? 1 : 0) || !db.updateItemMarked(n.gid, n.marked ? 1 : 0)
-        || !db.updateItemGanttColor(n.gid, n.gantt_color))
+                       n.format_flags, n.home_folder))
+        return false;
+    if ((n.locked && !db.updateItemLocked(n.gid, 1)) || (n.marked && !db.updateItemMarked(n.gid, 1))
+        || (n.gantt_color != -1 && !db.updateItemGanttColor(n.gid, n.gantt_color)))
         return false;
     if (n.extFlags() != 0 && !db.updateItemExtFlags(n.gid, n.extFlags()))
         return false;
@@ -70,17 +70,21 @@ bool LarkDocument::insertItemFromSnapshot(const LarkNode &n)
     return true;
 }
 
-// Brings the row of an item that exists before and after the undo to the
-// snapshot's state, writing only the columns and rows that differ, so columns
-// the model does not hold keep their stored values.
-bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &was)
+// Brings the rows of an item that the file holds as inFile to wanted,
+// writing only the columns and rows that differ, so columns the model does
+// not hold keep their stored values. Its links and level are the structure
+// saver's.
+bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was, const QSet<LarkGid> &goneFolders)
 {
-    // Most items of a shard the edit wrote are untouched copies; they are
+    // An absent text is stored as an empty one: an item whose text becomes
+    // empty gets that form even where the two read the same.
+    const bool textForm = now.text.isNull() != was.text.isNull();
+    // Most items of a shard an edit wrote are untouched copies; they are
     // passed over before anything is looked up for them.
-    if (sameStoredRows(now, was))
+    if (!textForm && sameStoredRows(now, was))
         return true;
     const LarkGid gid = was.gid;
-    if (now.text != was.text && !db.updateItemText(gid, larkdoc::textOrEmpty(was.text)))
+    if ((textForm || now.text != was.text) && !db.updateItemText(gid, larkdoc::textOrEmpty(was.text)))
         return false;
     if (now.done != was.done && !db.updateItemDone(gid, was.done ? 1 : 0))
         return false;
@@ -100,6 +104,8 @@ bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &w
         return false;
 
     for (LarkGid folder : keysOfBoth(now.folderValues, was.folderValues)) {
+        if (goneFolders.contains(folder))
+            continue;
         const auto before = was.folderValues.constFind(folder);
         if (before == was.folderValues.constEnd()) {
             if (!db.deleteFolderValue(gid, folder))
@@ -108,15 +114,13 @@ bool LarkDocument::updateItemFromSnapshot(const LarkNode &now, const LarkNode &w
         }
         const auto current = now.folderValues.constFind(folder);
         const FolderValueDetails details = was.valueDetails.value(folder);
-        const bool same = current != now.folderValues.constEnd() && current.value() == before.value()
-                          && now.valueDetails.value(folder) == details
-                          && now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
-        if (same)
-            continue;
-        const QString text = larkdoc::textOrEmpty(before.value().toString());
-        if (!db.saveFolderValue(gid, folder, text, details))
+        const bool sameValue = current != now.folderValues.constEnd() && current.value() == before.value()
+                               && now.valueDetails.value(folder) == details;
+        const bool sameRuns = current != now.folderValues.constEnd()
+                              && now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
+        if (!sameValue && !db.saveFolderValue(gid, folder, larkdoc::textOrEmpty(before.value().toString()), details))
             return false;
-        if (!saveFolderValueRuns(gid, folder, was.valueFormatRuns.value(folder)))
+        if (!sameRuns && !saveFolderValueRuns(gid, folder, was.valueFormatRuns.value(folder)))
             return false;
     }
     if (now.formatRuns != was.formatRuns && !saveFormatRuns(gid, was.formatRuns))
@@ -170,7 +174,7 @@ bool LarkDocument::restoreUndoFileLists()
             return false;
     } else {
         for (const ItemAlarm &alarm : std::as_const(back)) {
-            if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid, larkdoc::dateTimeText(alarm.trigger),
+            if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid, larkdoc::textOrEmpty(alarmTriggerText(alarm.trigger)),
                                     alarm.fired ? 1 : 0, larkdoc::textOrEmpty(alarm.note)))
                 return false;
         }
@@ -192,160 +196,221 @@ bool LarkDocument::restoreUndoFileLists()
     return true;
 }
 
+// Links: one row per linked pair, only the pairs that changed. Each pair is
+// held under both of its items and the record names every item whose set
+// differs, so only those items are looked at: the cost follows the change,
+// not the number of links a folder holds.
+static bool writeChangedLinks(LarkDB &db, const LarkModel &inFile, const LarkModel &wanted, const LarkChange &change,
+                              bool bothWays)
+{
+    if (inFile.linkMap.isSharedWith(wanted.linkMap))
+        return true;
+    using Pair = QPair<LarkGid, QPair<LarkGid, LarkGid>>;
+    using Table = QHash<LarkGid, QSet<LarkGid>>;
+    QSet<Pair> gone; // linked in the file, not wanted
+    QSet<Pair> back; // wanted, not in the file
+    auto collect = [](LarkGid folder, LarkGid item, const QSet<LarkGid> &from, const QSet<LarkGid> &other,
+                      QSet<Pair> &into) {
+        for (LarkGid linked : from) {
+            if (!other.contains(linked))
+                into.insert({folder, {std::min(item, linked), std::max(item, linked)}});
+        }
+    };
+    static const Table none;
+    for (LarkGid folder : keysOfBoth(inFile.linkMap, wanted.linkMap)) {
+        const auto inFileTable = inFile.linkMap.constFind(folder);
+        const auto wantedTable = wanted.linkMap.constFind(folder);
+        const Table &now = inFileTable == inFile.linkMap.constEnd() ? none : inFileTable.value();
+        const Table &was = wantedTable == wanted.linkMap.constEnd() ? none : wantedTable.value();
+        if (now.isSharedWith(was))
+            continue;
+        for (const QSet<LarkGid> *items : {&change.itemsWritten, &change.itemsRemoved, &change.itemsInserted}) {
+            for (LarkGid item : *items) {
+                const QSet<LarkGid> held = now.value(item);
+                const QSet<LarkGid> meant = was.value(item);
+                if (held == meant)
+                    continue;
+                collect(folder, item, held, meant, gone);
+                collect(folder, item, meant, held, back);
+            }
+        }
+    }
+    for (const Pair &link : std::as_const(gone)) {
+        const LarkGid folder = link.first;
+        const LarkGid a = link.second.first;
+        const LarkGid b = link.second.second;
+        if (!db.deleteFolderLink(folder, a, b) || !db.deleteFolderLink(folder, b, a))
+            return false;
+    }
+    for (const Pair &link : std::as_const(back)) {
+        if (!db.insertFolderLink(link.first, link.second.first, link.second.second)
+            || (bothWays && !db.insertFolderLink(link.first, link.second.second, link.second.first)))
+            return false;
+    }
+    return true;
+}
+
+bool LarkDocument::writeLinkDifference(const LarkModel &inFile, const LarkModel &wanted, bool bothWays)
+{
+    return writeChangedLinks(db, inFile, wanted, LarkChange::between(inFile, wanted), bothWays);
+}
+
+// The columns of a folder's row that a new row gets from its insert, brought
+// from now to f; with every, all of them whatever now says.
+bool LarkDocument::writeFolderHead(const LarkFolder &now, const LarkFolder &f, bool every)
+{
+    return (!(every || now.name != f.name) || db.updateFolderName(f.gid, larkdoc::textOrEmpty(f.name)))
+           && (!(every || now.column_name != f.column_name)
+               || db.updateFolderColumnName(f.gid, larkdoc::textOrEmpty(f.column_name)))
+           && (!(every || now.type != f.type) || db.updateFolderType(f.gid, f.type))
+           && (!(every || now.nex != f.nex || now.prv != f.prv || now.par != f.par || now.sis != f.sis)
+               || db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis))
+           && (!(every || now.show_in_tickler != f.show_in_tickler || now.tickler_color != f.tickler_color)
+               || db.updateFolderTickler(f.gid, f.show_in_tickler ? 1 : 0, f.tickler_color));
+}
+
+// The rest of the row and the pop-up choices, likewise.
+bool LarkDocument::writeFolderBody(const LarkFolder &now, const LarkFolder &f, bool every)
+{
+    if ((every || now.align != f.align) && !db.updateFolderAlign(f.gid, f.align))
+        return false;
+    if ((every || now.valign != f.valign) && !db.updateFolderVAlign(f.gid, f.valign))
+        return false;
+    if ((every || now.fmt != f.fmt) && !db.updateFolderFormat(f.gid, f.fmt))
+        return false;
+    if ((every || now.bg_color != f.bg_color) && !db.updateFolderBgColor(f.gid, larkdoc::colorText(f.bg_color)))
+        return false;
+    if ((every || now.source_folder_gid != f.source_folder_gid) && !db.updateFolderSource(f.gid, f.source_folder_gid))
+        return false;
+    if ((every || now.rel_mode != f.rel_mode || now.reverse_lookup_folder_gid != f.reverse_lookup_folder_gid
+         || now.lookup_via_folder_gid != f.lookup_via_folder_gid
+         || now.lookup_value_folder_gid != f.lookup_value_folder_gid)
+        && !db.updateFolderRelation(f.gid, f.rel_mode, f.reverse_lookup_folder_gid, f.lookup_via_folder_gid,
+                                    f.lookup_value_folder_gid))
+        return false;
+    if (every || now.popupChoices != f.popupChoices) {
+        if (!db.deletePopupChoicesOfFolder(f.gid))
+            return false;
+        for (qsizetype seq = 0; seq < f.popupChoices.size(); ++seq) {
+            if (!db.insertPopupChoice(f.gid, int(seq), larkdoc::textOrEmpty(f.popupChoices.at(seq))))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Folders, their choices and rules. A folder keeps its stored collapsed
+// flag, which the model does not hold.
+bool LarkDocument::writeFolderDifference(const LarkModel &inFile, const LarkModel &wanted, const QSet<LarkGid> &folders,
+                                         const QSet<LarkGid> &goneFolders)
+{
+    for (LarkGid gid : goneFolders) {
+        if (!db.deleteFolderValuesOfFolder(gid) || !db.deleteFolderValueRunsOfFolder(gid)
+            || !db.deleteFolderItemsOfFolder(gid) || !db.deleteFolder(gid) || !db.deletePopupChoicesOfFolder(gid)
+            || !db.deleteFolderRules(gid))
+            return false;
+    }
+    for (LarkGid gid : folders) {
+        const LarkFolder *wantedFolder = wanted.folder(gid);
+        if (!wantedFolder)
+            continue;
+        const LarkFolder &f = *wantedFolder;
+        const LarkFolder *inFileFolder = inFile.folder(gid);
+        const bool isNew = !inFileFolder;
+        const LarkFolder now = isNew ? LarkFolder() : *inFileFolder;
+        if (isNew
+            && !db.insertFolder(f.gid, larkdoc::textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis,
+                                f.system ? 1 : 0, larkdoc::textOrEmpty(f.column_name), f.show_in_tickler ? 1 : 0,
+                                f.tickler_color))
+            return false;
+        if ((!isNew && !writeFolderHead(now, f, false)) || !writeFolderBody(now, f, isNew))
+            return false;
+    }
+    if (!inFile.folderRules.isSharedWith(wanted.folderRules) && !rulesEqual(inFile.folderRules, wanted.folderRules)) {
+        QSet<LarkGid> ruleFolders;
+        for (const LarkRule &rule : inFile.folderRules)
+            ruleFolders.insert(rule.folderGid);
+        for (const LarkRule &rule : wanted.folderRules)
+            ruleFolders.insert(rule.folderGid);
+        for (LarkGid folder : std::as_const(ruleFolders)) {
+            if (!goneFolders.contains(folder) && !db.deleteFolderRules(folder))
+                return false;
+        }
+        for (const LarkRule &rule : wanted.folderRules) {
+            if (!db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
+                                   rule.enabled ? 1 : 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel &wanted, const LarkChange &change,
+                                        bool withFolders, bool linksBothWays)
+{
+    // Folders that go take their values, lists and rules with their own rows,
+    // not item by item.
+    QSet<LarkGid> goneFolders;
+    if (withFolders) {
+        for (LarkGid gid : change.folders) {
+            if (inFile.folder(gid) && !wanted.folder(gid))
+                goneFolders.insert(gid);
+        }
+        if (!writeFolderDifference(inFile, wanted, change.folders, goneFolders))
+            return false;
+    }
+    // Items that go take every row they own, new items are written whole and
+    // the others get only what differs.
+    for (LarkGid gid : change.itemsRemoved) {
+        if (!db.deleteItemRows(gid))
+            return false;
+    }
+    QSet<LarkGid> placed;
+    for (LarkGid gid : change.itemsInserted) {
+        const LarkNode *n = wanted.item(gid);
+        if (n && !writeNewItem(*n))
+            return false;
+    }
+    for (LarkGid gid : change.itemsWritten) {
+        const LarkNode *was = inFile.item(gid);
+        const LarkNode *now = wanted.item(gid);
+        if (!was || !now)
+            continue;
+        if (!writeItemDifference(*was, *now, goneFolders))
+            return false;
+        if (was->nex != now->nex || was->prv != now->prv || was->par != now->par || was->sis != now->sis
+            || was->lvl != now->lvl)
+            placed.insert(gid);
+    }
+    if (!writeChangedLinks(db, inFile, wanted, change, linksBothWays))
+        return false;
+    // Links and levels, the lists that changed and the gid counter.
+    if (placed.isEmpty() && change.folderLists.isEmpty() && inFile.nextGid == wanted.nextGid)
+        return true;
+    return db.saveStructureOf(wanted, placed, change.folderLists);
+}
+
 bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored)
 {
     const LarkUndoSnapshot &undo = undoSnapshot;
-    const bool withFolders = undo.includesFolders;
-
-    // Items that the undo takes away go with every row they own, items that
-    // come back are written whole, and the others get only what differs. An
-    // item falls in the same shard of both tables, and a shard the two still
-    // share holds the same items, so only the shards the edit wrote are
-    // compared: an undo costs what the edit changed, not what the outline
-    // holds.
-    const bool itemsWritten =
-        model.items.forEachChangedShard(undo.model.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
-            for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
-                if (!was.contains(it.key()) && !db.deleteItemRows(it.key()))
-                    return false;
-            }
-            return true;
-        })
-        && model.items.forEachChangedShard(undo.model.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
-               for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
-                   const auto current = now.constFind(it.key());
-                   const bool ok = current == now.constEnd() ? insertItemFromSnapshot(it.value())
-                                                             : updateItemFromSnapshot(current.value(), it.value());
-                   if (!ok)
-                       return false;
-               }
-               return true;
-           });
-    if (!itemsWritten)
+    // Only the shards and lists the edit wrote are compared: an undo costs
+    // what the edit it takes back changed, not what the outline holds.
+    const LarkChange change = LarkChange::between(model, restored);
+    // A link comes back as the one row of the pair it was read from.
+    if (!writeModelDifference(model, restored, change, undo.includesFolders, false))
         return false;
-
+    // The document-wide rules, which the Script Workspace stores as an edit
+    // with folders.
+    if (undo.includesFolders && !rulesEqual(model.globalRules, restored.globalRules)) {
+        if (!db.clearGlobalRules())
+            return false;
+        for (const LarkRule &rule : restored.globalRules) {
+            if (!db.saveGlobalRule(rule.seq, rule.name, rule.script, rule.triggerType, rule.enabled ? 1 : 0))
+                return false;
+        }
+    }
     if (!restoreUndoFileLists())
         return false;
-
-    // Links: one row per linked pair, only the pairs that changed. Each
-    // pair is held under both of its items, so looking at the items whose
-    // sets differ finds every changed pair; sets the two maps still share
-    // are passed over.
-    if (model.linkMap != undo.model.linkMap) {
-        using Pair = QPair<LarkGid, QPair<LarkGid, LarkGid>>;
-        QSet<Pair> gone;  // linked now, not after the undo
-        QSet<Pair> back;  // linked after the undo, not now
-        auto collect = [](LarkGid folder, const QHash<LarkGid, QSet<LarkGid>> &from,
-                          const QHash<LarkGid, QSet<LarkGid>> &other, QSet<Pair> &into) {
-            for (auto item = from.constBegin(); item != from.constEnd(); ++item) {
-                const QSet<LarkGid> theirs = other.value(item.key());
-                if (item.value() == theirs)
-                    continue;
-                for (LarkGid linked : item.value()) {
-                    if (!theirs.contains(linked))
-                        into.insert({folder, {std::min(item.key(), linked), std::max(item.key(), linked)}});
-                }
-            }
-        };
-        for (LarkGid folder : keysOfBoth(model.linkMap, undo.model.linkMap)) {
-            const QHash<LarkGid, QSet<LarkGid>> now = model.linkMap.value(folder);
-            const QHash<LarkGid, QSet<LarkGid>> was = undo.model.linkMap.value(folder);
-            if (now == was)
-                continue;
-            collect(folder, now, was, gone);
-            collect(folder, was, now, back);
-        }
-        for (const Pair &link : std::as_const(gone)) {
-            const LarkGid folder = link.first;
-            const LarkGid a = link.second.first;
-            const LarkGid b = link.second.second;
-            if (!db.deleteFolderLink(folder, a, b) || !db.deleteFolderLink(folder, b, a))
-                return false;
-        }
-        for (const Pair &link : std::as_const(back)) {
-            if (!db.insertFolderLink(link.first, link.second.first, link.second.second))
-                return false;
-        }
-    }
-    // Folders, their choices and rules, when the snapshot holds them. A
-    // folder keeps its collapsed flag, which the model does not hold.
-    if (withFolders) {
-        for (auto it = model.folders.constBegin(); it != model.folders.constEnd(); ++it) {
-            if (undo.model.folders.contains(it.key()))
-                continue;
-            if (!db.deleteFolder(it.key()) || !db.deletePopupChoicesOfFolder(it.key())
-                || !db.deleteFolderRules(it.key()))
-                return false;
-        }
-        for (const LarkFolder &f : undo.model.folders) {
-            const auto nowIt = model.folders.constFind(f.gid);
-            const bool isNew = nowIt == model.folders.constEnd();
-            const LarkFolder now = isNew ? LarkFolder() : nowIt.value();
-            if (isNew
-                && !db.insertFolder(f.gid, larkdoc::textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis,
-                                    f.system ? 1 : 0, larkdoc::textOrEmpty(f.column_name), f.show_in_tickler ? 1 : 0,
-                                    f.tickler_color))
-                return false;
-            if (!isNew) {
-                if ((now.name != f.name && !db.updateFolderName(f.gid, larkdoc::textOrEmpty(f.name)))
-                    || (now.column_name != f.column_name
-                        && !db.updateFolderColumnName(f.gid, larkdoc::textOrEmpty(f.column_name)))
-                    || (now.type != f.type && !db.updateFolderType(f.gid, f.type))
-                    || ((now.nex != f.nex || now.prv != f.prv || now.par != f.par || now.sis != f.sis)
-                        && !db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis))
-                    || ((now.show_in_tickler != f.show_in_tickler || now.tickler_color != f.tickler_color)
-                        && !db.updateFolderTickler(f.gid, f.show_in_tickler ? 1 : 0, f.tickler_color)))
-                    return false;
-            }
-            if ((isNew || now.align != f.align) && !db.updateFolderAlign(f.gid, f.align))
-                return false;
-            if ((isNew || now.valign != f.valign) && !db.updateFolderVAlign(f.gid, f.valign))
-                return false;
-            if ((isNew || now.fmt != f.fmt) && !db.updateFolderFormat(f.gid, f.fmt))
-                return false;
-            if ((isNew || now.bg_color != f.bg_color) && !db.updateFolderBgColor(f.gid, larkdoc::colorText(f.bg_color)))
-                return false;
-            if ((isNew || now.source_folder_gid != f.source_folder_gid)
-                && !db.updateFolderSource(f.gid, f.source_folder_gid))
-                return false;
-            if ((isNew || now.rel_mode != f.rel_mode || now.reverse_lookup_folder_gid != f.reverse_lookup_folder_gid
-                 || now.lookup_via_folder_gid != f.lookup_via_folder_gid
-                 || now.lookup_value_folder_gid != f.lookup_value_folder_gid)
-                && !db.updateFolderRelation(f.gid, f.rel_mode, f.reverse_lookup_folder_gid, f.lookup_via_folder_gid,
-                                            f.lookup_value_folder_gid))
-                return false;
-            if (isNew || now.popupChoices != f.popupChoices) {
-                if (!db.deletePopupChoicesOfFolder(f.gid))
-                    return false;
-                for (qsizetype seq = 0; seq < f.popupChoices.size(); ++seq) {
-                    if (!db.insertPopupChoice(f.gid, int(seq), larkdoc::textOrEmpty(f.popupChoices.at(seq))))
-                        return false;
-                }
-            }
-        }
-        if (!rulesEqual(model.folderRules, undo.model.folderRules)) {
-            QSet<LarkGid> ruleFolders;
-            for (const LarkRule &rule : std::as_const(model.folderRules))
-                ruleFolders.insert(rule.folderGid);
-            for (const LarkRule &rule : undo.model.folderRules)
-                ruleFolders.insert(rule.folderGid);
-            for (LarkGid folder : std::as_const(ruleFolders)) {
-                if (!db.deleteFolderRules(folder))
-                    return false;
-            }
-            for (const LarkRule &rule : undo.model.folderRules) {
-                if (!db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
-                                       rule.enabled ? 1 : 0))
-                    return false;
-            }
-        }
-    }
-
-    // Links and levels, folder item lists, top-level lists and the gid
-    // counter: the structure saver writes only the rows that differ.
-    if (!db.saveStructure(restored))
-        return false;
-
     // Notepads, when the snapshot holds them.
     return !undo.includesNotepads || saveNotepads(undo.notepads);
 }

@@ -14,8 +14,10 @@ namespace larkdoc {
 // reported the file damaged while it was read (damage then holds SQLite's
 // message), or when the repairs could not be written (repairFailed is set and
 // damage says so); the model then holds whatever could be read and the file
-// is exactly as it was.
-bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed = nullptr);
+// is exactly as it was. A broken item tree is rebuilt from what the rows hold
+// and written with the other repairs; notice then receives the sentence that
+// tells the user so. A tree that cannot be rebuilt refuses the file.
+bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed = nullptr, QString *notice = nullptr);
 
 // Why path cannot be opened as a document, or an empty text when it can. Looks
 // at the file without writing anything to it or beside it.

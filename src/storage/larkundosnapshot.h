@@ -6,7 +6,7 @@
 #include "model/larknode.h"
 #include "model/larkrule.h"
 #include "storage/alarms.h"
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 
 #include <QHash>
 #include <QList>

@@ -8,6 +8,8 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1StringView kTempSuffix(".tmp");
@@ -29,6 +31,15 @@ QString randomLetters()
     for (int i = 0; i < 6; ++i)
         out += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
     return out;
+}
+
+// A temporary with its companions and those a commit over a database set
+// aside beside it.
+void removeTemporary(const QString &temp)
+{
+    removeDatabaseFiles(temp);
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(temp + QLatin1StringView(suffix) + QStringLiteral(".old"));
 }
 
 } // namespace
@@ -58,6 +69,46 @@ StagedFile::~StagedFile()
 void StagedFile::removeStale(const QString &folder)
 {
     const QDir dir(folder);
+    // Taking a dead owner's lock goes through a mark beside it ("<lock>.rmlock"),
+    // and taking a dead owner's mark through the mark's own ("<lock>.rmlock.rmlock"),
+    // and so on. A remover killed in between leaves marks that name a dead owner,
+    // the temporary perhaps beside nothing but them. The deepest go first: a mark
+    // whose own lock is still there is cleared when that lock is taken.
+    const QLatin1StringView markSuffix(".rmlock");
+    const QString lockOfTemp = kTempSuffix + kLockSuffix;
+    QStringList marks = dir.entryList({QStringLiteral("*") + lockOfTemp + QStringLiteral("*") + markSuffix},
+                                      QDir::Files | QDir::Hidden | QDir::System);
+    std::sort(marks.begin(), marks.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &name : std::as_const(marks)) {
+        const qsizetype at = name.lastIndexOf(lockOfTemp);
+        const QString marking = name.mid(at + lockOfTemp.size());
+        if (at < 0 || marking.size() % markSuffix.size() != 0
+            || marking != QString(markSuffix).repeated(marking.size() / markSuffix.size()))
+            continue;
+        const QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path))
+            continue;
+        const QString temp = dir.filePath(name.left(at + kTempSuffix.size()));
+        QLockFile mark(path);
+        mark.setStaleLockTime(0);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (QFileInfo::exists(path.chopped(markSuffix.size()))) {
+            // What it guards is judged when that is taken; a mark killed while
+            // it was written names no one, and would stop that for good.
+            if (!mark.getLockInfo(&pid, &host, &application))
+                QFile::remove(path);
+            continue;
+        }
+        if (mark.tryLock(0)) {
+            removeTemporary(temp);
+            mark.unlock();
+        } else if (mark.error() == QLockFile::LockFailedError && !mark.getLockInfo(&pid, &host, &application)) {
+            removeTemporary(temp);
+            QFile::remove(path);
+        }
+    }
     const QStringList locks = dir.entryList({QStringLiteral("*.??????") + kTempSuffix + kLockSuffix},
                                             QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : locks) {
@@ -65,19 +116,22 @@ void StagedFile::removeStale(const QString &folder)
         std::unique_ptr<QLockFile> lock = lockFor(temp);
         // Taken only when no living process holds it.
         if (lock->tryLock(0)) {
-            removeDatabaseFiles(temp);
+            removeTemporary(temp);
             lock->unlock();
             continue;
         }
         // A writer killed while it wrote its lock leaves one that names no
-        // one, and it had not made its temporary yet. A living writer's lock
-        // reads as empty only for an instant, and losing it then costs that
-        // writer nothing: only temporaries beside a lock are ever removed.
+        // one, before it made its temporary; so does a remover killed while
+        // it retook a dead writer's lock, to remove the temporary beside it.
+        // A living writer's lock reads as empty only for an instant, before
+        // its temporary exists.
         qint64 pid = 0;
         QString host;
         QString application;
-        if (lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&pid, &host, &application))
+        if (lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&pid, &host, &application)) {
+            removeTemporary(temp);
             QFile::remove(temp + kLockSuffix);
+        }
     }
 }
 
@@ -100,7 +154,7 @@ bool StagedFile::begin(QString *error)
                 *error = QDir::toNativeSeparators(folder) + QStringLiteral(": cannot write here");
             return false;
         }
-        removeDatabaseFiles(temp); // a leftover under a free lock is stale
+        removeTemporary(temp); // a leftover under a free lock is stale
         m_temp = temp;
         m_lock = std::move(lock);
         return true;
@@ -134,6 +188,39 @@ bool StagedFile::commit(bool replace, QString *error)
     removeDatabaseFiles(m_temp); // the name is gone; empty companions may stay
     m_temp.clear();
     m_lock.reset(); // unlocks and removes the lock file
+    return true;
+}
+
+bool StagedFile::commitOverDatabase(QString *error)
+{
+    if (m_temp.isEmpty())
+        return commit(true, error);
+    QList<std::pair<QString, QString>> aside;
+    const auto restoreAside = [&aside] {
+        for (const auto &[original, moved] : aside)
+            QFile::rename(moved, original);
+    };
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = m_target + QLatin1StringView(suffix);
+        if (!QFileInfo::exists(companion))
+            continue;
+        // Beside the temporary, so a stale-file sweep takes it with it.
+        const QString moved = m_temp + QLatin1StringView(suffix) + QStringLiteral(".old");
+        QFile::remove(moved);
+        if (!QFile::rename(companion, moved)) {
+            restoreAside();
+            if (error)
+                *error = QStringLiteral("%1 cannot be moved aside").arg(QDir::toNativeSeparators(companion));
+            return false;
+        }
+        aside.append({companion, moved});
+    }
+    if (!commit(true, error)) {
+        restoreAside();
+        return false;
+    }
+    for (const auto &pair : std::as_const(aside))
+        QFile::remove(pair.second);
     return true;
 }
 

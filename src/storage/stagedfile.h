@@ -41,6 +41,11 @@ public:
     // Refuses a temporary whose write-ahead log still holds content: the
     // file alone would not be the whole document.
     bool commit(bool replace, QString *error = nullptr);
+    // Commits a new database over an existing one. The journal, log and
+    // shared-memory files of the old one would be replayed onto the new one:
+    // they are moved aside first, put back when the move fails, and removed
+    // once the new file is in place.
+    bool commitOverDatabase(QString *error = nullptr);
     // Removes the temporary and its companions and releases the name.
     void discard();
 

@@ -252,6 +252,9 @@ QString DialogMessage::displayText(const QString &text, bool *rich)
             *rich = true;
         QString html = text;
         html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        // Rich text folds runs of spaces into one; the message's own spacing stays.
+        static const QRegularExpression spaceAfterSpace(QStringLiteral("(?<= ) "));
+        html.replace(spaceAfterSpace, QStringLiteral("&nbsp;"));
         return html;
     }
     if (rich)

@@ -60,7 +60,7 @@ QString DialogStringInput::getText(QWidget *parent, const QString &title, const 
     return accepted ? dialog.text().trimmed() : QString();
 }
 
-void addOkCancelButtons(QDialog *dialog, QVBoxLayout *layout)
+QPushButton *addOkCancelButtons(QDialog *dialog, QVBoxLayout *layout)
 {
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -72,6 +72,7 @@ void addOkCancelButtons(QDialog *dialog, QVBoxLayout *layout)
     layout->addLayout(row);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return ok;
 }
 
 QString getMultiLineText(QWidget *parent, const QString &title, const QString &label, const QString &text,
@@ -118,23 +119,3 @@ int getInt(QWidget *parent, const QString &title, const QString &label, int valu
     return accepted ? spin->value() : value;
 }
 
-QString quoteCsvField(const QString &field, QChar delimiter)
-{
-    const bool needsQuotes = field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
-        || field.contains(QLatin1Char('\r')) || (!delimiter.isNull() && field.contains(delimiter));
-    if (!needsQuotes)
-        return field;
-    QString quoted = field;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString replaceLineBreaksWithSpaces(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    }
-    return result;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/values/csvfield.h"
+
 #include <QChar>
 #include <QDialog>
 #include <QString>
@@ -8,8 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-// Small modal dialogs that ask for one value, and two text helpers, shared by the
-// commands of many parts of the program.
+// Small modal dialogs that ask for one value, and two text helpers (quoteCsvField
+// lives with the headless value helpers, so that the exporters share it), used by
+// the commands of many parts of the program.
 
 // One line of text. OK is enabled while the trimmed text is not empty (at first: while
 // the initial text is not empty); Return in the field accepts even then.
@@ -41,12 +44,7 @@ QString getMultiLineText(QWidget *parent, const QString &title, const QString &l
 int getInt(QWidget *parent, const QString &title, const QString &label, int value,
            int minimum, int maximum, int step = 1, bool *ok = nullptr);
 
-// Appends a row "&OK" (default, accepts) and "&Cancel" (rejects), right-aligned.
-void addOkCancelButtons(QDialog *dialog, QVBoxLayout *layout);
+// Appends a row "&OK" (default, accepts) and "&Cancel" (rejects), right-aligned;
+// returns the OK button.
+QPushButton *addOkCancelButtons(QDialog *dialog, QVBoxLayout *layout);
 
-// The field as it goes into a CSV line: wrapped in double quotes, inner quotes doubled,
-// when it holds a double quote, a line break or the delimiter (a null delimiter: none).
-QString quoteCsvField(const QString &field, QChar delimiter);
-
-// Every tab, carriage return and line feed becomes one blank; the length stays.
-QString replaceLineBreaksWithSpaces(const QString &text);

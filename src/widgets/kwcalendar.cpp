@@ -1,6 +1,6 @@
 #include "widgets/kwcalendar.h"
 
-#include "widgets/holidaysource.h"
+#include "holidays/holidaysource.h"
 
 #include <QAction>
 #include <QComboBox>

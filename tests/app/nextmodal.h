@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include <QDialog>
 #include <QTest>
 #include <QTextBrowser>
@@ -12,27 +14,45 @@
 
 #include <functional>
 
-// Runs action; the first modal window shown meanwhile is handed to answer. A dialog
-// the answer leaves open is rejected, so a missed button never hangs the test.
-// False when no modal window was shown.
-inline bool answerNextModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
+// Runs action and answers the modal windows shown meanwhile, in order: each handler
+// gets one, and a window its handler leaves open is rejected, so a missed button never
+// hangs the test. Once the handlers are used up, later windows are rejected as well
+// when rejectTheRest, else left alone. Returns how many windows were handled.
+inline int answerModals(const std::function<void()> &action, QList<std::function<void(QWidget *)>> handlers,
+                        bool rejectTheRest = true)
 {
-    bool answered = false;
+    int answered = 0;
+    QList<QPointer<QWidget>> seen;
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || seen.contains(modal))
+            return;
+        if (handlers.isEmpty() && !rejectTheRest) {
             watch.stop();
-            answered = true;
-            answer(modal);
-            if (QApplication::activeModalWidget() == modal)
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->reject();
+            return;
         }
+        seen.append(modal);
+        ++answered;
+        if (!handlers.isEmpty())
+            handlers.takeFirst()(modal);
+        if (QApplication::activeModalWidget() == modal)
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        if (handlers.isEmpty() && !rejectTheRest)
+            watch.stop();
     });
     watch.start();
     action();
     return answered;
+}
+
+// Runs action; the first modal window shown meanwhile is handed to answer. A dialog
+// the answer leaves open is rejected. False when no modal window was shown.
+inline bool answerNextModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
+{
+    return answerModals(action, {answer}, false) > 0;
 }
 
 // The title and the text of the next message box shown while action runs; both
@@ -51,6 +71,18 @@ inline ShownMessage nextMessage(const std::function<void()> &action)
             message.text = browser->toPlainText();
     });
     return message;
+}
+
+// Clicks the button of modal whose text is label (mnemonic included); fails the
+// test when it has none.
+inline void clickButtonLabelled(QWidget *modal, const QString &label)
+{
+    for (QPushButton *button : modal->findChildren<QPushButton *>())
+        if (button->text() == label) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no button %1").arg(label)));
 }
 
 // Saves a grab of the widget when LARK_SHOT_DIR names a folder, for looking at it.

@@ -650,7 +650,8 @@ void TestActiveDocument::itemMenuFollowsTheItem()
     QVERIFY(state(child, "IT_ADDLEFT"));
     QVERIFY(state(child, "IT_MOVELEFT"));
     QVERIFY(state(a1, "IT_SPLIT"));
-    QVERIFY(!state(a1, "IT_JOIN"));
+    // One item joins its next sibling.
+    QVERIFY(state(a1, "IT_JOIN"));
 
     // Two selected items: join, but neither split nor information.
     view->setCurrentItem(a1);

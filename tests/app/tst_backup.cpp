@@ -188,26 +188,34 @@ void TestBackup::closingTakesCheckpointWhenAsked_data()
 {
     QTest::addColumn<bool>("backupOnClose");
     QTest::addColumn<bool>("wholeProgram");
-    QTest::newRow("document, on") << true << false;
-    QTest::newRow("document, off") << false << false;
-    QTest::newRow("program, on") << true << true;
-    QTest::newRow("program, off") << false << true;
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("document, on") << true << false << true;
+    QTest::newRow("document, off") << false << false << true;
+    QTest::newRow("program, on") << true << true << true;
+    QTest::newRow("program, off") << false << true << true;
+    // The last checkpoint of an unchanged file already holds all of it.
+    QTest::newRow("document, on, unchanged") << true << false << false;
+    QTest::newRow("program, on, unchanged") << true << true << false;
 }
 
 void TestBackup::closingTakesCheckpointWhenAsked()
 {
     QFETCH(bool, backupOnClose);
     QFETCH(bool, wholeProgram);
+    QFETCH(bool, edited);
     const QString path = makeDocument(QStringLiteral("closing.lkb"));
     MainWindow window;
     window.options().backupOnClose = backupOnClose;
-    QVERIFY(openIn(window, path));
+    LarkFileWindow *fileWindow = openIn(window, path);
+    QVERIFY(fileWindow);
+    if (edited)
+        QVERIFY(fileWindow->document()->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("new")));
     if (wholeProgram)
         QVERIFY(window.close());
     else
         window.onClose();
     QVERIFY(window.fileWindows().isEmpty());
-    QCOMPARE(backupsBeside(path).size(), backupOnClose ? 1 : 0);
+    QCOMPARE(backupsBeside(path).size(), backupOnClose && edited ? 1 : 0);
 }
 
 void TestBackup::autoBackupTimer()

@@ -12,14 +12,17 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
+#include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkstatusbar.h"
+#include "widgets/dialogmessage.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
 
 #include "../views/calendar/modaldriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -112,6 +116,7 @@ private Q_SLOTS:
     void ticklerGoesToTheChosenFolder();
     void cancelledOrEmptyDialogsAddNothing();
     void relatedDatesOfTheCurrentItem();
+    void addedItemsShowOnTheDayShown();
 
 private:
     // A document window on a fresh document showing its Calendar notepad.
@@ -234,13 +239,26 @@ void TestCalendarAddCommands::multiDayAppointmentOrdersItsDates()
     LarkCalendarView *calendar = openCalendar(window);
     QVERIFY(calendar);
     calendar->setCurrentDate(QDate(2026, 6, 10));
-    whenModal<DialogAddMulti>([](DialogAddMulti *dialog) {
+    QString refusal;
+    whenModal<DialogAddMulti>([&refusal](DialogAddMulti *dialog) {
         QCOMPARE(dialog->beginDate(), QDate(2026, 6, 10));
         dialog->endEdit()->setDate(QDate(2026, 6, 7));
         dialog->textEdit()->setPlainText(QStringLiteral(" Conference "));
+        // An ending before the beginning is refused; the dates put right, OK takes them.
+        whenModal<DialogMessage>([&refusal, dialog](DialogMessage *box) {
+            for (const QTextBrowser *text : box->findChildren<QTextBrowser *>())
+                refusal += text->toPlainText();
+            buttonByText(box, QStringLiteral("&OK"))->click();
+            QTimer::singleShot(0, dialog, [dialog] {
+                dialog->beginEdit()->setDate(QDate(2026, 6, 7));
+                dialog->endEdit()->setDate(QDate(2026, 6, 10));
+                dialog->okButton()->click();
+            });
+        });
         dialog->okButton()->click();
     });
     run(window, "CAL_ADD_MDAY");
+    QVERIFY(refusal.contains(QStringLiteral("The ending date must not be before the beginning date.")));
     const QList<LarkGid> added = itemsWithText(*documentOf(window), QStringLiteral("Conference"));
     QCOMPARE(added.size(), 1);
     const StoredValue row = storedValue(m_path, added.first(), kAppointments);
@@ -275,6 +293,47 @@ void TestCalendarAddCommands::ticklerGoesToTheChosenFolder()
     QCOMPARE(row.value, QStringLiteral("2026-07-01"));
     QCOMPARE(row.advanceWarning, 14);
     QCOMPARE(row.carryForward, 5);
+}
+
+// Each add command's item is in the Day view or the tickler pane of the day
+// shown as soon as its dialog closes, without going to another day and back.
+void TestCalendarAddCommands::addedItemsShowOnTheDayShown()
+{
+    MainWindow window;
+    LarkCalendarView *calendar = openCalendar(window);
+    QVERIFY(calendar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    calendar->setCurrentDate(QDate(2026, 3, 4));
+    calendar->setViewMode(CalendarDay);
+    LarkDocument *doc = documentOf(window);
+
+    whenModal<DialogAddAppt>([](DialogAddAppt *dialog) {
+        dialog->textEdit()->setPlainText(QStringLiteral("Dentist"));
+        buttonByText(dialog, QStringLiteral("&OK"))->click();
+    });
+    run(window, "CAL_ADD_APPT");
+    whenModal<DialogAddMulti>([](DialogAddMulti *dialog) {
+        dialog->textEdit()->setPlainText(QStringLiteral("Conference"));
+        dialog->okButton()->click();
+    });
+    run(window, "CAL_ADD_MDAY");
+    whenModal<DialogAddTickler>([](DialogAddTickler *dialog) {
+        dialog->setText(QStringLiteral("Renew passport"));
+        dialog->accept();
+    });
+    run(window, "CAL_ADD_TICK");
+    QCoreApplication::processEvents();
+
+    const auto shown = [doc](const LarkGridCore *view, const QString &text) {
+        const QList<LarkGid> items = itemsWithText(*doc, text);
+        return items.size() == 1 && view->rowOf(items.first()) >= 0;
+    };
+    QVERIFY(shown(calendar->appointmentView(), QStringLiteral("Dentist")));
+    QVERIFY(shown(calendar->ticklerView(), QStringLiteral("Conference"))
+            || shown(calendar->appointmentView(), QStringLiteral("Conference")));
+    QVERIFY(shown(calendar->ticklerView(), QStringLiteral("Renew passport")));
+    window.grab().save(QDir::temp().filePath(QStringLiteral("larkspan-calendar-adds.png")));
 }
 
 void TestCalendarAddCommands::cancelledOrEmptyDialogsAddNothing()

@@ -220,6 +220,8 @@ void TestDispatch::actionsWithoutCommandDispatchNothing()
 void TestDispatch::commandWithoutRowStaysDisabled()
 {
     MainWindow w;
+    // Cut has a row of its own; taking it away makes it the command without one.
+    w.registerCommandRow(kCut, {});
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDocumentWindow(w);
@@ -391,6 +393,8 @@ void TestDispatch::sidebarChoiceWithoutCalendar()
 void TestDispatch::persistentSortEndsTheColumnMenu()
 {
     MainWindow w;
+    // Without a handler the choices are off (the window installs its own).
+    w.setPersistentColumnSortHandler({});
     QMenu *column = w.menuByPath(QStringLiteral("Column"));
     QVERIFY(column);
     QAction *last = column->actions().constLast();

@@ -1,7 +1,9 @@
 #include "nextmodal.h"
 
+#include "app/desktopservices.h"
 #include "app/larklogpane.h"
 #include "app/mainwindow.h"
+#include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <memory>
 
@@ -34,10 +37,14 @@ private slots:
     void everyOtherAnswerIsNo_data();
     void everyOtherAnswerIsNo();
     void restoringAlertsForgetsTrustedFiles();
+    void timerTicksAndLinksAreAsked();
+    void openRuleChangesAreOneUndo();
 
 private:
     // A document whose root folder logs when it opens and when it closes.
     QString makeDocument(const QString &name);
+    // A document whose root folder has the given rows of rules (SQL values).
+    QString makeDocumentWithRules(const QString &name, const QByteArray &values);
     // Opens the file; the question, when it comes, goes to answer. False when
     // no question came.
     bool open(MainWindow &window, const QString &path, const std::function<void(QWidget *)> &answer);
@@ -66,6 +73,12 @@ void TestDocumentScripts::cleanup()
 
 QString TestDocumentScripts::makeDocument(const QString &name)
 {
+    return makeDocumentWithRules(
+        name, "(2, 0, 'greet', 'Log(\"opened\")', 4, 1), (2, 1, 'bye', 'Log(\"closing\")', 5, 1)");
+}
+
+QString TestDocumentScripts::makeDocumentWithRules(const QString &name, const QByteArray &values)
+{
     const QString path = m_dir->filePath(name);
     {
         LarkDocument document;
@@ -74,11 +87,9 @@ QString TestDocumentScripts::makeDocument(const QString &name)
     }
     sqlite3 *db = nullptr;
     bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK;
-    ok = ok && sqlite3_exec(db,
-                            "INSERT INTO folder_rules (folder_gid, seq, name, script, trigger_type, enabled) VALUES"
-                            " (2, 0, 'greet', 'Log(\"opened\")', 4, 1), (2, 1, 'bye', 'Log(\"closing\")', 5, 1)",
-                            nullptr, nullptr, nullptr)
-                   == SQLITE_OK;
+    const QByteArray sql =
+        "INSERT INTO folder_rules (folder_gid, seq, name, script, trigger_type, enabled) VALUES " + values;
+    ok = ok && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok ? path : QString();
 }
@@ -186,6 +197,92 @@ void TestDocumentScripts::restoringAlertsForgetsTrustedFiles()
     QApplication::processEvents();
     window.onRestoreAlerts();
     QVERIFY(open(window, path, yes));
+}
+
+// A trusted document's open rules start a timer that logs, and ask before
+// opening a link; closing the window stops the timer.
+void TestDocumentScripts::timerTicksAndLinksAreAsked()
+{
+    const QString path = makeDocumentWithRules(
+        QStringLiteral("ticking.lkb"), "(2, 0, 'clock', 'set_timer(\"clock\", 200, \"Log(''tick'')\")', 4, 1), "
+                                       "(2, 1, 'link', 'start(\"https://x.invalid/\")', 4, 1)");
+    QVERIFY(!path.isEmpty());
+    QList<QUrl> opened;
+    setExternalUrlHook([&](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    MainWindow window;
+    window.show();
+    window.logPane()->timestampsBox()->setChecked(false);
+
+    // Every box that comes up is answered in turn: the trust question with
+    // Yes, the link's question with No.
+    QStringList titles;
+    QTimer answering;
+    answering.setInterval(10);
+    connect(&answering, &QTimer::timeout, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        titles.append(box->windowTitle());
+        if (titles.size() == 2)
+            keepPicture(box, QStringLiteral("open-link"));
+        QPushButton *answer = button(box, titles.size() == 1 ? QStringLiteral("&Yes") : QStringLiteral("&No"));
+        if (answer)
+            QTest::mouseClick(answer, Qt::LeftButton);
+        else if (auto *dialog = qobject_cast<QDialog *>(box))
+            dialog->reject();
+    });
+    answering.start();
+    window.openFile(path);
+    QTRY_COMPARE(titles.size(), 2);
+    QCOMPARE(titles, (QStringList{QStringLiteral("Document contains scripts"), QStringLiteral("Open link")}));
+    QVERIFY(opened.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(logText(window).count(QLatin1String("tick")) >= 2, 3000);
+    QVERIFY(logText(window).contains(QLatin1String("lk.start declined: https://x.invalid/")));
+
+    window.onClose();
+    QApplication::processEvents();
+    const qsizetype ticks = logText(window).count(QLatin1String("tick"));
+    QTest::qWait(500);
+    QCOMPARE(logText(window).count(QLatin1String("tick")), ticks);
+    setExternalUrlHook(nullptr);
+}
+
+// An open rule that marks an appointment done and gives it warning days: the
+// document shows both, they are in the file, and Edit > Undo takes both back.
+void TestDocumentScripts::openRuleChangesAreOneUndo()
+{
+    const QString path = m_dir->filePath(QStringLiteral("dated.lkb"));
+    LarkGid item = 0;
+    {
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+        item = document.createAppointmentItem(QDate(2024, 3, 4), QTime(9, 30), 30);
+        QVERIFY(item);
+        QVERIFY(document.db.saveFolderRule(
+            2, 0, QStringLiteral("mark"),
+            QStringLiteral("set_item_done(%1, true); set_advance_warning_days('Appointments', %1, 3)").arg(item), 4,
+            1));
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(open(window, path, [](QWidget *box) { QTest::mouseClick(button(box, QStringLiteral("&Yes")), Qt::LeftButton); }));
+    QCOMPARE(window.fileWindows().size(), 1);
+    LarkDocument *document = window.fileWindows().first()->document();
+    QVERIFY(document->model.item(item)->done);
+    QCOMPARE(document->model.folderValueDetails(item, 4).advance_warning, 3);
+
+    window.dispatchCommand(commandIdByName(QStringLiteral("ED_UNDO")));
+    QApplication::processEvents();
+    QVERIFY(!document->model.item(item)->done);
+    QCOMPARE(document->model.folderValueDetails(item, 4).advance_warning, 0);
+    window.onClose();
+    QApplication::processEvents();
+    LarkDocument reopened;
+    QVERIFY(reopened.open(path));
+    QVERIFY(!reopened.model.item(item)->done);
 }
 
 QTEST_MAIN(TestDocumentScripts)

@@ -2,9 +2,11 @@
 #include "app/itemmail.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "filevalue.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "support/peerprocess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -82,22 +86,6 @@ QMap<QString, qint64> rowCounts(const QString &path)
     return counts;
 }
 
-// One column of a table, as text, in rowid order.
-QStringList columnOf(const QString &path, const QString &sqlText)
-{
-    QStringList values;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *st = nullptr;
-        const QByteArray sql = sqlText.toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW)
-                values.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return values;
-}
 
 } // namespace
 
@@ -119,10 +107,12 @@ private slots:
     void newOverOpenDocumentIsRefused();
     void openReadOnlyAndSameFileAgain();
     void unwritableFileOpensReadOnlyAndStaysUntouched();
+    void fileHeldByAnotherLarkspanOpensReadOnly();
     void openFailure_data();
     void openFailure();
     void saveAsCopiesAndSwitches();
     void saveAsOntoOwnPathIsRefused();
+    void saveAsOntoAnotherFileAsksFirst();
     void closeActsOnWindowActiveAtStart();
     void closingMainWindowSavesNotepads();
     void windowMenuListsDocuments();
@@ -134,6 +124,7 @@ private slots:
     void mailUrlOfItem();
     void emailCommand();
     void calendarMenuFollowsTheCalendarNotepad();
+    void newDocumentOpensOnItsNotebook();
     void allButtonShowsTheNotebook();
 
 private:
@@ -219,7 +210,14 @@ void TestDocumentWindows::answerNextMessage()
         if (auto *message = qobject_cast<DialogMessage *>(modal)) {
             m_messageTitle = message->windowTitle();
             m_messageText = message->findChild<QTextBrowser *>()->toPlainText();
-            message->accept();
+            QPushButton *yes = nullptr;
+            for (QPushButton *button : message->findChildren<QPushButton *>())
+                if (button->text() == QLatin1String("&Yes"))
+                    yes = button;
+            if (yes)
+                yes->click();
+            else
+                message->accept();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             m_messageTitle = box->windowTitle();
             m_messageText = box->text();
@@ -305,7 +303,6 @@ void TestDocumentWindows::newDialogStartsOnInterfaceLanguage()
 void TestDocumentWindows::newOverExistingDocument()
 {
     const QString path = makeDocument(QStringLiteral("old.lkb"));
-    const QString fresh = makeDocument(QStringLiteral("fresh.lkb"));
     {
         LarkDocument document;
         QVERIFY(document.open(path));
@@ -328,8 +325,8 @@ void TestDocumentWindows::newOverExistingDocument()
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     window.close();
 
-    // Only what a new document holds: none of the old items.
-    QCOMPARE(rowCounts(path).value(QStringLiteral("items")), rowCounts(fresh).value(QStringLiteral("items")));
+    // Only what a new document holds (and the Notebook's blank lines): none of the old items.
+    QCOMPARE(columnOf(path, QStringLiteral("SELECT COUNT(*) FROM items WHERE text != ''")), QStringList{"0"});
     QVERIFY(!columnOf(path, QStringLiteral("SELECT text FROM items")).contains(QStringLiteral("old 0")));
 }
 
@@ -397,8 +394,12 @@ void TestDocumentWindows::unwritableFileOpensReadOnlyAndStaysUntouched()
     QVERIFY(!MainWindow::isFilePhysicallyReadOnly(m_dir->filePath(QStringLiteral("not-yet.lkb"))));
     QVERIFY(!MainWindow::isFilePhysicallyReadOnly(QString()));
     const QByteArray before = sha256Of(path);
+    const auto listing = [this] { return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const QStringList filesBefore = listing();
     {
         MainWindow window;
+        // Nothing is written beside it either: no checkpoint, no folder state.
+        window.options().backupOnClose = true;
         answerNextDialog(path, false);
         window.onOpen();
         QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
@@ -413,7 +414,35 @@ void TestDocumentWindows::unwritableFileOpensReadOnlyAndStaysUntouched()
         QVERIFY(window.close());
     }
     QCOMPARE(sha256Of(path), before);
+    QCOMPARE(listing(), filesBefore);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestDocumentWindows::fileHeldByAnotherLarkspanOpensReadOnly()
+{
+    const QString path = makeDocument(QStringLiteral("held.lkb"));
+    // The lock another running Larkspan keeps beside the file.
+    QLockFile other(path + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(0));
+    MainWindow window;
+    answerNextMessage();
+    window.openFile(path);
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(m_messageTitle, QStringLiteral("Open File"));
+    QVERIFY2(m_messageText.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(" is open in another Larkspan (")),
+             qPrintable(m_messageText));
+    QVERIFY(m_messageText.endsWith(QStringLiteral("It was opened read-only.")));
+    QVERIFY(window.mdiArea()->activeSubWindow()->windowTitle().endsWith(QLatin1String(" [Read-Only]")));
+    QVERIFY(window.activeFileWindow()->document()->isReadOnly());
+    window.onClose();
+    other.unlock();
+
+    // Free again, it opens for writing and holds the file until closed.
+    window.openFile(path);
+    QVERIFY(!window.activeFileWindow()->document()->isReadOnly());
+    QVERIFY(!QLockFile(path + QStringLiteral(".lock")).tryLock(0));
+    window.onClose();
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
 }
 
 void TestDocumentWindows::openFailure_data()
@@ -489,10 +518,40 @@ void TestDocumentWindows::saveAsOntoOwnPathIsRefused()
     MainWindow window;
     window.openFile(path);
     answerNextDialog(path);
-    answerNextMessage(); // replacing it is confirmed first
+    answerNextMessage(); // nothing is to be asked: the refusal comes first
     window.onSaveAs();
+    m_messageWatch.stop();
+    QCOMPARE(m_messageTitle, QString());
     QCOMPARE(statusText(window), QStringLiteral("File is already open at that path"));
     QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+
+    // The program still holds the file: another program that opens and closes
+    // it leaves its log alone, and the next edit is in the file for all to see.
+    auto *fileWindow = qobject_cast<LarkFileWindow *>(window.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(fileWindow);
+    const peer::Result before = peer::run(QStringLiteral("read"), {path});
+    QCOMPARE(before.exitCode, 0);
+    QVERIFY(QFileInfo::exists(path + QStringLiteral("-wal")));
+    QVERIFY(QFileInfo::exists(path + QStringLiteral("-shm")));
+    QVERIFY(fileWindow->document()->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("after")));
+    const peer::Result after = peer::run(QStringLiteral("read"), {path});
+    QCOMPARE(after.output.trimmed().toInt(), before.output.trimmed().toInt() + 1);
+}
+
+void TestDocumentWindows::saveAsOntoAnotherFileAsksFirst()
+{
+    const QString path = makeDocument(QStringLiteral("mine.lkb"));
+    const QString other = makeDocument(QStringLiteral("other.lkb"));
+    MainWindow window;
+    window.openFile(path);
+    auto *fileWindow = qobject_cast<LarkFileWindow *>(window.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(fileWindow);
+    QVERIFY(fileWindow->document()->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("mine only")));
+    answerNextDialog(other);
+    answerNextMessage();
+    window.onSaveAs();
+    QCOMPARE(m_messageText, QStringLiteral("other.lkb already exists.\nDo you want to replace it?"));
+    QVERIFY(columnOf(other, QStringLiteral("SELECT text FROM items")).contains(QStringLiteral("mine only")));
 }
 
 void TestDocumentWindows::closeActsOnWindowActiveAtStart()
@@ -734,22 +793,44 @@ void TestDocumentWindows::calendarMenuFollowsTheCalendarNotepad()
     QVERIFY(!calendarMenu->isVisible());
 }
 
+void TestDocumentWindows::newDocumentOpensOnItsNotebook()
+{
+    // A new user's first minute: File > New, click the first blank line, type two
+    // lines; both are in the file once the program has ended.
+    const QString path = m_dir->filePath(QStringLiteral("First.lkb"));
+    {
+        MainWindow window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        answerNextDialog(m_dir->filePath(QStringLiteral("First")), false, QString());
+        window.dispatchCommand(commandIdByName(QStringLiteral("FI_NEW")));
+        LarkFileWindow *file = window.activeFileWindow();
+        QVERIFY(file);
+        QCOMPARE(file->openNotepads().value(file->currentNotepadIndex()).name, QStringLiteral("Notebook"));
+        LarkGridCore *view = file->currentViewPanel()->currentView();
+        QVERIFY(view);
+        QTRY_VERIFY2(view->rowCount() >= 20, qPrintable(QString::number(view->rowCount())));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->cellRect(0, 0).center());
+        QTRY_VERIFY(qobject_cast<QTextEdit *>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hello"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<QTextEdit *>(QApplication::focusWidget())
+                    && qobject_cast<QTextEdit *>(QApplication::focusWidget())->toPlainText().isEmpty());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("World"));
+        window.close();
+    }
+    const QStringList texts = columnOf(path, QStringLiteral("SELECT text FROM items WHERE text != '' ORDER BY gid"));
+    QVERIFY2(texts == (QStringList{QStringLiteral("Hello"), QStringLiteral("World")}),
+             qPrintable(texts.join(QLatin1Char('|'))));
+}
+
 void TestDocumentWindows::allButtonShowsTheNotebook()
 {
     MainWindow window;
+    // Every new document has its Notebook.
     const QString path = makeDocument(QStringLiteral("all.lkb"), QStringLiteral("en"));
     QVERIFY(!path.isEmpty());
-    {
-        LarkDocument document;
-        QVERIFY(document.open(path));
-        QList<LarkNotepad> notepads = document.loadNotepads();
-        LarkNotepad notebook;
-        notebook.name = QStringLiteral("Notebook");
-        for (const LarkNotepad &notepad : std::as_const(notepads))
-            notebook.id = std::max(notebook.id, notepad.id + 1);
-        notepads.append(notebook);
-        QVERIFY(document.saveNotepads(notepads));
-    }
     window.openFile(path);
     LarkFileWindow *file = window.activeFileWindow();
     QVERIFY(file);
@@ -763,5 +844,15 @@ void TestDocumentWindows::allButtonShowsTheNotebook()
     QCOMPARE(file->currentNotepadIndex(), notebook);
 }
 
-QTEST_MAIN(TestDocumentWindows)
+int main(int argc, char *argv[])
+{
+    // A peer only reads the file with SQLite, as a shell or a backup tool would.
+    if (qEnvironmentVariable(peer::kVariable) == QLatin1String("read"))
+        return argc > 1 ? peer::readItemCount(argv[1]) : 2;
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDocumentWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_documentwindows.moc"

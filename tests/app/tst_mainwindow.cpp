@@ -306,10 +306,12 @@ void TestMainWindow::layoutDirection_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("rightToLeft");
     QTest::newRow("he") << QVariant() << QVariant(QStringLiteral("he")) << "he" << true;
-    QTest::newRow("HE is not Hebrew") << QVariant() << QVariant(QStringLiteral("HE")) << "HE" << false;
+    // An unknown code is no language: the default one is used.
+    QTest::newRow("HE is not Hebrew") << QVariant() << QVariant(QStringLiteral("HE")) << "en" << false;
     QTest::newRow("nothing stored") << QVariant() << QVariant() << "en" << false;
-    QTest::newRow("top-level key wins at construction") << QVariant(QStringLiteral("he")) << QVariant(QStringLiteral("de"))
-                                                         << "de" << true;
+    // One key for the language: the one outside any group, read first, is it.
+    QTest::newRow("top-level key wins") << QVariant(QStringLiteral("he")) << QVariant(QStringLiteral("de")) << "he"
+                                        << true;
 }
 
 void TestMainWindow::layoutDirection()

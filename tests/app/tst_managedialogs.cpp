@@ -2,6 +2,7 @@
 #include "app/dialogmrumanage.h"
 #include "app/dialogtemplates.h"
 #include "app/mainwindow.h"
+#include "app/templategenerator.h"
 #include "nextmodal.h"
 #include "commands/commandtable.h"
 #include "platform/dialogs/nativefiledialog.h"
@@ -9,6 +10,8 @@
 #include "platform/settingstext.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
+#include "views/panel/larkviewpanel.h"
 #include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
 
@@ -83,6 +86,7 @@ private slots:
     void templatesFolderChoice_data();
     void templatesFolderChoice();
     void emptyTemplatesFolder();
+    void starterTemplatesForAFreshProfile();
     void newFromReadOnlyTemplate();
     void templatesNeverChangeUnderAnOpenWindow();
     void saveCurrentAsTemplateHoldsTheEdit();
@@ -342,7 +346,7 @@ void TestManageDialogs::templatesFolderChoice_data()
     QTest::newRow("en only") << QStringList{"en/Notes.lkt"} << "/en";
     QTest::newRow("a text file does not count") << QStringList{"de/readme.txt", "en/Notes.lkb"} << "/en";
     QTest::newRow("base only") << QStringList{"Base.lkt"} << "";
-    QTest::newRow("none: the base, created") << QStringList{} << "";
+    QTest::newRow("none: the starter templates of the language") << QStringList{} << "/de";
 }
 
 void TestManageDialogs::templatesFolderChoice()
@@ -368,8 +372,23 @@ void TestManageDialogs::templatesFolderChoice()
 
 void TestManageDialogs::emptyTemplatesFolder()
 {
+    // The starter templates cannot be written: their folder's name is taken by a
+    // file. The dialog says so and leaves the folder as it was.
+    const QString base = m_public + QStringLiteral("/Documents/Larkspan/Templates");
+    QVERIFY(QDir().mkpath(base));
+    {
+        QFile blocker(base + QStringLiteral("/en"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a folder");
+    }
     MainWindow window;
     DialogTemplates dialog(&window);
+    auto *notice = dialog.findChild<QLabel *>(QStringLiteral("templatesNotice"));
+    QVERIFY(notice);
+    QVERIFY2(notice->text().startsWith(QStringLiteral("The starter templates could not be written here")),
+             qPrintable(notice->text()));
+    QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"en"});
+    QCOMPARE(bytesOf(base + QStringLiteral("/en")), QByteArray("not a folder"));
     QListWidget *entries = list(&dialog, "templatesList");
     QCOMPARE(entries->count(), 1);
     QCOMPARE(entries->item(0)->text(), QStringLiteral("(No templates found — copy .lkb files here)"));
@@ -383,6 +402,52 @@ void TestManageDialogs::emptyTemplatesFolder()
     });
     emit entries->itemDoubleClicked(entries->item(0));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestManageDialogs::starterTemplatesForAFreshProfile()
+{
+    // Nothing in the templates folder: the dialog fills it with the starter
+    // templates of the interface language, and one of them makes a document that
+    // opens on its Notebook with the template's lines.
+    const QString target = m_dir->filePath(QStringLiteral("mine/Welcome.lkb"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    MainWindow window;
+    window.setLanguageCode(QStringLiteral("fr"));
+    window.resize(900, 600);
+    window.show();
+    answerFileDialog(target);
+    QVERIFY(answerNextModal([&] { window.dispatchCommand(commandIdByName(QStringLiteral("FI_TEMPLATES"))); },
+                            [&](QWidget *dialog) {
+                                QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("templatesNotice")));
+                                QCOMPARE(static_cast<DialogTemplates *>(dialog)->templatesFolder(),
+                                         m_public + QStringLiteral("/Documents/Larkspan/Templates/fr"));
+                                QListWidget *entries = list(dialog, "templatesList");
+                                QCOMPARE(textsOf(entries), (QStringList{"Diary.lkt", "Notepad.lkt", "ToDo.lkt"}));
+                                entries->setCurrentRow(1);
+                                QTest::mouseClick(button(dialog, "btnNewFromTemplate"), Qt::LeftButton);
+                            }));
+    LarkFileWindow *opened = window.activeFileWindow();
+    QVERIFY(opened);
+    QCOMPARE(opened->filePath(), target);
+    QCOMPARE(opened->openNotepads().value(opened->currentNotepadIndex()).name, QStringLiteral("Notebook"));
+    // The template's lines on the Notebook's rows, and blank ones below to type on.
+    const QStringList lines = TemplateGenerator::readTemplateBlocks(QStringLiteral("fr")).value(0);
+    QVERIFY(!lines.isEmpty());
+    LarkGridCore *view = opened->currentViewPanel()->currentView();
+    // The Notebook tops the outline up with blank lines to type on.
+    QTRY_VERIFY2(view->rowCount() >= 20, qPrintable(QString::number(view->rowCount())));
+    QStringList shown;
+    int blank = 0;
+    for (int row = 0; row < view->rowCount(); ++row) {
+        const LarkNode *node = opened->document()->model.item(LarkGid(view->rowId(row)));
+        if (node && !node->text.isEmpty())
+            shown.append(node->text);
+        else
+            ++blank;
+    }
+    QCOMPARE(shown, lines);
+    QCOMPARE(blank, view->rowCount() - int(lines.size()));
+    QVERIFY(blank >= 15);
 }
 
 void TestManageDialogs::newFromReadOnlyTemplate()
@@ -461,7 +526,8 @@ void TestManageDialogs::saveCurrentAsTemplateHoldsTheEdit()
     window.openFile(path);
     LarkFileWindow *fileWindow = window.activeFileWindow();
     QVERIFY(fileWindow->document()->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("latest edit")));
-    const QString folder = m_public + QStringLiteral("/Documents/Larkspan/Templates");
+    // The starter templates were written for the interface language on the way in.
+    const QString folder = m_public + QStringLiteral("/Documents/Larkspan/Templates/en");
     QString suggested;
     setFileDialogRunner([&suggested](QFileDialog &dialog) {
         suggested = dialog.selectedFiles().value(0);
@@ -471,7 +537,8 @@ void TestManageDialogs::saveCurrentAsTemplateHoldsTheEdit()
     QVERIFY(answerNextModal([&] { window.onManageTemplates(); },
                   [&](QWidget *dialog) {
                       QTest::mouseClick(button(dialog, "btnSaveCurrentAsTemplate"), Qt::LeftButton);
-                      QCOMPARE(textsOf(list(dialog, "templatesList")), QStringList{QStringLiteral("Project.lkt")});
+                      QCOMPARE(textsOf(list(dialog, "templatesList")),
+                               (QStringList{"Diary.lkt", "Notepad.lkt", "Project.lkt", "ToDo.lkt"}));
                       QVERIFY(button(dialog, "btnNewFromTemplate")->isEnabled());
                   }));
     QCOMPARE(suggested, folder + QStringLiteral("/Project.lkt"));

@@ -12,7 +12,7 @@
 #include "settings/dialogs/dialogtransparency.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larkstatusbar.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 #include "widgets/dialogmessage.h"
 
 #include "../widgets/widgettesthelpers.h"
@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -149,6 +150,8 @@ private Q_SLOTS:
     // Colors page
     void colorResetThenCancelOrOk();
     void colorsReachTheWindowAndViews();
+    void unreadableColoursPaintTheDefaults();
+    void toolkitTextsFollowTheLanguage();
 };
 
 void TestOptions::initTestCase()
@@ -467,7 +470,8 @@ void TestOptions::staleTopLevelLanguageIsReplaced()
     window.setLanguage(QStringLiteral("es"));
     const QSettings s = mainSettings();
     QCOMPARE(s.value(QStringLiteral("Language")).toString(), QStringLiteral("es"));
-    QCOMPARE(s.value(QStringLiteral("Options/Language")).toString(), QStringLiteral("es"));
+    // One key for the language: no second one to disagree with it.
+    QVERIFY(!s.contains(QStringLiteral("Options/Language")));
 }
 
 void TestOptions::languageFromDialogClosesDocuments()
@@ -656,6 +660,8 @@ void TestOptions::colorsReachTheWindowAndViews()
     window.openFile(path);
     auto *fileWindow = window.findChild<LarkFileWindow *>();
     QVERIFY(fileWindow && fileWindow->currentViewPanel());
+    // The Calendar's outline has no paper of its own (the Notebook has).
+    fileWindow->setCurrentNotepadIndex(0);
     auto *outline = qobject_cast<LarkOutlineView *>(fileWindow->currentViewPanel()->currentView());
     QVERIFY(outline);
 
@@ -687,6 +693,40 @@ void TestOptions::colorsReachTheWindowAndViews()
     QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 3), outlineBg);
     QCOMPARE(mainSettings().value(QStringLiteral("Options-Color/UiBase")).toString(), QStringLiteral("#334455"));
     window.close();
+}
+
+void TestOptions::unreadableColoursPaintTheDefaults()
+{
+    // Typos in the file: the window keeps its own colours, not black ones.
+    writeSettings({{QStringLiteral("Options-Color/UiBase"), QStringLiteral("notacolor")},
+                   {QStringLiteral("Options-Color/UiText"), QStringLiteral("#GGGGGG")},
+                   {QStringLiteral("Options-Color/CalColorToday"), QStringLiteral("#12")},
+                   {QStringLiteral("Options-Calendar/HolidayMask"), 999999}});
+    MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    QCOMPARE(qApp->palette().color(QPalette::Window), QColor(0xf0, 0xf0, 0xf0));
+    QCOMPARE(qApp->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("QMenuBar { background-color: #f0f0f0;")));
+    QCOMPARE(window.options().calColorToday, QColor(0xff, 0xff, 0x00));
+    QCOMPARE(window.options().holidayMask, 65);
+    // A picture of the menu bar shows the default face, not black.
+    const QImage shot = window.menuBar()->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(0xf0, 0xf0, 0xf0));
+    window.close();
+}
+
+void TestOptions::toolkitTextsFollowTheLanguage()
+{
+    // The standard buttons and file dialogs speak the interface language.
+    writeSettings({{QStringLiteral("Language"), QStringLiteral("de")}});
+    {
+        MainWindow german;
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+    writeSettings({{QStringLiteral("Language"), QStringLiteral("en")}});
+    MainWindow english;
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestOptions)

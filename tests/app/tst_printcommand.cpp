@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,8 +71,11 @@ private Q_SLOTS:
     void withoutADocumentNothingHappens();
     void modeFollowsTheFocus();
     void notepadToPdfAndBack();
+    void calendarWeekToPdf();
+    void phoneBookCardsToPdf();
 
 private:
+    QString exportThroughPrint(const QString &pdf, const std::function<void(DialogPrint *)> &check);
     LarkViewPanel *open(const QStringList &items, bool inPhoneBook);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -259,6 +263,86 @@ void TestPrintCommand::notepadToPdfAndBack()
     QCOMPARE(header, QStringLiteral("Weekly plan"));
     QCOMPARE(previewTitle, QStringLiteral("Print Preview"));
     QCOMPARE(previewSize, QSize(1100, 800));
+}
+
+// File > Print..., checks the dialog, then Export PDF; the PDF's text, or
+// empty when it was not written or pdftotext is missing.
+QString TestPrintCommand::exportThroughPrint(const QString &pdf, const std::function<void(DialogPrint *)> &check)
+{
+    setFileDialogRunner([pdf](QFileDialog &dialog) {
+        dialog.selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    const bool shown = answerNextModal([&] { m_window->dispatchCommand(command("FI_PRINT")); },
+                                       [&](QWidget *modal) {
+                                           auto *dialog = qobject_cast<DialogPrint *>(modal);
+                                           if (!dialog)
+                                               return;
+                                           check(dialog);
+                                           dialog->pdfButton()->click();
+                                       });
+    if (!shown || !QFile::exists(pdf) || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return QString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+void TestPrintCommand::calendarWeekToPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    LarkViewPanel *panel = open({QStringLiteral("Plan the week")}, false);
+    QVERIFY(panel);
+    LarkDocument *document = panel->document();
+    const LarkGid appointment = document->createAppointmentItem(QDate(2026, 12, 16), QTime(9, 0), 60);
+    QVERIFY(appointment);
+    QVERIFY(document->setItemText(appointment, QStringLiteral("Budget review")));
+    panel->setPanelMode(PanelCalendar);
+    LarkCalendarView *calendar = panel->calendarView();
+    QVERIFY(calendar);
+    calendar->setViewMode(1);
+    calendar->setCurrentDate(QDate(2026, 12, 16));
+    QVERIFY(reactivate(m_window.get()));
+    calendar->setFocus();
+    QString title;
+    QString format;
+    QDate from;
+    QDate to;
+    const QString text = exportThroughPrint(m_dir->filePath(QStringLiteral("week.pdf")), [&](DialogPrint *dialog) {
+        title = dialog->windowTitle();
+        format = dialog->formatList()->currentText();
+        from = dialog->fromDate();
+        to = dialog->toDate();
+    });
+    QCOMPARE(title, QStringLiteral("Print Calendar View"));
+    QCOMPARE(format, QStringLiteral("Week at a Glance"));
+    QCOMPARE(from, QDate(2026, 12, 14));
+    QCOMPARE(to, QDate(2026, 12, 20));
+    QVERIFY2(text.contains(QStringLiteral("Week of Dec 14 - Dec 20, 2026")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Budget review")));
+    QVERIFY(text.contains(QStringLiteral("9:00a - 10:00a")));
+}
+
+void TestPrintCommand::phoneBookCardsToPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    LarkViewPanel *panel = open({QStringLiteral("Ann Archer"), QStringLiteral("Bob Baker")}, true);
+    QVERIFY(panel);
+    QVERIFY(panel->document()->model.activePhoneForm());
+    panel->setPanelMode(PanelPhonebook);
+    QVERIFY(panel->phonebookPanel());
+    QVERIFY(reactivate(m_window.get()));
+    panel->phonebookPanel()->view()->setFocus();
+    QString title;
+    const QString text = exportThroughPrint(m_dir->filePath(QStringLiteral("cards.pdf")),
+                                            [&](DialogPrint *dialog) { title = dialog->windowTitle(); });
+    QCOMPARE(title, QStringLiteral("Print PhoneBook View"));
+    QCOMPARE(text.count(QStringLiteral("Ann Archer")), 1);
+    QCOMPARE(text.count(QStringLiteral("Bob Baker")), 1);
+    QVERIFY(text.indexOf(QStringLiteral("Ann Archer")) < text.indexOf(QStringLiteral("Bob Baker")));
 }
 
 QTEST_MAIN(TestPrintCommand)

@@ -26,11 +26,7 @@ std::unique_ptr<OAuthCalendarClientBase> signedInClient(ClientFixture &f)
 
 OAuthStandIn::Answer answerOf(int status, const QByteArray &body, const QByteArray &type = "application/json")
 {
-    OAuthStandIn::Answer a;
-    a.status = status;
-    a.body = body;
-    a.contentType = type;
-    return a;
+    return OAuthStandIn::Answer::make(status, body, type);
 }
 
 } // namespace

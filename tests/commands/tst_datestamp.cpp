@@ -19,6 +19,7 @@ private Q_SLOTS:
     void dialogStartsOnTheCurrentFormat_data();
     void dialogStartsOnTheCurrentFormat();
     void typingFollowsThePresets();
+    void focusingThePresetsKeepsATypedFormat();
     void doubleClickAcceptsThePreset();
 };
 
@@ -138,6 +139,28 @@ void TestDateStamp::typingFollowsThePresets()
     presets->setCurrentRow(13);
     QCOMPARE(custom->text(), QStringLiteral("hh:mm AP"));
     QCOMPARE(sample->text(), dateStampText(dialog.moment(), QStringLiteral("hh:mm AP")));
+}
+
+void TestDateStamp::focusingThePresetsKeepsATypedFormat()
+{
+    DialogDateFormat dialog(QStringLiteral("yyyy-MM-dd"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *presets = dialog.findChild<QListWidget *>(QStringLiteral("presets"));
+    auto *custom = dialog.findChild<QLineEdit *>(QStringLiteral("customFormat"));
+    dialog.activateWindow();
+    custom->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(custom->hasFocus());
+    custom->setText(QStringLiteral(" dd.MM.yyyy "));
+    QCOMPARE(presets->currentRow(), -1);
+    // Tabbing into the list makes a row current without choosing it.
+    presets->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(presets->hasFocus());
+    QCOMPARE(presets->currentRow(), 0);
+    QCOMPARE(dialog.format(), QStringLiteral(" dd.MM.yyyy "));
+    // An arrow key does choose.
+    QTest::keyClick(presets, Qt::Key_Down);
+    QCOMPARE(dialog.format(), DialogDateFormat::datePresets().at(presets->currentRow()));
 }
 
 void TestDateStamp::doubleClickAcceptsThePreset()

@@ -101,6 +101,8 @@ private slots:
     void affix_data();
     void affix();
     void joinOfNothing();
+    void runsAfterReplacement_data();
+    void runsAfterReplacement();
 };
 
 void TestItemContentOps::sliceRuns_data()
@@ -295,6 +297,39 @@ void TestItemContentOps::affix()
     QCOMPARE(c.text, text);
     QCOMPARE(described(c.runs, true), affixedRuns);
     QCOMPARE(c.attachments.size(), attachments);
+}
+
+
+void TestItemContentOps::runsAfterReplacement_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("newLength");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList three{"4:A", "5:B", "10:C"};
+    QTest::newRow("longer word") << three << 4 << 7 << 5 << QStringList{"4:A", "6:B", "12:C"};
+    QTest::newRow("four letters to six") << QStringList{"0:A", "2:B", "9:C", "15:D"} << 5 << 9 << 6
+                                         << QStringList{"0:A", "2:B", "11:C", "17:D"};
+    QTest::newRow("shorter word joins inner runs") << QStringList{"0:A", "4:B", "5:C", "9:D"} << 2 << 6 << 1
+                                                   << QStringList{"0:A", "3:B", "6:D"};
+    QTest::newRow("inner run rounds half up") << QStringList{"2:A", "3:B"} << 2 << 4 << 1 << QStringList{"2:A", "3:B"};
+    QTest::newRow("deleted word drops inner runs") << QStringList{"1:A", "2:B", "5:C"} << 1 << 4 << 0
+                                                   << QStringList{"1:A", "2:C"};
+    QTest::newRow("run at the end lands on the shifted end") << QStringList{"0:A", "7:B"} << 4 << 7 << 5
+                                                             << QStringList{"0:A", "9:B"};
+    QTest::newRow("no runs") << QStringList() << 0 << 3 << 5 << QStringList();
+}
+
+void TestItemContentOps::runsAfterReplacement()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, newLength);
+    QFETCH(QStringList, after);
+    QCOMPARE(described(adjustFormatRunsForReplacement(runs(before), start, end, newLength), false), after);
 }
 
 QTEST_GUILESS_MAIN(TestItemContentOps)

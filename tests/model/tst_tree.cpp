@@ -1,3 +1,4 @@
+#include "model/itemwalks.h"
 #include "outlinefixture.h"
 
 #include <QTest>
@@ -13,6 +14,9 @@ class TestTree : public QObject
 
 private slots:
     void fixtureRoundTrip();
+    void appendItemsFrom_data();
+    void appendItemsFrom();
+    void appendItemsFromEndsOnABrokenChain();
     void inserts_data();
     void inserts();
     void appendTopLevelIntoEmptyOutline();
@@ -359,6 +363,48 @@ void TestTree::relinkChainRefusesMissingGid()
     QCOMPARE(verify(m), QString());
     QVERIFY(m.relinkChain({}));
     QCOMPARE(m.firstItemGid, LarkGid(0));
+}
+
+void TestTree::appendItemsFrom_data()
+{
+    QTest::addColumn<QList<LarkGid>>("collectedBefore");
+    QTest::addColumn<LarkGid>("start");
+    QTest::addColumn<QList<LarkGid>>("appended");
+    // a(b c) d e: gids 1 to 5 in outline order.
+    QTest::newRow("to the end") << QList<LarkGid>{} << LarkGid(2) << QList<LarkGid>{2, 3, 4, 5};
+    QTest::newRow("until a collected item") << QList<LarkGid>{4} << LarkGid(1) << QList<LarkGid>{1, 2, 3};
+    QTest::newRow("start already collected") << QList<LarkGid>{3} << LarkGid(3) << QList<LarkGid>{};
+    QTest::newRow("start names no item") << QList<LarkGid>{} << LarkGid(77) << QList<LarkGid>{77};
+}
+
+void TestTree::appendItemsFrom()
+{
+    QFETCH(QList<LarkGid>, collectedBefore);
+    QFETCH(LarkGid, start);
+    QFETCH(QList<LarkGid>, appended);
+    const LarkModel m = outline::build(QStringLiteral("a(b c) d e"));
+    QSet<LarkGid> collected(collectedBefore.cbegin(), collectedBefore.cend());
+    QList<LarkGid> out{99};
+    ::appendItemsFrom(m, start, collected, out);
+    QCOMPARE(out, QList<LarkGid>{99} + appended);
+    for (LarkGid gid : appended)
+        QVERIFY(collected.contains(gid));
+}
+
+void TestTree::appendItemsFromEndsOnABrokenChain()
+{
+    // A chain that loops back, and one whose link names no item.
+    LarkModel m = outline::build(QStringLiteral("a b c"));
+    m.mutableItem(3)->nex = 1;
+    QSet<LarkGid> collected;
+    QList<LarkGid> out;
+    ::appendItemsFrom(m, 2, collected, out);
+    QCOMPARE(out, (QList<LarkGid>{2, 3, 1}));
+    m.mutableItem(3)->nex = 40;
+    collected.clear();
+    out.clear();
+    ::appendItemsFrom(m, 2, collected, out);
+    QCOMPARE(out, (QList<LarkGid>{2, 3, 40}));
 }
 
 QTEST_GUILESS_MAIN(TestTree)

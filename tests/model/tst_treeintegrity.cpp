@@ -85,6 +85,12 @@ void TestTreeIntegrity::problems_data()
     QTest::newRow("first child not after its parent")
         << "a(b) c" << Damage([](LarkModel &m) { m.mutableItem(3)->par = 1; })
         << "item 3 has par 1 but is not in its child chain";
+    QTest::newRow("child at its parent's level")
+        << "a(b) c" << Damage([](LarkModel &m) { m.mutableItem(2)->lvl = 1; }) << "item 2 has level 1 but expected 2";
+    QTest::newRow("top-level item below level 1")
+        << "a b" << Damage([](LarkModel &m) { m.mutableItem(2)->lvl = 0; }) << "item 2 has level 0 but expected 1";
+    QTest::newRow("grandchild two below")
+        << "a(b(c))" << Damage([](LarkModel &m) { m.mutableItem(3)->lvl = 5; }) << "item 3 has level 5 but expected 3";
 }
 
 void TestTreeIntegrity::problems()
@@ -113,9 +119,6 @@ void TestTreeIntegrity::soundTreesPass()
     LarkModel m = outline::build(QStringLiteral("a b(c)"));
     m.newItem(QStringLiteral("loose"), 1);
     QVERIFY(checkTreeIntegrity(m, &problem));
-    // Levels are not part of the check.
-    m.mutableItem(3)->lvl = 9;
-    QVERIFY(checkTreeIntegrity(m));
 }
 
 namespace {
@@ -178,6 +181,10 @@ void TestTreeIntegrity::localCheckRefuses_data()
     QTest::newRow("link to a removed item") << Damage([](LarkModel &m) { m.items.remove(4); });
     QTest::newRow("prv not the inverse of nex") << Damage([](LarkModel &m) { m.mutableItem(4)->prv = 2; });
     QTest::newRow("parent loop") << Damage([](LarkModel &m) { m.mutableItem(2)->par = 3; });
+    QTest::newRow("level left behind by a move") << Damage([](LarkModel &m) { m.mutableItem(4)->lvl = 2; });
+    QTest::newRow("child's level not following its parent's") << Damage([](LarkModel &m) {
+        m.mutableItem(2)->lvl = 3;
+    });
     QTest::newRow("top-level item changed") << Damage([](LarkModel &m) {
         m.removeItemLinks(6);
         m.removeItem(6);

@@ -216,7 +216,7 @@ void TestPrintDocument::valueCells()
     input.printIcons = false;
     input.columns = {10, 11, 12, 13};
     const QString html = table(m, input);
-    QVERIFY(html.startsWith(QStringLiteral("<table><tr><th>Item</th><th>Done?</th><th>Rate %3</th><th>Notes</th><th>Due</th></tr>")));
+    QVERIFY(html.startsWith(QStringLiteral("<table cellspacing='0'><tr><th>Item</th><th>Done?</th><th>Rate %3</th><th>Notes</th><th>Due</th></tr>")));
     QVERIFY(html.contains(QStringLiteral("<td style='padding-left:20px;'>a</td><td>\u2713</td><td>2.50</td>"
                                          "<td>line 1<br/>line &lt;2&gt;</td><td>3-5-24</td>")));
     QVERIFY(html.contains(QStringLiteral("<td style='padding-left:36px;'>b</td><td></td><td>n/a</td><td></td><td></td>")));
@@ -239,7 +239,7 @@ void TestPrintDocument::foldersAndColumns()
     QVERIFY(!html.contains(QStringLiteral("colspan")));
     // Without columns the header row holds the item heading alone.
     input.columns.clear();
-    QVERIFY(table(m, input).startsWith(QStringLiteral("<table><tr><th>Item</th></tr><tr><td class='item'")));
+    QVERIFY(table(m, input).startsWith(QStringLiteral("<table cellspacing='0'><tr><th>Item</th></tr><tr><td class='item'")));
 }
 
 void TestPrintDocument::contentWidths_data()

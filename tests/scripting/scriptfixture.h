@@ -41,7 +41,23 @@ public:
         return answer;
     }
 
+    bool confirmScriptAction(const QString &title, const QString &text) override
+    {
+        confirmations.append(title + QLatin1Char('|') + text);
+        return confirmAnswer;
+    }
+    bool openLink(const QString &link) override
+    {
+        links.append(link);
+        return true;
+    }
+    bool scriptProcessLaunchAllowed() const override { return processLaunch; }
+
     QStringList lines;
+    QStringList confirmations; // "title|text"
+    QStringList links;
+    bool confirmAnswer = true;
+    bool processLaunch = false;
     bool answer = true;
     int questions = 0;
     int lastCount = -1;
@@ -62,6 +78,18 @@ inline bool execOnFile(const QString &path, const QString &sql)
     sqlite3_free(message);
     sqlite3_close(db);
     return ok;
+}
+
+// Runs body (statements, "return" for a result) in the document's engine and
+// gives the result through tostring, so that nil and booleans show; empty
+// when it failed, with error set to why.
+inline QString evaluateText(LarkDocument &doc, const QString &body, QString *error = nullptr)
+{
+    const RuleResult result =
+        doc.scriptEngine.evaluate(QStringLiteral("local r = (function() %1 end)() return tostring(r)").arg(body), 0, 0);
+    if (error)
+        *error = result.error;
+    return result.ok ? result.value.toString() : QString();
 }
 
 // A rule row of the root folder's table of rules, as SQL values.

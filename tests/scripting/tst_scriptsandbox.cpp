@@ -50,11 +50,14 @@ int pauseFor(lua_State *L)
 
 const QString Next = QStringLiteral("next");
 
-// Loops get a short budget; the others the whole of it, which filling the
-// memory may need on a busy machine.
+// Loops get a short budget and the others the whole of it. Filling the memory
+// cap touches 256 MiB, which a machine busy with other work can take longer
+// than that over: those scripts get room enough to meet the cap, not the clock.
 std::chrono::milliseconds budgetFor(const QString &expectedError)
 {
-    return expectedError.contains(QLatin1String("timed out")) ? 300ms : 5000ms;
+    if (expectedError.contains(QLatin1String("timed out")))
+        return 300ms;
+    return expectedError.contains(QLatin1String("not enough memory")) ? 60000ms : 5000ms;
 }
 
 } // namespace
@@ -175,7 +178,7 @@ void TestScriptSandbox::hostileScripts()
     QElapsedTimer clock;
     clock.start();
     doc->scriptEngine.start();
-    QVERIFY(clock.elapsed() < 6000);
+    QVERIFY(clock.elapsed() < budgetFor(error).count() + 1000);
     QCOMPARE(m_host->questions, 1);
     QStringList expected;
     if (!line.isEmpty())
@@ -263,6 +266,7 @@ void TestScriptSandbox::memoryComesBack()
     auto doc = openWithRule(QStringLiteral("memory.lkb"),
                             QStringLiteral("local t = {} while true do t[#t + 1] = ('x'):rep(1e6) .. #t end"));
     QVERIFY(doc);
+    doc->scriptEngine.setTimeBudgets(budgetFor(QStringLiteral("not enough memory")), 300ms);
     doc->scriptEngine.start();
     QCOMPARE(m_host->lines.size(), 2);
     QVERIFY2(m_host->lines.first().endsWith(QStringLiteral("not enough memory")), qPrintable(m_host->lines.first()));

@@ -30,8 +30,14 @@ private slots:
     void handWrittenBooleans_data();
     void handWrittenBooleans();
     void fontListDropsEmptyParts();
-    void unparsableColourIsInvalid();
+    void unparsableColourKeepsItsDefault();
+    void refusedValueStaysAsWritten();
+    void languageKeepsItsOneKey_data();
+    void languageKeepsItsOneKey();
     void launchEntriesWithoutNameAreDropped();
+    void launchTextsReadBackUnchanged_data();
+    void launchTextsReadBackUnchanged();
+    void handWrittenLaunchEntry();
     void emptyLaunchListLeavesOnlyTheCount();
     void startupFilesReplaceOnlyTheirGroup();
 
@@ -353,7 +359,23 @@ void TestOptions::wrongValuesGiveDefaults_data()
     QTest::newRow("max level as list") << QByteArray("[Options-PhoneBook]\nPhnMaxLevel=1,2\n") << "phnMaxLevel" << "1";
     QTest::newRow("bool as word") << QByteArray("[Options]\nBackupOnClose=yes\n") << "backupOnClose" << "false";
     QTest::newRow("bool as 2") << QByteArray("[Options]\nTipFolder=2\n") << "tipFolder" << "false";
-    QTest::newRow("time as text") << QByteArray("[Options-Calendar]\nStartOfDay=morning\n") << "startOfDay" << "invalid";
+    QTest::newRow("time as text") << QByteArray("[Options-Calendar]\nStartOfDay=morning\n") << "startOfDay" << "08:00:00";
+    QTest::newRow("colour as a word") << QByteArray("[Options-Color]\nUiBase=notacolor\n") << "uiBase" << "#f0f0f0";
+    QTest::newRow("colour too short") << QByteArray("[Options-Color]\nCalColorToday=#12\n") << "calColorToday" << "#ffff00";
+    QTest::newRow("colour not hex") << QByteArray("[Options-Color]\nTabColor1=#GGGGGG\n") << "tabColor1" << "#00ff00";
+    QTest::newRow("keep count of none") << QByteArray("[Options]\nBackupKeepCount=0\n") << "backupKeepCount" << "3";
+    QTest::newRow("negative width") << QByteArray("[Options]\nFolderListWidth=-5\n") << "folderListWidth" << "150";
+    QTest::newRow("sidebar mode past range") << QByteArray("[Options-Calendar]\nCalSidebarMode=9\n") << "calSidebarMode" << "2";
+    QTest::newRow("ratio past one") << QByteArray("[Options-Calendar]\nCalSplitterRatio=1.5\n") << "calSplitterRatio" << "0.5";
+    QTest::newRow("max level zero") << QByteArray("[Options-PhoneBook]\nPhnMaxLevel=0\n") << "phnMaxLevel" << "1";
+    QTest::newRow("mask with unknown bits") << QByteArray("[Options-Calendar]\nHolidayMask=999999\n") << "holidayMask" << "65";
+    QTest::newRow("slot interval of none") << QByteArray("[Options-Calendar]\nCalSlotInterval=0\n") << "calSlotInterval" << "60";
+    QTest::newRow("weekday past Saturday") << QByteArray("[Options-Calendar]\nFirstDayOfWeek=7\n") << "firstDayOfWeek" << "1";
+    QTest::newRow("unknown language") << QByteArray("[Options]\nLanguage=xx\n") << "language" << "en";
+    // Values in range stay.
+    QTest::newRow("mask of all days") << QByteArray("[Options-Calendar]\nHolidayMask=127\n") << "holidayMask" << "127";
+    QTest::newRow("short colour form") << QByteArray("[Options-Color]\nUiBase=#abc\n") << "uiBase" << "#aabbcc";
+    QTest::newRow("Sunday first") << QByteArray("[Options-Calendar]\nFirstDayOfWeek=0\n") << "firstDayOfWeek" << "0";
 }
 
 void TestOptions::wrongValuesGiveDefaults()
@@ -375,6 +397,12 @@ void TestOptions::wrongValuesGiveDefaults()
         {QStringLiteral("backupOnClose"), o.backupOnClose ? QStringLiteral("true") : QStringLiteral("false")},
         {QStringLiteral("tipFolder"), o.tipFolder ? QStringLiteral("true") : QStringLiteral("false")},
         {QStringLiteral("startOfDay"), o.startOfDay.isValid() ? o.startOfDay.toString() : QStringLiteral("invalid")},
+        {QStringLiteral("uiBase"), o.theme.btnFace.name()},
+        {QStringLiteral("calColorToday"), o.calColorToday.name()},
+        {QStringLiteral("tabColor1"), o.tabColor1.name()},
+        {QStringLiteral("calSidebarMode"), QString::number(o.calSidebarMode)},
+        {QStringLiteral("firstDayOfWeek"), QString::number(o.firstDayOfWeek)},
+        {QStringLiteral("language"), o.language},
     };
     QCOMPARE(seen.value(field), expected);
 }
@@ -474,11 +502,77 @@ void TestOptions::fontListDropsEmptyParts()
     QCOMPARE(o.suppressedDialogs, QStringList({QStringLiteral("x"), QStringLiteral("y")}));
 }
 
-void TestOptions::unparsableColourIsInvalid()
+void TestOptions::refusedValueStaysAsWritten()
+{
+    // The user's typo stays in the file, the option holds its default, and the
+    // log names the key once. An option the user then changes is written.
+    writeRaw(QStringLiteral("typo.ini"), "[Options-Color]\nUiBase=notacolor\nCalColorToday=#12\n"
+                                         "[Options-Calendar]\nHolidayMask=999999\n");
+    QStringList warnings;
+    static QStringList *sink = nullptr;
+    sink = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtWarningMsg && sink)
+                sink->append(message);
+        });
+    LarkOptions o = loadMainFrom(QStringLiteral("typo.ini"));
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    QCOMPARE(warnings.size(), 3);
+    for (const char *key : {"Options-Color/UiBase", "Options-Color/CalColorToday", "Options-Calendar/HolidayMask"})
+        QVERIFY2(warnings.filter(QLatin1String(key)).size() == 1, key);
+    o.calColorToday = QColor(1, 2, 3);
+    {
+        QSettings out(path(QStringLiteral("typo.ini")), QSettings::IniFormat);
+        o.saveMain(out);
+    }
+    const QSettings back(path(QStringLiteral("typo.ini")), QSettings::IniFormat);
+    QCOMPARE(back.value(QStringLiteral("Options-Color/UiBase")).toString(), QStringLiteral("notacolor"));
+    QCOMPARE(back.value(QStringLiteral("Options-Calendar/HolidayMask")).toString(), QStringLiteral("999999"));
+    QCOMPARE(back.value(QStringLiteral("Options-Color/CalColorToday")).toString(), QStringLiteral("#010203"));
+    QCOMPARE(back.value(QStringLiteral("Options-Color/UiSurface0")).toString(), QStringLiteral("#c0c0c0"));
+}
+
+void TestOptions::languageKeepsItsOneKey_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("outside any group") << QByteArray("Language=jp\n[Options]\nStartupMode=0\n") << "jp" << "Language"
+                                       << "Options/Language";
+    QTest::newRow("both: the outer one is read") << QByteArray("Language=jp\n[Options]\nLanguage=de\n") << "jp"
+                                                 << "Language" << "Options/Language";
+    QTest::newRow("in its group") << QByteArray("[Options]\nLanguage=de\n") << "de" << "Options/Language"
+                                  << "Language";
+}
+
+void TestOptions::languageKeepsItsOneKey()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, loaded);
+    QFETCH(QString, key);
+    QFETCH(QString, absent);
+    writeRaw(QStringLiteral("lang.ini"), ini);
+    LarkOptions o = loadMainFrom(QStringLiteral("lang.ini"));
+    QCOMPARE(o.language, loaded);
+    o.language = QStringLiteral("ko");
+    {
+        QSettings out(path(QStringLiteral("lang.ini")), QSettings::IniFormat);
+        o.saveMain(out);
+    }
+    const QSettings back(path(QStringLiteral("lang.ini")), QSettings::IniFormat);
+    QCOMPARE(back.value(key).toString(), QStringLiteral("ko"));
+    QVERIFY(!back.contains(absent));
+    QCOMPARE(loadMainFrom(QStringLiteral("lang.ini")).language, QStringLiteral("ko"));
+}
+
+void TestOptions::unparsableColourKeepsItsDefault()
 {
     writeRaw(QStringLiteral("c.ini"), "[Options-Color]\nTabColor2=notacolour\nTabColor3=red\nBgPhone=#123456\n");
     const LarkOptions o = loadMainFrom(QStringLiteral("c.ini"));
-    QVERIFY(!o.tabColor2.isValid());
+    QCOMPARE(o.tabColor2, QColor(255, 255, 0));
     QCOMPARE(o.tabColor3, QColor(255, 0, 0));
     QCOMPARE(o.bgPhone, QColor(0x12, 0x34, 0x56));
     QCOMPARE(o.tabColor1, QColor(0, 255, 0));
@@ -513,6 +607,56 @@ void TestOptions::launchEntriesWithoutNameAreDropped()
     QCOMPARE(back.value(QStringLiteral("Launch1/Name")).toString(), QStringLiteral("\"Shell\""));
     QCOMPARE(back.value(QStringLiteral("Launch0/AvailableAlways")).toString(), QStringLiteral("0"));
     QVERIFY(!back.childGroups().contains(QStringLiteral("Launch2")));
+}
+
+void TestOptions::launchTextsReadBackUnchanged_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("quotes and a backslash") << QStringLiteral("a \"q\" \\b");
+    QTest::newRow("trailing quote") << QStringLiteral("x\"");
+    QTest::newRow("lone quote") << QStringLiteral("\"");
+    QTest::newRow("trailing backslash") << QStringLiteral("C:\\dir\\");
+    QTest::newRow("backslash before a quote") << QStringLiteral("/opt/a\\\"b c\"");
+    QTest::newRow("quoted whole") << QStringLiteral("\"/opt/My App/run\" --x");
+}
+
+void TestOptions::launchTextsReadBackUnchanged()
+{
+    QFETCH(QString, text);
+    LarkOptions o;
+    LaunchEntry e;
+    e.name = text;
+    e.command = text + QStringLiteral(" <launch-string>");
+    e.folderName = text;
+    e.prefix = text;
+    e.suffix = text;
+    e.contains = text;
+    e.iconFile = text;
+    o.launchEntries = {e};
+    {
+        QSettings out(path(QStringLiteral("launch.ini")), QSettings::IniFormat);
+        o.saveLaunchEntries(out);
+    }
+    LarkOptions back;
+    const QSettings in(path(QStringLiteral("launch.ini")), QSettings::IniFormat);
+    back.loadLaunchEntries(in);
+    QCOMPARE(back.launchEntries, o.launchEntries);
+}
+
+void TestOptions::handWrittenLaunchEntry()
+{
+    writeRaw(QStringLiteral("launch.ini"), "LaunchCount=1\n[Launch0]\nName=Tool\nShowOnMenus=\"a,,b\"\n");
+    LarkOptions o;
+    const QSettings in(path(QStringLiteral("launch.ini")), QSettings::IniFormat);
+    o.loadLaunchEntries(in);
+    QCOMPARE(o.launchEntries.size(), 1);
+    const LaunchEntry &e = o.launchEntries.first();
+    QCOMPARE(e.showOnMenus, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    // Missing keys: the defaults of a new tool.
+    QVERIFY(!e.launchAsProgram);
+    QVERIFY(e.availableAlways);
+    QVERIFY(e.useDefaultIcons);
+    QVERIFY(!e.dontLaunchOnDblClk);
 }
 
 void TestOptions::emptyLaunchListLeavesOnlyTheCount()

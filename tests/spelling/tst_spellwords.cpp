@@ -53,6 +53,8 @@ private slots:
     void dictionaryFiles();
     void patternTakesWholeWords_data();
     void patternTakesWholeWords();
+    void caseOfReplacement_data();
+    void caseOfReplacement();
 };
 
 void TestSpellWords::normalizing_data()
@@ -236,6 +238,30 @@ void TestSpellWords::patternTakesWholeWords()
     while (it.hasNext())
         found.append(it.next().captured());
     QCOMPARE(found, words);
+}
+
+void TestSpellWords::caseOfReplacement_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("capitals") << "WORD" << "word" << "WORD";
+    QTest::newRow("initial capital") << "Teh" << "the" << "The";
+    QTest::newRow("lower case") << "teh" << "the" << "the";
+    QTest::newRow("one capital letter") << "I" << "a" << "A";
+    QTest::newRow("digit first") << "3d" << "x" << "x";
+    QTest::newRow("accented initial") << QString::fromUtf8("Éte") << QString::fromUtf8("été") << QString::fromUtf8("Été");
+    QTest::newRow("rest unchanged") << "Teh" << "tHE" << "THE";
+    QTest::newRow("empty word") << "" << "the" << "the";
+    QTest::newRow("empty replacement") << "Teh" << "" << "";
+}
+
+void TestSpellWords::caseOfReplacement()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(QString, expected);
+    QCOMPARE(matchCase(word, replacement), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSpellWords)

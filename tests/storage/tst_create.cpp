@@ -140,7 +140,12 @@ void TestCreate::englishFileRows()
     QCOMPARE(rows(doc, QStringLiteral("SELECT id,name,seq,visible,outline_label_set_id,tab_color,bg_color,grid_color,"
                                       "label_bg_color,label_line_color,item_width_px FROM notepads ORDER BY id")),
              (QStringList{QStringLiteral("2|'Calendar'|0|1|2|'#ffff80'|''|''|''|''|0"),
-                          QStringLiteral("3|'PhoneBook'|1|1|1|'#dbf4fd'|'#dbf4fd'|'#a5a5a5'|'#dbf4fd'|'#a5a5a5'|0")}));
+                          QStringLiteral("3|'PhoneBook'|1|1|1|'#dbf4fd'|'#dbf4fd'|'#a5a5a5'|'#dbf4fd'|'#a5a5a5'|0"),
+                          QStringLiteral("4|'Notebook'|2|1|-1|'#00ff00'|'#ffffe0'|''|''|''|0")}));
+    // The document opens on its Notebook.
+    QCOMPARE(rows(doc, QStringLiteral("SELECT key,value FROM metadata WHERE key LIKE 'LastActive%' ORDER BY key")),
+             (QStringList{QStringLiteral("'LastActiveNotepadId'|'4'"),
+                          QStringLiteral("'LastActiveNotepadName'|'Notebook'")}));
     QCOMPARE(rows(doc, QStringLiteral("SELECT pk,notepad_id,folder_gid FROM notepad_folders ORDER BY pk")),
              (QStringList{QStringLiteral("0|2|4"), QStringLiteral("1|3|13")}));
     QCOMPARE(rows(doc, QStringLiteral("SELECT id,name,seq,system FROM outline_label_sets ORDER BY id")),
@@ -244,7 +249,7 @@ void TestCreate::languages()
     // Built-in choices and notepads keep their fixed texts.
     QCOMPARE(doc.model.folder(44)->popupChoices.first(), QStringLiteral("High"));
     QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM notepads ORDER BY id")),
-             (QStringList{QStringLiteral("'Calendar'"), QStringLiteral("'PhoneBook'")}));
+             (QStringList{QStringLiteral("'Calendar'"), QStringLiteral("'PhoneBook'"), QStringLiteral("'Notebook'")}));
 }
 
 void TestCreate::namesFileRules_data()

@@ -54,6 +54,8 @@ private slots:
     void adjacentFolder();
     void adjacentFolderAtTheEdge();
     void failedFolderMoveChangesNothing();
+    void movedValueLeavesItsTimesBehind();
+    void autoAssignedDateKeepsWhatTheModelHolds();
     void droppingOnCheckFolderMakesMembers();
     void topLevelItemIntoFolder_data();
     void topLevelItemIntoFolder();
@@ -533,6 +535,48 @@ void TestDating::adjacentFolderAtTheEdge()
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {startDates, dueDates}, {9999}, false));
     QCOMPARE(dumpAll(d.db.connection()), before);
     QVERIFY(!d.undoAvailable);
+}
+
+// A value with times moved to another folder's section: the times go with
+// the row in the file and in memory, so a plain date typed into the old folder
+// later has none, and the new folder's fresh value has none either.
+void TestDating::movedValueLeavesItsTimesBehind()
+{
+    LarkDocument &d = *m_doc;
+    const LarkGid x = addItem(QStringLiteral("X"));
+    QVERIFY(x);
+    FolderValueDetails times;
+    times.start_time = 109;
+    times.end_time = 121;
+    d.model.setFolderValue(x, startDates, QStringLiteral("2024-03-01 09:00-10:00"));
+    d.model.setFolderValueDetails(x, startDates, times);
+    QVERIFY(d.db.saveFolderValue(x, startDates, QStringLiteral("2024-03-01 09:00-10:00"), times));
+    QVERIFY(d.moveItemsToFolder(startDates, dueDates, {x}, 0));
+    QVERIFY(d.model.folderValueDetails(x, startDates).isEmpty());
+    QVERIFY(d.model.folderValueDetails(x, dueDates).isEmpty());
+    QCOMPARE(valueRows(dueDates), QStringList{QStringLiteral("%1|'%2'|0|0").arg(x).arg(today())});
+    QVERIFY(d.setFolderValueText(x, startDates, QStringLiteral("2024-04-01")));
+    QCOMPARE(valueRows(startDates), QStringList{QStringLiteral("%1|'2024-04-01'|0|0").arg(x)});
+}
+
+// Dating by a rule writes the value as the model holds it, times included, so
+// the next open shows what this session showed.
+void TestDating::autoAssignedDateKeepsWhatTheModelHolds()
+{
+    LarkDocument &d = *m_doc;
+    const LarkGid x = addItem(QStringLiteral("X"));
+    QVERIFY(x);
+    FolderValueDetails times;
+    times.start_time = 109;
+    times.end_time = 121;
+    d.model.setFolderValue(x, dueDates, QStringLiteral("2024-05-01"));
+    d.model.setFolderValueDetails(x, dueDates, times);
+    LarkModel::AutoAssignedValue value;
+    value.folder = dueDates;
+    value.value = QStringLiteral("2024-05-01");
+    value.newlyListed = true;
+    QVERIFY(d.writeAutoAssignedValues(x, {value}));
+    QCOMPARE(valueRows(dueDates), QStringList{QStringLiteral("%1|'2024-05-01'|109|121").arg(x)});
 }
 
 void TestDating::failedFolderMoveChangesNothing()

@@ -2,6 +2,7 @@
 
 #include "storage/larkdocument.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +74,32 @@ private slots:
     {
         m_temp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temp->isValid());
+    }
+
+    // A lock file left empty by a program killed while writing it names no
+    // owner; once it is old enough it no longer keeps the document read-only.
+    void ownerlessLockDoesNotKeepTheDocumentReadOnly_data()
+    {
+        QTest::addColumn<bool>("old");
+        QTest::newRow("left by a killed program") << true;
+        QTest::newRow("being written right now") << false;
+    }
+    void ownerlessLockDoesNotKeepTheDocumentReadOnly()
+    {
+        QFETCH(bool, old);
+        const QString path = m_temp->filePath(QStringLiteral("locked.lkb"));
+        {
+            LarkDocument doc;
+            QVERIFY(doc.createNew(path, QStringLiteral("en")));
+        }
+        QFile lock(QFileInfo(path).canonicalFilePath() + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        if (old)
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        lock.close();
+        LarkDocument doc;
+        QVERIFY(doc.open(path));
+        QCOMPARE(doc.isReadOnly(), !old);
     }
 
     void registryHoldsLiveDocumentsOnly()

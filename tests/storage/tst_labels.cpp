@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace fixture;
@@ -104,6 +105,20 @@ private slots:
         QCOMPARE(sets.at(2).id, 6);
         QCOMPARE(sets.at(3).id, 7);
         QCOMPARE(sets.at(4).id, 8);
+    }
+
+    // A set numbered at the top of the range: the missing built-in sets take
+    // the lowest free ids instead of a number past it.
+    void setAtTheTopOfTheRange()
+    {
+        QVERIFY(m_doc->db.insertOutlineLabelSet(std::numeric_limits<int>::max(), QStringLiteral("Last"), 0, 0));
+        QVERIFY(m_doc->db.insertOutlineLabelSet(0, QStringLiteral("First"), 1, 0));
+        const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();
+        QCOMPARE(sets.size(), 5);
+        QList<int> ids;
+        for (const OutlineLabelSet &set : sets)
+            ids.append(set.id);
+        QCOMPARE(ids, (QList<int>{0, std::numeric_limits<int>::max(), 1, 2, 3}));
     }
 
     void builtinSetsAreBroughtToTheirFixedShape()

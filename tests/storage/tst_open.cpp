@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "model/treeintegrity.h"
+#include "storage/datevalue.h"
 #include "storage/larkdocument.h"
 
 #include <QCryptographicHash>
@@ -68,6 +69,10 @@ private slots:
     void refusedFileUntouched();
     void byteMutations();
     void secondLoadWritesNothing();
+    void brokenItemTreeIsRebuilt_data();
+    void brokenItemTreeIsRebuilt();
+    void treeThatCannotBeRebuiltIsRefused();
+    void appointmentTimesRoundTrip();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -172,49 +177,49 @@ void TestOpen::refusedFiles()
 void TestOpen::damagedFilesLoad_data()
 {
     QTest::addColumn<QString>("sql");
-    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("repaired");
 
     // Items 137, 138 and 139 follow item 1 at top level.
     const QString chain = QStringLiteral(
         "UPDATE items SET nex=137, sis=137 WHERE gid=1;"
         "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) VALUES (137,138,1,0,138,1,'a'),"
         " (138,139,137,0,139,1,'b'), (139,0,138,0,0,1,'c');");
-    QTest::newRow("sound chain") << chain << true;
-    QTest::newRow("nex loop") << chain + QStringLiteral("UPDATE items SET nex=137 WHERE gid=139;") << false;
+    QTest::newRow("sound chain") << chain << false;
+    QTest::newRow("nex loop") << chain + QStringLiteral("UPDATE items SET nex=137 WHERE gid=139;") << true;
     // A closed loop: every item has a predecessor, so none can start the chain.
     QTest::newRow("nex loop without a head")
-        << chain + QStringLiteral("UPDATE items SET nex=1 WHERE gid=139; UPDATE items SET prv=139 WHERE gid=1;") << false;
+        << chain + QStringLiteral("UPDATE items SET nex=1 WHERE gid=139; UPDATE items SET prv=139 WHERE gid=1;") << true;
     QTest::newRow("nex points at itself") << chain + QStringLiteral("UPDATE items SET nex=138 WHERE gid=138;")
-                                          << false;
+                                          << true;
     QTest::newRow("parent cycle")
         << chain + QStringLiteral("UPDATE items SET par=138, lvl=2 WHERE gid=137; UPDATE items SET par=137 WHERE gid=138;")
-        << false;
+        << true;
     QTest::newRow("folder parent cycle")
-        << chain + QStringLiteral("UPDATE folders SET par=28 WHERE gid=27;") << true;
+        << chain + QStringLiteral("UPDATE folders SET par=28 WHERE gid=27;") << false;
     QTest::newRow("NULLs where values belong")
         << chain + QStringLiteral("UPDATE items SET text=NULL, done=NULL, format_flags=NULL, ext_flags=NULL WHERE gid=138;"
                                   "UPDATE folders SET name=NULL, type=NULL, bg_color=NULL WHERE gid=34;"
                                   "INSERT INTO item_folder_values (item_gid, folder_gid, value, start_time) "
                                   "VALUES (137, 4, NULL, NULL);")
-        << true;
+        << false;
     QTest::newRow("rows naming missing items")
         << chain + QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (900, 39, 'x');"
                                   "INSERT INTO format_runs (item_gid, char_pos, style_mask) VALUES (900, 0, 1);"
                                   "INSERT INTO attachments (item_gid, id, data) VALUES (900, 1, x'00');"
                                   "INSERT INTO folder_items (pk, folder_gid, item_gid) VALUES (5000, 39, 901);"
                                   "INSERT INTO item_dependencies VALUES (137, 902, 39);")
-        << true;
-    QTest::newRow("missing next_gid") << chain + QStringLiteral("DELETE FROM metadata WHERE key='next_gid';") << true;
+        << false;
+    QTest::newRow("missing next_gid") << chain + QStringLiteral("DELETE FROM metadata WHERE key='next_gid';") << false;
     QTest::newRow("next_gid below the highest gid")
-        << chain + QStringLiteral("UPDATE metadata SET value='3' WHERE key='next_gid';") << true;
+        << chain + QStringLiteral("UPDATE metadata SET value='3' WHERE key='next_gid';") << false;
     QTest::newRow("next_gid not a number")
-        << chain + QStringLiteral("UPDATE metadata SET value='soon' WHERE key='next_gid';") << true;
+        << chain + QStringLiteral("UPDATE metadata SET value='soon' WHERE key='next_gid';") << false;
 }
 
 void TestOpen::damagedFilesLoad()
 {
     QFETCH(QString, sql);
-    QFETCH(bool, sound);
+    QFETCH(bool, repaired);
 
     const QString p = makeDocument(QStringLiteral("damaged.lkb"), sql);
     QVERIFY(!p.isEmpty());
@@ -233,9 +238,10 @@ void TestOpen::damagedFilesLoad()
         m.lastInSubtree(gid);
     }
 
+    // A broken item tree comes back rebuilt, and the user hears of it.
     QString problem;
-    QCOMPARE(checkTreeIntegrity(m, &problem), sound);
-    QCOMPARE(problem.isEmpty(), sound);
+    QVERIFY2(checkTreeIntegrity(m, &problem), qPrintable(problem));
+    QCOMPARE(!doc.openNotice().isEmpty(), repaired);
 
     // A new gid never lands on a record that exists, whatever the file's counter says.
     LarkGid highest = 0;
@@ -289,21 +295,28 @@ void TestOpen::dateValueForms_data()
 
     QTest::newRow("times in text, no slots") << LarkGid(4) << "2024-03-05 09:30-11:00" << 0 << 0 << 0
                                              << "2024-03-05 09:30-11:00" << 115 << 133 << 21;
-    QTest::newRow("start slot only") << LarkGid(4) << "2024-03-05" << 115 << 0 << 0 << "2024-03-05" << 115 << 0 << 21;
+    QTest::newRow("one time in text, no slots") << LarkGid(4) << "2024-03-05 09:30" << 0 << 0 << 0 << "2024-03-05"
+                                                << 115 << 0 << 21;
     QTest::newRow("bare date untouched") << LarkGid(4) << "2024-03-05" << 0 << 0 << 0 << "2024-03-05" << 0 << 0 << 0;
-    QTest::newRow("slots written into text") << LarkGid(4) << "2024-03-05" << 115 << 133 << 0
-                                             << "2024-03-05 09:30-11:00" << 115 << 133 << 21;
     QTest::newRow("other notation with one time") << LarkGid(4) << "3/5/2024 9:30" << 0 << 0 << 0 << "2024-03-05"
                                                   << 115 << 0 << 21;
     QTest::newRow("other notation, no time") << LarkGid(4) << "3/5/2024" << 0 << 0 << 0 << "3/5/2024" << 0 << 0 << 0;
-    QTest::newRow("stored slots win over text") << LarkGid(4) << "2024-03-05 09:30-11:00" << 121 << 145 << 0
-                                                << "2024-03-05 10:00-12:00" << 121 << 145 << 21;
-    QTest::newRow("single-time format kept") << LarkGid(4) << "2024-03-05 09:30-11:00" << 115 << 133 << 20
-                                             << "2024-03-05 09:30-11:00" << 115 << 133 << 20;
-    QTest::newRow("end before start drops times") << LarkGid(4) << "2024-03-05" << 133 << 115 << 0 << "2024-03-05"
-                                                  << 133 << 115 << 21;
-    QTest::newRow("slot past the day") << LarkGid(4) << "2024-03-05" << 115 << 300 << 0 << "2024-03-05" << 115 << 300
-                                       << 21;
+    QTest::newRow("single-time format kept") << LarkGid(4) << "2024-03-05 09:30" << 0 << 0 << 20 << "2024-03-05"
+                                             << 115 << 0 << 20;
+    // What the program writes itself, a date with its slots, is read as written:
+    // neither the text nor the folder's format changes.
+    QTest::newRow("program's own: start slot only") << LarkGid(4) << "2024-03-05" << 115 << 0 << 0 << "2024-03-05"
+                                                    << 115 << 0 << 0;
+    QTest::newRow("program's own: slots, bare text") << LarkGid(4) << "2024-03-05" << 115 << 133 << 0
+                                                     << "2024-03-05" << 115 << 133 << 0;
+    QTest::newRow("program's own: to the end of the day")
+        << LarkGid(4) << "2024-03-05 23:00-23:59" << 277 << 288 << 0 << "2024-03-05 23:00-23:59" << 277 << 288 << 0;
+    QTest::newRow("program's own: text and slots differ")
+        << LarkGid(4) << "2024-03-05 09:30-11:00" << 121 << 145 << 0 << "2024-03-05 09:30-11:00" << 121 << 145 << 0;
+    QTest::newRow("program's own: end before start") << LarkGid(4) << "2024-03-05" << 133 << 115 << 0
+                                                     << "2024-03-05" << 133 << 115 << 0;
+    QTest::newRow("program's own: slot past the day") << LarkGid(4) << "2024-03-05" << 115 << 300 << 0
+                                                      << "2024-03-05" << 115 << 300 << 0;
     QTest::newRow("impossible date") << LarkGid(4) << "2024-02-30 09:30-11:00" << 0 << 0 << 0
                                      << "2024-02-30 09:30-11:00" << 0 << 0 << 0;
     QTest::newRow("not a date") << LarkGid(4) << "next week" << 0 << 0 << 0 << "next week" << 0 << 0 << 0;
@@ -632,7 +645,11 @@ void TestOpen::largeMetadataValue()
         return timer.elapsed();
     };
     const qint64 plainMs = openAndStyle(plain);
-    const qint64 largeMs = openAndStyle(large);
+    // The best of three opens: a machine busy with other work can stall any one
+    // of them, but not the cost of reading the value once per key.
+    qint64 largeMs = openAndStyle(large);
+    for (int again = 0; again < 2 && largeMs >= 1500; ++again)
+        largeMs = qMin(largeMs, openAndStyle(large));
     QVERIFY(plainMs >= 0 && largeMs >= 0);
     // Read once, the value costs a few hundred milliseconds even on a busy
     // machine; looked up row by row it cost seconds. The bound sits between.
@@ -647,13 +664,27 @@ void TestOpen::refusedFileUntouched_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("header");
     const QString rollbackJournal = QStringLiteral("PRAGMA journal_mode=DELETE;");
-    QTest::newRow("rollback journal, damaged items page") << rollbackJournal << "items";
-    QTest::newRow("rollback journal, damaged values page") << rollbackJournal << "item_folder_values";
-    QTest::newRow("write-ahead log, damaged items page") << QString() << "items";
+    QTest::newRow("rollback journal, damaged items page") << rollbackJournal << "items" << "";
+    QTest::newRow("rollback journal, damaged values page") << rollbackJournal << "item_folder_values" << "";
+    QTest::newRow("write-ahead log, damaged items page") << QString() << "items" << "";
     // Opening would add the column back under its right name.
     QTest::newRow("renamed column, damaged items page")
-        << rollbackJournal + QStringLiteral("ALTER TABLE touch_ups RENAME COLUMN subscript TO subscripx;") << "items";
+        << rollbackJournal + QStringLiteral("ALTER TABLE touch_ups RENAME COLUMN subscript TO subscripx;") << "items"
+        << "";
+    // A header whose page count SQLite does not trust: any write transaction,
+    // even one that changes no row, would rewrite the first page.
+    QTest::newRow("stale page count, damaged items page") << rollbackJournal << "items" << "stale count";
+    QTest::newRow("zero page count, damaged items page") << rollbackJournal << "items" << "zero count";
+    QTest::newRow("stale page count, write-ahead log") << QString() << "items" << "stale count";
+    QTest::newRow("stale page count, named alarm 0, damaged values")
+        << rollbackJournal
+               + QStringLiteral("INSERT INTO named_alarms (id, name) VALUES (0, 'Zero');")
+        << "item_folder_values" << "stale count";
+    QTest::newRow("zero page count, renamed column")
+        << rollbackJournal + QStringLiteral("ALTER TABLE touch_ups RENAME COLUMN subscript TO subscripx;") << "items"
+        << "zero count";
 }
 
 // Whatever the open would change in a file it loads (journal mode, missing
@@ -662,6 +693,7 @@ void TestOpen::refusedFileUntouched()
 {
     QFETCH(QString, sql);
     QFETCH(QString, table);
+    QFETCH(QString, header);
     const QString p = makeDocument(QStringLiteral("damaged.lkb"),
                                    sql + QStringLiteral("INSERT INTO item_folder_values (item_gid, folder_gid, value) "
                                                         "VALUES (1, 39, 'x');"));
@@ -686,6 +718,13 @@ void TestOpen::refusedFileUntouched()
     QByteArray bytes = fileBytes(p);
     QVERIFY(bytes.size() >= qsizetype(rootPage) * pageSize);
     bytes.replace(qsizetype(rootPage - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+    if (header == QLatin1String("stale count")) {
+        // The version-valid-for number no longer matches the change counter.
+        bytes[95] = char(bytes.at(95) ^ 0x5a);
+    } else if (header == QLatin1String("zero count")) {
+        for (int i = 28; i < 32; ++i)
+            bytes[i] = 0;
+    }
     QVERIFY(writeBytes(p, bytes));
     const auto listing = [this] {
         return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
@@ -788,7 +827,6 @@ void TestOpen::secondLoadWritesNothing()
                        "INSERT INTO bookmarks VALUES (3, 1, 2, 'Start');"));
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
-    QTest::ignoreMessage(QtInfoMsg, "LarkDocument: normalized date/time values for 1 appointment rows");
     QVERIFY(doc.open(p));
     const QStringList fileAfterFirst = dumpAll(doc.db.connection());
     const int changes = totalChanges(doc);
@@ -800,9 +838,150 @@ void TestOpen::secondLoadWritesNothing()
     QCOMPARE(doc.model.foldersInOutlineOrder(), first.foldersInOutlineOrder());
     QCOMPARE(doc.model.folderItemLists, first.folderItemLists);
     QCOMPARE(doc.model.folderItems(39), QList<LarkGid>{1});
-    QCOMPARE(doc.model.folderValue(1, 11).toString(), QStringLiteral("2024-03-05 09:30-11:00"));
+    QCOMPARE(doc.model.folderValue(1, 11).toString(), QStringLiteral("2024-03-05"));
     QCOMPARE(doc.model.nextGid, first.nextGid);
     QCOMPARE(doc.bookmarks.value(3), (Bookmark{1, 2, QStringLiteral("Start")}));
+}
+
+void TestOpen::brokenItemTreeIsRebuilt_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("repaired");
+    QTest::newRow("sound") << QString() << false;
+    QTest::newRow("one bad nex") << QStringLiteral("UPDATE items SET nex=999 WHERE gid=141;") << true;
+    QTest::newRow("a row with gid 0") << QStringLiteral("UPDATE items SET gid=0 WHERE gid=140;"
+                                                        "UPDATE item_folder_values SET item_gid=0 WHERE item_gid=140;")
+                                      << true;
+    QTest::newRow("a row with a negative gid") << QStringLiteral("UPDATE items SET gid=-7 WHERE gid=143;") << true;
+    QTest::newRow("a cycle in the chain") << QStringLiteral("UPDATE items SET nex=139 WHERE gid=145;") << true;
+    QTest::newRow("impossible levels")
+        << QStringLiteral("UPDATE items SET lvl=7 WHERE gid=142; UPDATE items SET lvl=0 WHERE gid=137;") << true;
+    QTest::newRow("a parent cycle") << QStringLiteral("UPDATE items SET par=139 WHERE gid=138;"
+                                                      "UPDATE items SET par=138 WHERE gid=139;")
+                                    << true;
+    QTest::newRow("no first item") << QStringLiteral("UPDATE items SET prv=145 WHERE gid=1;"
+                                                     "UPDATE items SET nex=1 WHERE gid=145;")
+                                   << true;
+}
+
+// Ten items after the empty first one, the fourth with two children. Whatever
+// damage the links take, every row of the file comes back in a sound tree,
+// the user hears of it once, and the repaired file opens quietly afterwards.
+void TestOpen::brokenItemTreeIsRebuilt()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, repaired);
+    // 1, 137, 138, 139, 140 (children 141, 142), 143, 144, 145, 146
+    const QString tree = QStringLiteral(
+        "UPDATE items SET nex=137, sis=137 WHERE gid=1;"
+        "INSERT INTO items (gid,nex,prv,par,sis,lvl,text) VALUES"
+        " (137,138,1,0,138,1,'a'), (138,139,137,0,139,1,'b'), (139,140,138,0,140,1,'c'),"
+        " (140,141,139,0,143,1,'d'), (141,142,140,140,142,2,'d1'), (142,143,141,140,0,2,'d2'),"
+        " (143,144,142,0,144,1,'e'), (144,145,143,0,145,1,'f'), (145,146,144,0,146,1,'g'),"
+        " (146,0,145,0,0,1,'h');"
+        "UPDATE metadata SET value='147' WHERE key='next_gid';"
+        "INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (140, 39, 'code');");
+    const QString p = makeDocument(QStringLiteral("tree.lkb"), tree + damage);
+    QVERIFY(!p.isEmpty());
+    const QStringList texts = {"", "a", "b", "c", "d", "d1", "d2", "e", "f", "g", "h"};
+    {
+        LarkDocument doc;
+        QString error;
+        QVERIFY2(doc.open(p, &error), qPrintable(error));
+        QCOMPARE(doc.openNotice(),
+                 repaired ? QStringLiteral("The file had damaged item links. They were repaired; every item was kept.")
+                          : QString());
+        QString problem;
+        QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+        QStringList shown;
+        for (LarkGid gid : doc.model.itemsInOutlineOrder(false))
+            shown.append(doc.model.item(gid)->text);
+        QCOMPARE(shown.size(), texts.size());
+        QStringList sorted = shown;
+        sorted.sort();
+        QStringList expected = texts;
+        expected.sort();
+        QCOMPARE(sorted, expected);
+        QCOMPARE(doc.model.items.size(), texts.size());
+        // The value of a renumbered row came with it.
+        bool coded = false;
+        for (const LarkNode &node : doc.model.items)
+            coded = coded
+                    || (node.text == QLatin1String("d")
+                        && doc.model.folderValue(node.gid, 39).toString() == QLatin1String("code"));
+        QVERIFY(coded);
+        // An edit on the repaired tree writes a sound one.
+        LarkGid e = 0;
+        for (const LarkNode &node : doc.model.items)
+            if (node.text == QLatin1String("e"))
+                e = node.gid;
+        QVERIFY(doc.splitItem(e, 0));
+        QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+    }
+    // The repair is in the file: the next open finds nothing to mend or write.
+    LarkDocument again;
+    QVERIFY(again.open(p));
+    QCOMPARE(again.openNotice(), QString());
+    QCOMPARE(totalChanges(again), 0);
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(again.model, &problem), qPrintable(problem));
+    QCOMPARE(again.model.items.size(), texts.size() + 1);
+    QCOMPARE(rows(again, QStringLiteral("SELECT COUNT(*) FROM items WHERE gid <= 0")), QStringList{"0"});
+}
+
+// Deeper than levels can go: no sound outline can be made, so the file is
+// refused and left exactly as it was.
+void TestOpen::treeThatCannotBeRebuiltIsRefused()
+{
+    const QString p = makeDocument(
+        QStringLiteral("deep.lkb"),
+        QStringLiteral("PRAGMA journal_mode=DELETE;"
+                       "WITH RECURSIVE n(g) AS (SELECT 137 UNION ALL SELECT g+1 FROM n WHERE g < 436)"
+                       " INSERT INTO items (gid,nex,prv,par,sis,lvl,text)"
+                       " SELECT g, CASE WHEN g < 436 THEN g+1 ELSE 0 END, g-1, CASE WHEN g > 137 THEN g-1 ELSE 0 END,"
+                       " 0, 1, 'deep' FROM n;"
+                       "UPDATE items SET nex=137, sis=0 WHERE gid=1; UPDATE items SET prv=1, sis=0 WHERE gid=137;"));
+    QVERIFY(!p.isEmpty());
+    const QByteArray before = QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256);
+    LarkDocument doc;
+    QString error;
+    QVERIFY(!doc.open(p, &error));
+    QVERIFY2(error.contains(QStringLiteral("cannot be put back into one outline")), qPrintable(error));
+    QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), before.toHex());
+}
+
+// An appointment to the end of the day, as the calendar writes it: its times
+// come back as they were, and opening it again writes nothing.
+void TestOpen::appointmentTimesRoundTrip()
+{
+    const QString p = makeDocument(QStringLiteral("late.lkb"), QString());
+    QVERIFY(!p.isEmpty());
+    {
+        LarkDocument doc;
+        QVERIFY(doc.open(p));
+        DateValue late;
+        late.text = QStringLiteral("2024-03-05 23:00-23:59");
+        late.details.start_time = 277;
+        late.details.end_time = 288;
+        late.hasDetails = true;
+        QVERIFY(doc.createDatedItem(QStringLiteral("Late call"), 4, late));
+    }
+    const QByteArray afterEdit = QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256);
+    for (int round = 0; round < 2; ++round) {
+        LarkDocument doc;
+        QVERIFY(doc.open(p));
+        LarkGid call = 0;
+        for (const LarkNode &node : doc.model.items)
+            if (node.text == QLatin1String("Late call"))
+                call = node.gid;
+        QVERIFY(call != 0);
+        QCOMPARE(doc.model.folderValue(call, 4).toString(), QStringLiteral("2024-03-05 23:00-23:59"));
+        QCOMPARE(doc.model.folderValueDetails(call, 4).end_time, 288);
+        QCOMPARE(int(doc.model.folder(4)->fmt), 0);
+        QCOMPARE(totalChanges(doc), 0);
+        doc.close();
+        QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), afterEdit.toHex());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOpen)

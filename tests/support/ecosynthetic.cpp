@@ -352,3 +352,15 @@ EcoFileBuilder syntheticEcoFile(const SyntheticEcoOptions &options)
     builder.setGeneral(7, settings);
     return builder;
 }
+
+EcoFileBuilder parentChainFile(int count, bool loop)
+{
+    EcoFileBuilder builder;
+    for (int number = 1; number <= count; ++number) {
+        ecorec::Item item;
+        item.parent = loop ? number % count + 1 : number - 1;
+        item.text = QStringLiteral("item %1").arg(number);
+        builder.setRecord(4, number, ecorec::item(item));
+    }
+    return builder;
+}

@@ -19,3 +19,7 @@ struct SyntheticEcoOptions
 };
 
 EcoFileBuilder syntheticEcoFile(const SyntheticEcoOptions &options);
+
+// A damaged outline: count items, each the parent of the next, or all in one
+// loop of parents.
+EcoFileBuilder parentChainFile(int count, bool loop);

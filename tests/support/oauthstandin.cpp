@@ -22,7 +22,10 @@ QByteArray reasonOf(int status)
     case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
+    case 207: return "Multi-Status";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 409: return "Conflict";
     case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     case 502: return "Bad Gateway";
@@ -143,6 +146,7 @@ void OAuthStandIn::onReadyRead(QTcpSocket *socket)
     Request request;
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     request.method = requestLine.value(0);
+    request.target = requestLine.value(1);
     const QUrl target(QStringLiteral("http://127.0.0.1") + QString::fromUtf8(requestLine.value(1)));
     request.path = target.path().toUtf8();
     request.query = QUrlQuery(target);
@@ -169,6 +173,10 @@ void OAuthStandIn::handle(QTcpSocket *socket, const Request &request)
     QList<Answer> &script = m_script[request.path];
     if (!script.isEmpty()) {
         answer(socket, script.takeFirst());
+        return;
+    }
+    if (Answer routed; m_route && m_route(request, &routed)) {
+        answer(socket, routed);
         return;
     }
     if (request.path == "/auth") {

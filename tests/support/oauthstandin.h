@@ -38,7 +38,8 @@ public:
     struct Request
     {
         QByteArray method;
-        QByteArray path;  // without the query
+        QByteArray path;   // without the query, decoded
+        QByteArray target; // the request line's target as sent
         QUrlQuery query;
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
@@ -58,6 +59,15 @@ public:
         QByteArray contentType = "application/json";
         QList<std::pair<QByteArray, QByteArray>> headers;
         Fault fault = Fault::None;
+
+        static Answer make(int status, const QByteArray &body, const QByteArray &contentType = "application/json")
+        {
+            Answer a;
+            a.status = status;
+            a.body = body;
+            a.contentType = contentType;
+            return a;
+        }
     };
 
     explicit OAuthStandIn(QObject *parent = nullptr);
@@ -79,6 +89,9 @@ public:
     void setRedirectQuery(std::function<QByteArray(const QUrlQuery &)> query) { m_redirectQuery = std::move(query); }
     // Scripted answers for a path, used in order before the route's own behaviour.
     void queueAnswer(const QByteArray &path, const Answer &answer);
+    // Answers what the script does not: true when it filled the answer. A service's
+    // stand-in built on this one routes its paths here.
+    void setRoute(std::function<bool(const Request &, Answer *)> route) { m_route = std::move(route); }
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QByteArray &path) const;
@@ -112,6 +125,7 @@ private:
     QString m_redirectUri;
     QJsonObject m_tokenAnswer;
     std::function<QByteArray(const QUrlQuery &)> m_redirectQuery;
+    std::function<bool(const Request &, Answer *)> m_route;
     bool m_pkceVerified = false;
     int m_accepted = 0;
     int m_closed = 0;

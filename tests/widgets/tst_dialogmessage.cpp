@@ -352,6 +352,8 @@ void TestDialogMessage::escapedOutsideTextReadsLiterally_data()
     QTest::newRow("quotes") << "say \"hi\" 'there'";
     QTest::newRow("server error html") << "<html><body><h1>502</h1></body></html>";
     QTest::newRow("plain") << "notes.lkb";
+    // Shown as rich text for the entities, the spacing of the text stays.
+    QTest::newRow("runs of spaces beside markup") << "a  b   <c>";
 }
 
 void TestDialogMessage::escapedOutsideTextReadsLiterally()

@@ -1,4 +1,4 @@
-#include "widgets/holidaysource.h"
+#include "holidays/holidaysource.h"
 #include "widgets/kwcalendar.h"
 #include "widgettesthelpers.h"
 

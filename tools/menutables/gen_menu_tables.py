@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""Writes resources/data/menu_<lang>.csv for the ten languages.
+"""Writes resources/data/menu_<lang>.csv for the ten languages and src/commands/commandids.h.
 
 Run from anywhere: /usr/bin/python3 tools/menutables/gen_menu_tables.py
+(with --ids-only it writes only src/commands/commandids.h).
 The structure lives in structure.py; each other language's captions in tr_<lang>.py
 (CAPTIONS, lines of "KEY|Caption" keyed by command name, menu path or special name;
 tooltips under "<special name>.tip"). Captions cannot hold commas: the table has no quoting.
+The command names and their ids live in commandids.py; every command a menu row names
+must be there.
 """
 import importlib
 import os
@@ -13,8 +16,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import structure as S  # noqa: E402
+import commandids as C  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "resources", "data")
+IDS_HEADER = os.path.join(HERE, "..", "..", "src", "commands", "commandids.h")
 LANGS = ["en", "de", "es", "fr", "pt", "uk", "he", "cn", "jp", "ko"]
 HEADER = "Type,MenuPath,IDM,SpriteSheet,IconIdx,Caption,Shortcut,DocAction,Checkable,Tooltip"
 # Tables without page setups and time-and-expense billing.
@@ -97,7 +102,70 @@ def parse_captions(text):
     return captions
 
 
+def write_command_ids():
+    """One constexpr id per command name, and the table in order for the look-up by name."""
+    names = [n for n, _ in C.COMMANDS]
+    if len(set(names)) != len(names):
+        raise SystemExit("a command name stands twice in commandids.py")
+    known = set(names)
+    for r in S.ROWS:
+        if r[0] == "ACTION" and r[2] and r[2] not in known:
+            raise SystemExit(f"the menu names {r[2]}, which commandids.py does not know")
+    for n, i in C.COMMANDS + C.UNNAMED:
+        if not 1001 <= i <= 9206:
+            raise SystemExit(f"{n}: id {i} outside 1001..9206")
+    lines = [
+        "// Written by tools/menutables/gen_menu_tables.py from tools/menutables/commandids.py.",
+        "// Do not edit: change the list there and run the generator again.",
+        "#pragma once",
+        "",
+        "// A command's numeric id as it travels inside the program: on every command action",
+        "// (property \"IDM\"), in the views' requests and in the dispatcher. 0 is no command.",
+        "using CommandId = int;",
+        "",
+        "// One row of the built-in command table.",
+        "struct CommandTableEntry",
+        "{",
+        "    const char *name;",
+        "    CommandId id;",
+        "};",
+        "",
+        "namespace CommandIds {",
+    ]
+    for n, i in C.COMMANDS:
+        lines.append(f"inline constexpr CommandId {n} = {i};")
+    lines.append("")
+    lines.append("// Ids the dispatcher carries out that no name maps to.")
+    for n, i in C.UNNAMED:
+        lines.append(f"inline constexpr CommandId {n} = {i};")
+    lines.append("")
+    lines.append("// The end of the item range the dispatcher's gates cover; no command of its own.")
+    lines.append(f"inline constexpr CommandId ITEM_RANGE_LAST = {C.ITEM_RANGE_LAST};")
+    lines.append("")
+    lines.append("// Every named command in table order.")
+    lines.append("inline constexpr CommandTableEntry Table[] = {")
+    for n, _ in C.COMMANDS:
+        lines.append(f"    {{\"{n}\", {n}}},")
+    lines.append("};")
+    lines.append("} // namespace CommandIds")
+    lines.append("")
+    lines.append("// Ids that no name maps to: the menus that offer bookmarks compute them from the slot.")
+    lines.append("namespace CommandBlocks {")
+    counts = {}
+    for name, first, count_name, count in C.BLOCKS:
+        lines.append(f"inline constexpr CommandId {name} = {first};")
+        counts[count_name] = count
+    for count_name, count in counts.items():
+        lines.append(f"inline constexpr int {count_name} = {count};")
+    lines.append("} // namespace CommandBlocks")
+    with open(IDS_HEADER, "w", encoding="utf-8", newline="") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
+    write_command_ids()
+    if "--ids-only" in sys.argv[1:]:
+        return
     for lang in LANGS:
         if lang == "en":
             def tr(key, english):

@@ -58,6 +58,7 @@ public:
     const QList<QPair<QString, qint64>> &stageTimes() const { return m_stageTimes; }
 
     QString errorText() const { return m_errorText; }
+    void setErrorText(const QString &text) { m_errorText = text; }
     // The open failed because access was refused (the file may be held by
     // another program): the caller can ask the user to close it there.
     bool fileLocked() const { return m_fileLocked; }
@@ -86,6 +87,8 @@ public:
     // The folders in outline order, then those outside the outline and the
     // placeholders for folders named but missing.
     const QList<EcoFolder> &ecoFolders() const { return m_ecoFolders; }
+    // The same for the loader, which fills in the folders' tree links.
+    QList<EcoFolder> &ecoFoldersToLink() { return m_ecoFolders; }
     // The items in outline order (preorder), with their depths.
     const QList<EcoItem> &ecoItems() const { return m_ecoItems; }
 
@@ -142,6 +145,16 @@ public:
     const QList<EcoTextStyle> &ecoTextStyles() const { return m_ecoTextStyles; }
     const QStringList &ecoFontNames() const { return m_ecoFontNames; }
     const QHash<QString, QString> &ecoStyleKeys() const { return m_ecoStyleKeys; }
+
+    // What the loader wrote into a document: the folder values and the
+    // character-format runs.
+    int importedValueCount() const { return m_importedValueCount; }
+    int importedFormatRunCount() const { return m_importedFormatRunCount; }
+    void setImportedCounts(int values, int formatRuns)
+    {
+        m_importedValueCount = values;
+        m_importedFormatRunCount = formatRuns;
+    }
 
 private:
     struct Container;
@@ -218,4 +231,6 @@ private:
     bool m_fileLocked = false;
     QStringList m_warnings;
     QList<QPair<QString, qint64>> m_stageTimes;
+    int m_importedValueCount = 0;
+    int m_importedFormatRunCount = 0;
 };

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QMimeDatabase>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -16,6 +18,36 @@ FileDialogRunner &dialogRunner()
 {
     static FileDialogRunner runner;
     return runner;
+}
+
+// Icons and type names from the file name alone. The toolkit's own provider
+// reads the first bytes of every file it lists to tell its type; opening and
+// closing an open document's file (or its shared memory) that way makes the
+// system drop the locks SQLite holds on it for this program, after which
+// another program may take the file as unused and delete its write-ahead log.
+class NameOnlyIconProvider : public QAbstractFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return m_icons.icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return m_icons.icon(info.isDir() ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir() || info.isRoot())
+            return QAbstractFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+
+private:
+    QFileIconProvider m_icons;
+};
+
+QAbstractFileIconProvider *nameOnlyIconProvider()
+{
+    static NameOnlyIconProvider provider;
+    return &provider;
 }
 
 // The toolkit's dialog reads "*.*" literally (only names with a dot), where the
@@ -184,6 +216,7 @@ void setFileDialogRunner(FileDialogRunner runner)
 
 int runFileDialog(QFileDialog &dialog)
 {
+    dialog.setIconProvider(nameOnlyIconProvider());
     if (const FileDialogRunner &runner = dialogRunner())
         return runner(dialog);
     return dialog.exec();

@@ -1,6 +1,10 @@
 #include "printing/ui/printdocumentbuilder.h"
 
+#include "model/larkmodel.h"
 #include "platform/dialogs/nativefiledialog.h"
+#include "printing/printcalendar.h"
+#include "printing/printcalendarhtml.h"
+#include "printing/printcalendarpages.h"
 #include "printing/printdebuglog.h"
 #include "printing/printdocument.h"
 #include "printing/printpagelayout.h"
@@ -19,9 +23,16 @@
 
 namespace {
 
+constexpr quint64 kAppointmentsFolder = 4;
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("PrintDocumentBuilder", text);
+}
+
+QString isoDate(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace
@@ -37,9 +48,11 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
 {
     m_html.clear();
     m_itemCount = 0;
+    m_painter = {};
     if (!m_dialog || !source.model || (m_mode != DialogPrint::CalendarMode && !source.hasView))
         return false;
     const DialogPrint &d = *m_dialog;
+    const LarkModel &model = *source.model;
 
     OutlinePrintInput input;
     input.notepad = m_mode != DialogPrint::PhoneBookMode;
@@ -67,20 +80,153 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
                    + 8192);
     m_html += printStyleSheet(font.family(), fontSize);
     m_html += printHeaderHtml(d.headerFooter());
-    const QString footer = printFooterHtml(d.headerFooter(), QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString footer = printFooterHtml(d.headerFooter(), now);
 
-    PrintDebugLog log;
-    log.open();
+    // A fresh log for every run; the painted pages keep it while they repaint.
+    m_log = std::make_shared<PrintDebugLog>();
+    m_log->open();
 
-    // The calendar's pages and the phone book's cards have bodies of their own;
-    // until they are built, the phone book prints as an outline and the
-    // calendar as the frame alone.
-    if (m_mode != DialogPrint::CalendarMode)
-        appendOutlineTable(m_html, *source.model, input);
+    const PhoneForm *form = m_mode == DialogPrint::PhoneBookMode ? model.activePhoneForm() : nullptr;
+    if (m_mode == DialogPrint::CalendarMode) {
+        buildCalendar(source, fontSize, footer, printPaintedFooter(d.headerFooter(), now),
+                      printContentWidth(printPageSetup(source.pageSetups, d.pageSetupIndex())));
+    } else if (form) {
+        PhoneCardInput cards;
+        cards.rows = source.rows;
+        cards.form = form;
+        cards.style = d.phoneStyle();
+        cards.newPagePerLetter = d.newPagePerLetter();
+        cards.fontSize = fontSize;
+        cards.footerHtml = footer;
+        appendPhoneCards(m_html, model, cards);
+    } else {
+        appendOutlineTable(m_html, model, input);
+    }
 
     m_html += footer;
     m_html += QLatin1String("</body></html>");
     return true;
+}
+
+void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize, const QString &footerHtml,
+                                         const QString &paintedFooter, int contentWidth)
+{
+    const DialogPrint &d = *m_dialog;
+    const LarkModel &model = *source.model;
+    const int format = d.calendarFormat();
+    const QDate from = d.fromDate();
+    const QDate to = d.toDate();
+    const PrintCalendarSelection selection = gatherCalendarPrintItems(model, {from, to, d.calendarSections()});
+    m_itemCount = int(selection.appointments.size() + selection.ticklers.size());
+    QFont font = d.printFont();
+    font.setPointSize(fontSize);
+
+    if (format == 3) {
+        auto year = std::make_shared<YearPageInput>();
+        year->year = from.year();
+        for (const QList<quint64> *list : {&selection.appointments, &selection.ticklers})
+            for (quint64 gid : *list) {
+                const QDate date = selection.dateOf.value(gid);
+                if (date.isValid() && date.year() == year->year)
+                    year->markedDates.insert(date);
+            }
+        if (source.holidayDates)
+            year->holidayDates = source.holidayDates(year->year);
+        year->font = font;
+        year->fontSize = fontSize;
+        year->footer = paintedFooter;
+        year->log = m_log;
+        m_painter = [year](QPrinter *printer) { return paintYearAtAGlance(*year, printer); };
+        return;
+    }
+
+    PrintCalendarEntries appointments;
+    PrintCalendarEntries ticklers;
+    AppointmentLoadContext context;
+    context.dateOf = &selection.dateOf;
+    context.model = &model;
+    context.log = m_log.get();
+    loadAppointmentEntries(context, selection.appointments, kAppointmentsFolder, appointments);
+    appendTicklerEntries(model, selection, ticklers);
+
+    int startHour = 8;
+    int slotMinutes = 60;
+    if (source.hasCalendarView) {
+        startHour = source.calendarStartHour;
+        slotMinutes = source.calendarSlotMinutes;
+        m_log->writeLine(QStringLiteral("[print/day] calendarView found \u2014 startOfDay=%1 slotInterval=%2")
+                             .arg(QString::number(startHour), QString::number(slotMinutes)));
+    } else {
+        m_log->writeLine(QStringLiteral("[print/day] NO calendarView \u2014 using defaults"));
+    }
+    if (startHour < 0 || startHour > 23)
+        startHour = 8;
+    if (slotMinutes < 10 || slotMinutes > 60 || 60 % slotMinutes != 0)
+        slotMinutes = 60;
+    const int subdivisions = 60 / slotMinutes;
+    m_log->writeLine(QStringLiteral("[print/day] resolved startHour=%1 slotInterval=%2 subdivs=%3 calFmt=%4 from=%5 to=%6")
+                         .arg(QString::number(startHour), QString::number(slotMinutes), QString::number(subdivisions),
+                              QString::number(format), isoDate(from), isoDate(to)));
+    m_log->writeLine(QStringLiteral("[print/day] gathered appts=%1 ticklers=%2")
+                         .arg(QString::number(selection.appointments.size()), QString::number(selection.ticklers.size())));
+
+    switch (format) {
+    case 0: {
+        m_log->writeLine(QStringLiteral("[print/day] entering Day-at-a-Glance QPainter branch"));
+        auto day = std::make_shared<DayPageInput>();
+        day->from = from;
+        day->to = to;
+        day->appointments = std::move(appointments);
+        day->ticklers = std::move(ticklers);
+        day->startHour = startHour;
+        day->slotMinutes = slotMinutes;
+        day->subdivisions = subdivisions;
+        day->font = font;
+        day->fontSize = fontSize;
+        day->footer = paintedFooter;
+        day->log = m_log;
+        m_painter = [day](QPrinter *printer) { return paintDayAtAGlance(*day, printer); };
+        break;
+    }
+    case 1: {
+        m_log->writeLine(QStringLiteral("[print/week] entering Week-at-a-Glance QPainter branch"));
+        auto week = std::make_shared<WeekPageInput>();
+        week->from = from;
+        week->to = to;
+        week->appointments = std::move(appointments);
+        week->ticklers = std::move(ticklers);
+        week->font = font;
+        week->fontSize = fontSize;
+        week->footer = paintedFooter;
+        week->log = m_log;
+        m_painter = [week](QPrinter *printer) { return paintWeekAtAGlance(*week, printer); };
+        break;
+    }
+    case 2: {
+        MonthGridInput grid;
+        grid.from = from;
+        grid.to = to;
+        grid.appointments = &appointments;
+        grid.ticklers = &ticklers;
+        grid.contentWidth = contentWidth;
+        grid.fontSize = fontSize;
+        grid.footerHtml = footerHtml;
+        grid.today = QDate::currentDate();
+        appendMonthGrids(m_html, grid);
+        break;
+    }
+    default: break;
+    }
+}
+
+bool PrintDocumentBuilder::paint(QPrinter *printer) const
+{
+    if (!printer)
+        return false;
+    if (m_painter)
+        return m_painter(printer) && printer->printerState() != QPrinter::Error;
+    return printHtmlDocument(printer, m_html);
 }
 
 void PrintDocumentBuilder::run(int target)
@@ -90,7 +236,9 @@ void PrintDocumentBuilder::run(int target)
         return;
     const PrintPageLayout layout = printPageLayoutFor(printPageSetup(source.pageSetups, m_dialog->pageSetupIndex()));
     const QString html = m_html;
-    const PrintPainter paint = htmlDocumentPainter(html);
+    const std::function<bool(QPrinter *)> painted = m_painter;
+    const PrintPainter paint = painted ? PrintPainter([painted](QPrinter *printer) { painted(printer); })
+                                       : htmlDocumentPainter(html);
     const PrintPainter applyLayout = [layout](QPrinter *printer) { applyPrintPageLayout(printer, layout); };
 
     switch (target) {
@@ -133,7 +281,8 @@ void PrintDocumentBuilder::run(int target)
             QPrinter printer(info, QPrinter::HighResolution);
             applyLayout(&printer);
             printer.setCopyCount(m_dialog->copies());
-            printed = printHtmlDocument(&printer, html);
+            printed = painted ? painted(&printer) && printer.printerState() != QPrinter::Error
+                              : printHtmlDocument(&printer, html);
         }
         if (!printed) {
             DialogMessage::warning(m_host.parent, tr("Print"),

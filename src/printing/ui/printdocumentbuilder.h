@@ -3,13 +3,18 @@
 #include "model/larkgid.h"
 #include "printing/pagesetup.h"
 
+#include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class DialogPrint;
 class LarkModel;
+class PrintDebugLog;
+class QPrinter;
 class QWidget;
 
 // What a print is made of, read afresh for every run: the model and what the
@@ -27,6 +32,12 @@ struct PrintSource
     bool hasPhoneForm = false;
     QString documentPath;
     QList<PageSetup> pageSetups;
+    // The panel's calendar view, whose day settings the Day page takes.
+    bool hasCalendarView = false;
+    int calendarStartHour = 8;
+    int calendarSlotMinutes = 60;
+    // The dates of the holidays of a year; empty without a holiday engine.
+    std::function<QSet<QDate>(int year)> holidayDates;
 };
 
 // What the builder tells the rest of the program, and asks of it.
@@ -50,17 +61,27 @@ public:
     void run(int target);
 
     // The document the last run built, and the number of entries it printed.
+    // A painted calendar page has no HTML: isPainted, and paint draws it.
     const QString &html() const { return m_html; }
     int itemCount() const { return m_itemCount; }
+    bool isPainted() const { return bool(m_painter); }
+    // Draws the last run's print on printer; false when painting could not
+    // begin or the printer ended in its error state.
+    bool paint(QPrinter *printer) const;
 
     // Builds the document of one run without delivering it; false when there
     // is nothing to print (no view outside calendar mode).
     bool build(const PrintSource &source);
 
 private:
+    void buildCalendar(const PrintSource &source, int fontSize, const QString &footerHtml,
+                       const QString &paintedFooter, int contentWidth);
+
     const DialogPrint *m_dialog = nullptr;
     int m_mode = 0;
     PrintBuilderHost m_host;
     QString m_html;
     int m_itemCount = 0;
+    std::function<bool(QPrinter *)> m_painter;
+    std::shared_ptr<PrintDebugLog> m_log;
 };

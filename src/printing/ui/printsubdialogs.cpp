@@ -1,11 +1,11 @@
 #include "printing/ui/printsubdialogs.h"
 
+#include "formatting/dialogs/dialogcharacterformat.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,13 +43,19 @@ bool choosePrintFont(QWidget *parent, const QFont &current, QFont *chosen)
 {
     // The font comes back as the dialog builds it; no colour, no raised or
     // lowered text.
-    QFontDialog dialog(current, parent);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(tr("Print Font"));
+    CharacterFormat start;
+    start.font = current;
+    start.bold = current.bold();
+    start.italic = current.italic();
+    start.underline = current.underline();
+    start.strikeOut = current.strikeOut();
+    start.color = QColor(Qt::black);
+    DialogCharacterFormat dialog(parent);
+    dialog.setCharacterFormat(start);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (chosen)
-        *chosen = dialog.selectedFont();
+        *chosen = dialog.characterFormat().font;
     return true;
 }
 

@@ -4,4 +4,10 @@ void installScriptApi()
 {
     ScriptApi::addFamily(scriptOutputFamily());
     ScriptApi::addFamily(scriptRuleFamily());
+    ScriptApi::addFamily(scriptDateFamily());
+    ScriptApi::addFamily(scriptCalendarFamily());
+    ScriptApi::addFamily(scriptFileSystemFamily());
+    ScriptApi::addFamily(scriptProcessFamily());
+    ScriptApi::addFamily(scriptInspectFamily());
+    ScriptApi::addFamily(scriptVariablesFamily());
 }

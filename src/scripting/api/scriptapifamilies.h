@@ -13,6 +13,18 @@ void installScriptApi();
 ScriptApiFamily scriptOutputFamily();
 // trigger_rule.
 ScriptApiFamily scriptRuleFamily();
+// Today, Now, the date arithmetic and the module date.
+ScriptApiFamily scriptDateFamily();
+// The dates, details and tickler settings of items and folders.
+ScriptApiFamily scriptCalendarFamily();
+// The table lfs.
+ScriptApiFamily scriptFileSystemFamily();
+// Timers, execute_script, start, IFF, GetVersion and GetFilename.
+ScriptApiFamily scriptProcessFamily();
+// The table inspect.
+ScriptApiFamily scriptInspectFamily();
+// Session and file variables.
+ScriptApiFamily scriptVariablesFamily();
 
 // The arguments of an output function as one text: nil, true and false by
 // name, numbers with up to six significant digits, strings as they are, any

@@ -5,7 +5,7 @@
 #include "settings/dialogs/clockformattext.h"
 #include "settings/dialogs/optionshost.h"
 #include "settings/options.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 #include "widgets/durationpicker.h"
 #include "widgets/inputdialogs.h"
 
@@ -401,7 +401,8 @@ QWidget *DialogOptions::buildScriptingPage()
                                     m_host.options().allowScriptProcessLaunch, group);
     groupLayout->addWidget(m_allowProcessLaunch);
     auto *note = new QLabel(tr("<i>When off, scripts that try to run a process via <b>lk.start(\"cmd\")</b> are "
-                               "blocked. Web links (http/https/mailto) are always allowed.<br>Leave this <b>off</b> "
+                               "blocked. Web links (http/https/mailto) and, when this is on, programs open only after you "
+                               "confirm each one.<br>Leave this <b>off</b> "
                                "unless you trust every script in every file you open.</i>"),
                             group);
     note->setTextFormat(Qt::RichText);

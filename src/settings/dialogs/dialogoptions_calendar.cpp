@@ -6,7 +6,7 @@
 #include "holidays/holidayengine.h"
 #include "settings/options.h"
 #include "settings/uistrings.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 #include "widgets/durationpicker.h"
 
 #include <QCheckBox>

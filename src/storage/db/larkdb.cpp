@@ -4,6 +4,10 @@
 #include "storage/db/larkdb_cache_p.h"
 #include "storage/db/larkdb_p.h"
 
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QUrl>
 #include <QtDebug>
 
 #include <cstring>
@@ -52,8 +56,16 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
         sqlite3_close(db);
         return false;
     }
+    // Called by this connection's own temporary triggers only.
+    if (sqlite3_create_function_v2(db, "lark_item_alarms_written", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+                                   &LarkDB::noteItemAlarmWrite, nullptr, nullptr, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
     m_db = db;
     m_path = path;
+    m_readOnly = false;
     if (setJournalMode)
         applyJournalMode();
     sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -62,9 +74,39 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
     return true;
 }
 
+bool LarkDB::openReadOnly(const QString &path, bool writerRunning)
+{
+    close();
+    if (m_db)
+        return false;
+
+    // With a writer at work (its shared memory is there, or a log not yet folded
+    // in) the file is read as it changes; otherwise as it stands, which needs no
+    // shared memory and takes no lock.
+    const QFileInfo info(path);
+    const bool live = writerRunning || QFileInfo::exists(path + QStringLiteral("-shm"))
+                      || QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
+    uri += live ? "?mode=ro" : "?mode=ro&immutable=1";
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK
+        || registerListFunctions(db) != SQLITE_OK) {
+        if (db)
+            sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    m_path = path;
+    m_readOnly = true;
+    m_knownChanges = sqlite3_total_changes64(m_db);
+    invalidateCache();
+    return true;
+}
+
 void LarkDB::applyJournalMode()
 {
-    if (!m_db)
+    if (!m_db || m_readOnly)
         return;
     // The write-ahead log relies on shared memory between processes, which
     // network file systems do not give reliably; there the rollback journal is
@@ -85,9 +127,12 @@ void LarkDB::close()
         }
     }
     m_db = nullptr;
+    m_readOnly = false;
     m_depth = 0;
     m_txLost = false;
     m_levelCacheGen.clear();
+    m_levelAlarmWrites.clear();
+    m_itemAlarmRowsWritten = false;
     invalidateCache();
 }
 
@@ -141,10 +186,109 @@ QByteArray copiedColumn(const QList<QByteArray> &columns, const char *name, cons
 
 } // namespace
 
+namespace {
+
+// Runs a query of one text column, handing each row's text on; false when it
+// cannot be prepared or does not finish.
+template <typename Fn>
+bool readTexts(sqlite3 *db, const QByteArray &sql, int column, Fn &&fn)
+{
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+        fn(s, QByteArray(text ? text : ""));
+    }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE;
+}
+
+// The word that follows `lead` in sql, up to a blank or an opening bracket.
+QByteArray nameAfter(const char *sql, const char *lead)
+{
+    const char *at = strstr(sql, lead);
+    if (!at)
+        return QByteArray();
+    at += strlen(lead);
+    const char *end = at;
+    while (*end && *end != ' ' && *end != '(' && *end != '\n')
+        ++end;
+    return QByteArray(at, int(end - at));
+}
+
+} // namespace
+
+bool LarkDB::schemaIsCurrent()
+{
+    if (!m_db)
+        return false;
+    QSet<QByteArray> tables;
+    QSet<QByteArray> indexes;
+    if (!readTexts(m_db, "SELECT name,type FROM sqlite_master", 0, [&](sqlite3_stmt *s, const QByteArray &name) {
+            const auto *type = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
+            if (type && strcmp(type, "table") == 0)
+                tables.insert(name);
+            else if (type && strcmp(type, "index") == 0)
+                indexes.insert(name);
+        }))
+        return false;
+    static const char TableLead[] = "CREATE TABLE IF NOT EXISTS ";
+    for (const char *at = strstr(kCreateTables, TableLead); at; at = strstr(at + 1, TableLead)) {
+        if (!tables.contains(nameAfter(at, TableLead)))
+            return false;
+    }
+    for (const char *sql : kIndexes) {
+        if (!indexes.contains(nameAfter(sql, "CREATE INDEX IF NOT EXISTS ")))
+            return false;
+    }
+    QHash<QByteArray, QSet<QByteArray>> columnsOf;
+    for (const char *sql : kColumnAdditions) {
+        const QByteArray table = nameAfter(sql, "ALTER TABLE ");
+        auto known = columnsOf.find(table);
+        if (known == columnsOf.end()) {
+            QSet<QByteArray> columns;
+            if (!readTexts(m_db, "PRAGMA table_info(" + table + ")", 1,
+                           [&](sqlite3_stmt *, const QByteArray &name) { columns.insert(name); }))
+                return false;
+            known = columnsOf.insert(table, columns);
+        }
+        if (!known->contains(nameAfter(sql, " ADD COLUMN ")))
+            return false;
+    }
+    bool folderInKey = false;
+    if (!readTexts(m_db, "PRAGMA table_info(item_dependencies)", 1, [&](sqlite3_stmt *s, const QByteArray &name) {
+            if (name == "folder_gid" && sqlite3_column_int(s, 5) != 0)
+                folderInKey = true;
+        }))
+        return false;
+    if (!folderInKey)
+        return false;
+    bool zeroAlarm = false;
+    if (!readTexts(m_db, "SELECT 1 FROM named_alarms WHERE id=0 LIMIT 1", 0,
+                   [&](sqlite3_stmt *, const QByteArray &) { zeroAlarm = true; }))
+        return false;
+    return !zeroAlarm;
+}
+
 bool LarkDB::createSchema()
 {
     if (!m_db)
         return false;
+
+    // Nothing to bring up to date: no statement that could write runs. Even a
+    // write transaction that changes nothing rewrites the first page of a file
+    // whose header's page count is stale.
+    if (schemaIsCurrent()) {
+        m_knownChanges = sqlite3_total_changes64(m_db);
+        invalidateCache();
+        installItemAlarmWatch();
+        prepareStatements();
+        return true;
+    }
 
     if (sqlite3_exec(m_db, kCreateTables, nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
@@ -205,12 +349,17 @@ bool LarkDB::createSchema()
         execIgnoringError(m_db, sql);
 
     // A named alarm with id 0 cannot be told from "no alarm"; give it the next
-    // id above everything in use.
-    if (!transaction([this] { return execIgnoringError(m_db, kRepairNamedAlarmIds); }))
+    // id above everything in use. Only a file that has one is written.
+    bool zeroAlarm = false;
+    if (!readTexts(m_db, "SELECT 1 FROM named_alarms WHERE id=0 LIMIT 1", 0,
+                   [&](sqlite3_stmt *, const QByteArray &) { zeroAlarm = true; }))
+        return false;
+    if (zeroAlarm && !transaction([this] { return execIgnoringError(m_db, kRepairNamedAlarmIds); }))
         return false;
 
     m_knownChanges = sqlite3_total_changes64(m_db);
     invalidateCache();
+    installItemAlarmWatch();
     prepareStatements();
     return true;
 }
@@ -272,6 +421,7 @@ bool LarkDB::beginSavepoint()
     }
     ++m_depth;
     m_levelCacheGen.append(m_cacheGen);
+    m_levelAlarmWrites.append(m_itemAlarmRowsWritten);
     return true;
 }
 
@@ -296,6 +446,9 @@ bool LarkDB::releaseSavepoint()
     // The released level's changes now belong to the enclosing one, whose
     // generation mark stays in place.
     m_levelCacheGen.removeLast();
+    m_levelAlarmWrites.removeLast();
+    if (m_depth == 0)
+        reportItemAlarmCommit();
     return true;
 }
 
@@ -310,6 +463,8 @@ bool LarkDB::rollbackSavepoint()
         m_txLost = true;
         --m_depth;
         m_levelCacheGen.removeLast();
+        m_levelAlarmWrites.removeLast();
+        m_itemAlarmRowsWritten = false;
         invalidateCache();
         if (m_depth == 0)
             m_txLost = false;
@@ -328,6 +483,8 @@ bool LarkDB::rollbackSavepoint()
         const quint64 levelGen = m_levelCacheGen.takeLast();
         if (levelGen != m_cacheGen)
             invalidateCache();
+        m_levelAlarmWrites.removeLast();
+        m_itemAlarmRowsWritten = false;
         return true;
     }
     const QByteArray name = savepointName(m_depth - 1);
@@ -348,6 +505,7 @@ bool LarkDB::rollbackSavepoint()
     // What the cache learned inside the level is no longer in the file.
     if (levelGen != m_cacheGen)
         invalidateCache();
+    m_itemAlarmRowsWritten = m_levelAlarmWrites.takeLast();
     return true;
 }
 
@@ -387,6 +545,50 @@ void LarkDB::noteOwnWrites()
 {
     if (m_db)
         m_knownChanges = sqlite3_total_changes64(m_db);
+    // A statement outside any savepoint commits by itself.
+    if (m_depth == 0)
+        reportItemAlarmCommit();
+}
+
+// ---- item alarm writes ------------------------------------------------------------
+
+void LarkDB::installItemAlarmWatch()
+{
+    // The triggers live in this connection's temporary schema: the file never
+    // holds them. A trigger also keeps SQLite from emptying the table in one
+    // step, which would write its rows unseen.
+    static const char *const kWatch =
+        "CREATE TEMP TRIGGER IF NOT EXISTS lark_item_alarms_insert AFTER INSERT ON main.item_alarms"
+        " BEGIN SELECT lark_item_alarms_written(); END;"
+        "CREATE TEMP TRIGGER IF NOT EXISTS lark_item_alarms_update AFTER UPDATE ON main.item_alarms"
+        " BEGIN SELECT lark_item_alarms_written(); END;"
+        "CREATE TEMP TRIGGER IF NOT EXISTS lark_item_alarms_delete AFTER DELETE ON main.item_alarms"
+        " BEGIN SELECT lark_item_alarms_written(); END;";
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, kWatch, nullptr, nullptr, &message) != SQLITE_OK) {
+        qWarning("[alarms] cannot watch the alarm table: %s", message ? message : "");
+    }
+    sqlite3_free(message);
+}
+
+void LarkDB::noteItemAlarmWrite(sqlite3_context *context, int, sqlite3_value **)
+{
+    static_cast<LarkDB *>(sqlite3_user_data(context))->m_itemAlarmRowsWritten = true;
+    sqlite3_result_null(context);
+}
+
+void LarkDB::reportItemAlarmCommit()
+{
+    if (!m_itemAlarmRowsWritten || !m_db || !sqlite3_get_autocommit(m_db))
+        return;
+    m_itemAlarmRowsWritten = false;
+    if (m_itemAlarmsCommitted)
+        m_itemAlarmsCommitted();
+}
+
+void LarkDB::setItemAlarmsCommitted(std::function<void()> committed)
+{
+    m_itemAlarmsCommitted = std::move(committed);
 }
 
 void LarkDB::checkForeignWrites()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_context;
+struct sqlite3_value;
 struct FolderValueDetails;
 class LarkModel;
 
@@ -120,11 +123,23 @@ public:
     // applyJournalMode: switching it writes to the file, which a file that may
     // yet be refused must not see.
     bool open(const QString &path, bool setJournalMode = true);
+    // Opens the file for reading only, creating nothing beside it: through the
+    // files a running writer keeps (its log and shared memory) when they are
+    // there or writerRunning says another program has the file open, and as an
+    // unchanging file otherwise, since reading a write-ahead file otherwise
+    // needs a shared-memory file of its own.
+    bool openReadOnly(const QString &path, bool writerRunning);
+    // True while the connection was opened by openReadOnly.
+    bool isReadOnly() const { return m_readOnly; }
     // Sets the journal mode open leaves out. Outside any transaction.
     void applyJournalMode();
     // Brings the open file to the current schema (tables, old-file migrations,
-    // indexes, named-alarm id repair) and prepares the statement set.
+    // indexes, named-alarm id repair) and prepares the statement set. A file
+    // that needs none of it is only read.
     bool createSchema();
+    // Whether the open file has every table, column and index of the current
+    // schema and needs no repair of it; found by reading alone.
+    bool schemaIsCurrent();
     // Finalizes every statement and closes the connection; safe at any time.
     void close();
     void finalizeAll();
@@ -163,6 +178,10 @@ public:
     bool updateItemText(LarkGid gid, const QString &text);
     bool updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis);
     bool updateItemLevel(LarkGid gid, int lvl);
+    // Gives the item row stored under `from` (a gid no record may have, such
+    // as 0) the gid `to`, together with the rows of its values, formatting,
+    // images and folder lists. Part of the caller's transaction.
+    bool renumberItemRow(LarkGid from, LarkGid to);
     bool updateItemDone(LarkGid gid, int done);
     bool updateItemFormatFlags(LarkGid gid, int formatFlags);
     bool updateItemHidden(LarkGid gid, int hidden);
@@ -306,6 +325,17 @@ public:
                          const QString &note);
     bool clearItemAlarms();
     void forEachItemAlarmRow(const ItemAlarmRowFn &fn);
+    // The row of one alarm, handed to fn; false when the file has none.
+    bool itemAlarmRow(int id, const ItemAlarmRowFn &fn);
+    // Rewrite or remove the row with that id; a missing row is no failure.
+    bool updateItemAlarm(int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+                         const QString &note);
+    bool setItemAlarmFired(int id, bool fired);
+    bool deleteItemAlarm(int id);
+    // Called after every commit that wrote rows of item_alarms, whichever
+    // statement wrote them (deleting an item, an undo, a copy through
+    // connection()); a write rolled back is not reported. Null turns it off.
+    void setItemAlarmsCommitted(std::function<void()> committed);
 
     // ---- touch-ups and outline labels -----------------------------------------
     bool insertTouchUp(int id, const QString &name, int seq, const QString &fontFamily, int fontSize, int bold,
@@ -393,6 +423,11 @@ public:
     // whose content differs are written, so the cost follows the size of the
     // change. All or nothing.
     bool saveStructure(const LarkModel &model);
+    // The same for what an edit names: the links and levels of the listed
+    // items, the item and top-level lists of the listed folders and the next
+    // gid, each compared with the file's row; nothing else is looked at. All
+    // or nothing.
+    bool saveStructureOf(const LarkModel &model, const QSet<LarkGid> &items, const QSet<LarkGid> &folderLists);
 
     // The undo snapshot keeps the item alarms and the plain dependencies as
     // they were, but reading both tables at every edit would cost what the
@@ -453,7 +488,9 @@ private:
     // trigger's RAISE(IGNORE)).
     bool writeTliStretch(int slot, LarkGid folder, const QList<LarkGid> &list, qsizetype from, qsizetype to,
                          qsizetype rows);
-    bool saveFolderItemsDiff(const GidLists &lists);
+    // Brings the folders of lists to their rows; with wholeTable every other
+    // folder loses its rows. all is every list, for a rewrite of the table.
+    bool saveFolderItemsDiff(const GidLists &lists, const GidLists &all, bool wholeTable);
     // Deletes one folder_items row and its entry in the cache.
     bool deleteCachedFolderItem(LarkGid folder, qint32 pk);
     // Drops the entry of one folder_items row, already deleted, from the cache.
@@ -466,6 +503,11 @@ private:
     bool saveItemLinksDiff(const LarkModel &model);
     void beforeUndoListWrite();
     void beforeUndoListWriteOfItem(LarkGid gid);
+    // Temporary triggers of this connection that note every write of
+    // item_alarms, so that a commit can report it.
+    void installItemAlarmWatch();
+    void reportItemAlarmCommit();
+    static void noteItemAlarmWrite(sqlite3_context *context, int, sqlite3_value **);
     bool writeAllFolderItems(const GidLists &lists);
 
     sqlite3 *m_db = nullptr;
@@ -477,6 +519,7 @@ private:
     // Every metadata row, read at the first look-up: a file's values may be
     // large, and looking each key up alone reads through them again and again.
     QHash<QString, QString> m_metadata;
+    bool m_readOnly = false;
     QString m_path; // as given to open: the name that tells a network path
     bool m_metadataLoaded = false;
     QList<quint64> m_levelCacheGen;   // cache generation when each open savepoint began
@@ -486,4 +529,7 @@ private:
     qint64 m_fillChanges = 0;
     int m_fillReads = 0;                     // FillRead bits of the reads that ran to their end
     std::function<void()> m_beforeUndoListsWrite;
+    std::function<void()> m_itemAlarmsCommitted;
+    bool m_itemAlarmRowsWritten = false; // by the open transaction, not yet committed
+    QList<bool> m_levelAlarmWrites;      // m_itemAlarmRowsWritten when each open savepoint began
 };

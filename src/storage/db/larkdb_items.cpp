@@ -337,3 +337,30 @@ void LarkDB::forEachFolderRow(const FolderRowFn &fn)
 }
 
 bool LarkDB::clearFolders() { return execWrite("DELETE FROM folders"); }
+
+bool LarkDB::renumberItemRow(LarkGid from, LarkGid to)
+{
+    if (!m_db || to == 0 || !beginSavepoint())
+        return false;
+    static const char *const kRows[] = {
+        "UPDATE items SET gid=?2 WHERE gid=?1",
+        "UPDATE item_folder_values SET item_gid=?2 WHERE item_gid=?1",
+        "UPDATE format_runs SET item_gid=?2 WHERE item_gid=?1",
+        "UPDATE folder_value_format_runs SET item_gid=?2 WHERE item_gid=?1",
+        "UPDATE attachments SET item_gid=?2 WHERE item_gid=?1",
+        "UPDATE folder_items SET item_gid=?2 WHERE item_gid=?1",
+        "UPDATE tli_items SET item_gid=?2 WHERE item_gid=?1",
+    };
+    for (const char *sql : kRows) {
+        if (!writeOnce(sql, from, to)) {
+            rollbackSavepoint();
+            return false;
+        }
+    }
+    // The structure cache knows the row by its old gid.
+    invalidateCache();
+    if (!releaseSavepoint())
+        return false;
+    noteOwnWrites();
+    return true;
+}

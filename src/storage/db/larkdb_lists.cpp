@@ -427,6 +427,38 @@ void LarkDB::forEachItemAlarmRow(const ItemAlarmRowFn &fn)
     });
 }
 
+bool LarkDB::itemAlarmRow(int id, const ItemAlarmRowFn &fn)
+{
+    bool found = false;
+    loadRows(
+        P_ItemAlarmRow,
+        [&](sqlite3_stmt *s) {
+            found = true;
+            fn(colInt(s, 0), colInt(s, 1), colGid(s, 2), colText(s, 3), colInt(s, 4), colText(s, 5));
+        },
+        id);
+    return found;
+}
+
+bool LarkDB::updateItemAlarm(int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+                             const QString &note)
+{
+    beforeUndoListWrite();
+    return write(P_UpdateItemAlarm, id, namedAlarmId, itemGid, triggerDt, fired, note);
+}
+
+bool LarkDB::setItemAlarmFired(int id, bool fired)
+{
+    beforeUndoListWrite();
+    return write(P_SetItemAlarmFired, id, fired ? 1 : 0);
+}
+
+bool LarkDB::deleteItemAlarm(int id)
+{
+    beforeUndoListWrite();
+    return write(P_DeleteItemAlarm, id);
+}
+
 // ---- touch-ups and outline labels -----------------------------------------------------------
 
 bool LarkDB::insertTouchUp(int id, const QString &name, int seq, const QString &fontFamily, int fontSize, int bold,

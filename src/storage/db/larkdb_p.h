@@ -155,6 +155,10 @@ enum Slot : int {
     P_FolderItemRowsOfItem,
     P_DeleteItemAlarmsOfItem,
     P_ItemHasUndoListRows,
+    P_ItemAlarmRow,
+    P_UpdateItemAlarm,
+    P_SetItemAlarmFired,
+    P_DeleteItemAlarm,
     SlotCount
 };
 

@@ -357,7 +357,9 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
                 return false;
             }
         }
-        if (old == wanted && (known == c.tli.cend() || known->regular)) {
+        // Two empty lists are equal without comparing their (possibly null) storage.
+        const bool same = old.isEmpty() || wanted.isEmpty() ? old.isEmpty() == wanted.isEmpty() : old == wanted;
+        if (same && (known == c.tli.cend() || known->regular)) {
             if (known != c.tli.cend() && !known->gids.isSharedWith(wanted))
                 shareFolderList(c.tli[folder].gids, wanted);
             continue;
@@ -511,27 +513,32 @@ bool LarkDB::freeFolderItemPks(qint64 low, qint64 high, qsizetype count, qsizety
     return true;
 }
 
-bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
+bool LarkDB::saveFolderItemsDiff(const GidLists &lists, const GidLists &all, bool wholeTable)
 {
     StructureCache &c = *m_cache;
     if (!c.loaded || !c.folderItemsRegular)
-        return writeAllFolderItems(lists);
+        return writeAllFolderItems(all);
 
-    QList<LarkGid> gone;
-    for (auto it = c.folderItems.cbegin(); it != c.folderItems.cend(); ++it) {
-        if (lists.value(it.key()).isEmpty())
-            gone.append(it.key());
-    }
-    for (LarkGid folder : gone) {
-        if (!deleteFolderItemsOfFolder(folder))
-            return false;
+    if (wholeTable) {
+        QList<LarkGid> gone;
+        for (auto it = c.folderItems.cbegin(); it != c.folderItems.cend(); ++it) {
+            if (lists.value(it.key()).isEmpty())
+                gone.append(it.key());
+        }
+        for (LarkGid folder : gone) {
+            if (!deleteFolderItemsOfFolder(folder))
+                return false;
+        }
     }
 
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         const LarkGid folder = it.key();
         const QList<LarkGid> &wanted = *it;
-        if (wanted.isEmpty())
+        if (wanted.isEmpty()) {
+            if (!wholeTable && c.folderItems.contains(folder) && !deleteFolderItemsOfFolder(folder))
+                return false;
             continue;
+        }
         const auto known = c.folderItems.find(folder);
         if (known != c.folderItems.end() && known->gids == wanted) {
             shareFolderList(known->gids, wanted);
@@ -577,7 +584,7 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists)
             tail = 0;
             const qint64 count = newSize - head;
             if (c.maxPk + count > kMaxPk)
-                return writeAllFolderItems(lists); // pks exhausted: renumber everything
+                return writeAllFolderItems(all); // pks exhausted: renumber everything
             for (qint64 j = 0; j < count; ++j)
                 pks.append(qint32(c.maxPk + 1 + j));
         }
@@ -677,11 +684,51 @@ bool LarkDB::saveStructure(const LarkModel &model)
         ensureCacheLoaded();
         if (!saveItemLinksDiff(model))
             return false;
-        if (!saveFolderItemsDiff(model.folderItemLists))
+        if (!saveFolderItemsDiff(model.folderItemLists, model.folderItemLists, true))
             return false;
         if (!saveTliItems(model.tliLists))
             return false;
         if (m_cache->loaded && m_cache->nextGidKnown && m_cache->nextGid == model.nextGid)
+            return true;
+        return setNextGid(model.nextGid);
+    });
+}
+
+bool LarkDB::saveStructureOf(const LarkModel &model, const QSet<LarkGid> &items, const QSet<LarkGid> &folderLists)
+{
+    if (!m_db)
+        return false;
+    return transaction([&] {
+        ensureCacheLoaded();
+        StructureCache &c = *m_cache;
+        // The rows written here are known by name; the copy of the last
+        // whole save would only keep an old item table alive.
+        c.lastSaved.clear();
+        c.lastSavedValid = false;
+        c.touchedSinceLastSave.clear();
+        for (LarkGid gid : items) {
+            const LarkNode *n = model.item(gid);
+            if (!n)
+                continue;
+            const StructureCache::Links *cached = c.loaded ? c.items.constFind(gid) : nullptr;
+            const bool linksDiffer = !cached || cached->nex != n->nex || cached->prv != n->prv
+                                     || cached->par != n->par || cached->sis != n->sis;
+            const bool levelDiffers = !cached || cached->lvl != int(n->lvl);
+            if ((linksDiffer && !updateItemLinks(gid, n->nex, n->prv, n->par, n->sis))
+                || (levelDiffers && !updateItemLevel(gid, n->lvl)))
+                return false;
+        }
+        if (!folderLists.isEmpty()) {
+            GidLists listed;
+            GidLists top;
+            for (LarkGid folder : folderLists) {
+                listed.insert(folder, model.folderItemLists.value(folder));
+                top.insert(folder, model.tliLists.value(folder));
+            }
+            if (!saveFolderItemsDiff(listed, model.folderItemLists, false) || !saveTliItemsDiff(top, false))
+                return false;
+        }
+        if (c.loaded && c.nextGidKnown && c.nextGid == model.nextGid)
             return true;
         return setNextGid(model.nextGid);
     });

@@ -148,6 +148,10 @@ const char *const kStatements[SlotCount] = {
     "SELECT EXISTS (SELECT 1 FROM item_alarms WHERE item_gid=?1)"
     " OR EXISTS (SELECT 1 FROM item_dependencies WHERE item_gid=?1 AND folder_gid=0)"
     " OR EXISTS (SELECT 1 FROM item_dependencies WHERE depends_on_gid=?1 AND folder_gid=0)",
+    "SELECT id,named_alarm_id,item_gid,trigger_dt,fired,note FROM item_alarms WHERE id=?",
+    "UPDATE item_alarms SET named_alarm_id=?2,item_gid=?3,trigger_dt=?4,fired=?5,note=?6 WHERE id=?1",
+    "UPDATE item_alarms SET fired=?2 WHERE id=?1",
+    "DELETE FROM item_alarms WHERE id=?",
 };
 
 // The 28 tables of a document file. SQLite keeps each statement's text in the

@@ -1,6 +1,7 @@
 #include "views/calendar/dialogaddappt.h"
 
 #include "views/calendar/dialogrecurrence.h"
+#include "widgets/dialogmessage.h"
 #include "widgets/durationpicker.h"
 #include "widgets/kwcalendar.h"
 
@@ -238,6 +239,19 @@ void DialogAddAppt::applyTo(FolderValueDetails &details) const
     details.recurring_interval = recurs ? m_recurrence.recurring_interval : 0;
     details.recurring_end = recurs ? m_recurrence.recurring_end : QString();
     details.recurring_pattern = recurs ? m_recurrence.recurring_pattern : 0;
+}
+
+void DialogAddAppt::accept()
+{
+    if (endHour() * 60 + endMinute() < startHour() * 60 + startMinute()) {
+        DialogMessage::warning(this, windowTitle(), tr("The end time must be after the start time."));
+        return;
+    }
+    if (m_recurrence.recurring_type > 0 && recurrenceEndsBefore(m_recurrence, selectedDate())) {
+        DialogMessage::warning(this, windowTitle(), tr("The recurrence must end after the first appointment."));
+        return;
+    }
+    QDialog::accept();
 }
 
 void DialogAddAppt::setText(const QString &text)

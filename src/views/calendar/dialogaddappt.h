@@ -51,6 +51,11 @@ public:
     void setEndTime(int hour, int minute);
     void setRecurrence(const FolderValueDetails &details);
 
+    // OK keeps the dialog open, naming the field, while the end lies before
+    // the start or the recurrence ends before the chosen day. Equal times
+    // make an appointment at a point in time.
+    void accept() override;
+
     // ---- widgets, for the tests --------------------------------------------------
     KwCalendar *calendar() const { return m_calendar; }
     DurationPicker *startHourPicker() const { return m_startHour; }

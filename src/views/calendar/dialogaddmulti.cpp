@@ -1,5 +1,6 @@
 #include "views/calendar/dialogaddmulti.h"
 
+#include "widgets/dialogmessage.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
 
@@ -56,6 +57,15 @@ DialogAddMulti::DialogAddMulti(const QDate &date, QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_ok->setEnabled(!text().isEmpty()); });
     m_text->setFocus();
+}
+
+void DialogAddMulti::accept()
+{
+    if (beginDate().isValid() && endDate().isValid() && endDate() < beginDate()) {
+        DialogMessage::warning(this, windowTitle(), tr("The ending date must not be before the beginning date."));
+        return;
+    }
+    QDialog::accept();
 }
 
 QString DialogAddMulti::text() const

@@ -24,6 +24,9 @@ public:
     QPlainTextEdit *textEdit() const { return m_text; }
     QPushButton *okButton() const { return m_ok; }
 
+    // OK keeps the dialog open while the ending lies before the beginning.
+    void accept() override;
+
 private:
     KwDateEdit *m_begin = nullptr;
     KwDateEdit *m_end = nullptr;

@@ -1,5 +1,6 @@
 #include "views/calendar/dialogrecurrence.h"
 
+#include "widgets/dialogmessage.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
 
@@ -19,7 +20,20 @@ namespace {
 
 const char *const kWeekdayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
+QDate storedRecurrenceEnd(const QString &end)
+{
+    // Older files wrote the end as month/day/year.
+    const QDate d = QDate::fromString(end, QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d : QDate::fromString(end, QStringLiteral("M/d/yyyy"));
+}
+
 } // namespace
+
+bool recurrenceEndsBefore(const FolderValueDetails &details, const QDate &first)
+{
+    const QDate end = storedRecurrenceEnd(details.recurring_end);
+    return end.isValid() && first.isValid() && end < first;
+}
 
 QString DialogRecurrence::monthlyText(const QDate &base)
 {
@@ -33,6 +47,7 @@ QString DialogRecurrence::monthlyText(const QDate &base)
 
 DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &current, QWidget *parent)
     : QDialog(parent)
+    , m_base(base)
 {
     setWindowTitle(tr("Recurrence Pattern"));
     setFixedSize(380, 290);
@@ -118,10 +133,7 @@ DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &
     for (int k = 0; k < 7; ++k)
         m_weekdays[k]->setChecked(current.recurring_pattern & (1 << k));
     if (!current.recurring_end.isEmpty()) {
-        // Older files wrote the end as month/day/year.
-        QDate end = QDate::fromString(current.recurring_end, QStringLiteral("yyyy-MM-dd"));
-        if (!end.isValid())
-            end = QDate::fromString(current.recurring_end, QStringLiteral("M/d/yyyy"));
+        const QDate end = storedRecurrenceEnd(current.recurring_end);
         if (end.isValid()) {
             m_endBy->setChecked(true);
             m_endDate->setDate(end);
@@ -178,6 +190,17 @@ void DialogRecurrence::updateControls()
     m_noEnd->setEnabled(recurs);
     m_endBy->setEnabled(recurs);
     m_endDate->setEnabled(recurs && m_endBy->isChecked());
+}
+
+void DialogRecurrence::accept()
+{
+    FolderValueDetails chosen;
+    applyTo(chosen);
+    if (chosen.recurring_type > 0 && recurrenceEndsBefore(chosen, m_base)) {
+        DialogMessage::warning(this, windowTitle(), tr("The recurrence must end after the first appointment."));
+        return;
+    }
+    QDialog::accept();
 }
 
 void DialogRecurrence::applyTo(FolderValueDetails &details) const

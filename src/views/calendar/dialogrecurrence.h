@@ -16,6 +16,10 @@ class QStackedWidget;
 // Edits the recurrence of one date value: its type, interval, weekdays and
 // end. It writes nothing to the document; after an accepted exec the caller
 // lets applyTo copy the pattern into its own record.
+// Whether the recurrence's end, as stored, lies before first (an end that
+// reads as no date ends nothing).
+bool recurrenceEndsBefore(const FolderValueDetails &details, const QDate &first);
+
 class DialogRecurrence : public QDialog
 {
     Q_OBJECT
@@ -39,12 +43,16 @@ public:
     QRadioButton *endByButton() const { return m_endBy; }
     KwDateEdit *endDateEdit() const { return m_endDate; }
 
+    // OK keeps the dialog open while the chosen end lies before the base date.
+    void accept() override;
+
     // "Repeats on the 2nd Monday of each month" for a base date.
     static QString monthlyText(const QDate &base);
 
 private:
     void updateControls();
 
+    QDate m_base;
     QButtonGroup *m_types = nullptr;
     QSpinBox *m_interval = nullptr;
     QLabel *m_unit = nullptr;

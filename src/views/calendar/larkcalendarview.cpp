@@ -1,6 +1,7 @@
 #include "views/calendar/larkcalendarview.h"
 
 #include "holidays/holidayengine.h"
+#include "model/wellknownfolders.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "views/grid/gridcolumn.h"
@@ -16,7 +17,6 @@
 namespace {
 
 // The appointment folder every new document has.
-constexpr LarkGid kAppointmentsFolder = 4;
 // Ranges kept at once; a user paging through years should not grow the cache
 // without end.
 constexpr int kMaxCachedRanges = 32;
@@ -117,7 +117,7 @@ void LarkCalendarView::setDocument(LarkDocument *document)
     m_appointmentView->setModel(document ? &document->model : nullptr);
     m_ticklerView->setModel(document ? &document->model : nullptr);
     if (document) {
-        m_appointmentView->setViewFolders({kAppointmentsFolder});
+        m_appointmentView->setViewFolders({LarkFolders::Appointments});
         m_appointmentView->setViewDate(m_currentDate);
         m_ticklerView->setViewFolders(document->model.ticklerFolderGids());
         m_ticklerView->setViewDate(m_currentDate);
@@ -193,6 +193,12 @@ void LarkCalendarView::redateAppointmentView()
     m_appointmentView->requestRefresh();
     m_ticklerView->endUpdate();
     m_appointmentView->endUpdate();
+}
+
+void LarkCalendarView::reloadDayLists()
+{
+    if (showsEmbeddedViews())
+        redateEmbeddedViews();
 }
 
 void LarkCalendarView::redateEmbeddedViews()
@@ -477,6 +483,15 @@ void LarkCalendarView::onDocumentChanged()
     }
     m_entryCache.clear();
     recomputeBusyBarData();
+    // The day's lists show an item added or moved by any command at once,
+    // from the rows the edit touched; held while hidden, they build once
+    // when shown.
+    for (LarkOutlineView *view : {m_appointmentView, m_ticklerView}) {
+        if (m_embeddedViewsHeld || !m_document)
+            view->requestRefresh();
+        else
+            view->refreshForChange(m_document->lastChange());
+    }
     update();
 }
 

@@ -109,9 +109,12 @@ public:
     static constexpr int YearWeekRowsTop = 35;
     static constexpr int YearWeekRowHeight = 14;
     static constexpr int MonthWeeks = 6;
-    // What a dragged entry carries: its gid, and its start time when it has one.
+    // What a dragged entry carries: its gid, its start time when it has one,
+    // and the day it was shown on (an occurrence of a series moves the series
+    // by the days from there).
     static constexpr const char *ItemsMimeType = "application/x-larkspan-items";
     static constexpr const char *TimeMimeType = "application/x-larkspan-calendar-time";
+    static constexpr const char *DateMimeType = "application/x-larkspan-calendar-date";
 
     explicit LarkCalendarView(QWidget *parent = nullptr);
     ~LarkCalendarView() override;
@@ -120,6 +123,9 @@ public:
     void setDocument(LarkDocument *document);
     LarkDocument *document() const;
     void setCurrentDate(const QDate &date);
+    // Builds the rows of the day's appointment and tickler lists afresh, after a change
+    // that brought appointments from elsewhere (a calendar sync) rather than typing.
+    void reloadDayLists();
     QDate currentDate() const { return m_currentDate; }
     QDate monthAnchor() const { return m_monthAnchor; }
     QDate today() const { return m_today; }
@@ -226,6 +232,9 @@ public:
     void recomputeBusyBarData();
     int countDatedItemsOn(const QDate &date);
     void sidebarClicked(QPoint pos);
+    // The day a point of the sidebar shows (a day of a mini month or a busy
+    // bar's cell); invalid elsewhere. Items dropped there are dated that day.
+    QDate sidebarDateAt(QPoint pos) const;
     QDate miniMonthDayAt(QRect monthRect, const QDate &anyDayOfMonth, QPoint pos) const;
     std::unique_ptr<QMenu> sidebarModeMenu();
     void showSidebarModeMenu(QPoint globalPos);
@@ -298,7 +307,10 @@ signals:
     void ticklerAddRequested(const QDate &date);
     void sidebarModeChanged(LarkCalendarView::SidebarMode mode);
     void weekDetailModeChanged(bool enabled);
-    void itemsDroppedOnDate(const QList<LarkGid> &itemGids, const QDate &date, const QTime &time);
+    // fromDate: the day the dragged entry was shown on; invalid for items
+    // from elsewhere.
+    void itemsDroppedOnDate(const QList<LarkGid> &itemGids, const QDate &date, const QTime &time,
+                            const QDate &fromDate);
     void itemsDroppedOnTickler(const QList<LarkGid> &itemGids, const QDate &date);
 
 protected:
@@ -322,6 +334,14 @@ protected:
 private:
     bool pressHeader(QPoint p);
     void clearDragCandidate();
+    struct SidebarHit
+    {
+        QDate day;
+        int monthStep = 0; // -1 / +1: the arrows of the three months' middle title
+    };
+    SidebarHit sidebarHitAt(QPoint pos) const;
+    // The day a drop at pos lands on: a day of the picture or of the sidebar.
+    QDate dropDateAt(QPoint pos) const;
     QDate weekDateAt(QPoint p) const;
     QDate yearDateAt(QPoint p) const;
     QDate monthDateAt(QPoint p) const;

@@ -1,4 +1,5 @@
 #include "views/calendar/larkcalendarview.h"
+#include "views/calendar/calendarspan.h"
 
 #include "holidays/alternativecalendars.h"
 #include "holidays/holidayengine.h"
@@ -29,8 +30,6 @@ const ZodiacSign kZodiacSigns[12] = {
 
 const char *const kChineseZodiacAnimals[12] = {"Rat",   "Ox",   "Tiger",  "Rabbit",  "Dragon", "Snake",
                                                "Horse", "Goat", "Monkey", "Rooster", "Dog",    "Pig"};
-
-QRect span(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
 
 bool zodiacContains(const ZodiacSign &z, int month, int day)
 {
@@ -163,7 +162,7 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
     QFont bold = normal;
     bold.setWeight(QFont::Bold);
 
-    p.fillRect(span(x1, y1, x2, y2), role(QPalette::Button));
+    p.fillRect(calendarSpan(x1, y1, x2, y2), role(QPalette::Button));
     const auto hline = [&](int y, QPalette::ColorRole r) {
         p.setPen(role(r));
         p.drawLine(x1, y, x2, y);
@@ -313,13 +312,13 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
     todayFont.setWeight(onToday ? QFont::Bold : QFont::Normal);
     p.setFont(todayFont);
     const int tw = QFontMetrics(todayFont).horizontalAdvance(todayText);
-    todayButtonRect = span(x2 - tw - 16, y1 + 2, x2 - 5, y1 + 20);
+    todayButtonRect = calendarSpan(x2 - tw - 16, y1 + 2, x2 - 5, y1 + 20);
     drawBevelButton(p, todayButtonRect, pal, onToday, QPalette::Window);
     p.setPen(role(QPalette::ButtonText));
     p.drawText(todayButtonRect, Qt::AlignCenter, todayText);
 
     for (int k = 0; k < 5; ++k) {
-        const QRect r = span(x2 - 112 + 22 * k, y1 + 26, x2 - 112 + 22 * k + 19, y1 + 45);
+        const QRect r = calendarSpan(x2 - 112 + 22 * k, y1 + 26, x2 - 112 + 22 * k + 19, y1 + 45);
         sidebarModeButtonRects[std::size_t(k)] = r;
         drawBevelButton(p, r, pal, m_sidebarMode == k, QPalette::Midlight);
         const QPixmap &icon = m_sidebarIcons[std::size_t(k)];
@@ -333,7 +332,7 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
     if (v > 0 && !headerInfoText.isEmpty()) {
         p.setFont(normal);
         p.setPen(role(QPalette::ButtonText));
-        p.drawText(span(c - v, y1 + 24, c + v - 1, y2), Qt::AlignCenter, headerInfoText);
+        p.drawText(calendarSpan(c - v, y1 + 24, c + v - 1, y2), Qt::AlignCenter, headerInfoText);
     }
     p.setFont(normal);
 }

@@ -237,11 +237,14 @@ void LarkCalendarView::mouseMoveEvent(QMouseEvent *event)
     }
     const LarkGid gid = m_dragItemGid;
     const QTime time = m_dragTime;
+    const QDate day = m_dragDate;
     clearDragCandidate();
     auto *payload = new QMimeData;
     payload->setData(QLatin1String(ItemsMimeType), QByteArray::number(gid));
     if (time.isValid())
         payload->setData(QLatin1String(TimeMimeType), time.toString(QStringLiteral("HH:mm")).toUtf8());
+    if (day.isValid())
+        payload->setData(QLatin1String(DateMimeType), day.toString(Qt::ISODate).toUtf8());
     runEntryDrag(payload);
 }
 
@@ -316,6 +319,12 @@ QList<LarkGid> LarkCalendarView::itemGidsFromMime(const QMimeData *mime)
     return gids;
 }
 
+QDate LarkCalendarView::dropDateAt(QPoint pos) const
+{
+    const QDate d = dateAt(pos);
+    return d.isValid() ? d : sidebarDateAt(pos);
+}
+
 void LarkCalendarView::dragEnterEvent(QDragEnterEvent *event)
 {
     if (hasItemsPayload(event->mimeData()))
@@ -327,7 +336,7 @@ void LarkCalendarView::dragEnterEvent(QDragEnterEvent *event)
 void LarkCalendarView::dragMoveEvent(QDragMoveEvent *event)
 {
     const QPoint p = event->position().toPoint();
-    if (hasItemsPayload(event->mimeData()) && (dateAt(p).isValid() || ticklerPaneGeometry().contains(p)))
+    if (hasItemsPayload(event->mimeData()) && (dropDateAt(p).isValid() || ticklerPaneGeometry().contains(p)))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -346,7 +355,7 @@ void LarkCalendarView::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
         return;
     }
-    const QDate d = dateAt(p);
+    const QDate d = dropDateAt(p);
     if (!d.isValid()) {
         event->ignore();
         return;
@@ -355,8 +364,12 @@ void LarkCalendarView::dropEvent(QDropEvent *event)
     if (event->mimeData()->hasFormat(QLatin1String(TimeMimeType)))
         time = QTime::fromString(QString::fromUtf8(event->mimeData()->data(QLatin1String(TimeMimeType))),
                                  QStringLiteral("HH:mm"));
+    QDate from;
+    if (event->mimeData()->hasFormat(QLatin1String(DateMimeType)))
+        from = QDate::fromString(QString::fromUtf8(event->mimeData()->data(QLatin1String(DateMimeType))),
+                                 Qt::ISODate);
     setCurrentDate(d);
-    emit itemsDroppedOnDate(gids, d, time);
+    emit itemsDroppedOnDate(gids, d, time, from);
     event->acceptProposedAction();
 }
 

@@ -1,4 +1,5 @@
 #include "views/calendar/larkcalendarview.h"
+#include "views/calendar/calendarspan.h"
 
 #include "holidays/alternativecalendars.h"
 #include "holidays/holidayengine.h"
@@ -24,8 +25,6 @@ const char16_t kBranches[] = u"子丑寅卯辰巳午未申酉戌亥";
 constexpr int kWeeks = LarkCalendarView::MonthWeeks;
 constexpr int kYearBoxPitch = LarkCalendarView::YearMonthPitch;
 constexpr int kYearRowHeight = LarkCalendarView::YearWeekRowHeight;
-
-QRect span(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
 
 } // namespace
 
@@ -115,8 +114,8 @@ void LarkCalendarView::paintEvent(QPaintEvent *)
     case NoSidebar: break;
     case ThreeMonths:
     case WeekBusyBar:
-    case MonthBusyBar: paintSidebar(p, span(0, HeaderHeight, 119, height() - 1)); break;
-    case DayBusyBar: paintSidebar(p, span(0, HeaderHeight, 47, height() - 1)); break;
+    case MonthBusyBar: paintSidebar(p, calendarSpan(0, HeaderHeight, 119, height() - 1)); break;
+    case DayBusyBar: paintSidebar(p, calendarSpan(0, HeaderHeight, 47, height() - 1)); break;
     default: paintSidebar(p, QRect()); break;
     }
 
@@ -129,12 +128,12 @@ void LarkCalendarView::paintEvent(QPaintEvent *)
     const int x0 = sidebarWidth();
     if (m_viewMode == CalendarMonth) {
         const QRect grid = monthGridRect();
-        paintMonthStrip(p, span(x0, HeaderHeight, width() - 1, grid.top() - 1));
+        paintMonthStrip(p, calendarSpan(x0, HeaderHeight, width() - 1, grid.top() - 1));
         paintMonthGrid(p, grid);
     } else if (m_viewMode == CalendarWeek) {
-        paintWeek(p, span(x0, HeaderHeight, width() - 1, height() - 1));
+        paintWeek(p, calendarSpan(x0, HeaderHeight, width() - 1, height() - 1));
     } else if (m_viewMode == CalendarYear) {
-        paintYear(p, span(x0, HeaderHeight, width() - 1, height() - 1));
+        paintYear(p, calendarSpan(x0, HeaderHeight, width() - 1, height() - 1));
     }
 }
 
@@ -152,7 +151,7 @@ void LarkCalendarView::paintMonthStrip(QPainter &p, QRect strip)
     if (showWeekNumbers) {
         p.setFont(small);
         p.setPen(role(QPalette::PlaceholderText));
-        p.drawText(span(x1, y1, x1 + 24, y2), Qt::AlignCenter, QStringLiteral("Wk"));
+        p.drawText(calendarSpan(x1, y1, x1 + 24, y2), Qt::AlignCenter, QStringLiteral("Wk"));
     }
     const int c = (x2 - x1 - weekColumn + 1) / 7;
     const auto row = [&](int top, const QFont &f, const QColor &color, const auto &nameOf) {
@@ -212,10 +211,10 @@ void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
     for (int a = 0; a < kWeeks; ++a) {
         const int rowTop = y1 + a * r;
         if (w > 0) {
-            p.fillRect(span(x1, rowTop, x1 + 24, rowTop + r - 1), role(QPalette::Button));
+            p.fillRect(calendarSpan(x1, rowTop, x1 + 24, rowTop + r - 1), role(QPalette::Button));
             p.setFont(fontOfSize(7));
             p.setPen(role(QPalette::PlaceholderText));
-            p.drawText(span(x1, rowTop, x1 + 24, rowTop + r - 1), Qt::AlignCenter,
+            p.drawText(calendarSpan(x1, rowTop, x1 + 24, rowTop + r - 1), Qt::AlignCenter,
                        QString::number(firstCell.addDays(7 * a).weekNumber()));
             p.setFont(font());
         }
@@ -255,9 +254,9 @@ void LarkCalendarView::paintMonthCell(QPainter &p, QRect cell, int dayNumber, bo
         fill = holidayColor;
     else
         fill = monthBackgroundColor.isValid() ? monthBackgroundColor : role(QPalette::Base);
-    p.fillRect(span(x1 + 1, y1 + 1, x2, y2), fill);
+    p.fillRect(calendarSpan(x1 + 1, y1 + 1, x2, y2), fill);
 
-    const QRect inner = span(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
+    const QRect inner = calendarSpan(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
     p.setFont(font());
     p.setPen(outsideMonth ? role(QPalette::PlaceholderText) : isHoliday ? holidayFontColor : role(QPalette::Text));
     p.drawText(inner, Qt::AlignRight | Qt::AlignTop, QString::number(dayNumber));
@@ -283,7 +282,7 @@ void LarkCalendarView::paintMonthCell(QPainter &p, QRect cell, int dayNumber, bo
             const CalendarEntry &e = entries.at(k);
             const QString text = e.hasTime ? formatTimeRange(e.startTime, e.endTime) + QLatin1Char(' ') + e.itemText
                                            : QLatin1Char(' ') + e.itemText;
-            const QRect line = span(x1 + 2, y, x2 - 2, y + lineHeight - 1);
+            const QRect line = calendarSpan(x1 + 2, y, x2 - 2, y + lineHeight - 1);
             const bool selected = e.itemGid != 0 && e.itemGid == m_selectedItemGid;
             if (selected)
                 p.fillRect(line.adjusted(0, 1, 0, -1), role(QPalette::Highlight));
@@ -303,7 +302,7 @@ void LarkCalendarView::paintMonthCell(QPainter &p, QRect cell, int dayNumber, bo
         int g = y2 - 2;
         for (const AltCalendarDayLabel &label : altCalendarDayLabels(date, false)) {
             p.setPen(label.color);
-            const QRect where = label.anchoredAtBottom ? span(x1 + 2, y1, x2 - 2, y2) : span(x1 + 2, g - m, x2 - 2, g - 1);
+            const QRect where = label.anchoredAtBottom ? calendarSpan(x1 + 2, y1, x2 - 2, y2) : calendarSpan(x1 + 2, g - m, x2 - 2, g - 1);
             p.drawText(where, Qt::AlignLeft | Qt::AlignBottom, label.text);
             g -= m;
         }
@@ -342,14 +341,14 @@ void LarkCalendarView::paintYear(QPainter &p, QRect content)
 
         p.setFont(bold);
         p.setPen(role(QPalette::Text));
-        p.drawText(span(left, top, left + w - 1, top + 22), Qt::AlignCenter, first.toString(QStringLiteral("MMM")));
+        p.drawText(calendarSpan(left, top, left + w - 1, top + 22), Qt::AlignCenter, first.toString(QStringLiteral("MMM")));
 
         p.setFont(small);
         p.setPen(role(QPalette::PlaceholderText));
         if (k > 0)
-            p.drawText(span(left, top + 23, left + k - 1, top + 34), Qt::AlignCenter, QStringLiteral("W"));
+            p.drawText(calendarSpan(left, top + 23, left + k - 1, top + 34), Qt::AlignCenter, QStringLiteral("W"));
         for (int j = 0; j < 7; ++j)
-            p.drawText(span(left + k + j * d, top + 23, left + k + j * d + d - 1, top + 34), Qt::AlignCenter,
+            p.drawText(calendarSpan(left + k + j * d, top + 23, left + k + j * d + d - 1, top + 34), Qt::AlignCenter,
                        QString::fromLatin1(kYearInitials[(j + firstDayOfWeek) % 7]));
 
         const int f = monthLeadIn(first, firstDayOfWeek);
@@ -367,7 +366,7 @@ void LarkCalendarView::paintYear(QPainter &p, QRect content)
                     weekOf = QDate(year, month, firstDay);
                 p.setFont(small);
                 p.setPen(role(QPalette::PlaceholderText));
-                p.drawText(span(left, rowTop, left + k - 1, rowTop + kYearRowHeight - 1), Qt::AlignCenter,
+                p.drawText(calendarSpan(left, rowTop, left + k - 1, rowTop + kYearRowHeight - 1), Qt::AlignCenter,
                            QString::number(weekOf.weekNumber()));
             }
             for (int col = 0; col < 7; ++col) {

@@ -1,4 +1,5 @@
 #include "views/calendar/larkcalendarview.h"
+#include "views/calendar/calendarspan.h"
 
 #include "holidays/holidayengine.h"
 #include "model/larkmodel.h"
@@ -19,14 +20,12 @@ namespace {
 const char *const kInitials[7] = {"S", "M", "T", "W", "T", "F", "S"};
 const QColor kOffHoursGrey(96, 96, 96);
 
-QRect span(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
-
 // The three small months of the Three Months sidebar, top to bottom.
 std::array<QRect, 3> miniMonthRects(QRect sidebar)
 {
     const int x1 = sidebar.left(), y1 = sidebar.top(), x2 = sidebar.right();
-    return {span(x1 + 1, y1 + 4, x2 - 2, y1 + 126), span(x1 + 1, y1 + 131, x2 - 2, y1 + 253),
-            span(x1 + 1, y1 + 258, x2 - 2, y1 + 380)};
+    return {calendarSpan(x1 + 1, y1 + 4, x2 - 2, y1 + 126), calendarSpan(x1 + 1, y1 + 131, x2 - 2, y1 + 253),
+            calendarSpan(x1 + 1, y1 + 258, x2 - 2, y1 + 380)};
 }
 
 // Minutes after midnight of an "HH:mm" at the start of text; -1 when it is none.
@@ -161,23 +160,23 @@ void LarkCalendarView::paintMiniMonth(QPainter &p, QRect r, const QDate &month, 
     const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
     QFont bold = font();
     bold.setWeight(QFont::Bold);
-    p.fillRect(span(x1, y1, x2, y1 + 22), role(QPalette::Button));
+    p.fillRect(calendarSpan(x1, y1, x2, y1 + 22), role(QPalette::Button));
     p.setPen(role(QPalette::Mid));
     p.drawLine(x1, y1 + 22, x2, y1 + 22);
     p.setFont(bold);
     if (arrows) {
         p.setPen(role(QPalette::ButtonText));
-        p.drawText(span(x1 + 2, y1, x1 + 17, y1 + 22), Qt::AlignCenter, QString(QChar(0x25C4)));
-        p.drawText(span(x2 - 18, y1, x2 - 3, y1 + 22), Qt::AlignCenter, QString(QChar(0x25BA)));
+        p.drawText(calendarSpan(x1 + 2, y1, x1 + 17, y1 + 22), Qt::AlignCenter, QString(QChar(0x25C4)));
+        p.drawText(calendarSpan(x2 - 18, y1, x2 - 3, y1 + 22), Qt::AlignCenter, QString(QChar(0x25BA)));
     }
     p.setPen(role(QPalette::Text));
-    p.drawText(span(x1 + 18, y1, x2 - 18, y1 + 22), Qt::AlignCenter, month.toString(QStringLiteral("MMM yyyy")));
+    p.drawText(calendarSpan(x1 + 18, y1, x2 - 18, y1 + 22), Qt::AlignCenter, month.toString(QStringLiteral("MMM yyyy")));
 
     p.setFont(fontOfSize(7));
     const int c = (x2 - x1 + 1) / 7;
     p.setPen(role(QPalette::PlaceholderText));
     for (int col = 0; col < 7; ++col)
-        p.drawText(span(x1 + col * c, y1 + 23, x1 + col * c + c - 1, y1 + 34), Qt::AlignCenter,
+        p.drawText(calendarSpan(x1 + col * c, y1 + 23, x1 + col * c + c - 1, y1 + 34), Qt::AlignCenter,
                    QString::fromLatin1(kInitials[(col + firstDayOfWeek) % 7]));
 
     const QDate first(month.year(), month.month(), 1);
@@ -220,7 +219,7 @@ void LarkCalendarView::paintHourLabels(QPainter &p, int x1, int top, int height)
         const int y = top + height * h / 24;
         const int shown = h % 12 == 0 ? 12 : h % 12;
         p.setPen(h < m_startOfDayHour || h >= endOfDayHour ? kOffHoursGrey : role(QPalette::Text));
-        p.drawText(span(x1 + 4, y - 6, x1 + 15, y + 5), Qt::AlignRight | Qt::AlignVCenter, QString::number(shown));
+        p.drawText(calendarSpan(x1 + 4, y - 6, x1 + 15, y + 5), Qt::AlignRight | Qt::AlignVCenter, QString::number(shown));
     }
 }
 
@@ -230,11 +229,11 @@ void LarkCalendarView::paintDayBusyBar(QPainter &p, QRect r)
     const int t = y1 + 16, height = y2 - y1 - 32, b = x1 + 18, w = std::min(x2 - x1 - 21, 14);
     if (height <= 0 || w <= 0)
         return;
-    p.fillRect(span(b, t, b + w - 1, y2 - 17), outOfMonthColor);
+    p.fillRect(calendarSpan(b, t, b + w - 1, y2 - 17), outOfMonthColor);
     const int ws = t + height * m_startOfDayHour / 24;
     const int we = t + height * endOfDayHour / 24;
     if (ws < we)
-        p.fillRect(span(b, ws, b + w - 1, we - 1), role(QPalette::Base));
+        p.fillRect(calendarSpan(b, ws, b + w - 1, we - 1), role(QPalette::Base));
 
     const int most = std::max(0, *std::max_element(m_dayBusyByHour.begin(), m_dayBusyByHour.end()));
     if (most > 0) {
@@ -245,20 +244,20 @@ void LarkCalendarView::paintDayBusyBar(QPainter &p, QRect r)
             int u = k * w / most;
             if (u < 4)
                 u = 3;
-            p.fillRect(span(b, t + height * h / 24, b + u - 1, t + height * (h + 1) / 24 - 1), busyColor);
+            p.fillRect(calendarSpan(b, t + height * h / 24, b + u - 1, t + height * (h + 1) / 24 - 1), busyColor);
         }
     }
     p.setPen(role(QPalette::Mid));
     for (int h = 0; h <= 24; h += 2)
         p.drawLine(b, t + height * h / 24, b + w, t + height * h / 24);
     paintHourLabels(p, x1, t, height);
-    p.fillRect(span(b, ws, b + w, ws + 1), role(QPalette::Text));
-    p.fillRect(span(b, we, b + w, we + 1), role(QPalette::Text));
+    p.fillRect(calendarSpan(b, ws, b + w, ws + 1), role(QPalette::Text));
+    p.fillRect(calendarSpan(b, we, b + w, we + 1), role(QPalette::Text));
 
     if (m_currentDate == m_today) {
         const QTime now = QTime::currentTime();
         const int y = t + height * (now.hour() * 60 + now.minute()) / 1440;
-        p.fillRect(span(b, y, b + w, y + 1), nowLineColor);
+        p.fillRect(calendarSpan(b, y, b + w, y + 1), nowLineColor);
         QPainterPath triangle;
         triangle.moveTo(x1 + 14, y - 3);
         triangle.lineTo(b, y);
@@ -289,11 +288,11 @@ void LarkCalendarView::paintWeekBusyBar(QPainter &p, QRect r)
         const QDate d = s.addDays(k);
         const int left = x1 + 18 + k * c, right = left + c - 1;
         const bool isToday = d == m_today, isCurrent = d == m_currentDate;
-        p.fillRect(span(left, t, right, bottom - 1), isToday ? todayColor : isCurrent ? selectedColor : outOfMonthColor);
+        p.fillRect(calendarSpan(left, t, right, bottom - 1), isToday ? todayColor : isCurrent ? selectedColor : outOfMonthColor);
         if (ws < we && !isToday && !isCurrent)
-            p.fillRect(span(left, ws, right, we - 1), role(QPalette::Base));
+            p.fillRect(calendarSpan(left, ws, right, we - 1), role(QPalette::Base));
         if (ws < we && m_weekBusyByDay[std::size_t(k)] > 0)
-            p.fillRect(span(left, ws, right, we - 1), busyColor); // a busy day marks its whole working span
+            p.fillRect(calendarSpan(left, ws, right, we - 1), busyColor); // a busy day marks its whole working span
         p.setPen(role(QPalette::Mid));
         for (int i = 0; i <= 12; ++i)
             p.drawLine(left + 1, t + height * 2 * i / 24, right, t + height * 2 * i / 24);
@@ -308,11 +307,11 @@ void LarkCalendarView::paintWeekBusyBar(QPainter &p, QRect r)
         p.drawLine(right, t, right, bottom - 1);
         if (isToday) {
             const int y = t + (now.hour() * 60 + now.minute()) * height / 1440;
-            p.fillRect(span(left - 1, y, left + c + 1, y + 1), nowLineColor);
+            p.fillRect(calendarSpan(left - 1, y, left + c + 1, y + 1), nowLineColor);
         }
         p.setFont(fontOfSize(7));
         p.setPen(isCurrent ? role(QPalette::Highlight) : role(QPalette::Text));
-        p.drawText(span(left, y1 + 2, right, y1 + 15), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(calendarSpan(left, y1 + 2, right, y1 + 15), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromLatin1(kInitials[d.dayOfWeek() % 7]));
     }
 }
@@ -322,7 +321,7 @@ void LarkCalendarView::paintMonthBusyBar(QPainter &p, QRect r)
     const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
     if (!m_monthAnchor.isValid())
         return;
-    const QRect title = span(x1 + 10, y1 + 20, x2 - 10, y1 + 42);
+    const QRect title = calendarSpan(x1 + 10, y1 + 20, x2 - 10, y1 + 42);
     p.fillRect(title, role(QPalette::Button));
     p.setPen(role(QPalette::Mid));
     p.drawLine(title.left(), title.bottom(), title.right(), title.bottom());
@@ -332,7 +331,7 @@ void LarkCalendarView::paintMonthBusyBar(QPainter &p, QRect r)
     bold.setWeight(QFont::Bold);
     p.setFont(bold);
     p.setPen(role(QPalette::Text));
-    p.drawText(span(x1 + 14, y1 + 20, x2 - 14, y1 + 42), Qt::AlignCenter,
+    p.drawText(calendarSpan(x1 + 14, y1 + 20, x2 - 14, y1 + 42), Qt::AlignCenter,
                m_monthAnchor.toString(QStringLiteral("MMMM yyyy")));
 
     const int c = (x2 - x1 - 31) / 7;
@@ -362,10 +361,10 @@ void LarkCalendarView::paintMonthBusyBar(QPainter &p, QRect r)
         p.drawLine(x + c - 1, y, x + c - 1, y + h - 1);
         p.drawLine(x, y + h - 1, x + c - 1, y + h - 1);
         p.setPen(named ? namedHolidayFontColor : !masked ? role(QPalette::PlaceholderText) : holidayFontColor);
-        p.drawText(span(x + 1, y + 1, x + c - 2, y + 12), Qt::AlignHCenter | Qt::AlignTop, QString::number(j));
+        p.drawText(calendarSpan(x + 1, y + 1, x + c - 2, y + 12), Qt::AlignHCenter | Qt::AlignTop, QString::number(j));
         const int k = m_monthBusyByDay[std::size_t(j - 1)];
         if (k > 0)
-            p.fillRect(span(x + 1, y + 12, x + c - 2, y + 12 + std::max(k * scale / most, 2) - 1), monthBusyColor);
+            p.fillRect(calendarSpan(x + 1, y + 12, x + c - 2, y + 12 + std::max(k * scale / most, 2) - 1), monthBusyColor);
     }
 }
 
@@ -392,17 +391,21 @@ QDate LarkCalendarView::miniMonthDayAt(QRect monthRect, const QDate &anyDayOfMon
     return QDate(first.year(), first.month(), day);
 }
 
-void LarkCalendarView::sidebarClicked(QPoint pos)
+// What a point of the sidebar stands for: a day (the mini months and the
+// busy bars), or a step of the three-month anchor (the arrows of the middle
+// month's title). Nothing for the rest.
+LarkCalendarView::SidebarHit LarkCalendarView::sidebarHitAt(QPoint pos) const
 {
+    SidebarHit hit;
     const QRect sidebar = sidebarRect();
     if (!sidebar.isValid() || !m_currentDate.isValid())
-        return;
+        return hit;
     const int x1 = sidebar.left(), y1 = sidebar.top(), x2 = sidebar.right(), y2 = sidebar.bottom();
     const int px = pos.x(), py = pos.y();
     switch (m_sidebarMode) {
     case ThreeMonths: {
         if (!m_monthAnchor.isValid())
-            return;
+            return hit;
         const std::array<QRect, 3> months = miniMonthRects(sidebar);
         for (int i = 0; i < 3; ++i) {
             const QRect m = months[std::size_t(i)];
@@ -410,53 +413,64 @@ void LarkCalendarView::sidebarClicked(QPoint pos)
                 continue;
             if (py < m.top() + 23) {
                 if (i != 1)
-                    return;
-                if (span(m.left() + 2, m.top(), m.left() + 17, m.top() + 22).contains(pos))
-                    m_monthAnchor = m_monthAnchor.addMonths(-1);
-                else if (span(m.right() - 18, m.top(), m.right() - 3, m.top() + 22).contains(pos))
-                    m_monthAnchor = m_monthAnchor.addMonths(1);
-                else
-                    return;
-                recomputeBusyBarData();
-                update();
-                return;
+                    return hit;
+                if (calendarSpan(m.left() + 2, m.top(), m.left() + 17, m.top() + 22).contains(pos))
+                    hit.monthStep = -1;
+                else if (calendarSpan(m.right() - 18, m.top(), m.right() - 3, m.top() + 22).contains(pos))
+                    hit.monthStep = 1;
+                return hit;
             }
-            const QDate day = miniMonthDayAt(m, m_monthAnchor.addMonths(i - 1), pos);
-            if (day.isValid())
-                setCurrentDate(day);
-            return;
+            hit.day = miniMonthDayAt(m, m_monthAnchor.addMonths(i - 1), pos);
+            return hit;
         }
-        return;
+        return hit;
     }
     case WeekBusyBar: {
         if (py < y1 + 20 || py > y2 - 20 || px < x1 + 19)
-            return;
+            return hit;
         int c = (x2 - x1 - 24) / 7;
         if (c < 5)
             c = 4;
         const int k = (px - x1 - 19) / c;
         if (k <= 6)
-            setCurrentDate(weekStartOf(m_currentDate, firstDayOfWeek).addDays(k));
-        return;
+            hit.day = weekStartOf(m_currentDate, firstDayOfWeek).addDays(k);
+        return hit;
     }
     case MonthBusyBar: {
-        if (!m_monthAnchor.isValid() || !span(x1 + 11, y1 + 51, x2 - 12, y2 - 26).contains(pos))
-            return;
+        if (!m_monthAnchor.isValid() || !calendarSpan(x1 + 11, y1 + 51, x2 - 12, y2 - 26).contains(pos))
+            return hit;
         const int c = (x2 - x1 - 34) / 7;
         const int h = (y2 - y1 - 84) / 5;
         if (c <= 0 || h <= 0)
-            return;
+            return hit;
         const int dx = px - x1 - 11, dy = py - y1 - 51;
         const int col = dx / (c + 2), row = dy / (h + 2);
         // The 2-px gaps between cells belong to no day.
         if (col > 6 || row > 4 || dx >= c + (c + 2) * col || dy >= h + (h + 2) * row)
-            return;
+            return hit;
         const int index = col + 7 * row;
         if (index < m_monthAnchor.daysInMonth())
-            setCurrentDate(m_monthAnchor.addDays(index));
-        return;
+            hit.day = m_monthAnchor.addDays(index);
+        return hit;
     }
-    default: return;
+    default: return hit;
+    }
+}
+
+QDate LarkCalendarView::sidebarDateAt(QPoint pos) const
+{
+    return m_sidebarMode != NoSidebar && sidebarRect().contains(pos) ? sidebarHitAt(pos).day : QDate();
+}
+
+void LarkCalendarView::sidebarClicked(QPoint pos)
+{
+    const SidebarHit hit = sidebarHitAt(pos);
+    if (hit.monthStep != 0) {
+        m_monthAnchor = m_monthAnchor.addMonths(hit.monthStep);
+        recomputeBusyBarData();
+        update();
+    } else if (hit.day.isValid()) {
+        setCurrentDate(hit.day);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "views/calendar/larkcalendarview.h"
+#include "views/calendar/calendarspan.h"
 
 #include "holidays/holidayengine.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 const char *const kShortDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-QRect span(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
-
 } // namespace
 
 std::array<QRect, 7> weekDayCells(QRect content)
@@ -23,9 +22,9 @@ std::array<QRect, 7> weekDayCells(QRect content)
     const int h = y1 + g;
     const int l = y1 + 2 * g;
     const int m = l + (y2 - l) / 2;
-    return {span(x1, y1, f - 3, h - 1),     span(x1, h, f - 3, l - 1),     span(x1, l, f - 3, l + g - 1),
-            span(f + 2, y1, x2, h - 1),     span(f + 2, h, x2, l - 1),     span(f + 2, l, x2, m - 1),
-            span(f + 2, m, x2, y2 - 1)};
+    return {calendarSpan(x1, y1, f - 3, h - 1),     calendarSpan(x1, h, f - 3, l - 1),     calendarSpan(x1, l, f - 3, l + g - 1),
+            calendarSpan(f + 2, y1, x2, h - 1),     calendarSpan(f + 2, h, x2, l - 1),     calendarSpan(f + 2, l, x2, m - 1),
+            calendarSpan(f + 2, m, x2, y2 - 1)};
 }
 
 QString weekEntryText(const CalendarEntry &e)
@@ -84,14 +83,14 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
         const QString holiday = holidayEngine && d.isValid() ? holidayEngine->holidayNames(d) : QString();
         const bool named = !holiday.isEmpty();
         if (named && !masked && !isToday && !isCurrent)
-            p.fillRect(span(bx1 + 1, by1 + 1, bx2, by2), holidayColor);
+            p.fillRect(calendarSpan(bx1 + 1, by1 + 1, bx2, by2), holidayColor);
 
         p.setFont(bold);
         p.setPen(named ? namedHolidayFontColor : masked ? holidayFontColor : role(QPalette::Text));
-        p.drawText(span(bx2 - 40, by1 + 2, bx2 - 5, by1 + 15), Qt::AlignRight | Qt::AlignTop,
+        p.drawText(calendarSpan(bx2 - 40, by1 + 2, bx2 - 5, by1 + 15), Qt::AlignRight | Qt::AlignTop,
                    QString::fromLatin1(kShortDays[d.dayOfWeek() % 7]));
         p.setFont(dayFont);
-        p.drawText(span(bx2 - 48, by1 + 14, bx2 - 5, by1 + 41), Qt::AlignRight | Qt::AlignTop, QString::number(d.day()));
+        p.drawText(calendarSpan(bx2 - 48, by1 + 14, bx2 - 5, by1 + 41), Qt::AlignRight | Qt::AlignTop, QString::number(d.day()));
 
         if (altShown) {
             p.setFont(labelFont);
@@ -107,7 +106,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
         if (named) {
             p.setFont(bold);
             p.setPen(namedHolidayFontColor);
-            const QRect line = span(bx1 + 4, by1 + 2, bx2 - 48, by1 + 15);
+            const QRect line = calendarSpan(bx1 + 4, by1 + 2, bx2 - 48, by1 + 15);
             p.drawText(line, Qt::AlignLeft | Qt::AlignTop,
                        QFontMetrics(bold).elidedText(QStringLiteral("= %1 =").arg(holiday), Qt::ElideRight,
                                                      std::max(0, line.width())));
@@ -124,7 +123,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
                 const CalendarEntry &e = entries.at(i);
                 const auto more = [&] {
                     p.setPen(role(QPalette::Text));
-                    p.drawText(span(bx1 + 4, y, bx1 + w + 3, y + lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                    p.drawText(calendarSpan(bx1 + 4, y, bx1 + w + 3, y + lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                                QStringLiteral("..."));
                 };
                 if (y + lineHeight + 1 > bottom) {
@@ -132,7 +131,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
                     break;
                 }
                 const QString text = weekEntryText(e);
-                const QRect room = span(bx1 + 4, y, bx1 + w + 3, bottom - 1);
+                const QRect room = calendarSpan(bx1 + 4, y, bx1 + w + 3, bottom - 1);
                 const QRect measured = entryFm.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
                 const int a = std::max(lineHeight, std::min(room.height(), measured.height()) - 1);
                 // An entry that would leave no room for the "..." of those after
@@ -141,7 +140,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
                     more();
                     break;
                 }
-                const QRect r = span(bx1 + 4, y, bx1 + w + 3, y + a);
+                const QRect r = calendarSpan(bx1 + 4, y, bx1 + w + 3, y + a);
                 const bool selected = e.itemGid != 0 && e.itemGid == m_selectedItemGid;
                 if (selected)
                     p.fillRect(r.adjusted(0, 1, 0, -1), role(QPalette::Highlight));
@@ -161,7 +160,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
     }
 
     const int f = content.left() + content.width() / 2;
-    p.fillRect(span(f - 2, content.top(), f + 1, content.bottom()), role(QPalette::Button));
+    p.fillRect(calendarSpan(f - 2, content.top(), f + 1, content.bottom()), role(QPalette::Button));
     p.setPen(role(QPalette::Mid));
     p.drawLine(f - 2, content.top(), f - 2, content.bottom());
     p.drawLine(f + 1, content.top(), f + 1, content.bottom());

@@ -178,15 +178,29 @@ void LarkCellEditor::commit(bool force)
     } else if (lineEdit) {
         value = lineEdit->text();
     } else if (dateEdit) {
-        value = dateCommitValue();
+        bool readable = true;
+        value = dateCommitValue(&readable);
+        if (!readable) {
+            // Nothing is stored. A key pressed in the cell keeps the user there
+            // to put the date right; anything else that ends the edit (a click
+            // elsewhere, a command) drops the text after saying why.
+            committing = false;
+            markUnreadableDate();
+            if (!force || !committingFromKey)
+                cancelEdit();
+            return;
+        }
     }
 
     editing = false;
     refocusPending = false;
     emit editCommitted(itemGid, folderGid, value);
+    const bool hadFocus = holdsFocus();
     destroyEditors();
     hide();
     committing = false;
+    if (hadFocus)
+        returnFocusToView();
 }
 
 void LarkCellEditor::commitFromKey()
@@ -205,11 +219,29 @@ void LarkCellEditor::cancelEdit()
     if (wasEditing)
         saveCursorForView();
     editing = false;
+    const bool hadFocus = holdsFocus();
     destroyEditors();
     hide();
     committing = false;
+    if (hadFocus)
+        returnFocusToView();
     if (wasEditing)
         emit editCancelled();
+}
+
+// The keyboard was in the cell: deleting the child editor would leave it
+// nowhere, and the arrows and Delete would reach nothing until a click.
+bool LarkCellEditor::holdsFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void LarkCellEditor::returnFocusToView()
+{
+    QWidget *view = parentWidget();
+    if (view && view->isVisible())
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void LarkCellEditor::destroyEditors()

@@ -49,6 +49,12 @@ public:
     void cancelEdit();
     QVariant currentValue() const;
     bool hasUndoableEdit() const;
+    // The item's text was changed outside the editor while it shows that text: only
+    // the characters that differ are replaced (the formatting around them stays), the
+    // cursor goes to cursor, the underlines are worked out again, and the new text
+    // counts as what the edit started from. No change signal; false without a text
+    // editor.
+    bool adoptChangedText(const QString &text, int cursor);
     void moveCursorToTextEdge(bool atEnd);
     void setCursorPosition(int position);
     void repositionToCell();
@@ -96,6 +102,10 @@ public:
     const QList<Attachment> &attachments() const { return pendingAttachments; }
     int lastTemporaryAttachmentId() const { return tempAttachmentId; }
     int openingHeight() const { return initialHeight; }
+    // The text cursor at the last commit of an item text, and that item (0
+    // before the first commit).
+    int savedCursorPositionOfCommit() const { return savedCursorPosition; }
+    LarkGid savedCursorItemOfCommit() const { return savedCursorItem; }
 
     // ---- value editors (larkcelleditor_valueeditors.cpp) ---------------------------------
     using RelationCandidates = QList<std::pair<LarkGid, QString>>;
@@ -132,6 +142,8 @@ private:
     bool filterMouseEvent(QObject *watched, QEvent *event);
     bool filterKeyPress(QKeyEvent *event);
     bool enterKey();
+    bool holdsFocus() const;
+    void returnFocusToView();
     bool shiftUpDownAcrossItems(QKeyEvent *event);
     bool downKey(QKeyEvent *event);
     void focusLeft();
@@ -167,7 +179,8 @@ private:
     bool setupValueEditor(LarkEditorKind editorKind, const QVariant &value, const QRect &cellRect,
                           const QList<QString> &popupChoices, const RelationCandidates &relationChoices,
                           int relationType);
-    QVariant dateCommitValue();
+    QVariant dateCommitValue(bool *readable);
+    void markUnreadableDate();
     void openRelationPicker(int mode, const RelationCandidates &candidates);
     QString dateShownText;
     QVariant dateStoredValue;

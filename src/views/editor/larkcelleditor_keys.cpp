@@ -3,6 +3,7 @@
 // drags that start inside the editor but belong to the view.
 
 #include "views/editor/larkcelleditor.h"
+#include "commands/commandids.h"
 
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -29,14 +30,14 @@
 
 namespace {
 
-constexpr int kUndo = 1151;
-constexpr int kCut = 1152;
-constexpr int kCopy = 1153;
-constexpr int kPaste = 1154;
-constexpr int kFindNext = 1160;
-constexpr int kDateStamp = 1178;
-constexpr int kDateStampFormat = 1181;
-constexpr int kSplitItem = 1329;
+constexpr int kUndo = CommandIds::ED_UNDO;
+constexpr int kCut = CommandIds::ED_CUT;
+constexpr int kCopy = CommandIds::ED_COPY;
+constexpr int kPaste = CommandIds::ED_PASTE;
+constexpr int kFindNext = CommandIds::ED_FINDNEXT;
+constexpr int kDateStamp = CommandIds::ED_INS_DATESTAMP;
+constexpr int kDateStampFormat = CommandIds::ED_INS_DATESTAMP_FMT;
+constexpr int kSplitItem = CommandIds::IT_SPLIT;
 
 const char *const kSuppressReopen = "_lkSuppressCommitAutoReopen";
 
@@ -354,7 +355,7 @@ bool LarkCellEditor::filterKeyPress(QKeyEvent *event)
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (folderGid != 0) {
-            commit(true);
+            commitFromKey();
             return true;
         }
         const LarkGid gid = itemGid;
@@ -375,13 +376,16 @@ bool LarkCellEditor::filterKeyPress(QKeyEvent *event)
         }
         if (folderGid != 0) {
             commitFromKey();
-            emit navigateDown();
+            if (!editing) // a date the cell could not read keeps it open
+                emit navigateDown();
             return true;
         }
         return enterKey();
     }
     if (key == Qt::Key_Escape) {
         commitFromKey();
+        if (editing) // Escape on a date the cell could not read gives it up
+            cancelEdit();
         return true;
     }
     const QString text = currentValue().toString();
@@ -399,6 +403,13 @@ bool LarkCellEditor::filterKeyPress(QKeyEvent *event)
         return true;
     }
     if ((key == Qt::Key_Home || key == Qt::Key_End) && ctrl && !alt && !meta) {
+        commitFromKey();
+        forwardKeyToView(event, Qt::OtherFocusReason);
+        return true;
+    }
+    // Paging moves through the items; the editor that opens on the new row
+    // must not keep the next page key for its own text.
+    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && !ctrl && !alt && !meta) {
         commitFromKey();
         forwardKeyToView(event, Qt::OtherFocusReason);
         return true;
@@ -454,11 +465,11 @@ bool LarkCellEditor::enterKey()
         return true;
     }
     if (outline->outlineMode() == OutlineNotepad) {
-        const int row = outline->rowOf(gid);
-        const bool lastOfSection =
-            row >= 0 && row + 1 < outline->rowCount() && outline->rowId(row + 1) == kFolderHeaderRowId;
+        // Read after the commit: what was typed decides whether the item
+        // holds something, and the blank rows below the last item of a
+        // section are a place to type, not items to move into.
         commitFromKey();
-        if (lastOfSection) {
+        if (outline->endsItsSection(gid)) {
             outline->setFocus(Qt::OtherFocusReason);
             emit outline->requestInsertSibling(gid);
         } else {

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,6 +25,7 @@
 #include <QTextImageFormat>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,6 +58,41 @@ void LarkCellEditor::applyWrapRule()
     const int viewportWidth = std::max(1, textEdit->viewport()->width());
     if (int(std::lround(doc->textWidth())) != viewportWidth)
         doc->setTextWidth(viewportWidth);
+}
+
+bool LarkCellEditor::adoptChangedText(const QString &text, int cursor)
+{
+    if (!editing || !textEdit)
+        return false;
+    QTextDocument *doc = textEdit->document();
+    const bool wasBlocked = doc->blockSignals(true);
+    const QString old = doc->toPlainText();
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(old.size(), text.size());
+    while (prefix < shorter && old.at(prefix) == text.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+        ++suffix;
+    // Not one of the user's own edits: Ctrl+Z in the editor must not take it back.
+    doc->setUndoRedoEnabled(false);
+    QTextCursor change(doc);
+    // The new characters take the format of the first one they replace.
+    change.setPosition(int(std::min<qsizetype>(prefix + 1, old.size() - suffix)));
+    const QTextCharFormat format = change.charFormat();
+    change.setPosition(int(prefix));
+    change.setPosition(int(old.size() - suffix), QTextCursor::KeepAnchor);
+    change.insertText(text.mid(prefix, text.size() - suffix - prefix), format);
+    doc->setUndoRedoEnabled(true);
+    QTextCursor at(doc);
+    at.setPosition(std::clamp(cursor, 0, int(text.size())));
+    textEdit->setTextCursor(at);
+    for (QSyntaxHighlighter *highlighter : doc->findChildren<QSyntaxHighlighter *>())
+        highlighter->rehighlight();
+    doc->blockSignals(wasBlocked);
+    originalValue = currentValue();
+    textEdit->viewport()->update();
+    return true;
 }
 
 void LarkCellEditor::setupTextEditor(const QVariant &value, const QRect &cellRect)

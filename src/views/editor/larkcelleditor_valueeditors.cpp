@@ -4,6 +4,7 @@
 #include "views/editor/larkcelleditor.h"
 
 #include "items/values/datetimevalue.h"
+#include "items/values/naturaldate.h"
 #include "views/editor/dialogpopuppicker.h"
 #include "views/editor/dialogrelpicker.h"
 #include "views/editor/valueeditorsupport.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -103,8 +105,11 @@ void LarkCellEditor::setupDateEditor(const QVariant &value, const QRect &cellRec
 // The date as "yyyy-MM-dd". Text the user did not touch gives back the value
 // the cell held: the two-digit year shown cannot carry every century, and an
 // empty or unreadable value must not turn into the date shown in its place.
-QVariant LarkCellEditor::dateCommitValue()
+// Text that no date form reads (and that is not "tomorrow", "next friday" and
+// the like) clears readable and gives nothing to store.
+QVariant LarkCellEditor::dateCommitValue(bool *readable)
 {
+    *readable = true;
     KwDateEdit *edit = valueDateEdit();
     if (!edit)
         return QVariant(QString());
@@ -123,12 +128,37 @@ QVariant LarkCellEditor::dateCommitValue()
     edit->lineEdit()->setText(typed);
     edit->commitText();
     const QDate date = edit->date();
-    if (!date.isValid() && !typed.trimmed().isEmpty()) {
-        // Text no date form reads is kept as typed rather than lost.
-        edit->setDate(before);
-        return QVariant(typed);
-    }
-    return QVariant(date.isValid() ? date.toString(QLatin1String(kIsoDate)) : QString());
+    if (date.isValid())
+        return QVariant(date.toString(QLatin1String(kIsoDate)));
+    if (typed.trimmed().isEmpty())
+        return QVariant(QString());
+    edit->setDate(before);
+    edit->lineEdit()->setText(typed);
+    // Words the calendar's quick entry understands, when they say nothing but
+    // a date (and perhaps a time).
+    const NaturalDateResult natural = NaturalDateParser::parse(typed.trimmed(), QDate::currentDate());
+    if (natural.hasDate() && natural.title.isEmpty())
+        return QVariant(natural.appointmentValueText());
+    *readable = false;
+    return QVariant();
+}
+
+// Text the date cell cannot read stays in the cell, framed in red, with the
+// reason beside it; typing again takes the frame away.
+void LarkCellEditor::markUnreadableDate()
+{
+    KwDateEdit *edit = valueDateEdit();
+    QLineEdit *line = edit ? edit->lineEdit() : nullptr;
+    if (!line)
+        return;
+    const QString reason = tr("Not a date: %1").arg(line->text().trimmed());
+    line->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
+    line->setToolTip(reason);
+    QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), reason, line);
+    connect(line, &QLineEdit::textEdited, line, [line] {
+        line->setStyleSheet(QString());
+        line->setToolTip(QString());
+    }, Qt::SingleShotConnection);
 }
 
 // ---- numbers -----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "settings/options.h"
 #include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/outlinelabellevel.h"
@@ -103,6 +104,13 @@ bool LarkFileWindow::newFile(const QString &path, const QString &languageCode, Q
 
 void LarkFileWindow::closeFile()
 {
+    // An edit still open in a cell is the user's typing: it is written before
+    // the document goes, like a commit by Enter.
+    for (LarkViewPanel *panel : panels()) {
+        LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr;
+        if (editor && editor->isEditing() && m_document->isOpen())
+            panel->commitEditorWithoutReopen(qobject_cast<LarkGridCore *>(editor->parentWidget()));
+    }
     saveFolderState();
     if (m_document->isOpen()) {
         if (const CloseRulesRunner &runner = closeRulesRunner())
@@ -415,6 +423,16 @@ void LarkFileWindow::loadViewState()
     panel->setFolderPanelVisible(m_showFolderWindow);
 }
 
+void LarkFileWindow::topUpNotebookLines()
+{
+    LarkViewPanel *panel = currentViewPanel();
+    if (!panel || panel->panelMode() != PanelNotepad)
+        return;
+    auto *view = qobject_cast<LarkOutlineView *>(panel->currentView());
+    if (view && view->showAllWithoutFolder())
+        panel->ensureTrailingEmptyItems(view, 20);
+}
+
 void LarkFileWindow::reloadFromDocument()
 {
     dropPanels();
@@ -500,6 +518,33 @@ void LarkFileWindow::addNotepad(const QString &name, LarkGid firstFolder, const 
     selectTab(int(m_openNotepads.size()) - 1);
     saveNotepads();
     reapplyNotepadAppearance();
+}
+
+int LarkFileWindow::addColumnsToNewestNotepad(const QList<LarkGid> &folders)
+{
+    if (m_openNotepads.isEmpty())
+        return -1;
+    const int index = int(m_openNotepads.size()) - 1;
+    LarkNotepad &notepad = m_openNotepads[index];
+    for (const LarkGid folder : folders) {
+        if (folder == 0)
+            continue;
+        NotepadColumn column; // width 0: the view's standard width
+        column.folderGid = folder;
+        notepad.columns.append(column);
+    }
+    for (LarkNotepad &stored : m_allNotepads)
+        if (stored.id == notepad.id)
+            stored.columns = notepad.columns;
+    saveNotepads();
+    if (LarkViewPanel *panel = panelAt(index)) {
+        if (auto *view = qobject_cast<LarkOutlineView *>(panel->currentView())) {
+            LarkViewPanel::applyNotepadColumns(view, notepad);
+            view->refresh();
+            view->update();
+        }
+    }
+    return index;
 }
 
 void LarkFileWindow::reapplyNotepadAppearance()

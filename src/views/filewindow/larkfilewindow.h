@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 #include "views/panel/larknotepadhost.h"
 
 #include <QHash>
@@ -65,6 +65,9 @@ public:
     void loadViewState();
     // Everything again from the document (after undo, imports, notepad edits).
     void reloadFromDocument();
+    // When the shown notepad is one that lists the whole outline (the
+    // Notebook), tops it up with blank lines to type on, as every refresh does.
+    void topUpNotebookLines();
     // Sets the built panels' header titles and refreshes them.
     void reloadAllPanels();
     // Every built panel takes the built-in notepads' labels and colours again
@@ -101,6 +104,10 @@ public:
 
     // A visible notepad with the next id, shown at once and saved.
     void addNotepad(const QString &name, LarkGid firstFolder, const QColor &tabColor, int outlineLabelSetId);
+    // A column for each folder (0 passed over) at the end of the last open
+    // notepad, saved, and shown at once by its panel when it has one. The
+    // notepad's index, or -1 when there is no open notepad.
+    int addColumnsToNewestNotepad(const QList<LarkGid> &folders);
     // A notepad for scripts: its tab index; no tab shows until the bar is next
     // given the list, nothing is saved.
     int appendNotepad(const QString &name);
@@ -125,6 +132,9 @@ public:
     // failure the lists in memory stay, the failure is logged and reported
     // through statusMessage, and error (when given) says why.
     bool saveNotepads(QString *error = nullptr);
+    // What saveNotepads writes: the open notepads in tab order, then the others.
+    // An edit that writes them itself installs the list with setAllNotepads after.
+    QList<LarkNotepad> notepadsInSaveOrder() const;
 
     // ---- what the panels keep their notepad layout in ------------------------------
     QList<LarkNotepad> &hostNotepads() override { return m_allNotepads; }
@@ -146,7 +156,7 @@ public:
     // "larkspan_<base name in lower case>_folder.ini" beside the document.
     static QString folderStateFilePath(const QString &documentPath);
     // Best effort: false when the file could not be written; nothing else
-    // depends on it.
+    // depends on it. A file that already holds the state is not written again.
     bool saveFolderState();
     void restoreFolderState();
     // Every folder below the top level that has subfolders starts collapsed.
@@ -193,6 +203,10 @@ private:
     bool m_showFolderWindow = true;
     bool m_ticklerOnTop = false;
     QString m_filePath;
+    // The collapsed folders as the folder-state file holds them, sorted; valid
+    // once the file was read or written.
+    QList<LarkGid> m_folderStateOnDisk;
+    bool m_folderStateKnown = false;
     QList<LarkNotepad> m_openNotepads;
     QList<LarkViewPanel *> m_panels;
     QList<LarkNotepad> m_allNotepads;

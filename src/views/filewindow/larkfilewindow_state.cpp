@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QtDebug>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -93,7 +94,7 @@ int LarkFileWindow::nextNotepadId()
 
 // ---- writing the notepads -------------------------------------------------------------
 
-bool LarkFileWindow::saveNotepads(QString *error)
+QList<LarkNotepad> LarkFileWindow::notepadsInSaveOrder() const
 {
     QSet<int> openIds;
     for (const LarkNotepad &n : m_openNotepads)
@@ -102,8 +103,17 @@ bool LarkFileWindow::saveNotepads(QString *error)
     for (const LarkNotepad &n : m_allNotepads)
         if (!openIds.contains(n.id))
             list.append(n);
+    return list;
+}
+
+bool LarkFileWindow::saveNotepads(QString *error)
+{
+    const QList<LarkNotepad> list = notepadsInSaveOrder();
     m_allNotepads = list;
 
+    // A read-only document keeps its notepads as arranged for this session only.
+    if (m_document && m_document->isReadOnly())
+        return true;
     if (m_document && m_document->saveNotepads(list))
         return true;
     const QString why = m_document && m_document->db.isOpen() ? tr("the file refused the change")
@@ -119,9 +129,9 @@ bool LarkFileWindow::saveNotepads(QString *error)
 
 void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
 {
-    if (!m_document || !m_document->db.isOpen())
+    if (!m_document || !m_document->db.isOpen() || m_document->isReadOnly())
         return;
-    if (m_document->db.setMetadata(key, value))
+    if (m_document->setMetadata(key, value))
         return;
     qWarning("[view state] could not store %s in %s", qUtf8Printable(key), qUtf8Printable(m_filePath));
     emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
@@ -129,7 +139,7 @@ void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
 
 void LarkFileWindow::writeLastActiveNotepad(const LarkNotepad &notepad)
 {
-    if (!m_document || !m_document->db.isOpen())
+    if (!m_document || !m_document->db.isOpen() || m_document->isReadOnly())
         return;
     LarkDB &db = m_document->db;
     const QString idKey = QStringLiteral("LastActiveNotepadId");
@@ -138,7 +148,7 @@ void LarkFileWindow::writeLastActiveNotepad(const LarkNotepad &notepad)
     if (db.getMetadata(idKey) == id && db.getMetadata(nameKey) == notepad.name)
         return;
     // One commit for both keys: a tab change is no place for two disk syncs.
-    if (db.transaction([&] { return db.setMetadata(idKey, id) && db.setMetadata(nameKey, notepad.name); }))
+    if (m_document->setMetadata({{idKey, id}, {nameKey, notepad.name}}))
         return;
     qWarning("[view state] could not store the active notepad in %s", qUtf8Printable(m_filePath));
     emit statusMessage(tr("Could not save the view settings: the file refused the change"), 5000);
@@ -155,9 +165,18 @@ QString LarkFileWindow::folderStateFilePath(const QString &documentPath)
 
 bool LarkFileWindow::saveFolderState()
 {
-    if (m_filePath.isEmpty() || !m_document)
+    // Nothing is written beside a document opened read-only.
+    if (m_filePath.isEmpty() || !m_document || m_document->isReadOnly())
         return false;
     const QString path = folderStateFilePath(m_filePath);
+    QList<LarkGid> collapsed;
+    for (auto it = m_document->model.folders.cbegin(); it != m_document->model.folders.cend(); ++it)
+        if (it->collapsed)
+            collapsed.append(it.key());
+    std::sort(collapsed.begin(), collapsed.end());
+    // Closing a document whose folders were not touched writes nothing.
+    if (m_folderStateKnown && collapsed == m_folderStateOnDisk && QFileInfo::exists(path))
+        return true;
     {
         // A damaged file would refuse every later write: it is replaced.
         QSettings existing(path, QSettings::IniFormat);
@@ -167,9 +186,8 @@ bool LarkFileWindow::saveFolderState()
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("FolderCollapsed"));
     ini.remove(QString());
-    for (auto it = m_document->model.folders.cbegin(); it != m_document->model.folders.cend(); ++it)
-        if (it->collapsed)
-            ini.setValue(QString::number(it.key()), true);
+    for (const LarkGid gid : std::as_const(collapsed))
+        ini.setValue(QString::number(gid), true);
     ini.endGroup();
     ini.sync();
     // With nothing collapsed there is nothing to write, but the file still
@@ -187,11 +205,14 @@ bool LarkFileWindow::saveFolderState()
         qInfo("[view state] could not write %s", qUtf8Printable(path));
         return false;
     }
+    m_folderStateOnDisk = collapsed;
+    m_folderStateKnown = true;
     return true;
 }
 
 void LarkFileWindow::restoreFolderState()
 {
+    m_folderStateKnown = false;
     if (m_filePath.isEmpty() || !m_document)
         return;
     const QString path = folderStateFilePath(m_filePath);
@@ -214,6 +235,12 @@ void LarkFileWindow::restoreFolderState()
         if (LarkFolder *folder = model.mutableFolder(LarkGid(gid)))
             folder->collapsed = true;
     }
+    m_folderStateOnDisk.clear();
+    for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it)
+        if (it->collapsed)
+            m_folderStateOnDisk.append(it.key());
+    std::sort(m_folderStateOnDisk.begin(), m_folderStateOnDisk.end());
+    m_folderStateKnown = true;
 }
 
 void LarkFileWindow::collapseNestedFolders(LarkDocument &document)

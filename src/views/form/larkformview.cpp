@@ -83,6 +83,10 @@ void LarkFormView::setDocument(LarkDocument *document)
     m_document = document;
     if (m_document) {
         m_documentConnection = connect(m_document, &LarkDocument::dataChanged, this, [this] {
+            if (m_followsActiveForm && m_document->model.activePhoneFormId != m_formId) {
+                setFormFolder(m_document->model.activePhoneFormId);
+                return;
+            }
             if (!m_committing && m_currentItem != 0)
                 refresh();
         });
@@ -125,6 +129,13 @@ void LarkFormView::setFormFolder(int formId)
             setWindowTitle(QStringLiteral("View by Form: %1").arg(form->name));
     }
     commitAndRebuild();
+}
+
+void LarkFormView::setFollowsActivePhoneForm(bool on)
+{
+    m_followsActiveForm = on;
+    if (on && m_document && m_document->model.activePhoneFormId != m_formId)
+        setFormFolder(m_document->model.activePhoneFormId);
 }
 
 void LarkFormView::refresh()

@@ -55,6 +55,9 @@ public:
     // The phone form to show (-1 for none).
     void setFormFolder(int formId);
     int formFolder() const { return m_formId; }
+    // The phone book's contact form shows the document's active phone form
+    // and follows a change of that choice at once.
+    void setFollowsActivePhoneForm(bool on);
     void refresh();
     // Closes the value editor without writing.
     void cancelEditor();
@@ -123,6 +126,7 @@ private:
     LarkGid m_currentItem = 0;
     int m_formId = -1;
     bool m_embedded = false;
+    bool m_followsActiveForm = false;
     QList<FormRow> m_rows;
     int m_topRow = 0;
     int m_currentRow = -1;

@@ -1,7 +1,9 @@
 #include "views/form/larkformview.h"
 
 #include "items/values/datetimevalue.h"
+#include "items/valueedits.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -175,92 +177,26 @@ bool LarkFormView::writeRow(LarkGid target, const FormRow &row, const QString &t
     if (!node)
         return false;
 
-    bool ok = false;
+    LarkEdit edit(doc);
+    bool written = false;
     if (row.folderGid == 0) {
         if (node->locked)
             return false;
-        ok = doc.runUndoableEdit([&] {
-            LarkNode edited = *model.item(target);
-            edited.text = text;
-            // Runs past the new end of the text have nothing left to format.
-            QList<FormatRun> runs;
-            for (const FormatRun &run : std::as_const(edited.formatRuns))
-                if (run.charPos < text.size())
-                    runs.append(run);
-            edited.formatRuns = runs;
-            if (!text.trimmed().isEmpty())
-                edited.skipLabel = false;
-            if (!doc.db.updateItemText(target, text) || !doc.db.updateItemExtFlags(target, edited.extFlags())
-                || !doc.saveFormatRuns(target, runs))
-                return false;
-            *model.mutableItem(target) = edited;
-            return doc.writeAutoAssignedValues(target, model.applyAutoAssignRules(target));
-        });
+        // Runs past the new end of the text have nothing left to format.
+        QList<FormatRun> runs;
+        for (const FormatRun &run : std::as_const(node->formatRuns))
+            if (run.charPos < text.size())
+                runs.append(run);
+        written = edit.setItemContent(target, text, runs, node->attachments);
     } else {
-        const LarkFolder *f = model.folder(row.folderGid);
-        if (!f)
+        if (!model.folder(row.folderGid))
             return false;
-        const LarkGid folder = row.folderGid;
-        const int type = f->effectiveType();
-        const QString folderName = f->name;
-        const bool phoneMode = isPhoneForm();
-        ok = doc.runUndoableEdit([&] {
-            bool written = false;
-            if (type == LarkFolder::Check) {
-                const QString lower = text.toLower();
-                const bool checked = lower == QLatin1String("yes") || lower == QLatin1String("true")
-                                     || text == QLatin1String("1");
-                model.setFolderValue(target, folder, checked);
-                written = doc.db.saveFolderValueText(target, folder,
-                                                     checked ? QStringLiteral("true") : QStringLiteral("false"));
-            } else if (type == LarkFolder::Date) {
-                FolderValueDetails details = model.folderValueDetails(target, folder);
-                QString stored = text;
-                QDate date;
-                QTime start;
-                QTime end;
-                if (parseDateTimeValue(text, date, start, end) && date.isValid()) {
-                    stored = date.toString(QStringLiteral("yyyy-MM-dd"));
-                    if (start.isValid())
-                        details.start_time = FolderValueDetails::timeToSlot(start);
-                    if (end.isValid())
-                        details.end_time = FolderValueDetails::timeToSlot(end);
-                }
-                model.setFolderValue(target, folder, stored);
-                model.setFolderValueDetails(target, folder, details);
-                written = doc.db.saveFolderValue(target, folder, stored, details);
-            } else {
-                model.setFolderValue(target, folder, text);
-                written = doc.db.saveFolderValueText(target, folder, text);
-            }
-            if (!written)
-                return false;
-            // A new list row for the folder is written with the rest of the structure.
-            if (!doc.db.saveStructure(model))
-                return false;
-
-            if (phoneMode) {
-                const bool nameField = LarkModel::isContactNameFolderName(folderName);
-                const bool otherField =
-                    LarkModel::isCompanyFolderName(folderName) || LarkModel::isSalutationFolderName(folderName);
-                QString newName;
-                const QString current = model.item(target)->text;
-                if (nameField && !text.trimmed().isEmpty())
-                    newName = text.trimmed();
-                else if ((current.isEmpty() || LarkModel::isNoNameText(current)) && otherField)
-                    newName = model.contactDisplayNameOfItem(target);
-                if (!newName.isEmpty() && newName != current) {
-                    model.mutableItem(target)->text = newName;
-                    if (!doc.db.updateItemText(target, newName))
-                        return false;
-                }
-            }
-            return true;
-        });
+        written = commitTypedValue(edit, target, row.folderGid, text)
+                  && (!isPhoneForm() || followContactName(edit, target, row.folderGid, text));
     }
-    if (ok)
-        emit doc.dataChanged(); // the form shows the new value already: m_committing keeps it
-    return ok;
+    // The form shows the new value already: m_committing keeps it when the
+    // edit announces itself.
+    return written && edit.commit();
 }
 
 // ---- keys ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "formatting/richtext.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/grid/larkgridcore.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -175,12 +177,14 @@ void LarkNotesView::saveNotes()
     LarkDocument &doc = *m_document;
     const LarkGid item = m_currentItem;
     const LarkGid folder = m_currentFolder;
-    const bool ok = doc.runUndoableEdit([&] {
-        doc.model.setFolderValue(item, folder, text);
-        doc.model.setFolderValueFormatRuns(item, folder, runs);
-        return doc.db.saveFolderValueText(item, folder, text) && doc.saveFolderValueRuns(item, folder, runs)
-               && doc.db.saveStructure(doc.model);
-    });
+    LarkEdit edit(doc);
+    bool ok = edit.setFolderValue(item, folder, text) && edit.setFolderValueRuns(item, folder, runs);
+    {
+        // The pane shows the saved text already; the edit's announcement
+        // must not load it again under the cursor.
+        const QScopedValueRollback<bool> saving(m_loading, true);
+        ok = ok && edit.commit();
+    }
     if (!ok) {
         // The model is as it was; show the stored text again rather than text
         // that only seems saved.

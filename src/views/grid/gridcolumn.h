@@ -12,6 +12,8 @@ struct GridColumn
     static constexpr qint64 ItemColumn = 0;
     static constexpr qint64 HomeFolderColumn = -1;
     static constexpr qint64 GanttColumn = -4;
+    // What a folder column is given when its notepad sets no width.
+    static constexpr int DefaultFolderWidth = 100;
 
     qint64 folderGid = ItemColumn; // else the folder shown
     int width = 0;                 // 0 or less: the column stretches

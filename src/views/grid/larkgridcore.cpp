@@ -375,25 +375,37 @@ void LarkGridCore::setQuickFilterKey(QChar key)
 
 void LarkGridCore::showLevels(int n, bool currentOnly)
 {
-    if (!m_writableModel)
+    if (!m_model)
         return;
     const auto collapsedAt = [n](const LarkNode &node) { return n >= 0 && node.lvl != 0 && node.lvl >= n; };
+    // Only items whose flag changes are written, so unchanged shards stay shared.
+    QList<QPair<LarkGid, bool>> changes;
     if (currentOnly) {
-        if (LarkNode *node = m_writableModel->mutableItem(m_currentItemGid))
-            node->collapsed = collapsedAt(*node);
+        if (const LarkNode *node = m_model->item(m_currentItemGid); node && node->collapsed != collapsedAt(*node))
+            changes.append({node->gid, collapsedAt(*node)});
     } else {
-        // Only items whose flag changes are written, so unchanged shards stay shared.
-        QList<LarkGid> changed;
-        for (auto it = m_writableModel->items.cbegin(); it != m_writableModel->items.cend(); ++it) {
+        for (auto it = m_model->items.cbegin(); it != m_model->items.cend(); ++it) {
             if (it.value().collapsed != collapsedAt(it.value()))
-                changed.append(it.key());
-        }
-        for (LarkGid gid : changed) {
-            if (LarkNode *node = m_writableModel->mutableItem(gid))
-                node->collapsed = !node->collapsed;
+                changes.append({it.key(), collapsedAt(it.value())});
         }
     }
+    if (!changes.isEmpty())
+        applyCollapse(changes);
     refresh();
+}
+
+bool LarkGridCore::applyCollapse(const QList<QPair<LarkGid, bool>> &changes)
+{
+    if (changes.isEmpty())
+        return false;
+    if (m_collapseHandler)
+        return m_collapseHandler(changes);
+    if (!m_writableModel)
+        return false;
+    for (const auto &change : changes)
+        if (LarkNode *node = m_writableModel->mutableItem(change.first))
+            node->collapsed = change.second;
+    return true;
 }
 
 void LarkGridCore::setFilteredMark(bool on)
@@ -552,6 +564,52 @@ void LarkGridCore::setExpandedColumns(const QSet<LarkGid> &expanded)
     m_expandedColumns = expanded;
     requestRelayout();
     emit columnExpansionChanged();
+}
+
+QList<GridColumn> LarkGridCore::columnLayout(const QList<quint64> &folders, const QList<int> &widths,
+                                             const QList<int> &displayModes, const QList<int> &sortModes,
+                                             int itemWidth, const QList<bool> &wordWraps)
+{
+    const qsizetype n = folders.size();
+    // A list of another length belongs to some other set of folders.
+    const auto used = [n](qsizetype size) { return n > 0 && size == n; };
+    const bool useWidths = used(widths.size());
+    const bool useDisplay = used(displayModes.size());
+    const bool useSort = used(sortModes.size());
+    const bool useWrap = used(wordWraps.size());
+    QList<GridColumn> columns;
+    columns.reserve(n + 1);
+    GridColumn item;
+    item.folderGid = GridColumn::ItemColumn;
+    item.width = itemWidth;
+    columns.append(item);
+    for (qsizetype i = 0; i < n; ++i) {
+        GridColumn c;
+        c.folderGid = qint64(folders.at(i));
+        c.width = useWidths && widths.at(i) > 0 ? widths.at(i) : GridColumn::DefaultFolderWidth;
+        c.displayMode = useDisplay && displayModes.at(i) == 1 ? 1 : 0;
+        c.sortMode = useSort ? sortModes.at(i) : 0;
+        c.wordWrap = useWrap && wordWraps.at(i);
+        columns.append(c);
+    }
+    return columns;
+}
+
+QSet<LarkGid> LarkGridCore::expandedLayout(const QList<quint64> &folders, const QList<bool> &expanded)
+{
+    QSet<LarkGid> set;
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        if (i >= expanded.size() || expanded.at(i))
+            set.insert(LarkGid(folders.at(i)));
+    return set;
+}
+
+void LarkGridCore::applyColumnLayout(const QList<quint64> &folders, const QList<int> &widths,
+                                     const QList<bool> &expanded, const QList<int> &displayModes,
+                                     const QList<int> &sortModes, int itemWidth, const QList<bool> &wordWraps)
+{
+    setColumns(columnLayout(folders, widths, displayModes, sortModes, itemWidth, wordWraps));
+    setExpandedColumns(expandedLayout(folders, expanded));
 }
 
 void LarkGridCore::setWrapColumnTitles(bool on)

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QList>
+#include <QPair>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
@@ -76,6 +77,8 @@ public:
 
     // ---- current item and selection --------------------------------------------
     void setCurrentItem(LarkGid gid);
+    // Makes the first item row current when no shown item is; false without one.
+    bool ensureKeyboardCurrent();
     void setCurrentCell(LarkGid gid, int row, int column);
     void selectOnly(LarkGid gid, int row, int column);
     void selectRange(int rowA, int rowB, bool add);
@@ -112,6 +115,19 @@ public:
     bool folderColumnsShown() const { return m_folderColumnsShown; }
     void setExpandedColumns(const QSet<LarkGid> &expanded);
     const QSet<LarkGid> &expandedColumns() const { return m_expandedColumns; }
+    // A notepad's column lists as the view's columns: the item column of itemWidth
+    // (taken as it is), then one column per folder. A list whose length differs
+    // from the folders' is not used, and its defaults apply: width 100 (also for a
+    // width of 0 or less), no display flag, no sort, no wrap. A folder without an
+    // expanded flag counts as expanded.
+    void applyColumnLayout(const QList<quint64> &folders, const QList<int> &widths, const QList<bool> &expanded,
+                           const QList<int> &displayModes, const QList<int> &sortModes, int itemWidth,
+                           const QList<bool> &wordWraps);
+    // The two halves of applyColumnLayout, for lists that are not yet a view's.
+    static QList<GridColumn> columnLayout(const QList<quint64> &folders, const QList<int> &widths,
+                                          const QList<int> &displayModes, const QList<int> &sortModes, int itemWidth,
+                                          const QList<bool> &wordWraps);
+    static QSet<LarkGid> expandedLayout(const QList<quint64> &folders, const QList<bool> &expanded);
     void setWrapColumnTitles(bool on);
     void setHeaderTitle(const QString &title);
     QString headerTitle() const { return m_headerTitle; }
@@ -162,6 +178,11 @@ public:
     // current item, then refreshes. Collapsing is a display state: it is written
     // to the model directly, outside any document edit.
     void showLevels(int n, bool currentOnly);
+    // Who folds and unfolds items for the view: the host of a document
+    // carries the change out as an edit and returns whether it held. Without
+    // one the view changes the model it was given.
+    using CollapseHandler = std::function<bool(const QList<QPair<LarkGid, bool>> &changes)>;
+    void setCollapseHandler(CollapseHandler handler) { m_collapseHandler = std::move(handler); }
     // The saved filter applied to the view, 0 for none (the header's Filter button reads it).
     int appliedSavedFilterId() const { return m_appliedSavedFilterId; }
     void setAppliedSavedFilterId(int id) { m_appliedSavedFilterId = id; }
@@ -267,6 +288,14 @@ public:
     // A read-only grid changes no value from a press and opens no cell editor.
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
+    // Why the user may not change the item (0: the view as a whole) from this view:
+    // "This view is read-only." or "The item is locked."; empty when they may.
+    QString editRefusal(LarkGid gid) const;
+    // Says through editRefused why a change the user tried is not made; true when it
+    // is refused, false (and nothing said) when the change may go on.
+    bool refuseEdit(LarkGid gid);
+    static QString readOnlyViewText();
+    static QString lockedItemText();
     // A plain click on an item asks for the cell editor at the release.
     void setAutoOpenEditor(bool on) { m_autoOpenEditor = on; }
     bool autoOpenEditor() const { return m_autoOpenEditor; }
@@ -382,6 +411,8 @@ public:
     void setMaxPagedColumns(int n);
 
 signals:
+    // A change the user tried was refused; the text says why, for the status bar.
+    void editRefused(const QString &reason);
     void itemSelected(LarkGid gid);
     void itemDoubleClicked(LarkGid gid, int column);
     void popupCellClicked(LarkGid gid, int column);
@@ -484,6 +515,10 @@ protected:
     virtual void handleMouseRelease(QMouseEvent *) {}
     // A move the view handled itself (true: the grid does nothing more with it).
     virtual bool handleMouseMove(QMouseEvent *) { return false; }
+    // Whether a press on item text that moves the drag distance drags the
+    // item instead of selecting text (a list of times has no text to select
+    // across items).
+    virtual bool textPressDragsItem() const { return false; }
     // A key the view may take before the grid's own keys.
     virtual bool handleKeyPress(QKeyEvent *) { return false; }
     virtual void clearDropIndicator() {}
@@ -525,9 +560,14 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-    // The model as given to setModel, for the few view commands (show levels)
-    // that write display flags of items; rows and painting only read.
+    // The model as given to setModel, for a view without a document behind
+    // it: folding then changes the model itself. Rows and painting only read.
     LarkModel *writableModel() const { return m_writableModel; }
+    // Folds or unfolds the items (item, collapsed): through the collapse
+    // handler when there is one, else in the writable model. False when
+    // nothing was changed.
+    bool applyCollapse(const QList<QPair<LarkGid, bool>> &changes);
+    bool hasCollapseHandler() const { return bool(m_collapseHandler); }
 
     // ---- what the views on top paint with --------------------------------------------
     bool searchHighlightOn() const { return m_searchHighlightOn; }
@@ -563,6 +603,7 @@ private:
     QColor m_gridLineColor;
     const LarkModel *m_model = nullptr; // read only: the grid never changes items
     LarkModel *m_writableModel = nullptr;
+    CollapseHandler m_collapseHandler;
     int m_appliedSavedFilterId = 0;
     QList<GridColumn> m_columns;
     QList<GridColumn> m_savedColumns;

@@ -19,15 +19,6 @@
 
 #include <cmath>
 
-namespace {
-
-int manhattan(QPoint a, QPoint b)
-{
-    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
-}
-
-} // namespace
-
 int LarkGridCore::dragThreshold() const
 {
     return m_wideDragThreshold ? std::max(15, QApplication::startDragDistance()) : 5;
@@ -80,7 +71,7 @@ bool LarkGridCore::startItemMove(QMouseEvent *event, QPoint pos)
 {
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (m_pressedGid == 0 || !leftHeld || m_pressWithModifier || m_itemMoveActive
-        || m_resizingColumn >= 0 || manhattan(pos, m_pressPos) < dragThreshold())
+        || m_resizingColumn >= 0 || (pos - m_pressPos).manhattanLength() < dragThreshold())
         return false;
     beginItemMove();
     setCursor(Qt::SizeAllCursor);
@@ -94,7 +85,7 @@ bool LarkGridCore::dragOutOfWidget(QMouseEvent *event, QPoint pos)
 {
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (m_pressedGid == 0 || !leftHeld || m_pressWithModifier || columnGestureArmed()
-        || rect().contains(pos) || manhattan(pos, m_pressPos) < dragThreshold())
+        || rect().contains(pos) || (pos - m_pressPos).manhattanLength() < dragThreshold())
         return false;
     if (m_itemMoveActive) {
         clearDropIndicator();
@@ -167,7 +158,7 @@ void LarkGridCore::dropEvent(QDropEvent *event)
         return;
     }
     const QList<LarkGid> gids = parseFolderGids(event->mimeData()->data(QLatin1String(FolderMimeType)), m_model);
-    if (gids.isEmpty()) {
+    if (gids.isEmpty() || refuseEdit(0)) {
         event->ignore();
         return;
     }
@@ -277,7 +268,7 @@ bool LarkGridCore::columnGestureMove(QMouseEvent *event, QPoint pos)
     if (m_movingColumn < 0 || !(event->buttons() & Qt::LeftButton))
         return false;
     if (!m_columnDropActive) {
-        if (manhattan(pos, m_columnPressPos) < 5)
+        if ((pos - m_columnPressPos).manhattanLength() < 5)
             return true;
         m_columnDropActive = true;
         m_columnMoveTimer->stop();

@@ -6,6 +6,7 @@
 
 #include "model/larkmodel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -320,10 +321,10 @@ bool LarkGridCore::handleCellClick(QMouseEvent *event, LarkGid gid, int column, 
     if (!folder)
         return false;
     const LarkNode *node = m_model->item(gid);
-    const bool locked = !node || node->locked;
+    const bool barred = !node || !editRefusal(gid).isEmpty();
     switch (folder->type) {
     case LarkFolder::Check: {
-        if (m_readOnly || locked)
+        if (!node || refuseEdit(gid))
             return true;
         const QVariant value = m_model->folderValue(gid, folder->gid);
         // An item listed in the folder without a stored value counts as checked.
@@ -338,8 +339,10 @@ bool LarkGridCore::handleCellClick(QMouseEvent *event, LarkGid gid, int column, 
         update();
         if (!noSelectSignal)
             emit itemSelected(gid);
-        if (!m_readOnly && !locked)
+        if (!barred)
             emit popupCellClicked(gid, column);
+        else if (node)
+            refuseEdit(gid);
         return true;
     default:
         return false;
@@ -446,8 +449,7 @@ void LarkGridCore::mouseDoubleClickEvent(QMouseEvent *event)
         }
         // A double click asks for the cell editor, which a read-only view and
         // a locked item never open.
-        const LarkNode *node = m_model && !isSentinelRowId(id) ? m_model->item(id) : nullptr;
-        if (m_readOnly || (node && node->locked))
+        if (refuseEdit(isSentinelRowId(id) ? 0 : id))
             return;
         emit itemDoubleClicked(id, column);
         return;
@@ -473,6 +475,13 @@ void LarkGridCore::mouseMoveEvent(QMouseEvent *event)
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (columnGestureMove(event, pos))
         return;
+    if (m_textSelecting && leftHeld && m_pressedGid != 0 && textPressDragsItem()
+        && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_textSelecting = false;
+        m_textSelectionActive = false;
+        clearTextSelection();
+        setEditorClickPosition(-1);
+    }
     if (m_textSelecting && leftHeld) {
         const int startRow = rowOf(m_textSelStartGid);
         const int anchorRow = startRow >= 0 ? startRow : m_currentRow;

@@ -9,8 +9,26 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
+
+// The keys that move through the rows or act on the current item.
+bool actsOnCurrentItem(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    default:
+        return false;
+    }
+}
 
 bool isIgnoredKey(int key)
 {
@@ -46,7 +64,16 @@ void LarkGridCore::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    if (actsOnCurrentItem(event))
+        ensureKeyboardCurrent();
     if (handleKeyPress(event)) {
+        event->accept();
+        return;
+    }
+    // Typing into an item the user may not change says why instead of doing nothing.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !(mods & ~Qt::ShiftModifier) && m_currentItemGid != 0
+        && refuseEdit(m_currentItemGid)) {
         event->accept();
         return;
     }
@@ -55,6 +82,35 @@ void LarkGridCore::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+QString LarkGridCore::editRefusal(LarkGid gid) const
+{
+    if (m_readOnly)
+        return readOnlyViewText();
+    const LarkNode *node = m_model && gid != 0 && !isSentinelRowId(gid) ? m_model->item(gid) : nullptr;
+    if (node && node->locked)
+        return lockedItemText();
+    return QString();
+}
+
+QString LarkGridCore::readOnlyViewText()
+{
+    return tr("This view is read-only.");
+}
+
+QString LarkGridCore::lockedItemText()
+{
+    return tr("The item is locked.");
+}
+
+bool LarkGridCore::refuseEdit(LarkGid gid)
+{
+    const QString reason = editRefusal(gid);
+    if (reason.isEmpty())
+        return false;
+    emit editRefused(reason);
+    return true;
 }
 
 bool LarkGridCore::contextMenuFromKey()
@@ -206,12 +262,10 @@ bool LarkGridCore::keyMovesCurrent(QKeyEvent *event)
         update();
         return true;
     }
-    case Qt::Key_F2: {
-        const LarkNode *node = m_model->item(m_currentItemGid);
-        if (!m_readOnly && !(node && node->locked))
+    case Qt::Key_F2:
+        if (!refuseEdit(m_currentItemGid))
             emit itemDoubleClicked(m_currentItemGid, m_currentColumn);
         return true;
-    }
     default:
         return false;
     }
@@ -273,7 +327,36 @@ void LarkGridCore::ensureRowVisibleBelow(int row)
 void LarkGridCore::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // A click picks its own row.
+    if (event->reason() != Qt::MouseFocusReason)
+        ensureKeyboardCurrent();
     update();
+}
+
+// With the focus in the view the keys act at once: on the current item, or
+// on the first item when none is current (a document just opened, an undo
+// that took the current one away). Quietly: choosing it opens no editor.
+bool LarkGridCore::ensureKeyboardCurrent()
+{
+    if (!m_model || m_rowIds.isEmpty())
+        return false;
+    if (m_currentItemGid != 0 && m_model->item(m_currentItemGid) && rowOf(m_currentItemGid) >= 0)
+        return true;
+    if (m_currentRow >= 0 && m_currentRow < rowCount() && isFolderHeaderRow(m_currentRow))
+        return true; // a section header is current: the keys start there
+    // The first item on the screen, so that nothing scrolls away; the first
+    // of all when none is shown.
+    int row = -1;
+    for (int r = std::max(0, m_firstVisibleRow); r < rowCount() && row < 0; ++r)
+        if (isExistingItemRow(r))
+            row = r;
+    if (row < 0)
+        row = edgeItemRow(*this, m_model, false, [this](int r) { return isFolderHeaderRow(r); });
+    if (row < 0)
+        return false;
+    const QSignalBlocker blocker(this);
+    setCurrentItem(m_rowIds.at(row));
+    return true;
 }
 
 void LarkGridCore::focusOutEvent(QFocusEvent *event)

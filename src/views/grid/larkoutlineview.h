@@ -1,8 +1,8 @@
 #pragma once
 
+#include "items/dragmoves.h"
 #include "storage/outlinelevelstyle.h"
 #include "storage/savedfilter.h"
-#include "views/grid/itemdragmove.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/outlinelabellevel.h"
 
@@ -161,6 +161,10 @@ public:
     // Asks the panel to delete the selected items (the current one without a
     // selection); with onlyExisting nothing is asked when one of them is gone.
     bool requestDeleteOfSelection(bool onlyExisting = false);
+    // Folds (collapse) or unfolds the item as a double-click on its bullet
+    // does: the host keeps the state, and the rows of its subtree go or come.
+    // False when nothing was changed.
+    bool setItemCollapsed(LarkGid gid, bool collapse);
 
     // ---- rows --------------------------------------------------------------------------
     const QHash<int, LarkGid> &headerRowFolders() const { return m_headerRowFolders; }
@@ -310,6 +314,9 @@ public:
     void stepToNextRow(int row);
     bool toggleSectionCollapsed(int row);
     bool hasItemRowBelow() const;
+    // The item holds something and only blank rows, or none, follow it before
+    // the next section's header or the end: the end of its section.
+    bool endsItsSection(LarkGid item) const;
     bool isPhonebookFolderHeader(const HitInfo &hit) const;
     bool stepPhoneMatch(bool backwards);
     bool releaseBlankCurrent();
@@ -362,10 +369,6 @@ public:
     LarkGid dropTargetFolder(const HitInfo &hit) const;
     // The item of the folder after which items dropped on a tickler list go.
     LarkGid insertAfterForDateDrop(const HitInfo &hit, LarkGid folder, QPoint pos) const;
-    // Moves the items to their new place in the folder's own top-level list;
-    // true when the list changed.
-    static bool reorderFolderItems(LarkModel *model, LarkGid folder, const QList<LarkGid> &items, LarkGid target,
-                                   LarkGid after, bool before, bool asChild);
     // Whether an ancestor of the item (at most 1024 steps up) is in the set.
     static bool hasAncestorIn(const LarkModel *model, LarkGid item, const QSet<LarkGid> &set);
     // The last item of the item's subtree in outline order.
@@ -380,11 +383,9 @@ public:
     // another view of this document, and only where a folder takes them.
     bool dropItemsFrom(QObject *source, const QByteArray &payload, QPoint pos);
 
-    // Carries the moves out on a model; nothing is written anywhere else.
-    static ItemDragResult moveDraggedItems(LarkModel &model, const ItemDragMove &move);
     // Who carries an item drag out: the panel does it as one undoable edit and
     // refreshes the view; false from it means nothing changed. Without a
-    // handler the view moves the items in its own model.
+    // handler the view moves nothing.
     using ItemDragHandler = std::function<bool(const ItemDragMove &, ItemDragResult *)>;
     void setItemDragHandler(ItemDragHandler handler) { m_itemDragHandler = std::move(handler); }
     int dropRow() const { return m_dropRow; }
@@ -457,6 +458,7 @@ protected:
     bool handleMousePress(QMouseEvent *event, int row, int column, LarkRowId id) override;
     bool itemPressed(QMouseEvent *event, int row, int column, LarkGid gid) override;
     bool handleMouseMove(QMouseEvent *event) override;
+    bool textPressDragsItem() const override { return m_outlineMode == OutlineDay; }
     // ---- drag and drop ----
     void handleMouseRelease(QMouseEvent *event) override;
     void clearDropIndicator() override;

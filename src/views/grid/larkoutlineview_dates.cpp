@@ -3,6 +3,7 @@
 // and day sections.
 
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/outlinelimits.h"
 
 #include "items/values/datetimevalue.h"
 #include "model/calendarentries.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr LarkGid kDoneFolder = 1;
 constexpr int kNoTime = 99999;
-constexpr int kMaxAncestorSteps = 1024;
 
 int slotMinute(int slot)
 {

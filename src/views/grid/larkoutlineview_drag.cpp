@@ -16,78 +16,9 @@
 
 namespace {
 
-int manhattan(QPoint a, QPoint b)
-{
-    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
-}
-
 bool isItemGid(LarkRowId id)
 {
     return id != 0 && !isSentinelRowId(id);
-}
-
-// Where an item that now stands at `gid` in the outline belongs in a folder's
-// list: after the nearest member that comes before it in the outline, found
-// by walking back along the outline; -1 puts it first.
-qsizetype placeInFolderList(const LarkModel &model, const QList<LarkGid> &list, LarkGid gid)
-{
-    // The nearest member is usually a few items back; a sparse list gets a
-    // set once the walk grows long.
-    constexpr qsizetype scanSteps = 64;
-    QSet<LarkGid> members;
-    const LarkNode *node = model.item(gid);
-    for (qsizetype steps = 0; node && node->prv != 0 && steps <= model.items.size(); ++steps) {
-        const LarkGid previous = node->prv;
-        if (steps == scanSteps)
-            members = QSet<LarkGid>(list.cbegin(), list.cend());
-        if (steps < scanSteps ? list.contains(previous) : members.contains(previous))
-            return list.indexOf(previous);
-        node = model.item(previous);
-    }
-    return -1;
-}
-
-// Folders' own lists of top-level items follow a move in the outline: the
-// members of the moved subtrees go where they now stand among the others.
-// Only the lists that hold a moved item change, so a folder's own order
-// elsewhere is kept, and a drag does not walk the whole outline.
-void moveFolderListMembers(LarkModel &model, const QList<LarkGid> &movedRoots)
-{
-    QSet<LarkGid> moved;
-    for (LarkGid root : movedRoots) {
-        const LarkGid last = LarkOutlineView::lastDescendant(&model, root);
-        for (const LarkNode *n = model.item(root); n && moved.size() <= model.items.size(); n = model.item(n->nex)) {
-            moved.insert(n->gid);
-            if (n->gid == last)
-                break;
-        }
-    }
-    if (moved.isEmpty())
-        return;
-    QHash<LarkGid, QList<LarkGid>> changed;
-    for (auto it = model.tliLists.cbegin(); it != model.tliLists.cend(); ++it) {
-        QList<LarkGid> members;
-        if (moved.size() <= 32) {
-            for (LarkGid gid : moved)
-                if (it.value().contains(gid))
-                    members.append(gid);
-        } else {
-            for (LarkGid gid : it.value())
-                if (moved.contains(gid) && !members.contains(gid))
-                    members.append(gid);
-        }
-        if (members.isEmpty())
-            continue;
-        QList<LarkGid> list = it.value();
-        for (LarkGid gid : std::as_const(members))
-            list.removeAll(gid);
-        for (LarkGid gid : std::as_const(members))
-            list.insert(placeInFolderList(model, list, gid) + 1, gid);
-        if (list != it.value())
-            changed.insert(it.key(), list);
-    }
-    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
-        model.tliLists.insert(it.key(), it.value());
 }
 
 } // namespace
@@ -129,100 +60,6 @@ LarkGid LarkOutlineView::lastDescendant(const LarkModel *model, LarkGid item)
         last = next->gid;
     }
     return last;
-}
-
-bool LarkOutlineView::reorderFolderItems(LarkModel *model, LarkGid folder, const QList<LarkGid> &items,
-                                         LarkGid target, LarkGid after, bool before, bool asChild)
-{
-    if (!model || folder == 0 || items.isEmpty())
-        return false;
-    const QList<LarkGid> &old = model->tliItems(folder);
-    if (old.isEmpty())
-        return false;
-    QList<LarkGid> moving;
-    for (LarkGid g : items)
-        if (old.contains(g) && !moving.contains(g))
-            moving.append(g);
-    if (moving.isEmpty())
-        return false;
-    QList<LarkGid> rest;
-    for (LarkGid g : old)
-        if (!moving.contains(g))
-            rest.append(g);
-    const qsizetype targetAt = rest.indexOf(target);
-    const qsizetype afterAt = after != 0 ? rest.indexOf(after) : -1;
-    qsizetype at = 0;
-    if (asChild)
-        at = targetAt >= 0 ? targetAt + 1 : rest.size();
-    else if (before)
-        at = targetAt >= 0 ? targetAt : (afterAt >= 0 ? afterAt + 1 : 0);
-    else if (after != 0)
-        at = afterAt >= 0 ? afterAt + 1 : rest.size();
-    else
-        at = targetAt >= 0 ? targetAt + 1 : rest.size();
-    at = std::clamp<qsizetype>(at, 0, rest.size());
-    for (qsizetype i = 0; i < moving.size(); ++i)
-        rest.insert(at + i, moving.at(i));
-    if (rest == old)
-        return false;
-    model->tliLists.insert(folder, rest);
-    return true;
-}
-
-// An item is already in place when it directly follows the anchor's subtree
-// at the anchor's parent and level.
-static bool followsDirectly(const LarkModel &model, LarkGid anchor, LarkGid item)
-{
-    const LarkNode *a = model.item(anchor);
-    const LarkNode *v = model.item(item);
-    const LarkNode *last = a ? model.item(LarkOutlineView::lastDescendant(&model, anchor)) : nullptr;
-    return a && v && last && last->nex == item && a->par == v->par && a->lvl == v->lvl;
-}
-
-ItemDragResult LarkOutlineView::moveDraggedItems(LarkModel &model, const ItemDragMove &move)
-{
-    ItemDragResult result;
-    const QSet<LarkGid> movedSet(move.items.cbegin(), move.items.cend());
-    QList<LarkGid> top;
-    for (LarkGid g : move.items)
-        if (model.item(g) && !hasAncestorIn(&model, g, movedSet) && !top.contains(g))
-            top.append(g);
-
-    const LarkGid target = isItemGid(move.target) ? LarkGid(move.target) : 0;
-    LarkGid s = move.after;
-    bool asChild = move.asChild;
-    for (LarkGid v : std::as_const(top)) {
-        bool ok = false;
-        bool skipped = false;
-        if (!asChild && v != target && ((move.before && model.item(target)) || (!move.before && model.item(s)))) {
-            if (move.before) {
-                skipped = followsDirectly(model, v, target);
-                if (!skipped)
-                    ok = model.moveItemBefore(v, target);
-            } else {
-                skipped = followsDirectly(model, s, v);
-                if (!skipped)
-                    ok = model.moveItem(v, s, false);
-            }
-        } else {
-            ok = move.before ? model.moveItemBefore(v, target) : model.moveItem(v, s, asChild);
-        }
-        if (ok) {
-            result.moved = true;
-            result.lastMoved = v;
-        }
-        if ((ok || skipped) && !move.before)
-            s = v;
-        asChild = false;
-    }
-    if (move.reorderFolder != 0)
-        result.reordered = reorderFolderItems(&model, move.reorderFolder, top, target, move.after, move.before,
-                                              move.asChild);
-    if (!result.moved && result.reordered)
-        result.lastMoved = top.isEmpty() ? move.pressed : top.first();
-    if ((result.moved || result.reordered) && move.sortFolderLists)
-        moveFolderListMembers(model, top);
-    return result;
 }
 
 LarkOutlineView::DropTarget LarkOutlineView::dropTargetAt(int row, bool asChild) const
@@ -272,7 +109,7 @@ bool LarkOutlineView::dragMouseMove(QMouseEvent *event)
         return true;
     }
     if (!isItemMoveActive()) {
-        if (pressedItem() == 0 || columnGestureArmed() || manhattan(pos, pressPosition()) < dragThreshold())
+        if (pressedItem() == 0 || columnGestureArmed() || (pos - pressPosition()).manhattanLength() < dragThreshold())
             return false;
         beginItemMove();
         setCursor(outlineMoveCursor());
@@ -337,6 +174,17 @@ void LarkOutlineView::finishItemDrag(QPoint pos)
 {
     const LarkGid pressed = pressedItem();
     const int row = rowAt(pos.y());
+    if (m_outlineMode == OutlineDay) {
+        // The day grid is a list of times, not an outline: an appointment
+        // dragged in it changes its time, never its place or level.
+        m_dropRow = -1;
+        m_dropBefore = m_dropAsChild = false;
+        const bool onSlot = row >= 0 && row < rowCount() && rowKind(row) == RowKindTimeSlot && row < m_rowInfo.size();
+        const int minute = onSlot ? int(m_rowInfo.at(row).minuteOfDay) : minuteNearest(pos.y());
+        if (pressed != 0 && minute >= 0 && rowId(row) != pressed)
+            emit appointmentTimeDropRequested(pressed, minute);
+        return;
+    }
     if (row >= 0 && row < rowCount() && rowId(row) == pressed) {
         // Sideways on its own row: a change of level, not a move.
         const int dx = pos.x() - pressPosition().x();
@@ -353,11 +201,8 @@ void LarkOutlineView::finishItemDrag(QPoint pos)
         trackItemDrop(pos);
 
     const DropTarget target = dropTargetAt(m_dropRow, m_dropAsChild);
-    LarkModel *writable = writableModel();
     if (!model() || !target.valid)
         return;
-    if (m_outlineMode == OutlineDay && rowKind(target.row) == RowKindTimeSlot)
-        return; // appointment times are set from the calendar surfaces
     if (!target.isHeader && target.rowId == pressed)
         return;
     const LarkRowId t = target.rowId;
@@ -393,13 +238,10 @@ void LarkOutlineView::finishItemDrag(QPoint pos)
     move.reorderFolder = source != 0 && source == target.folder ? source : 0;
     move.sortFolderLists = m_outlineMode != OutlinePhonebook && m_viewFolders.isEmpty();
 
+    // The host carries the move out; a view without one does not move items.
     ItemDragResult result;
-    if (m_itemDragHandler) {
-        if (!m_itemDragHandler(move, &result))
-            return;
-    } else if (writable) {
-        result = moveDraggedItems(*writable, move);
-    }
+    if (!m_itemDragHandler || !m_itemDragHandler(move, &result))
+        return;
     if (!result.moved && !result.reordered)
         return;
     if (!result.rowsRebuilt)

@@ -23,11 +23,6 @@ namespace {
 constexpr LarkGid AppointmentsFolder = 4;
 constexpr LarkGid ToDoFolder = 15;
 
-int manhattan(QPoint a, QPoint b)
-{
-    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
-}
-
 const QPixmap &folderRemovePixmap()
 {
     static const QPixmap pixmap(QStringLiteral(":/img/treefolderremove.cur"));
@@ -76,7 +71,7 @@ QMimeData *LarkOutlineView::makeFolderDragMimeData(LarkGid folder)
 
 void LarkOutlineView::headerDragMove(QPoint pos)
 {
-    if (manhattan(pos, m_headerDragPressPos) < dragThreshold())
+    if ((pos - m_headerDragPressPos).manhattanLength() < dragThreshold())
         return;
     if (!rect().adjusted(-8, -8, 8, 8).contains(pos)) {
         dragHeaderOffView();
@@ -248,6 +243,10 @@ void LarkOutlineView::dropEvent(QDropEvent *event)
     const QMimeData *mime = event->mimeData();
     if (!hasItems(mime) || event->source() == this) {
         LarkGridCore::dropEvent(event);
+        return;
+    }
+    if (refuseEdit(0)) {
+        event->ignore();
         return;
     }
     const QPoint pos(int(std::lround(event->position().x())), int(std::lround(event->position().y())));

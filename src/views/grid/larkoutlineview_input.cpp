@@ -5,6 +5,8 @@
 
 #include "views/grid/larkoutlineview.h"
 
+#include "model/blankitem.h"
+#include "model/itemwalks.h"
 #include "model/larkmodel.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -431,17 +433,13 @@ void LarkOutlineView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     const LarkGid gid = LarkGid(hit.rowId);
-    if (hit.overToggle && writableModel()) {
+    if (hit.overToggle && (writableModel() || hasCollapseHandler())) {
         clearTextSelection();
         selectOnly(gid, hit.row, hit.column);
         commitEditorBeforePress();
         setEditingItem(0);
-        const LarkNode *node = writableModel()->toggleCollapsed(gid);
-        if (node)
-            emit itemCollapseChanged(gid, node->collapsed);
-        // Only the rows of the item's subtree go or come.
-        if (!updateCollapsedRowsInPlace(gid))
-            refreshItems({gid});
+        const LarkNode *node = model() ? model()->item(gid) : nullptr;
+        setItemCollapsed(gid, node && !node->collapsed);
         setFocus(Qt::OtherFocusReason);
         update();
         return;
@@ -582,7 +580,8 @@ bool LarkOutlineView::headerKeyPress(QKeyEvent *event)
         return true;
     }
     if (isReturn(key)) {
-        emit requestInsertFirst();
+        if (!refuseEdit(0))
+            emit requestInsertFirst();
         return true;
     }
     if (key == Qt::Key_Delete) {
@@ -608,6 +607,23 @@ bool LarkOutlineView::deleteKey(bool backspace)
     return requestDeleteOfSelection(backspace);
 }
 
+bool LarkOutlineView::setItemCollapsed(LarkGid gid, bool collapse)
+{
+    const LarkNode *node = model() ? model()->item(gid) : nullptr;
+    if (!node)
+        return false;
+    // A host writes the fold itself; a view of a bare model reports it.
+    const bool handled = hasCollapseHandler();
+    const bool changed = applyCollapse({{gid, collapse}});
+    if (changed && !handled)
+        emit itemCollapseChanged(gid, collapse);
+    // Only the rows of the item's subtree go or come.
+    if (!updateCollapsedRowsInPlace(gid))
+        refreshItems({gid});
+    update();
+    return changed;
+}
+
 bool LarkOutlineView::requestDeleteOfSelection(bool onlyExisting)
 {
     QList<LarkGid> gids;
@@ -615,6 +631,14 @@ bool LarkOutlineView::requestDeleteOfSelection(bool onlyExisting)
         gids.append(LarkGid(id));
     if (gids.isEmpty())
         gids.append(currentItem());
+    // A locked item among them keeps them all; a locked item further down a subtree
+    // is the delete's own to report.
+    if (refuseEdit(0))
+        return true;
+    if (model() && anyAffectedItemLocked(*model(), gids, false)) {
+        emit editRefused(lockedItemText());
+        return true;
+    }
     setDeleteBatchRequestedGids(gids);
     if (onlyExisting) {
         for (LarkGid g : std::as_const(gids)) {
@@ -633,6 +657,8 @@ bool LarkOutlineView::itemKeyPress(QKeyEvent *event)
     const int key = event->key();
     if (rowCount() == 0 || currentItem() == 0) {
         if (isReturn(key)) {
+            if (refuseEdit(0))
+                return true;
             emit requestInsertFirst();
             return true;
         }
@@ -665,6 +691,21 @@ bool LarkOutlineView::itemKeyPress(QKeyEvent *event)
     }
 
     const LarkNode *node = model() ? model()->item(current) : nullptr;
+    // Indenting, outdenting, deleting and adding at the item are changes: a read-only
+    // view or a locked item refuses them with the reason.
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (refuseEdit(current))
+            return true;
+        break;
+    default:
+        break;
+    }
     switch (key) {
     case Qt::Key_Tab:
         if (mods & Qt::ShiftModifier)
@@ -699,7 +740,7 @@ bool LarkOutlineView::itemKeyPress(QKeyEvent *event)
             return true;
         // The arrows open the cell editor, which a read-only view and a locked
         // item never get.
-        if (isReadOnly() || (node && node->locked))
+        if (!editRefusal(current).isEmpty())
             return true;
         m_editorOpenHint = key == Qt::Key_Left ? -1 : 1;
         emit itemDoubleClicked(current, 0);
@@ -739,6 +780,22 @@ bool LarkOutlineView::hasItemRowBelow() const
         return !isSentinelRowId(id) && model() && model()->item(id);
     }
     return false;
+}
+
+bool LarkOutlineView::endsItsSection(LarkGid item) const
+{
+    const LarkModel *m = model();
+    const int row = item != 0 ? rowOf(item) : -1;
+    if (!m || row < 0 || rowId(row) != LarkRowId(item) || !m->item(item) || ::isBlankItem(*m, item))
+        return false;
+    for (int r = row + 1; r < rowCount(); ++r) {
+        const LarkRowId id = rowId(r);
+        if (id == kFolderHeaderRowId)
+            return true;
+        if (!isSentinelRowId(id) && m->item(id) && !::isBlankItem(*m, LarkGid(id)))
+            return false;
+    }
+    return true;
 }
 
 // ---- folder rename in place ------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/outlinelimits.h"
 
 #include "model/larkmodel.h"
 
@@ -7,9 +8,6 @@
 #include <QVarLengthArray>
 
 namespace {
-
-// Parent walks stop here, so a parent cycle in a damaged file ends the walk.
-constexpr int kMaxAncestorSteps = 1024;
 
 // What the walk of a member section learnt of each entry it gave: its
 // position in the outline index and whether the folder lists it. The build
@@ -1167,11 +1165,20 @@ LarkGid LarkOutlineView::folderOfRow(int row) const
         return m_primaryFolder;
     if (row < m_rowInfo.size() && m_rowInfo.at(row).folder != 0)
         return m_rowInfo.at(row).folder;
-    for (int r = std::min(row, int(m_rowIds.size()) - 1); r >= 0; --r) {
-        if (m_rowIds.at(r) == kFolderHeaderRowId && m_headerRowFolders.contains(r))
-            return m_headerRowFolders.value(r);
+    // The nearest header at or above the row names the section. There are few
+    // sections, so the headers are looked at rather than every row above: a
+    // structural edit asks this for each row it passes over.
+    const int last = std::min(row, int(m_rowIds.size()) - 1);
+    int best = -1;
+    LarkGid folder = m_primaryFolder;
+    for (auto it = m_headerRowFolders.cbegin(); it != m_headerRowFolders.cend(); ++it) {
+        const int r = it.key();
+        if (r > best && r <= last && m_rowIds.at(r) == kFolderHeaderRowId) {
+            best = r;
+            folder = it.value();
+        }
     }
-    return m_primaryFolder;
+    return folder;
 }
 
 int LarkOutlineView::viewFolderIndex(LarkGid folder) const

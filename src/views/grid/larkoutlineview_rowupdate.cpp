@@ -4,18 +4,13 @@
 // big outline costs what it changed instead of a whole rebuild.
 
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/outlinelimits.h"
 
 #include "model/larkchange.h"
 #include "model/larkmodel.h"
 
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-constexpr int kMaxAncestorSteps = 1024;
-
-} // namespace
 
 bool LarkOutlineView::refreshForChange(const LarkChange &change)
 {

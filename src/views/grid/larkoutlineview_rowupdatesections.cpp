@@ -7,6 +7,7 @@
 // only move down or up.
 
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/outlinelimits.h"
 
 #include "model/larkmodel.h"
 
@@ -15,13 +16,9 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-constexpr int kMaxAncestorSteps = 1024;
-
-} // namespace
-
-namespace {
+// A named namespace, not an anonymous one: the struct below that holds it is
+// a member of LarkOutlineView, whose linkage it must share.
+namespace outlinesections {
 
 // Top items and the section that shows each, as a sorted flat list: a few
 // bytes per listed item where a hash would take several times that.
@@ -98,7 +95,7 @@ private:
     std::vector<qint16> m_sections;
 };
 
-} // namespace
+} // namespace outlinesections
 
 // What the rows of a multi-section view were built from, per section: the
 // folder, its top-level list as the rows show it (a shared copy: any write
@@ -116,7 +113,7 @@ struct LarkOutlineView::SectionRows
     std::vector<Section> sections;
     // Top item -> index of the first section that lists it; made on the
     // first update and kept while no list changes.
-    TopItemSections topSection;
+    outlinesections::TopItemSections topSection;
     bool topSectionValid = false;
     // Top items listed by more than one section: their subtrees show under
     // the first, which holds only while none of them is collapsed.
@@ -375,7 +372,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     else
         joined.clear();
     if (listsChanged) {
-        const TopItemSections was = std::move(kept.topSection);
+        const outlinesections::TopItemSections was = std::move(kept.topSection);
         kept.placeTopItems();
         was.forEach([&](LarkGid g, int k) {
             if (kept.topSection.value(g, -1) != k)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 
 #include <QList>
+
+class QObject;
 
 // What a view panel needs of the window that holds it to keep a notepad's
 // layout: the window's notepads and a way to store them. The file window
@@ -26,3 +28,9 @@ public:
     // Writes the notepads; false when the file refused (nothing changed then).
     virtual bool hostSaveNotepads() = 0;
 };
+
+// Which open notepad a view shows: a view beside the main one carries the index
+// of its own notepad (the property "larkNotepadIndex"); every other view, and
+// one whose index no longer names an open notepad, shows the current one. -1
+// when that is not an open notepad either. count is the number of open notepads.
+int notepadIndexForView(const QObject *view, int currentIndex, int count);

@@ -7,7 +7,8 @@
 #include "views/panel/dropdownbutton.h"
 #include "views/panel/frame3dbutton.h"
 #include "views/panel/larknotepadhost.h"
-#include "views/panel/linkeditemindex.h"
+#include "model/linkeditemindex.h"
+#include "views/panel/documentfolderedits.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
 
@@ -90,7 +91,13 @@ LarkViewPanel::LarkViewPanel(LarkDocument *document, QWidget *parent, bool holdM
     attachDocument();
 }
 
-LarkViewPanel::~LarkViewPanel() = default;
+LarkViewPanel::~LarkViewPanel()
+{
+    // The folder window outlives the members as a child widget: it must not
+    // reach the edits once they are gone.
+    if (m_folderTree)
+        m_folderTree->setFolderEdits(nullptr);
+}
 
 void LarkViewPanel::releaseMainViewBuild()
 {
@@ -203,7 +210,13 @@ void LarkViewPanel::attachDocument()
         m_mainView->setModel(&m_document->model);
     resetMainViewColumns();
     m_outlineStyles = m_document->loadOutlineStyles(0);
+    m_seenSerial = m_document->changeSerial();
     connect(m_document, &LarkDocument::dataChanged, this, &LarkViewPanel::onDocumentDataChanged);
+    // The folder window's structural edits are edits of the document.
+    m_folderEdits = std::make_unique<DocumentFolderEdits>(
+        [this] { return m_document; },
+        [this](const QString &text) { emit statusMessage(text, 5000); });
+    m_folderTree->setFolderEdits(m_folderEdits.get());
 }
 
 // ---- the acting view -----------------------------------------------------------------

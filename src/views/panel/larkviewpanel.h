@@ -4,7 +4,7 @@
 #include "model/larkchange.h"
 #include "model/larkgid.h"
 #include "storage/outlinelevelstyle.h"
-#include "views/grid/itemdragmove.h"
+#include "items/dragmoves.h"
 #include "views/grid/outlinelabellevel.h"
 
 #include <QDate>
@@ -24,6 +24,7 @@
 class DropDownButton;
 class Frame3DButton;
 class LarkDocument;
+class LarkEdit;
 class LarkFolderTree;
 class LarkGridCore;
 class LarkModel;
@@ -34,6 +35,7 @@ class PhonebookPanel;
 class LarkOutlineView;
 class LinkedItemIndex;
 struct LarkNotepad;
+struct LarkUndoSnapshot;
 class QFrame;
 class QHBoxLayout;
 class QMenu;
@@ -333,11 +335,16 @@ public:
     // `before` (the first non-zero of parent, before, after; none: at the end),
     // in the view's folder; one undoable edit. 0 when it was refused.
     // A non-zero homeFolder files the item there instead; alsoWrite, when
-    // given, writes more for the new item inside the same edit.
+    // given, changes more for the new item inside the same edit.
     LarkGid insertItemInView(LarkOutlineView *view, LarkGid after, LarkGid parent, LarkGid before,
-                             LarkGid homeFolder = 0, const std::function<bool(LarkGid)> &alsoWrite = {});
+                             LarkGid homeFolder = 0,
+                             const std::function<bool(LarkEdit &, LarkGid)> &alsoWrite = {});
     // Makes the item current and opens the editor on it one event-loop turn later.
     void queueOpenEditor(LarkGid gid, LarkOutlineView *view);
+    // A new item holding the text after the current view's current item (none
+    // current: after its last item), made current and selected; one undoable
+    // edit. 0 without a document or in a view that takes no new items.
+    LarkGid addItemWithText(const QString &text);
     // ---- the calendar surface (larkviewpanel_calendar.cpp) --------------------------
     // The date a view of the calendar works on: the calendar's current date,
     // today without a calendar or a valid date.
@@ -394,10 +401,6 @@ public:
     static void setNotepadAdder(NotepadAdder adder);
     static const NotepadAdder &notepadAdder();
     // ---- folder assignment and folder drops (larkviewpanel_folders.cpp) ---------------
-    // The item gets the value in the folder and, when the folder keeps a top-level
-    // list (or forceTopLevel), a place in it after `after`; false when a write failed.
-    bool assignItemToFolder(LarkGid item, LarkGid folder, LarkGid after, const QVariant &value, bool saveTopLevel,
-                            bool *changed = nullptr, bool forceTopLevel = false);
     // A new or pasted item joins the folder the view shows at its current row.
     bool addItemToViewFolder(LarkGid item, LarkOutlineView *view = nullptr, LarkGid after = 0);
     void showItemFolderAssignments(LarkGid item);
@@ -454,16 +457,15 @@ public:
     // Makes the first member of the item's linked group current in each other
     // visible view that shows one, without opening an editor there.
     void selectLinkGroupInOtherViews(LarkGridCore *source, LarkGid gid);
-    // Inside the insert's transaction: a child under each counterpart of the new
-    // child's parent, linked to it, with its text, runs and images. The number
-    // made, -1 when a write failed.
-    int addLinkedChildren(LarkGid child);
     // ---- drops onto the calendar (larkviewpanel_calendardrops.cpp) ----------------
     // Items dropped on a day or a time slot: a notepad's items and a contact
     // get a dated child ("Appt. - "), appointments and tickler entries move
     // their own date there. sourceView is the view they were dragged from.
+    // An appointment moves by the days from fromDate (the day its entry was
+    // dragged from; invalid: its own date) and keeps its times, unless toTime
+    // (a time of the day grid) gives it a new start.
     void dropItemsOnCalendarDay(const QList<LarkGid> &gids, const QDate &date, const QTime &time,
-                                LarkOutlineView *sourceView);
+                                LarkOutlineView *sourceView, const QDate &fromDate = QDate(), bool toTime = false);
     // Items dropped in a section of a tickler view, after insertAfter (0: first).
     void dropItemsOnTicklerFolder(LarkOutlineView *ticklerView, LarkGid folder, const QList<LarkGid> &gids,
                                   LarkGid insertAfter, LarkOutlineView *sourceView);
@@ -552,6 +554,8 @@ public:
     // Connects the view's inserts, indent, outdent, delete, double click, drags,
     // check marks and menus to the panel (once per view).
     void wireOutlineView(LarkOutlineView *view, const OutlineViewWiring &options);
+    // The view's refusals of the user's changes reach the status bar.
+    void wireEditRefusals(LarkGridCore *view);
     // The insert, indent and outdent requests with an add action in place of
     // inserting into an empty view (and on top-level items, when asked).
     void wireOutlineEditRequests(LarkOutlineView *view, const std::function<void()> &addAction,
@@ -624,6 +628,9 @@ private:
     QSet<LarkGid> panelFolderSet(const QList<LarkGid> &folders) const;
     void onViewColumnOrderChanged(LarkOutlineView *view);
     void onViewColumnExpansionChanged(LarkOutlineView *view);
+    // Folds or unfolds the items as one edit; false, with the items as they
+    // were, when the file refused.
+    bool setItemsCollapsed(LarkOutlineView *view, const QList<QPair<LarkGid, bool>> &changes);
     void onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bool collapsed);
     // The calendar's day and tickler grids report slot clicks and date labels here.
     void wireCalendarSurface(LarkCalendarView *calendar);
@@ -631,8 +638,11 @@ private:
     // calendar drops and the calendar's notepads
     QList<LarkGid> addDatedChildren(const QList<LarkGid> &parents, const QStringList &texts, LarkGid folder,
                                     const struct DateValue &value);
+    // With placeAfter other than -1 the moved items also take their place in
+    // the folder's own list after it (0: at its front), in the same edit.
     bool moveItemsDateValues(LarkGid folder, const QList<LarkGid> &gids, const QDate &date, const QTime &time,
-                             int minutes, QList<LarkGid> *moved, bool *fromOtherFolder);
+                             int minutes, QList<LarkGid> *moved, bool *fromOtherFolder,
+                             LarkGid placeAfter = LarkGid(-1), const QDate &fromDate = QDate(), bool toTime = false);
     void addTicklerChildItems(LarkOutlineView *sourceView, const QList<LarkGid> &gids, LarkGid folder,
                               const QDate &date);
     void showDropOnMainCalendar(const QDate &date, LarkGid select);
@@ -642,6 +652,7 @@ private:
     QPointer<LarkOutlineView> m_dateChangeEditView;
 
     LarkDocument *m_document = nullptr;
+    std::unique_ptr<class DocumentFolderEdits> m_folderEdits;
 
     bool m_mainViewBuildHeld = false;
     // Made on the first look for linked counterparts.
@@ -676,9 +687,6 @@ private:
     bool m_refreshQueued = false;
     bool m_refreshPendingWhileHidden = false;
     int m_changesSinceRefresh = 0; // dataChanged signals since the last refresh
-    QSet<LarkGid> m_shownWritten;   // items written by the edit record the views caught up with
-    // in-place row updates: the one new edit record a queued refresh shows, null for a full one
-    const struct LarkChange *m_refreshingEdit = nullptr;
     LarkGid m_wheelEditItem = 0;
     // the notes view of the right-side notes pane; it goes with the pane
     LarkNotesView *m_rightNotesView = nullptr;
@@ -705,7 +713,6 @@ private:
     void onEditCancelled();
     void commitFolderValue(LarkGid itemGid, LarkGid folderGid, const QVariant &value);
     bool commitItemText(LarkGid itemGid, const QVariant &value);
-    bool writeLinkList(LarkGid item, LarkGid folder, const QSet<LarkGid> &wanted);
     void continueIntoNewBlankRows(LarkOutlineView *view);
     void finishCommit(LarkGid itemGid, bool folderValue);
     void discardEmptyNewItem(LarkGid itemGid);
@@ -717,6 +724,16 @@ private:
     bool m_selectionGuard = false;
     QSet<LarkGid> m_pendingBlankItems;
     QSet<LarkGid> m_abandonableAppointments;
+    // The undo state from before a slot click or drag made an appointment:
+    // one left empty goes again as if it had never been made, as long as no
+    // other edit came after it (serial is the document's change count then).
+    struct AppointmentUndo
+    {
+        std::shared_ptr<const LarkUndoSnapshot> snapshot;
+        bool available = false;
+        quint64 serial = 0;
+    };
+    QHash<LarkGid, AppointmentUndo> m_appointmentUndo;
 
     // ---- typing an outline ---------------------------------------------------------------
     void onInsertSiblingIn(LarkOutlineView *view, LarkGid after);
@@ -748,7 +765,6 @@ private:
     bool trailingPassApplies(const LarkOutlineView *view) const;
     bool m_trailingEmptiesBusy = false;
     // ---- drags and deletes ---------------------------------------------------------------
-    bool writeOutlineChanges(const LarkModel &before);
     void onFolderSectionOrderChanged(LarkOutlineView *view, const QList<LarkGid> &folders);
     void tidySectionsAfterReorder(LarkOutlineView *view, const QList<LarkGid> &folders, LarkGid moved);
     LarkOutlineView *deletingView() const;
@@ -758,8 +774,9 @@ private:
     void advanceDeleteBatch(LarkOutlineView *view);
     void advancePhoneDeleteBatch(LarkOutlineView *view);
     // ---- what the views have yet to show (larkviewpanel_refresh.cpp) ----------------------
-    void noteAnnouncedChange(bool announced);
-    void forgetAnnouncedChanges();
+    void noteAnnouncedChange();
+    void catchUpWithDocument();
+    void showBlankItemEdit(LarkOutlineView *view);
     void refreshMainViewFor(const LarkChange *edit);
     void onViewStackChanged();
     // The census with its counts stopped at `countUpTo` item rows, taken from
@@ -771,10 +788,11 @@ private:
     // counted them), so that it does not rebuild them first.
     const LarkOutlineView *m_rowsCurrentFor = nullptr;
     // Every edit record announced since the last refresh, joined, while each
-    // announcement came with a new one; otherwise the rows are rebuilt.
-    LarkChange m_announcedChange;
-    QSet<LarkGid> m_announcedWritten; // the written items of the last record joined
-    bool m_announcedKnown = true;
+    // announcement came with a record of its own; otherwise the rows are
+    // rebuilt. m_seenSerial is the number of the document's record joined last.
+    LarkChange m_pendingChange;
+    bool m_pendingKnown = true;
+    quint64 m_seenSerial = 0;
     // The main view skips refreshes while the panel shows another surface and
     // catches up, from the edits it missed, when it is shown again.
     bool m_mainViewStale = false;

@@ -4,6 +4,8 @@
 #include "views/panel/larknotepadhost.h"
 #include "views/window/larkfoldertree.h"
 
+#include <QVariant>
+
 LarkGid LarkViewPanel::pendingInsertFolder(const LarkGridCore *view)
 {
     const auto *outline = qobject_cast<const LarkOutlineView *>(view);
@@ -15,6 +17,19 @@ LarkGid LarkViewPanel::pendingInsertFolder(const LarkGridCore *view)
     return outline->folderOfRow(row);
 }
 
+int notepadIndexForView(const QObject *view, int currentIndex, int count)
+{
+    const auto open = [count](int index) { return index >= 0 && index < count; };
+    int index = currentIndex;
+    if (const QVariant own = view ? view->property("larkNotepadIndex") : QVariant(); own.isValid()) {
+        bool ok = false;
+        const int shown = own.toInt(&ok);
+        if (ok && open(shown))
+            index = shown;
+    }
+    return open(index) ? index : -1;
+}
+
 LarkNotepad *LarkViewPanel::notepadIdentity(LarkGridCore *view) const
 {
     LarkNotepadHost *host = view ? notepadHost() : nullptr;
@@ -23,13 +38,10 @@ LarkNotepad *LarkViewPanel::notepadIdentity(LarkGridCore *view) const
     // The embedded phone-book and calendar views, which keep their layout in
     // the built-in notepads of their names, come with those surfaces; every
     // view of the panel now is a notepad view.
-    const QVariant index = view->property("larkNotepadIndex");
-    bool ok = false;
-    const int own = index.isValid() ? index.toInt(&ok) : -1;
-    if (ok && own >= 0)
-        if (LarkNotepad *notepad = host->hostOpenNotepad(own))
-            return notepad;
-    return host->hostOpenNotepad(host->hostCurrentNotepadIndex());
+    int count = 0;
+    while (host->hostOpenNotepad(count))
+        ++count;
+    return host->hostOpenNotepad(notepadIndexForView(view, host->hostCurrentNotepadIndex(), count));
 }
 
 LarkGridCore *LarkViewPanel::viewShowingItem(LarkGid gid)

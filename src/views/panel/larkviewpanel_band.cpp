@@ -149,7 +149,6 @@ bool LarkViewPanel::toggleFolderByCheckmark(LarkGridCore *view, LarkGid gid, Lar
     }
     showItemFolderAssignments(gid);
     refreshViewAndSelect(view, gid, false, false, false);
-    emit m_document->dataChanged();
     return true;
 }
 

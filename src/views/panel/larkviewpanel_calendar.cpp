@@ -1,4 +1,5 @@
 #include "views/panel/larkviewpanel.h"
+#include "model/wellknownfolders.h"
 
 #include "model/calendarentries.h"
 #include "storage/datevalue.h"
@@ -9,7 +10,7 @@
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
-#include "views/panel/appointmenttext.h"
+#include "items/appointmenttext.h"
 #include "widgets/kwcalendar.h"
 
 #include <QTimer>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr LarkGid kAppointmentsFolder = 4;
 constexpr int kLastSlotStart = 23 * 60 + 55;
 constexpr int kOutlineTicklerMode = 2;
 constexpr int kOutlineDayMode = 3;
@@ -60,8 +60,8 @@ void LarkViewPanel::wireCalendarSurface(LarkCalendarView *calendar)
                 [this, tickler](LarkGid gid) { onDateLabelClicked(gid, tickler); });
 
     connect(calendar, &LarkCalendarView::itemsDroppedOnDate, this,
-            [this, calendar](const QList<LarkGid> &gids, const QDate &date, const QTime &time) {
-                dropItemsOnCalendarDay(gids, date, time, nullptr);
+            [this, calendar](const QList<LarkGid> &gids, const QDate &date, const QTime &time, const QDate &from) {
+                dropItemsOnCalendarDay(gids, date, time, nullptr, from);
                 // A calendar beside the main one follows its own drop.
                 if (calendar != m_calendarView && date.isValid()) {
                     calendar->setCurrentDate(date);
@@ -152,11 +152,15 @@ LarkGid LarkViewPanel::insertAppointmentAt(LarkOutlineView *view, int startMinut
     value.details.start_time = slotOfMinute(startMinute);
     value.details.end_time = slotOfMinute(endMinute);
     value.hasDetails = true;
-    const LarkGid gid = m_document->createDatedItem(QString(), kAppointmentsFolder, value);
+    AppointmentUndo before{std::make_shared<const LarkUndoSnapshot>(m_document->undoSnapshot),
+                           m_document->undoAvailable, 0};
+    const LarkGid gid = m_document->createDatedItem(QString(), LarkFolders::Appointments, value);
     if (gid == 0) {
         emit statusMessage(tr("The appointment could not be added; the document is unchanged."), 5000);
         return 0;
     }
+    before.serial = m_document->changeSerial();
+    m_appointmentUndo.insert(gid, before);
     // A new appointment left empty goes again; until it has text its row
     // shows in full so the editor has room.
     m_abandonableAppointments.insert(gid);
@@ -187,8 +191,8 @@ bool LarkViewPanel::editAppointment(LarkGid gid, const QDate &fallbackDate)
     const LarkNode *node = m_document ? m_document->model.item(gid) : nullptr;
     if (!node)
         return false;
-    const QString valueText = node->folderValues.value(kAppointmentsFolder).toString();
-    const FolderValueDetails details = m_document->model.folderValueDetails(gid, kAppointmentsFolder);
+    const QString valueText = node->folderValues.value(LarkFolders::Appointments).toString();
+    const FolderValueDetails details = m_document->model.folderValueDetails(gid, LarkFolders::Appointments);
     // The slots of the details come first, so an appointment stored only as
     // slots opens at its own times and keeps them when accepted unchanged.
     QTime start;
@@ -225,7 +229,7 @@ bool LarkViewPanel::editAppointment(LarkGid gid, const QDate &fallbackDate)
     value.details = details;
     dialog.applyTo(value.details);
     value.hasDetails = !value.details.isEmpty();
-    if (!m_document->rewriteDatedValue(gid, kAppointmentsFolder, kAppointmentsFolder, value, dialog.text())) {
+    if (!m_document->rewriteDatedValue(gid, LarkFolders::Appointments, LarkFolders::Appointments, value, dialog.text())) {
         emit statusMessage(tr("The appointment could not be changed; the document is unchanged."), 5000);
         return false;
     }

@@ -1,13 +1,15 @@
 #include "views/panel/larkviewpanel.h"
 
+#include "items/calendardrops.h"
 #include "model/calendarentries.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/calendar/dialogaddtickler.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
-#include "views/panel/appointmenttext.h"
-#include "views/panel/calendardroprules.h"
+#include "items/appointmenttext.h"
+#include "items/calendardroprules.h"
 #include "views/phonebook/phonebookcontacts.h"
 
 #include <QMap>
@@ -23,29 +25,10 @@ namespace {
 
 constexpr LarkGid kAppointments = 4;
 constexpr LarkGid kDefaultTicklerFolder = 15;
-constexpr int kMaxOutdents = 64;
-
 bool isDateFolder(const LarkModel &model, LarkGid folder)
 {
     const LarkFolder *f = model.folder(folder);
     return f && f->effectiveType() == LarkFolder::Date;
-}
-
-bool hasValueIn(const LarkModel &model, LarkGid item, LarkGid folder)
-{
-    const LarkNode *node = model.item(item);
-    if (!node)
-        return false;
-    const QVariant value = node->folderValues.value(folder);
-    return value.isValid() && !value.isNull();
-}
-
-LarkGid firstTicklerFolderWithValue(const LarkModel &model, LarkGid item)
-{
-    for (LarkGid folder : model.ticklerFolderGids())
-        if (hasValueIn(model, item, folder))
-            return folder;
-    return 0;
 }
 
 // The text of the child a drop makes under an item: a contact keeps its name
@@ -63,11 +46,6 @@ QString dropChildText(const LarkModel &model, LarkGid item, const DropRule &rule
     return child;
 }
 
-int minuteOf(const QTime &t)
-{
-    return t.hour() * 60 + t.minute();
-}
-
 } // namespace
 
 int LarkViewPanel::defaultAppointmentMinutes() const
@@ -78,94 +56,46 @@ int LarkViewPanel::defaultAppointmentMinutes() const
 
 QList<LarkGid> LarkViewPanel::distinctDropItems(const QList<LarkGid> &gids) const
 {
-    QList<LarkGid> items;
-    if (!m_document)
-        return items;
-    const LarkModel &model = m_document->model;
-    QSet<LarkGid> taken;
-    for (LarkGid gid : gids) {
-        if (gid == 0)
-            continue;
-        // A line of a contact stands for the contact.
-        const LarkGid top = model.topLevelAncestor(gid);
-        if (top != 0 && model.isPhonebookItem(top))
-            gid = top;
-        if (!model.item(gid) || taken.contains(gid))
-            continue;
-        taken.insert(gid);
-        items.append(gid);
-    }
-    return items;
+    return m_document ? ::distinctDropItems(m_document->model, gids) : QList<LarkGid>();
 }
 
 QList<LarkGid> LarkViewPanel::addDatedChildren(const QList<LarkGid> &parents, const QStringList &texts, LarkGid folder,
                                                const DateValue &value)
 {
-    QList<LarkGid> made;
     if (!m_document || parents.isEmpty() || parents.size() != texts.size())
-        return made;
-    LarkDocument &doc = *m_document;
-    const bool ok = doc.runUndoableEdit([&] {
-        LarkModel &model = doc.model;
-        for (qsizetype i = 0; i < parents.size(); ++i) {
-            const LarkGid child = model.createChildItem(parents.at(i), texts.at(i));
-            const LarkNode *n = model.item(child);
-            if (!n
-                || !doc.db.insertItem(n->gid, n->nex, n->prv, n->par, n->sis, n->lvl, texts.at(i), 0, n->format_flags,
-                                      n->home_folder)
-                || !doc.applyDateValue(child, folder, value))
-                return false;
-            made.append(child);
-        }
-        return doc.db.saveStructure(model);
-    });
-    if (!ok) {
+        return {};
+    LarkEdit edit(*m_document);
+    const QList<LarkGid> made = ::addDatedChildren(edit, parents, texts, folder, value);
+    if (made.isEmpty() || !edit.commit()) {
         emit statusMessage(tr("The dated items could not be added; the document is unchanged."), 5000);
         return {};
     }
-    emit doc.dataChanged();
     return made;
 }
 
 bool LarkViewPanel::moveItemsDateValues(LarkGid folder, const QList<LarkGid> &gids, const QDate &date,
-                                        const QTime &time, int minutes, QList<LarkGid> *moved, bool *fromOtherFolder)
+                                        const QTime &time, int minutes, QList<LarkGid> *moved, bool *fromOtherFolder,
+                                        LarkGid placeAfter, const QDate &fromDate, bool toTime)
 {
     moved->clear();
     *fromOtherFolder = false;
     if (!m_document || folder == 0 || gids.isEmpty() || !date.isValid() || !isDateFolder(m_document->model, folder))
         return false;
-    const LarkModel &model = m_document->model;
-    QMap<LarkGid, QList<LarkGid>> groups; // by the date folder the items come from
-    QList<LarkGid> plain;
-    for (LarkGid item : distinctDropItems(gids)) {
-        LarkGid source = 0;
-        if (folder != kAppointments && hasValueIn(model, item, kAppointments))
-            source = kAppointments;
-        else
-            source = firstTicklerFolderWithValue(model, item);
-        if (source == 0 || source == folder)
-            plain.append(item);
-        else
-            groups[source].append(item);
-    }
-    bool refused = false;
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-        if (m_document->moveItemsToDateFolder(it.key(), folder, it.value(), date, time, minutes)) {
-            moved->append(it.value());
-            *fromOtherFolder = true;
-        } else {
-            refused = true;
-        }
-    }
-    if (!plain.isEmpty()) {
-        if (m_document->setItemsDate(folder, plain, date, time, minutes, false))
-            moved->append(plain);
-        else
-            refused = true;
-    }
-    if (refused && moved->isEmpty())
+    DateMove move;
+    LarkEdit edit(*m_document);
+    bool ok = ::moveItemsDateValues(edit, folder, gids, date, time, minutes, &move, fromDate, toTime);
+    // The moved items follow the item above the drop point in the section.
+    bool placed = true;
+    if (ok && placeAfter != LarkGid(-1))
+        placed = placeInTopLevelList(edit, folder, move.moved, placeAfter);
+    ok = ok && placed && edit.commit();
+    if (!ok) {
         emit statusMessage(tr("The dates could not be moved; the document is unchanged."), 5000);
-    else if (refused)
+        return false;
+    }
+    *moved = move.moved;
+    *fromOtherFolder = move.fromOtherFolder;
+    if (move.refused)
         emit statusMessage(tr("Some dates could not be moved; %n item(s) have the new date.", nullptr,
                               int(moved->size())),
                            5000);
@@ -177,20 +107,17 @@ void LarkViewPanel::showDropOnMainCalendar(const QDate &date, LarkGid select)
     LarkCalendarView *calendar = m_calendarView;
     if (!calendar)
         return;
+    // The calendar and its lists took the edit from its record already.
     if (date.isValid())
         calendar->setCurrentDate(date);
-    calendar->updateToday();
     if (LarkOutlineView *day = calendar->appointmentView()) {
-        day->refresh();
         if (select != 0 && day->rowOf(select) >= 0)
             day->setCurrentItem(select);
     }
-    if (LarkOutlineView *tickler = calendar->ticklerView())
-        tickler->refresh();
 }
 
 void LarkViewPanel::dropItemsOnCalendarDay(const QList<LarkGid> &gids, const QDate &date, const QTime &time,
-                                           LarkOutlineView *sourceView)
+                                           LarkOutlineView *sourceView, const QDate &fromDate, bool toTime)
 {
     if (!m_document || gids.isEmpty() || !date.isValid())
         return;
@@ -222,7 +149,8 @@ void LarkViewPanel::dropItemsOnCalendarDay(const QList<LarkGid> &gids, const QDa
 
     QList<LarkGid> moved;
     bool fromOtherFolder = false;
-    if (!moveItemsDateValues(kAppointments, gids, date, time, minutes, &moved, &fromOtherFolder))
+    if (!moveItemsDateValues(kAppointments, gids, date, time, minutes, &moved, &fromOtherFolder, LarkGid(-1),
+                             fromDate, toTime))
         return;
     showDropOnMainCalendar(date, moved.first());
     if (sourceView && (!m_calendarView || sourceView != m_calendarView->appointmentView()))
@@ -245,26 +173,9 @@ void LarkViewPanel::dropItemsOnTicklerFolder(LarkOutlineView *ticklerView, LarkG
 
     QList<LarkGid> moved;
     bool fromOtherFolder = false;
-    if (!moveItemsDateValues(folder, gids, date, QTime(), defaultAppointmentMinutes(), &moved, &fromOtherFolder))
+    if (!moveItemsDateValues(folder, gids, date, QTime(), defaultAppointmentMinutes(), &moved, &fromOtherFolder,
+                             insertAfter))
         return;
-    // The moved items follow the item above the drop point in the section.
-    LarkModel &model = m_document->model;
-    const QList<LarkGid> before = model.tliItems(folder);
-    QList<LarkGid> order = before;
-    for (LarkGid item : std::as_const(moved))
-        order.removeAll(item);
-    qsizetype at = insertAfter == 0 ? 0 : order.indexOf(insertAfter);
-    at = insertAfter == 0 ? 0 : at < 0 ? order.size() : at + 1;
-    for (LarkGid item : std::as_const(moved))
-        order.insert(at++, item);
-    if (order != before) {
-        model.tliLists[folder] = order;
-        if (!m_document->saveTliItemsOfFolder(folder)) {
-            model.tliLists[folder] = before;
-            emit statusMessage(tr("The new order of the tickler section could not be saved; the dates were moved."),
-                               5000);
-        }
-    }
     if (ticklerView) {
         ticklerView->refresh();
         if (ticklerView->rowOf(moved.first()) >= 0)
@@ -355,52 +266,30 @@ bool LarkViewPanel::moveAppointmentToTime(LarkOutlineView *dayView, LarkGid gid,
         folder = dayView->folderOfRow(row);
     if (folder == 0)
         folder = kAppointments;
-    const QString oldText = node->folderValues.value(folder).toString();
-    FolderValueDetails details = m_document->model.folderValueDetails(gid, folder);
+    DateValue value;
+    value.text = node->folderValues.value(folder).toString();
+    value.details = m_document->model.folderValueDetails(gid, folder);
+    if (!calendarBaseDate(value.text).isValid())
+        value.text = calendarDateForView(dayView).toString(Qt::ISODate);
 
     // The length is kept; one without times takes a slot of the grid.
     const LarkCalendarView *calendar = calendarOwning(dayView);
-    const int slot = qBound(10, calendar ? calendar->slotMinutes() : 60, 60);
-    QTime start;
-    QTime end;
-    appointmentTimes(details, oldText, &start, &end, nullptr);
-    const int length = start.isValid() && end.isValid() && minuteOf(start) < minuteOf(end)
-                           ? minuteOf(end) - minuteOf(start)
-                           : slot;
-    const int from = qBound(0, minuteOfDay, 1439);
-    int to = qMin(from + length, 1439);
-    if (from >= to)
-        to = qMin(from + slot, 1439);
-    QDate date = calendarBaseDate(oldText);
-    if (!date.isValid())
-        date = calendarDateForView(dayView);
-    const QString text = appointmentValueText(date, from, to);
-    details.start_time = slotOfMinute(from);
-    details.end_time = slotOfMinute(to);
+    retimeDateValue(&value, minuteOfDay, qBound(10, calendar ? calendar->slotMinutes() : 60, 60));
 
     // The day grid lists top-level appointments: a nested one comes out to
-    // the top level. The snapshot is taken before anything moves, so one Undo
-    // puts it back where and when it was.
-    LarkDocument &doc = *m_document;
-    const bool ok = doc.runUndoableEdit([&] {
-        LarkModel &model = doc.model;
-        for (int i = 0; i < kMaxOutdents; ++i) {
-            const LarkNode *n = model.item(gid);
-            if (!n || n->par == 0 || !model.outdentItem(gid))
-                break;
-        }
-        model.setFolderValue(gid, folder, text);
-        model.setFolderValueDetails(gid, folder, details);
-        return doc.db.saveFolderValue(gid, folder, text, details) && doc.db.saveStructure(model);
-    });
-    if (!ok) {
+    // the top level, in the same edit, so one Undo puts it back where and
+    // when it was.
+    LarkEdit edit(*m_document);
+    if (!moveAppointment(edit, gid, folder, value.text, value.details) || !edit.commit()) {
         emit statusMessage(tr("The appointment could not be moved; the document is unchanged."), 5000);
         return false;
     }
-    emit doc.dataChanged();
     dayView->refresh();
-    if (dayView->rowOf(gid) >= 0)
+    // The moved appointment is selected, not opened: a drag is no click.
+    if (dayView->rowOf(gid) >= 0) {
+        dayView->setProperty("_lkSuppressNextSelectionAutoOpen", true);
         dayView->setCurrentItem(gid);
+    }
     dayView->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -6,10 +6,13 @@
 
 #include "views/panel/larkviewpanel.h"
 
+#include "items/deleteitems.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
+#include "views/panel/outlinerows.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
@@ -92,23 +95,6 @@ void armBatchReset(QObject *view)
         if (flag(guarded, kPhoneActive))
             endPhoneBatch(guarded);
     });
-}
-
-// The item and every item of its subtree have no text.
-bool subtreeIsBlank(const LarkModel &model, LarkGid gid)
-{
-    const LarkNode *node = model.item(gid);
-    if (!node)
-        return true;
-    const LarkGid last = LarkOutlineView::lastDescendant(&model, gid);
-    for (qsizetype steps = 0; node && steps <= model.items.size(); ++steps) {
-        if (!node->text.trimmed().isEmpty())
-            return false;
-        if (node->gid == last)
-            break;
-        node = model.item(node->nex);
-    }
-    return true;
 }
 
 // Whether an item lies in one of the subtrees of the listed items.
@@ -250,39 +236,11 @@ int LarkViewPanel::askDeleteScope(bool several, const QString &folderName, bool 
 bool LarkViewPanel::removeItemsFromViewFolder(LarkOutlineView *view, const QList<LarkGid> &items,
                                               LarkGid viewFolderGid)
 {
-    LarkModel &model = m_document->model;
-    const bool ok = m_document->runUndoableEdit([&] {
-        QSet<LarkGid> folders;
-        for (LarkGid gid : items) {
-            const LarkNode *node = model.item(gid);
-            if (!node)
-                continue;
-            if (node->locked)
-                return false;
-            const int row = view->rowOf(gid);
-            const LarkGid own = row >= 0 ? view->folderOfRow(row) : 0;
-            const LarkGid folder = own != 0 ? own : viewFolderGid;
-            if (!m_document->db.deleteFolderValue(gid, folder) || !m_document->db.deleteFolderItem(folder, gid))
-                return false;
-            model.setFolderValueDetails(gid, folder, FolderValueDetails());
-            model.clearFolderValue(gid, folder);
-            model.removeFolderItem(folder, gid);
-            if (model.tliItems(folder).contains(gid)) {
-                QList<LarkGid> list = model.tliItems(folder);
-                list.removeAll(gid);
-                model.tliLists.insert(folder, list);
-            }
-            folders.insert(folder);
-        }
-        for (LarkGid folder : std::as_const(folders))
-            if (!m_document->db.saveTliItemsOfFolder(folder, model.tliItems(folder)))
-                return false;
-        return true;
-    });
+    const OutlineRows rows(view);
+    LarkEdit edit(*m_document);
+    const bool ok = removeItemsFromFolder(edit, items, &rows, viewFolderGid) && edit.commit();
     if (!ok)
-        DialogMessage::warning(this, tr("Remove From Folder"),
-                               tr("Could not remove items from the folder. No items were changed."),
-                               DialogMessage::Ok);
+        DialogMessage::warning(this, tr("Remove From Folder"), removeFromFolderFailedText(), DialogMessage::Ok);
     return ok;
 }
 
@@ -353,21 +311,20 @@ void LarkViewPanel::onDelete(quint64 gid)
         viewFolderGid = view->folderOfRow(view->currentRow());
     if (viewFolderGid == 0 && view->rowOf(gid) >= 0)
         viewFolderGid = view->folderOfRow(view->rowOf(gid));
-    const LarkFolder *folder = viewFolderGid != 0 ? model.folder(viewFolderGid) : nullptr;
-    const bool calendarDate = folder && folder->effectiveType() == LarkFolder::Date
-        && (view->outlineMode() == OutlineTickler || view->outlineMode() == OutlineDay);
-    const bool inFolder = folder
-        && (!model.folderValue(gid, viewFolderGid).isNull() || model.folderItems(viewFolderGid).contains(gid)
-            || model.tliItems(viewFolderGid).contains(gid));
-    const bool offerScope = folder && !phoneMode && (!folder->system || calendarDate) && inFolder;
-
     // An edit open on an item that stays is written before any question, so
     // that what the user typed survives a Cancel and the deletion alike.
     const QList<LarkGid> targets = multi || phoneBatch ? sel : QList<LarkGid>{gid};
+    QList<LarkGid> asked{LarkGid(gid)};
+    for (LarkGid g : targets)
+        if (g != gid)
+            asked.append(g);
     const bool editorHere = m_cellEditor && m_cellEditor->isEditing() && m_cellEditor->parentWidget() == view;
     if (editorHere && !inSubtreeOf(model, m_cellEditor->editedItem(), targets))
         m_cellEditor->commit(true);
     settleFormEditors(this, model, targets, false);
+    const DeleteQuestion question = deleteQuestionFor(model, asked, viewFolderGid, viewKindOf(view), multi);
+    const bool offerScope = question.kind == DeleteQuestion::Scope;
+    const bool calendarDate = question.calendarDate;
     const auto dropEditorOfDeleted = [&] {
         if (m_cellEditor && m_cellEditor->isEditing() && m_cellEditor->parentWidget() == view
             && inSubtreeOf(model, m_cellEditor->editedItem(), targets))
@@ -397,7 +354,7 @@ void LarkViewPanel::onDelete(quint64 gid)
         if (multi && !flag(view, kActive)) {
             view->setProperty(kActive, true);
             view->setProperty(kRemaining, int(sel.size()));
-            const int answer = askDeleteScope(true, folder->name, calendarDate);
+            const int answer = askDeleteScope(true, question.folderName, calendarDate);
             if (answer < 0) {
                 view->setProperty(kCanceled, true);
                 advanceDeleteBatch(view);
@@ -411,7 +368,7 @@ void LarkViewPanel::onDelete(quint64 gid)
             return;
         }
         if (!flag(view, kActive)) {
-            const int answer = askDeleteScope(false, folder->name, calendarDate);
+            const int answer = askDeleteScope(false, question.folderName, calendarDate);
             if (answer < 0)
                 return;
             if (answer == 1) {
@@ -426,9 +383,7 @@ void LarkViewPanel::onDelete(quint64 gid)
     } else {
         // Blank items go without a question, but only when nothing with text
         // would go with them.
-        bool blank = true;
-        for (LarkGid g : targets)
-            blank = blank && subtreeIsBlank(model, g);
+        const bool blank = question.kind == DeleteQuestion::None;
         if (!flag(view, kPhoneActive) && !blank) {
             if (multi && !flag(view, kActive)) {
                 view->setProperty(kActive, true);
@@ -475,28 +430,17 @@ void LarkViewPanel::onDelete(quint64 gid)
             if (g != gid)
                 list.append(g);
     dropEditorOfDeleted();
-    QList<LarkGid> removed;
-    LarkGid following = 0;
-    LarkGid preceding = 0;
-    if (!m_document->deleteItems(list, &removed, &following, &preceding)) {
+    DeletedItems deleted;
+    LarkEdit edit(*m_document);
+    if (!deleteItemsFromFile(edit, list, viewKindOf(view), &deleted) || !edit.commit()) {
         view->setProperty(kCanceled, multi);
         view->setProperty(kPhoneCanceled, phoneBatch);
-        DialogMessage::warning(this, tr("Delete Items"), tr("Could not delete the items. No items were deleted."),
-                               DialogMessage::Ok);
+        DialogMessage::warning(this, tr("Delete Items"), deleteFailedText(), DialogMessage::Ok);
         advanceDeleteBatch(view);
         advancePhoneDeleteBatch(view);
         return;
     }
-    const QSet<LarkGid> gone(removed.cbegin(), removed.cend());
-    LarkGid next = 0;
-    const QList<LarkGid> candidates = phoneMode ? QList<LarkGid>{following, preceding, par}
-                                                : QList<LarkGid>{preceding, following, par};
-    for (LarkGid c : candidates) {
-        if (c != 0 && !gone.contains(c)) {
-            next = c;
-            break;
-        }
-    }
+    const LarkGid next = deleted.nextCurrent;
     finishDeleteRefresh(view, next, phoneMode && !flag(view, kPhoneActive));
     if (!flag(view, kActive))
         keepTrailingBlankItems(view);

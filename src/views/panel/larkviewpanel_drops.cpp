@@ -5,10 +5,13 @@
 
 #include "views/panel/larkviewpanel.h"
 
-#include "model/larkchange.h"
+#include "model/itemwalks.h"
+
+#include "items/dragmoves.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
-#include "storage/larknotepad.h"
+#include "storage/larkedit.h"
+#include "model/larknotepad.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/outlinehelpers.h"
@@ -56,54 +59,34 @@ void LarkViewPanel::wireDateDrops(LarkOutlineView *view)
             });
     connect(view, &LarkOutlineView::itemsDroppedOnCalendarTime, this,
             [this](const QList<LarkGid> &items, const QDate &date, const QTime &time, LarkOutlineView *source) {
-                dropItemsOnCalendarDay(items, date, time, source);
+                dropItemsOnCalendarDay(items, date, time, source, QDate(), true);
             });
-}
-
-// The rows an outline move changes: the links and level of each item whose
-// place differs, and the top-level lists that differ; nothing else.
-bool LarkViewPanel::writeOutlineChanges(const LarkModel &before)
-{
-    const LarkModel &model = m_document->model;
-    const LarkChange change = LarkChange::between(before, model);
-    for (LarkGid gid : change.itemsWritten) {
-        const LarkNode *node = model.item(gid);
-        const LarkNode *was = before.item(gid);
-        if (!node)
-            continue;
-        if (!was || was->nex != node->nex || was->prv != node->prv || was->par != node->par || was->sis != node->sis)
-            if (!m_document->db.updateItemLinks(gid, node->nex, node->prv, node->par, node->sis))
-                return false;
-        if ((!was || was->lvl != node->lvl) && !m_document->db.updateItemLevel(gid, node->lvl))
-            return false;
-    }
-    for (LarkGid folder : change.folderLists)
-        if (before.tliItems(folder) != model.tliItems(folder)
-            && !m_document->db.saveTliItemsOfFolder(folder, model.tliItems(folder)))
-            return false;
-    return true;
 }
 
 bool LarkViewPanel::applyItemDrag(LarkOutlineView *view, const ItemDragMove &move, ItemDragResult *result)
 {
-    if (!m_document || !view || view->isReadOnly())
+    if (!m_document || !view || view->refuseEdit(0))
         return false;
+    if (anyAffectedItemLocked(m_document->model, move.items, false)) {
+        emit statusMessage(LarkGridCore::lockedItemText(), 3000);
+        return false;
+    }
+    // What was typed is kept, and the editor does not stay behind over
+    // the row that takes the moved item's old place.
+    commitEditorWithoutReopen(view);
+    // One edit: Undo puts the outline back as it was before the drag, and
+    // only that.
+    LarkEdit edit(*m_document);
     ItemDragResult outcome;
-    bool failed = false;
-    // The state from before the first move becomes the undo snapshot, so Undo
-    // puts the outline back as it was before the drag, and only that.
-    const bool ok = m_document->runUndoableEdit([&] {
-        const LarkModel before = m_document->model;
-        outcome = LarkOutlineView::moveDraggedItems(m_document->model, move);
-        if (!outcome.moved && !outcome.reordered)
-            return false;
-        failed = !writeOutlineChanges(before);
-        return !failed;
-    });
-    if (!ok) {
-        if (failed)
+    if (!moveDraggedItems(edit, move, &outcome)) {
+        if (!edit.isOk())
             DialogMessage::warning(this, tr("Move Items"), tr("Could not move the items. Nothing was changed."),
                                    DialogMessage::Ok);
+        return false;
+    }
+    if (!edit.commit()) {
+        DialogMessage::warning(this, tr("Move Items"), tr("Could not move the items. Nothing was changed."),
+                               DialogMessage::Ok);
         return false;
     }
     refreshAfterStructureEdit(view);
@@ -141,10 +124,9 @@ void LarkViewPanel::tidySectionsAfterReorder(LarkOutlineView *view, const QList<
     if (folders.size() > 1 && moved != 0 && moved != folders.last()) {
         const QList<LarkGid> blanks = collectTrailingEmptyItems(m_document, view, moved);
         if (!blanks.isEmpty() && deleteItemsWithValues(m_document, blanks)) {
+            // The edit announced itself; the view shows it now.
             view->setViewFolders(folders);
-            emit m_document->dataChanged();
-            m_changesSinceRefresh = 0;
-            forgetAnnouncedChanges();
+            catchUpWithDocument();
         }
     }
     fillFolderSection(folders.last(), 20, false);

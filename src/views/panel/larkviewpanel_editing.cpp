@@ -4,16 +4,20 @@
 
 #include "views/panel/larkviewpanel.h"
 
-#include "items/values/datetimevalue.h"
+#include "items/blankitems.h"
+#include "items/valueedits.h"
+#include "model/blankitem.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/valueeditorsupport.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/panel/outlinerows.h"
 #include "views/window/larkfoldertree.h"
 #include "widgets/dialogmessage.h"
 
@@ -22,6 +26,7 @@
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -98,22 +103,6 @@ bool isItemAnchored(const LarkDocument *document, const LarkGridCore *view, Lark
         if (list.contains(gid))
             return true;
     return false;
-}
-
-// A date folder keeps the date alone; times typed with it go into the value's
-// start and end slots. Text that names no date is kept as typed.
-QString storedDateText(const QString &text, FolderValueDetails &details)
-{
-    QDate date;
-    QTime start;
-    QTime end;
-    if (!parseDateTimeValue(text, date, start, end) || !date.isValid())
-        return text;
-    if (start.isValid())
-        details.start_time = FolderValueDetails::timeToSlot(start);
-    if (end.isValid())
-        details.end_time = FolderValueDetails::timeToSlot(end);
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 bool hasSubItem(const LarkModel &model, const LarkNode &item)
@@ -402,31 +391,6 @@ void LarkViewPanel::onEditCommitted(LarkGid itemGid, LarkGid folderGid, const QV
         finishCommit(itemGid, false);
 }
 
-// Inside the commit's transaction: the item keeps links in the folder to
-// exactly the wanted items, each written in both directions.
-bool LarkViewPanel::writeLinkList(LarkGid item, LarkGid folder, const QSet<LarkGid> &wanted)
-{
-    LarkModel &model = m_document->model;
-    const QList<LarkGid> present = model.links(folder, item);
-    for (LarkGid other : present) {
-        if (wanted.contains(other))
-            continue;
-        model.removeLink(folder, item, other);
-        if (!m_document->db.deleteFolderLink(folder, item, other) || !m_document->db.deleteFolderLink(folder, other, item))
-            return false;
-    }
-    QList<LarkGid> added(wanted.cbegin(), wanted.cend());
-    std::sort(added.begin(), added.end());
-    for (LarkGid other : added) {
-        if (present.contains(other) || other == item || !model.item(other))
-            continue;
-        model.addLink(folder, item, other);
-        if (!m_document->db.insertFolderLink(folder, item, other) || !m_document->db.insertFolderLink(folder, other, item))
-            return false;
-    }
-    return true;
-}
-
 // The value of a text folder, in one transaction with its runs; a failure
 // puts the model back and says so.
 void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const QVariant &value)
@@ -440,33 +404,20 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
         return;
     const QString text = value.toString();
     const QList<FormatRun> runs = m_cellEditor->lastCommittedRuns();
-    const bool ok = m_document->runUndoableEdit([&] {
-        LarkModel &model = m_document->model;
-        LarkNode *node = model.mutableItem(target);
-        if (node->skipLabel && !text.isEmpty()) {
-            node->skipLabel = false;
-            if (!m_document->db.updateItemExtFlags(target, node->extFlags()))
-                return false;
-        }
-        // A linked-items value is the list of links itself, kept both ways.
-        if (text.startsWith(QLatin1String("link:")))
-            return writeLinkList(target, folderGid, parseRelationGids(text));
-        FolderValueDetails details = model.folderValueDetails(target, folderGid);
-        const LarkFolder *folder = model.folder(folderGid);
-        const QString stored = folder && folder->effectiveType() == LarkFolder::Date
-            ? storedDateText(text, details)
-            : text;
-        model.setFolderValue(target, folderGid, stored);
-        model.setFolderValueDetails(target, folderGid, details);
-        if (!m_document->db.saveFolderValue(target, folderGid, stored, details))
-            return false;
-        if (folder && folder->effectiveType() == LarkFolder::Text) {
-            model.setFolderValueFormatRuns(target, folderGid, runs);
-            if (!m_document->saveFolderValueRuns(target, folderGid, runs))
-                return false;
-        }
-        return true;
-    });
+    const LarkNode *node = m_document->model.item(target);
+    const bool intoBlankRow = !text.isEmpty() && view && view->outlineMode() == OutlineNotepad && node->skipLabel
+                              && isBlankItem(m_document->model, *node);
+    const OutlineRows rows(view);
+    bool reshaped = false;
+    LarkEdit edit(*m_document);
+    // A linked-items value is the list of links itself, kept both ways.
+    const bool written = (!intoBlankRow || settleTypedBlankItem(edit, rows, target, &reshaped))
+                         && (text.startsWith(QLatin1String("link:"))
+                                 ? setLinkList(edit, target, folderGid, parseRelationGids(text))
+                                 : ::commitFolderValue(edit, target, folderGid, text, runs));
+    const bool ok = written && edit.commit();
+    if (ok && reshaped)
+        view->refresh();
     if (!ok) {
         DialogMessage::warning(this, tr("Save edit"),
                                tr("Could not save the edit. The previously saved value was kept. Please retry."),
@@ -512,12 +463,24 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
         }
         return false;
     };
+    // A slot's new appointment left without text, by Escape or by going
+    // elsewhere, goes again, from the file too.
+    if (isEmpty && !changed && m_abandonableAppointments.contains(itemGid)
+        && !hasSubItem(m_document->model, *item)) {
+        m_pendingBlankItems.remove(itemGid);
+        QTimer::singleShot(0, this, [this, itemGid, doc = QPointer<LarkDocument>(m_document)] {
+            if (doc)
+                discardAbandonedCalendarAppointment(itemGid);
+        });
+        return noSave();
+    }
     if (isEmpty && isPending && !changed) {
         const bool abandoned =
             m_abandonableAppointments.contains(itemGid) && !hasSubItem(m_document->model, *item);
         if (!abandoned && isItemAnchored(m_document, view, itemGid, *item)) {
             m_pendingBlankItems.remove(itemGid);
             m_abandonableAppointments.remove(itemGid);
+            m_appointmentUndo.remove(itemGid);
             if (view) {
                 view->setItemFullText(itemGid, true);
                 view->invalidateItemRow(itemGid);
@@ -540,11 +503,32 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     if (!isEmpty) {
         m_pendingBlankItems.remove(itemGid);
         m_abandonableAppointments.remove(itemGid);
+        m_appointmentUndo.remove(itemGid);
     }
     if (!changed)
         return noSave();
 
-    if (!m_document->saveItemContent(itemGid, text, runs, images)) {
+    // A blank row of a notepad that gets its first content becomes an item
+    // at the level of the item above it, in the same undoable edit.
+    const bool intoBlankRow = !isEmpty && view && view->outlineMode() == OutlineNotepad && item->skipLabel
+                              && isBlankItem(m_document->model, *item);
+    bool reshaped = false;
+    bool saved = false;
+    if (intoBlankRow) {
+        const OutlineRows rows(view);
+        LarkEdit edit(*m_document);
+        saved = edit.setItemContent(itemGid, text, runs, images) && settleTypedBlankItem(edit, rows, itemGid, &reshaped)
+                && edit.commit();
+    } else {
+        saved = m_document->saveItemContent(itemGid, text, runs, images);
+    }
+    if (reshaped && saved && view) {
+        // The rows follow at once: the key that ended the edit moves on from the new place.
+        view->refresh();
+        const QSignalBlocker blocker(view);
+        view->setCurrentItem(itemGid);
+    }
+    if (!saved) {
         m_commitSaved = false;
         DialogMessage::warning(
             this, tr("Save edit"),
@@ -557,7 +541,6 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
         return false;
     }
     m_commitSaved = true;
-    syncLinkedCounterpartText(itemGid);
     LarkGridCore *shown = view ? static_cast<LarkGridCore *>(view) : focusedView();
     if (auto *outline = qobject_cast<LarkOutlineView *>(shown); outline && !text.isEmpty())
         outline->setItemFullText(itemGid, true);
@@ -582,7 +565,6 @@ void LarkViewPanel::finishCommit(LarkGid itemGid, bool folderValue)
         // Folder rules may have filed the item elsewhere.
         if (view->currentItem() == itemGid)
             showItemFolderAssignments(itemGid);
-        emit m_document->dataChanged();
     }
 
     const bool selfCommit = m_cellEditor->isCommittingFromKey();
@@ -621,13 +603,21 @@ void LarkViewPanel::onEditCancelled()
 
 void LarkViewPanel::removeEmptyItem(LarkGid itemGid)
 {
+    const AppointmentUndo before = m_appointmentUndo.take(itemGid);
+    const bool untouched = before.snapshot && before.serial == m_document->changeSerial();
     if (!m_document->deleteItems({itemGid}))
         return;
+    // An appointment made by a slot and left empty goes in the step that
+    // made it: with nothing after it, Undo goes on to what came before, as
+    // though the slot had never been clicked.
+    if (untouched) {
+        m_document->undoSnapshot = *before.snapshot;
+        m_document->undoAvailable = before.available;
+    }
     if (LarkGridCore *view = currentView()) {
         view->refresh();
         view->update();
     }
-    emit m_document->dataChanged();
 }
 
 void LarkViewPanel::discardEmptyNewItem(LarkGid itemGid)

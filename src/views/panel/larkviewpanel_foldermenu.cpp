@@ -8,6 +8,7 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/window/larkfoldertree.h"
 #include "widgets/dialogmessage.h"
@@ -266,19 +267,16 @@ void LarkViewPanel::setFolderFormat(LarkGid gid, int code, int expectedType)
 {
     if (!m_document)
         return;
-    LarkFolder *folder = m_document->model.mutableFolder(gid);
+    const LarkFolder *folder = m_document->model.folder(gid);
     if (!folder || folder->effectiveType() != expectedType)
         return;
-    const quint8 before = folder->fmt;
-    folder->fmt = quint8(code);
-    if (!m_document->db.updateFolderFormat(gid, code)) {
-        folder->fmt = before;
+    LarkFolder formatted = *folder;
+    formatted.fmt = quint8(code);
+    LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+    if (!edit.updateFolder(formatted) || !edit.commit())
         DialogMessage::warning(this, tr("Folder Format"),
                                tr("Could not save the folder's format. The previous format was kept."),
                                DialogMessage::Ok);
-        return;
-    }
-    emit m_document->dataChanged();
 }
 
 void LarkViewPanel::addFolderToNotepad()
@@ -405,7 +403,6 @@ void LarkViewPanel::toggleItemInFolder(LarkGid item, LarkGid folder, bool wasAss
         view->invalidateItemRow(item);
         view->update();
     }
-    emit m_document->dataChanged();
 }
 
 QString LarkViewPanel::itemTooltipText(LarkGid gid) const

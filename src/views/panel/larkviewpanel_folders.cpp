@@ -7,8 +7,10 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
+#include "items/membership.h"
 #include "storage/larkdocument.h"
-#include "storage/larknotepad.h"
+#include "storage/larkedit.h"
+#include "model/larknotepad.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/outlinehelpers.h"
@@ -69,48 +71,8 @@ bool LarkViewPanel::writeItemMembership(LarkGid item, LarkGid folder, const QVar
 {
     if (!m_document)
         return false;
-    return m_document->runUndoableEdit([&] {
-        LarkModel &model = m_document->model;
-        if (value.isNull()) {
-            model.setFolderValueDetails(item, folder, FolderValueDetails());
-            model.clearFolderValue(item, folder);
-            model.removeFolderItem(folder, item);
-            return m_document->db.deleteFolderValue(item, folder) && m_document->db.deleteFolderItem(folder, item)
-                && m_document->db.deleteFolderValueRuns(item, folder);
-        }
-        model.setFolderValue(item, folder, value);
-        // A ticked check mark is stored as "1", as every check value is.
-        const bool tick = value.typeId() == QMetaType::Bool;
-        return m_document->db.saveFolderValueText(item, folder,
-                                                  tick ? (value.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
-                                                       : value.toString());
-    });
-}
-
-bool LarkViewPanel::assignItemToFolder(LarkGid item, LarkGid folder, LarkGid after, const QVariant &value,
-                                       bool saveTopLevel, bool *changed, bool forceTopLevel)
-{
-    if (!m_document || item == 0 || folder == 0)
-        return false;
-    LarkModel &model = m_document->model;
-    model.setFolderValue(item, folder, value);
-    if (!m_document->db.saveFolderValueText(item, folder, value.toString()))
-        return false;
-    if (!forceTopLevel && model.tliItems(folder).isEmpty())
-        return true;
-    if (model.tliItems(folder).contains(item))
-        return true;
-    if (after == item)
-        after = 0;
-    if (after == 0)
-        model.addTliItem(folder, item);
-    else if (forceTopLevel || model.tliItems(folder).contains(after))
-        model.insertTliItemAfter(folder, after, item);
-    else
-        model.addTliItem(folder, item);
-    if (changed)
-        *changed = true;
-    return saveTopLevel ? m_document->saveTliItemsOfFolder(folder) : true;
+    LarkEdit edit(*m_document);
+    return ::setItemMembership(edit, item, folder, value) && edit.commit();
 }
 
 bool LarkViewPanel::addItemToViewFolder(LarkGid item, LarkOutlineView *view, LarkGid after)
@@ -128,13 +90,10 @@ bool LarkViewPanel::addItemToViewFolder(LarkGid item, LarkOutlineView *view, Lar
         folder = view->primaryFolder();
     if (folder == 0)
         return true;
-    const LarkFolder *record = m_document->model.folder(folder);
-    QVariant value = QString();
-    if (record && record->effectiveType() == LarkFolder::Check)
-        value = true;
-    else if (record && record->effectiveType() == LarkFolder::Date && view->outlineMode() == OutlineTickler)
-        value = calendarDateForView(view).toString(QStringLiteral("yyyy-MM-dd"));
-    return assignItemToFolder(item, folder, after ? after : view->currentItem(), value, true, nullptr, false);
+    const QVariant value = joiningValue(m_document->model, folder, view->outlineMode() == OutlineTickler,
+                                        calendarDateForView(view));
+    LarkEdit edit(*m_document);
+    return ::assignItemToFolder(edit, item, folder, after ? after : view->currentItem(), value) && edit.commit();
 }
 
 void LarkViewPanel::showItemFolderAssignments(LarkGid item)
@@ -179,28 +138,24 @@ void LarkViewPanel::onFolderAssignmentToggled(LarkGid folder)
         view->invalidateItemRow(item);
         view->update();
     }
-    emit m_document->dataChanged();
 }
 
 void LarkViewPanel::onItemsDroppedOnFolder(LarkGid folder, const QList<LarkGid> &items)
 {
+    // The drop makes the dropped items members and adds nothing else: blank
+    // rows to type into would be written into the folder's list as items.
     if (!m_document || items.isEmpty() || !m_document->assignItemsToFolder(folder, items, true))
         return;
-    // The folder's section keeps its blank rows to type into below the new
-    // members; topping them up refreshes the current view and announces it.
-    const bool toppedUp = fillFolderSection(folder, 20, false);
     if (m_folderTree)
         showItemFolderAssignments(m_folderTree->assignedItem());
     LarkGridCore *view = focusedView();
-    if (view && !(toppedUp && view == currentView())) {
+    if (view) {
         const LarkGid current = view->currentItem();
         view->refresh();
         if (current)
             view->setCurrentItem(current);
         view->update();
     }
-    if (!toppedUp)
-        emit m_document->dataChanged();
 }
 
 void LarkViewPanel::wireFolderDrops(LarkOutlineView *view)
@@ -253,23 +208,23 @@ void LarkViewPanel::onFoldersDroppedOnView(const QList<LarkGid> &folders, int ro
     if (target != 0 && !folders.isEmpty() && m_document) {
         int position = notepad ? placeAfterRowFolder(row) : -1;
         bool changed = false;
+        LarkEdit edit(*m_document);
         for (LarkGid folder : folders) {
             if (folder == 0)
                 continue;
-            changed = m_document->assignItemsToFolder(folder, {target}, true) || changed;
+            changed = edit.assignItemsToFolder(folder, {target}, true) || changed;
             if (notepad && !notepadFolders.contains(quint64(folder))) {
                 emit addFoldersToViewRequested(folder, position);
                 if (position >= 0)
                     ++position;
             }
         }
-        if (changed) {
+        if (changed && edit.commit()) {
             view->refresh();
             view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
             view->setCurrentItem(target);
             view->setProperty("_lkSuppressNextSelectionAutoOpen", false);
             view->update();
-            emit m_document->dataChanged();
         }
         return;
     }

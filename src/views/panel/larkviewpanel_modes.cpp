@@ -4,6 +4,7 @@
 // closed before any of this changes under it.
 
 #include "views/panel/larkviewpanel.h"
+#include "model/wellknownfolders.h"
 
 #include "storage/larkdocument.h"
 #include "storage/outlinelabelset.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr LarkGid AppointmentsFolder = 4;
 const char *const kSuppressCommitReopen = "_lkSuppressCommitAutoReopen";
 
 LarkViewPanel::CalendarSetup &calendarSetup()
@@ -98,7 +98,7 @@ QSet<LarkGid> LarkViewPanel::panelFolderSet(const QList<LarkGid> &folders) const
 {
     QSet<LarkGid> set;
     if (m_panelMode == PanelCalendar) {
-        set.insert(AppointmentsFolder);
+        set.insert(LarkFolders::Appointments);
         if (m_document)
             for (LarkGid g : m_document->model.ticklerFolderGids())
                 set.insert(g);

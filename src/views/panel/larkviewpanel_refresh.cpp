@@ -38,40 +38,18 @@ bool keepsRowShape(const LarkOutlineView &view, const LarkNode *was, const LarkN
     return true;
 }
 
-// Whether two sets are one shared copy of their data, not merely equal.
-bool sharesData(const QSet<LarkGid> &a, const QSet<LarkGid> &b)
-{
-    return !a.isEmpty() && !b.isEmpty() && &*a.constBegin() == &*b.constBegin();
-}
-
-// Whether the document's record of its last edit is one the views have not
-// caught up with: the panel keeps a shared copy of the written items of the
-// record it caught up with, and a new record's set cannot be that same data.
-bool isUnshownRecord(const LarkChange &change, const QSet<LarkGid> &shownWritten)
-{
-    return !change.itemsWritten.isEmpty() && !sharesData(shownWritten, change.itemsWritten);
-}
-
 } // namespace
 
 void LarkViewPanel::refreshAll()
 {
     m_refreshPendingWhileHidden = false;
-    // An edit recorded since the last announcement is shown with the others.
-    if (m_changesSinceRefresh > 0)
-        noteAnnouncedChange(false);
-    // When every change since the last refresh came with a new edit record,
-    // the outline view updates the rows those edits touched instead of all rows.
-    LarkChange joined;
-    const LarkChange *edit = m_refreshingEdit;
-    if (!edit && m_changesSinceRefresh > 0 && m_announcedKnown && m_document) {
-        joined = m_announcedChange;
-        edit = &joined;
-    }
-    m_changesSinceRefresh = 0;
-    forgetAnnouncedChanges();
-    if (m_document)
-        m_shownWritten = m_document->lastChange().itemsWritten;
+    // When every change since the last refresh came with a record of its
+    // own, the outline view updates the rows those edits touched instead of
+    // all rows.
+    const bool known = m_changesSinceRefresh > 0 && m_pendingKnown && m_document;
+    const LarkChange joined = known ? m_pendingChange : LarkChange();
+    const LarkChange *edit = known ? &joined : nullptr;
+    catchUpWithDocument();
     if (isFolderPanelVisible())
         m_folderTree->reload();
     switch (m_panelMode) {
@@ -118,7 +96,7 @@ bool LarkViewPanel::takeRefreshPending()
 void LarkViewPanel::onDocumentDataChanged()
 {
     ++m_changesSinceRefresh;
-    noteAnnouncedChange(true);
+    noteAnnouncedChange();
     if (!isVisible()) {
         m_refreshPendingWhileHidden = true;
         return;
@@ -141,35 +119,20 @@ void LarkViewPanel::runQueuedRefresh()
         return;
     }
     // One edit that rewrote shown items in place repaints those rows; other
-    // new edits, one or several in one turn, update the rows they touched
-    // from their joined records; a change that came without a record
-    // rebuilds the rows.
-    const bool oneEdit = m_changesSinceRefresh == 1 && m_document;
-    const LarkChange change = oneEdit ? m_document->lastChange() : LarkChange();
-    const bool fresh = oneEdit && isUnshownRecord(change, m_shownWritten);
-    if (oneEdit && refreshChangedRows())
+    // edits, one or several in one turn, update the rows they touched from
+    // their joined records; a change that came without a record rebuilds the
+    // rows.
+    if (m_changesSinceRefresh == 1 && m_pendingKnown && m_document && refreshChangedRows())
         return;
-    m_refreshingEdit = fresh ? &change : nullptr;
     refreshAll();
-    m_refreshingEdit = nullptr;
 }
 
 
 bool LarkViewPanel::refreshChangedRows()
 {
-    // A record the views have caught up with already was not written by a new
-    // edit: whoever announced this change wrote the model directly. The panel
-    // keeps a shared copy of the written items of the record it caught up
-    // with, so a new record is one whose set is not that same data (its
-    // memory cannot be the old set's while the panel holds that).
-    const LarkChange &change = m_document->lastChange();
-    const bool fresh = isUnshownRecord(change, m_shownWritten);
-    m_shownWritten = change.itemsWritten;
-    m_changesSinceRefresh = 0;
-    forgetAnnouncedChanges();
-    if (!fresh || change.everything || change.structureMoved || change.notepadsChanged
-        || !change.itemsInserted.isEmpty() || !change.itemsRemoved.isEmpty() || !change.folders.isEmpty()
-        || !change.folderLists.isEmpty())
+    const LarkChange change = m_pendingChange;
+    if (change.everything || change.structureMoved || change.notepadsChanged || !change.itemsInserted.isEmpty()
+        || !change.itemsRemoved.isEmpty() || !change.folders.isEmpty() || !change.folderLists.isEmpty())
         return false;
     if (m_panelMode != PanelNotepad && m_panelMode != PanelNotepadAlt)
         return false;
@@ -187,6 +150,7 @@ bool LarkViewPanel::refreshChangedRows()
     for (LarkGid gid : change.itemsWritten)
         if (!keepsRowShape(*view, before.item(gid), now.item(gid)))
             return false;
+    catchUpWithDocument();
     for (LarkOutlineView *shown : std::as_const(m_rightNotepadViews)) {
         for (LarkGid gid : change.itemsWritten)
             if (shown->rowOf(gid) >= 0)
@@ -235,30 +199,35 @@ void joinChange(LarkChange &into, const LarkChange &change)
 } // namespace
 
 // Joins the document's record of its last edit to the changes waiting to be
-// shown. An announcement that brings no new record tells nothing of what it
-// changed (the model was written directly, or one edit was announced twice),
-// so the rows it waits for are rebuilt in full.
-void LarkViewPanel::noteAnnouncedChange(bool announced)
+// shown. Each record the document keeps has a number of its own: an
+// announcement that brings no new record (the model was written behind the
+// document's back, or one edit was announced twice) or that follows records
+// the panel never saw tells nothing reliable of what changed, so the rows it
+// waits for are rebuilt in full.
+void LarkViewPanel::noteAnnouncedChange()
 {
     if (!m_document) {
-        m_announcedKnown = false;
+        m_pendingKnown = false;
         return;
     }
-    const LarkChange &change = m_document->lastChange();
-    const bool joinedAlready = sharesData(change.itemsWritten, m_announcedWritten);
-    if (!joinedAlready && isUnshownRecord(change, m_shownWritten)) {
-        joinChange(m_announcedChange, change);
-        m_announcedWritten = change.itemsWritten;
-    } else if (announced) {
-        m_announcedKnown = false;
+    const quint64 serial = m_document->changeSerial();
+    if (serial == m_seenSerial) {
+        m_pendingKnown = false;
+        return;
     }
+    if (serial != m_seenSerial + 1)
+        m_pendingKnown = false;
+    joinChange(m_pendingChange, m_document->lastChange());
+    m_seenSerial = serial;
 }
 
-void LarkViewPanel::forgetAnnouncedChanges()
+// The views are about to show the document as it is: nothing waits any more.
+void LarkViewPanel::catchUpWithDocument()
 {
-    m_announcedChange = LarkChange();
-    m_announcedWritten.clear();
-    m_announcedKnown = true;
+    m_changesSinceRefresh = 0;
+    m_pendingChange = LarkChange();
+    m_pendingKnown = true;
+    m_seenSerial = m_document ? m_document->changeSerial() : 0;
 }
 
 // The main view shows the change, or, while the calendar or the phone book

@@ -5,15 +5,18 @@
 
 #include "views/panel/larkviewpanel.h"
 
+#include "items/blankitems.h"
 #include "model/blankitem.h"
 #include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 #include "views/panel/outlinehelpers.h"
+#include "views/panel/outlinerows.h"
 
 #include <QScopedValueRollback>
 #include <QSet>
@@ -41,16 +44,20 @@ bool keepsTopLevelOrder(const LarkModel &model, LarkGid folder)
     return !model.tliItems(folder).isEmpty();
 }
 
-// Shows what an edit of blank items changed: the rows of the items that
-// differ from before are updated in place where the view can, so that a few
-// blank rows at the end do not rebuild every row of a long outline.
-void showBlankItemEdit(LarkOutlineView *view, const LarkModel &before, const LarkModel &now)
-{
-    view->refreshItems(LarkChange::between(before, now).touchedItems());
-    view->update();
-}
 
 } // namespace
+
+// Shows what the edit of blank items just made changed: the rows of the items
+// it names are updated in place where the view can, so that a few blank rows
+// at the end do not rebuild every row of a long outline. When that edit is
+// all the panel has yet to show, the refresh it queued has nothing left.
+void LarkViewPanel::showBlankItemEdit(LarkOutlineView *view)
+{
+    view->refreshItems(m_document->lastChange().touchedItems());
+    view->update();
+    if (m_changesSinceRefresh <= 1)
+        catchUpWithDocument();
+}
 
 LarkGid LarkViewPanel::topmostAncestor(LarkGid gid) const
 {
@@ -127,20 +134,18 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
         // nothing of what is kept.
         const int trailing = int(collectTrailingEmptyItems(m_document, view, section).size());
         const SectionCensus census = sectionCensus(view, section, count + trailing);
-        const LarkModel before = model;
         if (census.itemCount < count) {
             const QScopedValueRollback<const LarkOutlineView *> current(m_rowsCurrentFor, view);
             fillFolderSection(section, count, false);
         } else if (pruneTrailingBlankItems(view, section, count, census))
-            showBlankItemEdit(view, before, model);
+            showBlankItemEdit(view);
         return;
     }
 
     // The whole outline: blank items belong at its top level, after the last
     // item with something in it.
-    const LarkModel beforeMoves = model;
     if (moveStrayBlankItems(view))
-        showBlankItemEdit(view, beforeMoves, model);
+        showBlankItemEdit(view);
     // Counting stops at `count`: a long outline wants no blank rows.
     int items = 0;
     for (int row = 0; row < view->rowCount() && items < count; ++row)
@@ -159,66 +164,18 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
     if (target != 0 && model.isPhonebookFolder(target))
         return;
     const bool inFolderOrder = target != 0 && model.folder(target) && keepsTopLevelOrder(model, target);
-    const LarkModel beforeBlanks = model;
     if (createBlankItems(view, target, last, last, count - items, inFolderOrder) > 0)
-        showBlankItemEdit(view, beforeBlanks, model);
+        showBlankItemEdit(view);
 }
 
 bool LarkViewPanel::moveStrayBlankItems(LarkOutlineView *view)
 {
-    LarkModel &model = m_document->model;
-    int runStart = view->rowCount();
-    for (int row = view->rowCount() - 1; row >= 0; --row) {
-        const LarkRowId id = view->rowId(row);
-        if (id == kFolderHeaderRowId)
-            break;
-        if (!isItemRow(model, id))
-            continue;
-        if (!isBlankInView(model, view, LarkGid(id)))
-            break;
-        runStart = row;
-    }
-    if (runStart >= view->rowCount())
-        return false;
-
-    LarkGid anchor = 0;
-    for (int row = runStart - 1; row >= 0 && anchor == 0; --row) {
-        const LarkRowId id = view->rowId(row);
-        if (id == kFolderHeaderRowId)
-            break;
-        if (isItemRow(model, id) && !isBlankInView(model, view, LarkGid(id)))
-            anchor = topmostAncestor(LarkGid(id));
-    }
-    if (anchor == 0)
-        anchor = topmostAncestor(model.firstItemGid);
-
-    QList<LarkGid> run;
-    for (int row = runStart; row < view->rowCount(); ++row)
-        if (isItemRow(model, view->rowId(row)))
-            run.append(LarkGid(view->rowId(row)));
-
-    const LarkModel before = model;
-    bool moved = false;
-    for (LarkGid blank : std::as_const(run)) {
-        const LarkNode *node = model.item(blank);
-        if (!node)
-            continue;
-        if ((node->par != 0 || node->lvl != 1) && anchor != 0 && anchor != blank) {
-            if (!model.moveItem(blank, anchor, false))
-                continue;
-            moved = true;
-        }
-        if (model.item(blank)->par == 0)
-            anchor = blank;
-    }
-    if (!moved)
-        return false;
-    model.sortTliListsByOutlineOrder();
-    if (!m_document->db.transaction([&] { return m_document->db.saveStructure(model); })) {
-        model = before;
-        return false;
-    }
-    return true;
+    const LarkModel &model = m_document->model;
+    const OutlineRows rows(view);
+    // Tidying blank rows is no edit of the user's: their undo stays.
+    LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+    return ::moveStrayBlankItems(edit, rows, [&](LarkGid gid) { return isBlankInView(model, view, gid); })
+           && edit.commit();
 }
 
 bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEmpty)
@@ -242,7 +199,6 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
         view->refresh();
     const SectionCensus census = sectionCensus(view, folder);
     const bool inFolderOrder = keepsTopLevelOrder(model, folder);
-    const LarkModel before = model;
     bool changed = false;
     if (!onlyWhenEmpty || census.contentCount == 0) {
         if (count > census.itemCount)
@@ -254,11 +210,7 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     }
     if (!changed)
         return false;
-    showBlankItemEdit(view, before, model);
-    emit m_document->dataChanged();
-    // This panel has shown the change already.
-    m_changesSinceRefresh = 0;
-    forgetAnnouncedChanges();
+    showBlankItemEdit(view);
     return true;
 }
 
@@ -281,82 +233,17 @@ int LarkViewPanel::createBlankItems(LarkOutlineView *view, LarkGid folder, LarkG
 {
     if (!m_document || !view || count < 1)
         return 0;
-    LarkModel &model = m_document->model;
-    LarkDB &db = m_document->db;
-    const LarkFolder *f = folder != 0 ? model.folder(folder) : nullptr;
-    if (folder != 0 && !f)
-        folder = 0;
-    const bool check = f && f->type == LarkFolder::Check;
-    const LarkModel before = model;
-
-    // A folder whose top-level list was never kept gets one in outline order
-    // first, so that the new rows land after the ones it shows.
-    bool listsChanged = false;
-    if (folder != 0 && inFolderOrder && model.tliItems(folder).isEmpty()) {
-        QList<LarkGid> rebuilt;
-        QSet<LarkGid> seen;
-        const auto consider = [&](LarkGid gid) {
-            const LarkNode *node = model.item(gid);
-            if (gid == 0 || isSentinelRowId(gid) || !node || seen.contains(gid))
-                return;
-            if (node->home_folder == folder || model.folderItems(folder).contains(gid)
-                || model.isItemInFolder(gid, folder)) {
-                seen.insert(gid);
-                rebuilt.append(gid);
-            }
-        };
-        for (LarkGid gid : model.itemsInOutlineOrder(false))
-            consider(gid);
-        for (int row = 0; row < view->rowCount(); ++row)
-            if (view->folderOfRow(row) == folder)
-                consider(LarkGid(view->rowId(row)));
-        if (!rebuilt.isEmpty()) {
-            for (LarkGid gid : std::as_const(rebuilt))
-                model.appendTliItem(folder, gid);
-            listsChanged = true;
-            if (keepAtMost >= 0)
-                count = qMax(0, count - qMax(0, int(rebuilt.size()) - keepAtMost));
-        }
-    }
-
+    const OutlineRows rows(view);
     QList<LarkGid> created;
-    LarkGid anchor = afterItem;
-    LarkGid listAnchor = folderAnchor;
-    const bool ok = db.transaction([&] {
-        for (int i = 0; i < count; ++i) {
-            const LarkGid previous = anchor != 0 ? topmostAncestor(anchor) : 0;
-            const LarkGid gid = model.item(previous) ? model.createSiblingItem(previous, QString())
-                                                     : model.appendTopLevelItem(QString(), 1);
-            LarkNode *node = model.mutableItem(gid);
-            if (!node)
-                break;
-            node->home_folder = folder;
-            node->skipLabel = true; // the blank flag: this item was made empty
-            if (!db.insertItem(gid, node->nex, node->prv, node->par, node->sis, node->lvl, QString(""), 0, 0, folder)
-                || !db.updateItemExtFlags(gid, node->extFlags()))
-                return false;
-            if (folder != 0) {
-                model.setFolderValue(gid, folder, check ? QVariant(false) : QVariant(QString()));
-                if (!db.saveFolderValueText(gid, folder, check ? QStringLiteral("0") : QString("")))
-                    return false;
-                if (inFolderOrder) {
-                    const LarkGid top = listAnchor != 0 ? topmostAncestor(listAnchor) : 0;
-                    model.insertTliItemAfter(folder, top, gid);
-                    listsChanged = true;
-                }
-            }
-            anchor = listAnchor = gid;
-            created.append(gid);
-        }
-        return (!created.isEmpty() || listsChanged) && db.saveStructure(model);
-    });
-    if (!ok) {
-        model = before;
+    // Blank rows hold nothing to restore: the user's undo stays.
+    LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+    const int made = ::createBlankItems(edit, folder, afterItem, folderAnchor, count, inFolderOrder, &rows, &created,
+                                        keepAtMost);
+    if ((made == 0 && edit.change().isEmpty()) || !edit.commit())
         return 0;
-    }
     if (lastCreated)
-        *lastCreated = anchor;
+        *lastCreated = created.isEmpty() ? afterItem : created.last();
     for (LarkGid gid : std::as_const(created))
         m_pendingBlankItems.insert(gid);
-    return int(created.size());
+    return made;
 }

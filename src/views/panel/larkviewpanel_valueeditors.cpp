@@ -8,7 +8,9 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
+#include "items/valueedits.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/calendar/dialogaddappt.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
@@ -104,17 +106,12 @@ bool LarkViewPanel::editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineVie
     FolderValueDetails details = model.folderValueDetails(gid, folder);
     dialog.applyTo(details);
     const QString text = dialog.appointmentValue();
-    const bool ok = m_document->runUndoableEdit([&] {
-        m_document->model.setFolderValue(gid, folder, text);
-        m_document->model.setFolderValueDetails(gid, folder, details);
-        return m_document->db.saveFolderValue(gid, folder, text, details);
-    });
-    if (!ok) {
+    LarkEdit edit(*m_document);
+    if (!edit.setFolderValue(gid, folder, text, details) || !edit.commit()) {
         DialogMessage::warning(this, tr("Phone / Time Log"),
                                tr("Could not change the folder value. Nothing was changed."), DialogMessage::Ok);
         return false;
     }
-    emit m_document->dataChanged();
     if (guardView) {
         guardView->refresh();
         guardView->update();
@@ -151,9 +148,9 @@ void LarkViewPanel::setDateFolderValue(LarkGid item, LarkGid folder, const QDate
 {
     if (!m_document || !date.isValid())
         return;
-    const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
-    m_document->model.setFolderValue(item, folder, text);
-    m_document->db.saveFolderValueText(item, folder, text);
+    LarkEdit edit(*m_document);
+    if (!edit.setFolderValue(item, folder, date.toString(QStringLiteral("yyyy-MM-dd"))) || !edit.commit())
+        emit statusMessage(tr("The date could not be saved; the document is unchanged."), 5000);
 }
 
 bool LarkViewPanel::launchNetLocation(LarkDocument *document, LarkOutlineView *view, LarkGid gid)
@@ -248,17 +245,9 @@ bool LarkViewPanel::editGanttBar(LarkGid gid, const GridColumn &column, LarkOutl
     if (start.isValid() && end.isValid() && end < start)
         std::swap(start, end);
     // Only the dates move: a value's times and recurrence stay with it.
-    const auto moveDate = [&](LarkGid folder, const QDate &date) {
-        if (!date.isValid())
-            return true;
-        const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
-        const FolderValueDetails details = m_document->model.folderValueDetails(gid, folder);
-        m_document->model.setFolderValue(gid, folder, text);
-        return m_document->db.saveFolderValue(gid, folder, text, details);
-    };
-    const bool ok = m_document->runUndoableEdit(
-        [&] { return moveDate(column.ganttStartFolder, start) && moveDate(column.ganttEndFolder, end); });
-    if (!ok) {
+    LarkEdit edit(*m_document);
+    if (!moveDateKeepingTimes(edit, gid, column.ganttStartFolder, start)
+        || !moveDateKeepingTimes(edit, gid, column.ganttEndFolder, end) || !edit.commit()) {
         DialogMessage::warning(this, tr("Gantt Bar Dates"),
                                tr("Could not save the dates. The previously saved dates were kept."),
                                DialogMessage::Ok);
@@ -268,7 +257,6 @@ bool LarkViewPanel::editGanttBar(LarkGid gid, const GridColumn &column, LarkOutl
         guardView->refresh();
         guardView->update();
     }
-    emit m_document->dataChanged();
     return true;
 }
 

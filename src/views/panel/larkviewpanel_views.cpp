@@ -82,6 +82,7 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
     if (m_document)
         view->setModel(&m_document->model);
     wireCollapsePersistence(view);
+    wireEditRefusals(view);
     // The layout signals keep the notepad's record in step with the view.
     if (notepadIndex)
         new NotepadIndexOfView(std::move(notepadIndex), view);

@@ -1,6 +1,9 @@
 #include "views/panel/larkviewpanel.h"
+#include "commands/commandids.h"
 
+#include "items/membership.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -20,8 +23,8 @@ bool wireOnce(QObject *view, const char *property)
 
 // The commands a calendar view's add actions run: a new tickler entry and a
 // new appointment, each by its dialog.
-constexpr int kAddTicklerCommand = 1413;
-constexpr int kAddAppointmentCommand = 9080;
+constexpr int kAddTicklerCommand = CommandIds::TL_TICKLERS;
+constexpr int kAddAppointmentCommand = CommandIds::CAL_ADD_APPT;
 
 LarkViewPanel::CommandRunner &installedCommandRunner()
 {
@@ -51,10 +54,19 @@ const LarkViewPanel::CommandRunner &LarkViewPanel::commandRunner()
     return installedCommandRunner();
 }
 
+void LarkViewPanel::wireEditRefusals(LarkGridCore *view)
+{
+    if (!view || !wireOnce(view, "_lkEditRefusalsWired"))
+        return;
+    connect(view, &LarkGridCore::editRefused, this,
+            [this](const QString &reason) { emit statusMessage(reason, 3000); });
+}
+
 void LarkViewPanel::wireOutlineView(LarkOutlineView *view, const OutlineViewWiring &options)
 {
     if (!wireOnce(view, "_lkOutlineViewWired"))
         return;
+    wireEditRefusals(view);
     if (options.autoOpen)
         wireAutoOpenSelection(view, false);
     connect(view, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
@@ -124,32 +136,47 @@ void LarkViewPanel::wireCollapsePersistence(LarkOutlineView *view)
 {
     if (!wireOnce(view, "_lkCollapsePersistenceWired"))
         return;
+    const QPointer<LarkOutlineView> guarded(view);
+    view->setCollapseHandler([this, guarded](const QList<QPair<LarkGid, bool>> &changes) {
+        return guarded && setItemsCollapsed(guarded, changes);
+    });
     connect(view, &LarkOutlineView::itemCollapseChanged, this,
             [this, view](LarkGid gid, bool collapsed) { onItemCollapseChanged(view, gid, collapsed); });
 }
 
-// The view has flipped the item's flag in the model already; the file follows
-// at once so that the outline opens the same way next time.
-void LarkViewPanel::onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bool collapsed)
+// The view asks for items to fold or unfold; the file follows at once, so
+// that the outline opens the same way next time. Folding is no edit of the
+// content: the user's undo stays.
+bool LarkViewPanel::setItemsCollapsed(LarkOutlineView *view, const QList<QPair<LarkGid, bool>> &changes)
 {
     if (!m_document)
-        return;
-    LarkNode *node = m_document->model.mutableItem(gid);
-    if (!node)
-        return;
-    if (!m_document->db.updateItemExtFlags(gid, node->extFlags())) {
-        node->collapsed = !collapsed;
-        view->refreshItems({gid});
+        return false;
+    LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+    for (const auto &change : changes)
+        edit.setItemFlag(change.first, LarkEdit::Collapsed, change.second);
+    if (!edit.isOk() || !edit.commit()) {
         emit statusMessage(tr("Could not save the collapse state. The item is shown as before."), 5000);
-        return;
+        return false;
     }
-    // The view that collapsed the item shows it already: the announcement is
-    // for the other views, so it leaves this panel's count of unshown changes
-    // as it was (a phone book shows the outline in a second view as well).
-    const int unshown = m_changesSinceRefresh;
-    emit m_document->dataChanged();
-    if (view == m_mainView && m_panelMode != PanelPhonebook)
-        m_changesSinceRefresh = unshown;
+    // The view that folded the item shows it already: the announcement is
+    // for the other views, so this panel's count of unshown changes stays
+    // (a phone book shows the outline in a second view as well).
+    if (view == m_mainView && m_panelMode != PanelPhonebook && m_changesSinceRefresh <= 1)
+        catchUpWithDocument();
+    return true;
+}
+
+// A view that flipped the item's flag in the model itself reports it; the
+// flag goes back to what the file holds and the fold is made as an edit, so
+// a refused write leaves the item as it was.
+void LarkViewPanel::onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bool collapsed)
+{
+    if (!m_document || !m_document->model.item(gid))
+        return;
+    m_document->model.mutableItem(gid)->collapsed = !collapsed;
+    if (setItemsCollapsed(view, {{gid, collapsed}}))
+        return;
+    view->refreshItems({gid});
 }
 
 void LarkViewPanel::onItemsMovedToFolder(LarkOutlineView *view, LarkGid sourceFolder, LarkGid targetFolder,
@@ -161,7 +188,6 @@ void LarkViewPanel::onItemsMovedToFolder(LarkOutlineView *view, LarkGid sourceFo
         return;
     view->refresh();
     view->update();
-    emit m_document->dataChanged();
 }
 
 void LarkViewPanel::onItemsLinkedToFolder(LarkOutlineView *view, LarkGid targetFolder, const QList<LarkGid> &items,
@@ -172,25 +198,7 @@ void LarkViewPanel::onItemsLinkedToFolder(LarkOutlineView *view, LarkGid targetF
     if (!m_document || targetFolder == 0 || items.isEmpty())
         return;
     // A dropped item whose ancestor is dropped too takes the folder through it.
-    const LarkModel &model = m_document->model;
-    const QSet<LarkGid> dropped(items.cbegin(), items.cend());
-    QList<LarkGid> outermost;
-    for (LarkGid gid : items) {
-        const LarkNode *node = model.item(gid);
-        if (!node || outermost.contains(gid))
-            continue;
-        bool underDropped = false;
-        QSet<LarkGid> seen;
-        for (LarkGid up = node->par; up != 0 && !seen.contains(up); up = model.item(up) ? model.item(up)->par : 0) {
-            seen.insert(up);
-            if (dropped.contains(up)) {
-                underDropped = true;
-                break;
-            }
-        }
-        if (!underDropped)
-            outermost.append(gid);
-    }
+    const QList<LarkGid> outermost = outermostItems(m_document->model, items);
     if (outermost.isEmpty() || !m_document->assignItemsToFolder(targetFolder, outermost, false))
         return;
     if (view) {
@@ -200,5 +208,4 @@ void LarkViewPanel::onItemsLinkedToFolder(LarkOutlineView *view, LarkGid targetF
         view->setFocus(Qt::OtherFocusReason);
         view->update();
     }
-    emit m_document->dataChanged();
 }

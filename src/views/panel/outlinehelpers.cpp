@@ -2,6 +2,7 @@
 
 #include "model/blankitem.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 
@@ -25,28 +26,6 @@ bool isBlank(const LarkModel &model, LarkRowId id)
 bool isRealItem(const LarkModel &model, LarkRowId id)
 {
     return isItemRow(id) && model.item(LarkGid(id)) && !isBlankItem(model, LarkGid(id));
-}
-
-using FolderLists = QHash<LarkGid, QList<LarkGid>>;
-
-// Drops the gone items from every list that holds one. A list that holds none
-// of them, and a table of lists that holds none, stay shared with the copies
-// of the model that hold them, so the change record sees them unchanged.
-void dropFromLists(FolderLists &lists, const QSet<LarkGid> &gone)
-{
-    if (gone.isEmpty())
-        return;
-    // Blank items to type into are mostly the newest: most entries lie below
-    // the lowest gid that goes and are passed at one comparison each.
-    const auto [low, high] = std::minmax_element(gone.cbegin(), gone.cend());
-    const auto goes = [&gone, lo = *low, hi = *high](LarkGid g) { return g >= lo && g <= hi && gone.contains(g); };
-    const auto holds = [&goes](const QList<LarkGid> &list) { return std::any_of(list.cbegin(), list.cend(), goes); };
-    const FolderLists &read = lists;
-    if (std::none_of(read.cbegin(), read.cend(), holds))
-        return;
-    for (auto it = lists.begin(); it != lists.end(); ++it)
-        if (holds(std::as_const(it.value())))
-            it.value().removeIf(goes);
 }
 
 // The blank top-level items at the end of the folder, last first.
@@ -187,8 +166,8 @@ int countFoldersUpToLastContent(LarkDocument *document, LarkOutlineView *view, c
 
 bool deleteItemsWithValues(LarkDocument *document, const QList<LarkGid> &gids)
 {
-    // The document's delete writes every row of the items, their links and the
-    // folders' top-level lists in one undoable transaction, or nothing.
+    // One undoable edit: every row of the items, their links and the
+    // folders' lists, or nothing.
     return document && !gids.isEmpty() && document->deleteItems(gids);
 }
 
@@ -196,41 +175,8 @@ bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &g
 {
     if (!document || gids.isEmpty())
         return false;
-    LarkModel work = document->model;
-    // Removing an item walks every folder's lists for it; set aside, the
-    // lists are walked once for all the items instead.
-    FolderLists folderLists = std::exchange(work.folderItemLists, {});
-    FolderLists topLists = std::exchange(work.tliLists, {});
-    QList<LarkGid> gone;
-    for (const LarkGid gid : gids) {
-        if (!work.item(gid))
-            continue;
-        QList<LarkGid> block;
-        if (!work.cutSubtree(gid, &block))
-            return false;
-        for (const LarkGid member : std::as_const(block)) {
-            work.removeItemLinks(member);
-            work.removeItem(member);
-        }
-        gone += block;
-    }
-    if (gone.isEmpty())
-        return false;
-    const QSet<LarkGid> goneSet(gone.cbegin(), gone.cend());
-    dropFromLists(folderLists, goneSet);
-    dropFromLists(topLists, goneSet);
-    work.folderItemLists = std::move(folderLists);
-    work.tliLists = std::move(topLists);
-    const bool written = document->db.transaction([&] {
-        for (const LarkGid gid : std::as_const(gone))
-            if (!document->db.deleteItemRows(gid))
-                return false;
-        return document->db.saveStructure(work);
-    });
-    if (!written)
-        return false;
-    document->model = std::move(work);
-    return true;
+    LarkEdit edit(*document, LarkEdit::KeepsUndo);
+    return edit.deleteItems(gids) && edit.commit();
 }
 
 bool adjoinsOtherFolderSection(const LarkOutlineView *view, LarkGid item, bool up)

@@ -27,14 +27,14 @@ QList<LarkGid> collectTrailingEmptyItemsOfFolders(LarkDocument *document, LarkOu
 // How many leading folders of the list reach up to the last one that shows an item
 // that is not blank; 0 when none does.
 int countFoldersUpToLastContent(LarkDocument *document, LarkOutlineView *view, const QList<LarkGid> &folders);
-// Deletes the items with everything stored for them in one undoable transaction:
+// Deletes the items with everything stored for them in one undoable edit:
 // false, with the file and the model as they were, for a null document, an empty
-// list, a locked item or a failed write. Emits no change signal.
+// list, a locked item or a failed write.
 bool deleteItemsWithValues(LarkDocument *document, const QList<LarkGid> &gids);
 // Deletes blank items the way deleteItemsWithValues does, in one transaction, but
 // keeps the undo state: they hold nothing to restore, and tidying them must not
 // cost the user the undo of their last edit. False, with file and model as they
-// were, when nothing was deleted or a write failed. Emits no change signal.
+// were, when nothing was deleted or a write failed.
 bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &gids);
 // The item's row is the first (up) or the last (down) item row before the header of
 // another folder.

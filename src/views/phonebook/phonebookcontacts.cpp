@@ -2,6 +2,7 @@
 
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <algorithm>
 
@@ -176,13 +177,8 @@ bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<Lar
     if (list == current)
         return true;
     // Name order is a display choice, not an edit: it leaves the undo step alone.
-    const bool hadList = model.tliLists.contains(folder);
-    model.tliLists[folder] = list;
-    if (!document.db.transaction([&] { return document.saveTliItemsOfFolder(folder); })) {
-        if (hadList)
-            model.tliLists[folder] = current;
-        else
-            model.tliLists.remove(folder);
+    LarkEdit edit(document, LarkEdit::KeepsUndo);
+    if (!edit.setTopLevelItems(folder, list) || !edit.commit()) {
         if (error)
             *error = QObject::tr("The phone book could not be put in name order: the file refused the change.");
         return false;

@@ -1,8 +1,11 @@
 #include "views/phonebook/phonebookpanel.h"
+#include "commands/commandids.h"
 
+#include "model/wellknownfolders.h"
 #include "views/phonebook/phonebooksearchoptions.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
@@ -27,9 +30,8 @@
 
 namespace {
 
-constexpr int kNewNameCommand = 4121;
-constexpr int kDialCommand = 4250;
-constexpr qint64 kAppointmentsFolder = 4;
+constexpr int kNewNameCommand = CommandIds::PHN_NEW_NAME;
+constexpr int kDialCommand = CommandIds::PHN_DIAL;
 
 // A click into the focused search box with nothing selected selects the whole
 // text, for quick replacement; the click that brings the focus only places the
@@ -221,6 +223,8 @@ QWidget *PhonebookPanel::buildListPane()
     layout->addWidget(row, 1);
 
     connect(m_tabs, &KwButtonsBar::buttonClicked, this, &PhonebookPanel::onIndexTabClicked);
+    connect(m_view, &LarkGridCore::editRefused, this,
+            [this](const QString &reason) { emit statusMessage(reason, 3000); });
     connect(m_searchCombo->lineEdit(), &QLineEdit::returnPressed, this, [this] { runSearch(false); });
     connect(m_optionsButton, &QPushButton::clicked, this, &PhonebookPanel::showPhonebookSearchOptions);
     connect(m_searchCombo->lineEdit(), &QLineEdit::textEdited, m_view, &LarkGridCore::clearSearchHighlight);
@@ -305,6 +309,7 @@ void PhonebookPanel::setDocument(LarkDocument *document)
     m_view->setModel(document ? &document->model : nullptr);
     m_form->setDocument(document);
     m_form->setFormFolder(document ? document->model.activePhoneFormId : -1);
+    m_form->setFollowsActivePhoneForm(true);
     m_form->setGrid(m_view);
     preparePhonebook();
 }
@@ -326,22 +331,12 @@ void PhonebookPanel::preparePhonebook()
         const LarkFolder *f = m_document->model.folder(book);
         if (f && f->effectiveType() == LarkFolder::Check) {
             // Contacts filed without their check mark get it, in one transaction.
-            const LarkModel before = m_document->model;
-            const QList<LarkGid> marked = m_document->model.markPhonebookMembers();
-            if (!marked.isEmpty()) {
-                const bool ok = m_document->db.transaction([&] {
-                    for (LarkGid g : marked)
-                        if (!m_document->db.saveFolderValueText(g, book, QStringLiteral("true")))
-                            return false;
-                    return m_document->db.saveStructure(m_document->model);
-                });
-                if (!ok) {
-                    m_document->model = before;
-                    emit statusMessage(tr("The phone book's check marks could not be repaired: the file refused "
-                                          "the change."),
-                                       5000);
-                }
-            }
+            LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+            const bool marked = edit.apply([](LarkModel &model) { return !model.markPhonebookMembers().isEmpty(); });
+            if ((marked && !edit.commit()) || !edit.isOk())
+                emit statusMessage(tr("The phone book's check marks could not be repaired: the file refused "
+                                      "the change."),
+                                   5000);
         }
     }
     m_view->refresh();
@@ -668,7 +663,7 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
         return false;
     m_form->refresh(); // an open field editor writes before the rows change
     syncSearchOptions();
-    LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model;
     const PhoneSearchOptions options = searchOptions;
     const QString folded = text.trimmed().toCaseFolded();
     m_searchKept = false;
@@ -722,12 +717,14 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
     const int target = backward ? (n + (p - 1) % n) % n : (n + (p + 1) % n) % n;
     const LarkGid targetGid = matches.at(target);
 
-    // The match and its contact are shown open. Only collapsed items are
-    // written: an open one left alone keeps the model's storage shared.
-    const auto open = [&model](LarkGid g) {
+    // The match and its contact are shown open, as one edit that keeps the
+    // undo. Only collapsed items are written: an open one left alone keeps
+    // the model's storage shared.
+    QList<LarkGid> toOpen;
+    const auto open = [&model, &toOpen](LarkGid g) {
         const LarkNode *node = model.item(g);
-        if (node && node->collapsed)
-            model.mutableItem(g)->collapsed = false;
+        if (node && node->collapsed && !toOpen.contains(g))
+            toOpen.append(g);
         return node;
     };
     for (LarkGid g = model.item(targetGid)->par; g != 0;) {
@@ -744,6 +741,13 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
                 break;
             g = node->nex;
         }
+    }
+    if (!toOpen.isEmpty()) {
+        LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+        for (LarkGid g : std::as_const(toOpen))
+            edit.setItemFlag(g, LarkEdit::Collapsed, false);
+        if (!edit.isOk() || !edit.commit())
+            emit statusMessage(tr("Could not save the collapse state. The item is shown as before."), 5000);
     }
 
     m_view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
@@ -876,10 +880,10 @@ void PhonebookPanel::applyPhonebookColumns(const LarkNotepad *notepad, bool form
     if (programUsesCalendar()) {
         QList<GridColumn> withAppointments = m_view->columns();
         const bool present = std::any_of(withAppointments.cbegin(), withAppointments.cend(),
-                                         [](const GridColumn &c) { return c.folderGid == kAppointmentsFolder; });
+                                         [](const GridColumn &c) { return c.folderGid == LarkFolders::Appointments; });
         if (!present) {
             GridColumn appointments;
-            appointments.folderGid = kAppointmentsFolder;
+            appointments.folderGid = LarkFolders::Appointments;
             appointments.width = 100;
             withAppointments.append(appointments);
             m_view->setColumns(withAppointments);

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class LarkModel;
 struct LarkFolder;
@@ -40,11 +41,32 @@ struct FolderTreeRow
     friend bool operator==(const FolderTreeRow &, const FolderTreeRow &) = default;
 };
 
+// The structural edits of the folder window. The host of a document's tree
+// carries each out as an edit of the document; a tree without one changes the
+// model it shows.
+class FolderTreeEdits
+{
+public:
+    virtual ~FolderTreeEdits() = default;
+    // A new unnamed text folder after the folder's subtree (0: the last one
+    // at the top level); its gid, or 0.
+    virtual LarkGid createFolder(LarkGid after) = 0;
+    virtual bool renameFolder(LarkGid folder, const QString &name) = 0;
+    // Last child of its previous sibling; next sibling of its parent.
+    virtual bool indentFolder(LarkGid folder) = 0;
+    virtual bool outdentFolder(LarkGid folder) = 0;
+    // One place up or down among its siblings.
+    virtual bool moveFolder(LarkGid folder, bool up) = 0;
+    // The folders after target's subtree (or the first as target's first
+    // child), each next one after the one before; true when any moved.
+    virtual bool moveFolders(const QList<LarkGid> &folders, LarkGid target, bool asFirstChild) = 0;
+};
+
 // The folder window: a document's folders painted as an indented tree with a
 // check-box strip, expanders, folder icons and names with optional counts. It
 // reads the model directly and holds gids only. Structural edits (rename, add,
-// indent, outdent, moves) change the model's folders and are reported by
-// signals; the host writes the database. Deletion is only requested.
+// indent, outdent, moves) go through its FolderTreeEdits and are reported by
+// signals. Deletion is only requested.
 class LarkFolderTree : public QWidget
 {
     Q_OBJECT
@@ -55,6 +77,8 @@ public:
     // ---- model and rows ----------------------------------------------------------
     // Takes the collapse state from the folder records, then reloads.
     void setModel(LarkModel *model);
+    // The host's edits (not owned); null: the tree changes the model itself.
+    void setFolderEdits(FolderTreeEdits *edits);
     LarkModel *model() const { return m_model; }
     // Rebuilds the rows from the model; hosts call it after any folder change.
     void reload();
@@ -198,10 +222,10 @@ private:
     void cancelRename();
     void discardNewFolder(LarkGid gid);
     void deleteCurrentFolder();
+    FolderTreeEdits &edits();
     void indentCurrentFolder();
     void outdentCurrentFolder();
     void moveCurrentFolder(int direction);
-    bool swapTopLevelFolders(LarkGid first, LarkGid second);
     void styleEditor(LarkGid gid);
     void placeEditor();
     void onEditorEditingFinished(bool leftButtonDown);
@@ -219,6 +243,8 @@ private:
     void resetDrag();
 
     LarkModel *m_model = nullptr;
+    FolderTreeEdits *m_edits = nullptr;
+    std::unique_ptr<FolderTreeEdits> m_modelEdits; // the edits of a tree without a host
     FolderItemCounter m_counter;
     QList<FolderTreeRow> m_rows;
     // The folders the rows were last painted from (a shared copy), so that a

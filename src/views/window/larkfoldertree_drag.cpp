@@ -170,19 +170,7 @@ void LarkFolderTree::finishMove()
     }
     if (moving.contains(target0))
         return;
-    LarkGid target = target0;
-    bool asChild = m_moveAsChild;
-    bool anyMoved = false;
-    for (LarkGid g : std::as_const(moving)) {
-        if (g == 0 || g == target0)
-            continue;
-        if (m_model->moveFolder(g, target, asChild)) {
-            anyMoved = true;
-            target = g;
-            asChild = false;
-        }
-    }
-    if (!anyMoved)
+    if (!edits().moveFolders(moving, target0, m_moveAsChild))
         return;
     const LarkGid pressed = m_pressFolder;
     m_currentFolder = pressed;

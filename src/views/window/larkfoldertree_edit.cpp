@@ -5,6 +5,7 @@
 #include "views/window/larkfoldertree.h"
 
 #include "model/larkmodel.h"
+#include "model/larkfolder.h"
 #include "widgets/dialogmessage.h"
 
 #include <QApplication>
@@ -43,7 +44,58 @@ bool acceptAltArrowOverride(QEvent *e)
     return true;
 }
 
+// A tree without a host changes the model it shows.
+class ModelFolderEdits : public FolderTreeEdits
+{
+public:
+    explicit ModelFolderEdits(LarkModel *&model)
+        : m_model(model)
+    {
+    }
+    LarkGid createFolder(LarkGid after) override
+    {
+        if (!m_model)
+            return 0;
+        return after != 0 ? m_model->createFolderAfter(after, QString(), LarkFolder::Text)
+                          : m_model->createFolder(QString(), LarkFolder::Text);
+    }
+    bool renameFolder(LarkGid folder, const QString &name) override
+    {
+        LarkFolder *f = m_model ? m_model->mutableFolder(folder) : nullptr;
+        if (f)
+            f->name = name;
+        return f != nullptr;
+    }
+    bool indentFolder(LarkGid folder) override { return m_model && m_model->indentFolder(folder); }
+    bool outdentFolder(LarkGid folder) override { return m_model && m_model->outdentFolder(folder); }
+    bool moveFolder(LarkGid folder, bool up) override
+    {
+        return m_model && m_model->moveFolderAmongSiblings(folder, up);
+    }
+    bool moveFolders(const QList<LarkGid> &folders, LarkGid target, bool asFirstChild) override
+    {
+        return m_model && m_model->moveFolders(folders, target, asFirstChild);
+    }
+
+private:
+    LarkModel *&m_model;
+};
+
 } // namespace
+
+void LarkFolderTree::setFolderEdits(FolderTreeEdits *edits)
+{
+    m_edits = edits;
+}
+
+FolderTreeEdits &LarkFolderTree::edits()
+{
+    if (m_edits)
+        return *m_edits;
+    if (!m_modelEdits)
+        m_modelEdits = std::make_unique<ModelFolderEdits>(m_model);
+    return *m_modelEdits;
+}
 
 // ---- edit mode and rename --------------------------------------------------------------
 
@@ -184,18 +236,16 @@ void LarkFolderTree::endRename(bool discardEmptyNew)
         const QSignalBlocker block(m_renameEditor);
         m_renameEditor->hide();
     }
-    if (LarkFolder *f = m_model->folder(gid) ? m_model->mutableFolder(gid) : nullptr) {
+    if (const LarkFolder *f = m_model->folder(gid)) {
         if (!name.isEmpty()) {
             m_newFolders.remove(gid);
-            if (name != f->name) {
-                f->name = name;
+            if (name != f->name && edits().renameFolder(gid, name))
                 Q_EMIT folderRenamed(gid, name);
-            }
         } else if (discard) {
             discardNewFolder(gid);
         } else if (!f->name.isEmpty()) {
-            f->name.clear();
-            Q_EMIT folderRenamed(gid, QString());
+            if (edits().renameFolder(gid, QString()))
+                Q_EMIT folderRenamed(gid, QString());
         } else {
             m_newFolders.remove(gid);
         }
@@ -242,49 +292,9 @@ void LarkFolderTree::addFolder()
         return;
     if (m_renamingFolder != 0)
         endRename(true);
-    LarkFolder nf;
-    nf.gid = m_model->allocateGid();
-    nf.type = LarkFolder::Text;
-    const LarkGid gid = nf.gid;
-    const qsizetype limit = m_model->folders.size() + 1;
-    if (const LarkFolder *cur = m_model->folder(m_currentFolder)) {
-        const LarkGid F = cur->gid;
-        const LarkGid L = m_model->lastInFolderSubtree(F);
-        nf.par = cur->par;
-        nf.sis = cur->sis;
-        nf.nex = m_model->folder(L)->nex;
-        nf.prv = L;
-        m_model->mutableFolder(F)->sis = gid;
-        m_model->mutableFolder(L)->nex = gid;
-        if (LarkFolder *after = m_model->mutableFolder(nf.nex))
-            after->prv = gid;
-    } else if (m_model->folder(m_model->rootFolderGid)) {
-        LarkGid T = m_model->rootFolderGid;
-        QSet<LarkGid> seen{T};
-        for (;;) {
-            const LarkGid s = m_model->folder(T)->sis;
-            if (!m_model->folder(s) || seen.contains(s))
-                break;
-            seen.insert(s);
-            T = s;
-        }
-        LarkGid L = T;
-        for (qsizetype steps = 0; steps < limit; ++steps) {
-            const LarkFolder *next = m_model->folder(m_model->folder(L)->nex);
-            if (!next || next->par == 0)
-                break;
-            L = next->gid;
-        }
-        nf.nex = m_model->folder(L)->nex;
-        nf.prv = L;
-        if (LarkFolder *after = m_model->mutableFolder(nf.nex))
-            after->prv = gid;
-        m_model->mutableFolder(L)->nex = gid;
-        m_model->mutableFolder(T)->sis = gid;
-    } else {
-        m_model->rootFolderGid = gid;
-    }
-    m_model->folders.insert(gid, nf);
+    const LarkGid gid = edits().createFolder(m_model->folder(m_currentFolder) ? m_currentFolder : 0);
+    if (gid == 0)
+        return;
     m_newFolders.insert(gid);
     Q_EMIT folderAdded(gid);
     Q_EMIT foldersRelinked();
@@ -298,32 +308,12 @@ void LarkFolderTree::indentCurrentFolder()
     if (!m_model || m_currentFolder == 0 || m_currentFolder == m_model->rootFolderGid)
         return;
     const LarkGid cur = m_currentFolder;
-    const LarkGid P = m_model->previousSiblingFolder(cur);
-    if (!m_model->folder(cur) || !m_model->folder(P))
+    const LarkGid p = m_model->previousSiblingFolder(cur);
+    if (!m_model->folder(cur) || !m_model->folder(p) || !edits().indentFolder(cur))
         return;
-    // The last child P has so far, found before the current folder joins it.
-    LarkGid lastChild = 0;
-    {
-        const LarkFolder *first = m_model->folder(m_model->folder(P)->nex);
-        if (first && first->par == P && first->gid != cur) {
-            lastChild = first->gid;
-            const qsizetype limit = m_model->folders.size();
-            for (qsizetype steps = 0; steps < limit; ++steps) {
-                const LarkFolder *s = m_model->folder(m_model->folder(lastChild)->sis);
-                if (!s || s->par != P || s->gid == cur)
-                    break;
-                lastChild = s->gid;
-            }
-        }
-    }
-    LarkFolder *c = m_model->mutableFolder(cur);
-    m_model->mutableFolder(P)->sis = c->sis;
-    c->par = P;
-    c->sis = 0;
-    if (lastChild)
-        m_model->mutableFolder(lastChild)->sis = cur;
-    if (m_collapsedFolders.remove(P))
-        Q_EMIT folderCollapsedChanged(P, false);
+    // The new parent opens to show where the folder went.
+    if (m_collapsedFolders.remove(p))
+        Q_EMIT folderCollapsedChanged(p, false);
     Q_EMIT foldersRelinked();
     Q_EMIT folderIndented(cur);
     reload();
@@ -334,100 +324,20 @@ void LarkFolderTree::outdentCurrentFolder()
     if (!m_model || m_currentFolder == 0 || m_currentFolder == m_model->rootFolderGid)
         return;
     const LarkGid cur = m_currentFolder;
-    const LarkFolder *c = m_model->folder(cur);
-    const LarkFolder *P = c ? m_model->folder(c->par) : nullptr;
-    if (!P || P->par == 0)
-        return; // a folder never becomes top-level by outdenting
-    const LarkGid pGid = P->gid;
-    const LarkGid lastC = m_model->lastInFolderSubtree(cur);
-
-    // Take the folder's block out of the chain first, so the walk for the end of
-    // P's remaining subtree cannot run into it.
-    const LarkGid before = c->prv;
-    const LarkGid after = m_model->folder(lastC)->nex;
-    if (LarkFolder *b = m_model->mutableFolder(before))
-        b->nex = after;
-    if (LarkFolder *a = m_model->mutableFolder(after))
-        a->prv = before;
-
-    if (LarkFolder *prevSibling = m_model->mutableFolder(m_model->previousSiblingFolder(cur)))
-        prevSibling->sis = m_model->folder(cur)->sis;
-    LarkFolder *cm = m_model->mutableFolder(cur);
-    LarkFolder *pm = m_model->mutableFolder(pGid);
-    cm->par = pm->par;
-    cm->sis = pm->sis;
-    pm->sis = cur;
-
-    const LarkGid lastP = m_model->lastInFolderSubtree(pGid);
-    LarkFolder *lp = m_model->mutableFolder(lastP);
-    const LarkGid old = lp->nex;
-    lp->nex = cur;
-    m_model->mutableFolder(cur)->prv = lastP;
-    m_model->mutableFolder(lastC)->nex = old;
-    if (LarkFolder *o = m_model->mutableFolder(old))
-        o->prv = lastC;
-
+    if (!edits().outdentFolder(cur))
+        return;
     Q_EMIT foldersRelinked();
     Q_EMIT folderOutdented(cur);
     reload();
-}
-
-// Swaps two neighbouring top-level folders (second is first's next sibling)
-// together with their subtrees, so both stay at the top level.
-bool LarkFolderTree::swapTopLevelFolders(LarkGid first, LarkGid second)
-{
-    const LarkFolder *a = m_model->folder(first);
-    const LarkFolder *b = m_model->folder(second);
-    if (!a || !b || a->par != 0 || b->par != 0 || a->sis != second || first == second)
-        return false;
-    const LarkGid lastA = m_model->lastInFolderSubtree(first);
-    const LarkGid lastB = m_model->lastInFolderSubtree(second);
-    if (m_model->folder(lastA)->nex != second)
-        return false; // the chain does not run a's block straight into b's
-    const LarkGid before = a->prv;
-    const LarkGid after = m_model->folder(lastB)->nex;
-    const LarkGid prevSibling = m_model->previousSiblingFolder(first);
-    if (after == first || before == lastB)
-        return false;
-
-    if (LarkFolder *p = m_model->mutableFolder(before))
-        p->nex = second;
-    m_model->mutableFolder(second)->prv = before;
-    m_model->mutableFolder(lastB)->nex = first;
-    m_model->mutableFolder(first)->prv = lastB;
-    m_model->mutableFolder(lastA)->nex = after;
-    if (LarkFolder *n = m_model->mutableFolder(after))
-        n->prv = lastA;
-
-    if (LarkFolder *s = m_model->mutableFolder(prevSibling))
-        s->sis = second;
-    const LarkGid afterB = m_model->folder(second)->sis;
-    m_model->mutableFolder(second)->sis = first;
-    m_model->mutableFolder(first)->sis = afterB;
-    if (m_model->rootFolderGid == first)
-        m_model->rootFolderGid = second;
-    return true;
 }
 
 void LarkFolderTree::moveCurrentFolder(int direction)
 {
     if (!m_model || !m_model->folder(m_currentFolder))
         return;
-    const LarkGid cur = m_currentFolder;
-    const bool topLevel = m_model->folder(cur)->par == 0;
-    bool moved = false;
-    if (direction < 0) {
-        const LarkGid S = m_model->previousSiblingFolder(cur);
-        if (!m_model->folder(S))
-            return;
-        moved = topLevel ? swapTopLevelFolders(S, cur) : m_model->moveFolder(S, cur, false);
-    } else if (direction > 0) {
-        const LarkGid N = m_model->folder(cur)->sis;
-        const LarkFolder *n = m_model->folder(N);
-        if (!n || n->par != m_model->folder(cur)->par)
-            return;
-        moved = topLevel ? swapTopLevelFolders(cur, N) : m_model->moveFolder(cur, N, false);
-    }
+    if (direction == 0)
+        return;
+    const bool moved = edits().moveFolder(m_currentFolder, direction < 0);
     if (!moved)
         return;
     Q_EMIT foldersRelinked();

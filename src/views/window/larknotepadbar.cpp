@@ -1,7 +1,7 @@
 #include "views/window/larknotepadbar.h"
 
 #include "views/grid/thinline.h"
-#include "views/window/slantedtab.h"
+#include "widgets/slantedtab.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/larknotepad.h"
+#include "model/larknotepad.h"
 
 #include <QList>
 #include <QPointer>

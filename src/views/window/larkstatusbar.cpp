@@ -96,6 +96,7 @@ void LarkStatusBar::showMessage(const QString &text, int timeoutMs)
 {
     m_messageTimer->stop();
     m_message = text;
+    m_messageTimeoutMs = qMax(0, timeoutMs);
     if (timeoutMs > 0)
         m_messageTimer->start(timeoutMs);
     update();

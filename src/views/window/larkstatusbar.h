@@ -28,6 +28,8 @@ public:
     // 0 or less keeps it until the next message.
     void showMessage(const QString &text, int timeoutMs = 0);
     QString currentMessage() const { return m_message; }
+    // The time-out the current message was shown with (0: until the next one).
+    int messageTimeoutMs() const { return m_messageTimeoutMs; }
     // The lasting hint, shown while no message is.
     void setHintText(const QString &text);
     QString hintText() const { return m_hintText; }
@@ -97,6 +99,7 @@ private:
 
     QString m_hintText;
     QString m_message;
+    int m_messageTimeoutMs = 0;
     QString m_clockFormat = QStringLiteral("M/d/yy h:mm AP");
     QString m_language;
     QLocale m_clockLocale = QLocale::system();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int DefaultColumnWidth = 100;
 constexpr int DefaultGanttWidth = 320;
 
 bool isGantt(const NotepadColumn &c)
@@ -73,23 +72,38 @@ bool applyGanttColumnsTo(const LarkNotepad &notepad, QList<GridColumn> &gridColu
     return any;
 }
 
+namespace {
+
+// A notepad's columns as the lists the grid lays its columns out from.
+struct NotepadColumnLists
+{
+    QList<quint64> folders;
+    QList<int> widths;
+    QList<bool> expanded;
+    QList<int> displayModes;
+    QList<int> sortModes;
+    QList<bool> wordWraps;
+
+    explicit NotepadColumnLists(const LarkNotepad &notepad)
+    {
+        for (const NotepadColumn &c : notepad.columns) {
+            folders.append(c.folderGid);
+            widths.append(c.widthPx);
+            expanded.append(c.expanded);
+            displayModes.append(c.displayMode);
+            sortModes.append(c.sortMode);
+            wordWraps.append(c.wordWrap);
+        }
+    }
+};
+
+} // namespace
+
 QList<GridColumn> buildGridColumns(const LarkNotepad &notepad)
 {
-    QList<GridColumn> columns;
-    columns.reserve(notepad.columns.size() + 1);
-    GridColumn item;
-    item.folderGid = GridColumn::ItemColumn;
-    item.width = notepad.itemWidthPx;
-    columns.append(item);
-    for (const NotepadColumn &c : notepad.columns) {
-        GridColumn g;
-        g.folderGid = qint64(c.folderGid);
-        g.width = c.widthPx > 0 ? c.widthPx : DefaultColumnWidth;
-        g.displayMode = c.displayMode == 1 ? 1 : 0;
-        g.sortMode = c.sortMode;
-        g.wordWrap = c.wordWrap;
-        columns.append(g);
-    }
+    const NotepadColumnLists lists(notepad);
+    QList<GridColumn> columns = LarkGridCore::columnLayout(lists.folders, lists.widths, lists.displayModes,
+                                                           lists.sortModes, notepad.itemWidthPx, lists.wordWraps);
     applyGanttColumnsTo(notepad, columns);
     return columns;
 }
@@ -101,11 +115,8 @@ void applyNotepadColumns(LarkGridCore *view, const LarkNotepad &notepad)
     const QList<GridColumn> columns = buildGridColumns(notepad);
     if (view->folderColumnsShown()) {
         view->setColumns(columns);
-        QSet<LarkGid> expanded;
-        for (const NotepadColumn &c : notepad.columns)
-            if (c.expanded)
-                expanded.insert(LarkGid(c.folderGid));
-        view->setExpandedColumns(expanded);
+        const NotepadColumnLists lists(notepad);
+        view->setExpandedColumns(LarkGridCore::expandedLayout(lists.folders, lists.expanded));
         return;
     }
     // The folder columns are hidden: the list goes where the view keeps it for

@@ -1,4 +1,5 @@
 #include "app/nextmodal.h"
+#include "formatting/dialogs/dialogcharacterformat.h"
 #include "model/larkfolder.h"
 #include "printing/pagesetup.h"
 #include "printing/ui/dialogheaderfooter.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -383,9 +383,12 @@ void TestDialogPrint::fontBecomesThePrintFont()
     const QFont wanted(family, 12, QFont::Bold);
     QVERIFY(answerNextModal([&] { clickButton(&dialog, QStringLiteral("Font...")); },
                             [&](QWidget *modal) {
-                                auto *fonts = qobject_cast<QFontDialog *>(modal);
+                                auto *fonts = qobject_cast<DialogCharacterFormat *>(modal);
                                 QVERIFY(fonts);
-                                fonts->setCurrentFont(wanted);
+                                CharacterFormat format;
+                                format.font = wanted;
+                                format.bold = true;
+                                fonts->setCharacterFormat(format);
                                 fonts->accept();
                             }));
     QCOMPARE(dialog.printFont().pointSize(), 12);

@@ -8,10 +8,14 @@
 #include "printing/printpagelayout.h"
 #include "printing/ui/dialogprint.h"
 #include "printing/ui/printdelivery.h"
+#include "printing/printtestsupport.h"
+#include "printing/ui/filedialoganswer.h"
 #include "printing/ui/printdocumentbuilder.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,47 +29,12 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool popplerAvailable()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-int pdfPages(const QString &path)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = pages.match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pdfPageSize(const QString &path)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)")).match(info);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// The next file dialog takes path.
-void answerFileDialogWith(const QString &path, QString *proposed = nullptr)
-{
-    setFileDialogRunner([path, proposed](QFileDialog &dialog) {
-        if (proposed)
-            *proposed = dialog.selectedFiles().value(0);
-        dialog.selectFile(path);
-        return int(QDialog::Accepted);
-    });
-}
+using namespace printtest;
 
 // A 60-item notepad with two columns, in a document called Plan.2024.lkb.
 struct Notepad
@@ -98,6 +67,150 @@ struct Notepad
     }
 };
 
+// The header, footer and columns as the dialog remembers them.
+void rememberHeaderFooterAndColumns()
+{
+    QSettings settings(DialogPrint::settingsPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("HeaderFooter/HeaderText"), QStringLiteral("Weekly plan"));
+    settings.setValue(QStringLiteral("HeaderFooter/FooterText"), QStringLiteral("Page foot"));
+    settings.setValue(QStringLiteral("Notepad/PrintColumns"), true);
+}
+
+// The printed notepad: its column, footer and every item in order.
+void checkNotepadText(const QString &text)
+{
+    QVERIFY(text.contains(QStringLiteral("Owner")));
+    QVERIFY(text.contains(QStringLiteral("Ann")));
+    QVERIFY(text.contains(QStringLiteral("Page foot \u2014 Printed")));
+    qsizetype at = 0;
+    for (int i = 1; i <= 60; ++i) {
+        const qsizetype found = text.indexOf(QStringLiteral("Item%1").arg(i, 2, 10, QLatin1Char('0')), at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("item %1 missing or out of order").arg(i)));
+        at = found;
+    }
+}
+
+// A private CUPS server with one queue whose device writes every job into a
+// folder: started when the machine has cupsd and lpadmin, so that a print to
+// a printer can be read back. Jobs arrive as the PDF that Qt sends.
+class TestPrintQueue
+{
+public:
+    static constexpr const char *kName = "LarkspanTest";
+
+    // Points the process's printing at the private server; call before
+    // anything asks for printers.
+    bool start(const QString &root)
+    {
+        const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
+        const QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
+        if (!QFile::exists(cupsd) || lpadmin.isEmpty())
+            return fail(QStringLiteral("cupsd and lpadmin are not installed"));
+        QDir dir(root);
+        for (const char *sub : {"etc", "spool", "cache", "run", "tmp", "log", "out", "bin/backend"})
+            dir.mkpath(QLatin1String(sub));
+        for (const char *sub : {"filter", "daemon", "cgi-bin", "driver", "notifier", "monitor"}) {
+            const QString system = QStringLiteral("/usr/lib/cups/") + QLatin1String(sub);
+            if (QFileInfo::exists(system))
+                QFile::link(system, dir.filePath(QStringLiteral("bin/") + QLatin1String(sub)));
+        }
+        const QString backend = dir.filePath(QStringLiteral("bin/backend/larkfile"));
+        if (!write(backend, "#!/bin/sh\n"
+                            "[ $# -eq 0 ] && { echo 'file larkfile \"Unknown\" \"Larkspan test file\"'; exit 0; }\n"
+                            "dir=${DEVICE_URI#larkfile:}\n"
+                            "if [ $# -ge 6 ]; then cat \"$6\" > \"$dir/job-$1.tmp\"; else cat > \"$dir/job-$1.tmp\"; fi\n"
+                            "mv \"$dir/job-$1.tmp\" \"$dir/job-$1.pdf\"\n"))
+            return fail(QStringLiteral("the queue's device cannot be written"));
+        // Owner-only, so that a server run by root runs the device as root
+        // too, able to write into the test's private folder.
+        QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = dir.filePath(QStringLiteral("cups.sock"));
+        const QByteArray r = root.toUtf8();
+        write(dir.filePath(QStringLiteral("etc/cupsd.conf")),
+              "Listen " + m_socket.toUtf8() + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+              "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
+        write(dir.filePath(QStringLiteral("etc/cups-files.conf")),
+              "ServerRoot " + r + "/etc\nRequestRoot " + r + "/spool\nCacheDir " + r + "/cache\nStateDir " + r
+                  + "/run\nTempDir " + r + "/tmp\nErrorLog " + r + "/log/error_log\nAccessLog " + r
+                  + "/log/access_log\nPageLog " + r + "/log/page_log\nPrintcap " + r + "/run/printcap\nServerBin " + r
+                  + "/bin\nDataDir /usr/share/cups\n");
+        // The server ends with the test, even when the test is killed.
+        m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_server.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("etc/cupsd.conf")),
+                               QStringLiteral("-s"), dir.filePath(QStringLiteral("etc/cups-files.conf"))});
+        if (!m_server.waitForStarted(5000))
+            return fail(QStringLiteral("cupsd did not start"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(m_socket) && waited.elapsed() < 10000 && m_server.state() == QProcess::Running)
+            QTest::qWait(50);
+        if (!QFileInfo::exists(m_socket))
+            return fail(QStringLiteral("cupsd did not listen"));
+        qputenv("CUPS_SERVER", m_socket.toUtf8());
+        m_out = dir.filePath(QStringLiteral("out"));
+        QProcess admin;
+        admin.start(lpadmin, {QStringLiteral("-p"), QLatin1String(kName), QStringLiteral("-E"), QStringLiteral("-v"),
+                              QStringLiteral("larkfile:") + m_out});
+        if (!admin.waitForFinished(20000) || admin.exitCode() != 0)
+            return fail(QStringLiteral("lpadmin could not add the queue: ")
+                        + QString::fromUtf8(admin.readAllStandardError()));
+        m_running = true;
+        return true;
+    }
+
+    ~TestPrintQueue()
+    {
+        if (m_server.state() == QProcess::Running) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+
+    bool isRunning() const { return m_running; }
+    // The server's error log, for a failure message.
+    QString errorLog() const
+    {
+        QFile f(QFileInfo(m_out).absolutePath() + QStringLiteral("/log/error_log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(4000)) : QString();
+    }
+    QString whyNot() const { return m_why; }
+
+    // The first job's file once it has arrived; empty after the time-out.
+    QString waitForJob(int timeoutMs) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < timeoutMs) {
+            const QStringList jobs = QDir(m_out).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+            if (!jobs.isEmpty())
+                return QDir(m_out).filePath(jobs.first());
+            QTest::qWait(100);
+        }
+        return QString();
+    }
+
+private:
+    bool fail(const QString &why)
+    {
+        m_why = why;
+        return false;
+    }
+    static bool write(const QString &path, const QByteArray &data)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    }
+
+    QProcess m_server;
+    QString m_socket;
+    QString m_out;
+    QString m_why;
+    bool m_running = false;
+};
+
 } // namespace
 
 // Where a print goes: the preview window, a PDF file, the preview's own export.
@@ -116,9 +229,13 @@ private Q_SLOTS:
     void everyPreviewBuildsAfresh();
     void previewExportKeepsItsOrientation();
     void everyRunRecreatesAPrivateLog();
+    void notepadToPrinter();
+    void goneOrFailingPrinter();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_queueDir;
+    TestPrintQueue m_queue;
 };
 
 void TestPrintDelivery::initTestCase()
@@ -126,6 +243,9 @@ void TestPrintDelivery::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
     QCoreApplication::setOrganizationName(QStringLiteral("tst_printdelivery"));
+    // Before anything asks for printers: the process keeps the server it met first.
+    if (!m_queue.start(m_queueDir.path()))
+        qInfo("No test print queue: %s", qPrintable(m_queue.whyNot()));
 }
 
 void TestPrintDelivery::cleanup()
@@ -173,13 +293,7 @@ void TestPrintDelivery::notepadToPdf()
     if (!popplerAvailable())
         QSKIP("poppler-utils are not installed");
     Notepad notepad;
-    {
-        // The header, footer and columns as the dialog remembers them.
-        QSettings settings(DialogPrint::settingsPath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("HeaderFooter/HeaderText"), QStringLiteral("Weekly plan"));
-        settings.setValue(QStringLiteral("HeaderFooter/FooterText"), QStringLiteral("Page foot"));
-        settings.setValue(QStringLiteral("Notepad/PrintColumns"), true);
-    }
+    rememberHeaderFooterAndColumns();
     DialogPrint dialog(nullptr, DialogPrint::NotepadMode);
     const QString pdf = m_dir.filePath(QStringLiteral("plan.pdf"));
     QString proposed;
@@ -194,17 +308,10 @@ void TestPrintDelivery::notepadToPdf()
     QCOMPARE(status, QStringLiteral("Exported PDF: plan.pdf / 5000"));
     QCOMPARE(builder.itemCount(), 60);
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.startsWith(QStringLiteral("Weekly plan")) || text.trimmed().startsWith(QStringLiteral("Weekly plan")));
-    QVERIFY(text.contains(QStringLiteral("Owner")));
-    QVERIFY(text.contains(QStringLiteral("Ann")));
-    QVERIFY(text.contains(QStringLiteral("Page foot \u2014 Printed")));
-    qsizetype at = 0;
-    for (int i = 1; i <= 60; ++i) {
-        const qsizetype found = text.indexOf(QStringLiteral("Item%1").arg(i, 2, 10, QLatin1Char('0')), at);
-        QVERIFY2(found >= 0, qPrintable(QStringLiteral("item %1 missing or out of order").arg(i)));
-        at = found;
-    }
+    QVERIFY(pdfText(pdf).trimmed().startsWith(QStringLiteral("Weekly plan")));
+    checkNotepadText(pdfText(pdf));
+    if (QTest::currentTestFailed())
+        return;
     // The page count is the text document's own.
     QPrinter printer(QPrinter::HighResolution);
     applyPrintPageLayout(&printer, printPageLayoutFor(builtInPageSetups().at(0)));
@@ -313,7 +420,7 @@ void TestPrintDelivery::previewExportKeepsItsOrientation()
     QCOMPARE(status, QStringLiteral("Exported PDF: turned.pdf"));
     // Legal's paper, turned: 14 by 8.5 inches.
     QCOMPARE(pdfPageSize(pdf), QStringLiteral("1008 x 612"));
-    QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Turned page")));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Turned page")));
 }
 
 void TestPrintDelivery::everyRunRecreatesAPrivateLog()
@@ -341,6 +448,53 @@ void TestPrintDelivery::everyRunRecreatesAPrivateLog()
     QVERIFY(!QFile::exists(target));
     QVERIFY(builder.html().contains(QStringLiteral(">Item01</td>")));
     QFile::remove(log);
+}
+
+void TestPrintDelivery::notepadToPrinter()
+{
+    if (!m_queue.isRunning())
+        QSKIP(qPrintable(QStringLiteral("no test print queue: ") + m_queue.whyNot()));
+    if (!popplerAvailable())
+        QSKIP("poppler-utils are not installed");
+    Notepad notepad;
+    rememberHeaderFooterAndColumns();
+    DialogPrint dialog(nullptr, DialogPrint::NotepadMode);
+    const int queue = dialog.printerList()->findText(QLatin1String(TestPrintQueue::kName));
+    QVERIFY(queue >= 0);
+    dialog.printerList()->setCurrentIndex(queue);
+    QVERIFY(dialog.printButton()->isEnabled());
+    QString status;
+    PrintBuilderHost host;
+    host.source = [&] { return notepad.source; };
+    host.showStatus = [&](const QString &text, int) { status = text; };
+    PrintDocumentBuilder builder(&dialog, DialogPrint::NotepadMode, host);
+    builder.run(DialogPrint::Print);
+    QCOMPARE(status, QStringLiteral("Printed 60 items to %1").arg(QLatin1String(TestPrintQueue::kName)));
+
+    const QString job = m_queue.waitForJob(30000);
+    QVERIFY2(!job.isEmpty(), qPrintable(QStringLiteral("the queue received no job:\n") + m_queue.errorLog()));
+    QVERIFY(pdfText(job).contains(QStringLiteral("Weekly plan")));
+    checkNotepadText(pdfText(job));
+}
+
+void TestPrintDelivery::goneOrFailingPrinter()
+{
+    // A printer the dialog remembers but the system no longer has.
+    Notepad notepad;
+    DialogPrint dialog(nullptr, DialogPrint::NotepadMode);
+    if (dialog.printerName().isEmpty())
+        QSKIP("no printers: Print is disabled and nothing can be sent");
+    dialog.printerList()->addItem(QStringLiteral("Gone Printer"));
+    dialog.printerList()->setCurrentIndex(dialog.printerList()->count() - 1);
+    bool statusShown = false;
+    PrintBuilderHost host;
+    host.source = [&] { return notepad.source; };
+    host.showStatus = [&](const QString &, int) { statusShown = true; };
+    PrintDocumentBuilder builder(&dialog, DialogPrint::NotepadMode, host);
+    const ShownMessage message = nextMessage([&] { builder.run(DialogPrint::Print); });
+    QCOMPARE(message.title, QStringLiteral("Print"));
+    QCOMPARE(message.text, QStringLiteral("Could not print to Gone Printer."));
+    QVERIFY(!statusShown);
 }
 
 QTEST_MAIN(TestPrintDelivery)

@@ -5,7 +5,7 @@
 #include "settings/options.h"
 #include "holidays/holidayengine.h"
 #include "widgets/durationpicker.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 
 #include "../../widgets/widgettesthelpers.h"
 

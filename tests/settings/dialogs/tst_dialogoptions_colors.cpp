@@ -1,6 +1,6 @@
 #include "settings/dialogs/dialogoptions.h"
 #include "settings/options.h"
-#include "views/window/larktabwidget.h"
+#include "widgets/larktabwidget.h"
 #include "widgets/colorswatch.h"
 #include "widgets/dialogofficecolor.h"
 #include "widgets/theme.h"

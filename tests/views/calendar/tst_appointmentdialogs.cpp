@@ -3,6 +3,7 @@
 #include "views/calendar/dialogaddmulti.h"
 #include "views/calendar/dialogaddtickler.h"
 #include "views/calendar/dialogrecurrence.h"
+#include "widgets/dialogmessage.h"
 #include "widgets/durationpicker.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
@@ -22,6 +23,9 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(FolderValueDetails)
 
@@ -60,12 +64,99 @@ private Q_SLOTS:
     void describeRecurrenceSummaries_data();
     void describeRecurrenceSummaries();
 
+    // Times that cannot be are refused, naming the field.
+    void impossibleTimesKeepTheDialogOpen_data();
+    void impossibleTimesKeepTheDialogOpen();
+
     // Multi-day and tickler dialogs.
     void multiDayNeedsTextAndEndsTheNextDay();
     void ticklerListsDateFoldersToDoFirst();
     void ticklerWithoutDateFolders();
     void ticklerPeriodsAndEditMode();
 };
+
+namespace {
+
+// The text a message box shows, whatever widget holds it.
+QString messageText(const QWidget *box)
+{
+    QStringList texts;
+    for (const QLabel *label : box->findChildren<QLabel *>())
+        texts << label->text();
+    for (const QTextBrowser *browser : box->findChildren<QTextBrowser *>())
+        texts << browser->toPlainText();
+    return texts.join(QLatin1Char('\n'));
+}
+
+enum ImpossibleCase { EndBeforeStart, PointInTime, SeriesEndsFirst, PatternEndsFirst, SpanEndsFirst };
+
+} // namespace
+
+void TestAppointmentDialogs::impossibleTimesKeepTheDialogOpen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("end before the start") << int(EndBeforeStart) << "The end time must be after the start time.";
+    QTest::newRow("equal times are a point in time") << int(PointInTime) << QString();
+    QTest::newRow("series ending before the appointment")
+        << int(SeriesEndsFirst) << "The recurrence must end after the first appointment.";
+    QTest::newRow("pattern ending before its base")
+        << int(PatternEndsFirst) << "The recurrence must end after the first appointment.";
+    QTest::newRow("span ending before it begins")
+        << int(SpanEndsFirst) << "The ending date must not be before the beginning date.";
+}
+
+void TestAppointmentDialogs::impossibleTimesKeepTheDialogOpen()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    std::unique_ptr<QDialog> dialog;
+    switch (kind) {
+    case EndBeforeStart:
+    case PointInTime: {
+        auto *appt = new DialogAddAppt(kBase, 1, 0, 8, 60);
+        appt->setStartTime(10, 0);
+        appt->setEndTime(kind == PointInTime ? 10 : 9, 0);
+        dialog.reset(appt);
+        break;
+    }
+    case SeriesEndsFirst: {
+        auto *appt = new DialogAddAppt(kBase, 1, 0, 8, 60);
+        appt->setRecurrence(pattern(FolderValueDetails::Daily, 1, 0, QStringLiteral("2026-03-01")));
+        dialog.reset(appt);
+        break;
+    }
+    case PatternEndsFirst: {
+        auto *recur = new DialogRecurrence(kBase, pattern(FolderValueDetails::Daily, 1, 0, QStringLiteral("2026-03-03")));
+        dialog.reset(recur);
+        break;
+    }
+    case SpanEndsFirst: {
+        auto *multi = new DialogAddMulti(kBase);
+        multi->textEdit()->setPlainText(QStringLiteral("Fair"));
+        multi->endEdit()->setDate(kBase.addDays(-1));
+        dialog.reset(multi);
+        break;
+    }
+    }
+    dialog->show();
+    QString shown;
+    if (!message.isEmpty())
+        whenModal<DialogMessage>([&shown](DialogMessage *box) {
+            shown = messageText(box);
+            QTest::mouseClick(buttonByText<QPushButton>(box, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+    QPushButton *ok = buttonByText<QPushButton>(dialog.get(), QStringLiteral("&OK"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (message.isEmpty()) {
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        return;
+    }
+    QVERIFY(shown.contains(message));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+}
 
 void TestAppointmentDialogs::newPatternOpensBlankAndDisabled()
 {
@@ -206,7 +297,7 @@ void TestAppointmentDialogs::editedTimesAreReturnedAsSet()
     QCOMPARE(dialog.calendar()->month(), 3);
     QCOMPARE(dialog.recurrence(), FolderValueDetails());
 
-    // An end before the start is the caller's to judge.
+    // The value reads the times as set; OK is what refuses an end before the start.
     dialog.setStartTime(10, 0);
     dialog.setEndTime(9, 0);
     QCOMPARE(dialog.appointmentValue(), QStringLiteral("2026-03-04 10:00-09:00"));

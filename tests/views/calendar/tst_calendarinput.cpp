@@ -285,6 +285,7 @@ void TestCalendarInput::dragStartsAfterDistanceAndCarriesTime()
     QCOMPARE(v.drags.size(), 1);
     QCOMPARE(v.drags.at(0).value(QLatin1String(LarkCalendarView::ItemsMimeType)), QByteArray::number(dentist));
     QCOMPARE(v.drags.at(0).value(QLatin1String(LarkCalendarView::TimeMimeType)), QByteArray("09:30"));
+    QCOMPARE(v.drags.at(0).value(QLatin1String(LarkCalendarView::DateMimeType)), QByteArray("2026-03-06"));
     QCOMPARE(v.dragItemGid(), LarkGid(0));
     sendMove(&v, from + QPoint(3 * distance, 0)); // one drag per press
     QCOMPARE(v.drags.size(), 1);
@@ -295,7 +296,8 @@ void TestCalendarInput::dragStartsAfterDistanceAndCarriesTime()
     QTest::mousePress(&v, Qt::LeftButton, Qt::NoModifier, other);
     sendMove(&v, other + QPoint(distance, distance));
     QCOMPARE(v.drags.size(), 2);
-    QCOMPARE(v.drags.at(1).keys(), QStringList{QLatin1String(LarkCalendarView::ItemsMimeType)});
+    QCOMPARE(v.drags.at(1).keys(), (QStringList{QLatin1String(LarkCalendarView::DateMimeType),
+                                                QLatin1String(LarkCalendarView::ItemsMimeType)}));
 
     // Released first, nothing is dragged.
     v.grab();
@@ -351,9 +353,13 @@ void TestCalendarInput::drops()
     QCOMPARE(onDate.at(0).at(0).value<QList<LarkGid>>(), (QList<LarkGid>{5, 9}));
     QCOMPARE(onDate.at(0).at(1).toDate(), QDate(2026, 3, 7));
     QCOMPARE(onDate.at(0).at(2).toTime(), QTime(14, 30));
-    // A time that does not read is no time.
-    QVERIFY(drop(v, pointOf(v, QDate(2026, 3, 2)), itemsPayload("5", "25:99").get()));
+    QVERIFY(!onDate.at(0).at(3).toDate().isValid());
+    // A time that does not read is no time; an entry's day comes along.
+    const std::unique_ptr<QMimeData> fromEntry = itemsPayload("5", "25:99");
+    fromEntry->setData(QLatin1String(LarkCalendarView::DateMimeType), "2026-03-05");
+    QVERIFY(drop(v, pointOf(v, QDate(2026, 3, 2)), fromEntry.get()));
     QVERIFY(!onDate.at(1).at(2).toTime().isValid());
+    QCOMPARE(onDate.at(1).at(3).toDate(), QDate(2026, 3, 5));
 
     // Outside every date, or with no gid, nothing happens.
     moved = true;

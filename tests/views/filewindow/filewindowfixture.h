@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sqlite3.h>
+
 inline LarkNotepad makeNotepad(int id, const QString &name, const QList<quint64> &folders = {}, bool visible = true)
 {
     LarkNotepad n(name, QColor(), -1);
@@ -36,13 +38,29 @@ struct DocumentFile
         doc.close();
     }
 
-    // Replaces the file's notepads.
-    void setNotepads(const QList<LarkNotepad> &notepads) const
+    // Forgets which notepad was active, as files written before the program
+    // kept it do.
+    void forgetActiveNotepad() const
     {
         LarkDocument doc;
         QVERIFY(doc.open(path));
-        QVERIFY(doc.saveNotepads(notepads));
+        QVERIFY(sqlite3_exec(doc.db.connection(), "DELETE FROM metadata WHERE key LIKE 'LastActiveNotepad%'",
+                             nullptr, nullptr, nullptr)
+                == SQLITE_OK);
         doc.close();
+    }
+
+    // Replaces the file's notepads; the one a new document opens on is no
+    // longer among them, so which was active is forgotten too.
+    void setNotepads(const QList<LarkNotepad> &notepads) const
+    {
+        {
+            LarkDocument doc;
+            QVERIFY(doc.open(path));
+            QVERIFY(doc.saveNotepads(notepads));
+            doc.close();
+        }
+        forgetActiveNotepad();
     }
 
     void setMetadata(const QList<QPair<QString, QString>> &rows) const

@@ -63,12 +63,14 @@ private slots:
 void TestFileWindow::defaultsOfADocumentWithoutViewState()
 {
     DocumentFile file;
+    file.forgetActiveNotepad();
     auto window = file.openWindow();
     QCOMPARE(window->notepadPosition(), int(LarkFileWindow::TabsBottom));
     QVERIFY(window->showFolderWindow());
     QVERIFY(!window->ticklerOnTop());
-    QCOMPARE(namesOf(window->openNotepads()), QStringList({QStringLiteral("Calendar"), QStringLiteral("PhoneBook")}));
-    QCOMPARE(window->notepadBar()->count(), 2);
+    QCOMPARE(namesOf(window->openNotepads()),
+             QStringList({QStringLiteral("Calendar"), QStringLiteral("PhoneBook"), QStringLiteral("Notebook")}));
+    QCOMPARE(window->notepadBar()->count(), 3);
     QCOMPARE(window->currentNotepadIndex(), 0);
     QVERIFY(window->currentViewPanel());
     QCOMPARE(window->currentViewPanel(), window->panelAt(0));

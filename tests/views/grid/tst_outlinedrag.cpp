@@ -3,6 +3,7 @@
 // headers or dragged off the view, and items dropped from other views.
 
 #include "outlinefixture.h"
+#include "items/dragmoves.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QMimeData>
@@ -39,6 +40,12 @@ struct DragFixture
         f.model.appendTliItem(twoSections ? f.folder["F2"] : f.folder["F1"], f.gid["E"]);
         view.resize(500, 400);
         view.setModel(&f.model);
+        // The view works the moves out; the model carries them out here, as
+        // the panel's edit does for a document.
+        view.setItemDragHandler([this](const ItemDragMove &move, ItemDragResult *result) {
+            *result = moveDraggedItems(f.model, move);
+            return result->moved || result->reordered;
+        });
         view.setViewFolders(twoSections ? QList<LarkGid>{f.folder["F1"], f.folder["F2"]}
                                         : QList<LarkGid>{f.folder["F1"]});
         view.refresh();
@@ -219,7 +226,7 @@ private slots:
         OutlineFixture f(QStringLiteral("A\nB\nC\nD\n"), {"F"});
         for (const char *t : {"A", "B", "C", "D"})
             f.model.appendTliItem(f.folder["F"], f.gid[t]);
-        const bool changed = LarkOutlineView::reorderFolderItems(&f.model, f.folder["F"], f.gids(moving),
+        const bool changed = ::reorderFolderItems(&f.model, f.folder["F"], f.gids(moving),
                                                                   f.gid[target], 0, before, false);
         QCOMPARE(f.model.tliItems(f.folder["F"]), f.gids(result));
         QCOMPARE(changed, result != QStringList({"A", "B", "C", "D"}));
@@ -323,10 +330,10 @@ private slots:
         move.before = after.isEmpty();
         move.asChild = asChild;
         LarkModel expected = f.model;
-        QVERIFY(LarkOutlineView::moveDraggedItems(expected, move).moved);
+        QVERIFY(moveDraggedItems(expected, move).moved);
         expected.sortTliListsByOutlineOrder();
         move.sortFolderLists = true;
-        QVERIFY(LarkOutlineView::moveDraggedItems(f.model, move).moved);
+        QVERIFY(moveDraggedItems(f.model, move).moved);
         QCOMPARE(f.model.tliItems(f.folder["F1"]), expected.tliItems(f.folder["F1"]));
         QCOMPARE(f.model.tliItems(f.folder["F2"]), f.gids({"D", "B"}));
     }

@@ -5,6 +5,7 @@
 #include "model/larkfolder.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
@@ -253,6 +254,76 @@ private slots:
         // Nothing typed: nothing written, the undo state is still Alpha's edit.
         QVERIFY(m_doc->undoAvailable);
         QCOMPARE(m_doc->undoSnapshot.model.item(alpha)->text, QStringLiteral("Alpha"));
+    }
+
+    // However the edit ends from the keyboard, the keys go on in the view at once.
+    void keysReachTheViewWhenTheEditEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("cancelled, as Undo does") << QStringLiteral("cancel");
+    }
+    void keysReachTheViewWhenTheEditEnds()
+    {
+        QFETCH(QString, end);
+        build();
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        const LarkGid beta = gidOf(QStringLiteral("Beta"));
+        view()->setCurrentItem(alpha);
+        QTRY_VERIFY(text() && text()->hasFocus());
+        QTest::keyClicks(text(), QStringLiteral("!"));
+        if (end == QLatin1String("escape"))
+            QTest::keyClick(text(), Qt::Key_Escape);
+        else
+            editor()->cancelEdit();
+        QTest::qWait(20);
+        QVERIFY(!editor()->isEditing());
+        QVERIFY(view()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(view()->currentItem(), beta);
+    }
+
+    // A view that gets the keyboard with nothing current starts at its first item.
+    void firstKeyFindsTheFirstItem()
+    {
+        build();
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        const LarkGid beta = gidOf(QStringLiteral("Beta"));
+        view()->resetSelection();
+        QCOMPARE(view()->currentItem(), LarkGid(0));
+        view()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view()->hasFocus());
+        QCOMPARE(view()->currentItem(), alpha);
+        QVERIFY(!editor()->isEditing());
+        QTest::keyClick(view(), Qt::Key_Down);
+        QCOMPARE(view()->currentItem(), beta);
+    }
+
+    // PageDown moves the current item a page on each time, though the editor
+    // opens on every new one.
+    void pageDownPagesEveryTime()
+    {
+        build();
+        LarkGid after = gidOf(QStringLiteral("Gamma twelve chars here"));
+        {
+            LarkEdit edit(*m_doc);
+            for (int i = 0; i < 200; ++i) {
+                after = edit.insertItem(after, LarkEdit::After, QStringLiteral("row %1").arg(i));
+                QVERIFY(after && edit.setCheckMark(after, CheckFolder, true));
+            }
+            QVERIFY(edit.commit());
+        }
+        m_panel->refreshAll();
+        view()->setCurrentItem(gidOf(QStringLiteral("Alpha")));
+        QTRY_VERIFY(text() && text()->hasFocus());
+        int row = view()->currentRow();
+        for (int page = 0; page < 4; ++page) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            QTRY_VERIFY(editor()->isEditing() && text() && text()->hasFocus());
+            QVERIFY2(view()->currentRow() >= row + 10, qPrintable(QStringLiteral("page %1").arg(page)));
+            QCOMPARE(editor()->editedItem(), view()->currentItem());
+            row = view()->currentRow();
+        }
     }
 
     void forcedCommitReopensOnTheCurrentItem()

@@ -110,6 +110,19 @@ class TestPanelValues : public QObject
         showColumn(column);
     }
 
+    // Rows of a table of the file that belong to a folder.
+    qint64 rowsOfFolder(const char *table, LarkGid folder)
+    {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QByteArray("SELECT count(*) FROM ") + table + " WHERE folder_gid=?";
+        if (sqlite3_prepare_v2(m_doc->db.connection(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            return -1;
+        sqlite3_bind_int64(st, 1, qint64(folder));
+        const qint64 rows = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return rows;
+    }
+
 private slots:
     void dateCommitSplitsTimes_data()
     {
@@ -118,7 +131,8 @@ private slots:
         QTest::addColumn<int>("startSlot");
         QTest::addColumn<int>("endSlot");
         QTest::newRow("date with times") << "2024-03-05 09:00-10:30" << "2024-03-05" << 109 << 127;
-        QTest::newRow("unparsable") << "next week" << "next week" << 5 << 6;
+        QTest::newRow("words for a date") << "next week" << QDate::currentDate().addDays(7).toString(Qt::ISODate) << 5
+                                          << 6;
     }
     void dateCommitSplitsTimes()
     {
@@ -144,6 +158,104 @@ private slots:
         QCOMPARE(m_doc->model.folderValue(item, due).toString(), stored);
         QCOMPARE(m_doc->model.folderValueDetails(item, due).start_time, startSlot);
         QCOMPARE(m_doc->model.folderValueDetails(item, due).end_time, endSlot);
+    }
+
+    // Keys that leave a date cell of an item without a value, pressed without
+    // typing anything: no value is written and no item joins the folder.
+    void emptyDateCellsPassedThroughStayEmpty_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void emptyDateCellsPassedThroughStayEmpty()
+    {
+        QFETCH(int, key);
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        showFolderColumn(due);
+        LarkCellEditor *editor = m_panel->cellEditor();
+        for (int i = 0; i < 10; ++i) {
+            if (!editor->isEditing() || !editor->valueDateEdit()) {
+                if (editor->isEditing())
+                    editor->commit(true);
+                m_panel->openColumnEditor(m_items.at(i % m_items.size()), 1, m_panel->mainView());
+            }
+            QVERIFY(editor->valueDateEdit());
+            QTest::keyClick(editor->valueDateEdit()->lineEdit(), Qt::Key(key));
+        }
+        if (editor->isEditing())
+            editor->commit(true);
+        for (const LarkGid item : std::as_const(m_items))
+            QVERIFY(!m_doc->model.isItemInFolder(item, due));
+        QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(0));
+    }
+
+    // What a date cell reads besides its own forms, and what it refuses: an
+    // unreadable date keeps the cell open, red, with the reason, and stores
+    // nothing; Escape then gives it up.
+    void dateCellReadsWordsAndRefusesNonsense_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("tomorrow") << "tomorrow" << QDate::currentDate().addDays(1).toString(Qt::ISODate);
+        QTest::newRow("no such day") << "31/02/2026" << "";
+        QTest::newRow("nonsense") << "zzz" << "";
+        QTest::newRow("words around a date") << "zzz tomorrow" << "";
+    }
+    void dateCellReadsWordsAndRefusesNonsense()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        showFolderColumn(due);
+        const LarkGid item = m_items.at(0);
+        m_panel->openColumnEditor(item, 1, m_panel->mainView());
+        LarkCellEditor *editor = m_panel->cellEditor();
+        QVERIFY(editor->valueDateEdit());
+        QLineEdit *line = editor->valueDateEdit()->lineEdit();
+        line->setText(typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        if (!stored.isEmpty()) {
+            QCOMPARE(m_doc->model.folderValue(item, due).toString(), stored);
+            return;
+        }
+        QVERIFY(editor->isEditing());
+        QCOMPARE(line->toolTip(), QStringLiteral("Not a date: %1").arg(typed));
+        QVERIFY(line->styleSheet().contains(QLatin1String("red")));
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key_Tab);
+        QVERIFY(editor->isEditing());
+        QTest::keyClick(line, Qt::Key_Escape);
+        QVERIFY(!editor->isEditing());
+        QVERIFY(!m_doc->model.isItemInFolder(item, due));
+        QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(0));
+    }
+
+    // Clearing the value of an item that is in a folder takes it out of the
+    // folder, in the file as in the model.
+    void clearedValueLeavesTheFolder()
+    {
+        build();
+        const LarkGid colour = addFolder(QStringLiteral("Colour"), LarkFolder::Text);
+        const LarkGid item = m_items.at(1);
+        QVERIFY(m_doc->setFolderValueText(item, colour, QStringLiteral("Blue")));
+        QVERIFY(m_doc->model.isItemInFolder(item, colour));
+        showFolderColumn(colour);
+        m_panel->openColumnEditor(item, 1, m_panel->mainView());
+        LarkCellEditor *editor = m_panel->cellEditor();
+        QVERIFY(editor->isEditing());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        editor->commit(true);
+        QVERIFY(!m_doc->model.isItemInFolder(item, colour));
+        QVERIFY(!m_doc->model.folderItems(colour).contains(item));
+        QCOMPARE(rowsOfFolder("item_folder_values", colour), qint64(0));
+        QCOMPARE(rowsOfFolder("folder_items", colour), qint64(0));
     }
 
     void popupChoicesFromFolderAndValues()
@@ -306,19 +418,23 @@ private slots:
         QCOMPARE(m_panel->cellEditor()->editedItem(), view->currentItem());
     }
 
-    // Items dropped on a folder in the folder window join it, and its section
-    // gets its blank rows.
-    void itemsDroppedOnFolderGetBlankRows()
+    // Items dropped on a folder in the folder window join it, and nothing else
+    // does: no blank items are written into its list.
+    void itemsDroppedOnFolderJoinItAlone()
     {
         build();
         const LarkGid todo = addFolder(QStringLiteral("To do"), LarkFolder::Check);
         m_panel->setViewFolders({todo});
         m_panel->refreshAll();
+        const qsizetype itemsBefore = m_doc->model.items.size();
+        const qint64 listBefore = rowsOfFolder("folder_items", todo);
         m_panel->onItemsDroppedOnFolder(todo, {m_items.at(0), m_items.at(2)});
         QVERIFY(m_doc->model.isItemInFolder(m_items.at(0), todo));
         QVERIFY(m_doc->model.isItemInFolder(m_items.at(2), todo));
-        QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).itemCount, 20);
+        QCOMPARE(m_doc->model.items.size(), itemsBefore);
+        QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).itemCount, 2);
         QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).contentCount, 2);
+        QCOMPARE(rowsOfFolder("folder_items", todo), listBefore + 2);
     }
 
     // A "Phone / Time Log" cell opens the appointment dialog, not an editor.

@@ -144,6 +144,80 @@ private slots:
         QCOMPARE(outline, expected);
     }
 
+    // Enter, Tab and Shift+Tab alone type a three-level outline above the
+    // notepad's blank rows: Enter makes a sibling at the level of the item it
+    // ends, and the file holds exactly the typed tree.
+    void tenItemsOfThreeLevels()
+    {
+        build();
+        emit m_panel->mainView()->requestInsertFirst();
+        QVERIFY(editorOnNewItem(0));
+        // Each text, then the keys after it: > Enter, + Tab, - Shift+Tab.
+        const std::pair<const char *, const char *> steps[] = {
+            {"Packing", ">+"}, {"Clothes", ">+"}, {"Socks", ">"},  {"Shirts", ">-"}, {"Toiletries", ">"},
+            {"Travel", ">+"},  {"Flights", ">"},  {"Hotel", ">-"}, {"Budget", ">"},  {"Notes", ""},
+        };
+        for (const auto &[typed, keys] : steps) {
+            QTest::keyClicks(text(), QString::fromLatin1(typed));
+            for (const char *k = keys; *k; ++k) {
+                const LarkGid gid = editor()->editedItem();
+                if (*k == '>') {
+                    QTest::keyClick(text(), Qt::Key_Return);
+                    QVERIFY2(editorOnNewItem(gid), typed);
+                } else {
+                    *k == '+' ? QTest::keyClick(text(), Qt::Key_Tab)
+                              : QTest::keyClick(text(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    QTRY_VERIFY2(editor()->isEditing() && editor()->editedItem() == gid && text()->hasFocus(), typed);
+                }
+            }
+        }
+        QTest::keyClick(text(), Qt::Key_Escape);
+        QTRY_VERIFY(!editor()->isEditing());
+
+        // The tree as the file holds it.
+        struct Row
+        {
+            LarkGid nex = 0, par = 0, sis = 0;
+            int lvl = 0;
+            QString text;
+        };
+        QHash<LarkGid, Row> rows;
+        QHash<QString, LarkGid> byText;
+        sqlite3_stmt *st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(m_doc->db.connection(), "SELECT gid,nex,par,sis,lvl,text FROM items", -1, &st, nullptr),
+                 SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const LarkGid gid = LarkGid(sqlite3_column_int64(st, 0));
+            Row row{LarkGid(sqlite3_column_int64(st, 1)), LarkGid(sqlite3_column_int64(st, 2)),
+                    LarkGid(sqlite3_column_int64(st, 3)), sqlite3_column_int(st, 4),
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 5)))};
+            rows.insert(gid, row);
+            byText.insert(row.text, gid);
+        }
+        sqlite3_finalize(st);
+        const auto children = [&](const char *parent) {
+            const LarkGid p = byText.value(QString::fromLatin1(parent));
+            QStringList names;
+            for (LarkGid c = rows.value(p).nex; c != 0 && rows.value(c).par == p; c = rows.value(c).sis)
+                names << QStringLiteral("%1:%2").arg(rows.value(c).lvl).arg(rows.value(c).text);
+            return names.join(QLatin1Char(' '));
+        };
+        QCOMPARE(rows.value(byText.value(QStringLiteral("Packing"))).par, LarkGid(0));
+        QCOMPARE(rows.value(byText.value(QStringLiteral("Packing"))).lvl, 1);
+        QCOMPARE(children("Packing"), QStringLiteral("2:Clothes 2:Toiletries 2:Travel 2:Budget 2:Notes"));
+        QCOMPARE(children("Clothes"), QStringLiteral("3:Socks 3:Shirts"));
+        QCOMPARE(children("Travel"), QStringLiteral("3:Flights 3:Hotel"));
+        for (const char *leaf : {"Socks", "Shirts", "Toiletries", "Flights", "Hotel", "Budget", "Notes"})
+            QCOMPARE(children(leaf), QString());
+        // No item with something in it hangs under a blank one.
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            if (!it->text.isEmpty() && it->par != 0)
+                QVERIFY2(!rows.value(it->par).text.isEmpty(), qPrintable(it->text));
+        QString problem;
+        QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+    }
+
     void indentRules()
     {
         build();

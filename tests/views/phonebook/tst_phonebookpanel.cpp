@@ -2,7 +2,9 @@
 // search with its recent texts and wrap-around stepping, and "New...".
 
 #include "storage/larkdocument.h"
-#include "storage/larknotepad.h"
+#include "storage/larkedit.h"
+#include "model/larknotepad.h"
+#include "model/phoneform.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
@@ -115,6 +117,7 @@ private slots:
     void rightSidePhonebook();
     void appointmentsColumnWithTheCalendar_data();
     void appointmentsColumnWithTheCalendar();
+    void contactPaneShowsTheActiveForm();
 };
 
 void TestPhonebookPanel::layout()
@@ -717,6 +720,41 @@ void TestPhonebookPanel::rightSidePhonebook()
     panel.runSearch();
     QCOMPARE(panel.view()->matchList().size(), 1);
     QVERIFY(!panel.unQueryButton()->isVisible());
+}
+
+// The contact pane builds its fields from the phone form the user chose and
+// follows another choice at once.
+void TestPhonebookPanel::contactPaneShowsTheActiveForm()
+{
+    auto f = makeFixture({QStringLiteral("Lee, Ann")});
+    const LarkGid ann = f->contacts.value(QStringLiteral("Lee, Ann"));
+    f->panel.view()->setCurrentItem(ann);
+    emit f->panel.view()->itemSelected(ann);
+    const auto fields = [&f] {
+        QList<LarkGid> gids;
+        for (const FormRow &row : f->panel.form()->rows())
+            if (row.folderGid != 0)
+                gids << row.folderGid;
+        return gids;
+    };
+    const QList<LarkGid> standard = fields();
+    QVERIFY(standard.size() > 2);
+
+    const auto choose = [&f](const QList<PhoneForm> &forms, qint32 active) {
+        LarkEdit edit(f->doc, LarkEdit::KeepsUndo);
+        return edit.setPhoneForms(forms, active) && edit.commit();
+    };
+    QList<PhoneForm> forms = f->doc.model.phoneForms;
+    const qint32 standardId = f->doc.model.activePhoneFormId;
+    PhoneForm two;
+    two.id = 7;
+    two.name = QStringLiteral("Two Phones");
+    two.folderGids = {124, 123};
+    forms << two;
+    QVERIFY(choose(forms, two.id));
+    QCOMPARE(fields(), (QList<LarkGid>{124, 123}));
+    QVERIFY(choose(forms, standardId));
+    QCOMPARE(fields(), standard);
 }
 
 QTEST_MAIN(TestPhonebookPanel)

@@ -1,0 +1,298 @@
+// The Column menu's column edits on the 100,000-item Notebook, each from the
+// user's OK (or the menu choice) to the repainted view: a new column with the
+// folder trees of the other panels, three existing folders, Remove Column, Move
+// Column, the persistent sort by a number and by a text column, and the Insert
+// Column dialog opening over the 80 folders. Each change is undone outside the
+// measured time, so every round starts from the same document.
+
+#include "mainwindowbench.h"
+
+#include "app/dialoginsertcolumn.h"
+#include "app/dialogmovecolumn.h"
+#include "app/mainwindow.h"
+#include "commands/commandtable.h"
+#include "storage/folderpersistence.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/larkfoldertree.h"
+#include "widgets/inputdialogs.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using benchsupport::Clock;
+using benchsupport::msSince;
+using benchsupport::paintFrame;
+using benchsupport::reportMedian;
+
+// The synthetic folders the Notebook shows: a date, a text, a number and a
+// check-mark folder.
+constexpr LarkGid kTextFolder = 11;
+constexpr LarkGid kNumberFolder = 12;
+const QList<LarkGid> kShownFolders{10, 11, 12, 13};
+
+// A copy of the synthetic document with the "New Columns" folder (gid 115) and
+// the four columns on its Notebook, open in a main window with a second tab.
+struct ColumnBench
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    LarkFileWindow *file = nullptr;
+
+    bool setUp()
+    {
+        const QString path = dir.filePath(QStringLiteral("columns.lkb"));
+        if (!QFile::copy(syntheticDocumentPath(), path))
+            return false;
+        {
+            LarkDocument document;
+            if (!document.open(path))
+                return false;
+            LarkModel &model = document.model;
+            const LarkGid counter = model.nextGid;
+            model.nextGid = 115;
+            const LarkGid newColumns = model.createSubFolder(model.rootFolderGid, QStringLiteral("New Columns"), 0);
+            model.nextGid = counter;
+            if (newColumns != 115 || !persistNewFolder(&document, newColumns))
+                return false;
+            QList<LarkNotepad> notepads = document.loadNotepads();
+            for (LarkNotepad &notepad : notepads)
+                if (notepad.name == QLatin1String("Notebook"))
+                    for (int k = 0; k < kShownFolders.size(); ++k)
+                        notepad.insertColumn(k, kShownFolders.at(k), 100, true, 0, 0, false, 0, 0, {}, {}, {});
+            if (!document.saveNotepads(notepads))
+                return false;
+        }
+        window = std::make_unique<MainWindow>();
+        window->resize(1280, 800);
+        window->show();
+        window->openFile(path);
+        QCoreApplication::processEvents();
+        file = window->activeFileWindow();
+        if (!file)
+            return false;
+        for (int k = 0; k < file->openNotepads().size(); ++k)
+            if (file->notepadName(k) == QLatin1String("Notebook"))
+                file->setCurrentNotepadIndex(k);
+        QCoreApplication::processEvents();
+        return view() && view()->columnCount() == kShownFolders.size() + 1;
+    }
+
+    LarkGridCore *view() const { return file ? file->currentViewPanel()->currentView() : nullptr; }
+    void pickColumn(int column) const
+    {
+        LarkGridCore *v = view();
+        v->setCurrentCell(LarkGid(v->rowId(0)), 0, column);
+    }
+    void run(const char *name) const { window->dispatchCommand(commandIdByName(QLatin1String(name))); }
+    void undo() const
+    {
+        run("ED_UNDO");
+        QCoreApplication::processEvents();
+    }
+    // The time from start to the repainted view, once the command returned.
+    double settleAndPaint(Clock::time_point start) const
+    {
+        QCoreApplication::processEvents();
+        paintFrame(*view());
+        return msSince(start);
+    }
+};
+
+ColumnBench &bench()
+{
+    static ColumnBench *b = [] {
+        auto *made = new ColumnBench;
+        if (!made->setUp()) {
+            std::fprintf(stderr, "the column benchmark's document did not open\n");
+            std::exit(1);
+        }
+        return made;
+    }();
+    return *b;
+}
+
+// Runs a command whose modal dialog answer handles; answer starts the clock
+// just before its OK.
+void answered(const std::function<void()> &command, const std::function<void(QDialog *, Clock::time_point &)> &answer,
+              Clock::time_point &start)
+{
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            watch.stop();
+            answer(dialog, start);
+        }
+    });
+    watch.start();
+    command();
+}
+
+void BM_NewColumn(benchmark::State &state)
+{
+    ColumnBench &b = bench();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        b.pickColumn(2);
+        Clock::time_point start;
+        answered([&] { b.run("CO_INS_NUMBER"); },
+                 [](QDialog *dialog, Clock::time_point &at) {
+                     auto *input = static_cast<DialogStringInput *>(dialog);
+                     input->lineEdit()->setText(QStringLiteral("Hours"));
+                     at = Clock::now();
+                     input->accept();
+                 },
+                 start);
+        const double took = b.settleAndPaint(start);
+        if (b.view()->columnCount() != kShownFolders.size() + 2) {
+            state.SkipWithError("no column was inserted");
+            break;
+        }
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        b.undo();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_NewColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_InsertThreeExistingColumns(benchmark::State &state)
+{
+    ColumnBench &b = bench();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        b.pickColumn(1);
+        Clock::time_point start;
+        answered([&] { b.run("CO_INS_EXIST"); },
+                 [](QDialog *dialog, Clock::time_point &at) {
+                     auto *insert = static_cast<DialogInsertColumn *>(dialog);
+                     LarkFolderTree *tree = insert->folderTree();
+                     bool first = true;
+                     for (LarkGid gid : {LarkGid(20), LarkGid(21), LarkGid(22)}) {
+                         const int row = tree->rowOf(gid);
+                         QTest::mouseClick(tree, Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier,
+                                           tree->rowTextRect(row).center());
+                         first = false;
+                     }
+                     at = Clock::now();
+                     insert->okButton()->click();
+                 },
+                 start);
+        const double took = b.settleAndPaint(start);
+        if (b.view()->columnCount() != kShownFolders.size() + 4) {
+            state.SkipWithError("the three columns were not inserted");
+            break;
+        }
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        b.undo();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_InsertThreeExistingColumns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_RemoveColumn(benchmark::State &state)
+{
+    ColumnBench &b = bench();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        b.pickColumn(2);
+        const Clock::time_point start = Clock::now();
+        b.run("CO_DELETE");
+        const double took = b.settleAndPaint(start);
+        if (b.view()->columnCount() != kShownFolders.size()) {
+            state.SkipWithError("the column stayed");
+            break;
+        }
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        b.undo();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_RemoveColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_MoveColumn(benchmark::State &state)
+{
+    ColumnBench &b = bench();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        b.pickColumn(1);
+        Clock::time_point start;
+        answered([&] { b.run("CO_MOVECOL"); },
+                 [](QDialog *dialog, Clock::time_point &at) {
+                     auto *move = static_cast<DialogMoveColumn *>(dialog);
+                     move->rightButton()->click();
+                     at = Clock::now();
+                     move->accept();
+                 },
+                 start);
+        const double took = b.settleAndPaint(start);
+        if (LarkGid(b.view()->columns().at(2).folderGid) != kShownFolders.first()) {
+            state.SkipWithError("the column did not move");
+            break;
+        }
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        b.undo();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_MoveColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PersistentSortUp(benchmark::State &state)
+{
+    ColumnBench &b = bench();
+    const int column = int(kShownFolders.indexOf(LarkGid(state.range(0)))) + 1;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        b.pickColumn(column);
+        const Clock::time_point start = Clock::now();
+        b.window->onPersistentColumnSort(1);
+        const double took = b.settleAndPaint(start);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        b.undo();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_PersistentSortUp)
+    ->ArgName("folder")
+    ->Arg(int(kNumberFolder))
+    ->Arg(int(kTextFolder))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+void BM_OpenInsertColumnDialog(benchmark::State &state)
+{
+    ColumnBench &b = bench();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const double took = benchsupport::msUntilDialogShown([&] { b.run("CO_INS_EXIST"); });
+        if (took < 0) {
+            state.SkipWithError("no dialog came");
+            break;
+        }
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_OpenInsertColumnDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchsupport::runMainWindowBenchmarks(argc, argv, "bench_columnedits");
+}

@@ -1,0 +1,258 @@
+// The Item menu's editing and moving commands and the sorts on the 100,000-item
+// document, each from the command to the end of the event-loop turn that
+// paints the result: adding beside, under and left of an item in the middle
+// of the Notebook, indenting one and 100 items, splitting and joining items
+// with long formatted texts, moving one and 100 items down, sorting 1,000
+// children, sorting the whole outline and undoing that sort.
+
+#include "mainwindowbench.h"
+
+#include "app/mainwindow.h"
+#include "commands/commandtable.h"
+#include "model/formatrun.h"
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "storage/larkdocument.h"
+#include "storage/larkedit.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace {
+
+using benchsupport::Clock;
+using benchsupport::msSince;
+using benchsupport::reportMedian;
+
+struct Opened
+{
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    LarkDocument *doc = nullptr;
+    LarkOutlineView *view = nullptr;
+
+    bool open()
+    {
+        window->resize(1200, 800);
+        window->show();
+        window->openFile(syntheticDocumentPath());
+        QCoreApplication::processEvents();
+        LarkFileWindow *files = window->activeFileWindow();
+        LarkViewPanel *panel = files ? files->currentViewPanel() : nullptr;
+        doc = files ? files->document() : nullptr;
+        view = panel ? panel->mainView() : nullptr;
+        if (!view || view->rowCount() < 1000)
+            return false;
+        view->setFocus();
+        return true;
+    }
+
+    void run(const char *command)
+    {
+        window->dispatchCommand(commandIdByName(QLatin1String(command)));
+        view->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    // A level-2 item near the middle of the rows, with siblings after it.
+    LarkGid middleSubItem() const
+    {
+        for (int r = view->rowCount() / 2; r < view->rowCount(); ++r) {
+            const LarkNode *n = doc->model.item(view->rowId(r));
+            if (n && n->lvl == 2 && n->sis != 0)
+                return n->gid;
+        }
+        return 0;
+    }
+};
+
+void timed(benchmark::State &state, const std::function<void()> &setup, const std::function<void()> &step)
+{
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (setup)
+            setup();
+        const Clock::time_point start = Clock::now();
+        step();
+        const double took = msSince(start);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+    }
+    reportMedian(state, ms);
+}
+
+// arg 0 Add Item, 1 Add Item Right, 2 Add Item Left.
+void BM_AddItem(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    const LarkGid anchor = o.middleSubItem();
+    const char *const commands[] = {"IT_ADD", "IT_ADDRIGHT", "IT_ADDLEFT"};
+    const char *command = commands[state.range(0)];
+    timed(state, [&] { o.view->setCurrentItem(anchor); }, [&] { o.run(command); });
+}
+BENCHMARK(BM_AddItem)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Alt+Right on arg items (siblings after the first), then Alt+Left again untimed.
+void BM_IndentItems(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    const LarkGid first = o.middleSubItem();
+    QList<LarkGid> block;
+    for (LarkGid g = o.doc->model.item(first)->sis; g != 0 && block.size() < state.range(0);
+         g = o.doc->model.item(g)->sis)
+        block.append(g);
+    const auto choose = [&] {
+        if (block.size() == 1)
+            o.view->setCurrentItem(block.first());
+        else
+            o.view->selectItems(block, block.first());
+    };
+    std::vector<double> ms;
+    for (auto _ : state) {
+        choose();
+        const Clock::time_point start = Clock::now();
+        o.run("IT_MOVERIGHT");
+        const double took = msSince(start);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        choose();
+        o.run("IT_MOVELEFT");
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_IndentItems)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Split of an item with 2,000 characters in five runs (arg 0), Join of two such (arg 1).
+void BM_SplitJoin(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    const LarkGid item = o.middleSubItem();
+    QString longText;
+    while (longText.size() < 2000)
+        longText += QStringLiteral("word%1 ").arg(longText.size());
+    longText.truncate(2000);
+    QList<FormatRun> runs;
+    for (int k = 0; k < 5; ++k) {
+        FormatRun run;
+        run.charPos = k * 400;
+        run.styleMask = 1;
+        run.styleFlags = k % 2;
+        runs.append(run);
+    }
+    const auto prepare = [&] {
+        LarkEdit edit(*o.doc);
+        edit.setItemContent(item, longText, runs, {});
+        const LarkNode *n = o.doc->model.item(item);
+        if (n && n->sis)
+            edit.setItemContent(n->sis, longText, runs, {});
+        edit.commit();
+        o.view->setCurrentItem(item);
+    };
+    timed(state, prepare, [&] { o.run(state.range(0) == 0 ? "IT_SPLIT" : "IT_JOIN"); });
+}
+BENCHMARK(BM_SplitJoin)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Alt+Down on arg siblings, then Alt+Up again untimed.
+void BM_MoveDown(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    QList<LarkGid> block{o.middleSubItem()};
+    for (LarkGid g = o.doc->model.item(block.first())->sis; g != 0 && block.size() < state.range(0);
+         g = o.doc->model.item(g)->sis)
+        block.append(g);
+    if (block.size() < state.range(0) || !o.doc->model.item(block.last())->sis) {
+        state.SkipWithError("no run of siblings that long");
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        o.view->selectItems(block, block.first());
+        const Clock::time_point start = Clock::now();
+        o.run("IT_MOVEDOWN");
+        const double took = msSince(start);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        o.run("IT_MOVEUP");
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_MoveDown)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Sort Up of 1,000 children made under one item.
+void BM_SortSubItems(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    const LarkGid parent = o.middleSubItem();
+    {
+        LarkEdit edit(*o.doc);
+        for (int k = 0; k < 1000; ++k)
+            edit.insertItem(parent, LarkEdit::FirstChild, QStringLiteral("child %1").arg((k * 7919) % 1000));
+        edit.commit();
+    }
+    o.view->refresh();
+    bool up = false;
+    timed(state, [&] { o.view->setCurrentItem(parent); },
+          [&] { o.run((up = !up) ? "TL_SORT_SUB_UP" : "TL_SORT_SUB_DOWN"); });
+}
+BENCHMARK(BM_SortSubItems)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The whole outline by a number key then a text key (arg 0), and the Undo of it (arg 1).
+void BM_SortEntireView(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    LarkGid number = 0;
+    LarkGid text = 0;
+    for (auto it = o.doc->model.folders.cbegin(); it != o.doc->model.folders.cend(); ++it) {
+        if (!number && it->type == LarkFolder::Number)
+            number = it.key();
+        if (!text && it->type == LarkFolder::Text)
+            text = it.key();
+    }
+    bool ascending = false;
+    const auto sort = [&] {
+        o.window->sortOutline(*o.doc, 0, number, (ascending = !ascending), text, true, true);
+        o.view->refreshForChange(o.doc->lastChange());
+        o.view->repaint();
+        QCoreApplication::processEvents();
+    };
+    if (state.range(0) == 0)
+        timed(state, {}, sort);
+    else
+        timed(state, sort, [&] { o.run("ED_UNDO"); });
+}
+BENCHMARK(BM_SortEntireView)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchsupport::runMainWindowBenchmarks(argc, argv, "bench_itemcommands");
+}

@@ -1,0 +1,265 @@
+#include "app/mainwindow.h"
+
+#include "app/columnplacement.h"
+#include "app/columntarget.h"
+#include "app/dialoginsertcolumn.h"
+#include "app/dialogmovecolumn.h"
+#include "storage/larkdocument.h"
+#include "storage/larkedit.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/notepadgrid.h"
+#include "widgets/inputdialogs.h"
+
+#include <QPointer>
+
+#include <functional>
+
+// The Column menu's commands that change which columns a notepad shows: a new
+// folder as a column, existing folders as columns, removing and moving a column,
+// and the notepad's persistent sort. The notepad and its view change together:
+// the notepads are written first, as one undoable edit that also holds the
+// folders, and the view follows only once the file took the change.
+
+namespace {
+
+// The folder under which new columns' folders are made.
+constexpr LarkGid kNewColumnsFolder = 115;
+
+// Writes the file window's notepads inside the edit and commits it; on success
+// the window keeps the list it wrote.
+bool commitColumnEdit(LarkEdit &edit, LarkFileWindow *window)
+{
+    const QList<LarkNotepad> list = window->notepadsInSaveOrder();
+    if (!edit.saveNotepads(list) || !edit.commit())
+        return false;
+    window->setAllNotepads(list);
+    return true;
+}
+
+// A column as the insert commands give it: the standard width, expanded, the
+// folder's own value, no sort, no wrap, nothing of a Gantt chart.
+void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder)
+{
+    notepad.insertColumn(position, folder, GridColumn::DefaultFolderWidth, true, 0, 0, false, 0, 0, QDate(), QDate(),
+                         QColor());
+}
+
+// The notepad's columns in the view; folder columns that were hidden come on,
+// so that the user sees the column just inserted.
+void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad)
+{
+    if (!view)
+        return;
+    if (!view->folderColumnsShown())
+        view->setFolderColumnsShown(true);
+    applyNotepadColumns(view, notepad);
+    view->update();
+}
+
+} // namespace
+
+bool MainWindow::refusedAsReadOnly(const LarkGridCore *view)
+{
+    if (!view || !view->isReadOnly())
+        return false;
+    showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+    return true;
+}
+
+void MainWindow::insertNewColumn(int folderType)
+{
+    const ColumnTarget t = columnTarget(*this, true);
+    if (!t.window || !t.window->document() || refusedAsReadOnly(t.grid))
+        return;
+    // The menu's target is gone once the question is up; keep what it named.
+    const QPointer<LarkFileWindow> window(t.window);
+    const QPointer<LarkViewPanel> panel(t.panel);
+    const QPointer<LarkGridCore> view(t.grid);
+    const int column = t.column;
+    bool ok = false;
+    const QString header =
+        DialogStringInput::getText(this, QStringLiteral("New Column"), tr("&Header:"), QString(), &ok);
+    if (!ok || header.isEmpty() || !window || !window->document())
+        return;
+    LarkDocument *document = window->document();
+    if (!document->model.folder(kNewColumnsFolder))
+        return;
+
+    LarkNotepad *notepad = panel && view ? panel->notepadIdentity(view) : nullptr;
+    const LarkNotepad kept = notepad ? *notepad : LarkNotepad();
+    LarkEdit edit(*document, collectFileNotepads(window));
+    const LarkGid folder = edit.createSubFolder(kNewColumnsFolder, header, folderType);
+    if (folder == 0)
+        return;
+    const bool inserted = notepad && !notepad->hasColumn(folder);
+    if (inserted)
+        insertPlainColumn(*notepad, columnInsertPosition(column, int(notepad->columns.size())), folder);
+    if (!commitColumnEdit(edit, window)) {
+        if (notepad)
+            *notepad = kept;
+        showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
+        return;
+    }
+    if (inserted)
+        showInsertedColumns(view, *notepad);
+    window->reloadAllPanels();
+    if (window == activeFileWindow())
+        rebuildFolderMenu();
+}
+
+void MainWindow::onInsertExistingColumn()
+{
+    const ColumnTarget t = columnTarget(*this, true);
+    if (!t.window || !t.panel || !t.grid || refusedAsReadOnly(t.grid) || !t.panel->notepadIdentity(t.grid))
+        return;
+    const QPointer<LarkFileWindow> window(t.window);
+    const QPointer<LarkViewPanel> panel(t.panel);
+    const QPointer<LarkGridCore> view(t.grid);
+    const int column = t.column;
+    DialogInsertColumn dialog(window, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFolders().isEmpty() || !window || !panel || !view)
+        return;
+    LarkNotepad *notepad = panel->notepadIdentity(view);
+    LarkDocument *document = window->document();
+    if (!notepad || !document)
+        return;
+
+    const LarkNotepad kept = *notepad;
+    const QList<LarkNotepad> before = collectFileNotepads(window);
+    int at = columnInsertPosition(column, int(notepad->columns.size()));
+    // Side by side in the order chosen; folders the notepad shows already stay
+    // where they are.
+    for (quint64 folder : dialog.selectedFolders()) {
+        if (folder == 0 || notepad->hasColumn(folder))
+            continue;
+        insertPlainColumn(*notepad, std::min(at, int(notepad->columns.size())), folder);
+        ++at;
+    }
+    if (notepad->columns == kept.columns)
+        return;
+    LarkEdit edit(*document, before);
+    if (!commitColumnEdit(edit, window)) {
+        *notepad = kept;
+        showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
+        return;
+    }
+    showInsertedColumns(view, *notepad);
+}
+
+namespace {
+
+// The view's new column list into the notepad the view shows, written as one
+// edit; the view takes the list only when the file took it. notepadChange puts
+// the change into the notepad (null: the notepad takes the view's list).
+bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
+                      const std::function<void(LarkNotepad &)> &notepadChange = {})
+{
+    LarkNotepad *notepad = window->openNotepadAt(notepadIndexOfView(view, window));
+    if (notepad && window->document()) {
+        const LarkNotepad kept = *notepad;
+        LarkEdit edit(*window->document(), MainWindow::collectFileNotepads(window));
+        if (notepadChange)
+            notepadChange(*notepad);
+        else
+            captureNotepadColumns(columns, view, *notepad);
+        if (!commitColumnEdit(edit, window)) {
+            *notepad = kept;
+            main.showStatusMessage(MainWindow::columnChangeFailedText(), MainWindow::kColumnChangeFailedMs);
+            return false;
+        }
+    }
+    view->setColumns(columns);
+    view->update();
+    return true;
+}
+
+} // namespace
+
+void MainWindow::onDeleteColumn()
+{
+    const ColumnTarget t = columnTarget(*this);
+    if (!t.grid || t.column <= 0 || t.column >= t.grid->columnCount() || refusedAsReadOnly(t.grid))
+        return;
+    const qint64 gid = t.grid->columns().at(t.column).folderGid;
+    // The home-folder column shows no folder of the model and stays; a Gantt
+    // column goes like a folder's.
+    if (gid == 0 || (gid != GridColumn::GanttColumn && !t.folder))
+        return;
+    const int width = t.grid->columnWidth(t.column);
+    QList<GridColumn> columns = t.grid->columns();
+    columns.removeAt(t.column);
+    // The item column takes the room, unless it fills whatever is left anyway.
+    if (!columns.isEmpty() && columns.first().width > 0 && width > 0)
+        columns.first().width += width;
+    storeViewColumns(*this, t.window, t.grid, columns);
+}
+
+void MainWindow::onMoveColumn()
+{
+    const ColumnTarget t = columnTarget(*this);
+    if (!t.grid || !t.grid->folderColumnsShown() || t.column <= 0 || t.column >= t.grid->columnCount()
+        || refusedAsReadOnly(t.grid))
+        return;
+    const QPointer<LarkFileWindow> window(t.window);
+    const QPointer<LarkGridCore> view(t.grid);
+    const int from = t.column;
+    const qint64 gid = t.grid->columns().at(from).folderGid;
+    DialogMoveColumn dialog(from, t.grid->columnCount(), this);
+    if (dialog.exec() != QDialog::Accepted || !window || !view)
+        return;
+    const int to = dialog.position();
+    // The view may have changed its columns while the dialog was open.
+    if (to == from || from >= view->columnCount() || to <= 0 || to >= view->columnCount()
+        || view->columns().at(from).folderGid != gid)
+        return;
+    QList<GridColumn> columns = view->columns();
+    columns.move(from, to);
+    storeViewColumns(*this, window, view, columns);
+}
+
+void MainWindow::onPersistentColumnSort(int mode)
+{
+    const ColumnTarget t = columnTarget(*this, true);
+    if (!t.window || !t.grid || !t.grid->folderColumnsShown() || t.column <= 0 || t.column >= t.grid->columnCount())
+        return;
+    if (refusedAsReadOnly(t.grid))
+        return;
+    const qint64 gid = t.grid->columns().at(t.column).folderGid;
+    if (gid == 0 || gid == GridColumn::GanttColumn)
+        return;
+    const LarkNotepad *notepad = t.window->openNotepadAt(notepadIndexOfView(t.grid, t.window));
+    const int k = notepad ? notepad->columnIndexOf(quint64(gid)) : -1;
+    if (k < 0)
+        return;
+    const int m = mode == 1 || mode == 2 ? mode : 0;
+    // One column of a notepad sorts it at a time.
+    QList<GridColumn> columns = t.grid->columns();
+    for (GridColumn &c : columns)
+        c.sortMode = c.folderGid == gid ? m : 0;
+    const bool stored = storeViewColumns(*this, t.window, t.grid, columns, [k, m](LarkNotepad &sorted) {
+        for (NotepadColumn &c : sorted.columns)
+            c.sortMode = 0;
+        sorted.columns[k].sortMode = m;
+    });
+    if (stored)
+        t.grid->setSortColumn(m == 0 ? 0 : LarkGid(gid), m);
+}
+
+void MainWindow::registerColumnEditRows()
+{
+    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
+        {"CO_INS_TEXT", [this] { onInsertColumnText(); }},
+        {"CO_INS_NUMBER", [this] { onInsertColumnNumber(); }},
+        {"CO_INS_CHECK", [this] { onInsertColumnCheck(); }},
+        {"CO_INS_DATE", [this] { onInsertColumnDate(); }},
+        {"CO_INS_POPUP", [this] { onInsertColumnPopup(); }},
+        {"CO_INS_EXIST", [this] { onInsertExistingColumn(); }},
+        {"CO_DELETE", [this] { onDeleteColumn(); }},
+        {"CO_MOVECOL", [this] { onMoveColumn(); }},
+    };
+    for (const auto &[name, handler] : rows)
+        registerCommandRow(commandIdByName(QLatin1String(name)), handler);
+    setPersistentColumnSortHandler([this](int mode) { onPersistentColumnSort(mode); });
+}

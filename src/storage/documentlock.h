@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Removes a document's lock file that names no owner: a program killed while it
+// wrote the lock leaves it empty or cut short, and no owner can then be found
+// to die, so the file would keep every later open read-only for good. A lock
+// younger than a few seconds is left alone, as its writer may still be at it.
+void clearUnreadableDocumentLock(const QString &lockPath);

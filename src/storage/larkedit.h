@@ -1,0 +1,268 @@
+#pragma once
+
+// LarkEdit: one change to a document, written all or nothing.
+//
+//     LarkEdit edit(document);                       // undoable; opens a savepoint
+//     const LarkGid gid = edit.insertItem(anchor, LarkEdit::After, text);
+//     edit.setFolderValue(gid, folder, QVariant(true));
+//     if (!edit.commit())                            // rolled back: nothing changed
+//         DialogMessage::warning(..., edit.errorText());
+//
+// Every change to a document goes through one of these: commands, views,
+// scripts, imports and sync alike. Each operation changes the document's
+// model, writes the rows that change inside the edit's savepoint, and notes
+// the items and folders it touched in the record of the edit.
+//
+// - An operation refused for its arguments (an unknown item, a locked item, a
+//   move into its own subtree, a folder of the wrong type) changes nothing and
+//   returns false (0); the edit stays usable, so a loop over items may go on.
+// - A write the file refuses marks the edit failed: every later operation
+//   returns false and commit() rolls back. fail() does the same on purpose.
+// - commit() runs the rules of every edit once (folder rules auto-assign the
+//   items whose text changed; linked copies take their source's new text),
+//   releases the savepoint, installs the undo state the edit was opened with,
+//   keeps the record (LarkDocument::lastChange) and emits dataChanged() once.
+//   An edit that changed nothing commits quietly and leaves the undo state
+//   and the record alone.
+// - An edit not committed (failed, abandoned, or left by an exception) rolls
+//   back when it goes out of scope: the file, the model, the undo state and
+//   the record are as they were.
+// - Edits nest: one opened while another is open on the same document runs in
+//   a savepoint of its own inside it, so its failure undoes only its own
+//   changes, and only the outermost commit announces.
+//
+// Read the model freely between operations (model()). Code that writes the
+// model or the file itself calls noteDirectWrites() first; the commit then
+// works its record out by comparing the whole model with what it was, and
+// writes nothing on that code's behalf.
+//
+// GUI thread only; not copied.
+
+#include "model/larkchange.h"
+#include "model/larkgid.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class LarkDocument;
+class LarkModel;
+struct Attachment;
+struct DateValue;
+struct FolderValueDetails;
+struct FormatRun;
+struct LarkFolder;
+struct LarkNode;
+struct LarkNotepad;
+struct PhoneForm;
+
+class LarkEdit
+{
+public:
+    // What the edit does to the undo state when it commits.
+    enum Undo {
+        Undoable,            // the state before it becomes the undo snapshot
+        UndoableWithFolders, // the same, folders and folder rules included
+        KeepsUndo,           // housekeeping: the user's last undo stays
+        ClearsUndo,          // cannot be undone: there is no undo afterwards
+    };
+    // Where a new item goes, relative to an anchor.
+    enum Place {
+        After,      // next sibling, after the anchor's subtree; with anchor 0 as End
+        Before,     // previous sibling
+        FirstChild, // first child of the anchor
+        End,        // the last top-level item (the anchor is not used)
+    };
+    // Flags of an item that an edit switches on and off.
+    enum ItemFlag { Done, Locked, Marked, Collapsed, SkipLabel, RestartSequence };
+
+    explicit LarkEdit(LarkDocument &document, Undo undo = Undoable);
+    // Undoable with folders and notepads: the caller hands over the notepads
+    // as they are before the edit, which an undo puts back.
+    LarkEdit(LarkDocument &document, const QList<LarkNotepad> &notepadsBefore);
+    ~LarkEdit();
+    LarkEdit(const LarkEdit &) = delete;
+    LarkEdit &operator=(const LarkEdit &) = delete;
+
+    // ---- the edit itself -----------------------------------------------------------
+    // False once a write failed or fail() was called.
+    bool isOk() const;
+    // Why the edit failed, for the user; empty while it is fine.
+    QString errorText() const;
+    // Marks the edit failed; the commit will roll back. Returns false, so a
+    // caller can `return edit.fail(tr("..."));`.
+    bool fail(const QString &why = QString());
+    // Writes what the rules add, releases the savepoint and announces. False,
+    // with everything rolled back, when the edit failed or the file refused.
+    bool commit();
+    bool isCommitted() const;
+
+    LarkDocument &document() const;
+    const LarkModel &model() const;
+    // The model as the edit found it.
+    const LarkModel &before() const;
+    // What the edit has changed so far (the record commit() keeps).
+    const LarkChange &change() const;
+    // See the comment at the top.
+    void noteDirectWrites();
+    // Whether commit() applies the folder rules to items whose text changed;
+    // on by default. An import of another program's data turns it off.
+    void setAutoAssign(bool on);
+
+    // ---- item text, content and flags -----------------------------------------------
+    // Each refuses a locked item's text; the same content is no change (true).
+    bool setItemText(LarkGid item, const QString &text);
+    // Text with its format runs and images. Non-blank text ends the item's
+    // skip-label mark (set on items made blank to type into).
+    bool setItemContent(LarkGid item, const QString &text, const QList<FormatRun> &runs,
+                        const QList<Attachment> &attachments);
+    bool setItemFlag(LarkGid item, ItemFlag flag, bool on);
+    // The style of the whole item text (LarkNode::FormatFlag bits).
+    bool setFormatFlags(LarkGid item, quint8 flags);
+    bool setHomeFolder(LarkGid item, LarkGid folder);
+    bool setGanttColor(LarkGid item, qint32 color);
+    // Makes the item a linked copy (counterpart) of source, which it follows
+    // from then on; 0 unlinks it.
+    bool setLinkedItem(LarkGid item, LarkGid source);
+    // The linked copy takes its source's content, framed by its own prefix
+    // and date folder (linkedCopyContent); the rules of the commit do not look
+    // at it again. Every commit does this for the copies of the items whose
+    // text changed.
+    bool updateLinkedCopy(LarkGid source, LarkGid copy);
+
+    // ---- folder values ---------------------------------------------------------------
+    // The item's value in the folder, which makes it a member of the folder's
+    // item list. Without details any stored details go; a bool is stored as
+    // "true" or "false", everything else as its text.
+    bool setFolderValue(LarkGid item, LarkGid folder, const QVariant &value);
+    bool setFolderValue(LarkGid item, LarkGid folder, const QVariant &value, const FolderValueDetails &details);
+    // The formatting of a text folder's value.
+    bool setFolderValueRuns(LarkGid item, LarkGid folder, const QList<FormatRun> &runs);
+    // Refused for a folder that is no check-mark folder.
+    bool setCheckMark(LarkGid item, LarkGid folder, bool checked);
+    // A date folder's value and, when it has them, its times.
+    bool setDateValue(LarkGid item, LarkGid folder, const DateValue &value);
+    // Takes the item out of the folder: its value with details and
+    // formatting, its row in the folder's item list and in its top-level list.
+    bool clearFolderValue(LarkGid item, LarkGid folder);
+    // A link of a linked-items folder, kept in both directions.
+    bool addLink(LarkGid folder, LarkGid item, LarkGid other);
+    bool removeLink(LarkGid folder, LarkGid item, LarkGid other);
+    // The folder's own order of top-level items (an empty list: outline order).
+    bool setTopLevelItems(LarkGid folder, const QList<LarkGid> &items);
+
+    // ---- the outline -----------------------------------------------------------------
+    // A new item with the text, placed by place and anchor, filed under
+    // homeFolder (0: none). Its gid, or 0.
+    LarkGid insertItem(LarkGid anchor, Place place, const QString &text = QString(), LarkGid homeFolder = 0);
+    // After target's subtree as its next sibling, or as its first child.
+    bool moveItem(LarkGid item, LarkGid target, bool asFirstChild);
+    bool moveItemBefore(LarkGid item, LarkGid target);
+    // Last child of its previous sibling.
+    bool indentItem(LarkGid item);
+    // Next sibling of its parent, after the parent's subtree.
+    bool outdentItem(LarkGid item);
+    // One level up where it stands: its following siblings become its children.
+    bool outdentItemInPlace(LarkGid item);
+    // Deletes the items with their subtrees and every row hanging on them.
+    // Unknown gids and gids inside a subtree already deleted are skipped;
+    // refused as a whole when any item of a subtree is locked or none of the
+    // gids is there. removed gets the deleted gids (each subtree in outline
+    // order), after and before the neighbours of the first subtree deleted.
+    bool deleteItems(const QList<LarkGid> &gids, QList<LarkGid> *removed = nullptr, LarkGid *after = nullptr,
+                     LarkGid *before = nullptr);
+    // Joins the items' texts, runs and images into the first, separated by
+    // single spaces; the children of the others move up into their places.
+    // Refused for fewer than two items, a missing or locked item or a gid
+    // given twice.
+    bool joinItems(const QList<LarkGid> &gids);
+    // Cuts the item's text at position (spaces around the cut dropped); the
+    // rest goes to a new next sibling in the same folders, check marks kept
+    // and other values empty. newItem gets 0 when nothing was left for one.
+    bool splitItem(LarkGid item, int position, LarkGid *newItem = nullptr);
+
+    // A change of the model that no operation expresses (a structural
+    // algorithm over several items, as a drag or a sort is): change runs on
+    // the model and returns whether it changed anything. When it returns false
+    // the model is put back as it was; otherwise the rows that now differ are
+    // written like any operation's.
+    bool apply(const std::function<bool(LarkModel &)> &change);
+
+    // ---- dating and moving between folders -------------------------------------------
+    // The items get the date (and time) in a date folder; a line of a contact
+    // dates the contact unless keepSubItems.
+    bool setItemsDate(LarkGid folder, const QList<LarkGid> &items, const QDate &date, const QTime &time, int minutes,
+                      bool keepSubItems);
+    // Takes the items' dates out of one date folder and gives them the date
+    // in another, at the front of its top-level list (the last one leading).
+    bool moveItemsToDateFolder(LarkGid from, LarkGid to, const QList<LarkGid> &items, const QDate &date,
+                               const QTime &time, int minutes);
+    // A new top-level item at the end of the outline, filed under a date
+    // folder with the value; with addToFolderList also last in the folder's
+    // own top-level list when it keeps one. Its gid, or 0.
+    LarkGid createDatedItem(const QString &text, LarkGid folder, const DateValue &value, bool addToFolderList = false);
+    // The items leave from for to, after the given item of to's top-level
+    // list (0: at its front); those without a value in to get its type's
+    // default, and their home folder follows when it was from or none.
+    bool moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkGid> &items, LarkGid after);
+    // Items without a value in the folder get its type's default; toTop puts
+    // them at the front of its top-level list. False when nothing changed.
+    bool assignItemsToFolder(LarkGid folder, const QList<LarkGid> &items, bool toTop);
+    // A top-level item without a value in the folder is filed under it with
+    // an empty value and joins its top-level list.
+    bool addTopLevelItemToFolder(LarkGid item, LarkGid folder);
+
+    // ---- folders ---------------------------------------------------------------------
+    // A new folder of the type: the next sibling of after (after its
+    // subfolders), or the last folder under the root folder when after is 0.
+    // Its gid, or 0.
+    LarkGid createFolder(const QString &name, int type, LarkGid after = 0);
+    // A new last subfolder of parent.
+    LarkGid createSubFolder(LarkGid parent, const QString &name, int type);
+    // After target's subtree as its next sibling, or as its first child.
+    bool moveFolder(LarkGid folder, LarkGid target, bool asFirstChild);
+    // The folders after target's subtree (or the first as target's first
+    // child), each next one after the one before; true when any moved.
+    bool moveFolders(const QList<LarkGid> &folders, LarkGid target, bool asFirstChild);
+    // Last child of its previous sibling.
+    bool indentFolder(LarkGid folder);
+    // Next sibling of its parent; never to the top level.
+    bool outdentFolder(LarkGid folder);
+    // One place up or down among its siblings, with its subfolders.
+    bool moveFolderAmongSiblings(LarkGid folder, bool up);
+    // The folder's own record (name, type, format, alignment, colour, pop-up
+    // choices, lookup settings, tickler display, collapsed) as given; its
+    // place in the tree and its system mark stay as they are.
+    bool updateFolder(const LarkFolder &folder);
+    // Writes the folder's whole record as the model holds it, whatever the
+    // file holds: for a record a folder window without a document behind it
+    // changed in the model.
+    bool rewriteFolder(LarkGid folder);
+    // Deletes a folder that is no system folder with its values, lists,
+    // choices and rules, and its columns in the notepads; its subfolders take
+    // its place.
+    bool removeFolder(LarkGid folder);
+
+    // ---- document lists ----------------------------------------------------------------
+    // The phone-book forms and the active one.
+    bool setPhoneForms(const QList<PhoneForm> &forms, qint32 activeFormId);
+    // Writes the document's notepads whole (the views read them again).
+    bool saveNotepads(const QList<LarkNotepad> &notepads);
+
+private:
+    struct Private;
+    friend class LarkDocument;
+
+    bool step(const std::function<bool(LarkModel &)> &change);
+    template <typename Value>
+    bool setItemMember(LarkGid item, Value LarkNode::*member, const Value &value);
+    bool writeFailed();
+    void rollBack();
+    bool runRules();
+
+    std::unique_ptr<Private> d;
+};

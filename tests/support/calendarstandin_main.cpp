@@ -1,0 +1,81 @@
+// A stand-in for Google's sign-in and Calendar API on 127.0.0.1, for trying the program
+// by hand without the internet:
+//   lark_calendar_standin PORTFILE [--empty]
+// writes its address to PORTFILE and serves until killed: two calendars, and two
+// events (tomorrow at 10:00 "Dentist" at "Main St", at 12:00 "Lunch"; none with
+// --empty) that uploads and updates then change. Every request is printed.
+// "POST /control/edit?calendar=primary&id=ID&summary=TEXT" changes an event as a user
+// of the web calendar would.
+
+#include "support/googlecalendarstandin.h"
+#include "support/oauthstandin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+QJsonObject timed(const QString &id, const QString &title, const QString &location, const QDateTime &start)
+{
+    QJsonObject event{{"id", id}, {"summary", title},
+                      {"start", QJsonObject{{"dateTime", start.toUTC().toString(Qt::ISODate)}}},
+                      {"end", QJsonObject{{"dateTime", start.addSecs(3600).toUTC().toString(Qt::ISODate)}}}};
+    if (!location.isEmpty())
+        event.insert("location", location);
+    return event;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: lark_calendar_standin PORTFILE\n";
+        return 2;
+    }
+    OAuthStandIn server;
+    if (!server.start()) {
+        QTextStream(stderr) << "cannot listen\n";
+        return 1;
+    }
+    GoogleCalendarStandIn google(server);
+    google.setCalendars(QJsonArray{
+        QJsonObject{{"id", "primary"}, {"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}},
+        QJsonObject{{"id", "holidays@group"}, {"summary", "Holidays"}, {"accessRole", "reader"}}});
+    const QDateTime tomorrow(QDate::currentDate().addDays(1), QTime(10, 0), Qt::LocalTime);
+    if (!app.arguments().contains(QStringLiteral("--empty"))) {
+        google.events(QStringLiteral("primary")).insert("ev-1", timed("ev-1", "Dentist", "Main St", tomorrow));
+        google.events(QStringLiteral("primary")).insert("ev-2", timed("ev-2", "Lunch", "", tomorrow.addSecs(7200)));
+    }
+    // Edits as the web calendar makes them; the route of the API comes after this one.
+    server.setRoute([&google](const OAuthStandIn::Request &request, OAuthStandIn::Answer *answer) {
+        if (request.path != "/control/edit")
+            return google.route(request, answer);
+        const QString calendar = request.query.queryItemValue(QStringLiteral("calendar"), QUrl::FullyDecoded);
+        const QString id = request.query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+        auto &events = google.events(calendar.isEmpty() ? QStringLiteral("primary") : calendar);
+        if (!events.contains(id)) {
+            *answer = OAuthStandIn::Answer::make(404, "no such event", "text/plain");
+            return true;
+        }
+        for (const QString &field : {QStringLiteral("summary"), QStringLiteral("location")})
+            if (request.query.hasQueryItem(field))
+                events[id].insert(field, request.query.queryItemValue(field, QUrl::FullyDecoded));
+        *answer = OAuthStandIn::Answer::make(200, "edited", "text/plain");
+        return true;
+    });
+    QObject::connect(&server, &OAuthStandIn::requestReceived, &server, [&server] {
+        const OAuthStandIn::Request &r = server.requests().last();
+        QTextStream(stdout) << r.method << ' ' << r.target << (r.body.isEmpty() ? "" : " ") << r.body << Qt::endl;
+    });
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    file.write(server.url(QString()).toUtf8() + '\n');
+    file.close();
+    return app.exec();
+}
