@@ -1,12 +1,14 @@
 #include "storage/stagedfile.h"
 
 #include "platform/fileidentity.h"
+#include "platform/processstate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <algorithm>
 
@@ -31,6 +33,24 @@ QString randomLetters()
     for (int i = 0; i < 6; ++i)
         out += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
     return out;
+}
+
+// True when the lock or mark at path names a process of this machine that has
+// ended. Taking such a lock over removes it before writing a new one, and a
+// sweeper killed in between would leave the temporary guarded by nothing, where
+// no later sweep looks. So a dead owner's temporary goes before its lock is
+// touched; only the owner's being alive is ever weighed, never the lock's age.
+bool namesEndedOwner(const QString &path)
+{
+    QLockFile probe(path);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!probe.getLockInfo(&pid, &host, &application))
+        return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    return processHasEnded(pid);
 }
 
 // A temporary with its companions and those a commit over a database set
@@ -101,6 +121,8 @@ void StagedFile::removeStale(const QString &folder)
                 QFile::remove(path);
             continue;
         }
+        if (namesEndedOwner(path))
+            removeTemporary(temp);
         if (mark.tryLock(0)) {
             removeTemporary(temp);
             mark.unlock();
@@ -113,6 +135,8 @@ void StagedFile::removeStale(const QString &folder)
                                             QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : locks) {
         const QString temp = dir.filePath(name.chopped(kLockSuffix.size()));
+        if (namesEndedOwner(dir.filePath(name)))
+            removeTemporary(temp);
         std::unique_ptr<QLockFile> lock = lockFor(temp);
         // Taken only when no living process holds it.
         if (lock->tryLock(0)) {
@@ -146,6 +170,10 @@ bool StagedFile::begin(QString *error)
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString temp = folder + QLatin1Char('/') + target.fileName() + QLatin1Char('.') + randomLetters()
                              + kTempSuffix;
+        // A name whose lock is there is someone's, living or dead: taking a
+        // dead one's over here would open the same gap the sweep avoids.
+        if (QFileInfo::exists(temp + kLockSuffix))
+            continue;
         std::unique_ptr<QLockFile> lock = lockFor(temp);
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError)

@@ -388,7 +388,8 @@ void TestEcoImportBuild::killedBuilds()
 // mark of a mark. A dead owner's files all go; a living owner's stay.
 void TestEcoImportBuild::staleMarksAreSwept_data()
 {
-    QTest::addColumn<QStringList>("files"); // beside the temporary T; "+" a living owner, "=" an empty file
+    // beside the temporary T; "+" a living owner, "=" an empty file, "/" a folder
+    QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("kept");
 
     QTest::newRow("a lock") << QStringList{"T", "T.lock"} << QStringList();
@@ -399,6 +400,10 @@ void TestEcoImportBuild::staleMarksAreSwept_data()
     QTest::newRow("a lock that names no one") << QStringList{"T", "T-wal", "T.lock="} << QStringList();
     QTest::newRow("a lock and a mark that names no one")
         << QStringList{"T", "T-shm", "T.lock", "T.lock.rmlock="} << QStringList();
+    // A folder where the mark would go stands for a takeover that never
+    // finishes: the dead owner's temporary must be gone all the same.
+    QTest::newRow("a dead owner's lock that cannot be taken over")
+        << QStringList{"T", "T-wal", "T.lock", "T.lock.rmlock/"} << QStringList{"T.lock"};
     QTest::newRow("a living owner's mark")
         << QStringList{"T", "+T.lock.rmlock"} << QStringList{"T", "T.lock.rmlock"};
 }
@@ -431,7 +436,12 @@ void TestEcoImportBuild::staleMarksAreSwept()
     for (QString name : std::as_const(files)) {
         const bool alive = name.startsWith(QLatin1Char('+'));
         const bool empty = name.endsWith(QLatin1Char('='));
-        name = QString(name).remove(QLatin1Char('+')).remove(QLatin1Char('=')).replace(QStringLiteral("T"), temp);
+        const bool folder = name.endsWith(QLatin1Char('/'));
+        name = QString(name).remove(QRegularExpression(QStringLiteral("[+=/]"))).replace(QStringLiteral("T"), temp);
+        if (folder) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+            continue;
+        }
         if (alive) {
             living.push_back(std::make_unique<QLockFile>(dir.filePath(name)));
             QVERIFY(living.back()->tryLock(0));
