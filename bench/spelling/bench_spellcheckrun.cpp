@@ -22,6 +22,8 @@
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -94,7 +96,15 @@ struct OpenWindow
 
 void BM_CollectAllNotepads(benchmark::State &state)
 {
-    OpenWindow open(syntheticDocumentPath());
+    // A copy: the scan above keeps the synthetic document itself open, and a
+    // window opening a file in use would stop to ask about it.
+    static QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("collect.lkb"));
+    if (!QFileInfo::exists(copy) && !QFile::copy(syntheticDocumentPath(), copy)) {
+        state.SkipWithError("the document could not be copied");
+        return;
+    }
+    OpenWindow open(copy);
     if (!open.file) {
         state.SkipWithError("the document did not open");
         return;

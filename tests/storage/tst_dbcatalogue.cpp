@@ -45,6 +45,7 @@ private slots:
     void deleteItemRowsRemovesEveryRowOfTheItem();
     void operationsFailWithoutAConnection();
     void statementThatCannotBePreparedDisablesOnlyItsOperation();
+    void readOnlyConnectionPreparesEveryStatement();
 
 private:
     sqlite3 *raw() { return m_db.connection(); }
@@ -412,6 +413,17 @@ void TestDbCatalogue::operationsFailWithoutAConnection()
     closed.forEachItemRow([&](auto...) { called = true; });
     closed.forEachTliItemRow([&](auto...) { called = true; });
     QVERIFY(!called);
+}
+
+// A document opened read-only gets the same statements as a writable one;
+// none of them may fail to prepare there.
+void TestDbCatalogue::readOnlyConnectionPreparesEveryStatement()
+{
+    const QString path = m_dir->filePath(QStringLiteral("cat.lkb"));
+    m_db.close();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("prepare")));
+    QVERIFY(m_db.openReadOnly(path, false));
+    QVERIFY(m_db.createSchema());
 }
 
 void TestDbCatalogue::statementThatCannotBePreparedDisablesOnlyItsOperation()

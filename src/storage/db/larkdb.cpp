@@ -50,16 +50,7 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
             sqlite3_close(db);
         return false;
     }
-    // The structure savers' statements call this function; without it they
-    // would not even prepare.
-    if (registerListFunctions(db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    // Called by this connection's own temporary triggers only.
-    if (sqlite3_create_function_v2(db, "lark_item_alarms_written", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
-                                   &LarkDB::noteItemAlarmWrite, nullptr, nullptr, nullptr)
-        != SQLITE_OK) {
+    if (registerConnectionFunctions(db) != SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }
@@ -91,7 +82,7 @@ bool LarkDB::openReadOnly(const QString &path, bool writerRunning)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK
-        || registerListFunctions(db) != SQLITE_OK) {
+        || registerConnectionFunctions(db) != SQLITE_OK) {
         if (db)
             sqlite3_close(db);
         return false;
@@ -102,6 +93,20 @@ bool LarkDB::openReadOnly(const QString &path, bool writerRunning)
     m_knownChanges = sqlite3_total_changes64(m_db);
     invalidateCache();
     return true;
+}
+
+int LarkDB::registerConnectionFunctions(sqlite3 *db)
+{
+    // The structure savers' statements call the list functions; without them
+    // they would not even prepare.
+    const int lists = registerListFunctions(db);
+    if (lists != SQLITE_OK)
+        return lists;
+    // Called by this connection's own temporary triggers only. A read-only
+    // connection gets the triggers too, and without the function every
+    // statement on the alarm table would fail to prepare there.
+    return sqlite3_create_function_v2(db, "lark_item_alarms_written", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+                                      &LarkDB::noteItemAlarmWrite, nullptr, nullptr, nullptr);
 }
 
 void LarkDB::applyJournalMode()

@@ -508,6 +508,8 @@ private:
     void installItemAlarmWatch();
     void reportItemAlarmCommit();
     static void noteItemAlarmWrite(sqlite3_context *context, int, sqlite3_value **);
+    // The SQL functions every connection of this object needs, read-only or not.
+    int registerConnectionFunctions(sqlite3 *db);
     bool writeAllFolderItems(const GidLists &lists);
 
     sqlite3 *m_db = nullptr;
