@@ -6,6 +6,7 @@
 // measured time, so every round starts from the same document.
 
 #include "mainwindowbench.h"
+#include "notebookbench.h"
 
 #include "app/dialoginsertcolumn.h"
 #include "app/dialogmovecolumn.h"
@@ -31,6 +32,7 @@ namespace {
 using benchsupport::Clock;
 using benchsupport::msSince;
 using benchsupport::paintFrame;
+using benchsupport::answered;
 using benchsupport::reportMedian;
 
 // The synthetic folders the Notebook shows: a date, a text, a number and a
@@ -41,12 +43,8 @@ const QList<LarkGid> kShownFolders{10, 11, 12, 13};
 
 // A copy of the synthetic document with the "New Columns" folder (gid 115) and
 // the four columns on its Notebook, open in a main window with a second tab.
-struct ColumnBench
+struct ColumnBench : benchsupport::NotebookBench
 {
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
-    LarkFileWindow *file = nullptr;
-
     bool setUp()
     {
         const QString path = dir.filePath(QStringLiteral("columns.lkb"));
@@ -56,12 +54,7 @@ struct ColumnBench
             LarkDocument document;
             if (!document.open(path))
                 return false;
-            LarkModel &model = document.model;
-            const LarkGid counter = model.nextGid;
-            model.nextGid = 115;
-            const LarkGid newColumns = model.createSubFolder(model.rootFolderGid, QStringLiteral("New Columns"), 0);
-            model.nextGid = counter;
-            if (newColumns != 115 || !persistNewFolder(&document, newColumns))
+            if (!benchsupport::addNewColumnsFolder(document))
                 return false;
             QList<LarkNotepad> notepads = document.loadNotepads();
             for (LarkNotepad &notepad : notepads)
@@ -71,70 +64,14 @@ struct ColumnBench
             if (!document.saveNotepads(notepads))
                 return false;
         }
-        window = std::make_unique<MainWindow>();
-        window->resize(1280, 800);
-        window->show();
-        window->openFile(path);
-        QCoreApplication::processEvents();
-        file = window->activeFileWindow();
-        if (!file)
-            return false;
-        for (int k = 0; k < file->openNotepads().size(); ++k)
-            if (file->notepadName(k) == QLatin1String("Notebook"))
-                file->setCurrentNotepadIndex(k);
-        QCoreApplication::processEvents();
+        file = benchsupport::openOnNotebook(window, path);
         return view() && view()->columnCount() == kShownFolders.size() + 1;
-    }
-
-    LarkGridCore *view() const { return file ? file->currentViewPanel()->currentView() : nullptr; }
-    void pickColumn(int column) const
-    {
-        LarkGridCore *v = view();
-        v->setCurrentCell(LarkGid(v->rowId(0)), 0, column);
-    }
-    void run(const char *name) const { window->dispatchCommand(commandIdByName(QLatin1String(name))); }
-    void undo() const
-    {
-        run("ED_UNDO");
-        QCoreApplication::processEvents();
-    }
-    // The time from start to the repainted view, once the command returned.
-    double settleAndPaint(Clock::time_point start) const
-    {
-        QCoreApplication::processEvents();
-        paintFrame(*view());
-        return msSince(start);
     }
 };
 
 ColumnBench &bench()
 {
-    static ColumnBench *b = [] {
-        auto *made = new ColumnBench;
-        if (!made->setUp()) {
-            std::fprintf(stderr, "the column benchmark's document did not open\n");
-            std::exit(1);
-        }
-        return made;
-    }();
-    return *b;
-}
-
-// Runs a command whose modal dialog answer handles; answer starts the clock
-// just before its OK.
-void answered(const std::function<void()> &command, const std::function<void(QDialog *, Clock::time_point &)> &answer,
-              Clock::time_point &start)
-{
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            watch.stop();
-            answer(dialog, start);
-        }
-    });
-    watch.start();
-    command();
+    return benchsupport::sharedBench<ColumnBench>();
 }
 
 void BM_NewColumn(benchmark::State &state)

@@ -1,5 +1,9 @@
 #include "app/columnplacement.h"
 
+#include "app/mainwindow.h"
+#include "views/window/notepadgrid.h"
+
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larknotepadhost.h"
@@ -27,4 +31,60 @@ int columnInsertPosition(const LarkViewPanel *panel, const LarkNotepad &notepad)
     if (!view && panel)
         view = panel->currentView();
     return view ? columnInsertPosition(view->currentColumn(), int(notepad.columns.size())) : 0;
+}
+
+bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window)
+{
+    const QList<LarkNotepad> list = window->notepadsInSaveOrder();
+    if (!edit.saveNotepads(list) || !edit.commit())
+        return false;
+    window->setAllNotepads(list);
+    return true;
+}
+
+bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
+                      const std::function<void(LarkNotepad &)> &notepadChange)
+{
+    LarkNotepad *notepad = window->openNotepadAt(notepadIndexOfView(view, window));
+    if (notepad && window->document()) {
+        const LarkNotepad kept = *notepad;
+        LarkEdit edit(*window->document(), MainWindow::collectFileNotepads(window));
+        if (notepadChange)
+            notepadChange(*notepad);
+        else
+            captureNotepadColumns(columns, view, *notepad);
+        if (!commitNotepadEdit(edit, window)) {
+            *notepad = kept;
+            main.showStatusMessage(MainWindow::columnChangeFailedText(), MainWindow::kColumnChangeFailedMs);
+            return false;
+        }
+    }
+    view->setColumns(columns);
+    view->update();
+    return true;
+}
+
+void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder)
+{
+    notepad.insertColumn(position, folder, GridColumn::DefaultFolderWidth, true, 0, 0, false, 0, 0, QDate(), QDate(),
+                         QColor());
+}
+
+void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad)
+{
+    if (!view)
+        return;
+    if (!view->folderColumnsShown())
+        view->setFolderColumnsShown(true);
+    applyNotepadColumns(view, notepad);
+    view->update();
+}
+
+void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn)
+{
+    if (insertedIn)
+        showInsertedColumns(view, *insertedIn);
+    window->reloadAllPanels();
+    if (window == main.activeFileWindow())
+        main.rebuildFolderMenu();
 }

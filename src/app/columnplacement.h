@@ -1,11 +1,24 @@
 #pragma once
 
+#include "model/larkgid.h"
+
+#include <QList>
+
+#include <functional>
+
+class LarkEdit;
+class LarkGridCore;
+class MainWindow;
+struct GridColumn;
 class LarkFileWindow;
 class LarkViewPanel;
 class QObject;
 struct LarkNotepad;
 
 // Where the Column menu's commands put and find columns.
+
+// The folder under which new columns' folders are made.
+inline constexpr LarkGid kNewColumnsFolder = 115;
 
 // The index among the file window's open notepads of the notepad a view shows:
 // its own for a view beside the main one, else the current tab's; -1 for none.
@@ -18,3 +31,27 @@ int notepadIndexOfView(const QObject *view, const LarkFileWindow *window);
 int columnInsertPosition(int currentColumn, int notepadColumns);
 // The same for the panel's focused view, else its current view (0 without one).
 int columnInsertPosition(const LarkViewPanel *panel, const LarkNotepad &notepad);
+
+// Writes the file window's notepads inside the edit and commits it; on success
+// the window keeps the list it wrote.
+bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window);
+
+// The view's new column list into the notepad the view shows, written as one
+// edit; the view takes the list only when the file took it, and the status
+// bar says so when it did not. notepadChange puts the change into the notepad
+// (null: the notepad takes the view's list).
+bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
+                      const std::function<void(LarkNotepad &)> &notepadChange = {});
+
+// A column as the insert commands give it: the standard width, expanded, the
+// folder's own value, no sort, no wrap, nothing of a Gantt chart.
+void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder);
+
+// The notepad's columns in the view; folder columns that were hidden come on,
+// so that the user sees the column just inserted.
+void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad);
+
+// After a new folder with its column: the column in the view when the
+// notepad took one (insertedIn), every panel of the window and the folder
+// menu showing the folder.
+void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn);

@@ -444,3 +444,24 @@ QList<LarkRule> DialogFolderProperties::rules() const
 {
     return m_ruleEditor ? m_ruleEditor->rules() : m_rules;
 }
+
+FolderPropertyChoices DialogFolderProperties::choices() const
+{
+    FolderPropertyChoices c;
+    c.name = folderName();
+    c.columnName = columnName();
+    c.typeEditable = isTypeEditable();
+    c.type = folderType();
+    c.alignment = alignment();
+    c.format = format();
+    c.popupChoices = popupChoices();
+    c.sourceFolder = sourceFolder();
+    c.relationMode = relationMode();
+    c.reverseOfFolder = reverseOfFolder();
+    c.viaFolder = viaFolder();
+    c.valueFolder = valueFolder();
+    c.showInTickler = showInTickler();
+    c.ticklerColor = ticklerColor();
+    c.rules = rules();
+    return c;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "items/folderproperties.h"
 #include "model/larkrule.h"
 
 #include <QDialog>
@@ -54,6 +55,8 @@ public:
     int ticklerColor() const;
     // The rules as edited on the Rules tab, or as copied when it was never shown.
     QList<LarkRule> rules() const;
+    // Everything the getters give, for storing.
+    FolderPropertyChoices choices() const;
     // Whether the type could be changed: no item holds a value and the folder is
     // no system folder.
     bool isTypeEditable() const { return m_typeEditable; }

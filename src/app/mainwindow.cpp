@@ -98,6 +98,10 @@ MainWindow::MainWindow(QWidget *parent)
     registerBindingCommandRows();
     registerColumnCommandRows();
     registerColumnEditRows(); // Column > Insert, Remove, Move and Persistent Sort
+    registerFolderPropertiesRows(); // Column > Properties
+    registerTransferRows(); // Column > Transfer Column Values
+    registerGanttRows(); // Column > Insert > New Gantt
+    registerLookupRows(); // Column > Insert > New Lookup
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();

@@ -24,6 +24,8 @@
 class DialogAlarmNotify;
 class DialogTimeLogger;
 class DialogCrossTab;
+class DialogMergeValues;
+struct TransferRequest;
 class DialogGoogleOAuth;
 struct AlarmAnnouncement;
 class EcoImportSource;
@@ -706,6 +708,52 @@ private:
     // True, after saying so, when the view takes no stored changes.
     bool refusedAsReadOnly(const LarkGridCore *view);
     // ---- end of the Column menu's column edits
+
+    // ---- Column > Properties and the folder window's Properties
+    // (mainwindow_folderproperties.cpp). One apply is one undoable edit: the
+    // folder's fields, choices and rules, and the notepad's display mode, are
+    // stored all together or not at all.
+public:
+    void onColumnProperties();
+    // The folder's properties window, then what changed stored; nothing while
+    // another properties window is open.
+    void editFolderProperties(LarkFileWindow *window, LarkGid folder);
+    static QString folderPropertiesFailedText();
+private:
+    void registerFolderPropertiesRows();
+    // ---- end of the folder properties
+
+    // ---- Column > Transfer Column Values and the folder window's Transfer
+    // Folder Values (mainwindow_transfer.cpp): one undoable edit.
+public:
+    void onMergeColumnValues();
+    // The transfer offered on every folder with the folder as the source.
+    void transferFolderValuesIn(LarkFileWindow *window, LarkGid folder);
+    void executeTransfer(LarkFileWindow *window, const DialogMergeValues &dialog);
+    static QString transferFailedText();
+private:
+    void runTransferDialog(LarkFileWindow *window, const TransferRequest &request, LarkGid source);
+    void registerTransferRows();
+    // ---- end of the value transfer
+
+    // ---- Column > Insert > New Gantt and the properties of a Gantt column
+    // (mainwindow_gantt.cpp): a notepad column, stored with the notepads.
+public:
+    void onInsertColumnGantt();
+    // The Gantt settings of the view's column, asked again and stored.
+    void editGanttColumn(LarkFileWindow *window, LarkGridCore *view, int column);
+private:
+    void registerGanttRows();
+    // ---- end of the Gantt columns
+
+    // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
+    // folder with its values as items, and its column, as one undoable edit.
+public:
+    void onInsertColumnRel();
+    static QString lookupFailedText();
+private:
+    void registerLookupRows();
+    // ---- end of the lookup column
 
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.

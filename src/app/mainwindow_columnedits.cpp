@@ -22,44 +22,6 @@
 // the notepads are written first, as one undoable edit that also holds the
 // folders, and the view follows only once the file took the change.
 
-namespace {
-
-// The folder under which new columns' folders are made.
-constexpr LarkGid kNewColumnsFolder = 115;
-
-// Writes the file window's notepads inside the edit and commits it; on success
-// the window keeps the list it wrote.
-bool commitColumnEdit(LarkEdit &edit, LarkFileWindow *window)
-{
-    const QList<LarkNotepad> list = window->notepadsInSaveOrder();
-    if (!edit.saveNotepads(list) || !edit.commit())
-        return false;
-    window->setAllNotepads(list);
-    return true;
-}
-
-// A column as the insert commands give it: the standard width, expanded, the
-// folder's own value, no sort, no wrap, nothing of a Gantt chart.
-void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder)
-{
-    notepad.insertColumn(position, folder, GridColumn::DefaultFolderWidth, true, 0, 0, false, 0, 0, QDate(), QDate(),
-                         QColor());
-}
-
-// The notepad's columns in the view; folder columns that were hidden come on,
-// so that the user sees the column just inserted.
-void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad)
-{
-    if (!view)
-        return;
-    if (!view->folderColumnsShown())
-        view->setFolderColumnsShown(true);
-    applyNotepadColumns(view, notepad);
-    view->update();
-}
-
-} // namespace
-
 bool MainWindow::refusedAsReadOnly(const LarkGridCore *view)
 {
     if (!view || !view->isReadOnly())
@@ -96,17 +58,13 @@ void MainWindow::insertNewColumn(int folderType)
     const bool inserted = notepad && !notepad->hasColumn(folder);
     if (inserted)
         insertPlainColumn(*notepad, columnInsertPosition(column, int(notepad->columns.size())), folder);
-    if (!commitColumnEdit(edit, window)) {
+    if (!commitNotepadEdit(edit, window)) {
         if (notepad)
             *notepad = kept;
         showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
         return;
     }
-    if (inserted)
-        showInsertedColumns(view, *notepad);
-    window->reloadAllPanels();
-    if (window == activeFileWindow())
-        rebuildFolderMenu();
+    showNewColumnFolder(*this, window, view, inserted ? notepad : nullptr);
 }
 
 void MainWindow::onInsertExistingColumn()
@@ -140,7 +98,7 @@ void MainWindow::onInsertExistingColumn()
     if (notepad->columns == kept.columns)
         return;
     LarkEdit edit(*document, before);
-    if (!commitColumnEdit(edit, window)) {
+    if (!commitNotepadEdit(edit, window)) {
         *notepad = kept;
         showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
         return;
@@ -148,34 +106,6 @@ void MainWindow::onInsertExistingColumn()
     showInsertedColumns(view, *notepad);
 }
 
-namespace {
-
-// The view's new column list into the notepad the view shows, written as one
-// edit; the view takes the list only when the file took it. notepadChange puts
-// the change into the notepad (null: the notepad takes the view's list).
-bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
-                      const std::function<void(LarkNotepad &)> &notepadChange = {})
-{
-    LarkNotepad *notepad = window->openNotepadAt(notepadIndexOfView(view, window));
-    if (notepad && window->document()) {
-        const LarkNotepad kept = *notepad;
-        LarkEdit edit(*window->document(), MainWindow::collectFileNotepads(window));
-        if (notepadChange)
-            notepadChange(*notepad);
-        else
-            captureNotepadColumns(columns, view, *notepad);
-        if (!commitColumnEdit(edit, window)) {
-            *notepad = kept;
-            main.showStatusMessage(MainWindow::columnChangeFailedText(), MainWindow::kColumnChangeFailedMs);
-            return false;
-        }
-    }
-    view->setColumns(columns);
-    view->update();
-    return true;
-}
-
-} // namespace
 
 void MainWindow::onDeleteColumn()
 {

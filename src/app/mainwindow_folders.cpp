@@ -329,6 +329,10 @@ void MainWindow::connectFolderCommandSignals(LarkViewPanel *panel)
               [this, windowOf](LarkGid gid, const QString &name) { renameFolderInWindow(windowOf(), gid, name); });
     reconnect(panel, &LarkViewPanel::folderDeleteRequested,
               [this, windowOf](LarkGid gid) { folderDeleteRequestedIn(windowOf(), gid); });
+    reconnect(panel, &LarkViewPanel::folderPropertiesRequested,
+              [this, windowOf](LarkGid gid) { editFolderProperties(windowOf(), gid); });
+    reconnect(panel, &LarkViewPanel::folderMergeRequested,
+              [this, windowOf](LarkGid gid) { transferFolderValuesIn(windowOf(), gid); });
     reconnect(panel, &LarkViewPanel::addFoldersToViewRequested,
               [this](LarkGid gid, int index) { addFolderToView(gid, index); });
     reconnect(panel, &LarkViewPanel::removeFolderFromViewRequested,

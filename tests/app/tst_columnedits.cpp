@@ -49,33 +49,6 @@ void run(MainWindow &w, const char *name)
     w.dispatchCommand(commandIdByName(QLatin1String(name)));
 }
 
-// Every row of every table of the file (or of one table), sorted: two equal dumps
-// mean the file holds the same document.
-QStringList dumpTables(const QString &path, const QString &only = QString())
-{
-    const QStringList tables =
-        only.isEmpty() ? columnOf(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")) : QStringList{only};
-    QStringList rows;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        for (const QString &table : tables) {
-            sqlite3_stmt *st = nullptr;
-            const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(table).toUtf8();
-            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    QStringList cells{table};
-                    for (int c = 0; c < sqlite3_column_count(st); ++c)
-                        cells.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
-                    rows.append(cells.join(QLatin1Char('|')));
-                }
-            sqlite3_finalize(st);
-        }
-    }
-    sqlite3_close(db);
-    rows.sort();
-    return rows;
-}
-
 // One field of a notepad's column rows (the Notebook's by default) in stored order,
 // joined by commas.
 QString notebookColumns(const QString &path, const char *field = "folder_gid", int notepad = kNotebookId)

@@ -1,3 +1,4 @@
+#include "filevalue.h"
 #include "nextmodal.h"
 
 #include "app/larklogpane.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -27,6 +29,7 @@ class TestScriptWorkspace : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void addTestAndKeepARule();
+    void emptyListLeavesNoRules();
 };
 
 void TestScriptWorkspace::addTestAndKeepARule()
@@ -86,6 +89,35 @@ void TestScriptWorkspace::addTestAndKeepARule()
     QVERIFY(answerNextModal([&] { window.openFile(path); QTest::qWait(150); },
                             [&](QWidget *box) { asked = box->windowTitle(); }));
     QCOMPARE(asked, QStringLiteral("Document contains scripts"));
+    settingsFilePath().clear();
+}
+
+void TestScriptWorkspace::emptyListLeavesNoRules()
+{
+    QTemporaryDir dir;
+    settingsFilePath() = dir.filePath(QStringLiteral("larkspan.ini"));
+    const QString path = dir.filePath(QStringLiteral("rules.lkb"));
+    {
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+        QVERIFY(document.db.saveGlobalRule(0, QStringLiteral("Old"), QStringLiteral("-- old"), 0, 0));
+    }
+    MainWindow window;
+    window.openFile(path);
+    QTRY_COMPARE(window.fileWindows().size(), 1);
+    LarkDocument *document = window.fileWindows().first()->document();
+    QCOMPARE(document->model.globalRules.size(), 1);
+    QVERIFY(answerNextModal([&] { window.dispatchCommand(commandIdByName(QStringLiteral("TL_GLOBAL_RULES"))); },
+                            [&](QWidget *modal) {
+                                auto *workspace = qobject_cast<DialogGlobalRules *>(modal);
+                                QVERIFY(workspace);
+                                workspace->editor()->ruleList()->setCurrentRow(0);
+                                workspace->editor()->removeCurrentRule();
+                                QCOMPARE(workspace->editor()->ruleList()->count(), 0);
+                                clickButtonLabelled(workspace, QStringLiteral("&OK"));
+                            }));
+    QVERIFY(document->model.globalRules.isEmpty());
+    QCOMPARE(fileValue(path, QStringLiteral("SELECT count(*) FROM global_rules")), QStringLiteral("0"));
     settingsFilePath().clear();
 }
 

@@ -1,0 +1,94 @@
+#include "items/folderproperties.h"
+
+#include "model/larkmodel.h"
+#include "storage/larkdocument.h"
+#include "storage/larkedit.h"
+
+LarkFolder folderWithProperties(const LarkFolder &stored, const FolderPropertyChoices &choices)
+{
+    LarkFolder f = stored;
+    if (!choices.name.isEmpty())
+        f.name = choices.name;
+    f.column_name = choices.columnName;
+    if (choices.typeEditable)
+        f.type = quint8(choices.type);
+    f.align = quint8(choices.alignment);
+    f.fmt = quint8(choices.format);
+    if (f.type == LarkFolder::PopUp)
+        f.popupChoices = choices.popupChoices;
+    if (f.type == LarkFolder::Lookup) {
+        f.source_folder_gid = choices.sourceFolder;
+        const bool relationChanged = choices.relationMode != stored.rel_mode
+                                     || choices.reverseOfFolder != stored.reverse_lookup_folder_gid
+                                     || choices.viaFolder != stored.lookup_via_folder_gid
+                                     || choices.valueFolder != stored.lookup_value_folder_gid;
+        if (relationChanged) {
+            f.rel_mode = quint8(choices.relationMode);
+            f.reverse_lookup_folder_gid = choices.reverseOfFolder;
+            f.lookup_via_folder_gid = choices.viaFolder;
+            f.lookup_value_folder_gid = choices.valueFolder;
+            // Parent and children are items of the folder itself.
+            if (f.rel_mode == LarkFolder::ParentChild)
+                f.source_folder_gid = f.gid;
+        }
+    }
+    f.show_in_tickler = choices.showInTickler;
+    f.tickler_color = quint8(choices.ticklerColor);
+    return f;
+}
+
+namespace {
+
+// A text column of the file takes an empty text, never an absent one.
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+bool storeFolderProperties(LarkEdit &edit, LarkGid folder, const FolderPropertyChoices &choices,
+                           bool *ticklerChanged)
+{
+    const LarkFolder *found = edit.isOk() ? edit.model().folder(folder) : nullptr;
+    if (!found)
+        return false;
+    const LarkFolder stored = *found;
+    const LarkFolder wanted = folderWithProperties(stored, choices);
+    if (ticklerChanged)
+        *ticklerChanged =
+            wanted.show_in_tickler != stored.show_in_tickler || wanted.tickler_color != stored.tickler_color;
+    // The columns of the record that differ; nothing when none does.
+    if (!edit.updateFolder(wanted))
+        return false;
+
+    // The choices and the rules are written anew even when they are as they
+    // were, numbered from 0 as the lists show them. The model follows them
+    // here; the commit finds what differs by comparing the folders and the
+    // rules with the edit's start, so an OK that changed nothing leaves the
+    // undo state alone.
+    LarkDocument &document = edit.document();
+    LarkDB &db = document.db;
+    if (wanted.type == LarkFolder::PopUp && stored.popupChoices == wanted.popupChoices) {
+        if (!db.deletePopupChoicesOfFolder(folder))
+            return edit.fail();
+        for (qsizetype seq = 0; seq < wanted.popupChoices.size(); ++seq)
+            if (!db.insertPopupChoice(folder, int(seq), storedText(wanted.popupChoices.at(seq))))
+                return edit.fail();
+    }
+    if (!db.deleteFolderRules(folder))
+        return edit.fail();
+    QList<LarkRule> list = document.model.folderRules;
+    list.removeIf([folder](const LarkRule &rule) { return rule.folderGid == folder; });
+    for (qsizetype j = 0; j < choices.rules.size(); ++j) {
+        LarkRule rule = choices.rules.at(j);
+        rule.folderGid = folder;
+        rule.seq = qint32(j);
+        if (!db.saveFolderRule(folder, rule.seq, rule.name, rule.script, rule.triggerType,
+                               rule.enabled ? 1 : 0))
+            return edit.fail();
+        list.append(rule);
+    }
+    document.model.folderRules = list;
+    return true;
+}
