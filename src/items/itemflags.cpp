@@ -1,0 +1,186 @@
+#include "items/itemflags.h"
+
+#include "items/dragmoves.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "model/treeintegrity.h"
+#include "storage/larkdocument.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+QString itemFlagsTr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// Runs a flag edit as one undoable edit and, when it held, tells every view
+// of the document which items it wrote.
+bool runAnnouncedFlagEdit(LarkDocument &document, const std::function<bool()> &edit)
+{
+    if (!document.runUndoableEdit(edit))
+        return false;
+    emit document.dataChanged();
+    return true;
+}
+
+// A locked item stops the gather when it is the target, or when it or one of
+// its ancestors is a marked item that would move. A visited set ends the walk
+// on a damaged parent chain.
+bool lockedItemBlocksGather(const LarkModel &model, const LarkNode &locked, LarkGid target,
+                            const QSet<LarkGid> &marked)
+{
+    if (locked.gid == target)
+        return true;
+    QSet<LarkGid> visited;
+    for (const LarkNode *n = &locked; n && !visited.contains(n->gid); n = model.item(n->par)) {
+        if (marked.contains(n->gid))
+            return true;
+        visited.insert(n->gid);
+    }
+    return false;
+}
+
+} // namespace
+
+bool toggledFlagValue(const LarkModel &model, const QList<LarkGid> &targets, ItemFlagMember flag)
+{
+    for (LarkGid gid : targets)
+        if (const LarkNode *node = model.item(gid); node && !(node->*flag))
+            return true;
+    return false;
+}
+
+bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFlagMember flag, ItemFlagStore store,
+                  bool value)
+{
+    QList<LarkGid> changing;
+    QSet<LarkGid> seen;
+    for (LarkGid gid : targets) {
+        const LarkNode *node = document.model.item(gid);
+        if (node && node->*flag != value && !seen.contains(gid)) {
+            seen.insert(gid);
+            changing.append(gid);
+        }
+    }
+    if (changing.isEmpty())
+        return true;
+    return runAnnouncedFlagEdit(document, [&] {
+        for (LarkGid gid : std::as_const(changing)) {
+            if (!(document.db.*store)(gid, value ? 1 : 0))
+                return false;
+            document.model.mutableItem(gid)->*flag = value;
+        }
+        return true;
+    });
+}
+
+bool unmarkAllItems(LarkDocument &document, int *cleared)
+{
+    if (cleared)
+        *cleared = 0;
+    QList<LarkGid> marked;
+    bool lockedMark = false;
+    for (auto it = document.model.items.cbegin(); it != document.model.items.cend(); ++it) {
+        if (!it.value().marked)
+            continue;
+        marked.append(it.key());
+        lockedMark = lockedMark || it.value().locked;
+    }
+    if (marked.isEmpty())
+        return true;
+    if (lockedMark)
+        return false;
+    const bool held = runAnnouncedFlagEdit(document, [&] {
+        for (LarkGid gid : std::as_const(marked)) {
+            if (!document.db.updateItemMarked(gid, 0))
+                return false;
+            document.model.mutableItem(gid)->marked = false;
+        }
+        return true;
+    });
+    if (held && cleared)
+        *cleared = int(marked.size());
+    return held;
+}
+
+QList<LarkGid> markedItemsInOutlineOrder(const LarkModel &model, LarkGid target)
+{
+    QList<LarkGid> marked;
+    model.forEachItemInOutlineOrder(
+        [&](const LarkNode &node) {
+            if (node.marked && node.gid != target)
+                marked.append(node.gid);
+            return true;
+        },
+        false);
+    return marked;
+}
+
+bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
+{
+    if (gathered)
+        *gathered = 0;
+    LarkModel &model = document.model;
+    if (!model.item(target))
+        return false;
+    const QList<LarkGid> marked = markedItemsInOutlineOrder(model, target);
+    if (marked.isEmpty())
+        return true;
+    const QSet<LarkGid> markedSet(marked.cbegin(), marked.cend());
+
+    const bool held = runAnnouncedFlagEdit(document, [&] {
+        for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
+            if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
+                return false;
+        // The first goes first under the target, each next one after the
+        // subtree of the one before; a move carries the subtree along.
+        LarkGid previous = 0;
+        for (LarkGid gid : marked) {
+            const bool moved = previous == 0 ? model.moveItem(gid, target, true) : model.moveItem(gid, previous, false);
+            if (!moved || !document.db.updateItemMarked(gid, 0))
+                return false;
+            model.mutableItem(gid)->marked = false;
+            previous = gid;
+        }
+        // A gathered item keeps its folders; their own lists of top-level
+        // items take it where it now stands, as after a drag.
+        moveFolderListMembers(model, marked);
+        return checkTreeIntegrity(model) && document.db.saveStructure(model);
+    });
+    if (held && gathered)
+        *gathered = int(marked.size());
+    return held;
+}
+
+QString markDoneFailedText()
+{
+    return itemFlagsTr("Could not save completion status. No items were changed.");
+}
+
+QString itemFlagsFailedText()
+{
+    return itemFlagsTr("Could not save item flags. No items were changed.");
+}
+
+QString unmarkAllFailedText()
+{
+    return itemFlagsTr("Could not clear item marks. No items were changed.");
+}
+
+QString gatherFailedText()
+{
+    return itemFlagsTr("Could not gather items. No items were changed; check for locked items or database errors.");
+}
+
+QString nothingToGatherText()
+{
+    return itemFlagsTr("No marked items to gather");
+}
+
+QString gatheredText(int count)
+{
+    return itemFlagsTr("Gathered %1 items").arg(count);
+}
