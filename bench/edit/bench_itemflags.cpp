@@ -78,7 +78,12 @@ void BM_UnmarkAll(benchmark::State &state)
     }
     const QList<LarkGid> order = o.doc->model.itemsInOutlineOrder(false);
     const QList<LarkGid> marked = spreadLeaves(o.doc->model, order, 0, int(order.size() / 1000), 1000);
-    timed(state, [&] { setFlags(*o.doc, marked, LarkEdit::Marked, true); }, [&] { o.run("IT_UNMARKALL"); });
+    const auto markThem = [&] {
+        setFlags(*o.doc, marked, LarkEdit::Marked, true);
+        // The views show the marks before the clock starts.
+        QCoreApplication::processEvents();
+    };
+    timed(state, markThem, [&] { o.run("IT_UNMARKALL"); });
 }
 BENCHMARK(BM_UnmarkAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -122,13 +122,13 @@ void MainWindow::onGatherMarked(const CommandContext &context)
     LarkDocument &document = *context.document;
     if (target == 0 || !document.model.item(target))
         return;
-    if (markedItemsInOutlineOrder(document.model, target).isEmpty()) {
-        showStatusMessage(nothingToGatherText(), 3000);
-        return;
-    }
     int gathered = 0;
     if (!gatherMarkedItems(document, target, &gathered)) {
         showStatusMessage(gatherFailedText(), 8000);
+        return;
+    }
+    if (gathered == 0) {
+        showStatusMessage(nothingToGatherText(), 3000);
         return;
     }
     // The views follow the announced change; the target stays the current

@@ -16,16 +16,6 @@ QString itemFlagsTr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// Runs a flag edit as one undoable edit and, when it held, tells every view
-// of the document which items it wrote.
-bool runAnnouncedFlagEdit(LarkDocument &document, const std::function<bool()> &edit)
-{
-    if (!document.runUndoableEdit(edit))
-        return false;
-    emit document.dataChanged();
-    return true;
-}
-
 // A locked item stops the gather when it is the target, or when it or one of
 // its ancestors is a marked item that would move. A visited set ends the walk
 // on a damaged parent chain.
@@ -67,7 +57,7 @@ bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFla
     }
     if (changing.isEmpty())
         return true;
-    return runAnnouncedFlagEdit(document, [&] {
+    return document.runLoggedUndoableEdit([&] {
         for (LarkGid gid : std::as_const(changing)) {
             if (!(document.db.*store)(gid, value ? 1 : 0))
                 return false;
@@ -93,7 +83,7 @@ bool unmarkAllItems(LarkDocument &document, int *cleared)
         return true;
     if (lockedMark)
         return false;
-    const bool held = runAnnouncedFlagEdit(document, [&] {
+    const bool held = document.runLoggedUndoableEdit([&] {
         for (LarkGid gid : std::as_const(marked)) {
             if (!document.db.updateItemMarked(gid, 0))
                 return false;
@@ -131,24 +121,38 @@ bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
         return true;
     const QSet<LarkGid> markedSet(marked.cbegin(), marked.cend());
 
-    const bool held = runAnnouncedFlagEdit(document, [&] {
+    const bool held = document.runLoggedUndoableEdit([&] {
         for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
             if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
                 return false;
-        // The first goes first under the target, each next one after the
-        // subtree of the one before; a move carries the subtree along.
-        LarkGid previous = 0;
-        for (LarkGid gid : marked) {
-            const bool moved = previous == 0 ? model.moveItem(gid, target, true) : model.moveItem(gid, previous, false);
-            if (!moved || !document.db.updateItemMarked(gid, 0))
+        // Each goes first under the target, the last one first: the first
+        // ends up first and each next one after the subtree of the one
+        // before, as if placed in order, and no move walks the children
+        // gathered so far. A move carries the subtree along.
+        QSet<LarkGid> written;
+        QSet<LarkGid> *const enclosingLog = model.writeLog();
+        model.setWriteLog(&written);
+        for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
+            if (!model.moveItem(*it, target, true) || !document.db.updateItemMarked(*it, 0)) {
+                model.setWriteLog(enclosingLog);
                 return false;
-            model.mutableItem(gid)->marked = false;
-            previous = gid;
+            }
+            model.mutableItem(*it)->marked = false;
         }
+        model.setWriteLog(enclosingLog);
+        if (enclosingLog)
+            enclosingLog->unite(written);
         // A gathered item keeps its folders; their own lists of top-level
         // items take it where it now stands, as after a drag.
+        const auto listsBefore = model.tliLists;
         moveFolderListMembers(model, marked);
-        return checkTreeIntegrity(model) && document.db.saveStructure(model);
+        QSet<LarkGid> lists;
+        for (auto it = model.tliLists.cbegin(); it != model.tliLists.cend(); ++it)
+            if (!it.value().isSharedWith(listsBefore.value(it.key())))
+                lists.insert(it.key());
+        // Only the rows that now differ are written: the links and levels of
+        // the items the moves touched and the lists that changed.
+        return checkTreeIntegrity(model) && document.db.saveStructureOf(model, written, lists);
     });
     if (held && gathered)
         *gathered = int(marked.size());

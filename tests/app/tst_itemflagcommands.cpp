@@ -266,12 +266,33 @@ private slots:
 
     // ---- Gather Marked -----------------------------------------------------------------------
 
+    void gatherMovesTheMarkedItems_data()
+    {
+        QTest::addColumn<bool>("ownOrder");
+        QTest::newRow("folder in outline order") << false;
+        // The folder keeps its own list of top-level items (as after a drag);
+        // the gathered ones take their new place in it.
+        QTest::newRow("folder with its own order") << true;
+    }
+
     void gatherMovesTheMarkedItems()
     {
+        QFETCH(bool, ownOrder);
         ItemsFixture f;
         const QString outline = QStringLiteral("A >A1 >>A1a B >B1 C D >D1");
-        QVERIFY(openWith(f, outline, {QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("D")}));
-        const QString gathered = QStringLiteral("A B C >A1 >>A1a >B1 >D >>D1");
+        // A top-level item before the target, a sub-item and a top-level item
+        // after it, two of them with sub-items.
+        const QStringList marked{QStringLiteral("A"), QStringLiteral("B1"), QStringLiteral("D")};
+        QVERIFY(openWith(f, outline, marked));
+        if (ownOrder) {
+            LarkEdit edit(*f.doc, LarkEdit::KeepsUndo);
+            QList<LarkGid> top;
+            for (const char *w : {"A", "B", "C", "D"})
+                top.append(f.gid.value(QLatin1String(w)));
+            QVERIFY(edit.setTopLevelItems(f.folders.first(), top));
+            QVERIFY(edit.commit());
+        }
+        const QString gathered = QStringLiteral("B C >A >>A1 >>>A1a >B1 >D >>D1");
         const LarkGid c = f.gid.value(QStringLiteral("C"));
 
         f.setCurrentQuietly(QStringLiteral("C"));
@@ -279,20 +300,21 @@ private slots:
         QCOMPARE(f.outline(), gathered);
         QCOMPARE(f.status(), QStringLiteral("Gathered 3 items"));
         QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM items WHERE marked <> 0")), QStringLiteral("0"));
-        QTRY_COMPARE(f.rows(), QStringLiteral("| A B C A1 A1a B1 D D1"));
+        QTRY_COMPARE(f.rows(), QStringLiteral("| B C A A1 A1a B1 D D1"));
         QCOMPARE(f.view->currentItem(), c);
 
         // One Undo puts all three back, marks and all.
         undo(f);
         QCOMPARE(f.outline(), outline);
-        QCOMPARE(inModel(f, &LarkNode::marked, {QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("D")}),
-                 QStringLiteral("1 1 1"));
+        QCOMPARE(inModel(f, &LarkNode::marked, marked), QStringLiteral("1 1 1"));
+        QTRY_COMPARE(f.rows(), QStringLiteral("| A A1 A1a B B1 C D D1"));
 
         f.setCurrentQuietly(QStringLiteral("C"));
         f.press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         f.close();
         QVERIFY(f.open());
         QCOMPARE(f.outline(), gathered);
+        QCOMPARE(f.rows(), QStringLiteral("| B C A A1 A1a B1 D D1"));
         QString problem;
         QVERIFY2(checkTreeIntegrity(f.doc->model, &problem), qPrintable(problem));
     }
