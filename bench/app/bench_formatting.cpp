@@ -4,6 +4,7 @@
 // turn that shows the result.
 
 #include "mainwindowbench.h"
+#include "openedmainwindow.h"
 
 #include "app/mainwindow.h"
 #include "commands/commandtable.h"
@@ -28,26 +29,9 @@ using benchsupport::Clock;
 using benchsupport::msSince;
 using benchsupport::reportMedian;
 
-struct Opened
+// Its commands run as the menu runs them, through their actions.
+struct Opened : benchsupport::OpenedMainWindow
 {
-    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    LarkOutlineView *view = nullptr;
-
-    bool open()
-    {
-        window->resize(1200, 800);
-        window->show();
-        window->openFile(syntheticDocumentPath());
-        QCoreApplication::processEvents();
-        LarkFileWindow *files = window->activeFileWindow();
-        LarkViewPanel *panel = files ? files->currentViewPanel() : nullptr;
-        view = panel ? panel->mainView() : nullptr;
-        if (!view || view->rowCount() < 1000)
-            return false;
-        view->setFocus();
-        return true;
-    }
-
     void run(const char *command)
     {
         if (QAction *action = window->commandAction(commandIdByName(QLatin1String(command))))
@@ -56,20 +40,7 @@ struct Opened
     }
 };
 
-void timed(benchmark::State &state, const std::function<void()> &setup, const std::function<void()> &step)
-{
-    std::vector<double> ms;
-    for (auto _ : state) {
-        if (setup)
-            setup();
-        const Clock::time_point start = Clock::now();
-        step();
-        const double took = msSince(start);
-        ms.push_back(took);
-        state.SetIterationTime(took / 1000.0);
-    }
-    reportMedian(state, ms);
-}
+using benchsupport::timed;
 
 // arg 0 Bold, 1 Plain, 2 the Undo of Bold.
 void BM_ToggleThousand(benchmark::State &state)

@@ -113,6 +113,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerHoistCommandRows(); // Item > Hoist and Item > Select
     registerItemEditCommandRows(); // Item > Add, Show Sub-Items, Move Items Left/Right, Split, Join
     registerMoveItemCommandRows(); // Item > Move Items > Up and Down
+    registerItemFlagCommandRows(); // Item > Mark as Done, Lock, Mark, Gather, Unmark All, Stick Select, Info
     registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs

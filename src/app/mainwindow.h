@@ -15,6 +15,7 @@
 #include "app/spellmenucontext.h"
 #include "clipboard/ui/clipboardcommands.h"
 #include "cloudsync/calendarsyncsettings.h"
+#include "items/itemflags.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
 #include "printing/pagesetup.h"
@@ -350,6 +351,25 @@ public:
     void onMoveItemDown();
     // The selection one step up or down as a block, in the outline or in time.
     void moveSelectedItems(bool up);
+
+    // ---- Item > Mark as Done, Lock, Mark, Gather, Stick Select, Item Info ------------
+    // (mainwindow_itemflags.cpp). Each flag change is one undoable edit.
+    void registerItemFlagCommandRows();
+    // The selected items of the acting view, or its current item alone, struck
+    // out; a second use clears them.
+    void onMarkDone(const CommandContext &context);
+    void onToggleLock(const CommandContext &context);
+    void onMarkItem(const CommandContext &context);
+    // Toggles one flag of the targets, stored with its LarkDB setter.
+    void toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, ItemFlagStore store);
+    // Every marked item of the document, with its sub-items, moved to be the
+    // first children of the current item; the marks are cleared.
+    void onGatherMarked(const CommandContext &context);
+    void onUnmarkAll(const CommandContext &context);
+    // Plain clicks add and remove items in the acting view, as Ctrl+click does.
+    void onToggleStickySelect(const CommandContext &context);
+    // A read-only report of the current item's stored record.
+    void onShowItemInfo(const CommandContext &context);
 
     // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
     void registerSortCommandRows();

@@ -43,10 +43,8 @@ qsizetype placeInFolderList(const LarkModel &model, const QList<LarkGid> &list, 
     return -1;
 }
 
-// Folders' own lists of top-level items follow a move in the outline: the
-// members of the moved subtrees go where they now stand among the others.
-// Only the lists that hold a moved item change, so a folder's own order
-// elsewhere is kept, and a drag does not walk the whole outline.
+} // namespace
+
 void moveFolderListMembers(LarkModel &model, const QList<LarkGid> &movedRoots)
 {
     QSet<LarkGid> moved;
@@ -85,6 +83,8 @@ void moveFolderListMembers(LarkModel &model, const QList<LarkGid> &movedRoots)
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
         model.tliLists.insert(it.key(), it.value());
 }
+
+namespace {
 
 // An item is already in place when it directly follows the anchor's subtree
 // at the anchor's parent and level.

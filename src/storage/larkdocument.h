@@ -235,6 +235,14 @@ public:
     // snapshot stays. An exception from edit is passed on after the same
     // restore. With includeFolders the snapshot also holds folders and rules.
     bool runUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
+    // The same for an edit that changes the model's items only through the
+    // model's own operations and accessors (mutableItem, the moves, inserts
+    // and removals), which note each item in the model's write log: the
+    // record is worked out from the items noted, so an edit of a thousand
+    // items of a big outline costs what it touched, not a comparison of
+    // every item. Folders and lists are compared as always. Unlike
+    // runUndoableEdit it announces the change (dataChanged) when it held.
+    bool runLoggedUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
     // Takes the undo snapshot before an edit that writes step by step; with the
     // notepad list from before the edit it also holds folders and notepads.
     void captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore = nullptr);

@@ -76,6 +76,27 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
     return edit() && undoable.commit();
 }
 
+bool LarkDocument::runLoggedUndoableEdit(const std::function<bool()> &edit, bool includeFolders)
+{
+    if (!db.isOpen())
+        return false;
+    LarkEdit undoable(*this, includeFolders ? LarkEdit::UndoableWithFolders : LarkEdit::Undoable);
+    // The callable writes the file itself, so the commit counts it as a
+    // change even where the model came out the same, and announces it.
+    undoable.d->loggedWrites = true;
+    QSet<LarkGid> *const enclosing = model.writeLog();
+    model.setWriteLog(&undoable.d->touched);
+    bool ok = false;
+    try {
+        ok = edit();
+    } catch (...) {
+        model.setWriteLog(enclosing);
+        throw;
+    }
+    model.setWriteLog(enclosing);
+    return ok && undoable.commit();
+}
+
 bool LarkDocument::performUndo()
 {
     // An undo puts back the state before the last edit; the one open now

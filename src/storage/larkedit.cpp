@@ -191,13 +191,14 @@ bool LarkEdit::commit()
         Private &o = *outer->d;
         o.touched.unite(d->touched);
         o.direct = o.direct || d->direct;
+        o.loggedWrites = o.loggedWrites || d->loggedWrites;
         if (d->notedUnmodelled)
             o.noteUnmodelled(d->unmodelled);
         return true;
     }
 
     const LarkChange record = change();
-    const bool changed = d->direct || !record.isEmpty() || d->notedUnmodelled;
+    const bool changed = d->direct || d->loggedWrites || !record.isEmpty() || d->notedUnmodelled;
     if (d->watching) {
         if (changed) {
             doc.adoptUndoSnapshot(std::move(d->pending));

@@ -44,6 +44,7 @@ struct LarkEdit::Private
     bool finished = false;
     bool committed = false;
     bool direct = false;
+    bool loggedWrites = false;   // the caller wrote the file; the write log names the items
     bool autoAssign = true;
     bool announce = true;        // false: the caller announces (runUndoableEdit)
     bool notedUnmodelled = false;

@@ -79,3 +79,9 @@ inline QStringList dumpTables(const QString &path, const QString &only = QString
     rows.sort();
     return rows;
 }
+
+// The same as one text, for comparing a whole file before and after.
+inline QString fileDump(const QString &path)
+{
+    return dumpTables(path).join(QLatin1Char('\n'));
+}

@@ -18,40 +18,6 @@ namespace {
 
 constexpr int kUndo = 1151;
 
-// Every table of the file, row by row, so that two dumps differ exactly
-// when the stored content does.
-QString fileDump(const QString &path)
-{
-    QStringList out;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return QString();
-    QStringList tables;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st,
-                           nullptr)
-        == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-            tables.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
-    sqlite3_finalize(st);
-    for (const QString &table : std::as_const(tables)) {
-        QStringList rows;
-        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(table).toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                QStringList cells;
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    cells.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
-                rows.append(cells.join(QLatin1Char('|')));
-            }
-        sqlite3_finalize(st);
-        rows.sort();
-        out.append(table + QLatin1Char(':') + rows.join(QLatin1Char('\n')));
-    }
-    sqlite3_close(db);
-    return out.join(QLatin1String("\n\n"));
-}
-
 } // namespace
 
 class TestItemEditCommands : public QObject

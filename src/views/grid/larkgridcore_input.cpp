@@ -300,8 +300,12 @@ void LarkGridCore::pressOnItem(QMouseEvent *event, QPoint pos, int row, int colu
     const bool suppressed = m_suppressPressSelection;
     m_suppressPressSelection = false;
     if (!hasSelectModifier(mods) && !m_collapseOnRelease && !m_selectOnRelease && !suppressed && !pendingEdit
-        && !textClick)
-        emit itemSelected(gid);
+        && !textClick) {
+        // A sticky click that took the item out of the selection leaves
+        // another item current: the window hears of that one, so nothing
+        // acts on the item just deselected.
+        emit itemSelected(stickyToggle ? m_currentItemGid : gid);
+    }
 }
 
 bool LarkGridCore::handleCellClick(QMouseEvent *event, LarkGid gid, int column, bool noSelectSignal)

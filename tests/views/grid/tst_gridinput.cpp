@@ -152,6 +152,10 @@ void TestGridInput::clicks()
     // A click with Shift or Ctrl only extends the selection and tells no one.
     const bool told = !selections.isEmpty();
     QCOMPARE(told, modifiers == 0);
+    // What the window hears of is the item now current, never one a sticky
+    // click just took out of the selection.
+    if (told)
+        QCOMPARE(selections.last().at(0).value<LarkGid>(), f.grid.currentItem());
 }
 
 void TestGridInput::autoOpenSelectsAtRelease_data()

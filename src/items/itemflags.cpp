@@ -1,0 +1,190 @@
+#include "items/itemflags.h"
+
+#include "items/dragmoves.h"
+#include "model/larkmodel.h"
+#include "model/larknode.h"
+#include "model/treeintegrity.h"
+#include "storage/larkdocument.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+QString itemFlagsTr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// A locked item stops the gather when it is the target, or when it or one of
+// its ancestors is a marked item that would move. A visited set ends the walk
+// on a damaged parent chain.
+bool lockedItemBlocksGather(const LarkModel &model, const LarkNode &locked, LarkGid target,
+                            const QSet<LarkGid> &marked)
+{
+    if (locked.gid == target)
+        return true;
+    QSet<LarkGid> visited;
+    for (const LarkNode *n = &locked; n && !visited.contains(n->gid); n = model.item(n->par)) {
+        if (marked.contains(n->gid))
+            return true;
+        visited.insert(n->gid);
+    }
+    return false;
+}
+
+} // namespace
+
+bool toggledFlagValue(const LarkModel &model, const QList<LarkGid> &targets, ItemFlagMember flag)
+{
+    for (LarkGid gid : targets)
+        if (const LarkNode *node = model.item(gid); node && !(node->*flag))
+            return true;
+    return false;
+}
+
+bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFlagMember flag, ItemFlagStore store,
+                  bool value)
+{
+    QList<LarkGid> changing;
+    QSet<LarkGid> seen;
+    for (LarkGid gid : targets) {
+        const LarkNode *node = document.model.item(gid);
+        if (node && node->*flag != value && !seen.contains(gid)) {
+            seen.insert(gid);
+            changing.append(gid);
+        }
+    }
+    if (changing.isEmpty())
+        return true;
+    return document.runLoggedUndoableEdit([&] {
+        for (LarkGid gid : std::as_const(changing)) {
+            if (!(document.db.*store)(gid, value ? 1 : 0))
+                return false;
+            document.model.mutableItem(gid)->*flag = value;
+        }
+        return true;
+    });
+}
+
+bool unmarkAllItems(LarkDocument &document, int *cleared)
+{
+    if (cleared)
+        *cleared = 0;
+    QList<LarkGid> marked;
+    bool lockedMark = false;
+    for (auto it = document.model.items.cbegin(); it != document.model.items.cend(); ++it) {
+        if (!it.value().marked)
+            continue;
+        marked.append(it.key());
+        lockedMark = lockedMark || it.value().locked;
+    }
+    if (marked.isEmpty())
+        return true;
+    if (lockedMark)
+        return false;
+    const bool held = document.runLoggedUndoableEdit([&] {
+        for (LarkGid gid : std::as_const(marked)) {
+            if (!document.db.updateItemMarked(gid, 0))
+                return false;
+            document.model.mutableItem(gid)->marked = false;
+        }
+        return true;
+    });
+    if (held && cleared)
+        *cleared = int(marked.size());
+    return held;
+}
+
+QList<LarkGid> markedItemsInOutlineOrder(const LarkModel &model, LarkGid target)
+{
+    QList<LarkGid> marked;
+    model.forEachItemInOutlineOrder(
+        [&](const LarkNode &node) {
+            if (node.marked && node.gid != target)
+                marked.append(node.gid);
+            return true;
+        },
+        false);
+    return marked;
+}
+
+bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
+{
+    if (gathered)
+        *gathered = 0;
+    LarkModel &model = document.model;
+    if (!model.item(target))
+        return false;
+    const QList<LarkGid> marked = markedItemsInOutlineOrder(model, target);
+    if (marked.isEmpty())
+        return true;
+    const QSet<LarkGid> markedSet(marked.cbegin(), marked.cend());
+
+    const bool held = document.runLoggedUndoableEdit([&] {
+        for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
+            if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
+                return false;
+        // Each goes first under the target, the last one first: the first
+        // ends up first and each next one after the subtree of the one
+        // before, as if placed in order, and no move walks the children
+        // gathered so far. A move carries the subtree along.
+        QSet<LarkGid> written;
+        QSet<LarkGid> *const enclosingLog = model.writeLog();
+        model.setWriteLog(&written);
+        for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
+            if (!model.moveItem(*it, target, true) || !document.db.updateItemMarked(*it, 0)) {
+                model.setWriteLog(enclosingLog);
+                return false;
+            }
+            model.mutableItem(*it)->marked = false;
+        }
+        model.setWriteLog(enclosingLog);
+        if (enclosingLog)
+            enclosingLog->unite(written);
+        // A gathered item keeps its folders; their own lists of top-level
+        // items take it where it now stands, as after a drag.
+        const auto listsBefore = model.tliLists;
+        moveFolderListMembers(model, marked);
+        QSet<LarkGid> lists;
+        for (auto it = model.tliLists.cbegin(); it != model.tliLists.cend(); ++it)
+            if (!it.value().isSharedWith(listsBefore.value(it.key())))
+                lists.insert(it.key());
+        // Only the rows that now differ are written: the links and levels of
+        // the items the moves touched and the lists that changed.
+        return checkTreeIntegrity(model) && document.db.saveStructureOf(model, written, lists);
+    });
+    if (held && gathered)
+        *gathered = int(marked.size());
+    return held;
+}
+
+QString markDoneFailedText()
+{
+    return itemFlagsTr("Could not save completion status. No items were changed.");
+}
+
+QString itemFlagsFailedText()
+{
+    return itemFlagsTr("Could not save item flags. No items were changed.");
+}
+
+QString unmarkAllFailedText()
+{
+    return itemFlagsTr("Could not clear item marks. No items were changed.");
+}
+
+QString gatherFailedText()
+{
+    return itemFlagsTr("Could not gather items. No items were changed; check for locked items or database errors.");
+}
+
+QString nothingToGatherText()
+{
+    return itemFlagsTr("No marked items to gather");
+}
+
+QString gatheredText(int count)
+{
+    return itemFlagsTr("Gathered %1 items").arg(count);
+}
