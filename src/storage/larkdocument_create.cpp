@@ -268,7 +268,7 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
         return failAndRemove(tr("The file %1 cannot be created.").arg(shown));
     // The new file is this program's from the start, as an opened one is.
     const QString lockPath = QFileInfo(path).canonicalFilePath() + QStringLiteral(".lock");
-    clearUnreadableDocumentLock(lockPath);
+    clearUnreadableDocumentLock(lockPath, true);
     m_fileLock = std::make_unique<QLockFile>(lockPath);
     m_fileLock->setStaleLockTime(0);
     if (!m_fileLock->tryLock(0))

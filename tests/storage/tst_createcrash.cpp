@@ -89,6 +89,7 @@ class TestCreateCrash : public QObject
 private slots:
     void staleTemporariesGoLiveOnesStay();
     void copyClearsStaleTemporaries();
+    void unwrittenLockOfANewFileIsCleared();
     void killedCreateLeavesNothingOrAWholeDocument();
 };
 
@@ -137,6 +138,29 @@ void TestCreateCrash::copyClearsStaleTemporaries()
     left.removeIf([](const QString &name) { return name.startsWith(QLatin1StringView("source.lkb")); });
     QCOMPARE(left, QStringList());
     QCOMPARE(contentOf(target), dumpAll(doc.db.connection()));
+}
+
+// A creation killed while it wrote the document's lock leaves the lock empty,
+// and the next creation at the path comes a moment later: it takes the lock
+// all the same, and closing leaves nothing beside the document.
+void TestCreateCrash::unwrittenLockOfANewFileIsCleared()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("new.lkb"));
+    {
+        QFile lock(target + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+    }
+    LarkDocument doc;
+    QVERIFY(doc.createNew(target, QStringLiteral("en")));
+    QLockFile probe(target + QStringLiteral(".lock"));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    QVERIFY(probe.getLockInfo(&pid, &host, &application));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    doc.close();
+    QCOMPARE(leftovers(dir.path(), QStringLiteral("new.lkb")), QStringList());
 }
 
 void TestCreateCrash::killedCreateLeavesNothingOrAWholeDocument()
