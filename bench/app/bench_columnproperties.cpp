@@ -1,6 +1,7 @@
 // Column > Properties, Column > Transfer Column Values and Column > Insert >
-// New Gantt and New Lookup on the 100,000-item document: OK in the properties
-// of a pop-up folder with 20 rules and 50 choices to the repainted view; the
+// New Gantt and New Lookup on the 100,000-item document: the properties of a
+// pop-up folder with 20 rules and 50 choices opening, a change of its type
+// laid out again, its Rules tab first shown, and OK to the repainted view; the
 // transfer and Gantt dialogs opening over the 80 folders; a lookup column with
 // 1,000 values; copying, moving and emptying 20,000 values of a text folder,
 // each to the repainted view, and the Undo of each. Changes are undone outside the measured time where they are not
@@ -21,10 +22,12 @@
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -133,17 +136,55 @@ void BM_FolderPropertiesOk(benchmark::State &state)
 }
 BENCHMARK(BM_FolderPropertiesOk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// In an open properties dialog: a change of type between Text and Lookup,
+// rows laid out again and painted (argument 0), or the Rules tab's first
+// showing with its 20 rules (argument 1).
+void BM_PropertiesRows(benchmark::State &state)
+{
+    PropertiesBench &b = bench();
+    const bool rulesTab = state.range(0) == 1;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        DialogFolderProperties dialog(b.file, b.choices, 0, false, b.window.get());
+        dialog.show();
+        QCoreApplication::processEvents();
+        QComboBox *type = dialog.typeBox();
+        const int text = type->findData(int(LarkFolder::Text));
+        const int lookup = type->findData(int(LarkFolder::Lookup));
+        if (!rulesTab && (text < 0 || lookup < 0 || !type->isEnabled())) {
+            state.SkipWithError("the type cannot be changed");
+            break;
+        }
+        const Clock::time_point start = Clock::now();
+        if (rulesTab) {
+            dialog.tabs()->setCurrentIndex(1);
+        } else {
+            type->setCurrentIndex(lookup);
+            type->setCurrentIndex(text);
+        }
+        paintFrame(dialog);
+        const double took = msSince(start) / (rulesTab ? 1 : 2);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_PropertiesRows)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // The dialog a command opens, until it is up: the argument says which (0 the
-// transfer from the folder window, 1 the new Gantt column).
+// transfer from the folder window, 1 the new Gantt column, 2 the properties of
+// the pop-up folder with its 20 rules and 50 choices).
 void BM_OpenDialog(benchmark::State &state)
 {
     PropertiesBench &b = bench();
-    const bool gantt = state.range(0) == 1;
+    const int which = int(state.range(0));
     std::vector<double> ms;
     for (auto _ : state) {
         b.pickColumn(1);
         const double took = benchsupport::msUntilDialogShown([&] {
-            if (gantt)
+            if (which == 2)
+                b.run("CO_PROPERTIES");
+            else if (which == 1)
                 b.run("CO_INS_GANTT");
             else
                 emit b.file->currentViewPanel()->folderMergeRequested(b.source);
@@ -157,7 +198,7 @@ void BM_OpenDialog(benchmark::State &state)
     }
     reportMedian(state, ms);
 }
-BENCHMARK(BM_OpenDialog)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenDialog)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // New Lookup with 1,000 values, from OK to the repainted view; undone after.
 void BM_LookupColumn(benchmark::State &state)
