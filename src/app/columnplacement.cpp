@@ -88,3 +88,27 @@ void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore 
     if (window == main.activeFileWindow())
         main.rebuildFolderMenu();
 }
+
+NewColumnFolder insertNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkViewPanel *panel,
+                                      LarkGridCore *view, int column, const QString &header, int folderType,
+                                      const std::function<bool(LarkEdit &, LarkGid)> &fill)
+{
+    LarkNotepad *notepad = panel && view ? panel->notepadIdentity(view) : nullptr;
+    const LarkNotepad kept = notepad ? *notepad : LarkNotepad();
+    LarkEdit edit(*window->document(), MainWindow::collectFileNotepads(window));
+    const LarkGid folder = edit.createSubFolder(kNewColumnsFolder, header, folderType);
+    if (folder == 0)
+        return NewColumnFolder::NotCreated;
+    if (fill && !fill(edit, folder))
+        return NewColumnFolder::Refused;
+    const bool inserted = notepad && !notepad->hasColumn(folder);
+    if (inserted)
+        insertPlainColumn(*notepad, columnInsertPosition(column, int(notepad->columns.size())), folder);
+    if (!commitNotepadEdit(edit, window)) {
+        if (notepad)
+            *notepad = kept;
+        return NewColumnFolder::Refused;
+    }
+    showNewColumnFolder(main, window, view, inserted ? notepad : nullptr);
+    return NewColumnFolder::Made;
+}

@@ -3,6 +3,7 @@
 #include "model/larkgid.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -55,3 +56,20 @@ void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad);
 // notepad took one (insertedIn), every panel of the window and the folder
 // menu showing the folder.
 void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn);
+
+// How a new column's folder fared.
+enum class NewColumnFolder {
+    Made,
+    NotCreated, // the folder could not be made; nothing changed
+    Refused,    // its filling or the file refused the edit; nothing changed
+};
+
+// A new folder of folderType under the new-columns folder and, when the view's
+// notepad lacks it, a plain column for it beside view column column, all in one
+// edit. fill, when given, gives the folder what its type needs inside the same
+// edit and answers false to give up. On success the view, every panel of the
+// window and the folder menu show the folder; otherwise the notepad is as it
+// was and the caller says what failed.
+NewColumnFolder insertNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkViewPanel *panel,
+                                      LarkGridCore *view, int column, const QString &header, int folderType,
+                                      const std::function<bool(LarkEdit &, LarkGid)> &fill = {});

@@ -49,22 +49,8 @@ void MainWindow::insertNewColumn(int folderType)
     if (!document->model.folder(kNewColumnsFolder))
         return;
 
-    LarkNotepad *notepad = panel && view ? panel->notepadIdentity(view) : nullptr;
-    const LarkNotepad kept = notepad ? *notepad : LarkNotepad();
-    LarkEdit edit(*document, collectFileNotepads(window));
-    const LarkGid folder = edit.createSubFolder(kNewColumnsFolder, header, folderType);
-    if (folder == 0)
-        return;
-    const bool inserted = notepad && !notepad->hasColumn(folder);
-    if (inserted)
-        insertPlainColumn(*notepad, columnInsertPosition(column, int(notepad->columns.size())), folder);
-    if (!commitNotepadEdit(edit, window)) {
-        if (notepad)
-            *notepad = kept;
+    if (insertNewColumnFolder(*this, window, panel, view, column, header, folderType) == NewColumnFolder::Refused)
         showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
-        return;
-    }
-    showNewColumnFolder(*this, window, view, inserted ? notepad : nullptr);
 }
 
 void MainWindow::onInsertExistingColumn()

@@ -65,29 +65,21 @@ void MainWindow::registerItemFlagCommandRows()
 
 void MainWindow::onMarkDone(const CommandContext &context)
 {
-    if (!context.document || !context.panel)
-        return;
-    commitEditBeforeFlags(context.panel);
-    const QList<LarkGid> targets = flagTargets(context);
-    if (!context.view || targets.isEmpty())
-        return;
-    LarkDocument &document = *context.document;
-    const bool value = toggledFlagValue(document.model, targets, &LarkNode::done);
-    if (!setItemsFlag(document, targets, &LarkNode::done, &LarkDB::updateItemDone, value))
-        showStatusMessage(markDoneFailedText(), 8000);
+    toggleSelectionFlag(context, &LarkNode::done, &LarkDB::updateItemDone, markDoneFailedText());
 }
 
 void MainWindow::onToggleLock(const CommandContext &context)
 {
-    toggleSelectionFlag(context, &LarkNode::locked, &LarkDB::updateItemLocked);
+    toggleSelectionFlag(context, &LarkNode::locked, &LarkDB::updateItemLocked, itemFlagsFailedText());
 }
 
 void MainWindow::onMarkItem(const CommandContext &context)
 {
-    toggleSelectionFlag(context, &LarkNode::marked, &LarkDB::updateItemMarked);
+    toggleSelectionFlag(context, &LarkNode::marked, &LarkDB::updateItemMarked, itemFlagsFailedText());
 }
 
-void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, ItemFlagStore store)
+void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, ItemFlagStore store,
+                                     const QString &failedText)
 {
     if (!context.document || !context.panel || !context.view)
         return;
@@ -98,7 +90,7 @@ void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMemb
     LarkDocument &document = *context.document;
     const bool value = toggledFlagValue(document.model, targets, flag);
     if (!setItemsFlag(document, targets, flag, store, value)) {
-        showStatusMessage(itemFlagsFailedText(), 8000);
+        showStatusMessage(failedText, 8000);
         return;
     }
     context.panel->updateStatusHint();

@@ -41,28 +41,16 @@ void MainWindow::onInsertColumnRel()
     if (header.isEmpty() || !document->model.folder(kNewColumnsFolder))
         return;
 
-    LarkNotepad *notepad = panel && view ? panel->notepadIdentity(view) : nullptr;
-    const LarkNotepad kept = notepad ? *notepad : LarkNotepad();
-    LarkEdit edit(*document, collectFileNotepads(window));
-    const LarkGid folder = edit.createSubFolder(kNewColumnsFolder, header, LarkFolder::Lookup);
-    bool made = folder != 0;
-    if (made) {
+    const auto fill = [&dialog](LarkEdit &edit, LarkGid folder) {
         const LarkGid other = dialog.useSelf() ? 0 : dialog.otherFolder();
         LarkFolder lookup = *edit.model().folder(folder);
         lookup.source_folder_gid = other != 0 ? other : folder;
-        made = edit.updateFolder(lookup)
+        return edit.updateFolder(lookup)
                && addLookupValueItems(edit, lookup.source_folder_gid, dialog.lookupValues()) >= 0;
-    }
-    const bool inserted = made && notepad && !notepad->hasColumn(folder);
-    if (inserted)
-        insertPlainColumn(*notepad, columnInsertPosition(column, int(notepad->columns.size())), folder);
-    if (!made || !commitNotepadEdit(edit, window)) {
-        if (notepad)
-            *notepad = kept;
+    };
+    if (insertNewColumnFolder(*this, window, panel, view, column, header, LarkFolder::Lookup, fill)
+        != NewColumnFolder::Made)
         DialogMessage::warning(this, tr("New Lookup Column"), lookupFailedText());
-        return;
-    }
-    showNewColumnFolder(*this, window, view, inserted ? notepad : nullptr);
 }
 
 void MainWindow::registerLookupRows()

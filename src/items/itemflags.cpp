@@ -7,6 +7,7 @@
 #include "storage/larkdocument.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -83,14 +84,7 @@ bool unmarkAllItems(LarkDocument &document, int *cleared)
         return true;
     if (lockedMark)
         return false;
-    const bool held = document.runLoggedUndoableEdit([&] {
-        for (LarkGid gid : std::as_const(marked)) {
-            if (!document.db.updateItemMarked(gid, 0))
-                return false;
-            document.model.mutableItem(gid)->marked = false;
-        }
-        return true;
-    });
+    const bool held = setItemsFlag(document, marked, &LarkNode::marked, &LarkDB::updateItemMarked, false);
     if (held && cleared)
         *cleared = int(marked.size());
     return held;
@@ -130,18 +124,20 @@ bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
         // before, as if placed in order, and no move walks the children
         // gathered so far. A move carries the subtree along.
         QSet<LarkGid> written;
-        QSet<LarkGid> *const enclosingLog = model.writeLog();
-        model.setWriteLog(&written);
-        for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
-            if (!model.moveItem(*it, target, true) || !document.db.updateItemMarked(*it, 0)) {
+        {
+            QSet<LarkGid> *const enclosingLog = model.writeLog();
+            model.setWriteLog(&written);
+            const auto restoreLog = qScopeGuard([&] {
                 model.setWriteLog(enclosingLog);
-                return false;
+                if (enclosingLog)
+                    enclosingLog->unite(written);
+            });
+            for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
+                if (!model.moveItem(*it, target, true) || !document.db.updateItemMarked(*it, 0))
+                    return false;
+                model.mutableItem(*it)->marked = false;
             }
-            model.mutableItem(*it)->marked = false;
         }
-        model.setWriteLog(enclosingLog);
-        if (enclosingLog)
-            enclosingLog->unite(written);
         // A gathered item keeps its folders; their own lists of top-level
         // items take it where it now stands, as after a drag.
         const auto listsBefore = model.tliLists;

@@ -4,6 +4,7 @@
 #include "storage/larkedit.h"
 #include "storage/larkedit_p.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -87,13 +88,11 @@ bool LarkDocument::runLoggedUndoableEdit(const std::function<bool()> &edit, bool
     QSet<LarkGid> *const enclosing = model.writeLog();
     model.setWriteLog(&undoable.d->touched);
     bool ok = false;
-    try {
+    {
+        // The log goes back however the edit ends, an exception included.
+        const auto restoreLog = qScopeGuard([&] { model.setWriteLog(enclosing); });
         ok = edit();
-    } catch (...) {
-        model.setWriteLog(enclosing);
-        throw;
     }
-    model.setWriteLog(enclosing);
     return ok && undoable.commit();
 }
 
