@@ -338,6 +338,8 @@ QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const
     const qint64 toDay = to.toJulianDay();
     QList<CalendarEntry> tickler;
     QList<CalendarEntry> others;
+    tickler.reserve(m_lastTicklerCount + m_lastOtherCount);
+    others.reserve(m_lastOtherCount);
 
     for (const Value &v : m_values) {
         const bool recurring = v.details.recurring_type > 0;
@@ -384,7 +386,11 @@ QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const
         }
     }
 
-    tickler.append(others);
+    m_lastTicklerCount = tickler.size();
+    m_lastOtherCount = others.size();
+    if (tickler.isEmpty())
+        return others;
+    tickler.append(std::move(others));
     return tickler;
 }
 

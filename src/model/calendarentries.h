@@ -29,6 +29,9 @@ struct CalendarEntry
     bool hasTime = false; // the start came from the details or the value text
     bool inTicklerFolder = false;
 };
+// Its members move by memcpy, so the long lists a month of recurring series
+// makes grow without moving each entry one by one.
+Q_DECLARE_TYPEINFO(CalendarEntry, Q_RELOCATABLE_TYPE);
 
 // The times of a date value: the start and end slots of the details first,
 // else an "HH:mm" start (and "-HH:mm" end) after the date in the value text.
@@ -130,6 +133,10 @@ private:
     QHash<LarkGid, int> m_firstValue; // item gid -> its first record in m_values
     bool m_built = false;
     bool m_orderStale = false; // applyValues left the list out of outline order
+    // The sizes of the last range's lists: the next range, usually the same
+    // month again after an edit, reserves them instead of growing step by step.
+    mutable qsizetype m_lastTicklerCount = 0;
+    mutable qsizetype m_lastOtherCount = 0;
 };
 
 // The display order of entries within one day: tickler entries, then timed

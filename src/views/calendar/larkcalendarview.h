@@ -365,6 +365,8 @@ private:
     void chooseSegmentDate(const QDate &date);
     QColor role(QPalette::ColorRole r) const { return palette().color(r); }
     QFont fontOfSize(int points) const;
+    QFont monthEntryFont() const;
+    int monthCellLines(int cellHeight) const;
 
     QPointer<LarkDocument> m_document;
     int m_viewMode = CalendarDay;

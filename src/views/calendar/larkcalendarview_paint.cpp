@@ -9,6 +9,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -183,6 +184,19 @@ void LarkCalendarView::paintMonthStrip(QPainter &p, QRect strip)
     p.setFont(font());
 }
 
+QFont LarkCalendarView::monthEntryFont() const
+{
+    return fontOfSize(std::max(font().pointSize() - 2, 6));
+}
+
+// How many entries a month cell of this height lists below its day number.
+int LarkCalendarView::monthCellLines(int cellHeight) const
+{
+    const QFontMetrics fm(monthEntryFont());
+    const int lineHeight = std::max(1, fm.ascent() + fm.descent());
+    return std::max(0, (cellHeight - 1 - lineHeight - 6) / lineHeight);
+}
+
 void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
 {
     if (!grid.isValid() || !m_monthAnchor.isValid())
@@ -197,17 +211,39 @@ void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
     const QDate firstCell = m_monthAnchor.addDays(-f);
 
     m_monthDaysWithEntries.clear();
-    const QList<CalendarEntry> entries = entriesInRange(firstCell, firstCell.addDays(kWeeks * 7 - 1));
-    QHash<QDate, QList<CalendarEntry>> byDate;
-    for (const CalendarEntry &e : entries) {
-        byDate[e.date].append(e);
-        if (e.date.year() == m_monthAnchor.year() && e.date.month() == m_monthAnchor.month())
-            m_monthDaysWithEntries.insert(e.date.day());
+    const int days = kWeeks * 7;
+    const QList<CalendarEntry> entries = entriesInRange(firstCell, firstCell.addDays(days - 1));
+    // A cell shows its first few entries in calendar order: each day keeps
+    // only those, picked from the indices of its entries, so a month of daily
+    // series costs a pass over the entries and not a sort of copies.
+    std::vector<std::vector<qsizetype>> byDay(static_cast<std::size_t>(days));
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        const qint64 offset = firstCell.daysTo(entries.at(k).date);
+        if (offset >= 0 && offset < days)
+            byDay[std::size_t(offset)].push_back(k);
     }
-    for (auto it = byDate.begin(); it != byDate.end(); ++it)
-        std::stable_sort(it->begin(), it->end(), calendarEntryLess);
+    const auto before = [&entries](qsizetype a, qsizetype b) {
+        if (calendarEntryLess(entries.at(a), entries.at(b)))
+            return true;
+        return !calendarEntryLess(entries.at(b), entries.at(a)) && a < b;
+    };
+    const int keep = monthCellLines(r);
+    std::vector<QList<CalendarEntry>> shown(static_cast<std::size_t>(days));
+    for (int d = 0; d < days; ++d) {
+        std::vector<qsizetype> &on = byDay[std::size_t(d)];
+        if (on.empty())
+            continue;
+        const QDate date = firstCell.addDays(d);
+        if (date.year() == m_monthAnchor.year() && date.month() == m_monthAnchor.month())
+            m_monthDaysWithEntries.insert(date.day());
+        const auto end = on.begin() + std::min<qsizetype>(keep, qsizetype(on.size()));
+        std::partial_sort(on.begin(), end, on.end(), before);
+        QList<CalendarEntry> &list = shown[std::size_t(d)];
+        list.reserve(end - on.begin());
+        for (auto it = on.begin(); it != end; ++it)
+            list.append(entries.at(*it));
+    }
 
-    const QList<CalendarEntry> none;
     for (int a = 0; a < kWeeks; ++a) {
         const int rowTop = y1 + a * r;
         if (w > 0) {
@@ -222,10 +258,9 @@ void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
             const int i = 1 - f + 7 * a + b;
             const QDate date = firstCell.addDays(7 * a + b);
             const bool outside = i < 1 || i > n;
-            const auto found = byDate.constFind(date);
             paintMonthCell(p, QRect(x0 + b * c, rowTop, c, r), date.day(), date == m_today, date == m_currentDate,
                            outside, !outside && m_monthDaysWithEntries.contains(i), isHoliday(date), date,
-                           found == byDate.constEnd() ? none : found.value());
+                           shown[std::size_t(7 * a + b)]);
         }
     }
 
@@ -272,11 +307,11 @@ void LarkCalendarView::paintMonthCell(QPainter &p, QRect cell, int dayNumber, bo
     }
 
     if (!outsideMonth && !entries.isEmpty()) {
-        const QFont entryFont = fontOfSize(std::max(font().pointSize() - 2, 6));
+        const QFont entryFont = monthEntryFont();
         p.setFont(entryFont);
         const QFontMetrics fm(entryFont);
         const int lineHeight = std::max(1, fm.ascent() + fm.descent());
-        const int lines = std::max(0, (y2 - y1 - lineHeight - 6) / lineHeight);
+        const int lines = monthCellLines(cell.height());
         int y = y1 + lineHeight + 4;
         for (int k = 0; k < std::min<qsizetype>(lines, entries.size()); ++k) {
             const CalendarEntry &e = entries.at(k);

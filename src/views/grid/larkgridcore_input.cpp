@@ -244,6 +244,7 @@ void LarkGridCore::pressOnItem(QMouseEvent *event, QPoint pos, int row, int colu
 
     resetPressState();
     bool pendingEdit = false;
+    bool deferSelection = false;
     if (plainLeft && !stickyToggle && m_selectedGids.size() > 1 && m_selectedGids.contains(gid)) {
         // The selection stays so that it can be dragged; a release without a
         // drag reduces it to the clicked item.
@@ -273,6 +274,9 @@ void LarkGridCore::pressOnItem(QMouseEvent *event, QPoint pos, int row, int colu
         setCurrentCell(gid, row, m_currentColumn);
     } else {
         selectOnly(gid, row, m_currentColumn);
+        // Where a press drags its item, the selection is announced at the
+        // release: a drag must not open the editor on the way.
+        deferSelection = plainLeft && textPressDragsItem();
     }
 
     clearTextSelection();
@@ -289,6 +293,8 @@ void LarkGridCore::pressOnItem(QMouseEvent *event, QPoint pos, int row, int colu
 
     if (handleMousePress(event, row, column, gid))
         return;
+    if (deferSelection)
+        m_selectOnRelease = true;
     m_pressPos = pos;
     m_pressedGid = gid;
     m_pressWithModifier = hasSelectModifier(mods);

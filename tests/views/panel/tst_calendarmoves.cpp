@@ -202,11 +202,8 @@ void TestCalendarMoves::droppedEntryKeepsItsAppointment()
 void TestCalendarMoves::dayGridDragMovesTheStart_data()
 {
     QTest::addColumn<int>("pressOffset"); // from the left of the item's text
-    QTest::addColumn<bool>("editorStaysShut");
-    QTest::newRow("on the text") << 2 << true;
-    // A press on the bullet still opens the editor at once (it selects the
-    // item); the drag moves the time all the same.
-    QTest::newRow("on the bullet") << -5 << false;
+    QTest::newRow("on the text") << 2;
+    QTest::newRow("on the bullet") << -5;
 }
 
 // In the Day view an appointment pressed and dragged to another time starts
@@ -214,7 +211,6 @@ void TestCalendarMoves::dayGridDragMovesTheStart_data()
 void TestCalendarMoves::dayGridDragMovesTheStart()
 {
     QFETCH(int, pressOffset);
-    QFETCH(bool, editorStaysShut);
     const QDate day(2027, 3, 16);
     FolderValueDetails weekly = detailsOf(157, 193, FolderValueDetails::Weekly, 2);
     const LarkGid item = dated(QStringLiteral("Workshop"), QStringLiteral("2027-03-16 13:00-16:00"), weekly);
@@ -251,16 +247,16 @@ void TestCalendarMoves::dayGridDragMovesTheStart()
     QCOMPARE(m_doc->model.folderValue(item, kAppointments).toString(), QStringLiteral("2027-03-16 10:00-13:00"));
     QCOMPARE(m_doc->model.folderValueDetails(item, kAppointments), weekly);
     QCOMPARE(m_doc->model.item(item)->par, LarkGid(0));
-    if (editorStaysShut)
-        QVERIFY(!editing);
+    QVERIFY(!editing);
     QVERIFY(m_doc->performUndo());
     QCOMPARE(m_doc->model.folderValue(item, kAppointments).toString(), QStringLiteral("2027-03-16 13:00-16:00"));
 
-    // A click alone opens the editor on it.
+    // A click alone, at the same place, opens the editor on it.
     grid->refresh();
     grid->grab();
     itemRow = grid->rowOf(item);
-    const QPoint click = grid->cellTextRect(itemRow, 0).center();
+    const QRect shown = grid->cellTextRect(itemRow, 0);
+    const QPoint click(shown.left() + pressOffset, shown.center().y());
     QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, click);
     QTRY_VERIFY(m_panel->cellEditor()->isEditing());
     QCOMPARE(m_panel->cellEditor()->editedItem(), item);
