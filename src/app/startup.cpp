@@ -311,11 +311,9 @@ int runLarkspan(int argc, char **argv)
 
     auto window = std::make_unique<MainWindow>();
 
-    QTimer poll;
-    poll.setInterval(250);
-    QObject::connect(&poll, &QTimer::timeout, window.get(),
-                     [&channel, &window]() { pollSingleInstanceChannel(channel, *window); });
-    poll.start();
+    // A hand-off is taken when it arrives: an idle program has no reason to wake.
+    QObject::connect(&channel, &SingleInstanceChannel::messageArrived, window.get(),
+                     [&channel, &window]() { pollSingleInstanceChannel(channel, *window); }, Qt::QueuedConnection);
 
     {
         const QSettings mainSettings(settingsFilePath(), QSettings::IniFormat);
@@ -344,7 +342,6 @@ int runLarkspan(int argc, char **argv)
     }
 
     const int result = QApplication::exec();
-    poll.stop();
     window.reset();
     return result;
 }

@@ -10,6 +10,8 @@
 #include <QTextOption>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBarHeight = 25;
@@ -81,10 +83,22 @@ LarkStatusBar::LarkStatusBar(QWidget *parent)
         m_message.clear();
         update();
     });
-    // The clock runs: one repaint a second.
-    m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_clockTimer->start();
+    // The clock repaints when what it shows changes: at each minute, or at
+    // each second for a format that shows seconds.
+    m_clockTimer->setSingleShot(true);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] {
+        update();
+        armClock();
+    });
+    armClock();
+}
+
+void LarkStatusBar::armClock()
+{
+    const QTime now = QTime::currentTime();
+    const bool seconds = m_clockFormat.contains(QLatin1Char('s')) || m_clockFormat.contains(QLatin1Char('z'));
+    const int wait = seconds ? 1000 - now.msec() : (60 - now.second()) * 1000 - now.msec();
+    m_clockTimer->start(std::max(wait, 1));
 }
 
 QSize LarkStatusBar::sizeHint() const
@@ -112,6 +126,7 @@ void LarkStatusBar::setClockFormat(const QString &format)
 {
     m_clockFormat = format;
     update();
+    armClock();
 }
 
 void LarkStatusBar::setLanguage(const QString &languageCode)

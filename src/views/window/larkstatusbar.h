@@ -105,6 +105,7 @@ private:
     QLocale m_clockLocale = QLocale::system();
     QTimer *m_messageTimer = nullptr;
     QTimer *m_clockTimer = nullptr;
+    void armClock();
     QCursor m_optionsCursor;
     QFont m_font;
     std::function<QDate()> m_today;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTime>
+#include <QTimer>
 
 class TestLarkStatusBar : public QObject
 {
@@ -29,6 +31,8 @@ private slots:
     void pressesHitTheNotches_data();
     void pressesHitTheNotches();
     void clockShowsTheOptionsCursor();
+    void clockWakesOnlyWhenItsTextChanges_data();
+    void clockWakesOnlyWhenItsTextChanges();
 };
 
 void TestLarkStatusBar::messageTimesOutToTheHint()
@@ -225,4 +229,31 @@ void TestLarkStatusBar::clockShowsTheOptionsCursor()
 }
 
 QTEST_MAIN(TestLarkStatusBar)
+// An idle window is not woken every second to draw a clock that shows the
+// same minute.
+void TestLarkStatusBar::clockWakesOnlyWhenItsTextChanges_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("showsSeconds");
+    QTest::newRow("minutes") << QStringLiteral("M/d/yy h:mm AP") << false;
+    QTest::newRow("seconds") << QStringLiteral("h:mm:ss") << true;
+}
+
+void TestLarkStatusBar::clockWakesOnlyWhenItsTextChanges()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, showsSeconds);
+    LarkStatusBar bar;
+    bar.setClockFormat(format);
+    const QTime now = QTime::currentTime();
+    QTimer *clock = nullptr;
+    for (QTimer *timer : bar.findChildren<QTimer *>())
+        if (timer->isActive())
+            clock = timer;
+    QVERIFY(clock);
+    const int expected = showsSeconds ? 1000 - now.msec() : (60 - now.second()) * 1000 - now.msec();
+    QVERIFY2(qAbs(clock->remainingTime() - expected) < 200,
+             qPrintable(QStringLiteral("%1 ms left, %2 expected").arg(clock->remainingTime()).arg(expected)));
+}
+
 #include "tst_larkstatusbar.moc"
