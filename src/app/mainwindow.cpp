@@ -118,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
     registerExportCommandRows(); // File > Database exports
+    registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck

@@ -1129,6 +1129,18 @@ private:
     void registerExportCommandRows();
     // ---- end of exports
 
+    // ---- File > Database maintenance: test, compact, recover, archive, scramble
+public:
+    void onDatabaseTest();
+    void onDatabaseCompact();
+    void onDatabaseRecover();
+    void onDatabaseArchive();
+    void onDatabaseScramble();
+    // Every table of the active document as CSV files in a folder the user picks.
+    void dumpDatabaseToCsv();
+private:
+    void registerMaintenanceCommandRows();
+
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:
     void onCopy();
