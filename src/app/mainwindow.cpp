@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerCloudSyncCommandRows(); // Magic > Online APIs
     registerExportCommandRows(); // File > Database exports
     registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
+    registerSyncCommandRows(); // File > Synchronize
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck

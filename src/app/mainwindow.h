@@ -1141,6 +1141,14 @@ public:
 private:
     void registerMaintenanceCommandRows();
 
+    // ---- File > Synchronize: synchronised copy, export and import of changes
+public:
+    void onSyncCopy();
+    void onSyncExport();
+    void onSyncImport();
+private:
+    void registerSyncCommandRows();
+
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:
     void onCopy();
