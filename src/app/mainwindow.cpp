@@ -118,6 +118,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
     registerExportCommandRows(); // File > Database exports
+    registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
+    registerSyncCommandRows(); // File > Synchronize
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck

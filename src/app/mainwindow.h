@@ -1129,6 +1129,26 @@ private:
     void registerExportCommandRows();
     // ---- end of exports
 
+    // ---- File > Database maintenance: test, compact, recover, archive, scramble
+public:
+    void onDatabaseTest();
+    void onDatabaseCompact();
+    void onDatabaseRecover();
+    void onDatabaseArchive();
+    void onDatabaseScramble();
+    // Every table of the active document as CSV files in a folder the user picks.
+    void dumpDatabaseToCsv();
+private:
+    void registerMaintenanceCommandRows();
+
+    // ---- File > Synchronize: synchronised copy, export and import of changes
+public:
+    void onSyncCopy();
+    void onSyncExport();
+    void onSyncImport();
+private:
+    void registerSyncCommandRows();
+
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:
     void onCopy();

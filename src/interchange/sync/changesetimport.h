@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class LarkDocument;
+
+// A changeset comes from another machine: whatever it holds, it may only
+// insert, update and delete rows of the document's synchronised tables.
+
+// The text from its first statement on: the comment and blank lines the
+// writer puts before it are dropped as whole lines.
+QString stripChangesetHeader(const QString &text);
+// The statements of text, each trimmed and without its ';'; a ';' inside a
+// single-quoted string does not end one. Empty, with error set, for an
+// unterminated string or trailing text without a ';'.
+QStringList splitSqlStatements(const QString &text, QString *error = nullptr);
+// The statement in lower case with every quoted value blanked out and white
+// space collapsed: what the checks look at.
+QString normalizeChangesetStatement(const QString &statement);
+// Whether text has the shape the changeset writer gives: BEGIN TRANSACTION,
+// INSERT OR REPLACE, UPDATE and DELETE statements on synchronised tables,
+// and COMMIT. error receives the reason on false.
+bool validateChangeset(const QString &text, QString *error = nullptr);
+// How many statements of a valid changeset write script rules.
+int changesetRuleStatements(const QString &text);
+
+// Applies a valid changeset to the open document as one transaction of its
+// own: every statement is compiled alone, checked to touch only the
+// synchronised tables of the document, and refused before any runs when one
+// is not; the file's BEGIN and COMMIT are checked, not run. The result must
+// read as a document. On success the sync time is set, the undo state is
+// cleared and the document is read again from its file. On failure the file
+// and the model are as they were and error says why, for the user.
+// refused, when given, tells a changeset refused for what it holds (error is
+// then one of the validator's messages) from one that failed to apply.
+bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
+                    bool *refused = nullptr);
