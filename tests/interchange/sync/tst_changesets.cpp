@@ -340,6 +340,14 @@ void TestChangesets::exportStopsOnAMissingColumn()
     QVERIFY(!buildChangeset(d.db.connection(), path, partner, kTime, changeset, &error));
     QVERIFY2(error.startsWith("Cannot prepare sync query:\n"), qPrintable(error));
     QVERIFY(changeset.lines.isEmpty());
+    // A column whose name is no plain identifier would go into the SQL as it
+    // stands: the export refuses it.
+    const QString odd = m_dir.filePath("columns_odd.lkb");
+    QVERIFY(createSynchronizedCopy(d, path, odd, kTime));
+    QVERIFY(exec(d.db.connection(), "ALTER TABLE user_settings ADD COLUMN \"x) FROM main.items; --\" TEXT"));
+    QVERIFY(!buildChangeset(d.db.connection(), path, odd, kTime, changeset, &error));
+    QVERIFY2(error.startsWith("Cannot prepare sync query:\n"), qPrintable(error));
+    QVERIFY(changeset.lines.isEmpty());
     QVERIFY(!buildChangeset(d.db.connection(), path, m_dir.filePath("no/such/dir/x.lkb"), kTime, changeset, &error));
     QVERIFY2(error.startsWith("Cannot attach partner database:\n"), qPrintable(error));
 }
