@@ -83,14 +83,24 @@ QList<LarkGid> moveCompletedList(const LarkModel &model, const LarkOutlineView *
     const qsizetype before = list.size();
     list.removeIf([&model](LarkGid g) { return g == 0 || !model.item(g); });
     *changed = list.size() != before;
-    QSet<LarkGid> listed(list.cbegin(), list.cend());
+    // The day's rows are few, the folder's list may hold years of entries:
+    // the rows' items are looked for in the list, not the other way round.
+    QList<LarkGid> shown;
+    QSet<LarkGid> missing;
     for (int r = 0; r < view->rowCount(); ++r) {
         const LarkRowId id = view->rowId(r);
-        if (isSentinelRowId(id) || listed.contains(LarkGid(id)) || view->folderOfRow(r) != folder)
+        if (isSentinelRowId(id) || view->folderOfRow(r) != folder)
             continue;
-        if (const LarkNode *n = model.item(LarkGid(id)); n && n->par == 0) {
-            listed.insert(n->gid);
-            list.append(n->gid);
+        if (const LarkNode *n = model.item(LarkGid(id)); n && n->par == 0 && !missing.contains(n->gid)) {
+            shown.append(n->gid);
+            missing.insert(n->gid);
+        }
+    }
+    for (qsizetype i = 0; i < list.size() && !missing.isEmpty(); ++i)
+        missing.remove(list.at(i));
+    for (LarkGid gid : std::as_const(shown)) {
+        if (missing.contains(gid)) {
+            list.append(gid);
             *changed = true;
         }
     }
@@ -125,6 +135,13 @@ bool movePlaceByStartTime(LarkEdit &edit, const LarkOutlineView *view, LarkGid g
     moveStartMinute(model, gid, folder, &date);
     qsizetype position = -1;
     for (qsizetype i = 0; i < list.size(); ++i) {
+        // An entry stored on another day is passed over by its text alone:
+        // the folder's list holds every day's entries.
+        const LarkNode *other = model.item(list.at(i));
+        const QString otherText = other ? other->folderValues.value(folder).toString() : QString();
+        if (otherText.size() >= 10 && otherText.at(4) == QLatin1Char('-') && otherText.at(7) == QLatin1Char('-')
+            && QStringView(otherText).left(10) != date)
+            continue;
         QString otherDate;
         if (moveStartMinute(model, list.at(i), folder, &otherDate) != newStart || otherDate != date)
             continue;
