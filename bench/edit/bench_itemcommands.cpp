@@ -3,7 +3,8 @@
 // paints the result: adding beside, under and left of an item in the middle
 // of the Notebook, indenting one and 100 items, splitting and joining items
 // with long formatted texts, moving one and 100 items down, sorting 1,000
-// children, sorting the whole outline and undoing that sort.
+// children, moving an appointment in a day over 2,000 dated entries, sorting
+// the whole outline and undoing that sort.
 
 #include "mainwindowbench.h"
 #include "openedmainwindow.h"
@@ -15,12 +16,15 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
+#include "storage/datevalue.h"
 #include "storage/larkedit.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -116,7 +120,8 @@ void BM_SplitJoin(benchmark::State &state)
 }
 BENCHMARK(BM_SplitJoin)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Alt+Down on arg siblings, then Alt+Up again untimed.
+// Alt+Down on arg siblings, then Alt+Up again untimed: the first arg of 120
+// children made under an item in the middle of the Notebook.
 void BM_MoveDown(benchmark::State &state)
 {
     Opened o;
@@ -124,14 +129,20 @@ void BM_MoveDown(benchmark::State &state)
         state.SkipWithError("the document did not open");
         return;
     }
-    QList<LarkGid> block{o.middleSubItem()};
-    for (LarkGid g = o.doc->model.item(block.first())->sis; g != 0 && block.size() < state.range(0);
-         g = o.doc->model.item(g)->sis)
-        block.append(g);
-    if (block.size() < state.range(0) || !o.doc->model.item(block.last())->sis) {
-        state.SkipWithError("no run of siblings that long");
-        return;
+    const LarkGid parent = o.middleSubItem();
+    QList<LarkGid> block;
+    {
+        LarkEdit edit(*o.doc);
+        LarkGid after = 0;
+        for (int k = 0; k < 120; ++k) {
+            after = after == 0 ? edit.insertItem(parent, LarkEdit::FirstChild, QStringLiteral("moved %1").arg(k))
+                               : edit.insertItem(after, LarkEdit::After, QStringLiteral("moved %1").arg(k));
+            if (block.size() < state.range(0))
+                block.append(after);
+        }
+        edit.commit();
     }
+    o.view->refresh();
     std::vector<double> ms;
     for (auto _ : state) {
         o.view->selectItems(block, block.first());
@@ -145,6 +156,83 @@ void BM_MoveDown(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_MoveDown)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Alt+Down on an appointment of the calendar's day view, over an
+// appointments folder of 2,000 dated entries (20 a day, five on the day
+// shown at its appointment's time), then Alt+Up again untimed.
+void BM_MoveAppointment(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    const QDate shown(2031, 5, 14);
+    // The day view is made to show the document's first date folder.
+    LarkGid appointments = 0;
+    for (auto it = o.doc->model.folders.cbegin(); it != o.doc->model.folders.cend(); ++it)
+        if (it->type == LarkFolder::Date && (appointments == 0 || it.key() < appointments))
+            appointments = it.key();
+    LarkGid moved = 0;
+    {
+        LarkEdit edit(*o.doc);
+        for (int k = 0; k < 2000; ++k) {
+            const QDate day = shown.addDays(k / 20 - 50);
+            const QTime at(8 + (k % 20) / 2, (k % 2) * 30);
+            const LarkGid made = edit.createDatedItem(QStringLiteral("appointment %1").arg(k), appointments,
+                                                      makeDateValue(day, at, 30), true);
+            if (day == shown && k % 20 == 7)
+                moved = made;
+        }
+        edit.commit();
+    }
+    LarkFileWindow *files = o.window->activeFileWindow();
+    for (int i = 0; i < files->openNotepads().size(); ++i)
+        if (files->openNotepads().at(i).isNamed(u"Calendar"))
+            files->setCurrentNotepadIndex(i);
+    LarkViewPanel *panel = files->currentViewPanel();
+    // The synthetic document may keep no calendar notepad: the panel shows one.
+    if (panel && panel->panelMode() != PanelCalendar)
+        panel->setPanelMode(PanelCalendar);
+    LarkCalendarView *calendar = panel && panel->panelMode() == PanelCalendar ? panel->calendarView() : nullptr;
+    if (moved == 0) {
+        state.SkipWithError("the appointments were not made");
+        return;
+    }
+    if (!calendar) {
+        state.SkipWithError("no calendar to show the day in");
+        return;
+    }
+    calendar->setViewMode(CalendarDay);
+    calendar->setCurrentDate(shown);
+    LarkOutlineView *day = calendar->appointmentView();
+    // The synthetic document has no folder of appointments of its own.
+    day->setViewFolders({appointments});
+    day->refresh();
+    o.view = day;
+    QCoreApplication::processEvents();
+    if (day->rowOf(moved) < 0) {
+        state.SkipWithError("the appointment is not in the day's rows");
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        day->setFocus();
+        {
+            const QSignalBlocker quiet(day);
+            day->setCurrentItem(moved);
+        }
+        QCoreApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        o.run("IT_MOVEDOWN");
+        const double took = msSince(start);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        o.run("IT_MOVEUP");
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_MoveAppointment)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Sort Up of 1,000 children made under one item.
 void BM_SortSubItems(benchmark::State &state)

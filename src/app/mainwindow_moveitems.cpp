@@ -22,6 +22,7 @@
 #include "widgets/dialogmessage.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 namespace {
 
@@ -72,13 +73,37 @@ bool moveHasTimedValue(const LarkModel &model, LarkGid gid, LarkGid folder)
     return start.isValid() || model.folderValueDetails(gid, folder).start_time > 0;
 }
 
-// The folder's top-level list without entries whose item is gone.
-QList<LarkGid> movePrunedList(const LarkModel &model, LarkGid folder, bool *pruned)
+// The folder's top-level list without entries whose item is gone, and with
+// the top-level items the view shows in the folder's group that it lacks,
+// after its entries in the order of their rows: so an appointment and its
+// neighbour at the same time are both in it, in the order the day shows them.
+QList<LarkGid> moveCompletedList(const LarkModel &model, const LarkOutlineView *view, LarkGid folder, bool *changed)
 {
     QList<LarkGid> list = model.tliItems(folder);
     const qsizetype before = list.size();
     list.removeIf([&model](LarkGid g) { return g == 0 || !model.item(g); });
-    *pruned = list.size() != before;
+    *changed = list.size() != before;
+    // The day's rows are few, the folder's list may hold years of entries:
+    // the rows' items are looked for in the list, not the other way round.
+    QList<LarkGid> shown;
+    QSet<LarkGid> missing;
+    for (int r = 0; r < view->rowCount(); ++r) {
+        const LarkRowId id = view->rowId(r);
+        if (isSentinelRowId(id) || view->folderOfRow(r) != folder)
+            continue;
+        if (const LarkNode *n = model.item(LarkGid(id)); n && n->par == 0 && !missing.contains(n->gid)) {
+            shown.append(n->gid);
+            missing.insert(n->gid);
+        }
+    }
+    for (qsizetype i = 0; i < list.size() && !missing.isEmpty(); ++i)
+        missing.remove(list.at(i));
+    for (LarkGid gid : std::as_const(shown)) {
+        if (missing.contains(gid)) {
+            list.append(gid);
+            *changed = true;
+        }
+    }
     return list;
 }
 
@@ -97,11 +122,12 @@ bool moveStoreList(LarkEdit &edit, LarkGid folder, QList<LarkGid> list, qsizetyp
 // In the folder's list the item goes before the first entry starting at its
 // new time on its date when it moves later, after the last such entry when
 // it moves earlier, else it keeps its place.
-bool movePlaceByStartTime(LarkEdit &edit, LarkGid gid, LarkGid folder, int newStart, int step)
+bool movePlaceByStartTime(LarkEdit &edit, const LarkOutlineView *view, LarkGid gid, LarkGid folder, int newStart,
+                          int step)
 {
     const LarkModel &model = edit.model();
     bool pruned = false;
-    QList<LarkGid> list = movePrunedList(model, folder, &pruned);
+    QList<LarkGid> list = moveCompletedList(model, view, folder, &pruned);
     const qsizetype oldIndex = list.indexOf(gid);
     if (oldIndex >= 0)
         list.removeAt(oldIndex);
@@ -109,6 +135,13 @@ bool movePlaceByStartTime(LarkEdit &edit, LarkGid gid, LarkGid folder, int newSt
     moveStartMinute(model, gid, folder, &date);
     qsizetype position = -1;
     for (qsizetype i = 0; i < list.size(); ++i) {
+        // An entry stored on another day is passed over by its text alone:
+        // the folder's list holds every day's entries.
+        const LarkNode *other = model.item(list.at(i));
+        const QString otherText = other ? other->folderValues.value(folder).toString() : QString();
+        if (otherText.size() >= 10 && otherText.at(4) == QLatin1Char('-') && otherText.at(7) == QLatin1Char('-')
+            && QStringView(otherText).left(10) != date)
+            continue;
         QString otherDate;
         if (moveStartMinute(model, list.at(i), folder, &otherDate) != newStart || otherDate != date)
             continue;
@@ -123,7 +156,8 @@ bool movePlaceByStartTime(LarkEdit &edit, LarkGid gid, LarkGid folder, int newSt
     return moveStoreList(edit, folder, list, oldIndex, position, gid, pruned);
 }
 
-bool movePlaceNextTo(LarkEdit &edit, LarkGid gid, LarkGid folder, LarkGid neighbour, bool after)
+bool movePlaceNextTo(LarkEdit &edit, const LarkOutlineView *view, LarkGid gid, LarkGid folder, LarkGid neighbour,
+                     bool after)
 {
     const LarkModel &model = edit.model();
     const LarkNode *a = model.item(gid);
@@ -131,7 +165,7 @@ bool movePlaceNextTo(LarkEdit &edit, LarkGid gid, LarkGid folder, LarkGid neighb
     if (!a || !b || gid == neighbour || a->par != 0 || b->par != 0)
         return false;
     bool pruned = false;
-    QList<LarkGid> list = movePrunedList(model, folder, &pruned);
+    QList<LarkGid> list = moveCompletedList(model, view, folder, &pruned);
     const qsizetype oldIndex = list.indexOf(gid);
     if (oldIndex >= 0)
         list.removeAt(oldIndex);
@@ -145,7 +179,8 @@ bool movePlaceNextTo(LarkEdit &edit, LarkGid gid, LarkGid folder, LarkGid neighb
 
 // Every timed value of the item in a date folder moves by minutes, when it
 // neither starts before earliest nor ends past the day's last slot.
-bool moveShiftItemTimes(LarkEdit &edit, LarkGid gid, int minutes, int earliest, bool reorderByTime)
+bool moveShiftItemTimes(LarkEdit &edit, const LarkOutlineView *view, LarkGid gid, int minutes, int earliest,
+                        bool reorderByTime)
 {
     const LarkNode *node = edit.model().item(gid);
     if (!node)
@@ -191,7 +226,7 @@ bool moveShiftItemTimes(LarkEdit &edit, LarkGid gid, int minutes, int earliest, 
             continue;
         moved = true;
         if (reorderByTime)
-            movePlaceByStartTime(edit, gid, folder, from, minutes);
+            movePlaceByStartTime(edit, view, gid, folder, from, minutes);
     }
     return moved;
 }
@@ -221,7 +256,7 @@ bool moveReorderSameTime(LarkEdit &edit, const LarkOutlineView *view, LarkGid gi
     const int otherStart = moveStartMinute(model, neighbour, folder, &otherDate);
     if (start < 0 || otherStart < 0 || start != otherStart || date != otherDate)
         return false;
-    return movePlaceNextTo(edit, gid, folder, neighbour, down);
+    return movePlaceNextTo(edit, view, gid, folder, neighbour, down);
 }
 
 // Sub-items of appointments move among their siblings as the rows show them.
@@ -387,13 +422,13 @@ void MainWindow::moveSelectedItems(bool up)
                 changed = true;
                 continue;
             }
-            changed = moveShiftItemTimes(edit, gid, step, earliest, true) || changed;
+            changed = moveShiftItemTimes(edit, view, gid, step, earliest, true) || changed;
             continue;
         }
         const int row = view->rowOf(gid);
         const LarkGid folder = row >= 0 ? view->folderOfRow(row) : 0;
         if (moveHasTimedValue(document->model, gid, folder))
-            changed = moveShiftItemTimes(edit, gid, step, earliest, false) || changed;
+            changed = moveShiftItemTimes(edit, view, gid, step, earliest, false) || changed;
         else
             untimed.append(gid);
     }

@@ -239,11 +239,24 @@ bool changedLinksKeepTreeSound(const LarkModel &before, const LarkModel &after)
 
     const auto exists = [&after](LarkGid gid) { return gid != 0 && after.items.contains(gid); };
     // Sibling links of top-level items span the whole outline; those edits
-    // go to the whole check.
+    // go to the whole check. A top-level item that stays one with its next
+    // sibling and level, and only has another neighbour in the chain (the
+    // item after a removed last child, say), is checked with the chain
+    // links below.
     QSet<LarkGid> parents;
     for (LarkGid gid : std::as_const(changed)) {
         const LarkNode *now = after.item(gid);
         const LarkNode *was = before.item(gid);
+        if (was && was->par == 0 && now->par == 0 && was->sis == now->sis && was->lvl == now->lvl) {
+            // Still right after its previous top-level sibling's subtree.
+            if (now->prv == 0)
+                continue;
+            const LarkGid previousTop = childOfOnPath(after, now->prv, 0);
+            const LarkNode *previous = previousTop != 0 ? after.item(previousTop) : nullptr;
+            if (!previous || previous->sis != gid)
+                return false;
+            continue;
+        }
         if (now->par == 0 || (was && was->par == 0))
             return false;
         parents.insert(now->par);

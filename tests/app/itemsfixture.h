@@ -10,6 +10,7 @@
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -108,6 +109,29 @@ struct ItemsFixture
         // The Item menu's states follow the current item once the events ran.
         QTest::qWait(0);
         return true;
+    }
+
+    // Switches to the Calendar notepad on the day, its view mode Day; the
+    // panel is the calendar's, the view its appointments. False when the
+    // document has no calendar.
+    LarkCalendarView *showCalendarDay(const QDate &day)
+    {
+        LarkFileWindow *files = window->activeFileWindow();
+        for (int i = 0; i < files->openNotepads().size(); ++i)
+            if (files->openNotepads().at(i).isNamed(u"Calendar"))
+                files->setCurrentNotepadIndex(i);
+        panel = files->currentViewPanel();
+        LarkCalendarView *calendar = panel && panel->panelMode() == PanelCalendar ? panel->calendarView() : nullptr;
+        if (!calendar)
+            return nullptr;
+        calendar->setViewMode(CalendarDay);
+        calendar->setCurrentDate(day);
+        view = calendar->appointmentView();
+        if (!view || view->outlineMode() != OutlineDay)
+            return nullptr;
+        view->refresh();
+        calendar->ticklerView()->refresh();
+        return calendar;
     }
 
     // Lets the window and its lock go, so the file may be opened again.

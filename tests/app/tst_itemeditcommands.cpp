@@ -7,16 +7,20 @@
 #include "filevalue.h"
 #include "nextmodal.h"
 
+#include "model/wellknownfolders.h"
 #include "platform/settingspaths.h"
-
+#include "storage/datevalue.h"
 
 #include <QFile>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kUndo = 1151;
+constexpr LarkGid kToDos = 15; // a tickler folder of every new document
+const QDate kDay(2024, 3, 5);
 
 } // namespace
 
@@ -316,6 +320,56 @@ private slots:
         QCOMPARE(shown.text, QStringLiteral("Could not join the items. The original items were preserved."));
         QCOMPARE(fileDump(f.path), dump);
         QCOMPARE(f.outline(), QStringLiteral("a b"));
+    }
+
+    // With the focus outside both sections, Delete takes the one holding a
+    // selection, the tickler before the appointments.
+    void deleteInTheCalendarTakesTheSelectedSection()
+    {
+        ItemsFixture f;
+        QVERIFY(f.create(nextPath(), QString()));
+        LarkGid bills = 0;
+        LarkGid rent = 0;
+        LarkGid dentist = 0;
+        {
+            LarkDocument d;
+            QVERIFY(d.open(f.path));
+            LarkEdit edit(d);
+            DateValue due;
+            due.text = kDay.toString(Qt::ISODate);
+            bills = edit.createDatedItem(QStringLiteral("Pay bills"), kToDos, due, true);
+            rent = edit.createDatedItem(QStringLiteral("Pay rent"), kToDos, due, true);
+            dentist = edit.createDatedItem(QStringLiteral("Dentist"), LarkFolders::Appointments,
+                                           makeDateValue(kDay, QTime(9, 0), 60), true);
+            QVERIFY(bills && rent && dentist && edit.commit());
+        }
+        QVERIFY(f.open());
+        LarkCalendarView *calendar = f.showCalendarDay(kDay);
+        QVERIFY(calendar);
+        LarkOutlineView *tickler = calendar->ticklerView();
+        QVERIFY(tickler->rowOf(bills) >= 0 && tickler->rowOf(rent) >= 0);
+        // The appointments were worked in last, and hold no selection now.
+        f.view->setFocus(Qt::OtherFocusReason);
+        f.view->resetSelection();
+        tickler->selectItems({bills, rent}, bills);
+        QApplication::focusWidget()->clearFocus();
+        QVERIFY(!QApplication::focusWidget() || !f.panel->isAncestorOf(QApplication::focusWidget()));
+
+        // One question for the pair; the user takes them out of the file.
+        QString asked;
+        const int shown = answerModals([&f] { f.run("ED_DELETE"); }, {[&asked](QWidget *modal) {
+                                           asked = modal->windowTitle();
+                                           auto *fromFile = modal->findChild<QRadioButton *>(QStringLiteral("fromFile"));
+                                           QVERIFY(fromFile);
+                                           fromFile->click();
+                                           clickButtonLabelled(modal, QStringLiteral("OK"));
+                                       }});
+        QCOMPARE(shown, 1);
+        QCOMPARE(asked, QStringLiteral("Delete Items"));
+        QVERIFY(!f.doc->model.item(bills) && !f.doc->model.item(rent));
+        QVERIFY(f.doc->model.item(dentist));
+        QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1, %2)").arg(bills).arg(rent)),
+                 QStringLiteral("0"));
     }
 };
 

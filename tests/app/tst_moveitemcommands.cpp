@@ -66,25 +66,9 @@ class TestMoveItemCommands : public QObject
             if (made->contains(0) || !edit.commit())
                 return nullptr;
         }
-        if (!f.open())
+        if (!f.open() || !f.showCalendarDay(kDay))
             return nullptr;
-        LarkFileWindow *files = f.window->activeFileWindow();
-        for (int i = 0; i < files->openNotepads().size(); ++i)
-            if (files->openNotepads().at(i).isNamed(u"Calendar"))
-                files->setCurrentNotepadIndex(i);
-        LarkViewPanel *panel = files->currentViewPanel();
-        if (!panel || panel->panelMode() != PanelCalendar)
-            return nullptr;
-        f.panel = panel;
-        LarkCalendarView *calendar = panel->calendarView();
-        calendar->setViewMode(CalendarDay);
-        calendar->setCurrentDate(kDay);
-        LarkOutlineView *day = calendar->appointmentView();
-        if (!day || day->outlineMode() != OutlineDay)
-            return nullptr;
-        day->refresh();
-        f.view = day;
-        return day;
+        return f.view;
     }
 
 private slots:
@@ -103,6 +87,7 @@ private slots:
         QTest::addColumn<QString>("outline");
         QTest::addColumn<QString>("shown"); // the rows before the five
         QTest::newRow("sub-items") << "P >1 >2 >3 >4 >5" << "| P ";
+        QTest::newRow("top-level items of one folder") << "1 2 3 4 5" << "| ";
     }
 
     void blockOfSiblings()
@@ -155,6 +140,30 @@ private slots:
         QVERIFY(topLevelList(f.path, f.folders.at(1)).startsWith(QString::number(a2) + QLatin1Char(' ')));
         f.window->commandAction(kUndo)->trigger();
         QCOMPARE(f.rows(), QStringLiteral("| a1 a2 | b1 b2"));
+    }
+
+    void lastOfTheOnlyFolderStays()
+    {
+        ItemsFixture f;
+        QVERIFY(f.create(nextPath(), QStringLiteral("a1 a2 b1@2"), 1));
+        QVERIFY(f.open());
+        QCOMPARE(f.rows(), QStringLiteral("| a1 a2"));
+        // The last row of the group: the notepad keeps blank items below a2.
+        const QString list = topLevelList(f.path, f.folders.first());
+        int last = f.view->rowCount() - 1;
+        while (last > 0 && isSentinelRowId(f.view->rowId(last)))
+            --last;
+        QVERIFY(last > 0 && f.doc->model.item(f.view->rowId(last)));
+        f.view->setFocus(Qt::OtherFocusReason);
+        {
+            const QSignalBlocker blocker(f.view);
+            f.view->setCurrentItem(f.view->rowId(last));
+        }
+        QSignalSpy changes(f.doc, &LarkDocument::dataChanged);
+        f.press(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(f.rows(), QStringLiteral("| a1 a2"));
+        QCOMPARE(topLevelList(f.path, f.folders.first()), list);
     }
 
     void appointmentTimes_data()
@@ -219,6 +228,34 @@ private slots:
         f.run("IT_MOVEDOWN");
         for (LarkGid folder : {LarkGid(LarkFolders::Appointments), LarkGid(kStartDates)})
             QCOMPARE(storedDate(f.path, made.first(), folder), QStringLiteral("2024-03-05 10:00-11:00 121 133"));
+    }
+
+    void sameTimeAppointmentsSwapBeforeMoving()
+    {
+        ItemsFixture f;
+        QList<LarkGid> made;
+        const DateValue ten = makeDateValue(kDay, QTime(10, 0), 60);
+        LarkOutlineView *day = openDay(f, {{QStringLiteral("First"), ten}, {QStringLiteral("Second"), ten}}, &made);
+        QVERIFY(day);
+        f.window->options().calSlotInterval = 60;
+        const LarkGid first = made.at(0);
+        const LarkGid second = made.at(1);
+        QVERIFY(day->rowOf(first) >= 0 && day->rowOf(first) < day->rowOf(second));
+        day->setFocus(Qt::OtherFocusReason);
+        day->setCurrentItem(first);
+
+        // Next to one at the same time it only changes places.
+        f.press(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(day->rowOf(second) < day->rowOf(first));
+        for (LarkGid g : made)
+            QCOMPARE(storedDate(f.path, g, LarkFolders::Appointments), QStringLiteral("2024-03-05 10:00-11:00 121 133"));
+        QCOMPARE(topLevelList(f.path, LarkFolders::Appointments), QStringLiteral("%1 %2").arg(second).arg(first));
+
+        // With none left beside it, the next step is in time.
+        f.press(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(storedDate(f.path, first, LarkFolders::Appointments), QStringLiteral("2024-03-05 11:00-12:00 133 145"));
+        QCOMPARE(storedDate(f.path, second, LarkFolders::Appointments), QStringLiteral("2024-03-05 10:00-11:00 121 133"));
+        QCOMPARE(day->currentItem(), first);
     }
 
     void failedWriteChangesNothing()

@@ -11,6 +11,8 @@ private slots:
     void forms_data();
     void forms();
     void outputsResetBeforeReading();
+    void dates_data();
+    void dates();
     void formatCodeLists();
 };
 
@@ -62,6 +64,31 @@ void TestDateTimeValue::forms()
     QCOMPARE(gotEnd.isValid(), end.isValid());
     if (end.isValid())
         QCOMPARE(gotEnd, end);
+}
+
+void TestDateTimeValue::dates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+
+    const QDate d(2024, 3, 5);
+    QTest::newRow("iso") << "2024-03-05" << d;
+    QTest::newRow("iso with more after it") << "2024-03-05 09:00-10:00 and a note" << d;
+    QTest::newRow("early year") << "0999-01-01" << QDate(999, 1, 1);
+    QTest::newRow("impossible day") << "2024-02-30" << QDate();
+    QTest::newRow("impossible month, then more") << "2024-13-01 x" << QDate();
+    QTest::newRow("letters in the year") << "20x4-03-05" << QDate();
+    QTest::newRow("us") << "3/5/2024" << d;
+    QTest::newRow("us with zeros") << "03/05/2024" << d;
+    QTest::newRow("dotted") << "05.03.2024" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void TestDateTimeValue::dates()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(parseDateValue(text), date);
 }
 
 void TestDateTimeValue::outputsResetBeforeReading()

@@ -185,6 +185,14 @@ void TestTreeIntegrity::localCheckRefuses_data()
     QTest::newRow("child's level not following its parent's") << Damage([](LarkModel &m) {
         m.mutableItem(2)->lvl = 3;
     });
+    QTest::newRow("top-level item moved in the chain, its sibling kept") << Damage([](LarkModel &m) {
+        // a b c d f e: e, a's child, now follows f.
+        m.mutableItem(4)->nex = 6;
+        m.mutableItem(6)->prv = 4;
+        m.mutableItem(6)->nex = 5;
+        m.mutableItem(5)->prv = 6;
+        m.mutableItem(5)->nex = 0;
+    });
     QTest::newRow("top-level item changed") << Damage([](LarkModel &m) {
         m.removeItemLinks(6);
         m.removeItem(6);

@@ -127,6 +127,18 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
                 if (!was.contains(g))
                     extra.insert(g);
             }
+            // A list put back in outline order leaves the rows of the items
+            // it reordered behind: they change rows as well. Only the stretch
+            // between the common ends of the two lists can hold them.
+            qsizetype head = 0;
+            const qsizetype shorter = std::min(tli.size(), m_tliOfRows.size());
+            while (head < shorter && tli.at(head) == m_tliOfRows.at(head))
+                ++head;
+            qsizetype tail = 0;
+            while (tail < shorter - head && tli.at(tli.size() - 1 - tail) == m_tliOfRows.at(m_tliOfRows.size() - 1 - tail))
+                ++tail;
+            for (qsizetype i = head; i < tli.size() - tail; ++i)
+                extra.insert(tli.at(i));
             m_tliOfRows = tli;
             m_tliOfSection = now;
             m_tliSetValid = true;
