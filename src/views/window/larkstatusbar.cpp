@@ -86,6 +86,8 @@ LarkStatusBar::LarkStatusBar(QWidget *parent)
     // The clock repaints when what it shows changes: at each minute, or at
     // each second for a format that shows seconds.
     m_clockTimer->setSingleShot(true);
+    // A coarse timer may fire seconds after the minute turned.
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_clockTimer, &QTimer::timeout, this, [this] {
         update();
         armClock();

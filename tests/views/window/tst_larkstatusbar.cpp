@@ -252,8 +252,9 @@ void TestLarkStatusBar::clockWakesOnlyWhenItsTextChanges()
             clock = timer;
     QVERIFY(clock);
     const int expected = showsSeconds ? 1000 - now.msec() : (60 - now.second()) * 1000 - now.msec();
-    QVERIFY2(qAbs(clock->remainingTime() - expected) < 200,
-             qPrintable(QStringLiteral("%1 ms left, %2 expected").arg(clock->remainingTime()).arg(expected)));
+    const int left = clock->remainingTime();
+    QVERIFY2(qAbs(left - expected) < 200,
+             qPrintable(QStringLiteral("%1 ms left, %2 expected").arg(left).arg(expected)));
 }
 
 #include "tst_larkstatusbar.moc"
