@@ -952,7 +952,7 @@ public:
     void fillTouchUpMenu(QMenu *menu);
     void fillOutlineLabelMenu(QMenu *menu);
     // Tools > Add New Item by Form and Apply Form to Items.
-    void fillFormPickMenu(QMenu *menu);
+    void fillFormPickMenu(QMenu *menu, bool apply);
     // The active notepad numbers its outline by the set; false, with a message,
     // when the notepad could not be saved.
     bool useOutlineLabelSet(int setId);
@@ -987,6 +987,18 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
     // ---- end of phone book commands
+    // ---- adding, applying and querying by phone form (mainwindow_formdialogs.cpp)
+public:
+    // The view the Tools menu's form commands act on: the active panel's
+    // focused view when it is a phone book, else its current view, else a
+    // right-side phone book that has the focus; null when none or read-only.
+    LarkOutlineView *formTargetView();
+    // Tools > Add New Item by Form and Apply Form to Items, for one form.
+    void openAddByForm(qint32 formId);
+    void openApplyForm(qint32 formId);
+private:
+    void registerPhoneFormDialogRows();
+    // ---- end of adding, applying and querying by phone form
 
     // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
 public:
