@@ -108,6 +108,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerPhoneFormDialogRows(); // adding, applying and querying by phone form
+    registerBookmarkCommandRows(); // View > Set, Goto and name file and global bookmarks
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
     registerAnalysisCommandRows(); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
