@@ -177,7 +177,9 @@ void MainWindow::onGotoGlobalBookmark(int slot)
     for (LarkFileWindow *window : fileWindows()) {
         if (isSameFilePath(window->filePath(), bookmark.documentPath)) {
             target = window;
-            m_mdiArea->setActiveSubWindow(subWindowOf(window));
+            // Activating the window already active would rebind its panel for nothing.
+            if (activeFileWindow() != window)
+                m_mdiArea->setActiveSubWindow(subWindowOf(window));
             break;
         }
     }
