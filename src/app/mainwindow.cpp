@@ -107,6 +107,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerCalendarCommandRows();
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
+    registerPhoneFormDialogRows(); // adding, applying and querying by phone form
+    registerBookmarkCommandRows(); // View > Set, Goto and name file and global bookmarks
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
     registerAnalysisCommandRows(); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
@@ -179,6 +181,9 @@ MainWindow::~MainWindow()
         disconnect(sub, nullptr, this, nullptr);
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
+    // Dialogs left open are destroyed with the window after its parts: their
+    // last focus change must not reach the window any more.
+    disconnect(qApp, nullptr, this, nullptr);
     ScriptHost::removeInstance(m_scriptHost.get());
     delete m_holidayEngine;
 }

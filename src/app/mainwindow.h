@@ -34,6 +34,8 @@ class OAuthCalendarClientBase;
 class HolidayEngine;
 class LarkCalendarView;
 class LarkDocument;
+class LarkModel;
+struct Bookmark;
 struct DateValue;
 class LarkFileWindow;
 class LarkFolderTree;
@@ -629,6 +631,8 @@ public:
     void onToggleNotesPane();
     // Both paired-view options at once, saved, with the active panel following them.
     void setCalendarPhonePaired(bool on);
+    // Calendar > Show Tickler Section on Top, for the active document's calendars.
+    void onToggleTicklerOnTop();
     // Re-applies the active notepad's folders to the current panel and refreshes it.
     void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
     // View > Set Read-Only: the current view of the active panel.
@@ -952,7 +956,7 @@ public:
     void fillTouchUpMenu(QMenu *menu);
     void fillOutlineLabelMenu(QMenu *menu);
     // Tools > Add New Item by Form and Apply Form to Items.
-    void fillFormPickMenu(QMenu *menu);
+    void fillFormPickMenu(QMenu *menu, bool apply);
     // The active notepad numbers its outline by the set; false, with a message,
     // when the notepad could not be saved.
     bool useOutlineLabelSet(int setId);
@@ -987,6 +991,43 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
     // ---- end of phone book commands
+    // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
+public:
+    // View > Set and Goto Bookmark (slots 1 to 9 of the document) and Set and
+    // Goto Global Bookmark (slots 0 to 25 of the program); the outcome is said
+    // in the status bar.
+    void onSetFileBookmark(int slot);
+    void onGotoFileBookmark(int slot);
+    void onSetGlobalBookmark(int slot);
+    void onGotoGlobalBookmark(int slot);
+    void onRenameFileBookmark();
+    void onRenameGlobalBookmark();
+    // The global bookmarks in their file; saving says in the status bar when
+    // the file refused them (the table keeps them for the run).
+    void loadGlobalBookmarks();
+    bool saveGlobalBookmarks();
+    static QString globalBookmarksIniPath();
+    // The item's text cut to 40 characters for the status texts, else its gid.
+    static QString bookmarkItemLabel(const LarkModel &model, LarkGid gid);
+    static QString cutBookmarkLabel(const QString &text);
+private:
+    void registerBookmarkCommandRows();
+    // Stores the bookmark; a write the file refuses leaves the map as it was
+    // and says so.
+    bool storeFileBookmark(LarkDocument *document, int slot, const Bookmark &bookmark);
+    // ---- end of file and global bookmarks
+    // ---- adding, applying and querying by phone form (mainwindow_formdialogs.cpp)
+public:
+    // The view the Tools menu's form commands act on: the active panel's
+    // focused view when it is a phone book, else its current view, else a
+    // right-side phone book that has the focus; null when none or read-only.
+    LarkOutlineView *formTargetView();
+    // Tools > Add New Item by Form and Apply Form to Items, for one form.
+    void openAddByForm(qint32 formId);
+    void openApplyForm(qint32 formId);
+private:
+    void registerPhoneFormDialogRows();
+    // ---- end of adding, applying and querying by phone form
 
     // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
 public:

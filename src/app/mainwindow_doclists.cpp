@@ -54,7 +54,8 @@ void MainWindow::wireDocumentListMenus()
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillOutlineLabelMenu(menu); });
     for (const char *path : {"Tools/AddByForm", "Tools/ApplyForm"})
         if (QMenu *menu = menuByPath(QLatin1String(path)))
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillFormPickMenu(menu); });
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, menu, apply = qstrcmp(path, "Tools/ApplyForm") == 0] { fillFormPickMenu(menu, apply); });
 }
 
 void MainWindow::fillFilterMenu(QMenu *menu)
@@ -144,7 +145,7 @@ void MainWindow::fillOutlineLabelMenu(QMenu *menu)
     }
 }
 
-void MainWindow::fillFormPickMenu(QMenu *menu)
+void MainWindow::fillFormPickMenu(QMenu *menu, bool apply)
 {
     removeEntriesWithData(menu);
     LarkFileWindow *window = activeFileWindow();
@@ -155,7 +156,11 @@ void MainWindow::fillFormPickMenu(QMenu *menu)
     for (const PhoneForm &form : std::as_const(document->model.phoneForms)) {
         QAction *entry = menu->addAction(form.name);
         entry->setData(form.id);
-        // Adding and applying by form come with the form dialog.
-        entry->setEnabled(false);
+        connect(entry, &QAction::triggered, this, [this, id = form.id, apply] {
+            if (apply)
+                openApplyForm(id);
+            else
+                openAddByForm(id);
+        });
     }
 }

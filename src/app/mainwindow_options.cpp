@@ -286,6 +286,12 @@ void MainWindow::installViewHooks()
             return;
         view.holidayEngine = main->holidayEngine();
         initCalendarOptions(view, main->options());
+        // Where the tickler goes is the document's own setting.
+        for (QWidget *w = view.parentWidget(); w; w = w->parentWidget())
+            if (auto *fileWindow = qobject_cast<LarkFileWindow *>(w)) {
+                view.ticklerOnTop = fileWindow->ticklerOnTop();
+                break;
+            }
         // Only the main calendar keeps its split and sidebar for the next start.
         QObject::connect(&view, &LarkCalendarView::splitterRatioChanged, main, [main](double ratio) {
             main->options().calSplitterRatio = ratio;

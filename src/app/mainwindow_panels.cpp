@@ -1,12 +1,16 @@
 #include "app/mainwindow.h"
 
+#include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
+#include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 
 #include <QAction>
 #include <QMdiArea>
+#include <QPointer>
 
 // What the main window asks of the view panels of its documents: the current view,
 // its item and read-only state, and the settings it hands down to them.
@@ -72,9 +76,29 @@ void MainWindow::pushTooltipPrefsToViews()
                 continue;
             if (LarkFolderTree *tree = panel->folderTree())
                 applyFolderTreeTooltips(tree);
-            if (LarkGridCore *view = panel->currentView()) {
-                view->setItemToolTipsEnabled(m_options.tipNotepad);
+            // The provider asks the panel while it lives; a view that outlives
+            // it shows nothing.
+            QPointer<LarkViewPanel> guard(panel);
+            const auto provider = [guard](LarkGid gid) { return guard ? guard->itemTooltipText(gid) : QString(); };
+            const auto apply = [this, &provider](LarkGridCore *view, bool enabled) {
+                if (!view)
+                    return;
+                view->setItemToolTipsEnabled(enabled);
                 view->setToolTipOption(m_options.tipFollowCursor);
+                view->setItemToolTipProvider(provider);
+            };
+            apply(panel->mainView(), m_options.tipNotepad);
+            for (PhonebookPanel *phonebook : panel->findChildren<PhonebookPanel *>())
+                apply(phonebook->view(), m_options.tipNotepad);
+            for (LarkOutlineView *side : panel->rightNotepadViews())
+                apply(side, m_options.tipNotepad);
+            if (LarkGridCore *current = panel->currentView(); current && current != panel->mainView())
+                apply(current, m_options.tipNotepad);
+            for (LarkCalendarView *calendar : {panel->calendarView(), panel->rightCalendarView()}) {
+                if (!calendar)
+                    continue;
+                apply(calendar->appointmentView(), m_options.tipCalendar);
+                apply(calendar->ticklerView(), m_options.tipCalendar);
             }
         }
     }

@@ -38,7 +38,6 @@ void MainWindow::registerPhoneCommandRows()
     registerCommandRow(CommandIds::PHN_SEARCH_OPTS, [this] { onPhoneSearchOptions(); });
     registerCommandRow(CommandIds::PHN_SHOW_ALL, [this] { onShowAllNames(); });
     registerCommandRow(CommandIds::PHN_DIAL, [this] { onDialPhone(); });
-    registerCommandRow(CommandIds::PHN_NEW_NAME, [this] { onNewName(); });
     registerCommandRow(CommandIds::PHN_FORM_ON_RIGHT, [this] { setPhoneFormOnRightMode(true); });
     registerCommandRow(CommandIds::PHN_FORM_RIGHT, [this] { setPhoneFormOnRightMode(false); });
     registerCommandRow(CommandIds::PHN_HIDE_FORM, [this] { onTogglePhoneHideForm(); });
@@ -144,23 +143,6 @@ void MainWindow::onDialPhone()
     DialogPhoneDial dialog(node ? node->text : QString(), node ? contactDialNumber(document->model, item) : QString(),
                            this);
     dialog.exec();
-}
-
-void MainWindow::onNewName()
-{
-    LarkFileWindow *window = activeFileWindow();
-    LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
-    if (!panel || !window->document())
-        return;
-    // A new name belongs to the phone book: the panel shows it to take one.
-    if (panel->panelMode() != PanelPhonebook)
-        panel->setPanelMode(PanelPhonebook);
-    PhonebookPanel *phonebook = panel->phonebookPanel();
-    if (!phonebook)
-        return;
-    phonebook->clearSearch();
-    if (const LarkGid contact = phonebook->addContact())
-        panel->openEditorOnItem(contact, phonebook->view());
 }
 
 void MainWindow::setPhoneFormOnRightMode(bool onRight)

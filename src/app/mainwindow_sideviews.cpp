@@ -2,6 +2,7 @@
 #include "commands/commandids.h"
 
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
 
@@ -125,20 +126,51 @@ void MainWindow::populateAddViewMenu()
 
 void MainWindow::setCalendarPhonePaired(bool on)
 {
+    if (m_options.calUsePhoneBook == on && m_options.phnUseCalendar == on)
+        return;
     m_options.calUsePhoneBook = on;
     m_options.phnUseCalendar = on;
-    saveOptions();
     for (CommandId id : {CommandIds::CAL_USE_PHONE, CommandIds::PHN_USE_CALENDAR})
         if (QAction *action = commandAction(id))
             action->setChecked(on);
-    if (LarkViewPanel *panel = activeViewPanel()) {
-        if (panel->panelMode() == PanelPhonebook)
-            panel->setCalendarPhonebookPaired(on);
-        else if (panel->panelMode() == PanelCalendar)
+    // Every calendar and phone book of every document pairs at once; the
+    // pair takes the place of a side panel of the other kind.
+    forEachViewPanel([on](LarkViewPanel *panel) {
+        if (panel->panelMode() == PanelCalendar) {
+            if (on && panel->isRightPhonebookShown())
+                panel->closeRightPhonebookPanel();
             panel->setPhonebookCalendarPaired(on);
-    }
+        } else if (panel->panelMode() == PanelPhonebook) {
+            if (on && panel->isRightCalendarShown())
+                panel->closeRightCalendarPanel();
+            panel->setCalendarPhonebookPaired(on);
+        }
+    });
     updateCalendarPhoneMenus();
+    if (!saveOptions())
+        showStatusMessage(tr("The options could not be saved."), 5000);
     scheduleMenuStateRefresh();
+}
+
+void MainWindow::onToggleTicklerOnTop()
+{
+    LarkFileWindow *window = activeFileWindow();
+    if (!window)
+        return;
+    const bool on = !window->ticklerOnTop();
+    window->setTicklerOnTop(on);
+    if (QAction *action = commandAction(CommandIds::CAL_TICKLER_TOP))
+        action->setChecked(on);
+    // Only this document's calendars: the others keep their own setting.
+    forEachViewPanelOf(window, [on](LarkViewPanel *panel) {
+        for (LarkCalendarView *calendar : {panel->calendarView(), panel->rightCalendarView()}) {
+            if (!calendar)
+                continue;
+            calendar->ticklerOnTop = on;
+            calendar->layoutDayPanes();
+            calendar->update();
+        }
+    });
 }
 
 // Adds the calendar (or the phone book) beside the active panel's view; beside the
@@ -207,6 +239,9 @@ void MainWindow::registerBindingCommandRows()
         {CommandIds::VI_NOTEPAD2, [this] { onToggleNotepad2(); }},
         {CommandIds::ED_GOPANE_LR, [this] { onGoPaneLeftRight(); }},
         {CommandIds::ED_GOPANE_TB, [this] { onGoPaneTopBottom(); }},
+        {CommandIds::CAL_USE_PHONE, [this] { setCalendarPhonePaired(!m_options.calUsePhoneBook); }},
+        {CommandIds::PHN_USE_CALENDAR, [this] { setCalendarPhonePaired(!m_options.phnUseCalendar); }},
+        {CommandIds::CAL_TICKLER_TOP, [this] { onToggleTicklerOnTop(); }},
         {CommandIds::VI_CALENDAR, [this] {
              if (LarkFileWindow *window = activeFileWindow())
                  window->selectNotepadByName(QStringLiteral("Calendar"));

@@ -1,10 +1,11 @@
 // The Phone menu's commands in a main window with a real document: the
 // search options kept in larkspan.ini, showing all names, dialling the current
-// contact and starting a new name.
+// contact and starting a new name through the form.
 
 #include "app/desktopservices.h"
 #include "app/dialogphonedial.h"
 #include "app/mainwindow.h"
+#include "find/ui/dialogaddbyform.h"
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
@@ -238,16 +239,25 @@ void TestPhoneCommands::dialDialogButtons()
 void TestPhoneCommands::newNameStartsAContact()
 {
     LarkViewPanel *panel = openPhonebook({QStringLiteral("Ann")});
-    panel->setPanelMode(PanelNotepad);
     LarkDocument *doc = m_window->activeFileWindow()->document();
+    const PhoneForm *form = doc->model.activePhoneForm();
+    QVERIFY(form);
+    panel->phonebookPanel()->view()->setCurrentItem(m_contacts.value(QStringLiteral("Ann")));
     const int before = int(doc->model.items.size());
     m_window->dispatchCommand(command("PHN_NEW_NAME"));
-    QCOMPARE(panel->panelMode(), int(PanelPhonebook));
+    // The name and its values are asked for first.
+    auto *dialog = m_window->findChild<DialogAddByForm *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("New Name: %1").arg(form->name));
+    QCOMPARE(int(doc->model.items.size()), before);
+    QCOMPARE(dialog->lastItem(), m_contacts.value(QStringLiteral("Ann"))); // Based on Last starts from her
+    dialog->nameEdit()->setText(QStringLiteral("Bea"));
+    QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
     QCOMPARE(int(doc->model.items.size()), before + 1);
-    const LarkGid made = panel->phonebookPanel()->view()->currentItem();
+    const LarkGid made = dialog->lastItem();
     QVERIFY(made != m_contacts.value(QStringLiteral("Ann")));
     QVERIFY(doc->model.isPhonebookItem(made));
-    QVERIFY(panel->cellEditor()->isEditing());
+    QVERIFY(QTest::qWaitFor([&] { return panel->cellEditor()->isEditing(); }, 1000));
     QCOMPARE(panel->cellEditor()->editedItem(), made);
 }
 

@@ -202,6 +202,7 @@ public:
     // ---- tooltips -----------------------------------------------------------------
     void setItemToolTipProvider(std::function<QString(LarkGid)> provider);
     void setItemToolTipsEnabled(bool on) { m_itemToolTipsEnabled = on; }
+    bool itemToolTipsEnabled() const { return m_itemToolTipsEnabled; }
     void setToolTipOption(bool on) { m_toolTipOption = on; }
     bool toolTipOption() const { return m_toolTipOption; }
     // The tooltip of a column title: the header title or "Item", "Home Folder",

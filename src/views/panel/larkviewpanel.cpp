@@ -197,6 +197,10 @@ void LarkViewPanel::wireMainView()
     connect(m_mainView, &LarkGridCore::columnTitleClicked, this, [this] { m_lastFocusedView = m_mainView; });
     connect(m_mainView, &LarkGridCore::contextMenuRequested, this,
             [this](QPoint globalPos) { emit outlineContextMenuRequested(globalPos); });
+    connect(m_mainView, &LarkGridCore::customPhoneFormRequested, this,
+            [this](LarkGid gid, const QList<LarkGid> &folders, const QString &name) {
+                editItemWithForm(m_mainView, gid, folders, name);
+            });
 }
 
 void LarkViewPanel::attachDocument()

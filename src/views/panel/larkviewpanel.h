@@ -345,6 +345,31 @@ public:
     // current: after its last item), made current and selected; one undoable
     // edit. 0 without a document or in a view that takes no new items.
     LarkGid addItemWithText(const QString &text);
+    // ---- phone forms (larkviewpanel_forms.cpp) ---------------------------------------
+    // Ends an edit open in a phone-book view, writing it, without reopening.
+    void closeEditorInPhonebook(LarkOutlineView *view);
+    // After a form changed the phone book: the editor closes, the list is
+    // rebuilt, and the item (0: the current one) is current again.
+    void refreshPhonebookAfterChange(LarkOutlineView *view, LarkGid item);
+    // A grid's request to edit an item through a form of these folders.
+    void editItemWithForm(LarkOutlineView *view, LarkGid item, const QList<LarkGid> &folders,
+                          const QString &formName);
+    // The phone book's "&Query...": the query dialog for its list, on the
+    // document's active form. Cancelled, the contact current before is again.
+    void openQueryByForm(PhonebookPanel *phonebook);
+    // The form dialogs belong to the program above the panel, which installs
+    // how they open. applyForm opens the apply dialog on the item; queryByForm
+    // makes (without showing) the query dialog, which calls letterCleared
+    // when it takes the letter filter away.
+    struct FormDialogs
+    {
+        std::function<void(LarkViewPanel &, LarkOutlineView *view, LarkGid item, const struct PhoneForm &form)>
+            applyForm;
+        std::function<class QDialog *(LarkViewPanel &, LarkOutlineView *view, const struct PhoneForm &form,
+                                      std::function<void()> letterCleared)>
+            queryByForm;
+    };
+    static void setFormDialogs(FormDialogs dialogs);
     // ---- the calendar surface (larkviewpanel_calendar.cpp) --------------------------
     // The date a view of the calendar works on: the calendar's current date,
     // today without a calendar or a valid date.
@@ -490,6 +515,8 @@ public:
     LarkNotepad *phonebookNotepad() const;
     // Columns from that notepad and the form placed as the program says.
     void layoutPhonebook(PhonebookPanel *phonebook);
+    // Its "&Query..." button and its list's form requests open the form dialogs.
+    void wirePhoneForms(PhonebookPanel *phonebook);
     // A phone book beside the panel's main view: on the right of another
     // notepad (no index tabs, Un-Query or dial), or paired with the calendar.
     PhonebookPanel *makeSidePhonebook(QWidget *parent, bool rightSide);

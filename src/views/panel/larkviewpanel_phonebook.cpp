@@ -44,6 +44,7 @@ PhonebookPanel *LarkViewPanel::makeSidePhonebook(QWidget *parent, bool rightSide
     connect(phonebook, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);
     phonebook->setDocument(m_document);
     layoutPhonebook(phonebook);
+    wirePhoneForms(phonebook);
     return phonebook;
 }
 

@@ -850,6 +850,14 @@ void PhonebookPanel::showAllNames()
     selectContact(shownItemOrFirst(m_view->currentItem()));
 }
 
+void PhonebookPanel::afterQuery(bool accepted, LarkGid previous)
+{
+    if (accepted)
+        m_searchCombo->setEditText(QString());
+    selectContact(shownItemOrFirst(accepted ? m_view->currentItem() : previous));
+    updateUnQuery();
+}
+
 bool PhonebookPanel::isShowingAllNames() const
 {
     return m_view->quickFilterText().isEmpty() && !m_view->filterActive();

@@ -103,6 +103,9 @@ public:
     // A new, empty contact at the end of the phone book, made current; 0 when
     // the document refused it (the status bar says so).
     LarkGid addContact();
+    // After the query dialog: accepted, the search box empties and the list's
+    // current contact stays; cancelled, the contact current before is again.
+    void afterQuery(bool accepted, LarkGid previous);
 
     // What the panel needs from the program around it: the saved search
     // options (which fields a search looks in stays the panel's own) and the
