@@ -118,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
     registerExportCommandRows(); // File > Database exports
+    registerOutlineFileCommandRows(); // File > Database OPML and mind-map files
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck
@@ -127,6 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFilterCommandRows(); // Tools > Filter view
     wireKeyboardFocus(); // the keyboard never ends up nowhere
     createMenus();
+    addOutlineFileToolbarActions(); // the mind-map commands no menu carries
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
 

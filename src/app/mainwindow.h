@@ -1129,6 +1129,17 @@ private:
     void registerExportCommandRows();
     // ---- end of exports
 
+    // ---- File > Database OPML and mind-map files (mainwindow_outlinefiles.cpp)
+public:
+    void onExportOpml();
+    void onImportOpml();
+    void onExportFreeMind();
+    void onImportFreeMind();
+private:
+    void registerOutlineFileCommandRows();
+    void addOutlineFileToolbarActions();
+    // ---- end of the outline files
+
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:
     void onCopy();
