@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerCloudSyncCommandRows(); // Magic > Online APIs
     registerExportCommandRows(); // File > Database exports
     registerOutlineFileCommandRows(); // File > Database OPML and mind-map files
+    registerCsvImportCommandRows(); // File > Database > Import...
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck

@@ -1140,6 +1140,14 @@ private:
     void addOutlineFileToolbarActions();
     // ---- end of the outline files
 
+    // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
+public:
+    void onImportCsv();
+    static QString csvImportFailedText();
+private:
+    void registerCsvImportCommandRows();
+    // ---- end of the CSV import
+
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:
     void onCopy();

@@ -4,6 +4,7 @@
 // import, and the failures that leave the document and the file as they were.
 
 #include "app/mainwindow.h"
+#include "fileanswer.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
 #include "nextmodal.h"
@@ -39,27 +40,6 @@ QByteArray bytesOf(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
-
-// Every file dialog answers with path, noting its caption and filter.
-struct FileAnswer
-{
-    QString caption, filter;
-
-    void install(const QString &path)
-    {
-        setFileDialogRunner([this, path](QFileDialog &dialog) {
-            caption = dialog.windowTitle();
-            filter = dialog.nameFilters().join(QStringLiteral(";;"));
-            dialog.setDirectory(QFileInfo(path).absolutePath());
-            dialog.setOption(QFileDialog::DontConfirmOverwrite); // as if the user said Yes
-            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            name->clear();
-            QTest::keyClicks(name, QFileInfo(path).fileName());
-            static_cast<QDialog &>(dialog).accept();
-            return dialog.result();
-        });
-    }
-};
 
 } // namespace
 
