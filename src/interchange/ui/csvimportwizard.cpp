@@ -236,6 +236,9 @@ void CsvImportWizard::buildPreview()
     for (const QStringList &row : std::as_const(rows))
         columns = std::max(columns, row.size());
     const int shownRows = int(std::min<qsizetype>(rows.size(), kPreviewRows));
+    // A wide file makes thousands of cells: the table lays itself out once,
+    // at the end, instead of after each.
+    m_table->setUpdatesEnabled(false);
     m_table->clear();
     m_table->setColumnCount(int(columns));
     m_table->setRowCount(shownRows);
@@ -252,4 +255,5 @@ void CsvImportWizard::buildPreview()
     }
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setUpdatesEnabled(true);
 }
