@@ -12,7 +12,6 @@
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
-#include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
@@ -66,10 +65,8 @@ void MainWindow::onImportCsv()
         DialogMessage::warning(this, tr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
         return;
     }
-    emit document->dataChanged();
-    if (panel)
-        if (LarkGridCore *view = panel->currentView())
-            view->refresh();
+    // The edit keeps its record unannounced; the window shows the new items.
+    window->reloadAllPanels();
     showStatusMessage(tr("Imported %1 items with %2 columns from %3")
                           .arg(result)
                           .arg(headers.size())

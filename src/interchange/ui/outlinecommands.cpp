@@ -74,7 +74,7 @@ void importOutlineFile(LarkFileWindow *window, const QString &path, OutlineFileP
             statusBar->showMessage(failureText, kStatusMs);
         return;
     }
-    emit document->dataChanged();
+    // The edit keeps its record unannounced; the window shows the new items.
     window->reloadAllPanels();
     if (statusBar)
         statusBar->showMessage(successFormat.arg(result).arg(QFileInfo(path).fileName()), kStatusMs);
