@@ -122,6 +122,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerExportCommandRows(); // File > Database exports
     registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
     registerSyncCommandRows(); // File > Synchronize
+    registerOutlineFileCommandRows(); // File > Database OPML and mind-map files
+    registerCsvImportCommandRows(); // File > Database > Import...
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck
@@ -131,6 +133,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFilterCommandRows(); // Tools > Filter view
     wireKeyboardFocus(); // the keyboard never ends up nowhere
     createMenus();
+    addOutlineFileToolbarActions(); // the mind-map commands no menu carries
     buildToolbar();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
 

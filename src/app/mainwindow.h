@@ -1189,6 +1189,24 @@ public:
     void onSyncImport();
 private:
     void registerSyncCommandRows();
+    // ---- File > Database OPML and mind-map files (mainwindow_outlinefiles.cpp)
+public:
+    void onExportOpml();
+    void onImportOpml();
+    void onExportFreeMind();
+    void onImportFreeMind();
+private:
+    void registerOutlineFileCommandRows();
+    void addOutlineFileToolbarActions();
+    // ---- end of the outline files
+
+    // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
+public:
+    void onImportCsv();
+    static QString csvImportFailedText();
+private:
+    void registerCsvImportCommandRows();
+    // ---- end of the CSV import
 
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:

@@ -12,27 +12,21 @@
 
 #include <algorithm>
 
-namespace {
-
-// "Courier New" where it is installed; elsewhere the system's fixed-pitch
-// font, so the ruler's columns line up with the text.
-QFont breakFont()
+QFont fixedPitchFont(int pointSize)
 {
-    QFont f(QStringLiteral("Courier New"), 10);
+    QFont f(QStringLiteral("Courier New"), pointSize);
     f.setStyleHint(QFont::Monospace, QFont::PreferDefault);
     if (!QFontInfo(f).fixedPitch()) {
         f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPointSize(10);
+        f.setPointSize(pointSize);
     }
     return f;
 }
 
-} // namespace
-
 KwBreakWidget::KwBreakWidget(QWidget *parent)
     : QWidget(parent)
 {
-    setFont(breakFont());
+    setFont(fixedPitchFont(10));
     setMouseTracking(true);
     setMinimumHeight(140);
     setFocusPolicy(Qt::ClickFocus);

@@ -6,7 +6,12 @@
 #include <QStringList>
 #include <QWidget>
 
+class QFont;
 class QScrollBar;
+
+// "Courier New" at the size where it is installed; elsewhere the system's
+// fixed-pitch font at that size, so columns of text line up.
+QFont fixedPitchFont(int pointSize);
 
 // Sample lines of a fixed-width text in a monospaced font under a column
 // ruler. The user places, drags and removes column breaks with the mouse, or

@@ -1,0 +1,75 @@
+// File > Database > Import...: a CSV, tab-separated or fixed-width text file
+// read through the "Import Wizard" into the open document, one top-level item
+// per row and a text value per further column, as one Edit > Undo step.
+
+#include "app/mainwindow.h"
+
+#include "commands/commandtable.h"
+#include "interchange/csvimport.h"
+#include "interchange/modelimport.h"
+#include "interchange/ui/csvimportwizard.h"
+#include "platform/dialogs/nativefiledialog.h"
+#include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/panel/larkviewpanel.h"
+#include "widgets/dialogmessage.h"
+
+#include <QFileInfo>
+
+void MainWindow::registerCsvImportCommandRows()
+{
+    m_dispatcher.setRow(CommandIds::FI_DBIMPORT, [this] { onImportCsv(); });
+}
+
+QString MainWindow::csvImportFailedText()
+{
+    return tr("The CSV import could not be saved. No changes were made.");
+}
+
+void MainWindow::onImportCsv()
+{
+    LarkFileWindow *window = activeFileWindow();
+    LarkDocument *document = window ? window->document() : nullptr;
+    if (!document) {
+        showStatusMessage(tr("No file open — open or create a file first"), 3000);
+        return;
+    }
+    const QString path = chooseOpenFileName(this, tr("Import CSV / Text File"), QString(),
+                                            tr("CSV Files (*.csv *.txt *.tsv);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    QList<QStringList> rows;
+    QStringList headers;
+    {
+        CsvImportWizard wizard(path, this);
+        wizard.setAlternateRowColor(m_options.bgAltRow);
+        if (wizard.exec() != QDialog::Accepted)
+            return;
+        rows = wizard.rows;
+        headers = wizard.headers;
+    }
+    if (rows.isEmpty()) {
+        showStatusMessage(tr("No data to import"), 3000);
+        return;
+    }
+    // The import starts from what the user sees: a cell still being typed in
+    // is written first.
+    LarkViewPanel *panel = window->currentViewPanel();
+    if (LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr; editor && editor->isEditing())
+        editor->commit(true);
+
+    const int result =
+        runModelImport(document, [&](LarkModel &model) { return importCsvRows(model, headers, rows); });
+    if (result < 0) {
+        DialogMessage::warning(this, tr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
+        return;
+    }
+    // The edit keeps its record unannounced; the window shows the new items.
+    window->reloadAllPanels();
+    showStatusMessage(tr("Imported %1 items with %2 columns from %3")
+                          .arg(result)
+                          .arg(headers.size())
+                          .arg(QFileInfo(path).fileName()),
+                      5000);
+}

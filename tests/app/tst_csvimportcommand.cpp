@@ -1,0 +1,263 @@
+// File > Database > Import... in the main window: the file chosen, the
+// "Import Wizard" driven through its pages, the rows becoming items with
+// their values in the folders the header names, the status bar, one Edit >
+// Undo for the whole import, and the failures that leave the document as it
+// was.
+
+#include "app/mainwindow.h"
+#include "fileanswer.h"
+#include "commands/commandtable.h"
+#include "interchange/ui/csvimportwizard.h"
+#include "model/larkfolder.h"
+#include "nextmodal.h"
+#include "platform/dialogs/nativefiledialog.h"
+#include "platform/settingspaths.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/larkstatusbar.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+// The folder tree in order, each folder's name after its depth.
+QString folderTree(const LarkModel &m)
+{
+    QStringList names;
+    for (LarkGid g : m.foldersInOutlineOrder())
+        names << QString::number(m.folderDepth(g)) + m.folder(g)->name;
+    return names.join('|');
+}
+
+} // namespace
+
+class TestCsvImportCommand : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    LarkFileWindow *m_files = nullptr;
+    QString m_path;
+
+    bool open()
+    {
+        m_path = m_dir->filePath(QStringLiteral("Contacts.lkb"));
+        {
+            LarkDocument d;
+            if (!d.createNew(m_path, QStringLiteral("en")))
+                return false;
+            d.insertItem(d.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
+        }
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1000, 700);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        m_window->openFile(m_path);
+        m_files = m_window->activeFileWindow();
+        return m_files && m_files->document();
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    // Picks Import..., chooses path in the file dialog and walks the wizard:
+    // the delimiter, the header box, then Next and Finish.
+    void importThroughWizard(const QString &path, CsvImportWizard::Delimiter delimiter, bool header)
+    {
+        FileAnswer answer;
+        answer.install(path);
+        const bool shown = answerNextModal(
+            [&] {
+                QAction *action = m_window->commandAction(CommandIds::FI_DBIMPORT);
+                QVERIFY(action && action->isEnabled());
+                action->trigger();
+            },
+            [&](QWidget *w) {
+                auto *wizard = qobject_cast<CsvImportWizard *>(w);
+                QVERIFY(wizard);
+                wizard->delimiterButton(delimiter)->click();
+                wizard->headerBox()->setChecked(header);
+                QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+                QCOMPARE(wizard->pageIndex(), 2);
+                QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+            });
+        QVERIFY(shown);
+        QCOMPARE(answer.caption, QStringLiteral("Import CSV / Text File"));
+        QCOMPARE(answer.filter, QStringLiteral("CSV Files (*.csv *.txt *.tsv);;All Files (*)"));
+    }
+
+    LarkDocument *document() const { return m_files->document(); }
+    LarkModel &model() const { return m_files->document()->model; }
+    QString status() const { return m_window->statusBarWidget()->currentMessage(); }
+    LarkGid itemNamed(const QString &text) const
+    {
+        for (auto it = model().items.cbegin(); it != model().items.cend(); ++it)
+            if (it->text == text)
+                return it.key();
+        return 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Larkspan"));
+        QCoreApplication::setOrganizationName(QStringLiteral("tst_csvimportcommand"));
+        settingsFilePath() = MainWindow::settingsIniPath();
+    }
+    void init()
+    {
+        QFile::remove(MainWindow::settingsIniPath());
+        m_dir = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        setFileDialogRunner({});
+        m_window.reset();
+        m_files = nullptr;
+        m_dir.reset();
+    }
+
+    void importsRowsAndUndoesThem();
+    void withoutHeaderNoFolders();
+    void failedStoreShowsTheWarning();
+    void nothingToImport();
+    void noDocument();
+};
+
+void TestCsvImportCommand::importsRowsAndUndoesThem()
+{
+    QVERIFY(open());
+    const QString folderTreeBefore = folderTree(model());
+    const qsizetype itemsBefore = model().items.size();
+    const QString csv = writeFile(QStringLiteral("people.csv"),
+                                  "Name;Phone;Email\nAnn;555-1;ann@example.org\n\nBob;\"555;2\";\nCy;;cy@example.org\n");
+    importThroughWizard(csv, CsvImportWizard::Semicolon, true);
+    QCOMPARE(status(), QStringLiteral("Imported 3 items with 3 columns from people.csv"));
+    QCOMPARE(model().items.size(), itemsBefore + 3);
+    const LarkGid phone = model().findFolderByName(u"Phone");
+    const LarkGid email = model().findFolderByName(u"Email");
+    QVERIFY(phone && email);
+    QCOMPARE(int(model().folder(phone)->type), int(LarkFolder::Text));
+    QCOMPARE(model().folder(phone)->par, model().rootFolderGid);
+    QCOMPARE(model().folderValue(itemNamed("Bob"), phone).toString(), QStringLiteral("555;2"));
+    QCOMPARE(model().folderValue(itemNamed("Cy"), email).toString(), QStringLiteral("cy@example.org"));
+    // They follow the last top-level item, at the top level.
+    const LarkNode *ann = model().item(itemNamed("Ann"));
+    QCOMPARE(int(ann->lvl), 1);
+    QCOMPARE(ann->par, LarkGid(0));
+    {
+        LarkDocument reopened;
+        QVERIFY(reopened.open(m_path));
+        QCOMPARE(reopened.model.folderValue(itemNamed("Ann"), phone).toString(), QStringLiteral("555-1"));
+        QCOMPARE(folderTree(reopened.model), folderTree(model()));
+    }
+
+    QAction *undo = m_window->commandAction(commandIdByName(QStringLiteral("ED_UNDO")));
+    QVERIFY(undo && undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(model().items.size(), itemsBefore);
+    QVERIFY(!model().findFolderByName(u"Phone"));
+    QCOMPARE(folderTree(model()), folderTreeBefore);
+    LarkDocument reopened;
+    QVERIFY(reopened.open(m_path));
+    QCOMPARE(reopened.model.items.size(), itemsBefore);
+    QCOMPARE(folderTree(reopened.model), folderTreeBefore);
+}
+
+void TestCsvImportCommand::withoutHeaderNoFolders()
+{
+    QVERIFY(open());
+    const qsizetype folders = model().folders.size();
+    const QString csv = writeFile(QStringLiteral("x.csv"), "Name,Phone\nAnn,1\nBob,2\nCy,3\n");
+    importThroughWizard(csv, CsvImportWizard::Comma, false);
+    QCOMPARE(status(), QStringLiteral("Imported 4 items with 0 columns from x.csv"));
+    QCOMPARE(model().folders.size(), folders);
+    QVERIFY(itemNamed("Name"));
+}
+
+void TestCsvImportCommand::failedStoreShowsTheWarning()
+{
+    QVERIFY(open());
+    const qsizetype items = model().items.size();
+    const qsizetype folders = model().folders.size();
+    QCOMPARE(sqlite3_exec(document()->db.connection(),
+                          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items WHEN NEW.text = 'Bob' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^LarkDB::insertItem failed"));
+    const QString csv = writeFile(QStringLiteral("x.csv"), "Name,Tag\nAnn,a\nBob,b\n");
+    ShownMessage box;
+    // The wizard comes first, then the warning.
+    FileAnswer answer;
+    answer.install(csv);
+    const int handled = answerModals([&] { m_window->commandAction(CommandIds::FI_DBIMPORT)->trigger(); },
+                                     {[](QWidget *w) {
+                                          auto *wizard = qobject_cast<CsvImportWizard *>(w);
+                                          QVERIFY(wizard);
+                                          QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+                                          QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+                                      },
+                                      [&](QWidget *w) {
+                                          box.title = w->windowTitle();
+                                          if (auto *browser = w->findChild<QTextBrowser *>())
+                                              box.text = browser->toPlainText();
+                                      }},
+                                     false);
+    QCOMPARE(handled, 2);
+    QCOMPARE(box.title, QStringLiteral("Import failed"));
+    QCOMPARE(box.text, QStringLiteral("The CSV import could not be saved. No changes were made."));
+    QCOMPARE(model().items.size(), items);
+    QCOMPARE(model().folders.size(), folders);
+    QVERIFY(!model().findFolderByName(u"Tag"));
+    LarkDocument reopened;
+    QVERIFY(reopened.open(m_path));
+    QCOMPARE(reopened.model.folders.size(), folders);
+    QCOMPARE(reopened.model.items.size(), items);
+}
+
+void TestCsvImportCommand::nothingToImport()
+{
+    QVERIFY(open());
+    const qsizetype items = model().items.size();
+    importThroughWizard(writeFile(QStringLiteral("empty.csv"), QByteArray()), CsvImportWizard::Comma, true);
+    QCOMPARE(status(), QStringLiteral("No data to import"));
+    // A header over blank lines makes its folders and no item.
+    importThroughWizard(writeFile(QStringLiteral("blank.csv"), "Name,Colour\n\n\n"), CsvImportWizard::Comma, true);
+    QCOMPARE(status(), QStringLiteral("Imported 0 items with 2 columns from blank.csv"));
+    QVERIFY(model().findFolderByName(u"Colour"));
+    QCOMPARE(model().items.size(), items);
+}
+
+void TestCsvImportCommand::noDocument()
+{
+    MainWindow window;
+    window.onImportCsv();
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("No file open — open or create a file first"));
+}
+
+QTEST_MAIN(TestCsvImportCommand)
+#include "tst_csvimportcommand.moc"

@@ -1,0 +1,219 @@
+// Tables of text read and imported: the splitter's quoting rules, the reading
+// of the file's lines and their encodings, and the rows becoming items,
+// folders and values in a model.
+
+#include "interchange/csvimport.h"
+#include "model/larkfolder.h"
+#include "model/outlinefixture.h"
+#include "outlinefiles.h"
+
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using outlinefile::tree;
+
+namespace {
+
+LarkModel modelWithRoot()
+{
+    LarkModel m;
+    LarkFolder root;
+    root.gid = m.allocateGid();
+    root.name = QStringLiteral("Root");
+    root.type = LarkFolder::Text;
+    root.system = true;
+    m.folders.insert(root.gid, root);
+    m.rootFolderGid = root.gid;
+    return m;
+}
+
+QString valueOf(const LarkModel &m, const QString &itemText, const QString &folderName)
+{
+    const LarkGid item = outline::gidOf(m, itemText);
+    const LarkGid folder = m.findFolderByName(folderName);
+    return m.folderValue(item, folder).toString();
+}
+
+} // namespace
+
+class TestCsvImport : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString file(const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("in.csv"));
+        if (!outlinefile::writeFile(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void splitsLines_data();
+    void splitsLines();
+    void readsLines_data();
+    void readsLines();
+    void stopsAtTheLineLimit();
+    void unreadableFilesGiveNoLines();
+    void importsRows_data();
+    void importsRows();
+    void matchesFoldersWithoutRegardToCase();
+    void appendsAfterTheLastTopLevelItem();
+};
+
+void TestCsvImport::splitsLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("quoted comma") << "a,\"b,c\",d" << "," << QStringList{"a", "b,c", "d"};
+    QTest::newRow("quotes in mid-cell") << "ab\"c,d\"e" << "," << QStringList{"abc,de"};
+    QTest::newRow("two commas") << ",," << "," << QStringList{"", "", ""};
+    QTest::newRow("doubled quote") << "\"x\"\"y\"" << "," << QStringList{"x\"y"};
+    QTest::newRow("empty line") << "" << "," << QStringList{""};
+    QTest::newRow("spaces around quotes") << "  \"x\"  " << "," << QStringList{"x"};
+    QTest::newRow("spaces inside quotes") << "\" x \"" << "," << QStringList{"x"};
+    QTest::newRow("unclosed quote") << "a,\"b,c" << "," << QStringList{"a", "b,c"};
+    QTest::newRow("lone quote is never text") << "a\"b" << "," << QStringList{"ab"};
+    QTest::newRow("tab inside quotes") << "a\t\"b\tc\"\td" << "\t" << QStringList{"a", "b\tc", "d"};
+    QTest::newRow("tabs at the ends are trimmed") << "\t\"x\"\t\t y \t" << "\t" << QStringList{"", "x", "", "y", ""};
+    QTest::newRow("no-break space trimmed") << QStringLiteral("a\u00a0,\u00a0b") << "," << QStringList{"a", "b"};
+    QTest::newRow("other delimiters are text") << "a;b|c,d" << ";" << QStringList{"a", "b|c,d"};
+}
+
+void TestCsvImport::splitsLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, delimiter);
+    QFETCH(QStringList, cells);
+    QCOMPARE(parseCsvLine(line, delimiter.at(0)), cells);
+}
+
+void TestCsvImport::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QStringEncoder utf32(QStringEncoder::Utf32BE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-8") << QByteArray("a,b\nc\u00e9,d") << QStringList{"a,b", QStringLiteral("cé,d")};
+    QTest::newRow("UTF-8 mark dropped") << QByteArray("\xEF\xBB\xBFName\n") << QStringList{"Name"};
+    QTest::newRow("CRLF loses its CR") << QByteArray("a\r\nb\r\n\r\nc\rd\n") << QStringList{"a", "b", "", "c\rd"};
+    QTest::newRow("UTF-16LE with mark") << QByteArray(utf16(QStringLiteral("été,x\r\n2,y\n")))
+                                        << QStringList{QStringLiteral("été,x"), "2,y"};
+    QTest::newRow("UTF-32BE with mark") << QByteArray(utf32(QStringLiteral("ß\n€")))
+                                        << QStringList{QStringLiteral("ß"), QStringLiteral("€")};
+    QTest::newRow("windows-1252 bytes") << QByteArray("caf\xe9,\x80\n")
+                                        << QStringList{QStringLiteral("caf\uFFFD,\uFFFD")};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestCsvImport::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(readCsvLines(file(bytes)), lines);
+}
+
+void TestCsvImport::stopsAtTheLineLimit()
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 12000; ++i)
+        bytes += QByteArray::number(i) + ",x\n";
+    const QStringList lines = readCsvLines(file(bytes));
+    QCOMPARE(lines.size(), 10000);
+    QCOMPARE(lines.first(), QStringLiteral("1,x"));
+    QCOMPARE(lines.last(), QStringLiteral("10000,x"));
+}
+
+void TestCsvImport::unreadableFilesGiveNoLines()
+{
+    QCOMPARE(readCsvLines(m_dir.path()), QStringList());
+    QCOMPARE(readCsvLines(m_dir.filePath(QStringLiteral("absent.csv"))), QStringList());
+    // Binary bytes are garbage cells, not a crash.
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 37) & 0xff);
+    const QStringList lines = readCsvLines(file(binary));
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines)
+        parseCsvLine(line, u',');
+}
+
+void TestCsvImport::importsRows_data()
+{
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<QStringList>("newFolders");
+
+    const QList<QStringList> people{{"Ann", "555-1", "ann@x"}, {"Bob", "555-2", "bob@x"}, {"Cy", "", "cy@x"}};
+    QTest::newRow("header names the folders") << QStringList{"Name", "Phone", "Email"} << people << 3 << "Ann Bob Cy"
+                                              << QStringList{"Phone", "Email"};
+    QTest::newRow("no header") << QStringList() << (QList<QStringList>{{"Name", "Phone"}} + people) << 4
+                               << "Name Ann Bob Cy" << QStringList();
+    QTest::newRow("empty header cell") << QStringList{"Name", "", "Mail"} << people << 3 << "Ann Bob Cy"
+                                       << QStringList{"Column 2", "Mail"};
+    QTest::newRow("blank lines make no item, commas an empty one")
+        << QStringList{"Name", "Phone"} << QList<QStringList>{{"Ann", "1"}, {""}, {}, {"", "", ""}, {"Bob"}} << 3
+        << "Ann _ Bob" << QStringList{"Phone"};
+    QTest::newRow("header over blank lines only")
+        << QStringList{"Name", "Phone", "Email"} << QList<QStringList>{{""}, {""}} << 0 << "" << QStringList{"Phone", "Email"};
+}
+
+void TestCsvImport::importsRows()
+{
+    QFETCH(QStringList, headers);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, count);
+    QFETCH(QString, outline);
+    QFETCH(QStringList, newFolders);
+    LarkModel m = modelWithRoot();
+    QCOMPARE(importCsvRows(m, headers, rows), count);
+    QCOMPARE(tree(m), outline);
+    QCOMPARE(m.folders.size(), 1 + newFolders.size());
+    for (const QString &name : newFolders) {
+        const LarkFolder *f = m.folder(m.findFolderByName(name));
+        QVERIFY2(f, qPrintable(name));
+        QCOMPARE(int(f->type), int(LarkFolder::Text));
+        QCOMPARE(f->par, m.rootFolderGid);
+    }
+    if (newFolders == QStringList{"Phone", "Email"} && count == 3) {
+        QCOMPARE(valueOf(m, "Bob", "Phone"), QStringLiteral("555-2"));
+        QCOMPARE(valueOf(m, "Cy", "Email"), QStringLiteral("cy@x"));
+        QVERIFY(!m.folderValue(outline::gidOf(m, "Cy"), m.findFolderByName(u"Phone")).isValid());
+        QCOMPARE(m.folderItems(m.findFolderByName(u"Phone")).size(), 2);
+    }
+}
+
+// An existing folder of another type takes the column's cells as text; two
+// columns naming one folder write the later one's value; extra cells drop.
+void TestCsvImport::matchesFoldersWithoutRegardToCase()
+{
+    LarkModel m = modelWithRoot();
+    const LarkGid phone = m.createSubFolder(m.rootFolderGid, QStringLiteral("Phone"), LarkFolder::Date);
+    const QList<QStringList> rows{{"Ann", "555-1", "x", "first", "extra"}, {"Bob", "", "", "only"}};
+    QCOMPARE(importCsvRows(m, {"Name", "phone", "Tag", "TAG"}, rows), 2);
+    QCOMPARE(m.folders.size(), 3);
+    QCOMPARE(m.folderValue(outline::gidOf(m, "Ann"), phone), QVariant(QStringLiteral("555-1")));
+    QCOMPARE(valueOf(m, "Ann", "Tag"), QStringLiteral("first"));
+    QCOMPARE(valueOf(m, "Bob", "Tag"), QStringLiteral("only"));
+    QCOMPARE(m.folderItems(m.findFolderByName(u"Tag")).size(), 2);
+    QVERIFY(!m.findFolderByName(u"extra"));
+}
+
+void TestCsvImport::appendsAfterTheLastTopLevelItem()
+{
+    LarkModel m = modelWithRoot();
+    const LarkGid a = m.appendTopLevelItem(QStringLiteral("a"), 1);
+    m.createChildItem(a, QStringLiteral("b"));
+    QCOMPARE(importCsvRows(m, {}, {{"x"}, {"y"}}), 2);
+    QCOMPARE(tree(m), QStringLiteral("a(b) x y"));
+    QCOMPARE(int(m.item(outline::gidOf(m, "y"))->lvl), 1);
+    QCOMPARE(outline::verify(m), QString());
+}
+
+QTEST_GUILESS_MAIN(TestCsvImport)
+#include "tst_csvimport.moc"
