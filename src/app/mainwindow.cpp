@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerCloudSyncCommandRows(); // Magic > Online APIs
     registerExportCommandRows(); // File > Database exports
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
+    registerPasteCommandRows();     // Edit > Paste and Extend Paste
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck
     registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups

@@ -106,6 +106,13 @@ int LarkDocument::nextAttachmentId(quint64 itemGid)
     return highest + 1;
 }
 
+bool LarkDocument::saveItemLinks()
+{
+    // The structure writer compares with what the file holds, so a paste into a
+    // big outline writes its own items and their neighbours, not every row.
+    return db.isOpen() && db.saveStructure(model);
+}
+
 bool LarkDocument::saveAllFolderItems()
 {
     if (!db.isOpen())
