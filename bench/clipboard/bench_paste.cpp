@@ -283,6 +283,51 @@ BENCHMARK(BM_PasteSpecialOpening)->Unit(benchmark::kMillisecond)->Iterations(10)
 
 } // namespace
 
+
+namespace {
+// Where the time of a small paste goes: the structure write with nothing
+// changed, an empty edit, an edit that writes one item row, and the edit of a
+// paste of one copied item with its values, formats and image (the reading of
+// the clipboard counted apart, as plan_ms).
+void BM_PasteParts(benchmark::State &state)
+{
+    LarkDocument &doc = documentOf(100000);
+    const LarkGid anchor = middleItem(doc.model);
+    // Arg 3 carries the item's values, arg 4 the item alone.
+    QByteArray block;
+    buildClipboardItemBlock(doc.model, {anchor}, state.range(0) == 3, &block);
+    QMimeData data;
+    data.setData(QString::fromLatin1(kClipboardItemBlockMime), block);
+    data.setData(QString::fromLatin1(kClipboardFieldsMime), buildClipboardFieldsDocument(&doc, block));
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (state.range(0) == 0) {
+            doc.db.transaction([&] { return doc.saveItemLinks(); });
+        } else if (state.range(0) == 1) {
+            doc.runLoggedUndoableEdit([&] { return true; });
+        } else if (state.range(0) >= 3) {
+            const PastePlan plan = planClipboardPaste(&doc, &data);
+            state.counters["plan_ms"] = msSince(start);
+            ItemPaste paste;
+            paste.anchor = anchor;
+            doc.runLoggedUndoableEdit([&] { return pasteItemsFromClipboard(doc, plan, paste); });
+        } else {
+            doc.runLoggedUndoableEdit([&] {
+                const LarkGid gid = doc.model.createSiblingItem(anchor, QStringLiteral("x"));
+                const LarkNode *n = doc.model.item(gid);
+                return doc.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0);
+            });
+        }
+        ms.push_back(msSince(start));
+        if (state.range(0) >= 2)
+            doc.performUndo();
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_PasteParts)->ArgName("links0_edit1_row2")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace
+
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);

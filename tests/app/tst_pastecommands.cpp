@@ -52,22 +52,6 @@ void putText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-int cutAnsweringOk(const std::function<void()> &action)
-{
-    const auto ok = [](QWidget *w) {
-        for (QPushButton *b : w->findChildren<QPushButton *>())
-            if (b->text().remove('&') == QLatin1String("OK")) {
-                b->click();
-                return;
-            }
-    };
-    return answerModals(action, {ok, [ok](QWidget *w) {
-                                     if (auto *fromFile = w->findChild<QRadioButton *>(QStringLiteral("fromFile")))
-                                         fromFile->setChecked(true);
-                                     ok(w);
-                                 }});
-}
-
 // One document on disk:
 // Dentist            (Appointments "2024-03-05 10:00-11:00", Notes "teeth")
 //   Bring card
