@@ -125,6 +125,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerOutlineFileCommandRows(); // File > Database OPML and mind-map files
     registerCsvImportCommandRows(); // File > Database > Import...
     registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
+    registerPasteCommandRows();     // Edit > Paste and Extend Paste
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck
     registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups

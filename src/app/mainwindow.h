@@ -1231,6 +1231,19 @@ private:
     CutMemory m_cutMemory;
     // ---- end of the clipboard commands
 
+    // ---- Edit > Paste and Extend Paste (mainwindow_paste.cpp)
+public:
+    void onPaste();
+    void onPasteBlock();
+    void onPasteWithColumns();
+    void onPasteMarkdown(bool withOutline);
+    void onPasteRTF(bool withOutline);
+    void onPasteOpml(bool withOutline);
+    void onPasteSpecial();
+private:
+    void registerPasteCommandRows();
+    // ---- end of the paste commands
+
 private:
     void showMenuHint(const QString &text);
 

@@ -200,6 +200,11 @@ public:
     int nextAttachmentId(quint64 itemGid);
     // Rewrites every folder's item list from the model.
     bool saveAllFolderItems();
+    // Brings the file's item links and levels, the folders' item and top-level
+    // lists and the gid counter to the model's, at the end of an edit that
+    // changed the outline by itself (a paste); only rows that differ are
+    // written. False when a write failed.
+    bool saveItemLinks();
     // Replaces the stored top-level list of the folder with the model's.
     bool saveTliItemsOfFolder(quint64 folderGid);
     bool saveTliItemsOfFolders(const QSet<quint64> &folderGids);

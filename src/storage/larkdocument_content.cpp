@@ -1,4 +1,6 @@
 #include "storage/larkdocument.h"
+
+#include "storage/larkedit.h"
 #include "storage/larkdocument_p.h"
 
 #include <algorithm>
@@ -104,6 +106,34 @@ int LarkDocument::nextAttachmentId(quint64 itemGid)
     for (const Attachment &a : node->attachments)
         highest = std::max(highest, a.id);
     return highest + 1;
+}
+
+bool LarkDocument::saveItemLinks()
+{
+    if (!db.isOpen())
+        return false;
+    // Inside an edit that logs the items it writes, only those items and the
+    // folder lists that are no longer the ones the edit started from can differ
+    // from the file: a paste into a big outline looks at what it touched.
+    const QSet<LarkGid> *touched = model.writeLog();
+    if (!touched || !m_openEdit)
+        return db.saveStructure(model);
+    const LarkModel &before = m_openEdit->before();
+    QSet<LarkGid> folders;
+    const auto changedLists = [&folders](const QHash<LarkGid, QList<LarkGid>> &now,
+                                         const QHash<LarkGid, QList<LarkGid>> &was) {
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const auto old = was.constFind(it.key());
+            if (old == was.cend() || (!old->isSharedWith(*it) && *old != *it))
+                folders.insert(it.key());
+        }
+        for (auto it = was.cbegin(); it != was.cend(); ++it)
+            if (!now.contains(it.key()))
+                folders.insert(it.key());
+    };
+    changedLists(model.folderItemLists, before.folderItemLists);
+    changedLists(model.tliLists, before.tliLists);
+    return db.saveStructureOf(model, *touched, folders);
 }
 
 bool LarkDocument::saveAllFolderItems()

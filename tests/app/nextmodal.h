@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDialog>
 #include <QTest>
 #include <QTextBrowser>
@@ -91,4 +92,22 @@ inline void keepPicture(QWidget *widget, const QString &name)
     const QString folder = qEnvironmentVariable("LARK_SHOT_DIR");
     if (!folder.isEmpty())
         widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Answers Cut's question with OK, then the delete's own question (the notepad asks
+// whether to take the items out of its folder or out of the file) with the file.
+inline int cutAnsweringOk(const std::function<void()> &action)
+{
+    const auto ok = [](QWidget *w) {
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text().remove('&') == QLatin1String("OK")) {
+                b->click();
+                return;
+            }
+    };
+    return answerModals(action, {ok, [ok](QWidget *w) {
+                                     if (auto *fromFile = w->findChild<QRadioButton *>(QStringLiteral("fromFile")))
+                                         fromFile->setChecked(true);
+                                     ok(w);
+                                 }});
 }

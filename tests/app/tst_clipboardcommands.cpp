@@ -77,24 +77,6 @@ void clickInNextBox(const std::function<void()> &action, const QString &caption,
     });
 }
 
-// Answers Cut's question with OK, then the delete's own question (the notepad asks
-// whether to take the items out of its folder or out of the file) with the file.
-int cutAnsweringOk(const std::function<void()> &action)
-{
-    const auto ok = [](QWidget *w) {
-        for (QPushButton *b : w->findChildren<QPushButton *>())
-            if (b->text().remove('&') == QLatin1String("OK")) {
-                b->click();
-                return;
-            }
-    };
-    return answerModals(action, {ok, [ok](QWidget *w) {
-                                     if (auto *fromFile = w->findChild<QRadioButton *>(QStringLiteral("fromFile")))
-                                         fromFile->setChecked(true);
-                                     ok(w);
-                                 }});
-}
-
 // Dentist
 //   Bring card
 // Shopping

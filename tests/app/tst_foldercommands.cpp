@@ -564,9 +564,10 @@ void TestFolderCommands::itemContextMenu()
     info->trigger();
     fileMarks->actions().at(3)->trigger();
     QCOMPARE(ran, (QList<CommandId>{idOf("IT_INFO"), CommandBlocks::SetFileBookmarkFirst + 3}));
+    // The outline pastes have their commands.
     QMenu *paste = entryNamed(menu.get(), QStringLiteral("Extend Past&e"))->menu();
     QAction *rtf = entryNamed(paste, QStringLiteral("&RTF Text"));
-    QVERIFY(rtf && !rtf->isEnabled());
+    QVERIFY(rtf && rtf->isEnabled());
     keepPicture(menu.get(), QStringLiteral("item-context-menu"));
 }
 

@@ -14,7 +14,9 @@ class LarkFileWindow;
 class LarkGridCore;
 class LarkModel;
 class LarkViewPanel;
+class QMimeData;
 class QWidget;
+struct StructuredPasteItem;
 
 // Where the last confirmed Cut took its items from, for the next Paste: the view it
 // ran in, the document it cut from (gids repeat across documents), and the item rows
@@ -60,6 +62,29 @@ public:
     // Asks, copies, deletes the items through the view's delete path and remembers
     // where they stood; with a cell open and at most one item selected, cuts text.
     static void cut(QWidget *parent, LarkFileWindow *window, LarkViewPanel *panel, CutMemory &memory);
+
+    // Paste: the copied items (or the clipboard's text as tab-levelled items) go
+    // where the cut block stood, before selected blank items (which they replace),
+    // or after the current item, as one undoable edit.
+    static void paste(LarkFileWindow *window, LarkViewPanel *panel, CutMemory &memory, const StatusMessage &status);
+    // The whole clipboard text as one item after the current one.
+    static void pasteBlock(LarkFileWindow *window, LarkViewPanel *panel, const StatusMessage &status);
+    // Tab-separated lines as items with values in the view's columns, or in the
+    // folders an "ItemText" header names.
+    static void pasteWithColumns(LarkFileWindow *window, LarkViewPanel *panel, const StatusMessage &status);
+    static QString pasteFailedText();
+
+    // Text that carries an outline (Markdown, OPML, RTF), read by reader and placed
+    // after the current item of the focused view as one edit; false when nothing was
+    // pasted (the reader gave up, saying why itself, or the edit failed, which is
+    // reported in a warning). count gets the number of items made.
+    using StructuredReader = std::function<bool(const QMimeData *, QList<StructuredPasteItem> *)>;
+    static bool pasteStructured(QWidget *parent, LarkFileWindow *window, LarkViewPanel *panel,
+                                const StructuredReader &reader, int *count = nullptr);
+    static void pasteMarkdown(QWidget *parent, LarkFileWindow *window, LarkViewPanel *panel, bool withOutline);
+    static void pasteRtf(QWidget *parent, LarkFileWindow *window, LarkViewPanel *panel, bool withOutline);
+    static void pasteOpml(QWidget *parent, LarkFileWindow *window, LarkViewPanel *panel, bool withOutline,
+                          const StatusMessage &status);
 
     // The editor exists and the focus widget is the editor or lies inside it.
     static bool isFocusInCellEditor(const LarkCellEditor *editor);

@@ -1,0 +1,505 @@
+#include "clipboard/clipboardstructured.h"
+
+#include "model/larkmodel.h"
+#include "storage/larkdocument.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The deepest outline level an item can have below the top: the level is one byte.
+constexpr int kStructuredDeepest = 255;
+// As deep as the OPML file import reads.
+constexpr int kOpmlMaxDepth = 128;
+// More digits than any 32-bit parameter has: such a number is no number.
+constexpr int kRtfMaxDigits = 10;
+
+const QRegularExpression &markdownListLine()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\s*)(?:[-*]|\\d+\\.)\\s+(.*)$"));
+    return pattern;
+}
+
+bool markdownIsExportFiller(const QString &trimmed)
+{
+    return trimmed == QLatin1String("---") || trimmed == QLatin1String("_Exported from Larkspan._")
+           || trimmed == QLatin1String("_(empty)_");
+}
+
+void markdownEmphasis(StructuredPasteItem &item)
+{
+    QString &t = item.text;
+    if (t.size() > 4 && t.startsWith(QLatin1String("**")) && t.endsWith(QLatin1String("**"))) {
+        t = t.mid(2, t.size() - 4);
+        item.formatFlags |= 1;
+    } else if (t.size() > 2
+               && ((t.startsWith(QLatin1Char('*')) && t.endsWith(QLatin1Char('*')))
+                   || (t.startsWith(QLatin1Char('_')) && t.endsWith(QLatin1Char('_'))))) {
+        t = t.mid(1, t.size() - 2);
+        item.formatFlags |= 2;
+    }
+}
+
+// ---- RTF ------------------------------------------------------------------------
+
+struct RtfReader
+{
+    explicit RtfReader(const QString &text) : in(text) {}
+    const QString &in;
+    QString out;
+    qsizetype i = 0;
+    int depth = 0;
+    bool skip = false;
+    int indent = 0;
+    bool atLineStart = true;
+
+    void put(QChar c)
+    {
+        if (atLineStart) {
+            out.append(QString(indent, QLatin1Char('\t')));
+            atLineStart = false;
+        }
+        out.append(c);
+    }
+
+    bool isSkippedDestination() const
+    {
+        qsizetype j = i + 1;
+        while (j < in.size() && in.at(j) == QLatin1Char(' '))
+            ++j;
+        if (j >= in.size() || in.at(j) != QLatin1Char('\\'))
+            return false;
+        const QStringView next = QStringView(in).mid(j, 12);
+        for (const char *word : {"\\fonttbl", "\\colortbl", "\\stylesheet", "\\info", "\\*\\generator"})
+            if (next.startsWith(QLatin1String(word)))
+                return true;
+        return false;
+    }
+
+    // The control word at i (just after its backslash) with its parameter; moves i
+    // past them and past one delimiting space.
+    void controlWord()
+    {
+        const qsizetype start = i;
+        while (i < in.size() && in.at(i).isLetter())
+            ++i;
+        const QStringView word = QStringView(in).mid(start, i - start);
+        bool hasParameter = false;
+        bool valid = false;
+        qint64 parameter = 0;
+        if (i < in.size() && (in.at(i) == QLatin1Char('-') || in.at(i).isDigit())) {
+            hasParameter = true;
+            const qsizetype from = i;
+            if (in.at(i) == QLatin1Char('-'))
+                ++i;
+            const qsizetype digitsFrom = i;
+            while (i < in.size() && in.at(i) >= QLatin1Char('0') && in.at(i) <= QLatin1Char('9'))
+                ++i;
+            const qsizetype digits = i - digitsFrom;
+            if (digits > 0 && digits <= kRtfMaxDigits)
+                parameter = QStringView(in).mid(from, i - from).toLongLong(&valid);
+        }
+        if (word.isEmpty() && !hasParameter)
+            return; // the character after the backslash is read as text
+        if (i < in.size() && in.at(i) == QLatin1Char(' '))
+            ++i;
+        apply(word, valid, parameter);
+    }
+
+    void apply(QStringView word, bool valid, qint64 parameter)
+    {
+        if (word == u"par" || word == u"line") {
+            if (!out.endsWith(QLatin1Char('\n')))
+                out.append(QLatin1Char('\n'));
+            atLineStart = true;
+        } else if (word == u"tab") {
+            put(QLatin1Char('\t'));
+        } else if (word == u"li") {
+            if (valid) {
+                const double steps = double(parameter) / 400.0;
+                const qint64 rounded = qint64(steps < 0 ? steps - 0.5 : steps + 0.5);
+                indent = rounded < 1 ? 0 : int(qMin<qint64>(rounded, kStructuredDeepest));
+            }
+        } else if (word == u"pard") {
+            indent = 0;
+        } else if (word == u"u") {
+            if (valid && parameter >= -32768 && parameter <= 65535)
+                put(QChar(ushort(parameter < 0 ? parameter + 65536 : parameter)));
+            if (i < in.size() && in.at(i) != QLatin1Char('\\') && in.at(i) != QLatin1Char('{')
+                && in.at(i) != QLatin1Char('}'))
+                ++i;
+        } else {
+            static const QHash<QString, char16_t> symbols = {
+                {QStringLiteral("lquote"), 0x2018},   {QStringLiteral("rquote"), 0x2019},
+                {QStringLiteral("ldblquote"), 0x201C}, {QStringLiteral("rdblquote"), 0x201D},
+                {QStringLiteral("emdash"), 0x2014},   {QStringLiteral("endash"), 0x2013},
+                {QStringLiteral("bullet"), 0x2022},
+            };
+            const auto it = symbols.constFind(word.toString());
+            if (it != symbols.cend())
+                put(QChar(*it));
+        }
+    }
+
+    void run()
+    {
+        while (i < in.size()) {
+            const QChar c = in.at(i);
+            if (c == QLatin1Char('{')) {
+                ++depth;
+                if (depth == 2 && isSkippedDestination())
+                    skip = true;
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('}')) {
+                if (depth == 2)
+                    skip = false;
+                --depth;
+                ++i;
+                continue;
+            }
+            if (skip || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                ++i;
+                continue;
+            }
+            if (c != QLatin1Char('\\')) {
+                put(c);
+                ++i;
+                continue;
+            }
+            if (i + 1 >= in.size())
+                return;
+            const QChar next = in.at(i + 1);
+            if (next == QLatin1Char('\'')) {
+                if (i + 3 < in.size()) {
+                    bool ok = false;
+                    const int code = QStringView(in).mid(i + 2, 2).toInt(&ok, 16);
+                    if (ok)
+                        put(QChar(char16_t(code)));
+                    i += 4;
+                } else {
+                    i += 2;
+                }
+            } else if (next == QLatin1Char('\\') || next == QLatin1Char('{') || next == QLatin1Char('}')) {
+                put(next);
+                i += 2;
+            } else if (next == QLatin1Char('\r') || next == QLatin1Char('\n')) {
+                i += 2;
+            } else {
+                ++i;
+                controlWord();
+            }
+        }
+    }
+};
+
+// ---- OPML -------------------------------------------------------------------------
+
+struct OpmlReader
+{
+    QXmlStreamReader xml;
+    bool withOutline = false;
+    QList<StructuredPasteItem> *items = nullptr;
+
+    // A document that names an outside entity would read outside data.
+    bool namesOutsideEntity() const
+    {
+        for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations())
+            if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+                return true;
+        return false;
+    }
+
+    bool next()
+    {
+        xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::DTD && namesOutsideEntity())
+            xml.raiseError(QStringLiteral("external entity"));
+        if (xml.tokenType() == QXmlStreamReader::EntityReference)
+            xml.raiseError(QStringLiteral("unresolved entity"));
+        return !xml.atEnd() && !xml.hasError();
+    }
+
+    void outline(int depth)
+    {
+        if (depth > kOpmlMaxDepth) {
+            xml.raiseError(QStringLiteral("outlines nested too deep"));
+            return;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        QString text = attributes.value(QLatin1String("text")).toString();
+        if (text.isEmpty())
+            text = attributes.value(QLatin1String("title")).toString();
+        if (!text.isEmpty())
+            items->append({text, withOutline && depth >= 2 ? depth - 1 : 0, 0});
+        while (next()) {
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("outline"))
+                    outline(depth + 1);
+                else
+                    xml.skipCurrentElement();
+            } else if (xml.isEndElement()) {
+                return;
+            }
+        }
+    }
+
+    void body()
+    {
+        while (next()) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("outline"))
+                outline(1);
+            else if (xml.isEndElement())
+                return;
+        }
+    }
+
+    void opml()
+    {
+        while (next()) {
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("body"))
+                    body();
+                else
+                    xml.skipCurrentElement();
+            } else if (xml.isEndElement()) {
+                return;
+            }
+        }
+    }
+
+    void run()
+    {
+        while (next())
+            if (xml.isStartElement() && xml.name() == QLatin1String("opml"))
+                opml();
+    }
+};
+
+bool structuredHasText(const QList<StructuredPasteItem> &items)
+{
+    for (const StructuredPasteItem &item : items)
+        if (!item.text.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QList<StructuredPasteItem> parseMarkdownItems(const QString &text, bool withOutline)
+{
+    QList<StructuredPasteItem> out;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        // A Windows line end keeps its emphasis and its list text.
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || markdownIsExportFiller(trimmed))
+            continue;
+        StructuredPasteItem item{trimmed, 0, 0};
+        if (withOutline && trimmed.startsWith(QLatin1Char('#'))) {
+            qsizetype hashes = 0;
+            while (hashes < trimmed.size() && trimmed.at(hashes) == QLatin1Char('#'))
+                ++hashes;
+            if (hashes <= 6 && hashes < trimmed.size() && trimmed.at(hashes) == QLatin1Char(' ')) {
+                item.level = int(hashes - 1);
+                item.text = trimmed.mid(hashes + 1);
+                item.formatFlags = 1;
+            }
+        } else if (const QRegularExpressionMatch m = markdownListLine().match(line); m.hasMatch()) {
+            item.text = m.captured(2);
+            int weight = 0;
+            for (QChar c : m.capturedView(1))
+                weight += c == QLatin1Char('\t') ? 2 : 1;
+            item.level = withOutline ? weight / 2 : 0;
+        }
+        markdownEmphasis(item);
+        if (!item.text.trimmed().isEmpty())
+            out.append(std::move(item));
+    }
+    return out;
+}
+
+QList<StructuredPasteItem> parseIndentedTextItems(const QString &text, bool withOutline)
+{
+    QList<StructuredPasteItem> out;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        qsizetype tabs = 0;
+        while (tabs < line.size() && line.at(tabs) == QLatin1Char('\t'))
+            ++tabs;
+        const QString rest = line.mid(tabs).trimmed();
+        if (!rest.isEmpty())
+            out.append({rest, withOutline ? int(tabs) : 0, 0});
+    }
+    return out;
+}
+
+QString rtfToIndentedText(const QString &rtf)
+{
+    RtfReader reader(rtf);
+    reader.run();
+    return reader.out;
+}
+
+OpmlRead readOpmlItems(const QString &text, bool withOutline, QList<StructuredPasteItem> *items)
+{
+    items->clear();
+    if (text.isEmpty())
+        return OpmlRead::NoText;
+    if (!text.contains(QLatin1String("<opml"), Qt::CaseInsensitive)
+        && !text.contains(QLatin1String("<outline"), Qt::CaseInsensitive))
+        return OpmlRead::NotOpml;
+    OpmlReader reader;
+    reader.xml.addData(text);
+    reader.withOutline = withOutline;
+    reader.items = items;
+    reader.run();
+    if (reader.xml.hasError()) {
+        items->clear();
+        return OpmlRead::Unparsed;
+    }
+    return items->isEmpty() ? OpmlRead::NoItems : OpmlRead::Read;
+}
+
+QString opmlReadMessage(OpmlRead result)
+{
+    switch (result) {
+    case OpmlRead::NotOpml:
+        return QCoreApplication::translate("MainWindow", "Clipboard does not contain OPML data");
+    case OpmlRead::Unparsed:
+        return QCoreApplication::translate("MainWindow", "Could not parse OPML data");
+    case OpmlRead::NoItems:
+        return QCoreApplication::translate("MainWindow", "No OPML items found");
+    case OpmlRead::Read:
+    case OpmlRead::NoText:
+        break;
+    }
+    return QString();
+}
+
+OpmlRead readOpmlFromClipboard(const QMimeData *data, bool withOutline, QList<StructuredPasteItem> *items)
+{
+    if (!data || !data->hasText())
+        return OpmlRead::NoText;
+    return readOpmlItems(data->text(), withOutline, items);
+}
+
+bool readRtfFromClipboard(const QMimeData *data, bool withOutline, QList<StructuredPasteItem> *items)
+{
+    if (!data)
+        return false;
+    QByteArray bytes = data->data(QStringLiteral("text/rtf"));
+    if (bytes.isEmpty())
+        bytes = data->data(QStringLiteral("application/rtf"));
+    QString text;
+    if (!bytes.isEmpty()) {
+        text = rtfToIndentedText(QString::fromLatin1(bytes));
+    } else if (data->hasText()) {
+        text = data->text();
+        if (text.trimmed().startsWith(QLatin1String("{\\rtf"), Qt::CaseInsensitive))
+            text = rtfToIndentedText(text);
+    }
+    if (text.isEmpty())
+        return false;
+    *items = parseIndentedTextItems(text, withOutline);
+    return true;
+}
+
+bool readMarkdownFromClipboard(const QMimeData *data, bool withOutline, QList<StructuredPasteItem> *items)
+{
+    const QString text = data && data->hasText() ? data->text() : QString();
+    if (text.isEmpty())
+        return false;
+    *items = parseMarkdownItems(text, withOutline);
+    return true;
+}
+
+void normalizeStructuredLevels(QList<StructuredPasteItem> &items)
+{
+    int least = -1;
+    for (const StructuredPasteItem &item : std::as_const(items))
+        if (!item.text.trimmed().isEmpty())
+            least = least < 0 ? qMax(0, item.level) : qMin(least, qMax(0, item.level));
+    if (least <= 0)
+        return;
+    for (StructuredPasteItem &item : items)
+        item.level = qMax(0, item.level - least);
+}
+
+LarkGid insertStructuredItems(LarkDocument &document, LarkGid anchor, QList<StructuredPasteItem> items,
+                              LarkGid homeFolder, const AddToViewFolder &addToViewFolder, int *count)
+{
+    if (count)
+        *count = 0;
+    LarkModel &model = document.model;
+    if (!model.item(anchor) || items.isEmpty())
+        return anchor;
+    normalizeStructuredLevels(items);
+    // Entry n: the last item placed at relative level n.
+    QList<LarkGid> stack;
+    LarkGid result = anchor;
+    for (const StructuredPasteItem &item : std::as_const(items)) {
+        const QString text = item.text.trimmed();
+        if (text.isEmpty())
+            continue;
+        qsizetype e = qMin<qsizetype>(qMax(0, item.level), stack.size());
+        LarkGid gid = 0;
+        const LarkGid parent = e > 0 ? stack.at(e - 1) : 0;
+        if (parent && model.item(parent)->lvl >= kStructuredDeepest) {
+            // Nothing goes below the deepest level: beside the parent instead.
+            --e;
+            gid = model.createSiblingItem(parent, text);
+        } else if (parent) {
+            const LarkGid last = e < stack.size() ? stack.at(e) : 0;
+            if (last && model.item(last) && model.item(last)->par == parent)
+                gid = model.createSiblingItem(last, text);
+            else
+                gid = model.createChildItem(parent, text);
+        } else {
+            e = 0;
+            gid = model.createSiblingItem(!stack.isEmpty() && stack.first() ? stack.first() : anchor, text);
+        }
+        if (!gid)
+            return 0;
+        LarkNode *node = model.mutableItem(gid);
+        node->home_folder = homeFolder;
+        node->format_flags = item.formatFlags;
+        if (!document.db.insertItem(gid, node->nex, node->prv, node->par, node->sis, node->lvl, text, 0,
+                                    node->format_flags, homeFolder))
+            return 0;
+        if (addToViewFolder && !addToViewFolder(gid, 0))
+            return 0;
+        stack.resize(qMax(stack.size(), e + 1));
+        stack[e] = gid;
+        stack.resize(e + 1);
+        if (count)
+            ++*count;
+        result = gid;
+    }
+    return result;
+}
+
+LarkGid pasteStructuredItems(LarkDocument &document, LarkGid anchor, QList<StructuredPasteItem> items,
+                             LarkGid homeFolder, const AddToViewFolder &addToViewFolder, int *count)
+{
+    if (count)
+        *count = 0;
+    if (!structuredHasText(items))
+        return anchor;
+    LarkGid last = 0;
+    int made = 0;
+    const bool held = document.runLoggedUndoableEdit([&] {
+        last = insertStructuredItems(document, anchor, std::move(items), homeFolder, addToViewFolder, &made);
+        return last != 0 && document.saveItemLinks();
+    });
+    if (!held)
+        return 0;
+    if (count)
+        *count = made;
+    return last;
+}
