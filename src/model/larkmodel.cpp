@@ -423,24 +423,70 @@ bool LarkModel::normalizeTliItems(LarkGid folder)
     return true;
 }
 
+namespace {
+
+// Only white space, without making a trimmed copy of every text.
+bool isBlankText(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+} // namespace
+
+bool LarkModel::pruneEmptyTliItems(LarkGid folder)
+{
+    if (folder == 0)
+        return false;
+    const auto found = tliLists.constFind(folder);
+    if (found == tliLists.constEnd())
+        return false;
+    const QList<LarkGid> &list = found.value();
+    QSet<LarkGid> seen;
+    seen.reserve(list.size());
+    const auto goes = [&](LarkGid g) {
+        const LarkNode *node = item(g);
+        if (!node || seen.contains(g))
+            return true;
+        if (isBlankText(node->text)) {
+            if (node->attachments.isEmpty() && isBlankValue(node->folderValues.value(folder))
+                && !node->valueDetails.value(folder).hasDateDetails())
+                return true;
+        }
+        return !isTopLevelInFolder(g, folder);
+    };
+    // Most lists lose nothing: they are read only, and copied once the first
+    // entry that goes is met.
+    qsizetype first = 0;
+    for (; first < list.size(); ++first) {
+        if (goes(list.at(first)))
+            break;
+        seen.insert(list.at(first));
+    }
+    if (first == list.size())
+        return false;
+    QList<LarkGid> kept;
+    kept.reserve(list.size() - 1);
+    for (qsizetype i = 0; i < first; ++i)
+        kept.append(list.at(i));
+    for (qsizetype i = first + 1; i < list.size(); ++i) {
+        const LarkGid g = list.at(i);
+        if (goes(g))
+            continue;
+        seen.insert(g);
+        kept.append(g);
+    }
+    tliLists[folder] = std::move(kept);
+    return true;
+}
+
 bool LarkModel::refreshTliItems(LarkGid folder)
 {
     if (folder == 0)
         return false;
-    bool changed = normalizeTliItems(folder);
-    QList<LarkGid> &list = tliLists[folder];
-
-    for (qsizetype i = list.size() - 1; i >= 0; --i) {
-        const LarkNode *node = item(list.at(i));
-        if (!node)
-            continue;
-        if (node->text.trimmed().isEmpty() && node->attachments.isEmpty()
-            && isBlankValue(node->folderValues.value(folder))
-            && !node->valueDetails.value(folder).hasDateDetails()) {
-            list.removeAt(i);
-            changed = true;
-        }
-    }
+    bool changed = pruneEmptyTliItems(folder);
+    const auto found = tliLists.constFind(folder);
+    const QList<LarkGid> empty;
+    const QList<LarkGid> &list = found == tliLists.constEnd() ? empty : found.value();
 
     QSet<LarkGid> listed(list.cbegin(), list.cend());
     QList<LarkGid> missing;
@@ -460,7 +506,7 @@ bool LarkModel::refreshTliItems(LarkGid folder)
     if (missing.isEmpty())
         return changed;
     std::sort(missing.begin(), missing.end());
-    list.append(missing);
+    tliLists[folder].append(missing);
     return true;
 }
 

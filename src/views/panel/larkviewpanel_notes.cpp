@@ -25,6 +25,7 @@ void LarkViewPanel::showPhonebookPanel()
         m_phonebookPanel->setDocument(m_document);
         // Delete and Backspace on contacts ask the panel, as in a notepad.
         wireDeleteRequests(m_phonebookPanel->view());
+        wirePhoneViewClicks(m_phonebookPanel->view());
     } else {
         m_phonebookPanel->preparePhonebook();
     }
