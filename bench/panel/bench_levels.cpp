@@ -16,7 +16,9 @@
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cstdlib>
@@ -199,20 +201,25 @@ void BM_ClickOpensEditor(benchmark::State &state)
     b.setAllCollapsed(false);
     LarkViewPanel *panel = b.file->currentViewPanel();
     LarkGridCore *view = b.view();
+    LarkCellEditor *editor = panel->cellEditor();
     std::vector<double> ms;
     int k = 0;
     for (auto _ : state) {
-        if (panel->cellEditor()->isEditing())
-            panel->cellEditor()->commit(true);
+        editor->cancelEdit();
         QCoreApplication::processEvents();
-        const int row = 2 + (k++ % 10);
-        const QRect text = view->cellTextRect(row, 0);
-        const QPoint at(text.left() + 6, text.top() + 4);
+        int row = view->firstVisibleRow() + 2 + (k++ % 10);
+        while (row < view->rowCount() && !b.model().item(view->rowId(row)))
+            ++row;
+        const QPoint at = view->cellTextRect(row, 0).center();
         const auto start = Clock::now();
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(view, &release);
         ms.push_back(b.settleAndPaint(start));
-        if (!panel->cellEditor()->isEditing()) {
+        if (!editor->isEditing()) {
             state.SkipWithError("the click opened no editor");
             break;
         }
@@ -220,6 +227,23 @@ void BM_ClickOpensEditor(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_ClickOpensEditor)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// For comparison: the rows of the whole Notebook built again and painted,
+// which every change of the folded items needs.
+void BM_RowBuildAlone(benchmark::State &state)
+{
+    LevelsBench &b = bench();
+    b.setAllCollapsed(false);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        b.view()->refresh();
+        ms.push_back(b.settleAndPaint(start));
+    }
+    state.counters["rows"] = b.view()->rowCount();
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_RowBuildAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -441,40 +442,54 @@ bool LarkModel::pruneEmptyTliItems(LarkGid folder)
     if (found == tliLists.constEnd())
         return false;
     const QList<LarkGid> &list = found.value();
-    QSet<LarkGid> seen;
-    seen.reserve(list.size());
+    // Repeats are found with a bit per gid where the gids are about as dense
+    // as the list (the usual case: a few hash probes fewer per entry), else
+    // with a set.
+    LarkGid highest = 0;
+    for (LarkGid g : list)
+        highest = std::max(highest, g);
+    const bool dense = highest <= LarkGid(list.size()) * 32 + 4096;
+    std::vector<bool> seenBits(dense ? std::size_t(highest) + 1 : 0);
+    QSet<LarkGid> seenSet;
+    if (!dense)
+        seenSet.reserve(list.size());
+    // Marks g as met; false when it was met before.
+    const auto firstMeeting = [&](LarkGid g) {
+        if (dense) {
+            if (seenBits[std::size_t(g)])
+                return false;
+            seenBits[std::size_t(g)] = true;
+            return true;
+        }
+        if (seenSet.contains(g))
+            return false;
+        seenSet.insert(g);
+        return true;
+    };
     const auto goes = [&](LarkGid g) {
         const LarkNode *node = item(g);
-        if (!node || seen.contains(g))
+        if (!node || !firstMeeting(g))
             return true;
-        if (isBlankText(node->text)) {
-            if (node->attachments.isEmpty() && isBlankValue(node->folderValues.value(folder))
-                && !node->valueDetails.value(folder).hasDateDetails())
-                return true;
-        }
-        return !isTopLevelInFolder(g, folder);
+        if (isBlankText(node->text) && node->attachments.isEmpty() && isBlankValue(node->folderValues.value(folder))
+            && !node->valueDetails.value(folder).hasDateDetails())
+            return true;
+        // A top-level item needs no walk up its parents.
+        return node->par != 0 && !isTopLevelInFolder(g, folder);
     };
     // Most lists lose nothing: they are read only, and copied once the first
     // entry that goes is met.
     qsizetype first = 0;
-    for (; first < list.size(); ++first) {
-        if (goes(list.at(first)))
-            break;
-        seen.insert(list.at(first));
-    }
+    while (first < list.size() && !goes(list.at(first)))
+        ++first;
     if (first == list.size())
         return false;
     QList<LarkGid> kept;
     kept.reserve(list.size() - 1);
     for (qsizetype i = 0; i < first; ++i)
         kept.append(list.at(i));
-    for (qsizetype i = first + 1; i < list.size(); ++i) {
-        const LarkGid g = list.at(i);
-        if (goes(g))
-            continue;
-        seen.insert(g);
-        kept.append(g);
-    }
+    for (qsizetype i = first + 1; i < list.size(); ++i)
+        if (!goes(list.at(i)))
+            kept.append(list.at(i));
     tliLists[folder] = std::move(kept);
     return true;
 }
