@@ -96,4 +96,29 @@ static void BM_RefreshTliItems(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshTliItems)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A day's or a tickler's top-level list that loses nothing: every entry is
+// read and the list is neither written nor copied.
+static void BM_PruneEmptyTliItemsNothingToDrop(benchmark::State &state)
+{
+    LarkModel model = buildSyntheticOutline(100000);
+    const LarkGid folder = model.folders.constBegin().key();
+    QList<LarkGid> list;
+    for (const LarkNode &n : model.items) {
+        if (n.par == 0 && !n.text.trimmed().isEmpty())
+            list.append(n.gid);
+        if (list.size() == state.range(0))
+            break;
+    }
+    model.tliLists.insert(folder, list);
+    const QList<LarkGid> held = model.tliItems(folder);
+    bool shared = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.pruneEmptyTliItems(folder));
+        shared = shared && model.tliItems(folder).isSharedWith(held);
+    }
+    state.counters["entries"] = double(list.size());
+    state.counters["still_shared"] = shared ? 1 : 0;
+}
+BENCHMARK(BM_PruneEmptyTliItemsNothingToDrop)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

@@ -63,11 +63,6 @@ RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int heigh
     return g;
 }
 
-int showLevelsDepth(int digit, int outlineMode)
-{
-    return outlineMode == 0 ? digit - 1 : digit;
-}
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -113,6 +108,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
     registerAnalysisCommandRows(); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
     registerHoistCommandRows(); // Item > Hoist and Item > Select
+    registerLevelCommandRows(); // Item > Show Levels, All Subs, 1 Level Only; Column > Show Columns
+    registerCalendarNavRows(); // Calendar > Navigate by day, month and year
     registerItemEditCommandRows(); // Item > Add, Show Sub-Items, Move Items Left/Right, Split, Join
     registerMoveItemCommandRows(); // Item > Move Items > Up and Down
     registerItemFlagCommandRows(); // Item > Mark as Done, Lock, Mark, Gather, Unmark All, Stick Select, Info
@@ -384,15 +381,6 @@ void MainWindow::addWindowShortcuts()
         levels->setContext(Qt::WindowShortcut);
         connect(levels, &QShortcut::activated, this, [this, digit] { onShowLevelsShortcut(digit); });
     }
-}
-
-void MainWindow::onShowLevelsShortcut(int digit)
-{
-    // The levels act on the focused view of the active document; without a document
-    // window there is nothing to show.
-    if (!m_mdiArea->activeSubWindow())
-        return;
-    Q_UNUSED(digit);
 }
 
 QStringList MainWindow::openDocumentPaths() const

@@ -25,6 +25,7 @@
 class DialogAlarmNotify;
 class DialogTimeLogger;
 class DialogCrossTab;
+class DialogShowLevels;
 class DialogMergeValues;
 struct TransferRequest;
 class DialogGoogleOAuth;
@@ -80,10 +81,6 @@ struct RestoredWindowGeometry
     QPoint framePosition;
 };
 RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int height, const QRect &available);
-
-// The number of levels Ctrl+digit shows in a view: the digit, or one less in the
-// notepad outline (outline mode 0), whose top level counts as the first.
-int showLevelsDepth(int digit, int outlineMode);
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
@@ -817,6 +814,35 @@ public:
 private:
     void registerCalendarCommandRows();
     // ---- end of calendar commands
+
+    // ---- Calendar > Navigate steps and the sidebar's calendar (mainwindow_calendarnav.cpp)
+public:
+    // The calendar the Calendar menu speaks of: the active panel's right-side
+    // calendar while it shows, else the panel's own in calendar mode; null without.
+    LarkCalendarView *activeCalendar();
+    // Moves the targeted calendar by days, months and years; a month or year
+    // step keeps the day where the target month has it, else its last day.
+    void stepCalendarDate(int days, int months, int years);
+private:
+    void registerCalendarNavRows();
+    // ---- end of calendar navigation
+
+    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
+public:
+    void onShowLevels();
+    void onShowAllSubs();
+    void onShow1Level();
+    void onShowColumns();
+    // A level button of the Show Levels window: levels 1 to n (-1 for all) of the
+    // active panel's current view, or of its current item alone.
+    void showLevelsInActivePanel(int levels, bool currentOnly);
+    // The open Show Levels window, null when it is closed.
+    DialogShowLevels *showLevelsDialog() const;
+private:
+    void registerLevelCommandRows();
+    void unfoldSubItems(bool oneLevel);
+    QPointer<DialogShowLevels> m_showLevelsDialog;
+    // ---- end of levels
 
     // ---- Folder commands, the editor's inserts, column layout and the right-click
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)

@@ -5,6 +5,7 @@
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "settings/uistrings.h"
+#include "views/calendar/larkcalendarview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -236,8 +237,10 @@ QAction *MainWindow::sidebarChoice(int mode) const
 
 void MainWindow::onSidebarChoice(int mode)
 {
-    // The active calendar view takes the mode once calendar views exist; the choice
-    // and the stored option follow it either way.
+    // The calendar on screen shows the choice at once; the menu and the stored
+    // option follow it, also without a calendar, for the next one to open.
+    if (LarkCalendarView *calendar = activeCalendar())
+        calendar->setSidebarMode(mode);
     for (int m = 0; m < m_sidebarChoices.size(); ++m)
         if (QAction *choice = m_sidebarChoices.at(m))
             choice->setChecked(m == mode);

@@ -62,10 +62,7 @@ static MenuContext menuContext(MainWindow &main)
     if (c.panel) {
         c.current = c.panel->currentView();
         c.focused = c.panel->focusedView();
-        if (c.panel->isRightCalendarShown())
-            c.calendar = c.panel->rightCalendarView();
-        else if (c.panel->panelMode() == PanelCalendar)
-            c.calendar = c.panel->calendarView();
+        c.calendar = main.activeCalendar();
     }
     return c;
 }
@@ -250,7 +247,8 @@ void MainWindow::refreshPhoneMenu()
 void MainWindow::refreshCalendarMenu()
 {
     const MenuContext c = menuContext(*this);
-    const int mode = c.calendar ? c.calendar->sidebarMode() : 0;
+    // Without a calendar the choice the next calendar opens with.
+    const int mode = c.calendar ? c.calendar->sidebarMode() : m_options.calSidebarMode;
     for (int m = 0; m < m_sidebarChoices.size(); ++m)
         if (QAction *choice = m_sidebarChoices.at(m))
             choice->setChecked(m == mode);

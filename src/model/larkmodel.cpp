@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -423,24 +424,84 @@ bool LarkModel::normalizeTliItems(LarkGid folder)
     return true;
 }
 
+namespace {
+
+// Only white space, without making a trimmed copy of every text.
+bool isBlankText(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+} // namespace
+
+bool LarkModel::pruneEmptyTliItems(LarkGid folder)
+{
+    if (folder == 0)
+        return false;
+    const auto found = tliLists.constFind(folder);
+    if (found == tliLists.constEnd())
+        return false;
+    const QList<LarkGid> &list = found.value();
+    // Repeats are found with a bit per gid where the gids are about as dense
+    // as the list (the usual case: a few hash probes fewer per entry), else
+    // with a set.
+    LarkGid highest = 0;
+    for (LarkGid g : list)
+        highest = std::max(highest, g);
+    const bool dense = highest <= LarkGid(list.size()) * 32 + 4096;
+    std::vector<bool> seenBits(dense ? std::size_t(highest) + 1 : 0);
+    QSet<LarkGid> seenSet;
+    if (!dense)
+        seenSet.reserve(list.size());
+    // Marks g as met; false when it was met before.
+    const auto firstMeeting = [&](LarkGid g) {
+        if (dense) {
+            if (seenBits[std::size_t(g)])
+                return false;
+            seenBits[std::size_t(g)] = true;
+            return true;
+        }
+        if (seenSet.contains(g))
+            return false;
+        seenSet.insert(g);
+        return true;
+    };
+    const auto goes = [&](LarkGid g) {
+        const LarkNode *node = item(g);
+        if (!node || !firstMeeting(g))
+            return true;
+        if (isBlankText(node->text) && node->attachments.isEmpty() && isBlankValue(node->folderValues.value(folder))
+            && !node->valueDetails.value(folder).hasDateDetails())
+            return true;
+        // A top-level item needs no walk up its parents.
+        return node->par != 0 && !isTopLevelInFolder(g, folder);
+    };
+    // Most lists lose nothing: they are read only, and copied once the first
+    // entry that goes is met.
+    qsizetype first = 0;
+    while (first < list.size() && !goes(list.at(first)))
+        ++first;
+    if (first == list.size())
+        return false;
+    QList<LarkGid> kept;
+    kept.reserve(list.size() - 1);
+    for (qsizetype i = 0; i < first; ++i)
+        kept.append(list.at(i));
+    for (qsizetype i = first + 1; i < list.size(); ++i)
+        if (!goes(list.at(i)))
+            kept.append(list.at(i));
+    tliLists[folder] = std::move(kept);
+    return true;
+}
+
 bool LarkModel::refreshTliItems(LarkGid folder)
 {
     if (folder == 0)
         return false;
-    bool changed = normalizeTliItems(folder);
-    QList<LarkGid> &list = tliLists[folder];
-
-    for (qsizetype i = list.size() - 1; i >= 0; --i) {
-        const LarkNode *node = item(list.at(i));
-        if (!node)
-            continue;
-        if (node->text.trimmed().isEmpty() && node->attachments.isEmpty()
-            && isBlankValue(node->folderValues.value(folder))
-            && !node->valueDetails.value(folder).hasDateDetails()) {
-            list.removeAt(i);
-            changed = true;
-        }
-    }
+    bool changed = pruneEmptyTliItems(folder);
+    const auto found = tliLists.constFind(folder);
+    const QList<LarkGid> empty;
+    const QList<LarkGid> &list = found == tliLists.constEnd() ? empty : found.value();
 
     QSet<LarkGid> listed(list.cbegin(), list.cend());
     QList<LarkGid> missing;
@@ -460,7 +521,7 @@ bool LarkModel::refreshTliItems(LarkGid folder)
     if (missing.isEmpty())
         return changed;
     std::sort(missing.begin(), missing.end());
-    list.append(missing);
+    tliLists[folder].append(missing);
     return true;
 }
 

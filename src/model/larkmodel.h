@@ -91,6 +91,11 @@ public:
     void addTliItem(LarkGid folder, LarkGid item);
     void insertTliItemAfter(LarkGid folder, LarkGid after, LarkGid item);
     bool normalizeTliItems(LarkGid folder);
+    // Drops from the folder's top-level list the entries that hold nothing there
+    // (blank text, no attachment, a blank value, no date details) and the ones
+    // normalizeTliItems drops; true when the list changed. A list with nothing
+    // to drop is not touched, so copies of it stay shared.
+    bool pruneEmptyTliItems(LarkGid folder);
     bool refreshTliItems(LarkGid folder);
 
     // ---- links, relations and lookups ---------------------------------------

@@ -60,8 +60,6 @@ private slots:
     void partsGetTheirOptions();
     void saveOptionsWritesWholeSet();
     void windowShortcuts();
-    void showLevelsDepth_data();
-    void showLevelsDepth();
     void toggleScriptLog();
     void restoreAlerts();
 
@@ -535,25 +533,6 @@ void TestMainWindow::windowShortcuts()
         QVERIFY2(keys.contains(QLatin1String(key)), key);
     if (QAction *close = window.commandAction(commandIdByName(QStringLiteral("FI_CLOSE"))))
         QVERIFY(close->shortcut().isEmpty());
-}
-
-void TestMainWindow::showLevelsDepth_data()
-{
-    QTest::addColumn<int>("digit");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("levels");
-    QTest::newRow("Ctrl+3 notepad") << 3 << 0 << 2;
-    QTest::newRow("Ctrl+3 phone book") << 3 << 1 << 3;
-    QTest::newRow("Ctrl+1 notepad") << 1 << 0 << 0;
-    QTest::newRow("Ctrl+9 day slots") << 9 << 3 << 9;
-}
-
-void TestMainWindow::showLevelsDepth()
-{
-    QFETCH(int, digit);
-    QFETCH(int, mode);
-    QFETCH(int, levels);
-    QCOMPARE(::showLevelsDepth(digit, mode), levels);
 }
 
 void TestMainWindow::toggleScriptLog()

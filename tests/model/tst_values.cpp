@@ -55,6 +55,8 @@ private slots:
     void addTliItem();
     void insertTliItemAfterThenNormalize();
     void refreshTliItems();
+    void pruneEmptyTliItems_data();
+    void pruneEmptyTliItems();
 };
 
 void TestValues::truth_data()
@@ -324,6 +326,49 @@ void TestValues::refreshTliItems()
     QVERIFY(m.refreshTliItems(DateF));
     QCOMPARE(m.tliItems(DateF), (QList<LarkGid>{3, 2, 4, 6}));
     QVERIFY(!m.refreshTliItems(0));
+}
+
+void TestValues::pruneEmptyTliItems_data()
+{
+    QTest::addColumn<QList<LarkGid>>("list");
+    QTest::addColumn<QList<LarkGid>>("pruned");
+    QTest::addColumn<bool>("changed");
+    // 1 and 2 have text; 7 is blank; 8 is blank with a date; 9 blank with an
+    // image; 10 blank with only a start slot; 5 is a child without a date.
+    QTest::newRow("blank without value goes") << QList<LarkGid>{1, 7, 8} << QList<LarkGid>{1, 8} << true;
+    QTest::newRow("image kept") << QList<LarkGid>{9, 1} << QList<LarkGid>{9, 1} << false;
+    QTest::newRow("start slot kept") << QList<LarkGid>{10} << QList<LarkGid>{10} << false;
+    QTest::newRow("repeated") << QList<LarkGid>{1, 2, 1} << QList<LarkGid>{1, 2} << true;
+    QTest::newRow("missing") << QList<LarkGid>{99, 1} << QList<LarkGid>{1} << true;
+    QTest::newRow("no longer top level") << QList<LarkGid>{1, 5, 2} << QList<LarkGid>{1, 2} << true;
+    QTest::newRow("nothing to drop") << QList<LarkGid>{2, 1, 8} << QList<LarkGid>{2, 1, 8} << false;
+}
+
+void TestValues::pruneEmptyTliItems()
+{
+    QFETCH(QList<LarkGid>, list);
+    QFETCH(QList<LarkGid>, pruned);
+    QFETCH(bool, changed);
+    LarkModel m = fixture();
+    QCOMPARE(m.newItem(QString(), 1), LarkGid(7));
+    QCOMPARE(m.newItem(QStringLiteral("  "), 1), LarkGid(8));
+    m.setFolderValue(8, DateF, QStringLiteral("2024-05-08"));
+    QCOMPARE(m.newItem(QStringLiteral(" "), 1), LarkGid(9));
+    m.mutableItem(9)->attachments.append(Attachment());
+    QCOMPARE(m.newItem(QString(), 1), LarkGid(10));
+    FolderValueDetails slot;
+    slot.start_time = 109;
+    m.setFolderValueDetails(10, DateF, slot);
+    m.tliLists.insert(DateF, list);
+
+    const QList<LarkGid> before = m.tliItems(DateF);
+    QCOMPARE(m.pruneEmptyTliItems(DateF), changed);
+    QCOMPARE(m.tliItems(DateF), pruned);
+    if (!changed)
+        QVERIFY(m.tliItems(DateF).isSharedWith(before));
+    QVERIFY(!m.pruneEmptyTliItems(DateF));
+    QVERIFY(!m.pruneEmptyTliItems(555));
+    QVERIFY(!m.tliLists.contains(555));
 }
 
 QTEST_GUILESS_MAIN(TestValues)

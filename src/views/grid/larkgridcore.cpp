@@ -389,9 +389,23 @@ void LarkGridCore::showLevels(int n, bool currentOnly)
                 changes.append({it.key(), collapsedAt(it.value())});
         }
     }
-    if (!changes.isEmpty())
-        applyCollapse(changes);
+    setDisplayCollapsed(changes);
     refresh();
+}
+
+bool LarkGridCore::setDisplayCollapsed(const QList<QPair<LarkGid, bool>> &changes)
+{
+    if (!m_writableModel)
+        return false;
+    bool changed = false;
+    for (const auto &[gid, collapsed] : changes) {
+        const LarkNode *node = m_writableModel->item(gid);
+        if (!node || node->collapsed == collapsed)
+            continue;
+        m_writableModel->mutableItem(gid)->collapsed = collapsed;
+        changed = true;
+    }
+    return changed;
 }
 
 bool LarkGridCore::applyCollapse(const QList<QPair<LarkGid, bool>> &changes)

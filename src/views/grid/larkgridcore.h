@@ -178,6 +178,10 @@ public:
     // current item, then refreshes. Collapsing is a display state: it is written
     // to the model directly, outside any document edit.
     void showLevels(int n, bool currentOnly);
+    // Sets the collapsed flags of the model for the eye only, past the collapse
+    // handler: the file keeps what it holds and no edit is recorded. The rows
+    // are not rebuilt; false when no flag changed.
+    bool setDisplayCollapsed(const QList<QPair<LarkGid, bool>> &changes);
     // Who folds and unfolds items for the view: the host of a document
     // carries the change out as an edit and returns whether it held. Without
     // one the view changes the model it was given.

@@ -520,6 +520,9 @@ public:
     // A phone book beside the panel's main view: on the right of another
     // notepad (no index tabs, Un-Query or dial), or paired with the calendar.
     PhonebookPanel *makeSidePhonebook(QWidget *parent, bool rightSide);
+    // A phone view's plain click opens the contact's editor, and a press below
+    // the contacts adds one (once per view).
+    void wirePhoneViewClicks(LarkOutlineView *view);
     // Every phone book of the panel (main, paired and right-side) takes the
     // form place or the form visibility the program's options now hold.
     void applyPhoneFormPlace(bool onRight);

@@ -26,6 +26,7 @@ void LarkViewPanel::showPhonebookPanel()
         // Delete and Backspace on contacts ask the panel, as in a notepad.
         wireDeleteRequests(m_phonebookPanel->view());
         wirePhoneForms(m_phonebookPanel);
+        wirePhoneViewClicks(m_phonebookPanel->view());
     } else {
         m_phonebookPanel->preparePhonebook();
     }

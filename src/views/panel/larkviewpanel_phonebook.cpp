@@ -2,6 +2,7 @@
 
 #include "storage/larkdocument.h"
 #include "views/form/larkformview.h"
+#include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/phonebook/phonebookpanel.h"
 
@@ -43,9 +44,23 @@ PhonebookPanel *LarkViewPanel::makeSidePhonebook(QWidget *parent, bool rightSide
         phonebook->setMinimumWidth(400);
     connect(phonebook, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);
     phonebook->setDocument(m_document);
+    wirePhoneViewClicks(phonebook->view());
     layoutPhonebook(phonebook);
     wirePhoneForms(phonebook);
     return phonebook;
+}
+
+void LarkViewPanel::wirePhoneViewClicks(LarkOutlineView *view)
+{
+    if (!view || view->property("_lkPhoneViewClicksWired").toBool())
+        return;
+    view->setProperty("_lkPhoneViewClicksWired", true);
+    wireAutoOpenSelection(view, false);
+    // A blank contact form asks the phone book itself for its contact.
+    connect(view, &LarkOutlineView::requestInsertFirst, this, [this, view] {
+        if (!view->property("_lkInsertFromBlankPhoneForm").toBool())
+            onInsertFirstIn(view);
+    });
 }
 
 void LarkViewPanel::applyPhoneFormPlace(bool onRight)

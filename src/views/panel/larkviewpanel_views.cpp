@@ -71,6 +71,10 @@ void LarkViewPanel::applyStandardOutlinePresentation(LarkOutlineView *view)
     view->setCompactHeader(true);
     view->setHeaderButtonsShown(false);
     view->setOutlineLabels(standardOutlineLabels());
+    // A notepad reads like a list: a plain click opens the item's editor at the
+    // clicked character, and a drag from the text moves the item.
+    view->setAutoOpenEditor(true);
+    view->setClickBelowRowsInserts(true);
     view->update();
 }
 

@@ -217,6 +217,9 @@ QWidget *PhonebookPanel::buildListPane()
     // A narrow list beside the form pages through a few folder columns at a time.
     m_view->setMaxPagedColumns(4);
     m_view->setOutlineMode(OutlinePhonebook);
+    // A click opens the contact's editor; a press below the contacts adds one.
+    m_view->setAutoOpenEditor(true);
+    m_view->setClickBelowRowsInserts(true);
     m_view->setHeaderTitle(QStringLiteral("PhoneBook"));
     rowLayout->addWidget(m_tabs, 0);
     rowLayout->addWidget(m_view, 1);
