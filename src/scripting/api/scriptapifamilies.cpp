@@ -10,4 +10,8 @@ void installScriptApi()
     ScriptApi::addFamily(scriptProcessFamily());
     ScriptApi::addFamily(scriptInspectFamily());
     ScriptApi::addFamily(scriptVariablesFamily());
+    ScriptApi::addFamily(scriptItemFamily());
+    ScriptApi::addFamily(scriptFolderFamily());
+    ScriptApi::addFamily(scriptLinkFamily());
+    ScriptApi::addFamily(scriptAggregateFamily());
 }

@@ -23,6 +23,14 @@ ScriptApiFamily scriptFileSystemFamily();
 ScriptApiFamily scriptProcessFamily();
 // The table inspect.
 ScriptApiFamily scriptInspectFamily();
+// Items: creating, moving, deleting, their texts, flags and places.
+ScriptApiFamily scriptItemFamily();
+// Values of items in folders, and the folders themselves.
+ScriptApiFamily scriptFolderFamily();
+// Links between items, dependencies and referencing items.
+ScriptApiFamily scriptLinkFamily();
+// Sums, counts and the like over the document, children, ancestors or links.
+ScriptApiFamily scriptAggregateFamily();
 // Session and file variables.
 ScriptApiFamily scriptVariablesFamily();
 
