@@ -7,6 +7,7 @@
 #include "model/larkrule.h"
 #include "storage/db/larkdb.h"
 #include "scripting/scriptapi.h"
+#include "scripting/scripteditfailure.h"
 #include "scripting/scripthost.h"
 #include "scripting/scriptstate.h"
 #include "scripting/scripttrust.h"
@@ -489,12 +490,12 @@ bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
             *m_model = std::move(*before);
     }
     if (!saved && error) {
-        *error = failure.isEmpty() ? saveFailedText() : failure;
+        *error = failure.isEmpty() ? scriptSaveFailedText() : failure;
     }
     return saved;
 }
 
-QString LuaRuleEngine::saveFailedText()
+QString scriptSaveFailedText()
 {
     return QStringLiteral("Could not save the changes the script made; the document was left as it was.");
 }

@@ -133,15 +133,12 @@ public:
 
     // ---- the edit of an evaluation ----------------------------------------------------------
     // What scripts change is saved as one edit per outermost evaluation (or
-    // timer tick). The script changes the live model, so each read sees the
-    // writes before it; the engine keeps the model from before the
-    // evaluation. When the evaluation ends well and the model differs (or
-    // rows the model does not hold were queued with queueWrite), the
-    // committer writes the rows that differ and the queued ones in one
-    // transaction and makes the model from before the undo state; when the
-    // evaluation fails, or the file refuses a write, the model goes back to
-    // what it was and nothing is written. aboutToChangeModel() is kept for
-    // callers that change the model outside an evaluation.
+    // timer tick): a script function calls aboutToChangeModel() before it
+    // changes the model and queueWrite() with the write of what it changed.
+    // When the evaluation ends well, the queued writes run in one transaction
+    // through the committer, which makes the model from before the undo
+    // state; when the evaluation fails, or the file refuses a write, the
+    // model goes back to what it was and nothing is written.
     //
     // The committer gets the model from before, whether folders changed, the
     // writes to run and where to put the error. Without one (an engine
@@ -150,8 +147,6 @@ public:
                                              const std::function<bool()> &writes, QString *error)>;
     void setEditCommitter(EditCommitter committer) { m_editCommitter = std::move(committer); }
     void aboutToChangeModel();
-    // The error of an evaluation whose changes the file refused.
-    static QString saveFailedText();
     void queueWrite(std::function<bool()> write, bool changesFolders = false);
 
     // ---- timers ---------------------------------------------------------------------------

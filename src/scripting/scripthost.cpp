@@ -24,6 +24,38 @@ bool ScriptHost::scriptProcessLaunchAllowed() const
     return false;
 }
 
+void ScriptHost::showScriptMessage(const QString &) {}
+
+bool ScriptHost::askScriptYesNo(const QString &)
+{
+    return false;
+}
+
+std::optional<QString> ScriptHost::askScriptText(const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
+ScriptHost::MessageAnswer ScriptHost::showScriptMessageBox(const QString &, const QString &, MessageButtons)
+{
+    return MessageAnswer::Cancel;
+}
+
+QString ScriptHost::chooseScriptFile(const QString &, const QString &, FileMode)
+{
+    return QString();
+}
+
+std::optional<QVariantList> ScriptHost::fillScriptForm(const QString &, const QList<ScriptFormField> &)
+{
+    return std::nullopt;
+}
+
+std::optional<QStringList> ScriptHost::pickFromScriptList(const QString &, const QStringList &, bool)
+{
+    return std::nullopt;
+}
+
 ScriptHost *ScriptHost::instance()
 {
     return g_host;

@@ -1,6 +1,22 @@
 #pragma once
 
-class QString;
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// One input of a script's form: its label, its kind ("number", "checkbox",
+// "combo" or anything else for a line of text), its starting value (a bool,
+// a double or a text; invalid for none) and a combo box's choices.
+struct ScriptFormField
+{
+    QString label;
+    QString type;
+    QVariant initial;
+    QStringList choices;
+};
 
 // What scripts need of the program around them that the headless engine
 // cannot do itself: show a line in the script log, ask the user whether a
@@ -26,6 +42,32 @@ public:
     // Whether the user lets scripts start programs at all (the option of
     // Tools > Options > Scripting).
     virtual bool scriptProcessLaunchAllowed() const;
+
+    // ---- a script's own dialogs -------------------------------------------------------
+    // Each is modal for the whole application, has no parent window and
+    // returns once the user closed it. Without dialogs (a host that does not
+    // show them) every one answers as if cancelled.
+    enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class MessageAnswer { Ok, Cancel, Yes, No };
+    enum class FileMode { Open, Save, Directory };
+    // A message under "Larkspan Rule" with OK.
+    virtual void showScriptMessage(const QString &text);
+    // A question under "Larkspan Rule": true only for Yes.
+    virtual bool askScriptYesNo(const QString &prompt);
+    // A line of text under "Larkspan Rule", as typed; none when cancelled.
+    virtual std::optional<QString> askScriptText(const QString &prompt, const QString &initial);
+    // A message under title with a set of buttons; Cancel also when the box
+    // was closed some other way.
+    virtual MessageAnswer showScriptMessageBox(const QString &text, const QString &title, MessageButtons buttons);
+    // A path chosen in a file dialog; empty when cancelled.
+    virtual QString chooseScriptFile(const QString &title, const QString &filter, FileMode mode);
+    // The values of a form (a double, a bool or a text per field, in field
+    // order); none when cancelled.
+    virtual std::optional<QVariantList> fillScriptForm(const QString &title, const QList<ScriptFormField> &fields);
+    // The chosen entries of a list: the selected ones with multiSelect, else
+    // the current one (none: an empty list); none when cancelled.
+    virtual std::optional<QStringList> pickFromScriptList(const QString &title, const QStringList &entries,
+                                                          bool multiSelect);
 
     // The installed host, or null.
     static ScriptHost *instance();

@@ -2,6 +2,7 @@
 
 #include "model/larkchange.h"
 #include "scripting/luaruleengine.h"
+#include "scripting/scripteditfailure.h"
 #include "scripting/scripthost.h"
 
 #include <sqlite3.h>
@@ -36,7 +37,7 @@ bool LarkDocument::commitScriptEdit(const LarkModel &before, bool /*foldersChang
         // runUndoableEdit put the model from before back. The file's own
         // reason goes to the script log, where the user reads the rule's error.
         if (error)
-            *error = LuaRuleEngine::saveFailedText();
+            *error = scriptSaveFailedText();
         if (!failure.isEmpty())
             ScriptHost::log(tr("The file refused the changes of a script: %1").arg(failure));
         return false;

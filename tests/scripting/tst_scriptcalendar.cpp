@@ -4,6 +4,7 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "scripting/luaruleengine.h"
+#include "scripting/scripteditfailure.h"
 #include "scripting/scriptclock.h"
 
 #include <QDateTime>
@@ -304,7 +305,7 @@ void TestScriptCalendar::refusedWriteFailsTheEvaluation()
              SQLITE_OK);
     QString error;
     evaluate(QStringLiteral("set_advance_warning_days(4, A, 5); set_item_done(C, true)"), &error);
-    QCOMPARE(error, LuaRuleEngine::saveFailedText());
+    QCOMPARE(error, scriptSaveFailedText());
     QVERIFY2(m_host->lines.join(QLatin1Char('\n')).contains(QLatin1String("the disk said no")),
              qPrintable(m_host->lines.join(QLatin1Char('\n'))));
     QCOMPARE(m_doc->model.folderValueDetails(m_a, 4).advance_warning, 0);

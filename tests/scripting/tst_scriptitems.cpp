@@ -5,6 +5,7 @@
 #include "model/larkrule.h"
 #include "model/treeintegrity.h"
 #include "scripting/luaruleengine.h"
+#include "scripting/scripteditfailure.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -538,7 +539,7 @@ void TestScriptItems::refusedWriteLeavesDocument()
     const RuleResult r =
         m_doc->scriptEngine.evaluate(QStringLiteral("set_item_text(T2, 'changed'); create_item('x')"), 0, 0);
     QVERIFY(!r.ok);
-    QCOMPARE(r.error, LuaRuleEngine::saveFailedText());
+    QCOMPARE(r.error, scriptSaveFailedText());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(modelItems(), itemsBefore);
     QCOMPARE(fileItems(), itemsBefore);

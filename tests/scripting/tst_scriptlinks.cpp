@@ -3,6 +3,7 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "scripting/luaruleengine.h"
+#include "scripting/scripteditfailure.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -368,7 +369,7 @@ void TestScriptLinks::refusedLinkFailsTheEvaluation()
     const RuleResult r =
         m_doc->scriptEngine.evaluate(QStringLiteral("set_item_text(A, 'changed'); add_link(Related, A, B)"), 0, 0);
     QVERIFY(!r.ok);
-    QCOMPARE(r.error, LuaRuleEngine::saveFailedText());
+    QCOMPARE(r.error, scriptSaveFailedText());
     const LarkGid a = withGids(QStringLiteral("{A}")).toULongLong();
     QVERIFY(m_doc->model.links(m_related, a).isEmpty());
     QCOMPARE(m_doc->model.item(a)->text, QStringLiteral("a"));

@@ -14,4 +14,5 @@ void installScriptApi()
     ScriptApi::addFamily(scriptFolderFamily());
     ScriptApi::addFamily(scriptLinkFamily());
     ScriptApi::addFamily(scriptAggregateFamily());
+    ScriptApi::addFamily(scriptDialogFamily());
 }

@@ -31,6 +31,8 @@ ScriptApiFamily scriptFolderFamily();
 ScriptApiFamily scriptLinkFamily();
 // Sums, counts and the like over the document, children, ancestors or links.
 ScriptApiFamily scriptAggregateFamily();
+// ShowMessage, AskYesNo, InputBox, MsgBox, FileDialog, FormDialog, ListDialog.
+ScriptApiFamily scriptDialogFamily();
 // Session and file variables.
 ScriptApiFamily scriptVariablesFamily();
 
