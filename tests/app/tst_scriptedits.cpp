@@ -105,6 +105,7 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     QCOMPARE(window.fileWindows().size(), 1);
     LarkFileWindow *fileWindow = window.fileWindows().first();
     LarkDocument *document = fileWindow->document();
+    QVERIFY(document);
     LarkGid item = 0;
     for (auto it = document->model.items.constBegin(); it != document->model.items.constEnd(); ++it) {
         if (it.value().text == QLatin1String("Inbox check"))
@@ -113,9 +114,13 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     QVERIFY(item);
     QVERIFY(document->model.findFolderByName(u"Made by rule"));
     QApplication::processEvents();
-    LarkGridCore *view = fileWindow->currentViewPanel()->currentView();
-    QVERIFY(view);
-    QTRY_VERIFY(view->rowOf(item) >= 0);
+    // The panels may be built again after an undo: the view is asked for anew.
+    const auto shows = [&](LarkGid gid) {
+        LarkViewPanel *panel = fileWindow->currentViewPanel();
+        LarkGridCore *view = panel ? panel->currentView() : nullptr;
+        return view && view->rowOf(gid) >= 0;
+    };
+    QTRY_VERIFY(shows(item));
     QCOMPARE(fileCount(path, QStringLiteral("Inbox check")), 1);
     keepPicture(&window, QStringLiteral("open-rule-item"));
 
@@ -130,7 +135,7 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     QApplication::processEvents();
     QVERIFY(!document->model.item(item));
     QVERIFY(!document->model.findFolderByName(u"Made by rule"));
-    QTRY_VERIFY(view->rowOf(item) < 0);
+    QTRY_VERIFY(!shows(item));
     QCOMPARE(fileCount(path, QStringLiteral("Inbox check")), 0);
     QString problem;
     QVERIFY2(checkTreeIntegrity(document->model, &problem), qPrintable(problem));

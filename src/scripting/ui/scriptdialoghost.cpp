@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -158,10 +157,7 @@ std::optional<QVariantList> ScriptDialogHost::fillScriptForm(const QString &titl
         form->addRow(field.label + QLatin1Char(':'), input);
         inputs.append(input);
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancelButtons(&dialog, layout);
     if (runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     QVariantList values;
@@ -192,10 +188,7 @@ std::optional<QStringList> ScriptDialogHost::pickFromScriptList(const QString &t
     list->addItems(entries);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
     layout->addWidget(list);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancelButtons(&dialog, layout);
     if (runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     QStringList chosen;

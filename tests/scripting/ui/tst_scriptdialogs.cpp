@@ -227,6 +227,9 @@ void TestScriptDialogs::dialogs()
         if (!box || !box->isVisible())
             return;
         user.stop();
+        // A picture of each dialog when LARK_SHOT_DIR names a folder, for looking at it.
+        if (const QString shots = qEnvironmentVariable("LARK_SHOT_DIR"); !shots.isEmpty())
+            box->grab().save(shots + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".png"));
         seen = describe(box);
         modal = box->windowModality() == Qt::ApplicationModal;
         parentless = box->parentWidget() == nullptr;
