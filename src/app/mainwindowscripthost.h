@@ -22,6 +22,15 @@ public:
     bool openLink(const QString &link) override;
     bool scriptProcessLaunchAllowed() const override;
 
+    // The file windows (mainwindowscriptfiles.cpp).
+    QStringList scriptFileTitles() override;
+    bool openScriptFile(const QString &path) override;
+    bool newScriptFile() override;
+    bool changeScriptFile(const QString &text) override;
+    bool closeActiveScriptFile() override;
+    std::optional<int> activeNotepadIndex() override;
+    QStringList activeNotepadNames() override;
+
     // The question as the box shows it.
     static QString allowScriptsText(int activeScripts, const QString &filePath);
 

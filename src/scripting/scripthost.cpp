@@ -56,6 +56,41 @@ std::optional<QStringList> ScriptHost::pickFromScriptList(const QString &, const
     return std::nullopt;
 }
 
+QStringList ScriptHost::scriptFileTitles()
+{
+    return {};
+}
+
+bool ScriptHost::openScriptFile(const QString &)
+{
+    return false;
+}
+
+bool ScriptHost::newScriptFile()
+{
+    return false;
+}
+
+bool ScriptHost::changeScriptFile(const QString &)
+{
+    return false;
+}
+
+bool ScriptHost::closeActiveScriptFile()
+{
+    return false;
+}
+
+std::optional<int> ScriptHost::activeNotepadIndex()
+{
+    return std::nullopt;
+}
+
+QStringList ScriptHost::activeNotepadNames()
+{
+    return {};
+}
+
 ScriptHost *ScriptHost::instance()
 {
     return g_host;

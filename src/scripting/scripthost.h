@@ -69,6 +69,28 @@ public:
     virtual std::optional<QStringList> pickFromScriptList(const QString &title, const QStringList &entries,
                                                           bool multiSelect);
 
+    // ---- file windows -----------------------------------------------------------------
+    // What scripts reach of the main window's file windows. Without a main
+    // window (a host that has none) there are no files and nothing happens.
+    // The titles of the file windows, in the order they were made.
+    virtual QStringList scriptFileTitles();
+    // Opens path as File > Open would (or activates its window); true when
+    // there is a main window, whatever came of the opening.
+    virtual bool openScriptFile(const QString &path);
+    // File > New; true when there is a main window.
+    virtual bool newScriptFile();
+    // Activates the first file window whose title holds text, ignoring
+    // case; true when one did.
+    virtual bool changeScriptFile(const QString &text);
+    // Asks the active file window to close once no script runs any more;
+    // true when there is an active file window.
+    virtual bool closeActiveScriptFile();
+    // The current notepad tab of the active file window (-1 for none); none
+    // without an active file window.
+    virtual std::optional<int> activeNotepadIndex();
+    // The names of the active file window's open notepads, in tab order.
+    virtual QStringList activeNotepadNames();
+
     // The installed host, or null.
     static ScriptHost *instance();
     // Installs host (null removes it). The caller keeps ownership and removes

@@ -15,4 +15,5 @@ void installScriptApi()
     ScriptApi::addFamily(scriptLinkFamily());
     ScriptApi::addFamily(scriptAggregateFamily());
     ScriptApi::addFamily(scriptDialogFamily());
+    ScriptApi::addFamily(scriptFileWindowFamily());
 }

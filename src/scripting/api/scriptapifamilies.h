@@ -33,6 +33,9 @@ ScriptApiFamily scriptLinkFamily();
 ScriptApiFamily scriptAggregateFamily();
 // ShowMessage, AskYesNo, InputBox, MsgBox, FileDialog, FormDialog, ListDialog.
 ScriptApiFamily scriptDialogFamily();
+// The main window's file windows: get_open_files, open_file, new_file,
+// change_file, close_file, get_current_notepad_id and get_view_names.
+ScriptApiFamily scriptFileWindowFamily();
 // Session and file variables.
 ScriptApiFamily scriptVariablesFamily();
 
