@@ -1,13 +1,14 @@
 #pragma once
 
-#include "scripting/scripthost.h"
+#include "scripting/ui/scriptdialoghost.h"
 
 class MainWindow;
 
 // The script host of the running program: log lines go to the Script Log
 // pane, the questions are the program's message boxes, links go to the
-// desktop and the option to start programs is the main window's.
-class MainWindowScriptHost : public ScriptHost
+// desktop, the option to start programs is the main window's and a script's
+// own dialogs are those of ScriptDialogHost.
+class MainWindowScriptHost : public ScriptDialogHost
 {
 public:
     explicit MainWindowScriptHost(MainWindow *window = nullptr)
@@ -20,6 +21,15 @@ public:
     bool confirmScriptAction(const QString &title, const QString &text) override;
     bool openLink(const QString &link) override;
     bool scriptProcessLaunchAllowed() const override;
+
+    // The file windows (mainwindowscriptfiles.cpp).
+    QStringList scriptFileTitles() override;
+    bool openScriptFile(const QString &path) override;
+    bool newScriptFile() override;
+    bool changeScriptFile(const QString &text) override;
+    bool closeActiveScriptFile() override;
+    std::optional<int> activeNotepadIndex() override;
+    QStringList activeNotepadNames() override;
 
     // The question as the box shows it.
     static QString allowScriptsText(int activeScripts, const QString &filePath);

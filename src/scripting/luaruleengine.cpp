@@ -1,11 +1,13 @@
 #include "scripting/luaruleengine.h"
 
+#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "model/larkrule.h"
 #include "storage/db/larkdb.h"
 #include "scripting/scriptapi.h"
+#include "scripting/scripteditfailure.h"
 #include "scripting/scripthost.h"
 #include "scripting/scriptstate.h"
 #include "scripting/scripttrust.h"
@@ -445,7 +447,11 @@ void LuaRuleEngine::queueWrite(std::function<bool()> write, bool changesFolders)
 
 void LuaRuleEngine::beginEvaluationEdit()
 {
-    ++m_evaluationDepth;
+    // The outermost evaluation keeps the model it started from: a copy costs
+    // reference counts, and at the end the difference from it is what the
+    // script changed, whichever function changed it.
+    if (m_evaluationDepth++ == 0 && m_model)
+        m_modelBeforeEdit = std::make_unique<LarkModel>(*m_model);
 }
 
 bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
@@ -463,7 +469,9 @@ bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
         *m_model = std::move(*before);
         return true;
     }
-    if (writes.isEmpty())
+    // A script that only read leaves the file, the undo step and the views
+    // alone.
+    if (writes.isEmpty() && LarkChange::between(*before, *m_model).isEmpty())
         return true;
     const auto runWrites = [&writes] {
         for (const auto &write : writes) {
@@ -482,11 +490,14 @@ bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
             *m_model = std::move(*before);
     }
     if (!saved && error) {
-        *error = failure.isEmpty() ? QStringLiteral("The changes of the script could not be saved; the document "
-                                                    "was kept as it was.")
-                                   : failure;
+        *error = failure.isEmpty() ? scriptSaveFailedText() : failure;
     }
     return saved;
+}
+
+QString scriptSaveFailedText()
+{
+    return QStringLiteral("Could not save the changes the script made; the document was left as it was.");
 }
 
 // ---- teardown ---------------------------------------------------------------------------------

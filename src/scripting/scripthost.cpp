@@ -24,6 +24,73 @@ bool ScriptHost::scriptProcessLaunchAllowed() const
     return false;
 }
 
+void ScriptHost::showScriptMessage(const QString &) {}
+
+bool ScriptHost::askScriptYesNo(const QString &)
+{
+    return false;
+}
+
+std::optional<QString> ScriptHost::askScriptText(const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
+ScriptHost::MessageAnswer ScriptHost::showScriptMessageBox(const QString &, const QString &, MessageButtons)
+{
+    return MessageAnswer::Cancel;
+}
+
+QString ScriptHost::chooseScriptFile(const QString &, const QString &, FileMode)
+{
+    return QString();
+}
+
+std::optional<QVariantList> ScriptHost::fillScriptForm(const QString &, const QList<ScriptFormField> &)
+{
+    return std::nullopt;
+}
+
+std::optional<QStringList> ScriptHost::pickFromScriptList(const QString &, const QStringList &, bool)
+{
+    return std::nullopt;
+}
+
+QStringList ScriptHost::scriptFileTitles()
+{
+    return {};
+}
+
+bool ScriptHost::openScriptFile(const QString &)
+{
+    return false;
+}
+
+bool ScriptHost::newScriptFile()
+{
+    return false;
+}
+
+bool ScriptHost::changeScriptFile(const QString &)
+{
+    return false;
+}
+
+bool ScriptHost::closeActiveScriptFile()
+{
+    return false;
+}
+
+std::optional<int> ScriptHost::activeNotepadIndex()
+{
+    return std::nullopt;
+}
+
+QStringList ScriptHost::activeNotepadNames()
+{
+    return {};
+}
+
 ScriptHost *ScriptHost::instance()
 {
     return g_host;

@@ -1,6 +1,22 @@
 #pragma once
 
-class QString;
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// One input of a script's form: its label, its kind ("number", "checkbox",
+// "combo" or anything else for a line of text), its starting value (a bool,
+// a double or a text; invalid for none) and a combo box's choices.
+struct ScriptFormField
+{
+    QString label;
+    QString type;
+    QVariant initial;
+    QStringList choices;
+};
 
 // What scripts need of the program around them that the headless engine
 // cannot do itself: show a line in the script log, ask the user whether a
@@ -26,6 +42,54 @@ public:
     // Whether the user lets scripts start programs at all (the option of
     // Tools > Options > Scripting).
     virtual bool scriptProcessLaunchAllowed() const;
+
+    // ---- a script's own dialogs -------------------------------------------------------
+    // Each is modal for the whole application, has no parent window and
+    // returns once the user closed it. Without dialogs (a host that does not
+    // show them) every one answers as if cancelled.
+    enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class MessageAnswer { Ok, Cancel, Yes, No };
+    enum class FileMode { Open, Save, Directory };
+    // A message under "Larkspan Rule" with OK.
+    virtual void showScriptMessage(const QString &text);
+    // A question under "Larkspan Rule": true only for Yes.
+    virtual bool askScriptYesNo(const QString &prompt);
+    // A line of text under "Larkspan Rule", as typed; none when cancelled.
+    virtual std::optional<QString> askScriptText(const QString &prompt, const QString &initial);
+    // A message under title with a set of buttons; Cancel also when the box
+    // was closed some other way.
+    virtual MessageAnswer showScriptMessageBox(const QString &text, const QString &title, MessageButtons buttons);
+    // A path chosen in a file dialog; empty when cancelled.
+    virtual QString chooseScriptFile(const QString &title, const QString &filter, FileMode mode);
+    // The values of a form (a double, a bool or a text per field, in field
+    // order); none when cancelled.
+    virtual std::optional<QVariantList> fillScriptForm(const QString &title, const QList<ScriptFormField> &fields);
+    // The chosen entries of a list: the selected ones with multiSelect, else
+    // the current one (none: an empty list); none when cancelled.
+    virtual std::optional<QStringList> pickFromScriptList(const QString &title, const QStringList &entries,
+                                                          bool multiSelect);
+
+    // ---- file windows -----------------------------------------------------------------
+    // What scripts reach of the main window's file windows. Without a main
+    // window (a host that has none) there are no files and nothing happens.
+    // The titles of the file windows, in the order they were made.
+    virtual QStringList scriptFileTitles();
+    // Opens path as File > Open would (or activates its window); true when
+    // there is a main window, whatever came of the opening.
+    virtual bool openScriptFile(const QString &path);
+    // File > New; true when there is a main window.
+    virtual bool newScriptFile();
+    // Activates the first file window whose title holds text, ignoring
+    // case; true when one did.
+    virtual bool changeScriptFile(const QString &text);
+    // Asks the active file window to close once no script runs any more;
+    // true when there is an active file window.
+    virtual bool closeActiveScriptFile();
+    // The current notepad tab of the active file window (-1 for none); none
+    // without an active file window.
+    virtual std::optional<int> activeNotepadIndex();
+    // The names of the active file window's open notepads, in tab order.
+    virtual QStringList activeNotepadNames();
 
     // The installed host, or null.
     static ScriptHost *instance();

@@ -4,6 +4,7 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "scripting/luaruleengine.h"
+#include "scripting/scripteditfailure.h"
 #include "scripting/scriptclock.h"
 
 #include <QDateTime>
@@ -304,7 +305,9 @@ void TestScriptCalendar::refusedWriteFailsTheEvaluation()
              SQLITE_OK);
     QString error;
     evaluate(QStringLiteral("set_advance_warning_days(4, A, 5); set_item_done(C, true)"), &error);
-    QVERIFY2(error.contains(QLatin1String("the disk said no")), qPrintable(error));
+    QCOMPARE(error, scriptSaveFailedText());
+    QVERIFY2(m_host->lines.join(QLatin1Char('\n')).contains(QLatin1String("the disk said no")),
+             qPrintable(m_host->lines.join(QLatin1Char('\n'))));
     QCOMPARE(m_doc->model.folderValueDetails(m_a, 4).advance_warning, 0);
     QVERIFY(!m_doc->model.item(m_c)->done);
     QCOMPARE(fileValue(QStringLiteral("SELECT advance_warning FROM item_folder_values WHERE item_gid=%1 AND "

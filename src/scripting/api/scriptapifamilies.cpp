@@ -10,4 +10,10 @@ void installScriptApi()
     ScriptApi::addFamily(scriptProcessFamily());
     ScriptApi::addFamily(scriptInspectFamily());
     ScriptApi::addFamily(scriptVariablesFamily());
+    ScriptApi::addFamily(scriptItemFamily());
+    ScriptApi::addFamily(scriptFolderFamily());
+    ScriptApi::addFamily(scriptLinkFamily());
+    ScriptApi::addFamily(scriptAggregateFamily());
+    ScriptApi::addFamily(scriptDialogFamily());
+    ScriptApi::addFamily(scriptFileWindowFamily());
 }

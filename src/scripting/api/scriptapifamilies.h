@@ -23,6 +23,19 @@ ScriptApiFamily scriptFileSystemFamily();
 ScriptApiFamily scriptProcessFamily();
 // The table inspect.
 ScriptApiFamily scriptInspectFamily();
+// Items: creating, moving, deleting, their texts, flags and places.
+ScriptApiFamily scriptItemFamily();
+// Values of items in folders, and the folders themselves.
+ScriptApiFamily scriptFolderFamily();
+// Links between items, dependencies and referencing items.
+ScriptApiFamily scriptLinkFamily();
+// Sums, counts and the like over the document, children, ancestors or links.
+ScriptApiFamily scriptAggregateFamily();
+// ShowMessage, AskYesNo, InputBox, MsgBox, FileDialog, FormDialog, ListDialog.
+ScriptApiFamily scriptDialogFamily();
+// The main window's file windows: get_open_files, open_file, new_file,
+// change_file, close_file, get_current_notepad_id and get_view_names.
+ScriptApiFamily scriptFileWindowFamily();
 // Session and file variables.
 ScriptApiFamily scriptVariablesFamily();
 

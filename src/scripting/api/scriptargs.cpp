@@ -215,6 +215,55 @@ void luaPushText(lua_State *L, const QString &text)
     lua_pushlstring(L, bytes.constData(), size_t(bytes.size()));
 }
 
+namespace {
+
+// The first child of parent (0: the first top-level item), or null.
+const LarkNode *firstChildOf(const LarkModel &model, LarkGid parent)
+{
+    if (parent == 0)
+        return model.item(model.firstItemGid);
+    const LarkNode *p = model.item(parent);
+    if (!p)
+        return nullptr;
+    // In the preorder chain a first child follows its parent directly.
+    const LarkNode *next = model.item(p->nex);
+    return next && next->par == parent ? next : nullptr;
+}
+
+} // namespace
+
+QList<LarkGid> childrenInOutlineOrder(const LarkModel &model, LarkGid parent)
+{
+    QList<LarkGid> children;
+    const qsizetype limit = model.items.size();
+    for (const LarkNode *n = firstChildOf(model, parent); n && n->par == parent && children.size() < limit;
+         n = model.item(n->sis))
+        children.append(n->gid);
+    return children;
+}
+
+void luaPushChildren(lua_State *L, const LarkModel &model, LarkGid parent)
+{
+    lua_newtable(L);
+    const qsizetype limit = std::min<qsizetype>(model.items.size(), INT_MAX);
+    int i = 0;
+    for (const LarkNode *n = firstChildOf(model, parent); n && n->par == parent && i < limit;
+         n = model.item(n->sis)) {
+        lua_pushnumber(L, double(n->gid));
+        lua_rawseti(L, -2, ++i);
+    }
+}
+
+void luaPushGidList(lua_State *L, const QList<LarkGid> &gids)
+{
+    lua_createtable(L, int(std::min<qsizetype>(gids.size(), INT_MAX)), 0);
+    int i = 0;
+    for (LarkGid gid : gids) {
+        lua_pushnumber(L, double(gid));
+        lua_rawseti(L, -2, ++i);
+    }
+}
+
 QDate folderValueDate(const LarkModel &model, LarkGid item, LarkGid folder)
 {
     const QVariant value = model.folderValue(item, folder);

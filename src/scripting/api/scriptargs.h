@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <QList>
+
 #include <cstddef>
 
 struct lua_State;
@@ -58,6 +60,15 @@ QDate folderValueDate(const LarkModel &model, LarkGid item, LarkGid folder);
 // The first folder, in the model's folder order, whose name equals name
 // ignoring case; 0 for none.
 LarkGid folderByName(const LarkModel &model, const QString &name);
+
+// The children of parent (0: the top-level items) in outline order, found
+// through the sibling links at a cost proportional to their number; a
+// damaged chain ends the walk. Empty when parent names no item.
+QList<LarkGid> childrenInOutlineOrder(const LarkModel &model, LarkGid parent);
+// The same pushed as a new table, without a list in between.
+void luaPushChildren(lua_State *L, const LarkModel &model, LarkGid parent);
+// Pushes a new table holding the gids at 1..n.
+void luaPushGidList(lua_State *L, const QList<LarkGid> &gids);
 
 // Compiles the program's own Lua source at a resource path as text and
 // pushes the chunk; raises the Lua error "cannot load embedded NAME" when the
