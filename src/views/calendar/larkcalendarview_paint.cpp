@@ -213,19 +213,18 @@ void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
     m_monthDaysWithEntries.clear();
     const int days = kWeeks * 7;
     const QList<CalendarEntry> entries = entriesInRange(firstCell, firstCell.addDays(days - 1));
-    // A cell shows its first few entries in calendar order: each day keeps
-    // only those, picked from the indices of its entries, so a month of daily
-    // series costs a pass over the entries and not a sort of copies.
+    // A cell shows its first few entries in calendar order: each day sorts
+    // the indices of its entries and copies only those it shows, so a month
+    // of daily series costs no sort of copies.
     std::vector<std::vector<qsizetype>> byDay(static_cast<std::size_t>(days));
     for (qsizetype k = 0; k < entries.size(); ++k) {
         const qint64 offset = firstCell.daysTo(entries.at(k).date);
         if (offset >= 0 && offset < days)
             byDay[std::size_t(offset)].push_back(k);
     }
+    // The order is not strict weak, so a merge sort (stable, in bounds).
     const auto before = [&entries](qsizetype a, qsizetype b) {
-        if (calendarEntryLess(entries.at(a), entries.at(b)))
-            return true;
-        return !calendarEntryLess(entries.at(b), entries.at(a)) && a < b;
+        return calendarEntryLess(entries.at(a), entries.at(b));
     };
     const int keep = monthCellLines(r);
     std::vector<QList<CalendarEntry>> shown(static_cast<std::size_t>(days));
@@ -236,8 +235,8 @@ void LarkCalendarView::paintMonthGrid(QPainter &p, QRect grid)
         const QDate date = firstCell.addDays(d);
         if (date.year() == m_monthAnchor.year() && date.month() == m_monthAnchor.month())
             m_monthDaysWithEntries.insert(date.day());
+        std::stable_sort(on.begin(), on.end(), before);
         const auto end = on.begin() + std::min<qsizetype>(keep, qsizetype(on.size()));
-        std::partial_sort(on.begin(), end, on.end(), before);
         QList<CalendarEntry> &list = shown[std::size_t(d)];
         list.reserve(end - on.begin());
         for (auto it = on.begin(); it != end; ++it)
