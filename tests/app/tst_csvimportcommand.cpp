@@ -247,6 +247,7 @@ private slots:
     void foldersBecomeColumnsOfTheNotepad();
     void failureKeepsTheNotepad_data();
     void failureKeepsTheNotepad();
+    void readOnlyViewRefusesTheImport();
 };
 
 void TestCsvImportCommand::importsRowsAndUndoesThem()
@@ -423,6 +424,23 @@ void TestCsvImportCommand::failureKeepsTheNotepad()
     QVERIFY(reopened.open(m_path));
     QCOMPARE(reopened.model.items.size(), items);
     QCOMPARE(folderTree(reopened.model), tree);
+}
+
+// View > Read Only keeps the document as it is: no file is asked for.
+void TestCsvImportCommand::readOnlyViewRefusesTheImport()
+{
+    QVERIFY(openWithColumns());
+    m_window->commandAction(CommandIds::VI_READONLY)->trigger();
+    QVERIFY(shownView()->isReadOnly());
+    const qsizetype items = model().items.size();
+    FileAnswer answer;
+    answer.install(writeFile(QStringLiteral("x.csv"), "Name,Colour\nAnn,red\n"));
+    // Any window that opens all the same is turned away, and counted.
+    QCOMPARE(answerModals([&] { m_window->commandAction(CommandIds::FI_DBIMPORT)->trigger(); }, {}), 0);
+    QCOMPARE(status(), QStringLiteral("Read-only mode — editing is disabled"));
+    QVERIFY(answer.caption.isEmpty());
+    QCOMPARE(model().items.size(), items);
+    QVERIFY(!model().findFolderByName(u"Colour"));
 }
 
 QTEST_MAIN(TestCsvImportCommand)
