@@ -2,7 +2,8 @@
 // 10,000-line file of 1 MB (reading it, page 0 and the ruler's lines), the
 // delimited parse and preview of that file, the preview of 200 rows of 1,000
 // columns, and the import of 10,000 rows of 6 columns with 5 new folders into
-// an empty document and into the 100,000-item document, with its undo. Run by
+// an empty document and into the 100,000-item document, with its undo, also
+// as the command runs it, the filled folders joining a notepad's columns. Run by
 // hand:
 //   build/bench/interchange/bench_csvimport
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
@@ -12,6 +13,7 @@
 #include "interchange/csvimport.h"
 #include "interchange/modelimport.h"
 #include "interchange/ui/csvimportwizard.h"
+#include "storage/larkedit.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -140,7 +142,26 @@ std::unique_ptr<LarkDocument> documentFor(bool big, int n)
     return doc;
 }
 
-void importTable(benchmark::State &state, bool big, bool undo)
+// The import as File > Database > Import... runs it: with columns, the folders
+// it fills join the columns of a notepad in the same edit.
+bool importWithColumns(LarkDocument &doc, const QStringList &headers, const QList<QStringList> &rows)
+{
+    QList<LarkNotepad> notepads = doc.loadNotepads();
+    if (notepads.isEmpty())
+        return false;
+    LarkEdit edit(doc, notepads);
+    QList<LarkGid> folders;
+    if (runModelImport(&doc, [&](LarkModel &m) { return importCsvRows(m, headers, rows, &folders); }) != int(rows.size()))
+        return false;
+    LarkNotepad &notepad = notepads.last();
+    for (LarkGid folder : std::as_const(folders))
+        if (!notepad.hasColumn(folder))
+            notepad.insertColumn(int(notepad.columns.size()), folder, 100, true, 0, 0, false, 0, 0, QDate(), QDate(),
+                                 QColor());
+    return edit.saveNotepads(notepads) && edit.commit();
+}
+
+void importTable(benchmark::State &state, bool big, bool undo, bool withColumns = false)
 {
     static const Table table;
     static int n = 0;
@@ -153,6 +174,8 @@ void importTable(benchmark::State &state, bool big, bool undo)
             return;
         }
         const auto import = [&] {
+            if (withColumns)
+                return importWithColumns(*doc, table.headers, table.rows) ? 10000 : -1;
             return runModelImport(doc.get(),
                                   [&](LarkModel &m) { return importCsvRows(m, table.headers, table.rows); });
         };
@@ -189,6 +212,18 @@ void BM_UndoOfCsvImportIntoHundredThousandItems(benchmark::State &state)
     importTable(state, true, true);
 }
 BENCHMARK(BM_UndoOfCsvImportIntoHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_CsvImportWithColumnsIntoHundredThousandItems(benchmark::State &state)
+{
+    importTable(state, true, false, true);
+}
+BENCHMARK(BM_CsvImportWithColumnsIntoHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_UndoOfCsvImportWithColumnsIntoHundredThousandItems(benchmark::State &state)
+{
+    importTable(state, true, true, true);
+}
+BENCHMARK(BM_UndoOfCsvImportWithColumnsIntoHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

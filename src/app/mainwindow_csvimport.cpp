@@ -1,8 +1,11 @@
 // File > Database > Import...: a CSV, tab-separated or fixed-width text file
 // read through the "Import Wizard" into the open document, one top-level item
-// per row and a text value per further column, as one Edit > Undo step.
+// per row and a text value per further column, the folders of those columns
+// shown as columns of the current notepad, all as one Edit > Undo step.
 
 #include "app/mainwindow.h"
+
+#include "app/columnplacement.h"
 
 #include "commands/commandtable.h"
 #include "interchange/csvimport.h"
@@ -10,8 +13,10 @@
 #include "interchange/ui/csvimportwizard.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
@@ -35,6 +40,8 @@ void MainWindow::onImportCsv()
         showStatusMessage(tr("No file open — open or create a file first"), 3000);
         return;
     }
+    if (LarkViewPanel *shown = window->currentViewPanel(); shown && refusedAsReadOnly(shown->currentView()))
+        return;
     const QString path = chooseOpenFileName(this, tr("Import CSV / Text File"), QString(),
                                             tr("CSV Files (*.csv *.txt *.tsv);;All Files (*)"));
     if (path.isEmpty())
@@ -58,15 +65,35 @@ void MainWindow::onImportCsv()
     LarkViewPanel *panel = window->currentViewPanel();
     if (LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr; editor && editor->isEditing())
         editor->commit(true);
+    LarkGridCore *view = panel ? panel->currentView() : nullptr;
+    LarkNotepad *notepad = view ? panel->notepadIdentity(view) : nullptr;
+    const LarkNotepad kept = notepad ? *notepad : LarkNotepad();
 
-    const int result =
-        runModelImport(document, [&](LarkModel &model) { return importCsvRows(model, headers, rows); });
-    if (result < 0) {
+    // The items, the folders and the notepad's new columns are one edit, so
+    // one Undo takes them all back and a failure leaves all three as they were.
+    LarkEdit edit(*document, collectFileNotepads(window));
+    QList<LarkGid> folders;
+    const int result = runModelImport(
+        document, [&](LarkModel &model) { return importCsvRows(model, headers, rows, &folders); });
+    bool columnsAdded = false;
+    if (result >= 0 && notepad) {
+        // After the notepad's own columns, in the order of the header.
+        for (LarkGid folder : std::as_const(folders)) {
+            if (notepad->hasColumn(folder))
+                continue;
+            insertPlainColumn(*notepad, int(notepad->columns.size()), folder);
+            columnsAdded = true;
+        }
+    }
+    const bool stored = result >= 0 && (columnsAdded ? commitNotepadEdit(edit, window) : edit.commit());
+    if (!stored) {
+        edit.fail();
+        if (notepad)
+            *notepad = kept;
         DialogMessage::warning(this, tr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
         return;
     }
-    // The edit keeps its record unannounced; the window shows the new items.
-    window->reloadAllPanels();
+    showNewColumnFolder(*this, window, view, columnsAdded ? notepad : nullptr);
     showStatusMessage(tr("Imported %1 items with %2 columns from %3")
                           .arg(result)
                           .arg(headers.size())

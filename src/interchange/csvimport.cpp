@@ -108,8 +108,11 @@ QStringList readCsvLines(const QString &path, int maxLines)
     return lines;
 }
 
-int importCsvRows(LarkModel &model, const QStringList &headers, const QList<QStringList> &rows)
+int importCsvRows(LarkModel &model, const QStringList &headers, const QList<QStringList> &rows,
+                  QList<LarkGid> *mapped)
 {
+    if (mapped)
+        mapped->clear();
     QList<LarkGid> folders;
     for (qsizetype c = 1; c < headers.size(); ++c) {
         const QString name = headers.at(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : headers.at(c);
@@ -119,6 +122,8 @@ int importCsvRows(LarkModel &model, const QStringList &headers, const QList<QStr
         if (folder == 0)
             return -1;
         folders.append(folder);
+        if (mapped && !mapped->contains(folder))
+            mapped->append(folder);
     }
 
     int count = 0;

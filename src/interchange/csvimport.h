@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/larkgid.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,5 +34,8 @@ QStringList readCsvLines(const QString &path, int maxLines = kCsvMaxLines);
 // the root folder, an empty cell is named "Column <n>"). Rows with no cells
 // or one empty cell make no item; cells beyond the header are dropped.
 // Returns the number of items made, or -1 when an item or a folder could not
-// be made.
-int importCsvRows(LarkModel &model, const QStringList &headers, const QList<QStringList> &rows);
+// be made. folders, when given, receives the folders the columns map to, found
+// and made alike, in header order and each once: the columns a view of the
+// import shows.
+int importCsvRows(LarkModel &model, const QStringList &headers, const QList<QStringList> &rows,
+                  QList<LarkGid> *folders = nullptr);

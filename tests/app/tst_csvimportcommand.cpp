@@ -12,8 +12,10 @@
 #include "nextmodal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/settingspaths.h"
+#include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkstatusbar.h"
@@ -44,6 +46,35 @@ QString folderTree(const LarkModel &m)
     return names.join('|');
 }
 
+// The folders of one notepad's columns as the file holds them, in order.
+QList<LarkGid> storedColumns(const QString &path, int notepadId)
+{
+    QList<LarkGid> gids;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT folder_gid FROM notepad_columns WHERE notepad_id=? ORDER BY pk", -1, &st,
+                               nullptr)
+            == SQLITE_OK) {
+            sqlite3_bind_int(st, 1, notepadId);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                gids.append(LarkGid(sqlite3_column_int64(st, 0)));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return gids;
+}
+
+// The folders of a view's columns, the item column left out.
+QList<LarkGid> viewColumns(const LarkGridCore *view)
+{
+    QList<LarkGid> gids;
+    for (int c = 1; c < view->columnCount(); ++c)
+        gids.append(LarkGid(view->columns().at(c).folderGid));
+    return gids;
+}
+
 } // namespace
 
 class TestCsvImportCommand : public QObject
@@ -53,6 +84,9 @@ class TestCsvImportCommand : public QObject
     std::unique_ptr<MainWindow> m_window;
     LarkFileWindow *m_files = nullptr;
     QString m_path;
+    LarkGid m_tag = 0;
+    LarkGid m_phone = 0;
+    static constexpr int kNotebookId = 4;
 
     bool open()
     {
@@ -63,6 +97,12 @@ class TestCsvImportCommand : public QObject
                 return false;
             d.insertItem(d.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
         }
+        return openWindow();
+    }
+
+    // The main window on m_path.
+    bool openWindow()
+    {
         m_window = std::make_unique<MainWindow>();
         m_window->resize(1000, 700);
         m_window->show();
@@ -72,6 +112,39 @@ class TestCsvImportCommand : public QObject
         m_files = m_window->activeFileWindow();
         return m_files && m_files->document();
     }
+
+    // A document whose "Notebook" shows a column of the text folder "Tag" and
+    // also holds a date folder "Phone" that it does not show; the window shows
+    // the Notebook.
+    bool openWithColumns()
+    {
+        m_path = m_dir->filePath(QStringLiteral("Columns.lkb"));
+        {
+            LarkDocument d;
+            if (!d.createNew(m_path, QStringLiteral("en")))
+                return false;
+            d.insertItem(d.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
+            m_tag = d.model.createSubFolder(d.model.rootFolderGid, QStringLiteral("Tag"), LarkFolder::Text);
+            m_phone = d.model.createSubFolder(d.model.rootFolderGid, QStringLiteral("Phone"), LarkFolder::Date);
+            if (!persistNewFolder(&d, m_tag) || !persistNewFolder(&d, m_phone))
+                return false;
+            QList<LarkNotepad> notepads = d.loadNotepads();
+            for (LarkNotepad &notepad : notepads)
+                if (notepad.id == kNotebookId)
+                    notepad.insertColumn(0, m_tag, 100, true, 0, 0, false, 0, 0, {}, {}, {});
+            if (!d.saveNotepads(notepads))
+                return false;
+            d.clearUndoSnapshot();
+        }
+        if (!openWindow())
+            return false;
+        for (int k = 0; k < m_files->openNotepads().size(); ++k)
+            if (m_files->notepadName(k) == QLatin1String("Notebook"))
+                m_files->setCurrentNotepadIndex(k);
+        QCoreApplication::processEvents();
+        return m_files->notepadName(m_files->currentNotepadIndex()) == QLatin1String("Notebook");
+    }
+    LarkGridCore *shownView() const { return m_files->currentViewPanel()->currentView(); }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
@@ -106,6 +179,32 @@ class TestCsvImportCommand : public QObject
         QVERIFY(shown);
         QCOMPARE(answer.caption, QStringLiteral("Import CSV / Text File"));
         QCOMPARE(answer.filter, QStringLiteral("CSV Files (*.csv *.txt *.tsv);;All Files (*)"));
+    }
+
+    // Picks Import..., chooses path, takes the wizard's first choices with
+    // Next and Finish, and keeps the title and text of the warning that follows.
+    ShownMessage importExpectingWarning(const QString &path)
+    {
+        ShownMessage box;
+        FileAnswer answer;
+        answer.install(path);
+        const int handled = answerModals([&] { m_window->commandAction(CommandIds::FI_DBIMPORT)->trigger(); },
+                                         {[](QWidget *w) {
+                                              auto *wizard = qobject_cast<CsvImportWizard *>(w);
+                                              QVERIFY(wizard);
+                                              QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+                                              QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+                                          },
+                                          [&](QWidget *w) {
+                                              box.title = w->windowTitle();
+                                              if (auto *browser = w->findChild<QTextBrowser *>())
+                                                  box.text = browser->toPlainText();
+                                          }},
+                                         false);
+        // The wizard comes first, then the warning.
+        if (handled != 2)
+            box.title = QStringLiteral("%1 windows answered").arg(handled);
+        return box;
     }
 
     LarkDocument *document() const { return m_files->document(); }
@@ -145,6 +244,10 @@ private slots:
     void failedStoreShowsTheWarning();
     void nothingToImport();
     void noDocument();
+    void foldersBecomeColumnsOfTheNotepad();
+    void failureKeepsTheNotepad_data();
+    void failureKeepsTheNotepad();
+    void readOnlyViewRefusesTheImport();
 };
 
 void TestCsvImportCommand::importsRowsAndUndoesThem()
@@ -210,24 +313,7 @@ void TestCsvImportCommand::failedStoreShowsTheWarning()
              SQLITE_OK);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^LarkDB::insertItem failed"));
     const QString csv = writeFile(QStringLiteral("x.csv"), "Name,Tag\nAnn,a\nBob,b\n");
-    ShownMessage box;
-    // The wizard comes first, then the warning.
-    FileAnswer answer;
-    answer.install(csv);
-    const int handled = answerModals([&] { m_window->commandAction(CommandIds::FI_DBIMPORT)->trigger(); },
-                                     {[](QWidget *w) {
-                                          auto *wizard = qobject_cast<CsvImportWizard *>(w);
-                                          QVERIFY(wizard);
-                                          QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
-                                          QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
-                                      },
-                                      [&](QWidget *w) {
-                                          box.title = w->windowTitle();
-                                          if (auto *browser = w->findChild<QTextBrowser *>())
-                                              box.text = browser->toPlainText();
-                                      }},
-                                     false);
-    QCOMPARE(handled, 2);
+    const ShownMessage box = importExpectingWarning(csv);
     QCOMPARE(box.title, QStringLiteral("Import failed"));
     QCOMPARE(box.text, QStringLiteral("The CSV import could not be saved. No changes were made."));
     QCOMPARE(model().items.size(), items);
@@ -257,6 +343,104 @@ void TestCsvImportCommand::noDocument()
     MainWindow window;
     window.onImportCsv();
     QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("No file open — open or create a file first"));
+}
+
+void TestCsvImportCommand::foldersBecomeColumnsOfTheNotepad()
+{
+    QVERIFY(openWithColumns());
+    const QList<LarkGid> columnsBefore{m_tag};
+    QCOMPARE(viewColumns(shownView()), columnsBefore);
+    const qsizetype itemsBefore = model().items.size();
+    // "phone" finds the date folder, "Email" is new, "Tag" is shown already
+    // and "EMAIL" names the new folder again: each folder is one column.
+    const QString csv = writeFile(QStringLiteral("people.csv"),
+                                  "Name;phone;Email;Tag;EMAIL\nAnn;555-1;ann@example.org;friend;\nBob;555-2;;;b@x.org\n");
+    importThroughWizard(csv, CsvImportWizard::Semicolon, true);
+    QCOMPARE(status(), QStringLiteral("Imported 2 items with 5 columns from people.csv"));
+    const LarkGid email = model().findFolderByName(u"Email");
+    QVERIFY(email != 0);
+    const QList<LarkGid> columnsAfter{m_tag, m_phone, email};
+    QCOMPARE(viewColumns(shownView()), columnsAfter);
+    QCOMPARE(storedColumns(m_path, kNotebookId), columnsAfter);
+    // The view shows the new items, and the columns under the folders' names.
+    LarkGridCore *view = shownView();
+    QList<LarkGid> shown;
+    for (int row = 0; row < view->rowCount(); ++row)
+        shown.append(LarkGid(view->rowId(row)));
+    QVERIFY(shown.contains(itemNamed("Ann")) && shown.contains(itemNamed("Bob")));
+    QCOMPARE(view->columnTitle(2), QStringLiteral("Phone"));
+    QCOMPARE(view->columnTitle(3), QStringLiteral("Email"));
+    QCOMPARE(model().folderValue(itemNamed("Bob"), email).toString(), QStringLiteral("b@x.org"));
+
+    // One Undo takes back the columns with the items and the new folder.
+    QAction *undo = m_window->commandAction(commandIdByName(QStringLiteral("ED_UNDO")));
+    QVERIFY(undo && undo->isEnabled());
+    undo->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(model().items.size(), itemsBefore);
+    QVERIFY(!model().folder(email));
+    QVERIFY(model().folder(m_phone));
+    QCOMPARE(viewColumns(shownView()), columnsBefore);
+    QCOMPARE(storedColumns(m_path, kNotebookId), columnsBefore);
+}
+
+void TestCsvImportCommand::failureKeepsTheNotepad_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("an item refused")
+        << "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items WHEN NEW.text = 'Bob' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END"
+        << "^LarkDB::insertItem failed";
+    QTest::newRow("the notepad's columns refused")
+        << "CREATE TEMP TRIGGER refuse BEFORE INSERT ON notepad_columns BEGIN SELECT RAISE(ABORT, 'refused'); END"
+        << "";
+}
+
+void TestCsvImportCommand::failureKeepsTheNotepad()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, warning);
+    QVERIFY(openWithColumns());
+    const qsizetype items = model().items.size();
+    const qsizetype folders = model().folders.size();
+    const QString tree = folderTree(model());
+    QCOMPARE(sqlite3_exec(document()->db.connection(), trigger.toUtf8().constData(), nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    const QString csv = writeFile(QStringLiteral("x.csv"), "Name,Phone,Colour\nAnn,1,red\nBob,2,blue\n");
+    const ShownMessage box = importExpectingWarning(csv);
+    QCOMPARE(box.title, QStringLiteral("Import failed"));
+    QCOMPARE(box.text, QStringLiteral("The CSV import could not be saved. No changes were made."));
+    QCOMPARE(model().items.size(), items);
+    QCOMPARE(model().folders.size(), folders);
+    QCOMPARE(folderTree(model()), tree);
+    const QList<LarkGid> columns{m_tag};
+    QCOMPARE(m_files->openNotepadAt(m_files->currentNotepadIndex())->columns.size(), qsizetype(1));
+    QCOMPARE(viewColumns(shownView()), columns);
+    QCOMPARE(storedColumns(m_path, kNotebookId), columns);
+    LarkDocument reopened;
+    QVERIFY(reopened.open(m_path));
+    QCOMPARE(reopened.model.items.size(), items);
+    QCOMPARE(folderTree(reopened.model), tree);
+}
+
+// View > Read Only keeps the document as it is: no file is asked for.
+void TestCsvImportCommand::readOnlyViewRefusesTheImport()
+{
+    QVERIFY(openWithColumns());
+    m_window->commandAction(CommandIds::VI_READONLY)->trigger();
+    QVERIFY(shownView()->isReadOnly());
+    const qsizetype items = model().items.size();
+    FileAnswer answer;
+    answer.install(writeFile(QStringLiteral("x.csv"), "Name,Colour\nAnn,red\n"));
+    // Any window that opens all the same is turned away, and counted.
+    QCOMPARE(answerModals([&] { m_window->commandAction(CommandIds::FI_DBIMPORT)->trigger(); }, {}), 0);
+    QCOMPARE(status(), QStringLiteral("Read-only mode — editing is disabled"));
+    QVERIFY(answer.caption.isEmpty());
+    QCOMPARE(model().items.size(), items);
+    QVERIFY(!model().findFolderByName(u"Colour"));
 }
 
 QTEST_MAIN(TestCsvImportCommand)

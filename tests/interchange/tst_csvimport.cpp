@@ -2,7 +2,9 @@
 // of the file's lines and their encodings, and the rows becoming items,
 // folders and values in a model.
 
+#include "clipboard/clipboardtext.h"
 #include "interchange/csvimport.h"
+#include "interchange/notepadexport.h"
 #include "model/larkfolder.h"
 #include "model/outlinefixture.h"
 #include "outlinefiles.h"
@@ -57,6 +59,8 @@ private slots:
     void readsLines();
     void stopsAtTheLineLimit();
     void unreadableFilesGiveNoLines();
+    void roundTripsWrittenTables_data();
+    void roundTripsWrittenTables();
     void importsRows_data();
     void importsRows();
     void matchesFoldersWithoutRegardToCase();
@@ -195,7 +199,10 @@ void TestCsvImport::matchesFoldersWithoutRegardToCase()
     LarkModel m = modelWithRoot();
     const LarkGid phone = m.createSubFolder(m.rootFolderGid, QStringLiteral("Phone"), LarkFolder::Date);
     const QList<QStringList> rows{{"Ann", "555-1", "x", "first", "extra"}, {"Bob", "", "", "only"}};
-    QCOMPARE(importCsvRows(m, {"Name", "phone", "Tag", "TAG"}, rows), 2);
+    QList<LarkGid> mapped;
+    QCOMPARE(importCsvRows(m, {"Name", "phone", "Tag", "TAG"}, rows, &mapped), 2);
+    // The columns' folders, each once, the one found and the one made alike.
+    QCOMPARE(mapped, (QList<LarkGid>{phone, m.findFolderByName(u"Tag")}));
     QCOMPARE(m.folders.size(), 3);
     QCOMPARE(m.folderValue(outline::gidOf(m, "Ann"), phone), QVariant(QStringLiteral("555-1")));
     QCOMPARE(valueOf(m, "Ann", "Tag"), QStringLiteral("first"));
@@ -213,6 +220,79 @@ void TestCsvImport::appendsAfterTheLastTopLevelItem()
     QCOMPARE(tree(m), QStringLiteral("a(b) x y"));
     QCOMPARE(int(m.item(outline::gidOf(m, "y"))->lvl), 1);
     QCOMPARE(outline::verify(m), QString());
+}
+
+// Items with values in two folders, copied as CSV or exported in the comma
+// layout, written to a file and imported into an empty document: the same
+// texts and the same values come back, in folders of the same names.
+void TestCsvImport::roundTripsWrittenTables_data()
+{
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("Copy as CSV") << true;
+    QTest::newRow("notepad export, comma delimited") << false;
+}
+
+void TestCsvImport::roundTripsWrittenTables()
+{
+    QFETCH(bool, copied);
+    LarkModel source = modelWithRoot();
+    const LarkGid phone = source.createSubFolder(source.rootFolderGid, QStringLiteral("Phone"), LarkFolder::Text);
+    const LarkGid note = source.createSubFolder(source.rootFolderGid, QStringLiteral("Note, short"), LarkFolder::Text);
+    struct Row
+    {
+        const char *text, *phone, *note;
+    };
+    // Delimiters, quotes, a semicolon and non-ASCII text inside cells, and
+    // empty values on either side.
+    const Row table[] = {
+        {"Ann", "555-1", "first"},
+        {"Bob, the builder", "", "says \"hi\", then \"\"bye\"\""},
+        {"\"Quoted\" item", "+44 (0)20; ext. 7", ""},
+        {"Zoë – Ünïcode", "☎ 1", "a,b,c"},
+        {"", "only a phone", ""},
+    };
+    QList<LarkGid> items;
+    for (const Row &row : table) {
+        const LarkGid item = items.isEmpty() ? source.appendTopLevelItem(QString::fromUtf8(row.text), 1)
+                                             : source.createSiblingItem(items.last(), QString::fromUtf8(row.text));
+        QVERIFY(item != 0);
+        for (const auto &[folder, value] : {std::pair{phone, row.phone}, {note, row.note}})
+            if (*value)
+                source.setFolderValue(item, folder, QVariant(QString::fromUtf8(value)));
+        items.append(item);
+    }
+    const QByteArray bytes =
+        copied ? itemsToCsv(source, items, {0, qint64(phone), qint64(note)}).toUtf8()
+               : NotepadExport::build(source, QList<quint64>(items.cbegin(), items.cend()), {phone, note},
+                                      NotepadExport::CommaDelimited, NotepadExport::Utf8)
+                     .bytes;
+
+    // The file read as the wizard reads it: the first line is the header.
+    const QStringList lines = readCsvLines(file(bytes));
+    QVERIFY(!lines.isEmpty());
+    const QStringList headers = parseCsvLine(lines.first(), QLatin1Char(','));
+    QList<QStringList> rows;
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        rows.append(parseCsvLine(lines.at(k), QLatin1Char(',')));
+    LarkModel imported = modelWithRoot();
+    QCOMPARE(importCsvRows(imported, headers, rows), int(std::size(table)));
+
+    const LarkGid phoneBack = imported.findFolderByName(u"Phone");
+    const LarkGid noteBack = imported.findFolderByName(u"Note, short");
+    QVERIFY(phoneBack && noteBack);
+    QList<LarkGid> back;
+    for (LarkGid gid = imported.firstItemGid; gid != 0 && imported.item(gid); gid = imported.item(gid)->nex)
+        back.append(gid);
+    QCOMPARE(back.size(), qsizetype(std::size(table)));
+    for (qsizetype k = 0; k < back.size(); ++k) {
+        const LarkNode *was = source.item(items.at(k));
+        const LarkNode *now = imported.item(back.at(k));
+        QCOMPARE(now->text, was->text);
+        QCOMPARE(imported.folderValue(now->gid, phoneBack).toString(), source.folderValue(was->gid, phone).toString());
+        QCOMPARE(imported.folderValue(now->gid, noteBack).toString(), source.folderValue(was->gid, note).toString());
+        // An empty cell makes no membership.
+        QCOMPARE(imported.folderValue(now->gid, noteBack).isValid(), source.folderValue(was->gid, note).isValid());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvImport)
