@@ -21,6 +21,7 @@
 #include "printing/pagesetup.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
+#include "views/viewhost.h"
 
 class DialogAlarmNotify;
 class DialogTimeLogger;
@@ -84,7 +85,7 @@ RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int heigh
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow, public QAbstractNativeEventFilter
+class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost
 {
     Q_OBJECT
 public:
@@ -120,7 +121,7 @@ public:
     LarkFormView *openViewByForm(int formId);
     QDockWidget *logDock() const { return m_logDock; }
     LarkLogPane *logPane() const { return m_logPane; }
-    HolidayEngine *holidayEngine() const { return m_holidayEngine; }
+    HolidayEngine *holidayEngine() const override { return m_holidayEngine; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QTimer *alarmCheckTimer() const { return m_alarmCheckTimer; }
     QTimer *autoBackupTimer() const { return m_autoBackupTimer; }
@@ -404,10 +405,8 @@ public:
     // What the options dialog's OK makes take effect, in the order it calls them.
     void applySpellSettings();
     void pushCalendarOptionsToViews();
-    // Document windows read this window's options; every calendar a panel makes
-    // takes its options and holidays; the notepad tab placement acts on the
-    // active document.
-    void installViewHooks();
+    // The notepad tab placement acts on the active document.
+    void registerNotepadTabRows();
     void pushViewOptionsToOpenDocuments();
     void applyTrayOptions();
     void applyStatusBarOptions();
@@ -991,10 +990,6 @@ private:
     // ---- end of the document's lists
     // ---- phone book commands (mainwindow_phone.cpp)
 public:
-    // The saved phone-book search options (all but the fields searched, which
-    // each phone book keeps for itself); keeping them saves the options.
-    void readPhoneSearchOptions(struct PhoneSearchOptions *options) const;
-    void keepPhoneSearchOptions(const struct PhoneSearchOptions &options);
     // The current panel's phone book shows every contact.
     bool isShowingAllNames();
 private:
@@ -1351,6 +1346,25 @@ private:
     void onShowLevelsShortcut(int digit);
     void onFolderMenuShortcut();
     void saveActiveFiles();
+
+    // ---- what the views of its documents ask of the window (mainwindow_viewhost.cpp,
+    // the form dialogs in mainwindow_formdialogs.cpp) ----------------------------------
+    bool runCommand(int commandId) override;
+    const LarkOptions *programOptions() const override;
+    bool readPhoneSearchOptions(PhoneSearchOptions *options) const override;
+    void savePhoneSearchOptions(const PhoneSearchOptions &options) override;
+    bool readPhoneLayout(bool *formOnRight, bool *formVisible) const override;
+    bool phoneUsesCalendar() const override;
+    void setUpCalendar(LarkCalendarView &view) override;
+    bool openUrl(const QUrl &url) override;
+    bool launchItem(LarkDocument *document, LarkGid item) override;
+    void runCloseRules(LarkDocument &document) override;
+    void addNotepad(LarkViewPanel &panel, const QString &name, LarkGid folder) override;
+    QColor pickColor(const QColor &initial, const QString &title, QWidget *parent) override;
+    void openApplyFormDialog(LarkViewPanel &panel, LarkOutlineView *view, LarkGid item,
+                             const PhoneForm &form) override;
+    QDialog *makeQueryFormDialog(LarkViewPanel &panel, LarkOutlineView *view, const PhoneForm &form,
+                                 std::function<void()> letterCleared) override;
 
     LarkOptions m_options;
     QWidget *m_central = nullptr;
