@@ -161,7 +161,7 @@ MainWindow::MainWindow(QWidget *parent)
     loadCustomHolidays();
     registerCustomHolidays();
     applyHolidayTypes();
-    installViewHooks();
+    registerNotepadTabRows();
 
     m_statusBar->setLanguage(m_options.language);
     applyStatusBarOptions();
@@ -185,6 +185,10 @@ MainWindow::~MainWindow()
     // Dialogs left open are destroyed with the window after its parts: their
     // last focus change must not reach the window any more.
     disconnect(qApp, nullptr, this, nullptr);
+    // The document windows go after this window's own parts: they must not ask it
+    // anything more.
+    for (LarkFileWindow *window : fileWindows())
+        window->setViewHost(nullptr);
     ScriptHost::removeInstance(m_scriptHost.get());
     delete m_holidayEngine;
 }

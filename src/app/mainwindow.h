@@ -21,6 +21,7 @@
 #include "printing/pagesetup.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
+#include "views/viewhost.h"
 
 class DialogAlarmNotify;
 class DialogTimeLogger;
@@ -84,7 +85,7 @@ RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int heigh
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow, public QAbstractNativeEventFilter
+class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost
 {
     Q_OBJECT
 public:
@@ -103,24 +104,30 @@ public:
     void applyStyleSheet();
     void applyHolidayTypes();
 
+private:
     // Personal fixed-date holidays: kept in the holidays settings file and registered in
     // the holiday engine as rules of type "custom".
     void loadCustomHolidays();
     bool saveCustomHolidays(QString *error = nullptr);
+public:
     void registerCustomHolidays();
+private:
     void onCustomHolidays();
+public:
     const QList<CustomHoliday> &customHolidays() const { return m_customHolidays; }
 
     // Window parts.
     QMdiArea *mdiArea() const { return m_mdiArea; }
     LarkToolbar *toolbarWidget() const { return m_toolbar; }
     LarkStatusBar *statusBarWidget() const { return m_statusBar; }
+private:
     // A tool-window form on the active panel's view showing the phone form;
     // null without an active document window.
     LarkFormView *openViewByForm(int formId);
+public:
     QDockWidget *logDock() const { return m_logDock; }
     LarkLogPane *logPane() const { return m_logPane; }
-    HolidayEngine *holidayEngine() const { return m_holidayEngine; }
+    HolidayEngine *holidayEngine() const override { return m_holidayEngine; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QTimer *alarmCheckTimer() const { return m_alarmCheckTimer; }
     QTimer *autoBackupTimer() const { return m_autoBackupTimer; }
@@ -134,27 +141,32 @@ public:
     // Closing quits even when closing to the tray is on (File > Exit, the tray's exit,
     // a language change).
     bool quitRequested() const { return m_quitRequested; }
+private:
     void setQuitRequested() { m_quitRequested = true; }
     // File > Exit: sets quitRequested and closes the window, which ends the program.
     void exitApplication();
     void setupTrayIcon();
     void updateTrayToolTip();
 
+public:
     // Tools > Restore All Alerts: every suppressed message box and dialog shows again.
     void onRestoreAlerts();
 
     // The script log dock: shown when hidden, hidden when shown (mainwindow_log.cpp).
     void onToggleScriptLog();
+private:
     // Magic > Data Viewer: a new dialog, with a new Lua state, at every opening.
     void onEvaluateExpression();
     // Magic > Script Workspace: the active document's global rules, stored as
     // one edit when the user confirms; the geometry is kept either way.
     void onGlobalRules();
+public:
     // The toolbar's own toggle, as the status bar's notch and the views ask for it: hides
     // it, remembering its rows, or shows it again with them.
     void onToggleToolbar();
     // Tools > Toolbar...: rows, large buttons and alignment.
     void onToolbar();
+private:
     // The folder window of the active view panel.
     void onViewFolderWindow();
     // Item > Hoist and Item > Select on the active panel's view (mainwindow_hoist.cpp).
@@ -173,17 +185,22 @@ public:
     void onSelectSmallerLevelItems();
     void onInvertItemSelection();
     void registerHoistCommandRows();
+public:
     // Closes the active document window.
     void onClose();
     // Enables the document commands only while a document window is active.
     void updateDocumentActions();
+private:
     // The toolbar's buttons from, and back to, the toolbar settings file
     // (mainwindow_toolbar.cpp). The stored list keeps names that gave no button.
     void buildToolbar();
+public:
     void saveToolbarButtons();
+private:
     // Adds a button for the command at the toolbar's end and stores its name at `index`
     // (appended when the index is outside the list), then saves the list.
     void addToolbarCommand(QAction *action, const QString &name, int index);
+public:
     void onToolbarButtonClicked(const QString &name);
     const QStringList &toolbarCommandNames() const { return m_toolbarCommandNames; }
     int lastToolbarRows() const { return m_lastToolbarRows; }
@@ -191,6 +208,7 @@ public:
     // order their windows were opened, and announces them; a call that arrives while
     // one runs returns at once. Reads a file only when its schedule says an alarm is due.
     void checkAlarms();
+private:
     // A reminder closed: Snooze moves its alarm on and makes it ring again; nothing
     // once the window of the alarm's file has gone.
     void onAlarmNotifyFinished(DialogAlarmNotify *dialog, const QPointer<LarkFileWindow> &window, int alarmId);
@@ -201,35 +219,45 @@ public:
     void onAlarmReview();
     // "Manage Named Alarms" of the active file.
     void onAlarmManage();
+public:
     // Brings the item of the file into view: its window activated, the notepad that
     // shows it (or the calendar, for a dated item) chosen and the item made current.
     void goToItemInFile(LarkFileWindow *window, LarkGid gid);
+private:
     // Tools > Move Items' Dates: every date of the selected items (or the current
     // one) moved by calendar or business days, as one undoable edit.
     void onMoveDates();
     // Tools > Time Logger: a stopwatch on the current item (one at a time).
     void onTimeLogger();
+public:
     // The logger's Done: the hours go to the item of the file it was opened on.
     void logTimeToItem(const QPointer<LarkFileWindow> &window, LarkGid itemGid, int elapsedSeconds, int logTarget);
+private:
     // Tools > Time & Expenses: billing totals over the view, the selection or
     // the items matching some criteria.
     void onTimeExpenses();
     // Tools > Phone / Time Log: the log notepad on its folder and a count of
     // the entries in a date range.
     void onPhoneTimeLog();
+public:
     DialogTimeLogger *timeLogger() const;
+private:
     // Tools > Sum: adds up a column of the current view's items.
     void onCalculateSum();
     // Magic > Cross Tab: the one cross-tab window, raised when it is open.
     void onCrossTab();
+public:
     DialogCrossTab *crossTab() const;
+private:
     // Calendar > See All Recurring Notes: every recurring value in one box.
     void showRecurringNotes();
+public:
     // (Re)starts "autoBackupTimer" from "BackupInterval" minutes; stopped at 0 or less.
     void updateAutoBackupTimer();
     // The paths of the open documents, in the order their windows were created.
     QStringList openDocumentPaths() const;
 
+private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 protected:
@@ -270,8 +298,10 @@ public:
     // Adds (or, with an empty handler, removes) the row of a command and updates the
     // enabled state of its actions.
     void registerCommandRow(CommandId id, CommandDispatcher::Handler handler);
+private:
     // The same for a handler that takes what the dispatch worked out.
     void registerContextCommandRow(CommandId id, CommandDispatcher::ContextHandler handler);
+public:
     void registerCommandBlockRow(CommandDispatcher::Block block, CommandDispatcher::SlotHandler handler);
     bool commandHasRow(CommandId id) const { return m_dispatcher.hasRow(id); }
     // The one way a command action is enabled: `enabled` and the command has a row.
@@ -288,12 +318,15 @@ public:
     // The calendar sidebar choices of the Calendar menu, by mode 0..4 (null when the
     // table has no such choice), and the choice handler.
     QAction *sidebarChoice(int mode) const;
+private:
     void onSidebarChoice(int mode);
+public:
     // "Persistent Sort" under the Column menu; its choices are enabled once a column
     // sort handler is set.
     QMenu *persistentSortMenu() const;
     void setPersistentColumnSortHandler(std::function<void(int)> handler);
 
+private:
     // Keyboard shortcuts (mainwindow_shortcuts.cpp). The keys in force are the menu
     // table's, then the stored overrides of the group "Shortcuts"; Ctrl+Q and
     // Ctrl+Shift+Q always stay on the two date-stamp commands.
@@ -303,9 +336,11 @@ public:
     bool saveShortcutChanges(const QHash<CommandId, QKeySequence> &changes);
     // Every command back to its table key; the stored overrides are removed.
     bool resetAllShortcuts();
+public:
     // The action a key of the command goes to (the one the menu table gave it to).
     QAction *shortcutAction(CommandId id) const;
     void onCustomizeMenu();
+private:
     void onKeyboardShortcuts();
     // Chooses and stores the date-stamp format.
     void onDateStampFormat();
@@ -314,13 +349,17 @@ public:
     // Edit > Undo: an open cell edit with changes is only cancelled; otherwise the
     // document's last edit is undone (a second Undo redoes it).
     void onUndo();
+public:
     void undo(const CommandContext &context);
+private:
     // Types the current date and time into the open cell editor.
     void onInsertDateStamp();
     // Edit > Delete Items: the acting view's selection goes to its panel's delete.
     void onDeleteItems();
+public:
     void deleteItems(const CommandContext &context);
 
+private:
     // ---- Item menu editing commands (mainwindow_itemedit.cpp) -------------------------
     void registerItemEditCommandRows();
     // A new item after the current one (the first one of an empty view), a
@@ -375,12 +414,14 @@ public:
     void registerSortCommandRows();
     void onSortView();
     void onSortSubItems(bool ascending);
+public:
     // The children of parent (0: the top level), and with recursive every
     // level below, sorted as one undoable edit; false, after telling the
     // user, with the outline as it was.
     bool sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
                      bool ascending2, bool recursive);
 
+private:
     // Help commands.
     void onAbout();
     void onOpenLogsFolder();
@@ -388,6 +429,7 @@ public:
     // Opens a page of the online help ("/introduction") in the browser.
     void openHelpPage(const QString &path);
 
+public:
     // ---- Options dialog and applying options (mainwindow_options.cpp) -------------
     // Tools > Options...: the options dialog on page `tabIndex` (the first page when
     // there is no such page). It writes, applies and saves the options itself on OK.
@@ -395,22 +437,25 @@ public:
     // View > Language: stores the code and ends the program, since menus and texts
     // are only built in a language at start. The language in use changes nothing.
     void setLanguage(const QString &code);
+private:
     // Magic > Transparency...: the window's opacity, followed live, kept on OK.
     void onTransparency();
     // Magic > Usage...: the machine's and the program's memory and what every open
     // document holds, in a read-only report (mainwindow_usage.cpp).
     void onUsage();
+public:
     QString usageReportHtml() const;
     // What the options dialog's OK makes take effect, in the order it calls them.
     void applySpellSettings();
     void pushCalendarOptionsToViews();
-    // Document windows read this window's options; every calendar a panel makes
-    // takes its options and holidays; the notepad tab placement acts on the
-    // active document.
-    void installViewHooks();
+private:
+    // The notepad tab placement acts on the active document.
+    void registerNotepadTabRows();
+public:
     void pushViewOptionsToOpenDocuments();
     void applyTrayOptions();
     void applyStatusBarOptions();
+private:
     // The view panels of one document window: each panel's current view takes the
     // outline background and the alert, mark and label colours.
     void pushOutlineViewOptions(QWidget *fileWindow);
@@ -452,31 +497,40 @@ public:
     // Opens the document at path in a sub-window of its own, or only activates the
     // window that already shows it; a file that cannot be opened is reported.
     void openFile(const QString &path);
+private:
     // Puts a file window whose document is created or opened into the document area.
     QMdiSubWindow *addFileWindow(LarkFileWindow *window);
     // After a document window is in place with its read-only state: the
     // Notebook's blank lines, and what opening repaired, said once.
     void settleShownDocument(LarkFileWindow *window);
+public:
     // The file window of the active sub-window; when none is active and there is just
     // one, that one is activated and used.
     LarkFileWindow *activeFileWindow();
+private:
     // The file path of the active document, empty without one.
     QString activeFilePath();
+public:
     QList<LarkFileWindow *> fileWindows() const;
     // File > New, Open, Save As, Close, Tools > Launch > Email.
     void onNew();
     void onOpen();
     void onSaveAs();
     void onSendMail();
+private:
     // True when the window may close; no document ever holds unsaved changes.
     bool confirmSaveBeforeClose(LarkFileWindow *window);
+public:
     // The file exists and the program may not write it.
     static bool isFilePhysicallyReadOnly(const QString &path);
     // The document window titles: file name, notepad, " [Read-Only]", " *".
     void updateTitle();
+private:
     void refreshDirtyTitle();
     void updateSubWindowTitle(QMdiSubWindow *sub);
+public:
     void pushTooltipPrefsToViews();
+private:
     // The Window menu's document entries, and its arrangements.
     void updateWindowMenu();
     void cascadeSubWindows();
@@ -488,15 +542,19 @@ public:
     void unregisterTaskbarTabs();
     void scheduleSubWindowActivated();
 
+public:
     const QStringList &recentFiles() const { return m_recentFiles; }
     const QStringList &favoriteFiles() const { return m_favoriteFiles; }
+private:
     void loadRecentFiles();
     void loadFavorites();
     bool saveRecentFiles();
     bool saveFavorites();
+public:
     void addRecentFile(const QString &path);
     void onAddCurrentFileToFavorites();
     void rebuildRecentMenu();
+private:
     void rebuildFavoritesMenu();
 
 private:
@@ -525,8 +583,10 @@ private:
 
     // ---- File > New > Import from Ecco Pro (mainwindow_ecco.cpp) ----------------------
 public:
+private:
     // Asks for an Ecco file and makes it a document beside it, opened in a window.
     void onImportEcco();
+public:
     // Where the command gets its reader of Ecco files; tests put stand-ins here. Empty:
     // the program's own.
     using EccoImportSourceFactory = std::function<std::unique_ptr<EcoImportSource>()>;
@@ -545,15 +605,20 @@ public:
     void onNewNotepad();
     void onManageNotepads();
     void onCopyNotepad();
+private:
     void onChooseNotepadFolders();
+public:
     // The current notepad's folder list: a folder put in at position (negative: after
     // the last folder showing a real item), or taken out after a question.
     void addFolderToView(LarkGid folder, int position);
     void removeFolderFromView(LarkGid folder);
+private:
     // Deletes the blank items at the end of the current notepad's folder sections.
     void trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool ensureTrailingItems);
+public:
     // "TabColor1" to "TabColor4" by number; any other number gives the first.
     QColor defaultTabColor(int number) const;
+private:
     // The submenus listing the active document's notepads, phone forms and
     // bookmarks, filled each time they open (mainwindow_listmenus.cpp).
     void fillNotepadMenu(QMenu *menu);
@@ -561,6 +626,7 @@ public:
     // go: the Goto submenu, else the Set one; global: the program's 26 slots, else
     // the document's nine.
     void fillBookmarkMenu(QMenu *menu, bool go, bool global);
+public:
     // Makes an existing form the active one and stores the forms; false, with the
     // model as before and a status message, when the file refused them.
     bool setActivePhoneForm(qint32 id);
@@ -568,6 +634,7 @@ public:
     // (mainwindow_phoneforms.cpp).
     void onNewPhoneForm();
     void onManagePhoneForms();
+private:
     // Installs the forms and the active id in the model and writes them in one
     // transaction; when the file refuses, the model is as before, nothing is
     // signalled and the status bar says so.
@@ -596,7 +663,9 @@ public:
     // Open Recent > Manage... and Open Favorites > Manage Favorites...: the lists,
     // the start-up mode and start-up files, applied when the dialog is accepted.
     void onManageRecentFiles();
+private:
     void onManageFavorites();
+public:
     // File > New > Manage Templates...
     void onManageTemplates();
 private:
@@ -611,14 +680,19 @@ private:
 public:
     // The current view panel of the active file window, or null.
     LarkViewPanel *activeViewPanel();
+private:
     // Every panel of every file window (sub-windows in creation order), or of one.
     void forEachViewPanel(const std::function<void(LarkViewPanel *)> &fn) const;
+public:
     static void forEachViewPanelOf(const LarkFileWindow *window, const std::function<void(LarkViewPanel *)> &fn);
+private:
     // Connects the panel's signals to this window; twice for one panel connects once.
     void bindActiveViewPanel(LarkViewPanel *panel);
+public:
     LarkViewPanel *boundViewPanel() const;
     // The Calendar and Phone menus and their commands, as the active panel shows them.
     void updateCalendarPhoneMenus();
+private:
     // View > Add View to Window: the open notepads of the active document.
     void populateAddViewMenu();
     // The side views of the active panel.
@@ -626,12 +700,16 @@ public:
     void onAddViewPhonebook();
     void onRemoveView();
     void onToggleNotesPane();
+public:
     // Both paired-view options at once, saved, with the active panel following them.
     void setCalendarPhonePaired(bool on);
+private:
     // Calendar > Show Tickler Section on Top, for the active document's calendars.
     void onToggleTicklerOnTop();
+public:
     // Re-applies the active notepad's folders to the current panel and refreshes it.
     void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
+private:
     // View > Set Read-Only: the current view of the active panel.
     void onToggleReadOnly();
     void setNotepadTabPosition(int position);
@@ -639,7 +717,9 @@ public:
     // once per turn of the event loop, whenever the document, notepad, focused view,
     // current item or selection changes, so no shortcut keeps a stale state.
     void refreshViewMenu();
+public:
     void refreshEditMenu();
+private:
     void refreshToolsMenu();
     void refreshStyleMenu();
     void refreshFontMenu();
@@ -654,13 +734,16 @@ public:
     void setColumnAlignment(int align);
     void setColumnVerticalCentre(bool centre);
     void onToggleColumnWordWrap();
+public:
     static QString columnChangeFailedText();
     // How long the status bar shows that a column change failed.
     static constexpr int kColumnChangeFailedMs = 5000;
+private:
     // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
     // up from a column title, or opened from the menu bar for the focused view's
     // current column. The target lasts until a turn after the menu hides.
     void refreshColumnMenu();
+public:
     void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
     LarkGridCore *columnMenuView() const;
     int columnMenuColumn() const { return m_columnMenuColumn; }
@@ -672,7 +755,9 @@ public:
     // its two fixed entries, then every folder of the active document.
     QMenu *folderMenu() const;
     void rebuildFolderMenu();
+private:
     void onNavigatorButtonClicked();
+public:
     // A folder's entry: two blanks per level, the name, the type's suffix.
     static QString folderMenuEntryText(const LarkFolder &folder, int depth);
     // Where a folder change of the folder window failed to be written.
@@ -712,6 +797,7 @@ private:
     // the folders and every notepad of the file; a refused write leaves the file,
     // the model, the notepad, the view and the undo state as they were.
 public:
+private:
     // Asks for a header and makes a folder of the type under "New Columns" with a
     // column in the acting view's notepad.
     void insertNewColumn(int folderType);
@@ -723,6 +809,7 @@ public:
     void onInsertExistingColumn();
     void onDeleteColumn();
     void onMoveColumn();
+public:
     // 0 none, 1 up, 2 down; any other value counts as none.
     void onPersistentColumnSort(int mode);
 private:
@@ -736,10 +823,12 @@ private:
     // folder's fields, choices and rules, and the notepad's display mode, are
     // stored all together or not at all.
 public:
+private:
     void onColumnProperties();
     // The folder's properties window, then what changed stored; nothing while
     // another properties window is open.
     void editFolderProperties(LarkFileWindow *window, LarkGid folder);
+public:
     static QString folderPropertiesFailedText();
 private:
     void registerFolderPropertiesRows();
@@ -748,10 +837,12 @@ private:
     // ---- Column > Transfer Column Values and the folder window's Transfer
     // Folder Values (mainwindow_transfer.cpp): one undoable edit.
 public:
+private:
     void onMergeColumnValues();
     // The transfer offered on every folder with the folder as the source.
     void transferFolderValuesIn(LarkFileWindow *window, LarkGid folder);
     void executeTransfer(LarkFileWindow *window, const DialogMergeValues &dialog);
+public:
     static QString transferFailedText();
 private:
     void runTransferDialog(LarkFileWindow *window, const TransferRequest &request, LarkGid source);
@@ -761,6 +852,7 @@ private:
     // ---- Column > Insert > New Gantt and the properties of a Gantt column
     // (mainwindow_gantt.cpp): a notepad column, stored with the notepads.
 public:
+private:
     void onInsertColumnGantt();
     // The Gantt settings of the view's column, asked again and stored.
     void editGanttColumn(LarkFileWindow *window, LarkGridCore *view, int column);
@@ -771,7 +863,9 @@ private:
     // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
     // folder with its values as items, and its column, as one undoable edit.
 public:
+private:
     void onInsertColumnRel();
+public:
     static QString lookupFailedText();
 private:
     void registerLookupRows();
@@ -780,6 +874,7 @@ private:
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
 public:
+private:
     void onAddAppointment();
     void onAddMultiDayAppointment();
     void onAddTickler();
@@ -801,11 +896,13 @@ public:
     // the calendar holding the focus, else the active panel's when it shows
     // its calendar, else the first other panel of the window that does.
     static std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window);
+private:
     // Calendar > Go to Date: the month grid on the calendar's date.
     void onGoToDate();
     // Calendar > Type a Date: the line read, then the calendar moved to its
     // date or an appointment made there.
     void onNaturalDate();
+public:
     // Makes the appointment an accepted line asks for in Appointments and
     // moves the calendar to it; false, with a message and nothing changed,
     // when the document refused the write.
@@ -820,6 +917,7 @@ public:
     // The calendar the Calendar menu speaks of: the active panel's right-side
     // calendar while it shows, else the panel's own in calendar mode; null without.
     LarkCalendarView *activeCalendar();
+private:
     // Moves the targeted calendar by days, months and years; a month or year
     // step keeps the day where the target month has it, else its last day.
     void stepCalendarDate(int days, int months, int years);
@@ -829,10 +927,12 @@ private:
 
     // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
 public:
+private:
     void onShowLevels();
     void onShowAllSubs();
     void onShow1Level();
     void onShowColumns();
+public:
     // A level button of the Show Levels window: levels 1 to n (-1 for all) of the
     // active panel's current view, or of its current item alone.
     void showLevelsInActivePanel(int levels, bool currentOnly);
@@ -848,31 +948,39 @@ private:
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
 public:
     void onNewFolder();
+private:
     void onRemoveFolder();
     void onToggleHomeFolder();
+public:
     // Asks for the name, then renames.
     void renameFolder(LarkGid gid);
     // Trimmed; an empty or unchanged name changes nothing.
     void renameFolder(LarkGid gid, const QString &name);
     void deleteFolder(LarkGid gid, bool ask, bool takeSnapshot);
+private:
     // Several folders selected in the folder window: all of them, after one
     // question; else the one asked for.
     void onFolderDeleteRequested(LarkGid gid);
+public:
     // The file's notepads with the open ones' present state.
     static QList<LarkNotepad> collectFileNotepads(LarkFileWindow *window);
+private:
     void onColumnWidth();
     void onToggleColumnTitleWrap();
     void onToggleGridLines();
     // A modal number question; *ok tells whether it was accepted.
     int promptInteger(const QString &title, const QString &label, int value, int minimum, int maximum, int step,
                       bool *ok);
+public:
     // The item menu, built for one right click; the caller owns it. With a valid
     // context of a misspelt word it opens with the "Spell" submenu.
     QMenu *createItemContextMenu(const SpellMenuContext &spell = SpellMenuContext());
     void showItemContextMenu(QPoint globalPos);
+private:
     void showCalendarContextMenu(QPoint globalPos);
     static QString captionOfItemText(const QString &text);
 
+public:
     // The program's own bookmarks, into any document; absent until set or loaded.
     struct GlobalBookmark
     {
@@ -883,6 +991,7 @@ public:
     };
     const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_hasGlobalBookmarks ? &m_globalBookmarks : nullptr; }
     void setGlobalBookmark(int slot, const GlobalBookmark &bookmark);
+private:
     // " - " and the name, else the document's file name; empty for an empty slot.
     QString globalBookmarkCaptionSuffix(int slot, bool go = false) const;
 private:
@@ -900,7 +1009,9 @@ private:
     // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
     // mainwindow_touchups.cpp)
 public:
+private:
     void onCharacterFormat();
+public:
     // 1 bold, 2 italic, 4 underline, 16 strike-out, 32 superscript, 64 subscript;
     // 255 plain.
     void toggleFormatFlag(int flag);
@@ -909,11 +1020,13 @@ public:
     void applyTextColor(const QColor &color);
     void addRecentFont(const QString &family);
     void rebuildFontMenu();
+private:
     void rebuildSizeMenu();
     void rebuildColorMenu();
     void onCharacterMap();
     void onTouchupNew();
     void onTouchupManage();
+public:
     void applyTouchUp(const TouchUp &touchUp);
 private:
     struct FontAttribute
@@ -935,12 +1048,15 @@ private:
     // ---- end of character formatting
     // ---- Outline labels (mainwindow_outlinelabels.cpp)
 public:
+private:
     void onLabelManage();
     void onLabelNew();
     void onShowLabels();
     void onSkipLabel();
     void onRestartSequence();
+public:
     void onLabelSetChosen(int setId);
+private:
     void onOutlineStyles();
 private:
     void registerOutlineLabelCommandRows();
@@ -949,6 +1065,7 @@ private:
     // ---- end of outline labels
     // ---- find and replace (mainwindow_find.cpp)
 public:
+private:
     // Edit > Find: the find dialog over the active panel's view; no highlight
     // outlives it.
     void onFind();
@@ -962,6 +1079,7 @@ private:
     // ---- end of find and replace
     // ---- saved filters (mainwindow_filters.cpp)
 public:
+private:
     // Tools > Filter view > New: builds a filter, applies it to the current
     // view and, given a name, saves it in the document.
     void onFilterNew();
@@ -979,6 +1097,7 @@ private:
     // Format menus (mainwindow_doclists.cpp)
 public:
     void fillFilterMenu(QMenu *menu);
+private:
     void fillTouchUpMenu(QMenu *menu);
     void fillOutlineLabelMenu(QMenu *menu);
     // Tools > Add New Item by Form and Apply Form to Items.
@@ -991,10 +1110,6 @@ private:
     // ---- end of the document's lists
     // ---- phone book commands (mainwindow_phone.cpp)
 public:
-    // The saved phone-book search options (all but the fields searched, which
-    // each phone book keeps for itself); keeping them saves the options.
-    void readPhoneSearchOptions(struct PhoneSearchOptions *options) const;
-    void keepPhoneSearchOptions(const struct PhoneSearchOptions &options);
     // The current panel's phone book shows every contact.
     bool isShowingAllNames();
 private:
@@ -1019,6 +1134,7 @@ private:
     // ---- end of phone book commands
     // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
 public:
+private:
     // View > Set and Goto Bookmark (slots 1 to 9 of the document) and Set and
     // Goto Global Bookmark (slots 0 to 25 of the program); the outcome is said
     // in the status bar.
@@ -1031,10 +1147,13 @@ public:
     // The global bookmarks in their file; saving says in the status bar when
     // the file refused them (the table keeps them for the run).
     void loadGlobalBookmarks();
+public:
     bool saveGlobalBookmarks();
     static QString globalBookmarksIniPath();
+private:
     // The item's text cut to 40 characters for the status texts, else its gid.
     static QString bookmarkItemLabel(const LarkModel &model, LarkGid gid);
+public:
     static QString cutBookmarkLabel(const QString &text);
 private:
     void registerBookmarkCommandRows();
@@ -1044,6 +1163,7 @@ private:
     // ---- end of file and global bookmarks
     // ---- adding, applying and querying by phone form (mainwindow_formdialogs.cpp)
 public:
+private:
     // The view the Tools menu's form commands act on: the active panel's
     // focused view when it is a phone book, else its current view, else a
     // right-side phone book that has the focus; null when none or read-only.
@@ -1060,6 +1180,7 @@ public:
     // The tool actions at the end of Tools > Launch, after a separator, one per tool
     // of the options' list; without tools only the fixed entries stay.
     void rebuildLaunchMenu();
+private:
     void onLaunchAddFileToMenu();
     void onLaunchManageMenu();
     // A tool action: the tool as it was when the menu was built.
@@ -1069,6 +1190,7 @@ public:
     void onLaunchCurrentItem();
     // Tools > Launch > Add File as Item: the chosen file's path as a new item.
     void onLaunchAddFileAsItem();
+public:
     // A double-click on the item: the first tool that takes it launches it; true
     // when one did, so that no editor opens.
     bool launchOnDoubleClick(LarkDocument *document, LarkGid item);
@@ -1081,18 +1203,23 @@ public:
     // The page setups of every document, in the user's order: read once while the
     // window is built, stored after every change, never read back during the run.
     const QList<PageSetup> &pageSetups() const { return m_pageSetups; }
+private:
     void loadPageSetups();
     // Writes the whole list. False, after telling the user, when the file could not
     // be written; the list keeps the change for the rest of the run.
     bool savePageSetups();
+public:
     // Runs the page setup dialog on one entry (parent: the given widget, else this
     // window) and stores the list when it was accepted. False without a dialog for
     // an index outside the list, and false when the dialog was cancelled.
     bool editPageSetup(int index, QWidget *parent, bool withEnvelopes);
+private:
     // File > Manage Page Sizes...: adds, edits, deletes and reorders the entries,
     // each change stored at once. Needs no document.
     void onManagePageSetups();
+public:
     static QString paperIniPath();
+private:
     // File > Print... (and the phone book's mail merge): the print dialog in the mode
     // of what the focus is on, then the print, preview or PDF it asks for.
     void onPrint();
@@ -1105,12 +1232,15 @@ private:
 public:
     // The calendar sync settings, read once at start from the calendar API settings file.
     const CalendarSyncSettings &calendarSyncSettings() const { return m_calendarSync; }
+private:
     void loadCalendarSyncSettings();
     // Writes the settings; on failure the user is told, and the values stay in effect
     // for this run. Tells the user once per run when no keyring took a secret.
     bool saveCalendarLoginSettings();
+public:
     // Magic > Online APIs > OAuth Logins...
     void onApiGoogleKey();
+private:
     // The login dialog of a sync run that misses a login value: true when the user
     // accepted (the values are then saved, or in effect for this run when the file
     // could not be written, which the user was told).
@@ -1129,21 +1259,27 @@ private:
 
     // ---- Calendar > Sync with Google Calendar (mainwindow_calendarsync.cpp) -------------
 public:
+private:
     // The sync run on the active document: interactive (the command; the dialog first,
     // problems and results in boxes) or scheduled (the stored settings, problems in the
     // status bar, never a browser). A run in progress makes both do nothing.
     void runCalendarSync(bool interactive);
     void onCalendarSync();
+public:
     void onCalendarSyncTimer();
+private:
     // Starts, restarts or stops the schedule timer from the settings.
     void applyCalendarSyncSchedule();
+public:
     // Removes every sync link of the active document, after asking; undoable.
     void clearCalendarSyncLinks();
     // The schedule timer; null until the schedule was first applied.
     QTimer *calendarSyncTimer() const { return m_calendarSyncTimer; }
     bool calendarSyncRunning() const { return m_calendarSyncRunning; }
+private:
     // Appends one entry to the sync log file and the lines to the script log pane.
     static void writeCalendarSyncLog(const QStringList &lines);
+public:
     // <settings folder>/log/larkspan_sync.log
     static QString calendarSyncLogPath();
     // Tests adjust every calendar client a run makes (a browser, time-outs, a clock).
@@ -1189,8 +1325,10 @@ private:
     // ---- File > Database exports: Markdown, iCalendar and the notepad as text
     // (mainwindow_export.cpp)
 public:
+private:
     void onExportMarkdown();
     void onExportICalendar();
+public:
     void onExportNotepad();
 private:
     void registerExportCommandRows();
@@ -1198,6 +1336,7 @@ private:
 
     // ---- File > Database maintenance: test, compact, recover, archive, scramble
 public:
+private:
     void onDatabaseTest();
     void onDatabaseCompact();
     void onDatabaseRecover();
@@ -1210,6 +1349,7 @@ private:
 
     // ---- File > Synchronize: synchronised copy, export and import of changes
 public:
+private:
     void onSyncCopy();
     void onSyncExport();
     void onSyncImport();
@@ -1217,6 +1357,7 @@ private:
     void registerSyncCommandRows();
     // ---- File > Database OPML and mind-map files (mainwindow_outlinefiles.cpp)
 public:
+private:
     void onExportOpml();
     void onImportOpml();
     void onExportFreeMind();
@@ -1229,6 +1370,7 @@ private:
     // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
 public:
     void onImportCsv();
+private:
     static QString csvImportFailedText();
 private:
     void registerCsvImportCommandRows();
@@ -1236,6 +1378,7 @@ private:
 
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
 public:
+private:
     void onCopy();
     void onCopyNoSubitem();
     void onCopyWithColumns();
@@ -1247,6 +1390,7 @@ public:
     void onCopyRTFToFile();
     void onCopyMarkdownToFile();
     void onCut();
+public:
     // What the last confirmed Cut left for the next Paste.
     LarkGridCore *cutSourceView() const;
     LarkDocument *cutDocument() const;
@@ -1259,6 +1403,7 @@ private:
 
     // ---- Edit > Paste and Extend Paste (mainwindow_paste.cpp)
 public:
+private:
     void onPaste();
     void onPasteBlock();
     void onPasteWithColumns();
@@ -1281,16 +1426,19 @@ private:
     // item menu make, and the item menu's spelling section (mainwindow_spelling.cpp,
     // mainwindow_spellmenu.cpp)
 public:
+private:
     // Magic > Spellcheck Current Notepad / All Notepads: scans in the background with
     // a progress dialog, then reviews every misspelt word. Nothing happens while a scan
     // runs, without a document, or with the checker off.
     void onSpellCheck(bool allNotepads);
+public:
     // The one spelling correction: [start, end) of the item's text, when it still
     // reads word, becomes newWord, as one undoable edit. Refused in a read-only view
     // (view may be null) and on a locked item; a failed write changes nothing. Each
     // refusal and failure is told in the status bar. True when the text changed.
     bool replaceSpellingWord(LarkDocument *document, LarkGridCore *view, LarkGid gid, int start, int end,
                              const QString &word, const QString &newWord);
+private:
     // Repaints the item's row in view (either may be null or 0) and the underlines of
     // the active panel's cell editor after a word was changed, ignored or added.
     void refreshAfterSpellingChange(LarkGridCore *view, LarkGid gid);
@@ -1300,6 +1448,7 @@ public:
     // What the status bar says when a word added to the dictionary could not be written
     // to the user dictionary file.
     static QString userDictionaryFailedText();
+public:
     // The word of an item's text under a right click at the point in the active
     // panel's focused view: the letters around the character there (or just before
     // it), in the item column of the current row. Invalid when there is none.
@@ -1351,6 +1500,25 @@ private:
     void onShowLevelsShortcut(int digit);
     void onFolderMenuShortcut();
     void saveActiveFiles();
+
+    // ---- what the views of its documents ask of the window (mainwindow_viewhost.cpp,
+    // the form dialogs in mainwindow_formdialogs.cpp) ----------------------------------
+    bool runCommand(int commandId) override;
+    const LarkOptions *programOptions() const override;
+    bool readPhoneSearchOptions(PhoneSearchOptions *options) const override;
+    void savePhoneSearchOptions(const PhoneSearchOptions &options) override;
+    bool readPhoneLayout(bool *formOnRight, bool *formVisible) const override;
+    bool phoneUsesCalendar() const override;
+    void setUpCalendar(LarkCalendarView &view) override;
+    bool openUrl(const QUrl &url) override;
+    bool launchItem(LarkDocument *document, LarkGid item) override;
+    void runCloseRules(LarkDocument &document) override;
+    void addNotepad(LarkViewPanel &panel, const QString &name, LarkGid folder) override;
+    QColor pickColor(const QColor &initial, const QString &title, QWidget *parent) override;
+    void openApplyFormDialog(LarkViewPanel &panel, LarkOutlineView *view, LarkGid item,
+                             const PhoneForm &form) override;
+    QDialog *makeQueryFormDialog(LarkViewPanel &panel, LarkOutlineView *view, const PhoneForm &form,
+                                 std::function<void()> letterCleared) override;
 
     LarkOptions m_options;
     QWidget *m_central = nullptr;

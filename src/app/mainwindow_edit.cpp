@@ -45,14 +45,6 @@ void MainWindow::registerEditCommandRows()
                 text->setTextCursor(cursor);
             }
     });
-    // Keys typed in a cell editor reach the commands through this window.
-    LarkCellEditor::setCommandDispatch([](QMainWindow *window, int id) {
-        auto *main = qobject_cast<MainWindow *>(window);
-        if (!main)
-            return false;
-        main->dispatchCommand(id);
-        return true;
-    });
 }
 
 void MainWindow::onUndo()

@@ -54,30 +54,29 @@ void showModeless(QDialog *dialog)
 void MainWindow::registerPhoneFormDialogRows()
 {
     registerCommandRow(CommandIds::PHN_NEW_NAME, [this] { onNewName(); });
+}
 
-    LarkViewPanel::FormDialogs dialogs;
-    dialogs.applyForm = [](LarkViewPanel &panel, LarkOutlineView *view, LarkGid item, const PhoneForm &form) {
-        DialogAddByForm *dialog = makeFormDialog(&panel, panel.document(), form);
-        dialog->setView(view);
-        dialog->enterApplyMode(item);
-        dialog->setGeometryKey(QStringLiteral("PhoneEditDialog"), kFormDialogSize);
-        connect(dialog, &DialogAddByForm::statusMessage, &panel, &LarkViewPanel::statusMessage);
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->show();
-    };
-    dialogs.queryByForm = [](LarkViewPanel &panel, LarkOutlineView *view, const PhoneForm &form,
-                             std::function<void()> letterCleared) -> QDialog * {
-        auto *dialog = new DialogQueryByForm(&panel);
-        dialog->setDocument(panel.document());
-        dialog->applyForm(form);
-        dialog->setView(view);
-        if (const auto *main = qobject_cast<const MainWindow *>(panel.window()))
-            dialog->setSearchOptions(main->options().phnSearchBegins, main->options().phnSearchFirstName,
-                                     main->options().phnSearchNotes);
-        connect(dialog, &DialogQueryByForm::phoneLetterFilterCleared, dialog, std::move(letterCleared));
-        return dialog;
-    };
-    LarkViewPanel::setFormDialogs(std::move(dialogs));
+void MainWindow::openApplyFormDialog(LarkViewPanel &panel, LarkOutlineView *view, LarkGid item, const PhoneForm &form)
+{
+    DialogAddByForm *dialog = makeFormDialog(&panel, panel.document(), form);
+    dialog->setView(view);
+    dialog->enterApplyMode(item);
+    dialog->setGeometryKey(QStringLiteral("PhoneEditDialog"), kFormDialogSize);
+    connect(dialog, &DialogAddByForm::statusMessage, &panel, &LarkViewPanel::statusMessage);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+QDialog *MainWindow::makeQueryFormDialog(LarkViewPanel &panel, LarkOutlineView *view, const PhoneForm &form,
+                                         std::function<void()> letterCleared)
+{
+    auto *dialog = new DialogQueryByForm(&panel);
+    dialog->setDocument(panel.document());
+    dialog->applyForm(form);
+    dialog->setView(view);
+    dialog->setSearchOptions(m_options.phnSearchBegins, m_options.phnSearchFirstName, m_options.phnSearchNotes);
+    connect(dialog, &DialogQueryByForm::phoneLetterFilterCleared, dialog, std::move(letterCleared));
+    return dialog;
 }
 
 LarkOutlineView *MainWindow::formTargetView()

@@ -44,11 +44,6 @@ void MainWindow::registerLaunchCommandRows()
     registerCommandRow(CommandIds::TL_LAUNCH_MGRMENU, [this] { onLaunchManageMenu(); });
     registerCommandRow(CommandIds::TL_LAUNCH_CUR, [this] { onLaunchCurrentItem(); });
     registerCommandRow(CommandIds::TL_LAUNCH_ITEM, [this] { onLaunchAddFileAsItem(); });
-    // A double-click offers the item to the tools before any editor opens. The
-    // panels reach the window through this hook until they are handed a host.
-    const QPointer<MainWindow> self(this);
-    LarkViewPanel::setItemLauncher(
-        [self](LarkDocument *document, LarkGid item) { return self && self->launchOnDoubleClick(document, item); });
 }
 
 void MainWindow::rebuildLaunchMenu()

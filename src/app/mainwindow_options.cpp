@@ -270,64 +270,11 @@ void MainWindow::pushCalendarOptionsToViews()
             }
 }
 
-void MainWindow::installViewHooks()
+void MainWindow::registerNotepadTabRows()
 {
-    LarkFileWindow::setOptionsProvider([](QWidget *topLevel) -> const LarkOptions * {
-        auto *main = qobject_cast<MainWindow *>(topLevel);
-        return main ? &main->options() : nullptr;
-    });
     for (const auto &[id, position] :
          {std::pair{CommandIds::VI_NPTAB_BOT, 0}, {CommandIds::VI_NPTAB_TOP, 1}, {CommandIds::VI_NPTAB_SIDE, 2}})
         registerCommandRow(id, [this, position = position] { setNotepadTabPosition(position); });
-    LarkViewPanel::setCalendarSetup([](LarkCalendarView &view) {
-        // The panel lies in a document window of some main window by now.
-        auto *main = qobject_cast<MainWindow *>(view.window());
-        if (!main)
-            return;
-        view.holidayEngine = main->holidayEngine();
-        initCalendarOptions(view, main->options());
-        // Where the tickler goes is the document's own setting.
-        for (QWidget *w = view.parentWidget(); w; w = w->parentWidget())
-            if (auto *fileWindow = qobject_cast<LarkFileWindow *>(w)) {
-                view.ticklerOnTop = fileWindow->ticklerOnTop();
-                break;
-            }
-        // Only the main calendar keeps its split and sidebar for the next start.
-        QObject::connect(&view, &LarkCalendarView::splitterRatioChanged, main, [main](double ratio) {
-            main->options().calSplitterRatio = ratio;
-            main->saveOptions();
-        });
-        QObject::connect(&view, &LarkCalendarView::sidebarModeChanged, main,
-                         [main](LarkCalendarView::SidebarMode mode) {
-                             main->options().calSidebarMode = int(mode);
-                             main->saveOptions();
-                         });
-    });
-    // The Folder menu's "Add Folder to Notepad": a new notepad of that folder in
-    // the panel's document window, undone with the notepads as they were.
-    LarkViewPanel::setNotepadAdder([](LarkViewPanel &panel, const QString &name, LarkGid folder) {
-        LarkFileWindow *window = nullptr;
-        for (QWidget *w = panel.parentWidget(); w && !window; w = w->parentWidget())
-            window = qobject_cast<LarkFileWindow *>(w);
-        if (!window || !window->document())
-            return;
-        QList<LarkNotepad> before = window->allNotepads();
-        for (const LarkNotepad &open : window->openNotepads()) {
-            const auto same = std::find_if(before.begin(), before.end(),
-                                           [&open](const LarkNotepad &n) { return n.id == open.id; });
-            if (same != before.end())
-                *same = open;
-            else
-                before.append(open);
-        }
-        window->document()->captureUndoSnapshot(&before);
-        window->addNotepad(name, folder, QColor(), -1);
-    });
-    // The calendar views' add actions run the command in the window they lie in.
-    LarkViewPanel::setCommandRunner([](QWidget *window, int commandId) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            main->dispatchCommand(commandId);
-    });
 }
 
 void MainWindow::applyFolderTreeTooltips(LarkFolderTree *tree) const

@@ -19,11 +19,6 @@
 
 namespace {
 
-MainWindow *mainWindowOf(const QWidget &widget)
-{
-    return qobject_cast<MainWindow *>(widget.window());
-}
-
 // The current panel's phone book, once it has been shown.
 PhonebookPanel *currentPhonebook(LarkFileWindow *window)
 {
@@ -41,47 +36,20 @@ void MainWindow::registerPhoneCommandRows()
     registerCommandRow(CommandIds::PHN_FORM_ON_RIGHT, [this] { setPhoneFormOnRightMode(true); });
     registerCommandRow(CommandIds::PHN_FORM_RIGHT, [this] { setPhoneFormOnRightMode(false); });
     registerCommandRow(CommandIds::PHN_HIDE_FORM, [this] { onTogglePhoneHideForm(); });
-
-    PhonebookPanel::ProgramHooks hooks;
-    hooks.readSearchOptions = [](const PhonebookPanel &panel, PhoneSearchOptions *options) {
-        const MainWindow *main = mainWindowOf(panel);
-        if (!main)
-            return false;
-        main->readPhoneSearchOptions(options);
-        return true;
-    };
-    hooks.saveSearchOptions = [](const PhonebookPanel &panel, const PhoneSearchOptions &options) {
-        if (MainWindow *main = mainWindowOf(panel))
-            main->keepPhoneSearchOptions(options);
-    };
-    hooks.runCommand = [](const PhonebookPanel &panel, int id) {
-        if (MainWindow *main = mainWindowOf(panel))
-            main->dispatchCommand(id);
-    };
-    hooks.readLayout = [](const PhonebookPanel &panel, bool *formOnRight, bool *formVisible) {
-        const MainWindow *main = mainWindowOf(panel);
-        if (!main)
-            return false;
-        *formOnRight = main->options().phoneFormOnRight;
-        *formVisible = main->options().phoneFormVisible;
-        return true;
-    };
-    hooks.readUseCalendar = [](const PhonebookPanel &panel) {
-        const MainWindow *main = mainWindowOf(panel);
-        return main && main->options().phnUseCalendar;
-    };
-    PhonebookPanel::setProgramHooks(std::move(hooks));
 }
 
-void MainWindow::readPhoneSearchOptions(PhoneSearchOptions *options) const
+// The saved phone-book search options are all but the fields searched, which
+// each phone book keeps for itself; keeping them saves the options.
+bool MainWindow::readPhoneSearchOptions(PhoneSearchOptions *options) const
 {
     options->searchFirstName = m_options.phnSearchFirstName;
     options->searchNotes = m_options.phnSearchNotes;
     options->promptSearch = m_options.phnPromptSearch;
     options->beginsWith = m_options.phnSearchBegins;
+    return true;
 }
 
-void MainWindow::keepPhoneSearchOptions(const PhoneSearchOptions &options)
+void MainWindow::savePhoneSearchOptions(const PhoneSearchOptions &options)
 {
     m_options.phnSearchFirstName = options.searchFirstName;
     m_options.phnSearchNotes = options.searchNotes;
@@ -101,7 +69,7 @@ void MainWindow::onPhoneSearchOptions()
     PhoneSearchOptions options;
     readPhoneSearchOptions(&options);
     if (runPhonebookSearchOptions(this, &options))
-        keepPhoneSearchOptions(options);
+        savePhoneSearchOptions(options);
 }
 
 void MainWindow::onShowAllNames()

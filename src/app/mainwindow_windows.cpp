@@ -139,6 +139,7 @@ void MainWindow::settleShownDocument(LarkFileWindow *window)
 
 QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
 {
+    window->setViewHost(this);
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &LarkFileWindow::statusMessage, this, &MainWindow::showStatusMessage);

@@ -7,6 +7,7 @@
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
 #include "support/peerprocess.h"
+#include "support/viewhoststub.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -168,7 +169,6 @@ void TestDocumentWindows::cleanup()
     m_messageWatch.stop();
     setFileDialogRunner({});
     setExternalUrlHook({});
-    LarkFileWindow::setCloseRulesRunner({});
     m_dir.reset();
 }
 
@@ -564,13 +564,18 @@ void TestDocumentWindows::closeActsOnWindowActiveAtStart()
     QMdiSubWindow *subA = window.mdiArea()->subWindowList(QMdiArea::CreationOrder).at(0);
     // A close rule that brings the other document forward while b closes.
     bool ran = false;
-    LarkFileWindow::setCloseRulesRunner([&](LarkDocument &) {
+    ViewHostStub host(&window);
+    host.closeRules = [&](LarkDocument &) {
         if (!std::exchange(ran, true))
             window.mdiArea()->setActiveSubWindow(subA);
-    });
+    };
+    for (LarkFileWindow *open : window.fileWindows())
+        open->setViewHost(&host);
     window.onClose();
     QApplication::processEvents();
     const QList<LarkFileWindow *> left = window.fileWindows();
+    for (LarkFileWindow *open : left)
+        open->setViewHost(&window);
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.first()->filePath(), a);
 }

@@ -6,6 +6,7 @@
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/viewhost.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
 
@@ -18,27 +19,12 @@
 #include <QRegion>
 #include <QTextCursor>
 
-namespace {
-
-LarkCellEditor::CommandDispatch &commandDispatch()
-{
-    static LarkCellEditor::CommandDispatch dispatch;
-    return dispatch;
-}
-
-} // namespace
-
 LarkCellEditor::LarkCellEditor(QWidget *parent) : QWidget(parent)
 {
     hide();
 }
 
 LarkCellEditor::~LarkCellEditor() = default;
-
-void LarkCellEditor::setCommandDispatch(CommandDispatch dispatch)
-{
-    commandDispatch() = std::move(dispatch);
-}
 
 QMainWindow *LarkCellEditor::mainWindow() const
 {
@@ -48,11 +34,7 @@ QMainWindow *LarkCellEditor::mainWindow() const
 
 bool LarkCellEditor::dispatchCommandId(int id)
 {
-    QMainWindow *window = mainWindow();
-    const CommandDispatch &dispatch = commandDispatch();
-    if (!window || !dispatch)
-        return false;
-    return dispatch(window, id);
+    return m_host && m_host->runCommand(id);
 }
 
 QRect LarkCellEditor::editorGeometry(const QRect &cell, bool itemColumn)

@@ -20,6 +20,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMainWindow;
 class QPushButton;
+class ViewHost;
 
 // What kind of value a cell edit edits. The codes are those of the folder types,
 // so a caller passes a folder's type, and 3 for an item's own text.
@@ -86,10 +87,10 @@ public:
     bool dispatchCommandId(int id);
     bool itemsSelectedWithoutTextSelection() const;
 
-    // How a command id reaches the program's main window. The application
-    // installs it once; without it no command is dispatched from the editor.
-    using CommandDispatch = std::function<bool(QMainWindow *window, int id)>;
-    static void setCommandDispatch(CommandDispatch dispatch);
+    // Where the editor's command keys go; without a host no command is
+    // dispatched from the editor.
+    void setViewHost(ViewHost *host) { m_host = host; }
+    ViewHost *viewHost() const { return m_host; }
 
     // ---- state the panel and other code read ------------------------------------------
     bool isEditing() const { return editing; }
@@ -150,6 +151,7 @@ private:
     void giveFocusBack();
     QMainWindow *mainWindow() const;
 
+    ViewHost *m_host = nullptr;
     QLineEdit *lineEdit = nullptr;
     LarkTextEditImpl *textEdit = nullptr;
     QPushButton *pickerButton = nullptr;

@@ -3,6 +3,7 @@
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/viewhost.h"
 #include "views/window/notepadgrid.h"
 #include "widgets/colorswatch.h"
 #include "widgets/dialogofficecolor.h"
@@ -22,19 +23,6 @@ namespace {
 
 const char *const ColorClearedProperty = "colorCleared";
 const char *const SwatchProperty = "_swBtn";
-
-DialogEditNotepad::ColorPicker &colorPicker()
-{
-    static DialogEditNotepad::ColorPicker picker;
-    return picker;
-}
-
-QColor runColorPicker(const QColor &initial, const QString &title, QWidget *parent)
-{
-    if (const DialogEditNotepad::ColorPicker &picker = colorPicker())
-        return picker(initial, title, parent);
-    return pickOfficeColor(initial, parent, title);
-}
 
 QPushButton *makeSwatch(QWidget *parent)
 {
@@ -66,9 +54,9 @@ void fillFolderList(QListWidget *list, const QList<quint64> &gids, const LarkMod
 
 } // namespace
 
-void DialogEditNotepad::setColorPicker(ColorPicker picker)
+QColor DialogEditNotepad::pickColor(const QColor &initial, const QString &title)
 {
-    colorPicker() = std::move(picker);
+    return m_host ? m_host->pickColor(initial, title, this) : pickOfficeColor(initial, this, title);
 }
 
 DialogEditNotepad::DialogEditNotepad(const LarkNotepad &notepad, int /*index*/, const QList<OutlineLabelSet> &labelSets,
@@ -76,6 +64,7 @@ DialogEditNotepad::DialogEditNotepad(const LarkNotepad &notepad, int /*index*/, 
     : QDialog(parent)
     , m_defaultTabColor(defaultTabColor)
 {
+    m_host = fileWindow ? fileWindow->viewHost() : nullptr;
     const bool system = isSystemNotepadName(notepad.name);
     setWindowTitle(tr("Edit Notepad: %1").arg(notepad.name));
     setMinimumSize(380, 400);
@@ -138,7 +127,7 @@ DialogEditNotepad::DialogEditNotepad(const LarkNotepad &notepad, int /*index*/, 
     });
     connect(m_tabSwatch, &QPushButton::clicked, this, [this] {
         const QColor start = swatchColor(m_tabSwatch);
-        const QColor chosen = runColorPicker(start.isValid() ? start : QColor(Qt::white), tr("Choose Color"), this);
+        const QColor chosen = pickColor(start.isValid() ? start : QColor(Qt::white), tr("Choose Color"));
         if (!chosen.isValid())
             return;
         setSwatchColor(m_tabSwatch, chosen);
@@ -228,7 +217,7 @@ QWidget *DialogEditNotepad::makeColorRow(const QColor &color)
 void DialogEditNotepad::pickInto(QPushButton *swatch, QLabel *notSet, QPushButton *clear)
 {
     const QColor start = swatchColor(swatch);
-    const QColor chosen = runColorPicker(start.isValid() ? start : QColor(Qt::white), tr("Choose Color"), this);
+    const QColor chosen = pickColor(start.isValid() ? start : QColor(Qt::white), tr("Choose Color"));
     if (!chosen.isValid())
         return;
     setSwatchColor(swatch, chosen);

@@ -11,6 +11,7 @@
 #include <functional>
 
 class LarkFileWindow;
+class ViewHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,11 +29,6 @@ public:
     DialogEditNotepad(const LarkNotepad &notepad, int index, const QList<OutlineLabelSet> &labelSets,
                       const QColor &defaultTabColor, LarkFileWindow *fileWindow, QWidget *parent = nullptr);
     ~DialogEditNotepad() override;
-
-    // The colour chooser the swatches open: (start colour, title, parent) to
-    // the chosen colour, invalid when cancelled. Empty restores the standard one.
-    using ColorPicker = std::function<QColor(const QColor &initial, const QString &title, QWidget *parent)>;
-    static void setColorPicker(ColorPicker picker);
 
     QString name() const;
     bool isVisibleChecked() const;
@@ -57,7 +53,10 @@ private:
     QWidget *makeColorRow(const QColor &color);
     void pickInto(QPushButton *swatch, QLabel *notSet, QPushButton *clear);
     static QColor resultColor(const QPushButton *swatch);
+    // The colour chooser the swatches open: the program's, else the standard one.
+    QColor pickColor(const QColor &initial, const QString &title);
 
+    ViewHost *m_host = nullptr;
     QLineEdit *m_name = nullptr;
     QCheckBox *m_visible = nullptr;
     QComboBox *m_labelSets = nullptr;

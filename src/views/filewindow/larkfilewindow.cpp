@@ -7,6 +7,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/outlinelabellevel.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/viewhost.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
 #include "views/window/notepadgrid.h"
@@ -30,34 +31,19 @@ bool metadataFlag(const QString &value, bool absent)
     return value.isNull() ? absent : value == QLatin1String("1");
 }
 
-LarkFileWindow::OptionsProvider &optionsProvider()
-{
-    static LarkFileWindow::OptionsProvider provider;
-    return provider;
-}
-
-LarkFileWindow::CloseRulesRunner &closeRulesRunner()
-{
-    static LarkFileWindow::CloseRulesRunner runner;
-    return runner;
-}
-
 } // namespace
 
-void LarkFileWindow::setOptionsProvider(OptionsProvider provider)
+void LarkFileWindow::setViewHost(ViewHost *host)
 {
-    optionsProvider() = std::move(provider);
-}
-
-void LarkFileWindow::setCloseRulesRunner(CloseRulesRunner runner)
-{
-    closeRulesRunner() = std::move(runner);
+    m_viewHost = host;
+    for (LarkViewPanel *panel : m_panels)
+        if (panel)
+            panel->setViewHost(host);
 }
 
 const LarkOptions *LarkFileWindow::hostOptions() const
 {
-    const OptionsProvider &provider = optionsProvider();
-    return provider ? provider(window()) : nullptr;
+    return m_viewHost ? m_viewHost->programOptions() : nullptr;
 }
 
 LarkFileWindow::LarkFileWindow(QWidget *parent)
@@ -113,8 +99,8 @@ void LarkFileWindow::closeFile()
     }
     saveFolderState();
     if (m_document->isOpen()) {
-        if (const CloseRulesRunner &runner = closeRulesRunner())
-            runner(*m_document);
+        if (m_viewHost)
+            m_viewHost->runCloseRules(*m_document);
         else
             m_document->scriptEngine.runCloseRules();
     }
@@ -209,6 +195,7 @@ LarkViewPanel *LarkFileWindow::createPanel(bool holdMainViewBuild)
 {
     auto *panel = new LarkViewPanel(m_document, m_stack, holdMainViewBuild);
     panel->setNotepadHost(this);
+    panel->setViewHost(m_viewHost);
     connect(panel, &LarkViewPanel::statusMessage, this, &LarkFileWindow::statusMessage);
     return panel;
 }

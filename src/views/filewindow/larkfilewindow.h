@@ -14,6 +14,7 @@
 class LarkDocument;
 class LarkNotepadBar;
 class LarkViewPanel;
+class ViewHost;
 struct LarkOptions;
 class QStackedWidget;
 
@@ -36,17 +37,12 @@ public:
     ~LarkFileWindow() override;
 
     // ---- the host ----------------------------------------------------------------
-    // The program's options as the window sits in its main window: given the
-    // window's top-level widget, the options of that main window, or null when
-    // the top-level widget is no main window. Installed once by the program;
-    // without it (tests, tools) no main-window options are applied.
-    using OptionsProvider = std::function<const LarkOptions *(QWidget *topLevel)>;
-    static void setOptionsProvider(OptionsProvider provider);
-    // Runs the root folder's On File Close rules of a document that is about to
-    // close. By default the document's script engine runs them; tests install
-    // their own runner, and an empty one brings the default back.
-    using CloseRulesRunner = std::function<void(LarkDocument &)>;
-    static void setCloseRulesRunner(CloseRulesRunner runner);
+    // The program around the window: its options, and what the panels ask of
+    // it. The window hands it on to every panel it has and makes. Without a
+    // host (tests, tools) no program options are applied and the document's
+    // own script engine runs its close rules.
+    void setViewHost(ViewHost *host);
+    ViewHost *viewHost() const { return m_viewHost; }
 
     // ---- opening, creating and closing --------------------------------------------
     // Opens the file; on failure returns false (error says why) and changes
@@ -197,6 +193,7 @@ private:
     void selectTab(int index);
 
     LarkDocument *m_document = nullptr;
+    ViewHost *m_viewHost = nullptr;
     QStackedWidget *m_stack = nullptr;
     LarkNotepadBar *m_bar = nullptr;
     int m_notepadPosition = TabsBottom;

@@ -31,6 +31,7 @@ class LarkModel;
 class LarkNotepadBar;
 class LarkNotepadHost;
 class LarkNotesView;
+class ViewHost;
 class PhonebookPanel;
 class LarkOutlineView;
 class LinkedItemIndex;
@@ -137,10 +138,6 @@ public:
     void setPanelMode(int mode);
     // The calendar surface, made the first time the panel enters calendar mode.
     LarkCalendarView *calendarView() const { return m_calendarView; }
-    // What a new calendar takes from the program (its options and holidays);
-    // the application installs it once.
-    using CalendarSetup = std::function<void(LarkCalendarView &)>;
-    static void setCalendarSetup(CalendarSetup setup);
     // The notepad's folders, the first being the primary one.
     void setViewFolders(const QList<LarkGid> &folders);
     const QList<LarkGid> &viewFolders() const { return m_shownFolders; }
@@ -187,6 +184,13 @@ public:
     // The window whose notepads this panel's views keep their layout in: the one
     // given, else the nearest ancestor that is a notepad host; null for none.
     void setNotepadHost(LarkNotepadHost *host) { m_notepadHost = host; }
+    // The program around the panel, handed on to its cell editor and phone
+    // books: the form dialogs, the calendar's setup, how an address leaves
+    // the program, the launch tools a double click tries first (not in a
+    // day's time slots), "Add Folder to Notepad" and the add actions'
+    // commands. Without a host the panel does without them.
+    void setViewHost(ViewHost *host);
+    ViewHost *viewHost() const { return m_viewHost; }
     LarkNotepadHost *notepadHost() const;
     // The notepad a view's layout changes are written to: the open notepad at
     // the view's notepad index; null without a host or for an index outside.
@@ -283,10 +287,6 @@ public:
     void addRightPhonePanel();
     void closeRightCalendarPanel();
     void closeRightPhonebookPanel();
-    // What a notes panel shows; the program installs its notes view. Without one the
-    // panel is an empty pane.
-    using NotesViewFactory = std::function<QWidget *(LarkViewPanel &, QWidget *parent)>;
-    static void setNotesViewFactory(NotesViewFactory factory);
     // The calendar beside a phone book (mode 2) or the phone book beside a calendar
     // (mode 1), made on first use; outside its mode a call only records nothing.
     void setCalendarPhonebookPaired(bool on);
@@ -357,19 +357,6 @@ public:
     // The phone book's "&Query...": the query dialog for its list, on the
     // document's active form. Cancelled, the contact current before is again.
     void openQueryByForm(PhonebookPanel *phonebook);
-    // The form dialogs belong to the program above the panel, which installs
-    // how they open. applyForm opens the apply dialog on the item; queryByForm
-    // makes (without showing) the query dialog, which calls letterCleared
-    // when it takes the letter filter away.
-    struct FormDialogs
-    {
-        std::function<void(LarkViewPanel &, LarkOutlineView *view, LarkGid item, const struct PhoneForm &form)>
-            applyForm;
-        std::function<class QDialog *(LarkViewPanel &, LarkOutlineView *view, const struct PhoneForm &form,
-                                      std::function<void()> letterCleared)>
-            queryByForm;
-    };
-    static void setFormDialogs(FormDialogs dialogs);
     // ---- the calendar surface (larkviewpanel_calendar.cpp) --------------------------
     // The date a view of the calendar works on: the calendar's current date,
     // today without a calendar or a valid date.
@@ -394,14 +381,6 @@ public:
     QList<QString> popupChoicesOf(LarkGid folder);
     // Value counts and texts of the document's folders, kept edit by edit.
     FolderValueIndex &folderValueIndex();
-    // How an address leaves the program; tests install their own.
-    using UrlOpener = std::function<bool(const QUrl &)>;
-    static void setUrlOpener(UrlOpener opener);
-    // The program's launch tools, tried on a double click before any editor
-    // opens (not in a day's time slots); true when one launched the item.
-    // Without one installed nothing is launched this way.
-    using ItemLauncher = std::function<bool(LarkDocument *, LarkGid)>;
-    static void setItemLauncher(ItemLauncher launcher);
     // The appointment dialog in place of the editor of a "Phone / Time Log"
     // cell; the accepted date and times are one undoable edit.
     bool editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineView *view);
@@ -420,11 +399,6 @@ public:
     void toggleItemInFolder(LarkGid item, LarkGid folder, bool wasAssigned);
     // The item's text, its ancestors and its folder values, for tooltips.
     QString itemTooltipText(LarkGid gid) const;
-    // How "Add Folder to Notepad" makes the notepad: the window that holds
-    // panels installs it (name, first folder).
-    using NotepadAdder = std::function<void(LarkViewPanel &panel, const QString &name, LarkGid folder)>;
-    static void setNotepadAdder(NotepadAdder adder);
-    static const NotepadAdder &notepadAdder();
     // ---- folder assignment and folder drops (larkviewpanel_folders.cpp) ---------------
     // A new or pasted item joins the folder the view shows at its current row.
     bool addItemToViewFolder(LarkGid item, LarkOutlineView *view = nullptr, LarkGid after = 0);
@@ -593,10 +567,6 @@ public:
     // The calendar's appointment and tickler views, wired as their surface wants:
     // the tickler view also carries the header band.
     void wireCalendarOutlineViews(LarkCalendarView *calendar);
-    // How the add actions reach the program's commands; the application installs it.
-    using CommandRunner = std::function<void(QWidget *window, int commandId)>;
-    static void setCommandRunner(CommandRunner runner);
-    static const CommandRunner &commandRunner();
 
 signals:
     void folderPanelClosed();
@@ -709,6 +679,7 @@ private:
     QSplitter *m_viewSplitter = nullptr;
     QPointer<LarkGridCore> m_lastFocusedView;
     LarkNotepadHost *m_notepadHost = nullptr;
+    ViewHost *m_viewHost = nullptr;
 
     QList<LarkGid> m_shownFolders;
     QList<OutlineLevelStyle> m_outlineStyles;

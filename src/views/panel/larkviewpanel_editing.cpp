@@ -116,6 +116,7 @@ bool hasSubItem(const LarkModel &model, const LarkNode &item)
 void LarkViewPanel::wireCellEditor()
 {
     m_cellEditor = new LarkCellEditor(m_mainView);
+    m_cellEditor->setViewHost(m_viewHost);
     connect(m_cellEditor, &LarkCellEditor::editCommitted, this, &LarkViewPanel::onEditCommitted);
     connect(m_cellEditor, &LarkCellEditor::editCancelled, this, &LarkViewPanel::onEditCancelled);
     connect(m_cellEditor, &LarkCellEditor::navigateUp, this, [this] { moveEditorToAdjacentRow(-1); });

@@ -11,6 +11,7 @@
 #include "storage/larkedit.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/window/larkfoldertree.h"
+#include "views/viewhost.h"
 #include "widgets/dialogmessage.h"
 
 #include <QActionGroup>
@@ -283,11 +284,10 @@ void LarkViewPanel::addFolderToNotepad()
 {
     const LarkGid gid = targetFolder(true, false, false);
     const LarkFolder *folder = m_document && gid ? m_document->model.folder(gid) : nullptr;
-    const NotepadAdder &adder = notepadAdder();
-    if (!folder || !adder)
+    if (!folder || !m_viewHost)
         return;
     const QString name = folder->name.isEmpty() ? tr("Folder %1").arg(gid) : folder->name;
-    adder(*this, name, gid);
+    m_viewHost->addNotepad(*this, name, gid);
 }
 
 void LarkViewPanel::showSelectedFolderColumns()

@@ -21,28 +21,12 @@
 
 namespace {
 
-LarkViewPanel::NotepadAdder &notepadAdderSlot()
-{
-    static LarkViewPanel::NotepadAdder adder;
-    return adder;
-}
-
 QString todayText()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace
-
-void LarkViewPanel::setNotepadAdder(NotepadAdder adder)
-{
-    notepadAdderSlot() = std::move(adder);
-}
-
-const LarkViewPanel::NotepadAdder &LarkViewPanel::notepadAdder()
-{
-    return notepadAdderSlot();
-}
 
 void LarkViewPanel::wireFolderAssignment()
 {

@@ -11,26 +11,12 @@
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
+#include "views/viewhost.h"
 #include "widgets/kwbuttonsbar.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-
-LarkViewPanel::FormDialogs &formDialogs()
-{
-    static LarkViewPanel::FormDialogs dialogs;
-    return dialogs;
-}
-
-} // namespace
-
-void LarkViewPanel::setFormDialogs(FormDialogs dialogs)
-{
-    formDialogs() = std::move(dialogs);
-}
 
 void LarkViewPanel::wirePhoneForms(PhonebookPanel *phonebook)
 {
@@ -75,26 +61,26 @@ void LarkViewPanel::refreshPhonebookAfterChange(LarkOutlineView *view, LarkGid i
 void LarkViewPanel::editItemWithForm(LarkOutlineView *view, LarkGid item, const QList<LarkGid> &folders,
                                      const QString &formName)
 {
-    if (!m_document || folders.isEmpty() || !formDialogs().applyForm)
+    if (!m_document || folders.isEmpty() || !m_viewHost)
         return;
     PhoneForm form;
     form.id = 0;
     form.name = formName;
     form.folderGids = folders;
-    formDialogs().applyForm(*this, view ? view : m_mainView, item, form);
+    m_viewHost->openApplyFormDialog(*this, view ? view : m_mainView, item, form);
 }
 
 void LarkViewPanel::openQueryByForm(PhonebookPanel *phonebook)
 {
     LarkOutlineView *view = phonebook ? phonebook->view() : nullptr;
     const PhoneForm *form = m_document ? m_document->model.activePhoneForm() : nullptr;
-    if (!view || !form || !formDialogs().queryByForm)
+    if (!view || !form || !m_viewHost)
         return;
     const LarkGid before = view->currentItem();
     commitEditorWithoutReopen(view);
     view->setProperty("_lkSuppressNextSelectionAutoOpen", true);
     QPointer<PhonebookPanel> guard(phonebook);
-    QDialog *dialog = formDialogs().queryByForm(*this, view, *form, [guard] {
+    QDialog *dialog = m_viewHost->makeQueryFormDialog(*this, view, *form, [guard] {
         if (guard)
             guard->indexTabs()->setCurrentButton(0);
     });

@@ -15,18 +15,13 @@
 #include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/notepadgrid.h"
+#include "views/viewhost.h"
 
 #include <QStackedWidget>
 
 namespace {
 
 const char *const kSuppressCommitReopen = "_lkSuppressCommitAutoReopen";
-
-LarkViewPanel::CalendarSetup &calendarSetup()
-{
-    static LarkViewPanel::CalendarSetup setup;
-    return setup;
-}
 
 bool isBuiltinNotepadName(const QString &name)
 {
@@ -37,11 +32,6 @@ bool isBuiltinNotepadName(const QString &name)
 }
 
 } // namespace
-
-void LarkViewPanel::setCalendarSetup(CalendarSetup setup)
-{
-    calendarSetup() = std::move(setup);
-}
 
 // ---- the surface ---------------------------------------------------------------------------
 
@@ -60,8 +50,10 @@ void LarkViewPanel::setPanelMode(int mode)
             m_calendarView->setObjectName(QStringLiteral("calendarView"));
             m_viewStack->addWidget(m_calendarView);
             m_calendarView->setDocument(m_document);
-            if (const CalendarSetup &setup = calendarSetup())
-                setup(*m_calendarView);
+            if (m_viewHost) {
+                m_calendarView->holidayEngine = m_viewHost->holidayEngine();
+                m_viewHost->setUpCalendar(*m_calendarView);
+            }
             wireCalendarSurface(m_calendarView);
             wireCalendarOutlineViews(m_calendarView);
         }

@@ -19,6 +19,7 @@ void LarkViewPanel::showPhonebookPanel()
 {
     if (!m_phonebookPanel) {
         m_phonebookPanel = new PhonebookPanel(m_viewStack);
+        m_phonebookPanel->setViewHost(m_viewHost);
         m_phonebookPanel->setObjectName(QStringLiteral("phonebookPanel"));
         m_viewStack->addWidget(m_phonebookPanel);
         connect(m_phonebookPanel, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);

@@ -40,6 +40,7 @@ PhonebookPanel *LarkViewPanel::makeSidePhonebook(QWidget *parent, bool rightSide
     auto *phonebook =
         new PhonebookPanel(parent, rightSide ? PhonebookPanel::RightSidePhonebook : PhonebookPanel::MainPhonebook);
     phonebook->setObjectName(rightSide ? QStringLiteral("rightPhonebook") : QStringLiteral("pairedPhonebook"));
+    phonebook->setViewHost(m_viewHost);
     if (rightSide)
         phonebook->setMinimumWidth(400);
     connect(phonebook, &PhonebookPanel::statusMessage, this, &LarkViewPanel::statusMessage);
@@ -56,6 +57,8 @@ void LarkViewPanel::wirePhoneViewClicks(LarkOutlineView *view)
         return;
     view->setProperty("_lkPhoneViewClicksWired", true);
     wireAutoOpenSelection(view, false);
+    // A double click on a contact opens its web or mail address, else its editor.
+    connect(view, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
     // A blank contact form asks the phone book itself for its contact.
     connect(view, &LarkOutlineView::requestInsertFirst, this, [this, view] {
         if (!view->property("_lkInsertFromBlankPhoneForm").toBool())

@@ -8,6 +8,7 @@
 #include "views/phonebook/phonebookpanel.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
+#include "views/viewhost.h"
 
 #include <QMenu>
 #include <QSplitter>
@@ -20,12 +21,6 @@
 
 namespace {
 
-LarkViewPanel::NotesViewFactory &notesViewFactory()
-{
-    static LarkViewPanel::NotesViewFactory factory;
-    return factory;
-}
-
 bool shown(const QPointer<QWidget> &pane)
 {
     return pane && !pane->isHidden();
@@ -35,15 +30,13 @@ LarkCalendarView *calendarIn(LarkViewPanel &panel, QWidget *parent)
 {
     auto *calendar = new LarkCalendarView(parent);
     calendar->setDocument(panel.document());
+    // Holidays are marked beside the notepad as in the main calendar.
+    if (ViewHost *host = panel.viewHost())
+        calendar->holidayEngine = host->holidayEngine();
     return calendar;
 }
 
 } // namespace
-
-void LarkViewPanel::setNotesViewFactory(NotesViewFactory factory)
-{
-    notesViewFactory() = std::move(factory);
-}
 
 QWidget *LarkViewPanel::makeSidePane(const QString &name)
 {
@@ -105,15 +98,10 @@ void LarkViewPanel::showRightNotesPanel()
 {
     if (!m_rightNotesPanel) {
         m_rightNotesPanel = makeSidePane(QStringLiteral("rightNotesPanel"));
-        if (const NotesViewFactory &factory = notesViewFactory()) {
-            if (QWidget *notes = factory(*this, m_rightNotesPanel))
-                m_rightNotesPanel->layout()->addWidget(notes);
-        } else {
-            m_rightNotesView = new LarkNotesView(m_rightNotesPanel);
-            static_cast<QVBoxLayout *>(m_rightNotesPanel->layout())->addWidget(m_rightNotesView, 1);
-            m_rightNotesView->show();
-            connect(m_rightNotesView, &LarkNotesView::statusMessage, this, &LarkViewPanel::statusMessage);
-        }
+        m_rightNotesView = new LarkNotesView(m_rightNotesPanel);
+        static_cast<QVBoxLayout *>(m_rightNotesPanel->layout())->addWidget(m_rightNotesView, 1);
+        m_rightNotesView->show();
+        connect(m_rightNotesView, &LarkNotesView::statusMessage, this, &LarkViewPanel::statusMessage);
     }
     // Attached again each time: the document or the main view's selection may
     // have changed while the pane was hidden.

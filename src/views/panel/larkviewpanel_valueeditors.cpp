@@ -16,6 +16,7 @@
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/valueeditorsupport.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/viewhost.h"
 #include "widgets/dialogmessage.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
@@ -38,24 +39,12 @@ namespace {
 // dropped: the dialog's own events would otherwise ask again.
 bool g_openingColumnEditor = false;
 
-LarkViewPanel::UrlOpener &urlOpener()
-{
-    static LarkViewPanel::UrlOpener opener;
-    return opener;
-}
-
 // The addresses a double click may hand to the browser or the mail program.
 bool isLaunchableScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https")
         || scheme == QLatin1String("mailto");
-}
-
-LarkViewPanel::ItemLauncher &itemLauncher()
-{
-    static LarkViewPanel::ItemLauncher launcher;
-    return launcher;
 }
 
 // The date an entry of the time log was made on, from its stored text; today
@@ -86,11 +75,6 @@ bool isDescendantOrSelf(const LarkModel &model, LarkGid gid, LarkGid root)
 
 } // namespace
 
-void LarkViewPanel::setItemLauncher(ItemLauncher launcher)
-{
-    itemLauncher() = std::move(launcher);
-}
-
 bool LarkViewPanel::editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineView *view)
 {
     const LarkModel &model = m_document->model;
@@ -117,11 +101,6 @@ bool LarkViewPanel::editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineVie
         guardView->update();
     }
     return true;
-}
-
-void LarkViewPanel::setUrlOpener(UrlOpener opener)
-{
-    urlOpener() = std::move(opener);
 }
 
 FolderValueIndex &LarkViewPanel::folderValueIndex()
@@ -179,7 +158,7 @@ bool LarkViewPanel::launchNetLocation(LarkDocument *document, LarkOutlineView *v
     // A stored address is outside input: only web and mail addresses are
     // handed on, never a file or a program.
     const bool opened = isLaunchableScheme(url)
-        && (urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url));
+        && (m_viewHost ? m_viewHost->openUrl(url) : QDesktopServices::openUrl(url));
     if (!opened)
         DialogMessage::warning(this, tr("Launch"), tr("Cannot launch:\n%1").arg(text), DialogMessage::Ok);
     return true;
@@ -195,7 +174,7 @@ void LarkViewPanel::onItemDoubleClicked(LarkGid gid, int column)
     if (const LarkNode *node = m_document->model.item(gid); node && node->locked)
         return;
     if (view->outlineMode() != OutlineDay
-        && ((itemLauncher() && itemLauncher()(m_document, gid)) || launchNetLocation(m_document, view, gid)))
+        && ((m_viewHost && m_viewHost->launchItem(m_document, gid)) || launchNetLocation(m_document, view, gid)))
         return;
     if (column <= 0)
         openEditorOnItem(gid, view);

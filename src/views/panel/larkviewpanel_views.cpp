@@ -1,9 +1,12 @@
 #include "views/panel/larkviewpanel.h"
 
 #include "storage/larkdocument.h"
+#include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
+#include "views/phonebook/phonebookpanel.h"
 #include "views/window/notepadgrid.h"
+#include "views/viewhost.h"
 
 #include <algorithm>
 
@@ -113,6 +116,19 @@ void LarkViewPanel::resetMainViewColumns()
 }
 
 // ---- notepads --------------------------------------------------------------------------------
+
+void LarkViewPanel::setViewHost(ViewHost *host)
+{
+    m_viewHost = host;
+    if (m_cellEditor)
+        m_cellEditor->setViewHost(host);
+    for (PhonebookPanel *phonebook : findChildren<PhonebookPanel *>())
+        phonebook->setViewHost(host);
+    // The side phone book stays out of the panel's children while its pane is hidden.
+    if (m_rightPhonebookPanel)
+        for (PhonebookPanel *phonebook : m_rightPhonebookPanel->findChildren<PhonebookPanel *>())
+            phonebook->setViewHost(host);
+}
 
 LarkNotepadHost *LarkViewPanel::notepadHost() const
 {

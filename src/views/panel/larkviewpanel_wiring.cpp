@@ -6,6 +6,7 @@
 #include "storage/larkedit.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/viewhost.h"
 
 #include <QPointer>
 #include <QSet>
@@ -26,33 +27,17 @@ bool wireOnce(QObject *view, const char *property)
 constexpr int kAddTicklerCommand = CommandIds::TL_TICKLERS;
 constexpr int kAddAppointmentCommand = CommandIds::CAL_ADD_APPT;
 
-LarkViewPanel::CommandRunner &installedCommandRunner()
+// An add action that runs a command of the program around the panel.
+std::function<void()> commandAction(LarkViewPanel *panel, int commandId)
 {
-    static LarkViewPanel::CommandRunner runner;
-    return runner;
-}
-
-// An add action that runs a command of the program window the widget lies in.
-std::function<void()> commandAction(QWidget *widget, int commandId)
-{
-    const QPointer<QWidget> guarded(widget);
+    const QPointer<LarkViewPanel> guarded(panel);
     return [guarded, commandId] {
-        if (guarded && installedCommandRunner())
-            installedCommandRunner()(guarded->window(), commandId);
+        if (guarded && guarded->viewHost())
+            guarded->viewHost()->runCommand(commandId);
     };
 }
 
 } // namespace
-
-void LarkViewPanel::setCommandRunner(CommandRunner runner)
-{
-    installedCommandRunner() = std::move(runner);
-}
-
-const LarkViewPanel::CommandRunner &LarkViewPanel::commandRunner()
-{
-    return installedCommandRunner();
-}
 
 void LarkViewPanel::wireEditRefusals(LarkGridCore *view)
 {
@@ -111,7 +96,7 @@ void LarkViewPanel::wireCalendarOutlineViews(LarkCalendarView *calendar)
     // The calendar surface answers the date labels of both views already.
     if (LarkOutlineView *day = calendar->appointmentView()) {
         OutlineViewWiring wiring;
-        wiring.addAction = commandAction(day, kAddAppointmentCommand);
+        wiring.addAction = commandAction(this, kAddAppointmentCommand);
         wiring.addActionForTopLevelSiblings = true;
         wiring.autoOpen = true;
         wiring.contextMenu = true;
@@ -119,7 +104,7 @@ void LarkViewPanel::wireCalendarOutlineViews(LarkCalendarView *calendar)
     }
     if (LarkOutlineView *tickler = calendar->ticklerView()) {
         OutlineViewWiring wiring;
-        wiring.addAction = commandAction(tickler, kAddTicklerCommand);
+        wiring.addAction = commandAction(this, kAddTicklerCommand);
         wiring.folderDrops = true;
         wiring.autoOpen = true;
         wiring.contextMenu = true;

@@ -10,6 +10,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 #include "views/window/notepadgrid.h"
+#include "views/viewhost.h"
 #include "widgets/kwbuttonsbar.h"
 
 #include <QBitmap>
@@ -92,12 +93,6 @@ QIcon phoneIcon()
     return QIcon(cell);
 }
 
-PhonebookPanel::ProgramHooks &programHooks()
-{
-    static PhonebookPanel::ProgramHooks hooks;
-    return hooks;
-}
-
 } // namespace
 
 // Holds the list's rebuilds back while a change of several steps (filters
@@ -118,11 +113,6 @@ public:
 private:
     LarkOutlineView *m_view;
 };
-
-void PhonebookPanel::setProgramHooks(ProgramHooks hooks)
-{
-    programHooks() = std::move(hooks);
-}
 
 PhonebookPanel::PhonebookPanel(QWidget *parent, Place place)
     : QWidget(parent)
@@ -153,8 +143,8 @@ PhonebookPanel::PhonebookPanel(QWidget *parent, Place place)
     };
     promptSearchBy = [](QWidget *anchor) { return promptPhonebookSearchBy(anchor); };
     connect(this, &PhonebookPanel::commandRequested, this, [this](int id) {
-        if (const auto &run = programHooks().runCommand)
-            run(*this, id);
+        if (m_host)
+            m_host->runCommand(id);
     });
 }
 
@@ -814,9 +804,8 @@ LarkGid PhonebookPanel::addContact()
 
 bool PhonebookPanel::syncSearchOptions()
 {
-    const auto &read = programHooks().readSearchOptions;
     PhoneSearchOptions saved = searchOptions;
-    if (!read || !read(*this, &saved))
+    if (!m_host || !m_host->readPhoneSearchOptions(&saved))
         return false;
     saved.searchBy = searchOptions.searchBy; // the panel's own choice
     searchOptions = saved;
@@ -831,8 +820,7 @@ bool PhonebookPanel::showPhonebookSearchOptions()
         return false;
     searchOptions = options;
     if (inProgram)
-        if (const auto &save = programHooks().saveSearchOptions)
-            save(*this, options);
+        m_host->savePhoneSearchOptions(options);
     if (!m_searchCombo->currentText().trimmed().isEmpty())
         runSearch(true);
     return true;
@@ -868,16 +856,15 @@ bool PhonebookPanel::isShowingAllNames() const
 
 bool PhonebookPanel::programUsesCalendar() const
 {
-    const auto &read = programHooks().readUseCalendar;
-    return read && read(*this);
+    return m_host && m_host->phoneUsesCalendar();
 }
 
 void PhonebookPanel::programLayout(bool *formOnRight, bool *formVisible) const
 {
     *formOnRight = true;
     *formVisible = true;
-    if (const auto &read = programHooks().readLayout)
-        read(*this, formOnRight, formVisible);
+    if (m_host)
+        m_host->readPhoneLayout(formOnRight, formVisible);
 }
 
 void PhonebookPanel::applyPhonebookColumns(const LarkNotepad *notepad, bool formOnRight)

@@ -19,6 +19,7 @@ struct LarkNotepad;
 class QComboBox;
 class QPushButton;
 class QSplitter;
+class ViewHost;
 
 // One phone book: a list pane (the search bar, the index tabs and the list of
 // contacts) beside or above a detail pane (the "New...", "&Query...",
@@ -107,22 +108,12 @@ public:
     // current contact stays; cancelled, the contact current before is again.
     void afterQuery(bool accepted, LarkGid previous);
 
-    // What the panel needs from the program around it: the saved search
-    // options (which fields a search looks in stays the panel's own) and the
-    // commands its buttons stand for. A hook that is not installed, or that
-    // finds no program above the panel, leaves the panel on its own options.
-    struct ProgramHooks
-    {
-        std::function<bool(const PhonebookPanel &, PhoneSearchOptions *)> readSearchOptions;
-        std::function<void(const PhonebookPanel &, const PhoneSearchOptions &)> saveSearchOptions;
-        std::function<void(const PhonebookPanel &, int commandId)> runCommand;
-        // Where the form goes ("PhoneFormOnRight") and whether it shows.
-        std::function<bool(const PhonebookPanel &, bool *formOnRight, bool *formVisible)> readLayout;
-        // Whether the calendar goes beside the phone book ("PhnUseCalendar"),
-        // which gives the list an Appointments column.
-        std::function<bool(const PhonebookPanel &)> readUseCalendar;
-    };
-    static void setProgramHooks(ProgramHooks hooks);
+    // The program around the panel: the saved search options (which fields a
+    // search looks in stays the panel's own), the form's layout and the
+    // commands its buttons stand for. Without a host the panel keeps to its
+    // own options.
+    void setViewHost(ViewHost *host) { m_host = host; }
+    ViewHost *viewHost() const { return m_host; }
     // The search-fields menu; a test can answer it without a pop-up. It
     // returns the chosen PhoneSearchBy or -1.
     std::function<int(QWidget *anchor)> promptSearchBy;
@@ -152,6 +143,7 @@ public:
     // The program's "PhnUseCalendar", false without a program.
     bool programUsesCalendar() const;
 private:
+    ViewHost *m_host = nullptr;
     void selectContact(LarkGid gid);
     void updateUnQuery();
     class RefreshBatch;

@@ -3,6 +3,7 @@
 // search marks) it gives back, driven through real key presses.
 
 #include "outlinefixture.h"
+#include "support/viewhoststub.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
@@ -46,6 +47,7 @@ QByteArray pngBytes(QColor colour)
 struct EditorFixture
 {
     OutlineFixture f{QString::fromLatin1(kOutline), {"F1", "F2"}};
+    ViewHostStub host; // outlives the window and the editor in it
     QMainWindow window;
     LarkOutlineView *view = new LarkOutlineView;
     LarkCellEditor *editor = new LarkCellEditor(view);
@@ -60,14 +62,14 @@ struct EditorFixture
         window.resize(500, 400);
         view->setModel(&f.model);
         view->setViewFolders({f.folder["F1"], f.folder["F2"]});
-        LarkCellEditor::setCommandDispatch([this](QMainWindow *, int id) {
+        host.command = [this](int id) {
             dispatched.append(id);
             return true;
-        });
+        };
+        editor->setViewHost(&host);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    ~EditorFixture() { LarkCellEditor::setCommandDispatch({}); }
 
     LarkGid gid(const char *text) const { return f.gid.value(QString::fromLatin1(text)); }
 

@@ -1,4 +1,5 @@
 #include "filewindowfixture.h"
+#include "support/viewhoststub.h"
 
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
@@ -628,13 +629,15 @@ void TestFileWindow::closeRunsTheCloseSequence()
     file.setNotepads(kFiveTabs);
     auto window = file.openWindow();
     QStringList steps;
-    LarkFileWindow::setCloseRulesRunner([&](LarkDocument &doc) {
+    ViewHostStub host;
+    host.closeRules = [&](LarkDocument &doc) {
         steps << QStringLiteral("rules, file open %1, ini %2")
                      .arg(doc.isOpen())
-                     .arg(QFileInfo::exists(LarkFileWindow::folderStateFilePath(file.path))); });
+                     .arg(QFileInfo::exists(LarkFileWindow::folderStateFilePath(file.path))); };
+    window->setViewHost(&host);
     window->setCurrentNotepadIndex(2);
     window->closeFile();
-    LarkFileWindow::setCloseRulesRunner({});
+    window->setViewHost(nullptr);
     QCOMPARE(steps, QStringList({QStringLiteral("rules, file open 1, ini 1")}));
     QVERIFY(!window->document()->isOpen());
     QVERIFY(window->filePath().isEmpty());

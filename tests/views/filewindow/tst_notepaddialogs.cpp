@@ -2,6 +2,7 @@
 #include "../window/foldertreefixture.h"
 
 #include "model/larkmodel.h"
+#include "support/viewhoststub.h"
 #include "views/filewindow/dialogcopynotepads.h"
 #include "views/filewindow/dialogeditnotepad.h"
 #include "views/filewindow/dialognewnotepad.h"
@@ -53,8 +54,6 @@ class TestNotepadDialogs : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup();
-
     void newNotepadNameAndButtons();
     void newNotepadLabelSets();
     void newNotepadOptionsPage();
@@ -68,11 +67,6 @@ private slots:
     void copyWizardPages();
     void copyWizardDestination();
 };
-
-void TestNotepadDialogs::cleanup()
-{
-    DialogEditNotepad::setColorPicker({});
-}
 
 void TestNotepadDialogs::newNotepadNameAndButtons()
 {
@@ -219,11 +213,15 @@ void TestNotepadDialogs::editColorRowsNotSetAndClear()
     notepad.gridColor = QColor(10, 20, 30);
     QColor offered(200, 100, 50);
     QStringList titles;
-    DialogEditNotepad::setColorPicker([&](const QColor &, const QString &title, QWidget *) {
+    // The swatches open the program's colour chooser, reached through the window.
+    ViewHostStub host;
+    host.colorPicker = [&](const QColor &, const QString &title, QWidget *) {
         titles.append(title);
         return offered;
-    });
-    DialogEditNotepad dialog(notepad, 0, {}, QColor(Qt::green), nullptr);
+    };
+    LarkFileWindow program;
+    program.setViewHost(&host);
+    DialogEditNotepad dialog(notepad, 0, {}, QColor(Qt::green), &program);
     dialog.show();
 
     QWidget *background = dialog.colorRow(0);
@@ -266,15 +264,18 @@ void TestNotepadDialogs::editTabColorDefault()
         QCOMPARE(dialog.tabColor(), fallback);
     }
     notepad.tabColor = QColor(1, 2, 3);
-    DialogEditNotepad dialog(notepad, 0, {}, fallback, nullptr);
+    ViewHostStub host;
+    LarkFileWindow program;
+    program.setViewHost(&host);
+    DialogEditNotepad dialog(notepad, 0, {}, fallback, &program);
     QCOMPARE(dialog.tabColor(), QColor(1, 2, 3));
     QTest::mouseClick(dialog.defaultButton(), Qt::LeftButton);
     QCOMPARE(swatchColor(dialog.tabSwatch()), fallback);
     QVERIFY(!dialog.tabColor().isValid()); // the tab follows the default from now on
 
-    DialogEditNotepad::setColorPicker([](const QColor &start, const QString &, QWidget *) {
+    host.colorPicker = [](const QColor &start, const QString &, QWidget *) {
         return start == QColor(0, 255, 0) ? QColor(9, 9, 9) : QColor();
-    });
+    };
     QTest::mouseClick(dialog.tabSwatch(), Qt::LeftButton);
     QCOMPARE(dialog.tabColor(), QColor(9, 9, 9));
 }

@@ -7,6 +7,7 @@
 #include "model/calendarentries.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "support/viewhoststub.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
@@ -43,6 +44,7 @@ class TestCalendarWiring : public QObject
 {
     Q_OBJECT
 
+    ViewHostStub m_host; // the panel's program
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<LarkDocument> m_doc;
     std::unique_ptr<LarkViewPanel> m_panel;
@@ -77,14 +79,15 @@ private slots:
     void init()
     {
         m_commands.clear();
-        LarkViewPanel::setCommandRunner([this](QWidget *window, int id) {
-            if (window == m_panel->window())
-                m_commands.append(id);
-        });
+        m_host.command = [this](int id) {
+            m_commands.append(id);
+            return true;
+        };
         m_dir = std::make_unique<QTemporaryDir>();
         m_doc = std::make_unique<LarkDocument>();
         QVERIFY(m_doc->createNew(m_dir->filePath(QStringLiteral("cal.lkb")), QStringLiteral("en")));
         m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
+        m_panel->setViewHost(&m_host);
         m_panel->resize(1100, 700);
         m_panel->setPanelMode(PanelCalendar);
         m_calendar = m_panel->calendarView();
@@ -99,7 +102,6 @@ private slots:
         m_panel.reset();
         m_doc.reset();
         m_dir.reset();
-        LarkViewPanel::setCommandRunner({});
     }
 
     // Lines under an appointment are typed in place; a new appointment comes

@@ -3,6 +3,7 @@
 
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
+#include "support/viewhoststub.h"
 #include "model/larknotepad.h"
 #include "model/phoneform.h"
 #include "views/form/larkformview.h"
@@ -465,21 +466,22 @@ struct ProgramStore
 {
     PhoneSearchOptions options;
     int saves = 0;
+    ViewHostStub host;
+    PhonebookPanel &panel;
 
-    ProgramStore()
+    explicit ProgramStore(PhonebookPanel &shown) : panel(shown)
     {
-        PhonebookPanel::ProgramHooks hooks;
-        hooks.readSearchOptions = [this](const PhonebookPanel &, PhoneSearchOptions *o) {
+        host.readSearchOptions = [this](PhoneSearchOptions *o) {
             *o = options;
             return true;
         };
-        hooks.saveSearchOptions = [this](const PhonebookPanel &, const PhoneSearchOptions &o) {
+        host.saveSearchOptions = [this](const PhoneSearchOptions &o) {
             options = o;
             ++saves;
         };
-        PhonebookPanel::setProgramHooks(std::move(hooks));
+        panel.setViewHost(&host);
     }
-    ~ProgramStore() { PhonebookPanel::setProgramHooks({}); }
+    ~ProgramStore() { panel.setViewHost(nullptr); }
 };
 
 void answerOptions(bool accept, const char *searchBy, bool notes, bool beginsWith, QString *title = nullptr)
@@ -504,7 +506,7 @@ void TestPhonebookPanel::searchOptionsDialog()
 {
     auto f = makeFixture({QStringLiteral("Ann"), QStringLiteral("Smith")});
     QVERIFY(f->doc.setFolderValueText(f->contacts.value(QStringLiteral("Ann")), 117, QStringLiteral("Blacksmith Ltd")));
-    ProgramStore store;
+    ProgramStore store(f->panel);
     search(*f, QStringLiteral("smith"));
     QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Smith")});
 
@@ -534,7 +536,7 @@ void TestPhonebookPanel::promptForSearchFields()
 {
     auto f = makeFixture({QStringLiteral("Smith"), QStringLiteral("Jones")});
     QVERIFY(f->doc.setFolderValueText(f->contacts.value(QStringLiteral("Jones")), 117, QStringLiteral("Smith & Co")));
-    ProgramStore store;
+    ProgramStore store(f->panel);
     store.options.promptSearch = true;
     int answer = PhoneSearchByName;
     int asked = 0;
@@ -674,10 +676,10 @@ void TestPhonebookPanel::appointmentsColumnWithTheCalendar()
     QFETCH(bool, useCalendar);
     QFETCH(bool, notepadHasIt);
     QFETCH(QList<qint64>, kept);
-    PhonebookPanel::ProgramHooks hooks;
-    hooks.readUseCalendar = [useCalendar](const PhonebookPanel &) { return useCalendar; };
-    PhonebookPanel::setProgramHooks(std::move(hooks));
+    ViewHostStub host;
+    host.useCalendar = [useCalendar] { return useCalendar; };
     auto f = makeFixture({QStringLiteral("Ann")});
+    f->panel.setViewHost(&host);
     LarkNotepad notepad(QStringLiteral("PhoneBook"), QColor(), -1);
     for (qint64 folder : notepadHasIt ? QList<qint64>{4, 117} : QList<qint64>{117}) {
         NotepadColumn c;
@@ -697,7 +699,7 @@ void TestPhonebookPanel::appointmentsColumnWithTheCalendar()
     const QList<GridColumn> columns = f->panel.view()->columns();
     if (useCalendar && !notepadHasIt)
         QCOMPARE(columns.last().width, 100);
-    PhonebookPanel::setProgramHooks({});
+    f->panel.setViewHost(nullptr);
 }
 
 void TestPhonebookPanel::rightSidePhonebook()
