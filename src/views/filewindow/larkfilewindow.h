@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -111,6 +112,13 @@ public:
     // A notepad for scripts: its tab index; no tab shows until the bar is next
     // given the list, nothing is saved.
     int appendNotepad(const QString &name);
+    // Shows what scripts changed in the notepad lists in memory (notepads
+    // appended, columns of open notepads): saves the notepads, gives the bar
+    // the tabs and shows the new columns of the notepads with those ids in
+    // their built panels, each new column at the view's standard width.
+    // Nothing when the document is closed. False when the save failed (it
+    // reported itself); what shows is kept for this session.
+    bool showChangedNotepads(const QSet<int> &columnsChanged);
     // Installs the open list the notepad manager edited. panels[k] is the built
     // panel to keep for newList[k] or null; panels not handed back are the
     // caller's to delete. The current tab position is kept.
@@ -192,6 +200,12 @@ private:
     void placeBarOn(LarkViewPanel *panel);
     void applyFolderPanel(LarkViewPanel *panel);
     void setTitlesOfBuiltPanels();
+    // The notepad's columns into its built panel's outline view.
+    void showNotepadColumns(int index);
+    // While a script of the document runs, closing would free its Lua state
+    // under it: the file (with event, the window) closes once no script runs,
+    // and this returns true; false when nothing runs and closing goes on now.
+    bool closeLaterWhileScriptRuns(QCloseEvent *event = nullptr);
     // Selects tab index through the bar and runs the tab change even when the
     // bar already had that index (and so emitted nothing).
     void selectTab(int index);
