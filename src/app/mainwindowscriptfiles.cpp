@@ -74,7 +74,7 @@ void notepadsChanged(LarkFileWindow *window, std::optional<int> columnsOfId = st
         it->columnsChanged.insert(*columnsOfId);
 }
 
-} // namespace} // namespace
+} // namespace
 
 QStringList MainWindowScriptHost::scriptFileTitles()
 {

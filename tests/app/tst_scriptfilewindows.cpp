@@ -327,22 +327,25 @@ void TestScriptFileWindows::notepadChangesShowAndAreKept_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("addedTab");
     QTest::addColumn<bool>("columnShown");
+    QTest::addColumn<QString>("answer");
 
-    QTest::newRow("a new notepad") << false << false << "create_view('Review')" << "Review" << false;
+    QTest::newRow("a new notepad") << false << false << "local n = create_view('Review')" << "Review" << false << "";
     QTest::newRow("a column added twice")
         << false << false
         << "add_folder_to_notepad('Due Dates', get_current_notepad_id()) "
            "add_folder_to_notepad($F, get_current_notepad_id())"
-        << "" << true;
+        << "" << true << "";
     QTest::newRow("a notepad and a column at once")
         << false << false << "local n = create_view('Review') add_folder_to_notepad($F, get_current_notepad_id())"
-        << "Review" << true;
+        << "Review" << true << "";
     QTest::newRow("every duplicate column removed")
-        << false << true << "remove_folder_from_notepad($F, get_current_notepad_id())" << "" << false;
+        << false << true << "remove_folder_from_notepad($F, get_current_notepad_id())" << "" << false << "";
+    // Until the script ends, the window has no current tab.
     QTest::newRow("the first tab of a window without tabs")
         << true << false
-        << "local n = create_view('Review') add_folder_to_notepad($F, n) return get_current_notepad_id()"
-        << "Review" << true;
+        << "local before = get_current_notepad_id() local n = create_view('Review') add_folder_to_notepad($F, n) "
+           "return before .. ' ' .. n .. ' ' .. get_current_notepad_id()"
+        << "Review" << true << "-1 0 -1";
 }
 
 void TestScriptFileWindows::notepadChangesShowAndAreKept()
@@ -352,6 +355,7 @@ void TestScriptFileWindows::notepadChangesShowAndAreKept()
     QFETCH(QString, script);
     QFETCH(QString, addedTab);
     QFETCH(bool, columnShown);
+    QFETCH(QString, answer);
 
     const QString secondName = QStringLiteral("second.lkb");
     auto window = std::make_unique<MainWindow>();
@@ -400,8 +404,7 @@ void TestScriptFileWindows::notepadChangesShowAndAreKept()
         return shown;
     };
     const QList<LarkGid> shownBefore = shownColumns();
-    QVERIFY(!run(first, QString(script).replace(QLatin1String("$F"), QString::number(folder)))
-                 .startsWith(QLatin1String("error")));
+    QCOMPARE(run(first, QString(script).replace(QLatin1String("$F"), QString::number(folder))), answer);
     QCOMPARE(window->activeFileWindow(), second);
     // A new column waits for the end of the script.
     QCOMPARE(shownColumns(), shownBefore);

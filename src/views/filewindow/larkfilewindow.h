@@ -59,7 +59,8 @@ public:
     // folder-collapse file.
     bool newFile(const QString &path, const QString &languageCode, QString *error = nullptr);
     // Writes the folder-collapse file, runs the close rules, drops the tabs and
-    // panels, closes the document and forgets the path.
+    // panels, closes the document and forgets the path. While a script of the
+    // document runs, all this happens once no script runs any more.
     void closeFile();
     // Builds the notepad lists, the tab bar and the first panel from the
     // document. Call once the window sits where it is shown.
@@ -184,7 +185,8 @@ public slots:
 protected:
     // A window closed while its file is still open (its host did not run the
     // close sequence first) saves its notepads and closes the file itself, so
-    // the view state is never lost with the window.
+    // the view state is never lost with the window. While a script of the
+    // document runs, the close is refused and asked for again once it ended.
     void closeEvent(QCloseEvent *event) override;
 
 private:
