@@ -3,12 +3,18 @@
 #include "app/mainwindow.h"
 #include "commands/commandtable.h"
 #include "storage/larkdocument.h"
+#include "storage/scriptidle.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
+#include "views/panel/larkviewpanel.h"
+#include "views/window/larknotepadbar.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTimer>
+#include <QSet>
+
+#include <algorithm>
 
 // What scripts reach of the main window's file windows.
 
@@ -27,29 +33,45 @@ QList<QMdiSubWindow *> fileSubWindows(MainWindow *window)
     return subs;
 }
 
-bool anyScriptRunning()
+// The notepad lists scripts changed in a file window, shown and saved once
+// no script runs: at the end of the evaluation, from the event loop, so that
+// no panel is rebuilt under the code that started the rule. The ids are
+// those of the notepads whose columns changed.
+struct PendingNotepads
 {
-    for (LarkDocument *document : LarkDocument::liveDocuments()) {
-        if (document->scriptEngine.isBusy())
-            return true;
-    }
-    return false;
+    QPointer<LarkFileWindow> window;
+    QSet<int> columnsChanged;
+};
+
+QList<PendingNotepads> &pendingNotepads()
+{
+    static QList<PendingNotepads> pending;
+    return pending;
 }
 
-// Closes the sub-window once no evaluation of any document runs: closing
-// the script's own document while its Lua state is still inside the call
-// would free the state under the script, and its close rules could not run.
-void closeWhenIdle(QPointer<QMdiSubWindow> sub)
+void notepadsChanged(LarkFileWindow *window, std::optional<int> columnsOfId = std::nullopt)
 {
-    QTimer::singleShot(anyScriptRunning() ? 20 : 0, [sub] {
-        if (!sub)
-            return;
-        if (anyScriptRunning()) {
-            closeWhenIdle(sub);
-            return;
-        }
-        sub->close();
+    QList<PendingNotepads> &pending = pendingNotepads();
+    pending.removeIf([](const PendingNotepads &p) { return !p.window; });
+    auto it = std::find_if(pending.begin(), pending.end(), [window](const PendingNotepads &p) {
+        return p.window == window;
     });
+    if (it == pending.end()) {
+        pending.append(PendingNotepads{window, {}});
+        it = pending.end() - 1;
+        whenNoScriptRuns(window, [window] {
+            QList<PendingNotepads> &list = pendingNotepads();
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (list.at(i).window == window) {
+                    const QSet<int> columns = list.takeAt(i).columnsChanged;
+                    window->showChangedNotepads(columns);
+                    return;
+                }
+            }
+        });
+    }
+    if (columnsOfId)
+        it->columnsChanged.insert(*columnsOfId);
 }
 
 } // namespace
@@ -95,8 +117,11 @@ bool MainWindowScriptHost::closeActiveScriptFile()
     if (!active)
         return false;
     for (QMdiSubWindow *sub : fileSubWindows(m_window)) {
+        // Closing the script's own document while its Lua state is still
+        // inside the call would free the state under the script, and its
+        // close rules could not run: the window closes once no script runs.
         if (sub->widget() == active)
-            closeWhenIdle(sub);
+            whenNoScriptRuns(sub, [sub] { sub->close(); });
     }
     return true;
 }
@@ -118,4 +143,67 @@ QStringList MainWindowScriptHost::activeNotepadNames()
             names.append(active->notepadName(i));
     }
     return names;
+}
+
+std::optional<ScriptNotepadLists> MainWindowScriptHost::activeNotepadLists(int index)
+{
+    LarkFileWindow *active = m_window ? m_window->activeFileWindow() : nullptr;
+    const LarkNotepad *notepad = active ? active->openNotepadAt(index) : nullptr;
+    if (!notepad)
+        return std::nullopt;
+    ScriptNotepadLists lists;
+    lists.columns.reserve(notepad->columns.size());
+    for (const NotepadColumn &column : notepad->columns)
+        lists.columns.append(column.folderGid);
+    lists.folders = notepad->folderGids;
+    lists.topLevelItems = notepad->tliGids;
+    return lists;
+}
+
+int MainWindowScriptHost::createActiveNotepad(const QString &name)
+{
+    LarkFileWindow *active = m_window ? m_window->activeFileWindow() : nullptr;
+    if (!active)
+        return -1;
+    const int index = active->appendNotepad(name);
+    // The tab shows at once, so that a dialog the script opens next shows
+    // over it; only the bar changes, nothing under the script's caller. A
+    // window without tabs waits for the end, when its first notepad is shown.
+    if (active->notepadBar()->count() > 0)
+        active->notepadBar()->setTabs(active->openNotepads());
+    notepadsChanged(active);
+    return index;
+}
+
+void MainWindowScriptHost::addActiveNotepadColumn(int index, LarkGid folder)
+{
+    LarkFileWindow *active = m_window ? m_window->activeFileWindow() : nullptr;
+    LarkNotepad *notepad = active ? active->openNotepadAt(index) : nullptr;
+    if (!notepad || notepad->hasColumn(folder))
+        return;
+    // Width 0 is the view's standard width, and stays so in the file.
+    notepad->insertColumn(int(notepad->columns.size()), folder, 0, true, 0, 0, false, 0, 0, QDate(), QDate(),
+                          QColor());
+    notepadsChanged(active, notepad->id);
+}
+
+void MainWindowScriptHost::removeActiveNotepadColumns(int index, LarkGid folder)
+{
+    LarkFileWindow *active = m_window ? m_window->activeFileWindow() : nullptr;
+    LarkNotepad *notepad = active ? active->openNotepadAt(index) : nullptr;
+    if (!notepad || !notepad->hasColumn(folder))
+        return;
+    notepad->columns.removeIf([folder](const NotepadColumn &column) { return column.folderGid == folder; });
+    notepadsChanged(active, notepad->id);
+}
+
+bool MainWindowScriptHost::showItemInActiveView(LarkGid item)
+{
+    LarkFileWindow *active = m_window ? m_window->activeFileWindow() : nullptr;
+    LarkViewPanel *panel = active ? active->panelAt(active->currentNotepadIndex()) : nullptr;
+    LarkGridCore *view = panel ? panel->currentView() : nullptr;
+    if (!view)
+        return false;
+    view->setCurrentItem(item);
+    return true;
 }

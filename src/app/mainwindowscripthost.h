@@ -30,6 +30,11 @@ public:
     bool closeActiveScriptFile() override;
     std::optional<int> activeNotepadIndex() override;
     QStringList activeNotepadNames() override;
+    std::optional<ScriptNotepadLists> activeNotepadLists(int index) override;
+    int createActiveNotepad(const QString &name) override;
+    void addActiveNotepadColumn(int index, LarkGid folder) override;
+    void removeActiveNotepadColumns(int index, LarkGid folder) override;
+    bool showItemInActiveView(LarkGid item) override;
 
     // The question as the box shows it.
     static QString allowScriptsText(int activeScripts, const QString &filePath);

@@ -91,6 +91,25 @@ QStringList ScriptHost::activeNotepadNames()
     return {};
 }
 
+std::optional<ScriptNotepadLists> ScriptHost::activeNotepadLists(int)
+{
+    return std::nullopt;
+}
+
+int ScriptHost::createActiveNotepad(const QString &)
+{
+    return -1;
+}
+
+void ScriptHost::addActiveNotepadColumn(int, LarkGid) {}
+
+void ScriptHost::removeActiveNotepadColumns(int, LarkGid) {}
+
+bool ScriptHost::showItemInActiveView(LarkGid)
+{
+    return false;
+}
+
 ScriptHost *ScriptHost::instance()
 {
     return g_host;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/larkgid.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,16 @@ struct ScriptFormField
     QString type;
     QVariant initial;
     QStringList choices;
+};
+
+// What a script reads of one notepad: the folders of its columns in column
+// order, the folders whose items it shows and the top-level items its view
+// lists.
+struct ScriptNotepadLists
+{
+    QList<LarkGid> columns;
+    QList<LarkGid> folders;
+    QList<LarkGid> topLevelItems;
 };
 
 // What scripts need of the program around them that the headless engine
@@ -90,6 +102,21 @@ public:
     virtual std::optional<int> activeNotepadIndex();
     // The names of the active file window's open notepads, in tab order.
     virtual QStringList activeNotepadNames();
+    // The lists of the active file window's open notepad index; none
+    // without an active file window or outside its open notepads.
+    virtual std::optional<ScriptNotepadLists> activeNotepadLists(int index);
+    // A new notepad named name after the active file window's open notepads:
+    // its index, -1 without an active file window. Its tab shows, and the
+    // notepads are saved, once no script runs any more.
+    virtual int createActiveNotepad(const QString &name);
+    // A column for folder at the end of open notepad index unless one shows
+    // it already; removing takes every column of folder. Out of range or
+    // without an active file window: nothing. Shown and saved as above.
+    virtual void addActiveNotepadColumn(int index, LarkGid folder);
+    virtual void removeActiveNotepadColumns(int index, LarkGid folder);
+    // Makes item current in the current view of the active file window's
+    // current notepad; true when there is such a view.
+    virtual bool showItemInActiveView(LarkGid item);
 
     // The installed host, or null.
     static ScriptHost *instance();

@@ -33,8 +33,9 @@ ScriptApiFamily scriptLinkFamily();
 ScriptApiFamily scriptAggregateFamily();
 // ShowMessage, AskYesNo, InputBox, MsgBox, FileDialog, FormDialog, ListDialog.
 ScriptApiFamily scriptDialogFamily();
-// The main window's file windows: get_open_files, open_file, new_file,
-// change_file, close_file, get_current_notepad_id and get_view_names.
+// The main window's file windows and the active one's notepads: listing,
+// opening, switching and closing files, reading and adding notepads and
+// their columns, and showing an item in the current view.
 ScriptApiFamily scriptFileWindowFamily();
 // Session and file variables.
 ScriptApiFamily scriptVariablesFamily();

@@ -90,6 +90,8 @@ bool LarkFileWindow::newFile(const QString &path, const QString &languageCode, Q
 
 void LarkFileWindow::closeFile()
 {
+    if (closeLaterWhileScriptRuns())
+        return;
     // An edit still open in a cell is the user's typing: it is written before
     // the document goes, like a commit by Enter.
     for (LarkViewPanel *panel : panels()) {
@@ -113,6 +115,8 @@ void LarkFileWindow::closeFile()
 
 void LarkFileWindow::closeEvent(QCloseEvent *event)
 {
+    if (closeLaterWhileScriptRuns(event))
+        return;
     if (!m_filePath.isEmpty() && m_document->isOpen()) {
         saveNotepads();
         closeFile();
@@ -524,13 +528,7 @@ int LarkFileWindow::addColumnsToNewestNotepad(const QList<LarkGid> &folders)
         if (stored.id == notepad.id)
             stored.columns = notepad.columns;
     saveNotepads();
-    if (LarkViewPanel *panel = panelAt(index)) {
-        if (auto *view = qobject_cast<LarkOutlineView *>(panel->currentView())) {
-            LarkViewPanel::applyNotepadColumns(view, notepad);
-            view->refresh();
-            view->update();
-        }
-    }
+    showNotepadColumns(index);
     return index;
 }
 

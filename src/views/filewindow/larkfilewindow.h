@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -54,7 +55,8 @@ public:
     // folder-collapse file.
     bool newFile(const QString &path, const QString &languageCode, QString *error = nullptr);
     // Writes the folder-collapse file, runs the close rules, drops the tabs and
-    // panels, closes the document and forgets the path.
+    // panels, closes the document and forgets the path. While a script of the
+    // document runs, all this happens once no script runs any more.
     void closeFile();
     // Builds the notepad lists, the tab bar and the first panel from the
     // document. Call once the window sits where it is shown.
@@ -107,6 +109,13 @@ public:
     // A notepad for scripts: its tab index; no tab shows until the bar is next
     // given the list, nothing is saved.
     int appendNotepad(const QString &name);
+    // Shows what scripts changed in the notepad lists in memory (notepads
+    // appended, columns of open notepads): saves the notepads, gives the bar
+    // the tabs and shows the new columns of the notepads with those ids in
+    // their built panels, each new column at the view's standard width.
+    // Nothing when the document is closed. False when the save failed (it
+    // reported itself); what shows is kept for this session.
+    bool showChangedNotepads(const QSet<int> &columnsChanged);
     // Installs the open list the notepad manager edited. panels[k] is the built
     // panel to keep for newList[k] or null; panels not handed back are the
     // caller's to delete. The current tab position is kept.
@@ -172,7 +181,8 @@ public slots:
 protected:
     // A window closed while its file is still open (its host did not run the
     // close sequence first) saves its notepads and closes the file itself, so
-    // the view state is never lost with the window.
+    // the view state is never lost with the window. While a script of the
+    // document runs, the close is refused and asked for again once it ended.
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -188,6 +198,12 @@ private:
     void placeBarOn(LarkViewPanel *panel);
     void applyFolderPanel(LarkViewPanel *panel);
     void setTitlesOfBuiltPanels();
+    // The notepad's columns into its built panel's outline view.
+    void showNotepadColumns(int index);
+    // While a script of the document runs, closing would free its Lua state
+    // under it: the file (with event, the window) closes once no script runs,
+    // and this returns true; false when nothing runs and closing goes on now.
+    bool closeLaterWhileScriptRuns(QCloseEvent *event = nullptr);
     // Selects tab index through the bar and runs the tab change even when the
     // bar already had that index (and so emitted nothing).
     void selectTab(int index);
