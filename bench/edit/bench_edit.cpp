@@ -291,6 +291,30 @@ bool editText(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
     return doc.setItemText(leaves.first, doc.model.item(leaves.first)->text + QLatin1Char('!'));
 }
 
+// A top-level item without children near the top of the outline, listed in
+// a folder's top-level list: deleting it takes its row out of a list that
+// holds a third of the document's top-level items.
+LarkGid topLevelLeafNearTop(const LarkModel &model)
+{
+    int seen = 0;
+    for (const LarkNode *n = model.item(model.firstItemGid); n && seen < 200; n = model.item(n->sis), ++seen) {
+        const LarkNode *next = model.item(n->nex);
+        if (seen == 0 || n->par != 0 || n->locked || (next && next->par == n->gid))
+            continue;
+        for (auto l = model.tliLists.cbegin(); l != model.tliLists.cend(); ++l) {
+            if (l->indexOf(n->gid) >= 0)
+                return n->gid;
+        }
+    }
+    return 0;
+}
+
+bool deleteTopLevelLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid>)
+{
+    const LarkGid leaf = topLevelLeafNearTop(doc.model);
+    return leaf != 0 && doc.deleteItems({leaf});
+}
+
 #define LARK_PHASES(Name, op)                                                                                   \
     void BM_##Name(benchmark::State &state) { timePhase(state, Phase::Edit, op); }                               \
     void BM_Undo##Name(benchmark::State &state) { timePhase(state, Phase::Undo, op); }                           \
@@ -306,6 +330,7 @@ LARK_PHASES(Move, moveAfterNext);
 LARK_PHASES(Dating, dateLeaf);
 LARK_PHASES(FolderMove, moveToFrontOfOtherFolder);
 LARK_PHASES(FolderMoveToEnd, moveToEndOfOtherFolder);
+LARK_PHASES(DeleteTopLevelLeaf, deleteTopLevelLeaf);
 
 } // namespace
 
