@@ -386,12 +386,12 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
     };
     // Brings one folder's rows from old (at oldSeqs, empty when they run from
     // 0) to wanted by writing the rows of the entries that moved, leaving
-    // gaps in seq. A short list is cheap to number from 0 again, and a list
-    // whose numbers ran out of room is numbered afresh.
+    // gaps in seq. A new or short list is numbered from 0, a stretch at a
+    // time, and a list whose numbers ran out of room is numbered afresh.
     const auto saveSpaced = [&](LarkGid folder, const QList<LarkGid> &old, const QList<qint32> &oldSeqs,
                                 const QList<LarkGid> &wanted) {
         TopLevelRows plan;
-        if (wanted.size() <= kDenseRowsAtMost || !planTopLevelRows(old, oldSeqs, wanted, &plan)) {
+        if (old.isEmpty() || wanted.size() <= kDenseRowsAtMost || !planTopLevelRows(old, oldSeqs, wanted, &plan)) {
             if (!old.isEmpty() && !write(P_DeleteTliItemsOfFolder, folder))
                 return false;
             if (!writeTliRows(folder, wanted, 0, wanted.size(), wanted.size(), true))
