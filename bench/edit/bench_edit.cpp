@@ -277,10 +277,9 @@ bool moveToFrontOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
     return moveToOtherFolder(doc, leaves.first, false);
 }
 
-// The list stores each item's position, so putting one at the front
-// renumbers every row after it (the folder's whole list), while joining the
-// end writes a row or two: the two show what follows the folder and what
-// follows the change.
+// Putting an item at the front of a long list and joining its end should
+// both write a row or two: the two show whether the cost follows the folder
+// or the change.
 bool moveToEndOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 {
     return moveToOtherFolder(doc, leaves.first, true);
