@@ -277,10 +277,9 @@ bool moveToFrontOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
     return moveToOtherFolder(doc, leaves.first, false);
 }
 
-// The list stores each item's position, so putting one at the front
-// renumbers every row after it (the folder's whole list), while joining the
-// end writes a row or two: the two show what follows the folder and what
-// follows the change.
+// Putting an item at the front of a long list and joining its end should
+// both write a row or two: the two show whether the cost follows the folder
+// or the change.
 bool moveToEndOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 {
     return moveToOtherFolder(doc, leaves.first, true);
@@ -289,6 +288,30 @@ bool moveToEndOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 bool editText(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 {
     return doc.setItemText(leaves.first, doc.model.item(leaves.first)->text + QLatin1Char('!'));
+}
+
+// A top-level item without children near the top of the outline, listed in
+// a folder's top-level list: deleting it takes its row out of a list that
+// holds a third of the document's top-level items.
+LarkGid topLevelLeafNearTop(const LarkModel &model)
+{
+    int seen = 0;
+    for (const LarkNode *n = model.item(model.firstItemGid); n && seen < 200; n = model.item(n->sis), ++seen) {
+        const LarkNode *next = model.item(n->nex);
+        if (seen == 0 || n->par != 0 || n->locked || (next && next->par == n->gid))
+            continue;
+        for (auto l = model.tliLists.cbegin(); l != model.tliLists.cend(); ++l) {
+            if (l->indexOf(n->gid) >= 0)
+                return n->gid;
+        }
+    }
+    return 0;
+}
+
+bool deleteTopLevelLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid>)
+{
+    const LarkGid leaf = topLevelLeafNearTop(doc.model);
+    return leaf != 0 && doc.deleteItems({leaf});
 }
 
 #define LARK_PHASES(Name, op)                                                                                   \
@@ -306,6 +329,7 @@ LARK_PHASES(Move, moveAfterNext);
 LARK_PHASES(Dating, dateLeaf);
 LARK_PHASES(FolderMove, moveToFrontOfOtherFolder);
 LARK_PHASES(FolderMoveToEnd, moveToEndOfOtherFolder);
+LARK_PHASES(DeleteTopLevelLeaf, deleteTopLevelLeaf);
 
 } // namespace
 

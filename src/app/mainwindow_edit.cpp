@@ -25,6 +25,17 @@ LarkCellEditor *openEditorOf(LarkFileWindow *window)
     return editor && editor->isEditing() ? editor : nullptr;
 }
 
+// An undo is shown as any edit is, from its record of what it changed: each
+// panel on screen updates the rows the record names now, and a panel out of
+// sight, which noted the change as it came, when it is shown again.
+void showUndoneChange(LarkFileWindow *window)
+{
+    for (LarkViewPanel *panel : window->panels()) {
+        if (panel && panel->isVisible())
+            panel->refreshAll();
+    }
+}
+
 } // namespace
 
 void MainWindow::registerEditCommandRows()
@@ -89,7 +100,7 @@ void MainWindow::undo(const CommandContext &context)
         pushTooltipPrefsToViews();
         updateTitle();
     } else {
-        window->reloadAllPanels();
+        showUndoneChange(window);
     }
     keepKeyboardInView(window);
     showStatusMessage(tr("Undo"), 2000);

@@ -142,6 +142,30 @@ private slots:
         QCOMPARE(f.rows(), QStringLiteral("| a1 a2 | b1 b2"));
     }
 
+    // An undo made while a tab is out of sight shows there when the tab is
+    // shown again.
+    void undoShowsOnATabOutOfSight()
+    {
+        ItemsFixture f;
+        QVERIFY(f.create(nextPath(), QStringLiteral("a1 a2 a3"), 1));
+        QVERIFY(f.open());
+        LarkOutlineView *outline = f.view;
+        f.setCurrent(QStringLiteral("a1"));
+        f.press(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(f.rows(), QStringLiteral("| a2 a1 a3"));
+        LarkFileWindow *files = f.window->activeFileWindow();
+        const int outlineTab = files->currentNotepadIndex();
+        QVERIFY(f.showCalendarDay(QDate(2024, 3, 5)));
+        QVERIFY(!outline->isVisible());
+        f.window->commandAction(kUndo)->trigger();
+        QCOMPARE(f.outline(), QStringLiteral("a1 a2 a3"));
+        files->setCurrentNotepadIndex(outlineTab);
+        f.view = outline;
+        QVERIFY(outline->isVisible());
+        // The tab shows its notepad's own layout again: the whole outline.
+        QCOMPARE(f.rows(), QStringLiteral("a1 a2 a3"));
+    }
+
     void lastOfTheOnlyFolderStays()
     {
         ItemsFixture f;

@@ -406,8 +406,8 @@ public:
 
     // ---- top-level lists ------------------------------------------------------
     void forEachTliItemRow(const TliItemRowFn &fn); // by folder, then position
-    // Makes tli_items hold exactly these lists (seq from 0 per folder); writes
-    // only rows whose content differs. All or nothing.
+    // Makes tli_items hold exactly these lists in seq order (a long list may keep
+    // gaps in seq); writes only rows whose content differs. All or nothing.
     bool saveTliItems(const GidLists &lists);
     // Makes the folder's tli_items rows exactly this list. All or nothing.
     bool saveTliItemsOfFolder(LarkGid folderGid, const QList<LarkGid> &list);

@@ -125,10 +125,13 @@ struct LarkDB::StructureCache
             return removed;
         }
     };
-    // One folder's rows in tli_items; regular when their seq run 0..n-1.
+    // One folder's rows in tli_items, in seq order; regular when every
+    // column is an integer and seq fits 32 bits. seqs holds each row's seq,
+    // and is empty while they run 0..n-1.
     struct TliList
     {
         QList<LarkGid> gids;
+        QList<qint32> seqs;
         bool regular = true;
     };
 

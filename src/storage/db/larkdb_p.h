@@ -151,6 +151,7 @@ enum Slot : int {
     P_InsertTliItemsBetween,
     P_DeleteTliItemsFrom,
     P_DeleteTliItemsOfFolder,
+    P_DeleteTliItemAt,
     P_UsedFolderItemPks,
     P_FolderItemRowsOfItem,
     P_DeleteItemAlarmsOfItem,

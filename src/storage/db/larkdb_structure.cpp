@@ -9,6 +9,7 @@
 #include "model/larkmodel.h"
 #include "storage/db/larkdb_cache_p.h"
 #include "storage/db/larkdb_p.h"
+#include "storage/db/toplevelpositions.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +29,24 @@ constexpr qsizetype kEqualPositionsInAStretch = 16;
 // row numbers from about the eighth.
 constexpr qsizetype kRowsForAnUpdateStretch = 2;
 constexpr qsizetype kRowsForAnInsertStretch = 8;
+
+// Rows a top-level list may renumber to keep its seqs running from 0, the form
+// a whole rewrite gives; renumbering that many costs well under a millisecond.
+// An edit of a long list that would renumber more leaves gaps in seq instead
+// and writes only the rows of the entries it moved.
+constexpr qsizetype kDenseRowsAtMost = 512;
+
+// Whether keeping seq equal to the position would write more than limit rows
+// to turn old into wanted: one per position whose gid changes, plus the rows
+// a longer or shorter list adds or drops.
+bool denseRowsExceed(const QList<LarkGid> &old, const QList<LarkGid> &wanted, qsizetype limit)
+{
+    const qsizetype common = std::min(old.size(), wanted.size());
+    qsizetype rows = std::max(old.size(), wanted.size()) - common;
+    for (qsizetype i = 0; i < common && rows <= limit; ++i)
+        rows += old.at(i) != wanted.at(i);
+    return rows > limit;
+}
 
 bool isInteger(sqlite3_stmt *s, int i)
 {
@@ -127,8 +146,20 @@ void LarkDB::StructureCache::noteTliRow(sqlite3_stmt *s, int first)
         return;
     }
     TliList &list = tli[colGid(s, first)];
-    if (!isInteger(s, first + 1) || !isInteger(s, first + 2) || sqlite3_column_int64(s, first + 1) != list.gids.size())
+    const qint64 seq = sqlite3_column_int64(s, first + 1);
+    if (!isInteger(s, first + 1) || !isInteger(s, first + 2) || seq < std::numeric_limits<qint32>::min()
+        || seq > std::numeric_limits<qint32>::max()) {
         list.regular = false;
+    } else if (list.regular && (!list.seqs.isEmpty() || seq != list.gids.size())) {
+        // A list with gaps (left by an earlier save or by an archive) keeps
+        // the seq of every row from here on.
+        if (list.seqs.isEmpty()) {
+            list.seqs.reserve(list.gids.size() + 1);
+            for (qsizetype i = 0; i < list.gids.size(); ++i)
+                list.seqs.append(qint32(i));
+        }
+        list.seqs.append(qint32(seq));
+    }
     list.gids.append(colGid(s, first + 2));
 }
 
@@ -324,7 +355,7 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
             c.tliRegular = true;
             for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
                 if (!it->isEmpty())
-                    c.tli.insert(it.key(), StructureCache::TliList{*it, true});
+                    c.tli.insert(it.key(), StructureCache::TliList{*it, {}, true});
             }
             markCacheChanged();
         }
@@ -345,14 +376,55 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
         }
     }
 
+    // The rows of a folder are now list, at seqs (empty: from 0).
+    const auto remember = [&](LarkGid folder, const QList<LarkGid> &list, const QList<qint32> &seqs) {
+        if (list.isEmpty())
+            c.tli.remove(folder);
+        else
+            c.tli.insert(folder, StructureCache::TliList{list, seqs, true});
+        markCacheChanged();
+    };
+    // Brings one folder's rows from old (at oldSeqs, empty when they run from
+    // 0) to wanted by writing the rows of the entries that moved, leaving
+    // gaps in seq. A new or short list is numbered from 0, a stretch at a
+    // time, and a list whose numbers ran out of room is numbered afresh.
+    const auto saveSpaced = [&](LarkGid folder, const QList<LarkGid> &old, const QList<qint32> &oldSeqs,
+                                const QList<LarkGid> &wanted) {
+        TopLevelRows plan;
+        if (old.isEmpty() || wanted.size() <= kDenseRowsAtMost || !planTopLevelRows(old, oldSeqs, wanted, &plan)) {
+            if (!old.isEmpty() && !write(P_DeleteTliItemsOfFolder, folder))
+                return false;
+            if (!writeTliRows(folder, wanted, 0, wanted.size(), wanted.size(), true))
+                return false;
+            remember(folder, wanted, {});
+            return true;
+        }
+        // The old rows go first, so no row written lands on a seq still taken.
+        for (qint32 seq : std::as_const(plan.deletes)) {
+            if (!write(P_DeleteTliItemAt, folder, seq))
+                return false;
+        }
+        for (const auto &[seq, at] : std::as_const(plan.inserts)) {
+            if (!write(P_UpsertTliItem, folder, seq, wanted.at(at)))
+                return false;
+        }
+        bool fromZero = true;
+        for (qsizetype i = 0; i < plan.seqs.size() && fromZero; ++i)
+            fromZero = plan.seqs.at(i) == i;
+        remember(folder, wanted, fromZero ? QList<qint32>() : plan.seqs);
+        return true;
+    };
+
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         const LarkGid folder = it.key();
         const QList<LarkGid> &wanted = *it;
         const auto known = c.tli.constFind(folder);
         QList<LarkGid> old;
+        QList<qint32> oldSeqs;
         if (known != c.tli.cend()) {
             if (known->regular) {
                 old = known->gids;
+                oldSeqs = known->seqs;
             } else if (!write(P_DeleteTliItemsOfFolder, folder)) {
                 return false;
             }
@@ -362,6 +434,11 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
         if (same && (known == c.tli.cend() || known->regular)) {
             if (known != c.tli.cend() && !known->gids.isSharedWith(wanted))
                 shareFolderList(c.tli[folder].gids, wanted);
+            continue;
+        }
+        if (!oldSeqs.isEmpty() || denseRowsExceed(old, wanted, kDenseRowsAtMost)) {
+            if (!saveSpaced(folder, old, oldSeqs, wanted))
+                return false;
             continue;
         }
         // seq is the position itself, so every position whose gid differs is
@@ -393,11 +470,7 @@ bool LarkDB::saveTliItemsDiff(const GidLists &lists, bool wholeTable)
             return false;
         if (old.size() > wanted.size() && !write(P_DeleteTliItemsFrom, folder, int(wanted.size())))
             return false;
-        if (wanted.isEmpty())
-            c.tli.remove(folder);
-        else
-            c.tli.insert(folder, StructureCache::TliList{wanted, true});
-        markCacheChanged();
+        remember(folder, wanted, {});
     }
     return true;
 }

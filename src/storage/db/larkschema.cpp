@@ -142,6 +142,7 @@ const char *const kStatements[SlotCount] = {
     " INSERT OR REPLACE INTO tli_items (folder_gid,seq,item_gid) SELECT ?1,seq,lark_list_gid(?4,seq) FROM p",
     "DELETE FROM tli_items WHERE folder_gid=? AND seq>=?",
     "DELETE FROM tli_items WHERE folder_gid=?",
+    "DELETE FROM tli_items WHERE folder_gid=? AND seq=?",
     "SELECT pk FROM folder_items WHERE pk>? AND pk<? ORDER BY pk",
     "SELECT folder_gid,pk FROM folder_items WHERE item_gid=?",
     "DELETE FROM item_alarms WHERE item_gid=?",
