@@ -39,6 +39,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,16 @@ QString writeDocument(const QString &path, int items)
     }
     sqlite3_close(db);
     return path;
+}
+
+// The processor time of the calling thread, where the window's work and its
+// SQL run: unlike the wall clock it holds still when other programs take the
+// cores, so a loaded machine shows how much work an action is.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 int countStatement(unsigned, void *counter, void *, void *)
@@ -184,6 +195,8 @@ struct Session
     PaintCounter paints;
     int statements = 0;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
+    double cpuStart = 0;
     std::vector<int> statementCounts;
 
     explicit Session(benchmark::State &s) : state(s)
@@ -286,9 +299,11 @@ struct Session
         statements = 0;
         paints.paints = 0;
         sqlite3_trace_v2(doc->db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        cpuStart = threadCpuMs();
     }
-    void stopCounting(double took)
+    void stopCounting(double took, double cpuEnd = -1)
     {
+        cpuMs.push_back((cpuEnd >= 0 ? cpuEnd : threadCpuMs()) - cpuStart);
         sqlite3_trace_v2(doc->db.connection(), 0, nullptr, nullptr);
         ms.push_back(took);
         statementCounts.push_back(statements);
@@ -347,6 +362,7 @@ struct Session
         ask();
         settle();
         const double took = msSince(ok);
+        const double cpuEnd = threadCpuMs();
         // The window manager gives the window back its activation once the
         // question is gone; the offscreen platform leaves that to us.
         if (!QApplication::activeWindow()) {
@@ -358,7 +374,7 @@ struct Session
             return fail("no question came");
         }
         if (timed)
-            stopCounting(took);
+            stopCounting(took, cpuEnd);
         return true;
     }
 
@@ -386,6 +402,10 @@ struct Session
     void report()
     {
         benchsupport::reportMedian(state, ms);
+        if (!cpuMs.empty()) {
+            std::sort(cpuMs.begin(), cpuMs.end());
+            state.counters["cpu_median_ms"] = cpuMs.at(cpuMs.size() / 2);
+        }
         if (!statementCounts.empty()) {
             std::vector<int> s = statementCounts;
             std::sort(s.begin(), s.end());
