@@ -1,14 +1,18 @@
 // Keys and collapsing in an outline view of 100,000 items, from the event to
 // the painted frame: Down and PageDown (scroll and repaint, no row rebuild),
-// Shift+End selecting every row, and a double click on the bullet of an item
-// with 10,000 descendants, collapsing and expanding it again. Run by hand:
+// Shift+End selecting every row, and a double click on the bullet of the
+// synthetic document's biggest item, collapsing and expanding it again,
+// written to the document. Run by hand:
 //   build/bench/grid/bench_gridinput
 // Figures are medians over the events of a run (median_ms, max_ms).
 
 #include "benchsupport.h"
+#include "../panel/notebooklabels.h"
 #include "views/grid/larkoutlineview.h"
+#include "views/panel/larkviewpanel.h"
 
 #include "model/larkmodel.h"
+#include "model/larknode.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -26,6 +32,12 @@
 namespace {
 
 using benchsupport::paintFrame;
+
+int countStatement(unsigned, void *counter, void *, void *)
+{
+    ++*static_cast<int *>(counter);
+    return 0;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -128,33 +140,71 @@ void BM_ShiftEnd(benchmark::State &state)
 }
 BENCHMARK(BM_ShiftEnd)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// A double click on the bullet of the item with 10,000 descendants, each
-// event either collapsing or expanding it.
+// A double click on the bullet of the synthetic document's item with the
+// most descendants, in a panel on the document with the Notebook's
+// numbering: each event collapses or expands it, written to the file as the
+// program writes it (the statements are counted), the rows and labels
+// refreshed and the frame painted.
 void BM_BulletCollapseExpand(benchmark::State &state)
 {
-    Notebook &n = notebook();
-    auto view = makeView();
+    LarkDocument &doc = benchsupport::syntheticDocument();
+    auto panel = std::make_unique<LarkViewPanel>(&doc);
+    panel->resize(1280, 800);
+    benchsupport::applyNotebookLabels(doc, panel->mainView());
+    panel->setShowAllWithoutFolder(true);
+    panel->setViewFolders({});
+    panel->show();
+    QCoreApplication::processEvents();
+    LarkOutlineView *view = panel->mainView();
+    // The expanded top-level item with the most descendants.
+    LarkGid big = 0;
+    int most = 0;
+    for (int r = 0; r < view->rowCount(); ++r) {
+        const LarkNode *top = doc.model.item(view->rowId(r));
+        if (!top || top->lvl != 1 || top->collapsed)
+            continue;
+        int below = 0;
+        while (r + 1 + below < view->rowCount()) {
+            const LarkNode *n = doc.model.item(view->rowId(r + 1 + below));
+            if (!n || n->lvl <= 1)
+                break;
+            ++below;
+        }
+        if (below > most) {
+            most = below;
+            big = top->gid;
+        }
+    }
+    view->setCurrentItem(big);
+    QCoreApplication::processEvents();
     paintFrame(*view);
     // The bullet as the view's own hit test finds it, so the figure is of a
     // real collapse whatever the indent and label widths are.
-    const int y = view->cellRect(view->rowOf(n.big), 0).center().y();
+    const int y = view->cellRect(view->rowOf(big), 0).center().y();
     int x = view->columnX(0);
     while (x < view->width() && !view->hitInfoAt(QPoint(x, y)).overToggle)
         ++x;
     const QPointF bullet(x + 4, y);
+    int statements = 0;
     std::vector<double> collapse;
     std::vector<double> expand;
     for (auto _ : state) {
-        const bool wasCollapsed = n.model.item(n.big)->collapsed;
+        const bool wasCollapsed = doc.model.item(big)->collapsed;
+        sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        statements = 0;
         const auto start = Clock::now();
         QMouseEvent event(QEvent::MouseButtonDblClick, bullet, view->mapToGlobal(bullet), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.get(), &event);
+        QCoreApplication::sendEvent(view, &event);
+        QCoreApplication::processEvents();
         paintFrame(*view);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
         (wasCollapsed ? expand : collapse).push_back(ms);
-        if (n.model.item(n.big)->collapsed == wasCollapsed)
-            state.SkipWithError("the double click did not reach the bullet");
+        if (doc.model.item(big)->collapsed == wasCollapsed || statements == 0) {
+            state.SkipWithError("the double click did not fold the item, or wrote nothing");
+            break;
+        }
     }
     std::sort(collapse.begin(), collapse.end());
     std::sort(expand.begin(), expand.end());
@@ -162,6 +212,8 @@ void BM_BulletCollapseExpand(benchmark::State &state)
         state.counters["collapse_median_ms"] = collapse.at(collapse.size() / 2);
     if (!expand.empty())
         state.counters["expand_median_ms"] = expand.at(expand.size() / 2);
+    state.counters["descendants"] = most;
+    state.counters["sql_statements"] = statements;
     state.counters["rows_expanded"] = view->rowCount();
 }
 BENCHMARK(BM_BulletCollapseExpand)->Unit(benchmark::kMillisecond)->Iterations(20);

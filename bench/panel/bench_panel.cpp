@@ -11,6 +11,7 @@
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
 #include "benchsupport.h"
+#include "notebooklabels.h"
 
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -58,6 +59,7 @@ std::unique_ptr<LarkViewPanel> showNotebook(LarkDocument &doc)
     auto panel = std::make_unique<LarkViewPanel>(&doc);
     panel->resize(1100, 840);
     LarkViewPanel::applyNotepadColumns(panel->mainView(), notebook());
+    benchsupport::applyNotebookLabels(doc, panel->mainView());
     panel->setShowAllWithoutFolder(true);
     panel->setViewFolders({});
     return panel;
@@ -321,8 +323,8 @@ LarkGid lastItem(const LarkOutlineView *view)
     return itemAtOrAfter(view, view->rowCount() - 1, -1);
 }
 
-// Enter on the last item: the commit, the insert after it, the refresh and
-// the editor open on the new row.
+// Enter on the last item: the commit, the insert after it (written: the
+// statements are counted), the refresh and the editor open on the new row.
 void BM_EnterInsertsAndOpens(benchmark::State &state)
 {
     auto panel = shownNotebook();
@@ -346,10 +348,14 @@ void BM_EnterInsertsAndOpens(benchmark::State &state)
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
         sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
-        if (editor->editedItem() == before) {
-            state.SkipWithError("Enter made no new item");
+        const LarkNode *made = doc.model.item(editor->editedItem());
+        if (editor->editedItem() == before || statements == 0 || !made || made->prv != before) {
+            state.SkipWithError("Enter wrote no new item after the edited one");
             break;
         }
+        // Typed into, the new item is the end of the outline for the next
+        // Enter, which then inserts again instead of moving into a blank.
+        sendKey(editor->richTextEditor(), Qt::Key_X, QStringLiteral("x"));
     }
     state.counters["sql_statements"] = statements;
     reportMedian(state, ms);

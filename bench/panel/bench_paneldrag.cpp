@@ -6,6 +6,7 @@
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
 #include "benchsupport.h"
+#include "notebooklabels.h"
 
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -34,6 +35,7 @@ std::unique_ptr<LarkViewPanel> shownNotebook()
 {
     auto panel = std::make_unique<LarkViewPanel>(&document());
     panel->resize(1100, 840);
+    benchsupport::applyNotebookLabels(document(), panel->mainView());
     panel->setShowAllWithoutFolder(true);
     panel->setViewFolders({});
     panel->show();
@@ -133,8 +135,12 @@ void BM_DropAfterSibling(benchmark::State &state)
 }
 BENCHMARK(BM_DropAfterSibling)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A new leaf with text is deleted through the view's Delete key; the time
-// runs from the OK of the question to the repainted frame.
+// The synthetic document's folder 11 holds text.
+constexpr LarkGid kTextFolder = 11;
+
+// A new leaf with text and a value in a folder is deleted through the view's
+// Delete key under the Notebook's numbering; the time runs from the OK of the
+// question to the repainted frame.
 void BM_DeleteLeafAfterOk(benchmark::State &state)
 {
     auto panel = shownNotebook();
@@ -145,9 +151,12 @@ void BM_DeleteLeafAfterOk(benchmark::State &state)
     for (auto _ : state) {
         const LarkGid anchor = view.rowId(6);
         const LarkGid leaf = doc.insertItem(anchor, LarkDocument::InsertPlace::FirstChild, QStringLiteral("leaf"));
+        // A value in a folder, as most items hold: the delete takes it and
+        // the leaf's place in the folder's list too.
+        const bool valued = leaf != 0 && doc.setFolderValueText(leaf, kTextFolder, QStringLiteral("a value"));
         QCoreApplication::processEvents();
-        if (leaf == 0 || view.rowOf(leaf) < 0) {
-            state.SkipWithError("the leaf is not shown");
+        if (!valued || view.rowOf(leaf) < 0 || !doc.model.folderItems(kTextFolder).contains(leaf)) {
+            state.SkipWithError("the leaf is not shown, or holds no value in a folder");
             break;
         }
         view.selectItems({leaf}, leaf);

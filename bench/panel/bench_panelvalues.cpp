@@ -41,6 +41,10 @@ struct PopupPanel
             doc.model.setFolderValue(it.key(), folder, states[n++ % 5]);
         panel = std::make_unique<LarkViewPanel>(&doc);
         panel->resize(1000, 700);
+        // The whole outline, as the Notebook shows it: the editor opens on a
+        // row the view shows.
+        panel->setShowAllWithoutFolder(true);
+        panel->setViewFolders({});
         panel->show();
         QApplication::processEvents();
         LarkOutlineView *view = panel->mainView();
@@ -68,6 +72,10 @@ void BM_OpenPopupEditor(benchmark::State &state)
         const auto start = Clock::now();
         p.panel->openColumnEditor(p.item, 1, p.panel->mainView());
         ms.push_back(msSince(start));
+        if (!p.panel->cellEditor()->isEditing() || p.panel->cellEditor()->editedItem() != p.item) {
+            state.SkipWithError("no editor opened on the item's cell");
+            break;
+        }
         p.panel->cellEditor()->destroyEditors(); // before the picker's timer fires
         p.panel->cellEditor()->cancelEdit();
     }

@@ -4,6 +4,7 @@
 #include "model/larkgid.h"
 #include "views/grid/gridcolumn.h"
 #include "views/grid/larkrowid.h"
+#include "views/grid/rowheights.h"
 #include "views/grid/rowindex.h"
 #include "views/grid/textdocumentcache.h"
 #include "views/grid/textheightcache.h"
@@ -252,7 +253,6 @@ public:
     void invalidateItemRow(quint64 gid);
     void setItemRowHeight(quint64 gid, int height);
     void measureVisibleRows();
-    void recomputeRowTops();
     void updateScrollBar();
     int layoutSignature() const;
     bool rowIsMeasured(int row) const;
@@ -618,8 +618,9 @@ private:
     bool m_columnLinesToLastRow = false;
 
     RowIndex m_rowIndexByGid;
-    QList<int> m_rowHeights;
-    QList<int> m_rowTops;
+    // Heights and tops of the rows, kept through splices and measurements
+    // without a pass over every row.
+    RowHeights m_rowHeights;
     QList<quint8> m_rowNeedsMeasure;
     int m_layoutSignature = -1;
     // Item text heights of earlier layouts, so rows measured again after a

@@ -255,19 +255,17 @@ int LarkGridCore::defaultRowHeight() const
 
 int LarkGridCore::rowHeight(int row) const
 {
-    return row >= 0 && row < m_rowHeights.size() ? m_rowHeights.at(row) : defaultRowHeight();
+    return row >= 0 && row < m_rowHeights.size() ? m_rowHeights.height(row) : defaultRowHeight();
 }
 
 int LarkGridCore::rowTop(int row) const
 {
-    return row >= 0 && row < m_rowTops.size() ? m_rowTops.at(row) : 0;
+    return row >= 0 && row < m_rowHeights.size() ? m_rowHeights.top(row) : 0;
 }
 
 int LarkGridCore::contentHeight() const
 {
-    if (m_rowTops.isEmpty())
-        return 0;
-    return m_rowTops.last() + m_rowHeights.last();
+    return m_rowHeights.total();
 }
 
 bool LarkGridCore::rowIsMeasured(int row) const
@@ -279,17 +277,18 @@ int LarkGridCore::scrollOffset() const
 {
     if (m_firstVisibleRow < 1)
         return m_topRowPixelOffset;
-    if (m_firstVisibleRow < m_rowTops.size())
-        return m_rowTops.at(m_firstVisibleRow) + m_topRowPixelOffset;
-    if (m_rowTops.isEmpty())
+    if (m_firstVisibleRow < m_rowHeights.size())
+        return m_rowHeights.top(m_firstVisibleRow) + m_topRowPixelOffset;
+    if (m_rowHeights.isEmpty())
         return m_firstVisibleRow * defaultRowHeight();
-    return m_rowTops.last() + (m_firstVisibleRow - int(m_rowTops.size()) + 1) * defaultRowHeight();
+    const int last = int(m_rowHeights.size()) - 1;
+    return m_rowHeights.top(last) + (m_firstVisibleRow - last) * defaultRowHeight();
 }
 
 QRect LarkGridCore::cellRect(int row, int column) const
 {
-    const bool inside = row >= 0 && row < m_rowTops.size();
-    const int top = headerHeight() + (inside ? m_rowTops.at(row) : 0) - scrollOffset();
+    const bool inside = row >= 0 && row < m_rowHeights.size();
+    const int top = headerHeight() + (inside ? m_rowHeights.top(row) : 0) - scrollOffset();
     return QRect(columnX(column), top, columnWidth(column), rowHeight(row));
 }
 
@@ -308,14 +307,13 @@ int LarkGridCore::rowAt(int y) const
     if (y < header)
         return -1;
     const int content = y + scrollOffset() - header;
-    if (m_rowTops.isEmpty() || content < 0)
+    if (m_rowHeights.isEmpty() || content < 0)
         return -1;
     // The last row whose top is at or above the point.
-    const auto it = std::upper_bound(m_rowTops.cbegin(), m_rowTops.cend(), content);
-    if (it == m_rowTops.cbegin())
+    const int row = int(m_rowHeights.lastRowStartingAtOrAbove(content));
+    if (row < 0)
         return -1;
-    const int row = int(it - m_rowTops.cbegin()) - 1;
-    return content < m_rowTops.at(row) + m_rowHeights.at(row) ? row : -1;
+    return content < m_rowHeights.top(row) + m_rowHeights.height(row) ? row : -1;
 }
 
 int LarkGridCore::columnAt(int x) const
@@ -523,12 +521,11 @@ void LarkGridCore::setItemRowHeight(quint64 gid, int height)
     if (row < 0 || row >= m_rowHeights.size())
         return;
     const int h = std::max(height, defaultRowHeight());
-    if (h == m_rowHeights.at(row))
+    if (h == m_rowHeights.height(row))
         return;
-    m_rowHeights[row] = h;
+    m_rowHeights.setHeight(row, h);
     m_rowNeedsMeasure[row] = 0;
     m_itemsWithSetHeight.insert(gid);
-    recomputeRowTops();
     updateScrollBar();
     update();
 }
@@ -546,36 +543,18 @@ int LarkGridCore::layoutSignature() const
 
 void LarkGridCore::setRowsToDefaultHeight()
 {
-    const int d = defaultRowHeight();
-    std::fill(m_rowHeights.begin(), m_rowHeights.end(), d);
+    m_rowHeights.assign(m_rowNeedsMeasure.size(), defaultRowHeight());
     std::fill(m_rowNeedsMeasure.begin(), m_rowNeedsMeasure.end(), quint8(1));
-}
-
-void LarkGridCore::recomputeRowTops()
-{
-    int top = 0;
-    const qsizetype n = m_rowHeights.size();
-    m_rowTops.resize(n);
-    const int *heights = m_rowHeights.constData();
-    int *tops = m_rowTops.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        tops[i] = top;
-        top += heights[i];
-    }
 }
 
 void LarkGridCore::relayout()
 {
-    const qsizetype n = m_rowIds.size();
-    m_rowHeights.resize(n);
-    m_rowTops.resize(n);
-    m_rowNeedsMeasure.resize(n);
+    m_rowNeedsMeasure.resize(m_rowIds.size());
     m_layoutSignature = layoutSignature();
     m_measuredHeightContext = rowHeightContext();
     m_itemsWithSetHeight.clear();
     m_topRowPixelOffset = 0;
     setRowsToDefaultHeight();
-    recomputeRowTops();
     measureVisibleRows();
 }
 
@@ -594,16 +573,14 @@ bool LarkGridCore::relayoutSplicedRows(const RowSplice &splice)
     const qsizetype n = m_rowIds.size();
     const qsizetype before = n - splice.added + splice.removed;
     if (splice.lo < 0 || splice.removed < 0 || splice.added < 0 || splice.lo + splice.removed > before
-        || m_rowHeights.size() != before || m_rowNeedsMeasure.size() != before || m_rowTops.size() != before
+        || m_rowHeights.size() != before || m_rowNeedsMeasure.size() != before
         || m_relayoutPending || m_layoutSignature != layoutSignature()
         || m_measuredHeightContext != rowHeightContext())
         return false;
     const int d = defaultRowHeight();
-    m_rowHeights.remove(splice.lo, splice.removed);
-    m_rowHeights.insert(splice.lo, splice.added, d);
+    m_rowHeights.splice(splice.lo, splice.removed, splice.added, d);
     m_rowNeedsMeasure.remove(splice.lo, splice.removed);
     m_rowNeedsMeasure.insert(splice.lo, splice.added, quint8(1));
-    m_rowTops.resize(n);
     // An editor's height is its own; the layout measures the row's text again.
     for (LarkGid gid : std::as_const(m_itemsWithSetHeight)) {
         const int row = m_rowIndexByGid.value(gid);
@@ -612,7 +589,6 @@ bool LarkGridCore::relayoutSplicedRows(const RowSplice &splice)
     }
     m_itemsWithSetHeight.clear();
     m_topRowPixelOffset = 0;
-    recomputeRowTops();
     measureVisibleRows();
     return true;
 }
@@ -623,9 +599,9 @@ bool LarkGridCore::measureFlaggedRow(int row)
         return false;
     m_rowNeedsMeasure[row] = 0;
     const int h = measureRowHeight(row);
-    if (h == m_rowHeights.at(row))
+    if (h == m_rowHeights.height(row))
         return false;
-    m_rowHeights[row] = h;
+    m_rowHeights.setHeight(row, h);
     return true;
 }
 
@@ -637,7 +613,6 @@ void LarkGridCore::measureVisibleRows()
     if (signature != m_layoutSignature) {
         m_layoutSignature = signature;
         setRowsToDefaultHeight();
-        recomputeRowTops();
     }
     const int body = height() - headerHeight();
     const int limit = body + 10 * defaultRowHeight();
@@ -652,12 +627,10 @@ void LarkGridCore::measureVisibleRows()
         if (measureFlaggedRow(row))
             changed = true;
         if (row >= first)
-            top += m_rowHeights.at(row);
+            top += m_rowHeights.height(row);
     }
-    if (changed) {
-        recomputeRowTops();
+    if (changed)
         updateScrollBar();
-    }
 }
 
 void LarkGridCore::updateScrollBar()
@@ -669,29 +642,26 @@ void LarkGridCore::updateScrollBar()
     const int body = height() - header;
     const int n = rowCount();
 
-    bool changed = false;
     int walked = 0;
     for (int row = n - 1; row >= 0 && walked <= body; --row) {
-        if (measureFlaggedRow(row))
-            changed = true;
-        walked += m_rowHeights.at(row);
+        measureFlaggedRow(row);
+        walked += m_rowHeights.height(row);
     }
-    if (changed)
-        recomputeRowTops();
 
     int fit = 0;
     int sum = 0;
     for (int row = n - 1; row >= 0; --row) {
-        if (sum + m_rowHeights.at(row) > body)
+        const int h = m_rowHeights.height(row);
+        if (sum + h > body)
             break;
-        sum += m_rowHeights.at(row);
+        sum += h;
         ++fit;
     }
     fit = std::max(1, fit);
     int maximum = std::max(0, n - fit);
     const int trailing = trailingEmptyItemCount();
     if (trailing > 0) {
-        const int lastHeight = n > 0 ? m_rowHeights.last() : 0;
+        const int lastHeight = n > 0 ? m_rowHeights.height(n - 1) : 0;
         const int r = defaultRowHeight();
         const int extra = lastHeight > body ? lastHeight - body + 49 : 49;
         maximum += (r + extra) / r;

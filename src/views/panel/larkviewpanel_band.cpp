@@ -148,6 +148,13 @@ bool LarkViewPanel::toggleFolderByCheckmark(LarkGridCore *view, LarkGid gid, Lar
         return false;
     }
     showItemFolderAssignments(gid);
+    // The main view updates the row the edit's record names, as after any
+    // other edit; rebuilding every row for one check mark would cost as
+    // much as opening the notepad.
+    if (auto *outline = qobject_cast<LarkOutlineView *>(view); outline && outline == m_mainView) {
+        refreshAfterStructureEdit(outline);
+        return true;
+    }
     refreshViewAndSelect(view, gid, false, false, false);
     return true;
 }
