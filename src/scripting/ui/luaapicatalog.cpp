@@ -195,7 +195,7 @@ const Row ApiRows[] = {
     {"get_view_folders", "get_view_folders(notepadIndex)", "table", "Get the folders a notepad shows"},
     {"create_view", "create_view(name)", "number", "Create a new notepad, returns its index"},
     {"set_folder_name", "set_folder_name(folder, name)", "nil", "Rename a folder"},
-    {"get_open_files", "get_open_files()", "table", "Get the paths of the open documents"},
+    {"get_open_files", "get_open_files()", "table", "Get the titles of the open document windows"},
     {"open_file", "open_file(path)", "boolean", "Open a document file"},
     {"close_file", "close_file()", "boolean", "Close the current document"},
     {"new_file", "new_file()", "boolean", "Create a new document"},
