@@ -725,6 +725,8 @@ void TestFileWindow::folderViewWritesNoMembersAndADropOne()
     for (const char *table : {"folder_items", "item_folder_values", "tli_items"})
         QVERIFY2(folderRowsIn(doc, table, Instructions).isEmpty(), table);
     QVERIFY(doc->model.folderItems(Instructions).isEmpty());
+    // The folder window counts no item in the folder.
+    panel->refreshAll();
     LarkFolderTree *tree = panel->folderTree();
     QCOMPARE(tree->rows().at(tree->rowOf(Instructions)).text, QStringLiteral("Instructions"));
 
@@ -742,7 +744,7 @@ void TestFileWindow::folderViewWritesNoMembersAndADropOne()
 
     QCOMPARE(folderRowsIn(doc, "folder_items", Instructions), QList<LarkGid>({item}));
     QCOMPARE(folderRowsIn(doc, "item_folder_values", Instructions), QList<LarkGid>({item}));
-    QCOMPARE(tree->rows().at(tree->rowOf(Instructions)).text, QStringLiteral("Instructions (1)"));
+    QTRY_COMPARE(tree->rows().at(tree->rowOf(Instructions)).text, QStringLiteral("Instructions (1)"));
     // The section still ends in its blank rows, and the file still lists none.
     QVERIFY(panel->mainView()->rowOf(item) >= 0);
     QVERIFY(!blankRowsOf(panel->mainView(), doc->model, Instructions).isEmpty());
