@@ -589,15 +589,23 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
                     && !(m_index.flags[std::size_t(p)] & OutlineIndex::ParentOutside))
                     listedTop[std::size_t(p)] = 1;
             }
+            // Each stretch of positions is looked at once: a blank row with
+            // no listed item since the last one follows the same item.
+            int anchor = -1;
+            int scannedTo = 0;
             for (int b : blanks) {
-                int p = b - 1;
-                while (p >= 0 && !listedTop[std::size_t(p)])
-                    --p;
+                for (int p = b - 1; p >= scannedTo; --p) {
+                    if (listedTop[std::size_t(p)]) {
+                        anchor = p;
+                        break;
+                    }
+                }
+                scannedTo = b;
                 const LarkGid g = m_index.order[std::size_t(b)];
-                if (p < 0)
+                if (anchor < 0)
                     walkSubtree(g, out, visited);
                 else
-                    blanksAfter[m_index.order[std::size_t(p)]].append(g);
+                    blanksAfter[m_index.order[std::size_t(anchor)]].append(g);
             }
         }
         for (LarkGid t : list) {
