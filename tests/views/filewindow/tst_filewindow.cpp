@@ -76,6 +76,20 @@ LarkViewPanel *doubleClickFolder(LarkFileWindow &window, LarkGid folder)
     return panel && panel->mainView()->viewFolders() == QList<LarkGid>({folder}) ? panel : nullptr;
 }
 
+// A new document's window on "Instructions", shown as a user shows it.
+struct InstructionsShown
+{
+    DocumentFile file;
+    std::unique_ptr<LarkFileWindow> window = file.openWindow();
+    LarkViewPanel *panel = nullptr;
+
+    InstructionsShown()
+    {
+        window->resize(1000, 1600);
+        panel = doubleClickFolder(*window, Instructions);
+    }
+};
+
 // The blank item rows of the folder's section, in row order.
 QList<LarkGid> blankRowsOf(const LarkOutlineView *view, const LarkModel &model, LarkGid folder)
 {
@@ -709,17 +723,14 @@ void TestFileWindow::closeRunsTheCloseSequence()
     QCOMPARE(window->panelStack()->count(), 0);
 }
 
-
 // A folder shown from the folder window gets blank rows to type into, and the
 // file's lists of the folder stay as they were: a new document's "Instructions"
 // still counts no item. A drop of one item makes exactly that one a member.
 void TestFileWindow::folderViewWritesNoMembersAndADropOne()
 {
-    DocumentFile file;
-    auto window = file.openWindow();
-    window->resize(1000, 1600);
-    LarkDocument *doc = window->document();
-    LarkViewPanel *panel = doubleClickFolder(*window, Instructions);
+    InstructionsShown shown;
+    LarkDocument *doc = shown.window->document();
+    LarkViewPanel *panel = shown.panel;
     QVERIFY(panel);
     QCOMPARE(blankRowsOf(panel->mainView(), doc->model, Instructions).size(), 20);
     for (const char *table : {"folder_items", "item_folder_values", "tli_items"})
@@ -754,11 +765,9 @@ void TestFileWindow::folderViewWritesNoMembersAndADropOne()
 // of the folder, in one step that Undo takes back.
 void TestFileWindow::typingIntoABlankRowMakesThatRowAMember()
 {
-    DocumentFile file;
-    auto window = file.openWindow();
-    window->resize(1000, 1600);
-    LarkDocument *doc = window->document();
-    LarkViewPanel *panel = doubleClickFolder(*window, Instructions);
+    InstructionsShown shown;
+    LarkDocument *doc = shown.window->document();
+    LarkViewPanel *panel = shown.panel;
     QVERIFY(panel);
     LarkOutlineView *view = panel->mainView();
     const QList<LarkGid> blanks = blankRowsOf(view, doc->model, Instructions);
