@@ -1,12 +1,12 @@
 #include "items/blankitems.h"
 
+#include "items/membership.h"
 #include "model/blankitem.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkedit.h"
 
-#include <QSet>
 
 namespace {
 
@@ -20,51 +20,17 @@ LarkGid topmost(const LarkModel &model, LarkGid gid)
 
 } // namespace
 
-int createBlankItems(LarkEdit &edit, LarkGid folder, LarkGid afterItem, LarkGid folderAnchor, int count,
-                     bool inFolderOrder, const ShownRows *rows, QList<LarkGid> *created, int keepAtMost)
+int createBlankItems(LarkEdit &edit, LarkGid folder, LarkGid afterItem, int count, QList<LarkGid> *created)
 {
     if (created)
         created->clear();
     if (count < 1 || !edit.isOk())
         return 0;
     const LarkModel &model = edit.model();
-    const LarkFolder *f = folder != 0 ? model.folder(folder) : nullptr;
-    if (folder != 0 && !f)
+    if (folder != 0 && !model.folder(folder))
         folder = 0;
-    const bool check = f && f->type == LarkFolder::Check;
-
-    // A folder whose top-level list was never kept gets one in outline order
-    // first, so that the new rows land after the ones it shows.
-    if (folder != 0 && inFolderOrder && model.tliItems(folder).isEmpty()) {
-        QList<LarkGid> rebuilt;
-        QSet<LarkGid> seen;
-        const auto consider = [&](LarkGid gid) {
-            const LarkNode *node = model.item(gid);
-            if (gid == 0 || !node || seen.contains(gid))
-                return;
-            if (node->home_folder == folder || model.folderItems(folder).contains(gid)
-                || model.isItemInFolder(gid, folder)) {
-                seen.insert(gid);
-                rebuilt.append(gid);
-            }
-        };
-        for (LarkGid gid : model.itemsInOutlineOrder(false))
-            consider(gid);
-        if (rows)
-            for (int row = 0; row < rows->rowCount(); ++row)
-                if (rows->folderOfRow(row) == folder)
-                    consider(rows->itemAt(row));
-        if (!rebuilt.isEmpty()) {
-            if (!edit.setTopLevelItems(folder, rebuilt))
-                return 0;
-            if (keepAtMost >= 0)
-                count = qMax(0, count - qMax(0, int(rebuilt.size()) - keepAtMost));
-        }
-    }
-
     int made = 0;
     LarkGid anchor = afterItem;
-    LarkGid listAnchor = folderAnchor;
     for (int i = 0; i < count; ++i) {
         const LarkGid previous = anchor != 0 ? topmost(model, anchor) : 0;
         const LarkGid gid = edit.insertItem(model.item(previous) ? previous : 0,
@@ -74,19 +40,7 @@ int createBlankItems(LarkEdit &edit, LarkGid folder, LarkGid afterItem, LarkGid 
         // The blank mark: this item was made empty, and takes no outline label.
         if (!edit.setItemFlag(gid, LarkEdit::SkipLabel, true))
             return made;
-        if (folder != 0) {
-            if (!edit.setFolderValue(gid, folder, check ? QVariant(false) : QVariant(QString(QLatin1String("")))))
-                return made;
-            if (inFolderOrder) {
-                QList<LarkGid> top = model.tliItems(folder);
-                const LarkGid after = listAnchor != 0 ? topmost(model, listAnchor) : 0;
-                const qsizetype at = top.indexOf(after);
-                top.insert(at >= 0 ? at + 1 : top.size(), gid);
-                if (!edit.setTopLevelItems(folder, top))
-                    return made;
-            }
-        }
-        anchor = listAnchor = gid;
+        anchor = gid;
         if (created)
             created->append(gid);
         ++made;
@@ -166,39 +120,65 @@ bool settleTypedBlankItem(LarkEdit &edit, const ShownRows &rows, LarkGid item, b
     if (node->skipLabel && !edit.setItemFlag(item, LarkEdit::SkipLabel, false))
         return false;
     node = model.item(item);
-    const LarkGid home = node->home_folder;
-    const LarkFolder *f = home != 0 ? model.folder(home) : nullptr;
-    if (f && !node->folderValues.contains(home) && !model.isItemInFolder(item, home)) {
-        const bool check = f->effectiveType() == LarkFolder::Check;
-        if (!edit.setFolderValue(item, home, check ? QVariant(true) : QVariant(QString(QLatin1String("")))))
-            return false;
-    }
-    node = model.item(item);
     const int row = rows.rowOf(item);
-    if (node->par != 0 || node->lvl != 1 || row < 0)
-        return true;
-    const LarkGid section = rows.folderOfRow(row);
-    for (int r = row - 1; r >= 0; --r) {
-        if (rows.isFolderHeader(r) || rows.folderOfRow(r) != section)
-            return true;
-        const LarkGid id = rows.itemAt(r);
-        const LarkNode *above = id != 0 ? model.item(id) : nullptr;
-        if (!above || isBlankItem(model, *above))
-            continue;
-        if (above->par == 0)
-            return true; // the top level is the level of the item above
-        if (!edit.moveItem(item, above->gid, false))
-            return edit.isOk();
-        if (moved)
-            *moved = true;
-        // A child is no top-level item of any folder's own order.
-        const QList<LarkGid> folders = model.tliLists.keys();
-        for (LarkGid folder : folders) {
-            QList<LarkGid> top = model.tliItems(folder);
-            if (top.removeAll(item) > 0 && !edit.setTopLevelItems(folder, top))
-                return false;
+    if (node->par == 0 && node->lvl == 1 && row >= 0) {
+        const LarkGid section = rows.folderOfRow(row);
+        for (int r = row - 1; r >= 0; --r) {
+            if (rows.isFolderHeader(r) || rows.folderOfRow(r) != section)
+                break;
+            const LarkGid id = rows.itemAt(r);
+            const LarkNode *above = id != 0 ? model.item(id) : nullptr;
+            if (!above || isBlankItem(model, *above))
+                continue;
+            if (above->par == 0)
+                break; // the top level is the level of the item above
+            if (!edit.moveItem(item, above->gid, false))
+                return edit.isOk();
+            if (moved)
+                *moved = true;
+            // A child is no top-level item of any folder's own order.
+            const QList<LarkGid> folders = model.tliLists.keys();
+            for (LarkGid folder : folders) {
+                QList<LarkGid> top = model.tliItems(folder);
+                if (top.removeAll(item) > 0 && !edit.setTopLevelItems(folder, top))
+                    return false;
+            }
+            break;
         }
-        return true;
     }
-    return true;
+    return joinHomeFolder(edit, item);
+}
+
+bool joinHomeFolder(LarkEdit &edit, LarkGid item)
+{
+    const LarkModel &model = edit.model();
+    const LarkNode *node = model.item(item);
+    if (!node || !edit.isOk())
+        return edit.isOk();
+    const LarkGid home = node->home_folder;
+    if (home == 0 || !model.folder(home))
+        return true;
+    const QVariant value = joiningValue(model, home, false, QDate());
+    if (!model.isItemInFolder(item, home) && model.folderValue(item, home) != value
+        && !edit.setFolderValue(item, home, value))
+        return false;
+    node = model.item(item);
+    QList<LarkGid> top = model.tliItems(home);
+    if (node->par != 0 || top.isEmpty() || top.contains(item))
+        return true;
+    // Where the section showed it: after the nearest listed top-level item
+    // before it. Those lie mostly at the end of the list.
+    qsizetype at = 0;
+    qsizetype steps = 0;
+    for (const LarkNode *x = model.item(node->prv); x && steps <= model.items.size(); x = model.item(x->prv), ++steps) {
+        if (x->par != 0)
+            continue;
+        const qsizetype listed = top.lastIndexOf(x->gid);
+        if (listed >= 0) {
+            at = listed + 1;
+            break;
+        }
+    }
+    top.insert(at, item);
+    return edit.setTopLevelItems(home, top);
 }

@@ -15,14 +15,10 @@ class LarkEdit;
 
 // Makes count blank items at the top level after afterItem's top-level
 // ancestor (at the end of the outline when 0), each marked blank (skip label)
-// and, with a folder, filed under it with an empty value; with inFolderOrder
-// each joins the folder's own top-level list after folderAnchor. A folder
-// that never kept such a list gets one in outline order first (with rows,
-// also from the folder's section in the view), and when keepAtMost is 0 or
-// more, the rows it already lists beyond keepAtMost count against count.
-// created receives the new gids; the number made.
-int createBlankItems(LarkEdit &edit, LarkGid folder, LarkGid afterItem, LarkGid folderAnchor, int count,
-                     bool inFolderOrder, const ShownRows *rows, QList<LarkGid> *created, int keepAtMost = -1);
+// and made for folder (their home; 0 for none), whose section then shows them.
+// They join none of the folder's values or lists: a row nobody typed into
+// makes no member. created receives the new gids; the number made.
+int createBlankItems(LarkEdit &edit, LarkGid folder, LarkGid afterItem, int count, QList<LarkGid> *created);
 
 // The blank items at the end of a view that shows the whole outline belong
 // at its top level, after the last item with something in it: each one that
@@ -32,9 +28,17 @@ bool moveStrayBlankItems(LarkEdit &edit, const ShownRows &rows, const std::funct
 
 // A blank row that has just been given its first content becomes an item like
 // any other: it loses the blank mark, joins the folder it was made for (its
-// home folder) when it holds no value there yet, and, when it still stands at the
+// home folder, see joinHomeFolder), and, when it still stands at the
 // top level where blank rows are made, takes the level and parent of the
 // nearest item with content above it in its section, right after that item.
 // An item the user indented keeps its place. moved tells whether the outline
 // changed shape. Inside the caller's edit; false when a write failed.
 bool settleTypedBlankItem(LarkEdit &edit, const ShownRows &rows, LarkGid item, bool *moved = nullptr);
+
+// Makes the item a member of its home folder where it is none yet: the
+// folder's joining value and, for a top-level item of a folder that keeps its
+// own order, a place in that order right after the nearest listed top-level
+// item before it in the outline (first when there is none), where its
+// section showed it as a blank row. Inside the caller's edit; false when a
+// write failed.
+bool joinHomeFolder(LarkEdit &edit, LarkGid item);

@@ -1,6 +1,8 @@
 #include "items/valueedits.h"
 
+#include "items/blankitems.h"
 #include "items/values/datetimevalue.h"
+#include "model/blankitem.h"
 #include "model/foldervaluedetails.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
@@ -27,10 +29,15 @@ QString storedDateText(const QString &text, FolderValueDetails &details)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// A value typed into a blank row ends its blank mark, and the row becomes a
+// member of the folder it was made for, as typing its text would make it.
 bool endBlankMark(LarkEdit &edit, LarkGid item, const QString &text)
 {
     const LarkNode *node = edit.model().item(item);
-    return !node || !node->skipLabel || text.isEmpty() || edit.setItemFlag(item, LarkEdit::SkipLabel, false);
+    if (!node || !node->skipLabel || text.isEmpty())
+        return true;
+    const bool blankRow = isBlankItem(edit.model(), *node);
+    return edit.setItemFlag(item, LarkEdit::SkipLabel, false) && (!blankRow || joinHomeFolder(edit, item));
 }
 
 } // namespace

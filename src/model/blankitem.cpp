@@ -37,3 +37,8 @@ bool isBlankItem(const LarkModel &model, LarkGid gid)
     const LarkNode *node = model.item(gid);
     return node && isBlankItem(model, *node);
 }
+
+bool isBlankRowOf(const LarkNode &node, LarkGid folder)
+{
+    return folder != 0 && node.home_folder == folder && node.par == 0 && node.skipLabel;
+}

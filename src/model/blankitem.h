@@ -13,3 +13,9 @@ struct LarkNode;
 bool isBlankItem(const LarkModel &model, const LarkNode &node);
 // False for a gid the model does not hold.
 bool isBlankItem(const LarkModel &model, LarkGid gid);
+
+// A row a notepad made for a folder's section: a top-level item that still
+// carries the blank mark (skip label) and was made for that folder (its home).
+// The section shows it without its being a member: nothing of it is in the
+// folder's values or lists until the user puts something into it.
+bool isBlankRowOf(const LarkNode &node, LarkGid folder);

@@ -145,7 +145,7 @@ class TestItemEdits : public QObject
     {
         QList<LarkGid> made;
         LarkEdit edit(*m_doc);
-        if (createBlankItems(edit, kTextFolder, g(name), g(name), 2, true, m_rows.get(), &made) != 2 || !edit.commit())
+        if (createBlankItems(edit, kTextFolder, g(name), 2, &made) != 2 || !edit.commit())
             return {};
         showOutline(made);
         return made;
@@ -198,12 +198,20 @@ class TestItemEdits : public QObject
             return edit.setItemText(g("C"), QStringLiteral("C, again"));
         if (operation == QLatin1String("trailing blanks")) {
             QList<LarkGid> made;
-            return createBlankItems(edit, kTextFolder, g("D"), g("D"), 3, true, m_rows.get(), &made) == 3
-                   && d.model.tliItems(kTextFolder).mid(4) == made && d.model.item(made.first())->skipLabel;
+            // Rows of the folder's section that are no members of it: marked
+            // blank, made for the folder, and in none of its values or lists.
+            const auto rowOnly = [&](LarkGid gid) {
+                const LarkNode *node = d.model.item(gid);
+                return node && node->skipLabel && node->home_folder == kTextFolder && node->folderValues.isEmpty()
+                       && !d.model.folderItems(kTextFolder).contains(gid);
+            };
+            return createBlankItems(edit, kTextFolder, g("D"), 3, &made) == 3
+                   && d.model.tliItems(kTextFolder) == QList<LarkGid>({g("A"), g("B"), g("C"), g("D")})
+                   && std::all_of(made.cbegin(), made.cend(), rowOnly);
         }
         if (operation == QLatin1String("typed blank row")) {
             QList<LarkGid> made;
-            if (createBlankItems(edit, kTextFolder, g("A"), g("A"), 1, true, m_rows.get(), &made) != 1)
+            if (createBlankItems(edit, kTextFolder, g("A"), 1, &made) != 1)
                 return false;
             showOutline(made);
             bool moved = false;
@@ -327,7 +335,16 @@ private slots:
         QCOMPARE(nameOf(d.model.item(node->prv) ? d.model.item(node->prv)->gid : 0), previous);
         QVERIFY(!node->skipLabel);
         QVERIFY(d.model.item(gid)->folderValues.contains(kTextFolder));
+        // At the top level it takes the place in the folder's own order where
+        // its row was shown: right after the item above it. Below an item it
+        // is in no top-level list.
+        const QList<LarkGid> top = d.model.tliItems(kTextFolder);
+        if (parent.isEmpty())
+            QCOMPARE(top.indexOf(gid), top.indexOf(m_item.value(previous)) + 1);
+        else
+            QVERIFY(!top.contains(gid));
         QVERIFY(d.model.item(blanks.at(1 - typed))->skipLabel);
+        QVERIFY(!d.model.item(blanks.at(1 - typed))->folderValues.contains(kTextFolder));
         QString problem;
         QVERIFY2(checkTreeIntegrity(d.model, &problem), qPrintable(problem));
     }

@@ -515,6 +515,9 @@ private:
 
     QList<LarkGid> sectionItems(LarkGid folder) const;
     QList<LarkGid> memberSectionItems(LarkGid folder, const QList<LarkGid> &listed, bool tickler) const;
+    // The index positions, in outline order, of the blank rows a notepad made
+    // for the folder's section (isBlankRowOf); empty in the other modes.
+    std::vector<int> blankRowPositions(LarkGid folder) const;
     void ensureOutlineOrder() const;
     void ensureChildren() const;
     struct Visited;

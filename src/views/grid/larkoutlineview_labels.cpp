@@ -1,6 +1,7 @@
 #include "views/grid/larkoutlineview.h"
 
 #include "items/values/datetimevalue.h"
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 
 #include <QDateTime>
@@ -130,7 +131,7 @@ void LarkOutlineView::rebuildRowInfo()
             f.memberKnown = true;
             anyMember = true;
         } else if (const LarkNode *node = rowNode(r)) {
-            f.member = node->folderValues.contains(folder) || isListed(id, folder);
+            f.member = node->folderValues.contains(folder) || isListed(id, folder) || isBlankRowOf(*node, folder);
             f.memberKnown = true;
             anyMember = anyMember || f.member;
         }

@@ -1,6 +1,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/outlinelimits.h"
 
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 
 #include <algorithm>
@@ -438,6 +439,21 @@ bool LarkOutlineView::hasValue(const LarkNode &node, LarkGid folder) const
 
 // ---- the items of a section --------------------------------------------------------
 
+std::vector<int> LarkOutlineView::blankRowPositions(LarkGid folder) const
+{
+    std::vector<int> out;
+    if (m_outlineMode != OutlineNotepad || folder == 0)
+        return out;
+    // The flags tell the few candidates; only those read their record.
+    for (qsizetype p = 0; p < m_index.chainLength; ++p) {
+        const std::size_t i = std::size_t(p);
+        if ((m_index.flags[i] & (OutlineIndex::SkipLabel | OutlineIndex::ParentOutside)) == OutlineIndex::SkipLabel
+            && m_index.parentPos[i] < 0 && isBlankRowOf(*m_index.nodes[i], folder))
+            out.push_back(int(p));
+    }
+    return out;
+}
+
 QList<LarkGid> LarkOutlineView::listContactsOfFolder(LarkGid folder) const
 {
     const LarkModel *m = model();
@@ -560,6 +576,38 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
             return out;
         }
         out.reserve(qsizetype(m_index.order.size()));
+        // The section's blank rows are in no list: each follows the nearest
+        // listed top-level item before it in the outline (those before every
+        // one come first), where the rows of a list in outline order put it.
+        QHash<LarkGid, QList<LarkGid>> blanksAfter;
+        const std::vector<int> blanks = blankRowPositions(folder);
+        if (!blanks.empty()) {
+            std::vector<quint8> listedTop(std::size_t(m_index.chainLength), 0);
+            for (LarkGid t : list) {
+                const int p = m_index.position.value(t);
+                if (p >= 0 && p < m_index.chainLength && m_index.parentPos[std::size_t(p)] < 0
+                    && !(m_index.flags[std::size_t(p)] & OutlineIndex::ParentOutside))
+                    listedTop[std::size_t(p)] = 1;
+            }
+            // Each stretch of positions is looked at once: a blank row with
+            // no listed item since the last one follows the same item.
+            int anchor = -1;
+            int scannedTo = 0;
+            for (int b : blanks) {
+                for (int p = b - 1; p >= scannedTo; --p) {
+                    if (listedTop[std::size_t(p)]) {
+                        anchor = p;
+                        break;
+                    }
+                }
+                scannedTo = b;
+                const LarkGid g = m_index.order[std::size_t(b)];
+                if (anchor < 0)
+                    walkSubtree(g, out, visited);
+                else
+                    blanksAfter[m_index.order[std::size_t(anchor)]].append(g);
+            }
+        }
         for (LarkGid t : list) {
             const LarkNode *node = indexedNode(t, m_index.position.value(t));
             if (!node)
@@ -571,6 +619,14 @@ QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
                 }
             }
             walkSubtree(t, out, visited);
+            if (!blanksAfter.isEmpty()) {
+                const auto after = blanksAfter.constFind(t);
+                if (after != blanksAfter.cend()) {
+                    for (LarkGid g : after.value())
+                        walkSubtree(g, out, visited);
+                    blanksAfter.erase(after);
+                }
+            }
         }
         return out;
     }
@@ -657,6 +713,11 @@ QList<LarkGid> LarkOutlineView::memberSectionItems(LarkGid folder, const QList<L
             if (hasValue(*node, folder))
                 addMember(node->gid);
         }
+    }
+    // Blank rows made for the section show in it, in outline order.
+    if (!tickler) {
+        for (int p : blankRowPositions(folder))
+            addMember(m_index.order[std::size_t(p)]);
     }
     if (memberCount == 0)
         return {};

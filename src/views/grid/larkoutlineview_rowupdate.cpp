@@ -6,6 +6,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/outlinelimits.h"
 
+#include "model/blankitem.h"
 #include "model/larkchange.h"
 #include "model/larkmodel.h"
 
@@ -185,6 +186,11 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     }
     const QSet<LarkGid> &touched = extra.isEmpty() ? touchedItems : extra.unite(touchedItems);
 
+    // A top-level item the section shows: one of its list, or a blank row
+    // made for it, which the build places by the outline as the walk does.
+    const auto topInSection = [&](const LarkNode *x) {
+        return m_tliOfSection.contains(x->gid) || isBlankRowOf(*x, section);
+    };
     const auto inShownPart = [&](const LarkNode *node) {
         // A top-level item of the section, or any item below one.
         if (!inSection)
@@ -192,7 +198,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         const LarkNode *x = node;
         for (int steps = 0; x && x->par != 0 && steps < kMaxAncestorSteps; ++steps)
             x = m->item(x->par);
-        return x && x->par == 0 && m_tliOfSection.contains(x->gid);
+        return x && x->par == 0 && topInSection(x);
     };
     const auto visibleNow = [&](const LarkNode *node) {
         const LarkNode *x = node;
@@ -228,7 +234,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         const LarkNode *next = nextVisibleInOutline(x);
         // Top-level items outside the section are passed over whole.
         int skips = 0;
-        while (inSection && next && next->par == 0 && !m_tliOfSection.contains(next->gid)) {
+        while (inSection && next && next->par == 0 && !topInSection(next)) {
             if (++skips > m->items.size())
                 return nullptr;
             next = m->item(next->sis);
@@ -244,7 +250,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         cur = nextShown(before);
     } else {
         cur = m->item(first);
-        while (inSection && cur && cur->par == 0 && !m_tliOfSection.contains(cur->gid))
+        while (inSection && cur && cur->par == 0 && !topInSection(cur))
             cur = m->item(cur->sis);
     }
     QList<LarkRowId> walked;

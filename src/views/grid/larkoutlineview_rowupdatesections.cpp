@@ -9,6 +9,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/outlinelimits.h"
 
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 
 #include <QHash>
@@ -341,7 +342,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
                 return false;
             for (LarkGid g : touchedItems) {
                 const LarkNode *node = m->item(g);
-                if (node && hasValue(*node, s.folder))
+                if (node && (hasValue(*node, s.folder) || isBlankRowOf(*node, s.folder)))
                     return false;
             }
             continue;
@@ -495,6 +496,14 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     const bool firstDropped = firstNode && firstNode->text.isEmpty() && firstNode->folderValues.isEmpty()
         && first != m_editingItem;
 
+    // The section of a top-level item: the first that lists it, else for a
+    // blank row the first of the folder it was made for; -1 for none.
+    const auto topSectionOf = [&](const LarkNode *x) {
+        const int k = kept.topSection.value(x->gid, -1);
+        if (k >= 0 || x->home_folder == 0 || !isBlankRowOf(*x, x->home_folder))
+            return k;
+        return int(m_viewFolders.indexOf(x->home_folder));
+    };
     // The section that shows an item now: that of its top-level ancestor,
     // -1 for none (or below a collapsed ancestor, with visible).
     const auto sectionOfItem = [&](const LarkNode *node, bool visible) {
@@ -506,7 +515,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         }
         if (!x)
             return -1;
-        const int k = kept.topSection.value(x->gid, -1);
+        const int k = topSectionOf(x);
         return k >= 0 && kept.sections[std::size_t(k)].kind == SectionRows::Listed ? k : -1;
     };
     if (firstNode && !touched.contains(first)) {
@@ -520,7 +529,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         const LarkNode *next = nextVisibleInOutline(x);
         // Top-level items of other sections are passed over whole.
         int skips = 0;
-        while (next && next->par == 0 && kept.topSection.value(next->gid, -1) != k) {
+        while (next && next->par == 0 && topSectionOf(next) != k) {
             if (++skips > m->items.size())
                 return nullptr;
             next = m->item(next->sis);
@@ -563,7 +572,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         } else {
             cur = m->item(first);
             int skips = 0;
-            while (cur && cur->par == 0 && kept.topSection.value(cur->gid, -1) != int(k)) {
+            while (cur && cur->par == 0 && topSectionOf(cur) != int(k)) {
                 if (++skips > m->items.size())
                     return false;
                 cur = m->item(cur->sis);

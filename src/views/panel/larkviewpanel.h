@@ -430,12 +430,10 @@ public:
     // prunes the surplus; true when it changed the section.
     bool fillFolderSection(LarkGid folder, int count, bool onlyWhenEmpty);
     // Makes up to `count` blank items after the top-level ancestor of afterItem
-    // (none: at the end of the outline), each in the folder and, with
-    // inFolderOrder, after folderAnchor in its top-level list. One transaction
-    // that leaves the undo state alone; 0, with file and model as they were,
-    // when a write failed.
-    int createBlankItems(LarkOutlineView *view, LarkGid folder, LarkGid afterItem, LarkGid folderAnchor, int count,
-                         bool inFolderOrder, LarkGid *lastCreated = nullptr, int keepAtMost = -1);
+    // (none: at the end of the outline), rows of the folder's section that are
+    // no members of it. One transaction that leaves the undo state alone; 0,
+    // with file and model as they were, when a write failed.
+    int createBlankItems(LarkOutlineView *view, LarkGid folder, LarkGid afterItem, int count);
     // The top-level item above an item (the gid itself at the top or when missing).
     LarkGid topmostAncestor(LarkGid gid) const;
     // ---- linked counterparts (larkviewpanel_linked.cpp) ------------------------------

@@ -35,16 +35,6 @@ bool isBlankInView(const LarkModel &model, const LarkOutlineView *view, LarkGid 
     return isBlankItem(model, gid) && !view->isItemFullText(gid);
 }
 
-// New rows join the folder's own order of top-level items only where it keeps
-// one. A folder without one shows its members in outline order, so rows added
-// at the end of the outline end its section anyway; starting an order for it
-// would hide the members that join it later by a check mark or a value.
-bool keepsTopLevelOrder(const LarkModel &model, LarkGid folder)
-{
-    return !model.tliItems(folder).isEmpty();
-}
-
-
 } // namespace
 
 // Shows what the edit of blank items just made changed: the rows of the items
@@ -163,8 +153,7 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
         target = folders.first();
     if (target != 0 && model.isPhonebookFolder(target))
         return;
-    const bool inFolderOrder = target != 0 && model.folder(target) && keepsTopLevelOrder(model, target);
-    if (createBlankItems(view, target, last, last, count - items, inFolderOrder) > 0)
+    if (createBlankItems(view, target, last, count - items) > 0)
         showBlankItemEdit(view);
 }
 
@@ -198,13 +187,10 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     if (view != m_rowsCurrentFor)
         view->refresh();
     const SectionCensus census = sectionCensus(view, folder);
-    const bool inFolderOrder = keepsTopLevelOrder(model, folder);
     bool changed = false;
     if (!onlyWhenEmpty || census.contentCount == 0) {
         if (count > census.itemCount)
-            changed = createBlankItems(view, folder, census.lastItem, census.lastItem, count - census.itemCount,
-                                       inFolderOrder)
-                      > 0;
+            changed = createBlankItems(view, folder, census.lastItem, count - census.itemCount) > 0;
         else
             changed = pruneTrailingBlankItems(view, folder, count, census);
     }
@@ -228,21 +214,16 @@ bool LarkViewPanel::pruneTrailingBlankItems(LarkOutlineView *view, LarkGid folde
     return deleteBlankItemsKeepingUndo(m_document, trailing.mid(0, trailing.size() - keep));
 }
 
-int LarkViewPanel::createBlankItems(LarkOutlineView *view, LarkGid folder, LarkGid afterItem, LarkGid folderAnchor,
-                                    int count, bool inFolderOrder, LarkGid *lastCreated, int keepAtMost)
+int LarkViewPanel::createBlankItems(LarkOutlineView *view, LarkGid folder, LarkGid afterItem, int count)
 {
     if (!m_document || !view || count < 1)
         return 0;
-    const OutlineRows rows(view);
     QList<LarkGid> created;
     // Blank rows hold nothing to restore: the user's undo stays.
     LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
-    const int made = ::createBlankItems(edit, folder, afterItem, folderAnchor, count, inFolderOrder, &rows, &created,
-                                        keepAtMost);
+    const int made = ::createBlankItems(edit, folder, afterItem, count, &created);
     if ((made == 0 && edit.change().isEmpty()) || !edit.commit())
         return 0;
-    if (lastCreated)
-        *lastCreated = created.isEmpty() ? afterItem : created.last();
     for (LarkGid gid : std::as_const(created))
         m_pendingBlankItems.insert(gid);
     return made;

@@ -196,6 +196,11 @@ bool adjoinsOtherFolderSection(const LarkOutlineView *view, LarkGid item, bool u
             const LarkGid other = view->folderOfRow(r);
             return other != 0 && other != folder;
         }
+        // The blank rows the section keeps to type into hold no place in the
+        // folder's order: a step passes them.
+        const LarkNode *node = isItemRow(id) && view->model() ? view->model()->item(LarkGid(id)) : nullptr;
+        if (node && isBlankRowOf(*node, folder))
+            continue;
         if (isItemRow(id))
             return false;
     }

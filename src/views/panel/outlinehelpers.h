@@ -37,7 +37,7 @@ bool deleteItemsWithValues(LarkDocument *document, const QList<LarkGid> &gids);
 // were, when nothing was deleted or a write failed.
 bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &gids);
 // The item's row is the first (up) or the last (down) item row before the header of
-// another folder.
+// another folder, but for the blank rows its section keeps to type into.
 bool adjoinsOtherFolderSection(const LarkOutlineView *view, LarkGid item, bool up);
 // An item row stands right above the item's row; in the day's time slots, the nearest
 // item row above, which must not be the item's parent.

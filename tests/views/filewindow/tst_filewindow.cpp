@@ -1,6 +1,9 @@
 #include "filewindowfixture.h"
 #include "support/viewhoststub.h"
 
+#include "model/blankitem.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -8,7 +11,9 @@
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -21,12 +26,81 @@ namespace {
 constexpr quint64 StartDates = 11;
 constexpr quint64 DueDates = 12;
 constexpr quint64 ToDos = 15;
+// A check-mark folder of every new document, with no item in it.
+constexpr quint64 Instructions = 35;
 
 const QList<LarkNotepad> kFiveTabs = {
     makeNotepad(2, QStringLiteral("Calendar"), {4}),   makeNotepad(3, QStringLiteral("PhoneBook"), {13}),
     makeNotepad(4, QStringLiteral("Notebook")),        makeNotepad(5, QStringLiteral("Projects"), {ToDos}),
     makeNotepad(6, QStringLiteral("Dates"), {StartDates, DueDates}),
 };
+
+// The gids of the rows the file holds for the folder in a table of folder
+// rows, in gid order.
+QList<LarkGid> folderRowsIn(LarkDocument *doc, const char *table, LarkGid folder)
+{
+    QList<LarkGid> gids;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql =
+        QStringLiteral("SELECT item_gid FROM %1 WHERE folder_gid=%2 ORDER BY item_gid").arg(QLatin1String(table)).arg(folder).toUtf8();
+    if (sqlite3_prepare_v2(doc->db.connection(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return {LarkGid(0)};
+    while (sqlite3_step(st) == SQLITE_ROW)
+        gids.append(LarkGid(sqlite3_column_int64(st, 0)));
+    sqlite3_finalize(st);
+    return gids;
+}
+
+// The point a user aims at to hit the folder's row in the folder window.
+QPoint folderRowPoint(const LarkFolderTree *tree, LarkGid folder)
+{
+    const int row = tree->rowOf(folder);
+    const int h = tree->rowHeight();
+    return QPoint(tree->rows().at(row).depth * 16 + 40, h * (row - tree->firstVisibleRow()) + h / 2);
+}
+
+// Shows the folder the way a user does, by a double-click on its row in the
+// folder window; the panel that then shows it.
+LarkViewPanel *doubleClickFolder(LarkFileWindow &window, LarkGid folder)
+{
+    LarkViewPanel *panel = window.currentViewPanel();
+    panel->setFolderPanelVisible(true);
+    LarkFolderTree *tree = panel->folderTree();
+    if (!QTest::qWaitFor([&] { return tree->isVisible() && tree->rowOf(folder) >= 0; }))
+        return nullptr;
+    const QPoint at = folderRowPoint(tree, folder);
+    if (!tree->rect().contains(at))
+        return nullptr;
+    QTest::mouseDClick(tree, Qt::LeftButton, Qt::NoModifier, at);
+    panel = window.currentViewPanel();
+    return panel && panel->mainView()->viewFolders() == QList<LarkGid>({folder}) ? panel : nullptr;
+}
+
+// A new document's window on "Instructions", shown as a user shows it.
+struct InstructionsShown
+{
+    DocumentFile file;
+    std::unique_ptr<LarkFileWindow> window = file.openWindow();
+    LarkViewPanel *panel = nullptr;
+
+    InstructionsShown()
+    {
+        window->resize(1000, 1600);
+        panel = doubleClickFolder(*window, Instructions);
+    }
+};
+
+// The blank item rows of the folder's section, in row order.
+QList<LarkGid> blankRowsOf(const LarkOutlineView *view, const LarkModel &model, LarkGid folder)
+{
+    QList<LarkGid> blanks;
+    for (int row = 0; row < view->rowCount(); ++row) {
+        const LarkRowId id = view->rowId(row);
+        if (view->folderOfRow(row) == folder && model.item(LarkGid(id)) && isBlankItem(model, LarkGid(id)))
+            blanks.append(LarkGid(id));
+    }
+    return blanks;
+}
 
 } // namespace
 
@@ -59,6 +133,8 @@ private slots:
     void appendedNotepadHasNoTabUntilTheListIsGiven();
     void failedNotepadSaveIsReportedAndKeepsTheLists();
     void closeRunsTheCloseSequence();
+    void folderViewWritesNoMembersAndADropOne();
+    void typingIntoABlankRowMakesThatRowAMember();
 };
 
 void TestFileWindow::defaultsOfADocumentWithoutViewState()
@@ -645,6 +721,79 @@ void TestFileWindow::closeRunsTheCloseSequence()
     QVERIFY(window->panels().isEmpty());
     QCOMPARE(window->notepadBar()->count(), 0);
     QCOMPARE(window->panelStack()->count(), 0);
+}
+
+// A folder shown from the folder window gets blank rows to type into, and the
+// file's lists of the folder stay as they were: a new document's "Instructions"
+// still counts no item. A drop of one item makes exactly that one a member.
+void TestFileWindow::folderViewWritesNoMembersAndADropOne()
+{
+    InstructionsShown shown;
+    LarkDocument *doc = shown.window->document();
+    LarkViewPanel *panel = shown.panel;
+    QVERIFY(panel);
+    QCOMPARE(blankRowsOf(panel->mainView(), doc->model, Instructions).size(), 20);
+    for (const char *table : {"folder_items", "item_folder_values", "tli_items"})
+        QVERIFY2(folderRowsIn(doc, table, Instructions).isEmpty(), table);
+    QVERIFY(doc->model.folderItems(Instructions).isEmpty());
+    // The folder window counts no item in the folder.
+    panel->refreshAll();
+    LarkFolderTree *tree = panel->folderTree();
+    QCOMPARE(tree->rows().at(tree->rowOf(Instructions)).text, QStringLiteral("Instructions"));
+
+    const LarkGid item = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Read the manual"));
+    QVERIFY(item);
+    std::unique_ptr<QMimeData> mime(LarkGridCore::makeItemsMimeData({item}, &doc->model));
+    const QPoint at = folderRowPoint(tree, Instructions);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &drop);
+    QVERIFY(drop.isAccepted());
+
+    QCOMPARE(folderRowsIn(doc, "folder_items", Instructions), QList<LarkGid>({item}));
+    QCOMPARE(folderRowsIn(doc, "item_folder_values", Instructions), QList<LarkGid>({item}));
+    QTRY_COMPARE(tree->rows().at(tree->rowOf(Instructions)).text, QStringLiteral("Instructions (1)"));
+    // The section still ends in its blank rows, and the file still lists none.
+    QVERIFY(panel->mainView()->rowOf(item) >= 0);
+    QVERIFY(!blankRowsOf(panel->mainView(), doc->model, Instructions).isEmpty());
+}
+
+// Typing into one of those blank rows makes that row, and no other, a member
+// of the folder, in one step that Undo takes back.
+void TestFileWindow::typingIntoABlankRowMakesThatRowAMember()
+{
+    InstructionsShown shown;
+    LarkDocument *doc = shown.window->document();
+    LarkViewPanel *panel = shown.panel;
+    QVERIFY(panel);
+    LarkOutlineView *view = panel->mainView();
+    const QList<LarkGid> blanks = blankRowsOf(view, doc->model, Instructions);
+    QCOMPARE(blanks.size(), 20);
+    const LarkGid typed = blanks.at(2);
+    const int row = view->rowOf(typed);
+
+    LarkCellEditor *editor = panel->cellEditor();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->cellTextRect(row, 0).center());
+    QTRY_VERIFY(editor->isEditing() && editor->editedItem() == typed);
+    QTest::keyClicks(editor->richTextEditor(), QStringLiteral("Call the bank"));
+    QTest::keyClick(editor->richTextEditor(), Qt::Key_Escape);
+    QTRY_VERIFY(!editor->isEditing());
+
+    QCOMPARE(doc->model.item(typed)->text, QStringLiteral("Call the bank"));
+    QCOMPARE(folderRowsIn(doc, "folder_items", Instructions), QList<LarkGid>({typed}));
+    QCOMPARE(folderRowsIn(doc, "item_folder_values", Instructions), QList<LarkGid>({typed}));
+    QVERIFY(doc->model.isItemInFolder(typed, Instructions));
+    QCOMPARE(view->rowOf(typed), row);
+    QVERIFY(!doc->model.item(typed)->skipLabel);
+
+    QVERIFY(doc->performUndo());
+    QVERIFY(doc->model.item(typed)->text.isEmpty());
+    QVERIFY(folderRowsIn(doc, "folder_items", Instructions).isEmpty());
+    QVERIFY(folderRowsIn(doc, "item_folder_values", Instructions).isEmpty());
+    QVERIFY(!doc->model.isItemInFolder(typed, Instructions));
 }
 
 QTEST_MAIN(TestFileWindow)

@@ -2,6 +2,7 @@
 // Gantt dates dialog, date commits with times, folder membership toggles and
 // drops, the Folder menu and the item tooltip.
 
+#include "model/blankitem.h"
 #include "model/foldervalueindex.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
@@ -419,7 +420,8 @@ private slots:
     }
 
     // Items dropped on a folder in the folder window join it, and nothing else
-    // does: no blank items are written into its list.
+    // does: no blank items are written into its list. The section keeps its
+    // blank rows below them, still no members.
     void itemsDroppedOnFolderJoinItAlone()
     {
         build();
@@ -428,13 +430,25 @@ private slots:
         m_panel->refreshAll();
         const qsizetype itemsBefore = m_doc->model.items.size();
         const qint64 listBefore = rowsOfFolder("folder_items", todo);
+        const int blankRows = m_panel->sectionCensus(m_panel->mainView(), todo).itemCount;
+        QCOMPARE(blankRows, 20);
         m_panel->onItemsDroppedOnFolder(todo, {m_items.at(0), m_items.at(2)});
         QVERIFY(m_doc->model.isItemInFolder(m_items.at(0), todo));
         QVERIFY(m_doc->model.isItemInFolder(m_items.at(2), todo));
         QCOMPARE(m_doc->model.items.size(), itemsBefore);
-        QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).itemCount, 2);
+        QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).itemCount, 2 + blankRows);
         QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).contentCount, 2);
         QCOMPARE(rowsOfFolder("folder_items", todo), listBefore + 2);
+        QCOMPARE(listBefore, qint64(0));
+        QCOMPARE(rowsOfFolder("item_folder_values", todo), qint64(2));
+        const LarkOutlineView *view = m_panel->mainView();
+        for (int row = 0; row < view->rowCount(); ++row) {
+            const LarkGid gid = LarkGid(view->rowId(row));
+            if (view->folderOfRow(row) != todo || !m_doc->model.item(gid) || gid == m_items.at(0) || gid == m_items.at(2))
+                continue;
+            QVERIFY(isBlankItem(m_doc->model, gid));
+            QVERIFY(!m_doc->model.isItemInFolder(gid, todo) && !m_doc->model.folderItems(todo).contains(gid));
+        }
     }
 
     // A "Phone / Time Log" cell opens the appointment dialog, not an editor.

@@ -6,6 +6,9 @@
 #include "model/blankitem.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 #include "views/panel/larkviewpanel.h"
@@ -77,6 +80,33 @@ class TestTrailingBlanks : public QObject
             blanks = isBlankItem(m_doc->model, LarkGid(id)) ? blanks + 1 : 0;
         }
         return blanks;
+    }
+    // The rows of the file's lists of the folder: its item list, its values
+    // and its own order.
+    QList<qint64> folderRowCounts(LarkGid folder)
+    {
+        QList<qint64> counts;
+        for (const char *table : {"folder_items", "item_folder_values", "tli_items"})
+            counts << countIn(*m_doc, QStringLiteral("SELECT count(*) FROM %1 WHERE folder_gid=%2")
+                                          .arg(QLatin1String(table))
+                                          .arg(folder)
+                                          .toUtf8()
+                                          .constData());
+        return counts;
+    }
+    // The panel's rows, however it came to them, are those of a view of the
+    // same folders built afresh.
+    void compareWithFreshBuild(const QList<LarkGid> &folders)
+    {
+        LarkOutlineView fresh;
+        fresh.setViewFolders(folders);
+        fresh.setModel(&m_doc->model);
+        const LarkOutlineView *shown = m_panel->mainView();
+        QCOMPARE(shown->rowCount(), fresh.rowCount());
+        for (int row = 0; row < fresh.rowCount(); ++row) {
+            QCOMPARE(shown->rowId(row), fresh.rowId(row));
+            QCOMPARE(shown->folderOfRow(row), fresh.folderOfRow(row));
+        }
     }
 
 private slots:
@@ -274,15 +304,94 @@ private slots:
         QCOMPARE(m_doc->model.items.size(), before + 3);
         QCOMPARE(trailingBlankRows(), 0);
 
-        LarkOutlineView fresh;
-        fresh.setViewFolders({ideas, second});
-        fresh.setModel(&m_doc->model);
-        const LarkOutlineView *shown = m_panel->mainView();
-        QCOMPARE(shown->rowCount(), fresh.rowCount());
-        for (int row = 0; row < fresh.rowCount(); ++row) {
-            QCOMPARE(shown->rowId(row), fresh.rowId(row));
-            QCOMPARE(shown->folderOfRow(row), fresh.folderOfRow(row));
+        compareWithFreshBuild({ideas, second});
+    }
+
+    // Blank rows are rows of the section and nothing of the folder: the file
+    // lists only the items with content. Typing into one makes it a member
+    // where it stands, in the folder's own order too, and leaves the other
+    // blank rows out of every list. Alone or below another section, the rows
+    // updated in place are those of a fresh build.
+    void typedBlankRowJoinsTheFolderAlone_data()
+    {
+        QTest::addColumn<bool>("twoSections");
+        QTest::newRow("one section") << false;
+        QTest::newRow("below another section") << true;
+    }
+    void typedBlankRowJoinsTheFolderAlone()
+    {
+        QFETCH(bool, twoSections);
+        build();
+        QList<LarkGid> items;
+        for (int i = 0; i < 5; ++i)
+            items << add(QStringLiteral("item %1").arg(i));
+        const QList<qint64> listed{5, 5, 5};
+        QCOMPARE(folderRowCounts(m_folder), listed);
+        QList<LarkGid> folders{m_folder};
+        if (twoSections) {
+            const LarkGid plans = m_doc->model.createFolder(QStringLiteral("Plans"), LarkFolder::Text);
+            QVERIFY(persistNewFolder(m_doc.get(), plans));
+            const LarkGid plan = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("plan"));
+            QVERIFY(plan && m_doc->addTopLevelItemToFolder(plan, plans));
+            folders.prepend(plans);
         }
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        m_panel->setViewFolders(folders);
+        m_panel->refreshAll();
+        QCOMPARE(trailingBlankRows(), 15);
+        QCOMPARE(folderRowCounts(m_folder), listed);
+        QCOMPARE(m_doc->model.tliItems(m_folder), items);
+        compareWithFreshBuild(folders);
+
+        LarkOutlineView *view = m_panel->mainView();
+        const LarkGid typed = LarkGid(view->rowId(view->rowOf(items.last()) + 1));
+        QVERIFY(isBlankRowOf(*m_doc->model.item(typed), m_folder));
+        view->setCurrentItem(typed);
+        LarkCellEditor *editor = m_panel->cellEditor();
+        QTRY_VERIFY(editor->isEditing() && editor->editedItem() == typed && editor->richTextEditor());
+        QTest::keyClicks(editor->richTextEditor(), QStringLiteral("typed"));
+        QTest::keyClick(editor->richTextEditor(), Qt::Key_Escape);
+        QTRY_VERIFY(!editor->isEditing());
+
+        QCOMPARE(m_doc->model.tliItems(m_folder), items + QList<LarkGid>{typed});
+        QCOMPARE(folderRowCounts(m_folder), QList<qint64>({6, 6, 6}));
+        QCOMPARE(view->rowOf(typed), view->rowOf(items.last()) + 1);
+        QCOMPARE(trailingBlankRows(), 14);
+        compareWithFreshBuild(folders);
+    }
+
+    // Files of earlier versions list their blank rows in the folder: those
+    // stay members, show once, and count towards the twenty rows.
+    void listedBlankRowsOfOlderFilesStay()
+    {
+        build();
+        for (int i = 0; i < 3; ++i)
+            add(QStringLiteral("item %1").arg(i));
+        QList<LarkGid> listedBlanks;
+        for (int i = 0; i < 4; ++i)
+            listedBlanks << add(QString());
+        {
+            LarkEdit edit(*m_doc);
+            for (LarkGid gid : std::as_const(listedBlanks))
+                QVERIFY(edit.setItemFlag(gid, LarkEdit::SkipLabel, true) && edit.setHomeFolder(gid, m_folder));
+            QVERIFY(edit.commit());
+        }
+        const QList<qint64> listed = folderRowCounts(m_folder);
+        QCOMPARE(listed, QList<qint64>({7, 7, 7}));
+        m_panel->setViewFolders({m_folder});
+        m_panel->refreshAll();
+        QCOMPARE(trailingBlankRows(), 17);
+        QCOMPARE(folderRowCounts(m_folder), listed);
+        const LarkOutlineView *view = m_panel->mainView();
+        QSet<LarkRowId> seen;
+        for (int row = 0; row < view->rowCount(); ++row) {
+            QVERIFY(!seen.contains(view->rowId(row)));
+            seen.insert(view->rowId(row));
+        }
+        for (LarkGid gid : std::as_const(listedBlanks))
+            QVERIFY(m_doc->model.tliItems(m_folder).contains(gid) && view->rowOf(gid) >= 0);
+        compareWithFreshBuild({m_folder});
     }
 };
 
