@@ -122,20 +122,24 @@ LarkModel patchedModel(const LarkModel &now, const LarkModel &before, const Lark
             linkFolders.insert(it.key());
         for (auto it = before.linkMap.constBegin(); it != before.linkMap.constEnd(); ++it)
             linkFolders.insert(it.key());
+        // Scope names every item whose links differ, so a folder's table
+        // that differs in a named item differs in nothing else: the table
+        // from before is put back whole, shared, instead of being copied to
+        // change a few entries.
         for (LarkGid folder : std::as_const(linkFolders)) {
-            const QHash<LarkGid, QSet<LarkGid>> was = before.linkMap.value(folder);
+            const auto was = before.linkMap.constFind(folder);
             const QHash<LarkGid, QSet<LarkGid>> held = now.linkMap.value(folder);
-            if (was.isSharedWith(held))
+            if (was != before.linkMap.constEnd() && was.value().isSharedWith(held))
                 continue;
-            for (LarkGid gid : items) {
-                const auto wasSet = was.constFind(gid);
-                if (wasSet == was.constEnd() ? held.value(gid).isEmpty() : held.value(gid) == wasSet.value())
-                    continue;
-                if (wasSet == was.constEnd())
-                    patched.linkMap[folder].remove(gid);
-                else
-                    patched.linkMap[folder].insert(gid, wasSet.value());
-            }
+            const bool differs = std::any_of(items.cbegin(), items.cend(), [&](LarkGid gid) {
+                return (was == before.linkMap.constEnd() ? QSet<LarkGid>() : was.value().value(gid)) != held.value(gid);
+            });
+            if (!differs)
+                continue;
+            if (was != before.linkMap.constEnd())
+                patched.linkMap.insert(folder, was.value());
+            else
+                patched.linkMap.remove(folder);
         }
     }
 
