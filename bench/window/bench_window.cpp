@@ -2,6 +2,7 @@
 // items and 300,000 values, with counts on.
 
 #include "benchsupport.h"
+#include "model/larkchange.h"
 #include "model/larkmodel.h"
 #include "views/window/folderitemcounter.h"
 #include "views/window/larkfoldertree.h"
@@ -125,6 +126,29 @@ void BM_ReloadAfterItemEdit(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReloadAfterItemEdit)->Unit(benchmark::kMillisecond);
+
+// The same edit shown as a panel shows it: from the edit's record, which
+// names the one item written and no folder.
+void BM_RefreshAfterItemEdit(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.tree.reload();
+    const QList<LarkGid> items = f.model.items.keys();
+    qsizetype n = 0;
+    LarkChange change;
+    for (auto _ : state) {
+        const LarkGid gid = items.at(n++ % items.size());
+        LarkNode *node = f.model.mutableItem(gid);
+        if (node->folderValues.contains(3))
+            node->folderValues.remove(3);
+        else
+            node->folderValues.insert(3, QStringLiteral("v"));
+        change.itemsWritten = {gid};
+        f.tree.refreshFor(&change);
+        benchmark::DoNotOptimize(f.tree.rowCount());
+    }
+}
+BENCHMARK(BM_RefreshAfterItemEdit)->Unit(benchmark::kMillisecond);
 
 void BM_Paint(benchmark::State &state)
 {

@@ -47,19 +47,40 @@ QDate recurrenceEnd(const QString &text)
     return d;
 }
 
-int monthsBetween(const QDate &from, const QDate &to)
+// A date taken apart once: a QDate computes its year, month and day from its
+// day number on every call, and the recurrence test asks for them many times
+// per candidate day.
+struct DayParts
 {
-    return (to.year() - from.year()) * 12 + (to.month() - from.month());
+    qint64 jd = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int dayOfWeek = 0; // 1 Monday .. 7 Sunday
+    int daysInMonth = 0;
+
+    DayParts() = default;
+    explicit DayParts(const QDate &d)
+        : jd(d.toJulianDay())
+        , dayOfWeek(d.dayOfWeek())
+        , daysInMonth(d.daysInMonth())
+    {
+        d.getDate(&year, &month, &day);
+    }
+};
+
+int monthsBetween(const DayParts &from, const DayParts &to)
+{
+    return (to.year - from.year) * 12 + (to.month - from.month);
 }
 
 // Monday-to-Friday days from the first of d's month through d.
-int businessDayIndex(const QDate &d)
+int businessDayIndex(const DayParts &d)
 {
-    const int firstDow = QDate(d.year(), d.month(), 1).dayOfWeek(); // 1 Monday .. 7 Sunday
-    const int days = d.day();
-    const int fullWeeks = days / 7;
+    const int firstDow = int((d.dayOfWeek - 1 - (d.day - 1) % 7 + 7) % 7) + 1; // of the 1st
+    const int fullWeeks = d.day / 7;
     int count = fullWeeks * 5;
-    for (int i = 0; i < days % 7; ++i) {
+    for (int i = 0; i < d.day % 7; ++i) {
         const int dow = (firstDow - 1 + i) % 7 + 1;
         if (dow <= 5)
             ++count;
@@ -68,57 +89,62 @@ int businessDayIndex(const QDate &d)
 }
 
 // The recurrence test with the end date read already; D differs from B.
-bool recursOn(const QDate &b, const FolderValueDetails &details, const QDate &endDate, const QDate &d)
+// endJd is the end's day number, 0 for none.
+bool recursOn(const DayParts &b, const FolderValueDetails &details, qint64 endJd, const DayParts &d)
 {
-    if (d < b)
+    if (d.jd < b.jd)
         return false;
     const qint64 n = details.recurring_interval >= 2 ? details.recurring_interval : 1;
-    if (endDate.isValid() && d > endDate)
+    if (endJd != 0 && d.jd > endJd)
         return false;
     switch (details.recurring_type) {
     case FolderValueDetails::Daily:
-        return b.daysTo(d) % n == 0;
+        return (d.jd - b.jd) % n == 0;
     case FolderValueDetails::Weekly: {
-        if (!(details.recurring_pattern & (1 << (d.dayOfWeek() - 1))))
+        if (!(details.recurring_pattern & (1 << (d.dayOfWeek - 1))))
             return false;
         // Weeks count from the Monday of the base's week, whatever the
         // calendar's first day of the week.
-        const QDate monday = b.addDays(-(b.dayOfWeek() - 1));
-        return (monday.daysTo(d) / 7) % n == 0;
+        const qint64 monday = b.jd - (b.dayOfWeek - 1);
+        return ((d.jd - monday) / 7) % n == 0;
     }
     case FolderValueDetails::MonthlyByDate: {
-        const bool sameDay = d.day() == b.day();
-        const bool shortMonthEnd = d.day() == d.daysInMonth() && d.daysInMonth() < b.day();
+        const bool sameDay = d.day == b.day;
+        const bool shortMonthEnd = d.day == d.daysInMonth && d.daysInMonth < b.day;
         if (!sameDay && !shortMonthEnd)
             return false;
         const int m = monthsBetween(b, d);
         return m > 0 && m % n == 0;
     }
     case FolderValueDetails::MonthlyByWeekday: {
-        if (d.dayOfWeek() != b.dayOfWeek() || (d.day() - 1) / 7 != (b.day() - 1) / 7)
+        if (d.dayOfWeek != b.dayOfWeek || (d.day - 1) / 7 != (b.day - 1) / 7)
             return false;
         const int m = monthsBetween(b, d);
         return m > 0 && m % n == 0;
     }
     case FolderValueDetails::MonthlyByBusinessDay: {
-        if (d.dayOfWeek() > 5 || businessDayIndex(d) != businessDayIndex(b))
+        if (d.dayOfWeek > 5 || businessDayIndex(d) != businessDayIndex(b))
             return false;
         const int m = monthsBetween(b, d);
         return m > 0 && m % n == 0;
     }
     case FolderValueDetails::Yearly: {
-        if (d.month() != b.month())
+        if (d.month != b.month)
             return false;
-        const bool leapDayInCommonYear = b.month() == 2 && b.day() == 29 && d.day() == 28
-            && !QDate::isLeapYear(d.year());
-        if (d.day() != b.day() && !leapDayInCommonYear)
+        const bool leapDayInCommonYear = b.month == 2 && b.day == 29 && d.day == 28 && !QDate::isLeapYear(d.year);
+        if (d.day != b.day && !leapDayInCommonYear)
             return false;
-        const int y = d.year() - b.year();
+        const int y = d.year - b.year;
         return y > 0 && y % n == 0;
     }
     default:
         return false;
     }
+}
+
+bool recursOn(const QDate &b, const FolderValueDetails &details, const QDate &endDate, const QDate &d)
+{
+    return recursOn(DayParts(b), details, endDate.isValid() ? endDate.toJulianDay() : 0, DayParts(d));
 }
 
 } // namespace
@@ -340,6 +366,9 @@ QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const
     QList<CalendarEntry> others;
     tickler.reserve(m_lastTicklerCount + m_lastOtherCount);
     others.reserve(m_lastOtherCount);
+    // Every day a recurrence may start on, taken apart once for all values.
+    const qint64 firstCandidate = fromDay - kMaxRecurringSpanDays;
+    std::vector<DayParts> candidates;
 
     for (const Value &v : m_values) {
         const bool recurring = v.details.recurring_type > 0;
@@ -373,11 +402,17 @@ QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const
         if (!recurring)
             continue;
 
-        const QDate base = QDate::fromJulianDay(v.baseDay);
+        if (candidates.empty()) {
+            candidates.reserve(std::size_t(toDay - firstCandidate + 1));
+            for (qint64 q = firstCandidate; q <= toDay; ++q)
+                candidates.emplace_back(QDate::fromJulianDay(q));
+        }
+        const DayParts base(QDate::fromJulianDay(v.baseDay));
+        const qint64 endJd = v.end.isValid() ? v.end.toJulianDay() : 0;
         const qint64 recurSpan = std::min(v.span, kMaxRecurringSpanDays);
         const qint64 scanEnd = v.end.isValid() ? std::min(toDay, v.end.toJulianDay()) : toDay;
         for (qint64 q = std::max(fromDay - recurSpan, v.baseDay + 1); q <= scanEnd; ++q) {
-            if (!recursOn(base, v.details, v.end, QDate::fromJulianDay(q)))
+            if (!recursOn(base, v.details, endJd, candidates[std::size_t(q - firstCandidate)]))
                 continue;
             const qint64 lo = std::max<qint64>(0, fromDay - q);
             const qint64 hi = std::min(recurSpan, toDay - q);

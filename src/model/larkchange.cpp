@@ -73,6 +73,54 @@ void collectChangedLinks(const QHash<LarkGid, QHash<LarkGid, QSet<LarkGid>>> &be
     }
 }
 
+void compareItem(LarkChange &change, LarkGid gid, const LarkNode *was, const LarkNode *now)
+{
+    if (!was && !now)
+        return;
+    if (!was) {
+        change.itemsInserted.insert(gid);
+        change.structureMoved = true;
+    } else if (!now) {
+        change.itemsRemoved.insert(gid);
+        change.structureMoved = true;
+    } else if (!sameStoredRows(*now, *was)) {
+        change.itemsWritten.insert(gid);
+        if (placeDiffers(*now, *was))
+            change.structureMoved = true;
+    }
+}
+
+// Rules are stored per folder: a folder whose rules differ in any way has
+// its rule rows rewritten.
+void collectChangedRules(const QList<LarkRule> &before, const QList<LarkRule> &after, LarkChange &change)
+{
+    if (before.isSharedWith(after))
+        return;
+    QHash<LarkGid, QList<const LarkRule *>> was;
+    QHash<LarkGid, QList<const LarkRule *>> now;
+    for (const LarkRule &rule : before)
+        was[rule.folderGid].append(&rule);
+    for (const LarkRule &rule : after)
+        now[rule.folderGid].append(&rule);
+    auto differ = [](const QList<const LarkRule *> &a, const QList<const LarkRule *> &b) {
+        if (a.size() != b.size())
+            return true;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (!a.at(i)->sameStoredRule(*b.at(i)))
+                return true;
+        }
+        return false;
+    };
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        if (differ(it.value(), was.value(it.key())))
+            change.folders.insert(it.key());
+    }
+    for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
+        if (!now.contains(it.key()))
+            change.folders.insert(it.key());
+    }
+}
+
 } // namespace
 
 LarkChange LarkChange::everythingChanged()
@@ -93,19 +141,7 @@ LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after, 
 {
     LarkChange change;
     const auto compare = [&change](LarkGid gid, const LarkNode *was, const LarkNode *now) {
-        if (!was && !now)
-            return;
-        if (!was) {
-            change.itemsInserted.insert(gid);
-            change.structureMoved = true;
-        } else if (!now) {
-            change.itemsRemoved.insert(gid);
-            change.structureMoved = true;
-        } else if (!sameStoredRows(*now, *was)) {
-            change.itemsWritten.insert(gid);
-            if (placeDiffers(*now, *was))
-                change.structureMoved = true;
-        }
+        compareItem(change, gid, was, now);
     };
     if (touched) {
         for (LarkGid gid : *touched)
@@ -143,36 +179,67 @@ LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after, 
                 change.folders.insert(it.key());
         }
     }
-    if (!before.folderRules.isSharedWith(after.folderRules)) {
-        // Rules are stored per folder; a folder whose rules differ in any way
-        // has its rule rows rewritten.
-        QHash<LarkGid, QList<const LarkRule *>> was;
-        QHash<LarkGid, QList<const LarkRule *>> now;
-        for (const LarkRule &rule : before.folderRules)
-            was[rule.folderGid].append(&rule);
-        for (const LarkRule &rule : after.folderRules)
-            now[rule.folderGid].append(&rule);
-        auto differ = [](const QList<const LarkRule *> &a, const QList<const LarkRule *> &b) {
-            if (a.size() != b.size())
-                return true;
-            for (qsizetype i = 0; i < a.size(); ++i) {
-                if (!a.at(i)->sameStoredRule(*b.at(i)))
-                    return true;
-            }
-            return false;
-        };
-        for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
-            if (differ(it.value(), was.value(it.key())))
-                change.folders.insert(it.key());
-        }
-        for (auto it = was.constBegin(); it != was.constEnd(); ++it) {
-            if (!now.contains(it.key()))
-                change.folders.insert(it.key());
-        }
-    }
+    collectChangedRules(before.folderRules, after.folderRules, change);
 
     collectChangedLists(before.folderItemLists, after.folderItemLists, change.folderLists);
     collectChangedLists(before.tliLists, after.tliLists, change.folderLists);
+    return change;
+}
+
+LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after, const LarkChange &scope)
+{
+    if (scope.everything)
+        return between(before, after);
+    LarkChange change;
+    const QSet<LarkGid> items = scope.touchedItems();
+    for (LarkGid gid : items)
+        compareItem(change, gid, before.item(gid), after.item(gid));
+    if (before.firstItemGid != after.firstItemGid)
+        change.structureMoved = true;
+
+    // A changed link changes the sets of both its items, and scope names both.
+    if (!before.linkMap.isSharedWith(after.linkMap)) {
+        static const QHash<LarkGid, QSet<LarkGid>> none;
+        QSet<LarkGid> linkFolders;
+        for (auto it = before.linkMap.constBegin(); it != before.linkMap.constEnd(); ++it)
+            linkFolders.insert(it.key());
+        for (auto it = after.linkMap.constBegin(); it != after.linkMap.constEnd(); ++it)
+            linkFolders.insert(it.key());
+        for (LarkGid folder : std::as_const(linkFolders)) {
+            const auto was = before.linkMap.constFind(folder);
+            const auto now = after.linkMap.constFind(folder);
+            const QHash<LarkGid, QSet<LarkGid>> &old = was == before.linkMap.constEnd() ? none : was.value();
+            const QHash<LarkGid, QSet<LarkGid>> &neu = now == after.linkMap.constEnd() ? none : now.value();
+            if (old.isSharedWith(neu))
+                continue;
+            for (LarkGid gid : items) {
+                if (old.value(gid) != neu.value(gid))
+                    change.itemsWritten.insert(gid);
+            }
+        }
+    }
+    change.itemsWritten -= change.itemsInserted;
+    change.itemsWritten -= change.itemsRemoved;
+
+    if (!before.folders.isSharedWith(after.folders)) {
+        for (LarkGid gid : scope.folders) {
+            const LarkFolder *was = before.folder(gid);
+            const LarkFolder *now = after.folder(gid);
+            if ((was == nullptr) != (now == nullptr) || (was && folderDiffers(*now, *was)))
+                change.folders.insert(gid);
+        }
+    }
+    collectChangedRules(before.folderRules, after.folderRules, change);
+
+    for (LarkGid folder : scope.folderLists) {
+        const QList<LarkGid> itemsWas = before.folderItemLists.value(folder);
+        const QList<LarkGid> itemsNow = after.folderItemLists.value(folder);
+        const QList<LarkGid> tliWas = before.tliLists.value(folder);
+        const QList<LarkGid> tliNow = after.tliLists.value(folder);
+        const bool itemsDiffer = !itemsWas.isSharedWith(itemsNow) && itemsWas != itemsNow;
+        if (itemsDiffer || (!tliWas.isSharedWith(tliNow) && tliWas != tliNow))
+            change.folderLists.insert(folder);
+    }
     return change;
 }
 

@@ -34,6 +34,12 @@ struct LarkChange
     // The same, when every item that may differ is named in touched (an
     // edit's write log): the items part costs what touched holds.
     static LarkChange between(const LarkModel &before, const LarkModel &after, const QSet<LarkGid> *touched);
+    // The same, when scope names everything that may differ: every item whose
+    // rows or links may have changed (both items of a changed link), every
+    // folder and every list, as the records of the edits between the two
+    // states do. It costs what scope names; a scope of "everything" compares
+    // all.
+    static LarkChange between(const LarkModel &before, const LarkModel &after, const LarkChange &scope);
 
     // Every item the change names, written, inserted or removed.
     QSet<LarkGid> touchedItems() const;

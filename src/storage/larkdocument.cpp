@@ -109,19 +109,13 @@ void LarkDocument::markBackedUp()
         m_changesAtBackup = sqlite3_total_changes64(connection);
 }
 
-void LarkDocument::recordChange(const LarkModel &before)
-{
-    m_lastChange = LarkChange::between(before, model);
-    ++m_changeSerial;
-    // Rules the program wrote itself keep the user's trust in the file.
-    if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
-        scriptEngine.rulesWritten();
-}
-
 void LarkDocument::recordEverythingChanged()
 {
     m_lastChange = LarkChange::everythingChanged();
     ++m_changeSerial;
+    // A model read afresh shares nothing with the undo snapshot's: an undo
+    // from here compares the two whole.
+    undoSnapshot.changeKnown = false;
     // A model read afresh (another file, perhaps) starts its own search.
     m_chainEnd = 0;
 }

@@ -412,10 +412,9 @@ public:
 private:
     friend class LarkEdit;
 
-    // The edit that turned before into the current model has committed.
-    void recordChange(const LarkModel &before);
     void recordEverythingChanged();
-    bool rewriteFromUndoSnapshot(const LarkModel &restored);
+    // Writes what change names as restored holds it (the model after the undo).
+    bool rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change);
     // The script engine's committer: the writes a script queued, as one
     // undoable edit from before; on false the model is before again.
     bool commitScriptEdit(const LarkModel &before, bool foldersChanged, const std::function<bool()> &writes,

@@ -24,6 +24,8 @@ void LarkDocument::startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolde
     target.itemAlarms.clear();
     target.plainDependencies.clear();
     target.fileListsRead = false;
+    target.changedSince = LarkChange();
+    target.changeKnown = false;
 }
 
 void LarkDocument::watchUndoFileLists(LarkUndoSnapshot *target)
@@ -96,6 +98,80 @@ bool LarkDocument::runLoggedUndoableEdit(const std::function<bool()> &edit, bool
     return ok && undoable.commit();
 }
 
+namespace {
+
+// The model with what scope names put back as before holds it: the items
+// named, their links, the lists named and the first item; with folders,
+// the folders named and the rules and root folder as well. The rest stays
+// as it is in now, shared with it.
+LarkModel patchedModel(const LarkModel &now, const LarkModel &before, const LarkChange &scope, bool withFolders)
+{
+    LarkModel patched = now;
+    const QSet<LarkGid> items = scope.touchedItems();
+    for (LarkGid gid : items) {
+        if (const LarkNode *was = before.item(gid))
+            patched.items.insert(gid, *was);
+        else
+            patched.items.remove(gid);
+    }
+    patched.firstItemGid = before.firstItemGid;
+
+    if (!now.linkMap.isSharedWith(before.linkMap)) {
+        QSet<LarkGid> linkFolders;
+        for (auto it = now.linkMap.constBegin(); it != now.linkMap.constEnd(); ++it)
+            linkFolders.insert(it.key());
+        for (auto it = before.linkMap.constBegin(); it != before.linkMap.constEnd(); ++it)
+            linkFolders.insert(it.key());
+        // Scope names every item whose links differ, so a folder's table
+        // that differs in a named item differs in nothing else: the table
+        // from before is put back whole, shared, instead of being copied to
+        // change a few entries.
+        for (LarkGid folder : std::as_const(linkFolders)) {
+            const auto was = before.linkMap.constFind(folder);
+            const QHash<LarkGid, QSet<LarkGid>> held = now.linkMap.value(folder);
+            if (was != before.linkMap.constEnd() && was.value().isSharedWith(held))
+                continue;
+            const bool differs = std::any_of(items.cbegin(), items.cend(), [&](LarkGid gid) {
+                return (was == before.linkMap.constEnd() ? QSet<LarkGid>() : was.value().value(gid)) != held.value(gid);
+            });
+            if (!differs)
+                continue;
+            if (was != before.linkMap.constEnd())
+                patched.linkMap.insert(folder, was.value());
+            else
+                patched.linkMap.remove(folder);
+        }
+    }
+
+    const auto putBack = [](QHash<LarkGid, QList<LarkGid>> &lists, const QHash<LarkGid, QList<LarkGid>> &from,
+                            LarkGid folder) {
+        const auto was = from.constFind(folder);
+        if (was != from.constEnd())
+            lists.insert(folder, was.value());
+        else
+            lists.remove(folder);
+    };
+    for (LarkGid folder : scope.folderLists) {
+        putBack(patched.folderItemLists, before.folderItemLists, folder);
+        putBack(patched.tliLists, before.tliLists, folder);
+    }
+
+    if (withFolders) {
+        for (LarkGid gid : scope.folders) {
+            if (const LarkFolder *was = before.folder(gid))
+                patched.folders.insert(gid, *was);
+            else
+                patched.folders.remove(gid);
+        }
+        patched.folderRules = before.folderRules;
+        patched.globalRules = before.globalRules;
+        patched.rootFolderGid = before.rootFolderGid;
+    }
+    return patched;
+}
+
+} // namespace
+
 bool LarkDocument::performUndo()
 {
     // An undo puts back the state before the last edit; the one open now
@@ -112,19 +188,30 @@ bool LarkDocument::performUndo()
     if (withNotepads)
         redo.notepads = loadNotepads(nullptr);
 
-    // The model as it will be; the gid counter never goes back, so a gid
-    // handed out since the snapshot is never handed out again.
-    LarkModel restored = undoSnapshot.model;
-    restored.nextGid = std::max(model.nextGid, undoSnapshot.model.nextGid);
-    if (!withFolders) {
-        restored.folders = model.folders;
-        restored.folderRules = model.folderRules;
-        restored.globalRules = model.globalRules;
-        restored.rootFolderGid = model.rootFolderGid;
+    // The model as it will be. Where the records since the snapshot name
+    // what changed, only that is put back and compared, so an undo costs
+    // what the edit changed; otherwise the snapshot's model is taken whole.
+    const LarkModel &was = undoSnapshot.model;
+    LarkModel restored;
+    if (undoSnapshot.changeKnown && !undoSnapshot.changedSince.everything) {
+        restored = patchedModel(model, was, undoSnapshot.changedSince, withFolders);
+    } else {
+        restored = was;
+        if (!withFolders) {
+            restored.folders = model.folders;
+            restored.folderRules = model.folderRules;
+            restored.globalRules = model.globalRules;
+            restored.rootFolderGid = model.rootFolderGid;
+        }
+        // Never part of an undo: what the rest of the model holds stays as it is now.
+        restored.phoneForms = model.phoneForms;
+        restored.activePhoneFormId = model.activePhoneFormId;
     }
-    // Never part of an undo: what the rest of the model holds stays as it is now.
-    restored.phoneForms = model.phoneForms;
-    restored.activePhoneFormId = model.activePhoneFormId;
+    // The gid counter never goes back, so a gid handed out since the
+    // snapshot is never handed out again.
+    restored.nextGid = std::max(model.nextGid, was.nextGid);
+    const LarkChange change = undoSnapshot.changeKnown ? LarkChange::between(model, restored, undoSnapshot.changedSince)
+                                                       : LarkChange::between(model, restored);
 
     // While the rewrite runs, the file's lists from before it go to the
     // snapshot it will leave; afterwards the installed snapshot watches them
@@ -132,7 +219,7 @@ bool LarkDocument::performUndo()
     watchUndoFileLists(&redo);
     bool written = false;
     try {
-        written = db.transaction([this, &restored] { return rewriteFromUndoSnapshot(restored); });
+        written = db.transaction([this, &restored, &change] { return rewriteFromUndoSnapshot(restored, change); });
     } catch (...) {
         watchUndoFileLists(&undoSnapshot);
         throw;
@@ -143,9 +230,16 @@ bool LarkDocument::performUndo()
     }
 
     const LarkModel before = std::exchange(model, std::move(restored));
-    recordChange(before);
+    m_lastChange = change;
     m_lastChange.notepadsChanged = withNotepads;
+    ++m_changeSerial;
+    // Rules the program wrote itself keep the user's trust in the file.
+    if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
+        scriptEngine.rulesWritten();
     lastUndoRestoredNotepads = withNotepads;
+    // Undoing again puts back exactly what this undo changed.
+    redo.changedSince = change;
+    redo.changeKnown = true;
     adoptUndoSnapshot(std::move(redo));
     emit dataChanged();
     return true;

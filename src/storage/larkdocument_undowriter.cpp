@@ -390,12 +390,9 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
     return db.saveStructureOf(wanted, placed, change.folderLists);
 }
 
-bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored)
+bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change)
 {
     const LarkUndoSnapshot &undo = undoSnapshot;
-    // Only the shards and lists the edit wrote are compared: an undo costs
-    // what the edit it takes back changed, not what the outline holds.
-    const LarkChange change = LarkChange::between(model, restored);
     // A link comes back as the one row of the pair it was read from.
     if (!writeModelDifference(model, restored, change, undo.includesFolders, false))
         return false;

@@ -199,8 +199,13 @@ bool LarkEdit::commit()
 
     const LarkChange record = change();
     const bool changed = d->direct || d->loggedWrites || !record.isEmpty() || d->notedUnmodelled;
+    LarkChange announced = record;
+    if (d->notedUnmodelled)
+        announced.merge(d->unmodelled);
     if (d->watching) {
         if (changed) {
+            d->pending.changedSince = announced;
+            d->pending.changeKnown = true;
             doc.adoptUndoSnapshot(std::move(d->pending));
         } else {
             doc.watchUndoFileLists(doc.undoAvailable ? &doc.undoSnapshot : nullptr);
@@ -209,12 +214,13 @@ bool LarkEdit::commit()
         // Even a change that left every row as it was: the user was told
         // the edit cannot be undone, so no older edit comes back instead.
         doc.clearUndoSnapshot();
+    } else if (changed && doc.undoAvailable) {
+        // The undo that stays takes this edit back too, as it puts back the
+        // whole state from before its own edit.
+        doc.undoSnapshot.changedSince.merge(announced);
     }
     if (!changed)
         return true;
-    LarkChange announced = record;
-    if (d->notedUnmodelled)
-        announced.merge(d->unmodelled);
     doc.m_lastChange = announced;
     ++doc.m_changeSerial;
     // Rules the program wrote itself keep the user's trust in the file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkgid.h"
 #include "model/larkmodel.h"
@@ -32,4 +33,10 @@ struct LarkUndoSnapshot
     QList<LarkNotepad> notepads; // empty unless includesNotepads
     bool includesFolders = false;
     bool includesNotepads = false; // only ever set together with includesFolders
+    // What differs between the model now and this one, when every change
+    // since came with a record (the edit that left the snapshot and the
+    // housekeeping edits after it): the undo then puts back only what it
+    // names. Unknown, the undo compares the two models whole.
+    LarkChange changedSince;
+    bool changeKnown = false;
 };

@@ -614,6 +614,9 @@ void LarkViewPanel::removeEmptyItem(LarkGid itemGid)
     if (untouched) {
         m_document->undoSnapshot = *before.snapshot;
         m_document->undoAvailable = before.available;
+        // Its record does not name what the two edits since did, so an undo
+        // compares the models whole.
+        m_document->undoSnapshot.changeKnown = false;
     }
     if (LarkGridCore *view = currentView()) {
         view->refresh();

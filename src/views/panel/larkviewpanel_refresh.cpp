@@ -51,7 +51,7 @@ void LarkViewPanel::refreshAll()
     const LarkChange *edit = known ? &joined : nullptr;
     catchUpWithDocument();
     if (isFolderPanelVisible())
-        m_folderTree->reload();
+        m_folderTree->refreshFor(edit);
     switch (m_panelMode) {
     case PanelNotepad:
     case PanelCalendar:

@@ -11,6 +11,8 @@
 void FolderItemCounter::clear()
 {
     m_counted = false;
+    m_countedAfresh = false;
+    m_changed.clear();
     m_items = LarkItemTable();
     m_lists.clear();
     m_sorted.clear();
@@ -174,6 +176,8 @@ void FolderItemCounter::refresh(const LarkModel &model)
         }
     }
     const bool full = !m_counted || changedCount > LarkItemTable::ShardCount / 2;
+    m_countedAfresh = full;
+    m_changed.clear();
 
     if (full)
         m_valued.clear();
@@ -195,11 +199,16 @@ void FolderItemCounter::refresh(const LarkModel &model)
             addValues(items.shard(i), 1, index, sums, spill);
         }
         for (size_t slot = 0; slot < sums.size(); ++slot) {
-            if (sums[slot] != 0)
+            if (sums[slot] != 0) {
                 m_valued[index.gidOf(slot)] += sums[slot];
+                m_changed.insert(index.gidOf(slot));
+            }
         }
-        for (auto it = spill.constBegin(); it != spill.constEnd(); ++it)
+        for (auto it = spill.constBegin(); it != spill.constEnd(); ++it) {
             m_valued[it.key()] += it.value();
+            if (it.value() != 0)
+                m_changed.insert(it.key());
+        }
     }
 
     // Only an entry naming an item that came or went in a written shard can
@@ -274,6 +283,16 @@ void FolderItemCounter::refresh(const LarkModel &model)
     }
     for (qsizetype i = 0; i < recount.size(); ++i)
         listed.insert(recount.at(i), counts.at(i));
+    if (!full) {
+        for (auto it = listed.constBegin(); it != listed.constEnd(); ++it) {
+            if (m_listed.value(it.key()) != it.value())
+                m_changed.insert(it.key());
+        }
+        for (auto it = m_listed.constBegin(); it != m_listed.constEnd(); ++it) {
+            if (it.value() != 0 && !listed.contains(it.key()))
+                m_changed.insert(it.key());
+        }
+    }
     m_listed = std::move(listed);
     m_sorted = std::move(sorted);
     m_items = items;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     int listedCount(LarkGid folder) const { return m_listed.value(folder); }
     int valuedCount(LarkGid folder) const { return m_valued.value(folder); }
+    // Whether the last refresh counted everything afresh; otherwise the
+    // folders whose listed or valued count it changed (a superset).
+    bool countedAfresh() const { return m_countedAfresh; }
+    const QSet<LarkGid> &changedFolders() const { return m_changed; }
 
 private:
     using Shard = LarkItemTable::Shard;
@@ -30,6 +35,8 @@ private:
                               QList<int> &counts);
 
     bool m_counted = false;
+    bool m_countedAfresh = false;
+    QSet<LarkGid> m_changed;
     LarkItemTable m_items;
     QHash<LarkGid, QList<LarkGid>> m_lists;
     // Per unchanged list, its entries sorted; dropped when the list changes.

@@ -3,6 +3,7 @@
 
 #include "views/window/larkfoldertree.h"
 
+#include "model/larkchange.h"
 #include "model/larkmodel.h"
 #include "views/grid/thinline.h"
 
@@ -139,21 +140,27 @@ void LarkFolderTree::countItems(const QList<LarkGid> &order, const QHash<LarkGid
         const int listed = m_counter.listedCount(g);
         own[i] = listed > 0 ? listed : m_counter.valuedCount(g);
     }
-    QSet<LarkGid> seen;
     for (qsizetype i = 0; i < n; ++i) {
         const int count = own.at(i);
         if (count == 0)
             continue;
-        const LarkGid g = order.at(i);
-        seen.clear();
-        seen.insert(g);
-        for (LarkGid up = parentOf(g); up != 0 && !seen.contains(up); up = parentOf(up)) {
-            seen.insert(up);
+        forEachAncestor(order.at(i), [&](LarkGid up) {
             const auto at = index.constFind(up);
             if (at == index.constEnd())
-                break;
+                return false;
             totals[*at] += count;
-        }
+            return true;
+        });
+    }
+}
+
+void LarkFolderTree::forEachAncestor(LarkGid gid, const std::function<bool(LarkGid)> &visit) const
+{
+    QSet<LarkGid> seen{gid};
+    for (LarkGid up = parentOf(gid); up != 0 && !seen.contains(up); up = parentOf(up)) {
+        seen.insert(up);
+        if (!visit(up))
+            return;
     }
 }
 
@@ -189,6 +196,9 @@ void LarkFolderTree::reload()
     if (!m_model) {
         m_hiddenAssignments.clear();
         m_foldersShown.clear();
+        m_ownCounts.clear();
+        m_totalCounts.clear();
+        m_countsShown = false;
         updateScrollBar();
         update();
         return;
@@ -228,8 +238,18 @@ void LarkFolderTree::reload()
         index.insert(order.at(i), int(i));
     QList<int> own;
     QList<int> totals;
-    if (showItemCounts)
+    m_ownCounts.clear();
+    m_totalCounts.clear();
+    m_countsShown = showItemCounts;
+    if (showItemCounts) {
         countItems(order, index, own, totals);
+        m_ownCounts.reserve(order.size());
+        m_totalCounts.reserve(order.size());
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            m_ownCounts.insert(order.at(i), own.at(i));
+            m_totalCounts.insert(order.at(i), totals.at(i));
+        }
+    }
 
     QHash<LarkGid, int> depth;
     depth.reserve(order.size());
@@ -261,6 +281,63 @@ void LarkFolderTree::reload()
                       && m_model->folders.isSharedWith(m_foldersShown);
     m_foldersShown = m_model->folders;
     if (!same)
+        update();
+}
+
+void LarkFolderTree::refreshFor(const LarkChange *change)
+{
+    // The rows' order, depths and names come from the folders alone; while
+    // the model still shares them with the rows shown, only counts can differ.
+    if (!change || change->everything || !m_model || !change->folders.isEmpty()
+        || !m_model->folders.isSharedWith(m_foldersShown) || showItemCounts != m_countsShown) {
+        reload();
+        return;
+    }
+    if (!showItemCounts)
+        return;
+    // The counter finds what changed since it last counted from what the
+    // model no longer shares with it, so edits made while the tree was out
+    // of sight are counted too.
+    m_counter.refresh(*m_model);
+    if (m_counter.countedAfresh()) {
+        reload();
+        return;
+    }
+    // A folder's own count moved by delta: its total stays, each ancestor's
+    // total moves by the same, as countItems adds them up.
+    QSet<LarkGid> touched;
+    for (LarkGid g : m_counter.changedFolders()) {
+        const auto own = m_ownCounts.find(g);
+        if (own == m_ownCounts.end())
+            continue;
+        const int listed = m_counter.listedCount(g);
+        const int now = listed > 0 ? listed : m_counter.valuedCount(g);
+        const int delta = now - own.value();
+        if (delta == 0)
+            continue;
+        own.value() = now;
+        touched.insert(g);
+        forEachAncestor(g, [&](LarkGid up) {
+            const auto total = m_totalCounts.find(up);
+            if (total == m_totalCounts.end())
+                return false;
+            total.value() += delta;
+            touched.insert(up);
+            return true;
+        });
+    }
+    bool changed = false;
+    for (LarkGid g : std::as_const(touched)) {
+        const int row = rowOf(g);
+        if (row < 0)
+            continue;
+        QString text = rowText(g, m_ownCounts.value(g), m_totalCounts.value(g));
+        if (text != m_rows.at(row).text) {
+            m_rows[row].text = std::move(text);
+            changed = true;
+        }
+    }
+    if (changed)
         update();
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 class LarkModel;
+struct LarkChange;
 struct LarkFolder;
 class QDrag;
 class QLineEdit;
@@ -82,6 +83,11 @@ public:
     LarkModel *model() const { return m_model; }
     // Rebuilds the rows from the model; hosts call it after any folder change.
     void reload();
+    // Brings the rows up to date after an edit whose record is change (null:
+    // unknown, as reload). An edit that left every folder as it was changes
+    // only counts: the folders whose counts moved and their ancestors get
+    // their text again, the rest of the rows stay.
+    void refreshFor(const LarkChange *change);
 
     const QList<FolderTreeRow> &rows() const { return m_rows; }
     int rowCount() const { return int(m_rows.size()); }
@@ -215,6 +221,9 @@ private:
     void paintMarkers(QPainter &p);
     void drawRowText(QPainter &p, const QRect &rect, const QString &text);
     LarkGid parentOf(LarkGid gid) const;
+    // Calls visit with each ancestor of the folder, nearest first, until it
+    // returns false; a loop in the parent links ends the walk.
+    void forEachAncestor(LarkGid gid, const std::function<bool(LarkGid)> &visit) const;
 
     // editing
     void startRename(LarkGid gid, bool selectAll);
@@ -246,6 +255,11 @@ private:
     FolderTreeEdits *m_edits = nullptr;
     std::unique_ptr<FolderTreeEdits> m_modelEdits; // the edits of a tree without a host
     FolderItemCounter m_counter;
+    // Each folder's own count and total as the rows show them, for every
+    // folder in the tree (hidden ones too); valid while m_countsShown.
+    QHash<LarkGid, int> m_ownCounts;
+    QHash<LarkGid, int> m_totalCounts;
+    bool m_countsShown = false;
     QList<FolderTreeRow> m_rows;
     // The folders the rows were last painted from (a shared copy), so that a
     // reload that finds every row as it was repaints nothing.

@@ -4,6 +4,7 @@
 #include "widgets/dialogmessage.h"
 #include "storage/larkdocument.h"
 #include "views/window/dialogfindfolder.h"
+#include "model/larkchange.h"
 #include "views/window/larkfoldertree.h"
 
 #include <QCheckBox>
@@ -148,6 +149,8 @@ private slots:
     void keptCountsMatchAFreshCount_data();
     void keptCountsMatchAFreshCount();
     void keptCountsFollowASeriesOfEdits();
+    void refreshAfterAnEditMatchesAReload_data();
+    void refreshAfterAnEditMatchesAReload();
     void keptTextLayoutsPaintAsFresh();
     void newDocumentTree();
     void tooltip_data();
@@ -421,6 +424,73 @@ void TestFolderTree::keptCountsMatchAFreshCount()
                           : text.contains(QStringLiteral(" (%1").arg(own)),
                  qPrintable(text));
     }
+}
+
+// A refresh from an edit's record shows what a full reload shows: counts
+// that moved in a folder, in one under a collapsed folder (only its
+// ancestors' totals show it), several edits while the tree was not
+// refreshed, and edits that changed a folder or replaced every item.
+void TestFolderTree::refreshAfterAnEditMatchesAReload_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("value in a listed folder") << "listed";
+    QTest::newRow("value under a collapsed folder") << "collapsed";
+    QTest::newRow("items deleted and inserted") << "delete and insert";
+    QTest::newRow("several edits, one refresh") << "several";
+    QTest::newRow("a folder renamed") << "rename";
+    QTest::newRow("every item read afresh") << "reread";
+    QTest::newRow("no count moved") << "text";
+}
+
+void TestFolderTree::refreshAfterAnEditMatchesAReload()
+{
+    QFETCH(QString, edit);
+    LarkModel model;
+    const QList<LarkGid> items = fillCountingModel(model);
+    model.folders[2].collapsed = true; // hides Nested (4)
+    LarkFolderTree refreshed;
+    refreshed.setModel(&model);
+    const LarkModel before = model;
+    if (edit == "listed") {
+        model.setFolderValue(items[1], 2, QStringLiteral("a"));
+    } else if (edit == "collapsed") {
+        model.setFolderValue(items[1], 4, QStringLiteral("b"));
+        model.setFolderValue(items[3], 4, QStringLiteral("b"));
+    } else if (edit == "delete and insert") {
+        model.items.remove(items[0]);
+        model.items.remove(items[7]);
+        model.setFolderValue(model.newItem(QStringLiteral("new"), 1), 3, 2.0);
+    } else if (edit == "several") {
+        model.setFolderValue(items[5], 2, QStringLiteral("a"));
+        model.items.remove(items[14]);
+        model.clearFolderValue(items[4], 3);
+        model.mutableItem(items[4])->folderValues.insert(5, QStringLiteral("c"));
+    } else if (edit == "rename") {
+        model.setFolderValue(items[1], 2, QStringLiteral("a"));
+        model.folders[3].name = QStringLiteral("Renamed");
+    } else if (edit == "reread") {
+        LarkItemTable fresh;
+        for (auto it = before.items.cbegin(); it != before.items.cend(); ++it)
+            if (it.key() != items[2])
+                fresh.insert(it.key(), it.value());
+        model.items = fresh;
+    } else {
+        model.mutableItem(items[9])->text = QStringLiteral("edited");
+    }
+    const LarkChange change = LarkChange::between(before, model);
+    refreshed.refreshFor(&change);
+
+    LarkFolderTree reloaded;
+    reloaded.setModel(&model);
+    QCOMPARE(refreshed.rows(), reloaded.rows());
+    // The edit was seen at all: the collapsed folder's total moved.
+    if (edit == "collapsed")
+        QVERIFY(refreshed.rows() != [&] {
+            LarkModel was = before;
+            LarkFolderTree old;
+            old.setModel(&was);
+            return old.rows();
+        }());
 }
 
 // The kept counts after each of a series of edits equal a fresh count: items
