@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kUndoMoveItemCommands = 1151;
-const QDate kDay(2024, 3, 5);
+const QDate kDayMoveItemCommands(2024, 3, 5);
 constexpr LarkGid kStartDatesMoveItemCommands = 11; // a date folder of every new document
 
 // The stored date value as "text slot slot".
@@ -66,7 +66,7 @@ class TestMoveItemCommands : public QObject
             if (made->contains(0) || !edit.commit())
                 return nullptr;
         }
-        if (!f.open() || !f.showCalendarDay(kDay))
+        if (!f.open() || !f.showCalendarDay(kDayMoveItemCommands))
             return nullptr;
         return f.view;
     }
@@ -216,7 +216,7 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(bool, up);
         QFETCH(QString, stored);
-        DateValue value = makeDateValue(kDay, QTime::fromString(start, QStringLiteral("HH:mm")), minutes);
+        DateValue value = makeDateValue(kDayMoveItemCommands, QTime::fromString(start, QStringLiteral("HH:mm")), minutes);
         if (start.isEmpty()) {
             value.details.start_time = 109;
             value.details.end_time = 121;
@@ -239,7 +239,7 @@ private slots:
     {
         ItemsFixture f;
         QList<LarkGid> made;
-        const DateValue nine = makeDateValue(kDay, QTime(9, 0), 60);
+        const DateValue nine = makeDateValue(kDayMoveItemCommands, QTime(9, 0), 60);
         LarkOutlineView *day = openDay(f, {{QStringLiteral("Review"), nine}}, &made);
         QVERIFY(day);
         {
@@ -258,7 +258,7 @@ private slots:
     {
         ItemsFixture f;
         QList<LarkGid> made;
-        const DateValue ten = makeDateValue(kDay, QTime(10, 0), 60);
+        const DateValue ten = makeDateValue(kDayMoveItemCommands, QTime(10, 0), 60);
         LarkOutlineView *day = openDay(f, {{QStringLiteral("First"), ten}, {QStringLiteral("Second"), ten}}, &made);
         QVERIFY(day);
         f.window->options().calSlotInterval = 60;

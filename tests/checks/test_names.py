@@ -10,8 +10,8 @@ helpers (static, or in an anonymous namespace) no longer compile.
 
 Usage: test_names.py TESTS_FOLDER [--all]
 Fails (exit 1) when a folder's files define the same class, struct, union or
-enum; --all also reports functions, variables, enumerators and macros, which
-clash only when the files meet in one batch."""
+enum; --all also reports functions, variables, enumerators, macros and
+Q_DECLARE_METATYPE, which clash only when the files meet in one batch."""
 
 import collections
 import os
@@ -146,6 +146,11 @@ def names_defined(path):
             name = declared_name(ts, ';')
             if name:
                 found.append(('variable', scope(), name))
+        elif paren >= 1 and IDENT.match(ts[paren - 1]) and not (paren >= 2 and ts[paren - 2] == '::'):
+            # const QChar mark(0xFFFC); is a variable; void f(int); declares a function.
+            args = ts[paren + 1:]
+            if ts[0] in ('const', 'constexpr', 'static') or any(a[0].isdigit() or a == '""' for a in args):
+                found.append(('variable', scope(), ts[paren - 1]))
         return None
 
     stmt = []
@@ -154,7 +159,10 @@ def names_defined(path):
         t = toks[i]
         if not stmt and re.match(r'[A-Z][A-Z0-9_]+$', t) and i + 1 < len(toks) and toks[i + 1] == '(':
             # A macro at namespace scope (QTEST_MAIN, Q_DECLARE_METATYPE): no ';' needed.
-            i = matching(toks, i + 1, '(', ')')
+            end = matching(toks, i + 1, '(', ')')
+            if t == 'Q_DECLARE_METATYPE':
+                found.append(('metatype', '', 'Q_DECLARE_METATYPE(%s)' % ''.join(toks[i + 2:end - 1])))
+            i = end
             if i < len(toks) and toks[i] == ';':
                 i += 1
             continue

@@ -12,17 +12,17 @@ namespace LarkTestGroup {
 
 namespace {
 
-std::map<std::string, Runner> &registry()
+std::map<std::string, Runner> &registeredTests()
 {
     static std::map<std::string, Runner> tests;
     return tests;
 }
 
-int listTests(const char *program, const char *problem)
+int listRegisteredTests(const char *program, const char *problem)
 {
     std::fprintf(stderr, "%s: %s\nUsage: %s TEST [Qt Test arguments]\nTests of this program:\n", program, problem,
                  program);
-    for (const auto &entry : registry())
+    for (const auto &entry : registeredTests())
         std::fprintf(stderr, "  %s\n", entry.first.c_str());
     return 2;
 }
@@ -38,7 +38,7 @@ bool add(const char *file, Runner run)
     const auto dot = name.find('.');
     if (dot != std::string::npos)
         name.erase(dot);
-    return registry().emplace(name, run).second;
+    return registeredTests().emplace(name, run).second;
 }
 
 } // namespace LarkTestGroup
@@ -48,11 +48,11 @@ int main(int argc, char *argv[])
     using namespace LarkTestGroup;
     const char *program = argc > 0 ? argv[0] : "tests";
     if (argc < 2 || argv[1][0] == '-')
-        return listTests(program, "name the test to run first");
-    const auto found = registry().find(argv[1]);
-    if (found == registry().end()) {
+        return listRegisteredTests(program, "name the test to run first");
+    const auto found = registeredTests().find(argv[1]);
+    if (found == registeredTests().end()) {
         const std::string problem = std::string("no test named '") + argv[1] + "' in this program";
-        return listTests(program, problem.c_str());
+        return listRegisteredTests(program, problem.c_str());
     }
 
     // The test sees the command line its own program had: argv[0] ends in the

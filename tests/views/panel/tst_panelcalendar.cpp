@@ -24,7 +24,7 @@ namespace {
 constexpr LarkGid kAppointmentsPanelCalendar = 4;
 constexpr LarkGid kDueDates = 12;
 constexpr LarkGid kToDosPanelCalendar = 15;
-const QDate kDay(2026, 3, 4);
+const QDate kDayPanelCalendar(2026, 3, 4);
 
 QString valueIn(const LarkDocument &doc, LarkGid item, LarkGid folder)
 {
@@ -76,7 +76,7 @@ void TestPanelCalendar::init()
     m_calendar = m_panel->calendarView();
     QVERIFY(m_calendar);
     m_calendar->setDefaultAppointmentDuration(60);
-    m_calendar->setCurrentDate(kDay);
+    m_calendar->setCurrentDate(kDayPanelCalendar);
 }
 
 void TestPanelCalendar::cleanup()
@@ -301,18 +301,18 @@ void TestPanelCalendar::editorFollowsTheItemToAnotherDate()
     m_panel->openEditorOnItem(standup, day);
     QVERIFY(editor->isEditing());
     QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" call"));
-    m_calendar->setCurrentDate(kDay.addDays(1));
+    m_calendar->setCurrentDate(kDayPanelCalendar.addDays(1));
     QCOMPARE(m_doc->model.item(standup)->text, QStringLiteral("Standup call"));
     QTRY_VERIFY(editor->isEditing() && editor->editedItem() == standup);
     QCOMPARE(editor->parentWidget(), day);
 
     // Not shown there: written, and no editor comes back.
-    m_calendar->setCurrentDate(kDay);
+    m_calendar->setCurrentDate(kDayPanelCalendar);
     QTRY_VERIFY(editor->isEditing());
     m_panel->openEditorOnItem(once, day);
     QTRY_COMPARE(editor->editedItem(), once);
     QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" 4pm"));
-    m_calendar->setCurrentDate(kDay.addDays(2));
+    m_calendar->setCurrentDate(kDayPanelCalendar.addDays(2));
     QCOMPARE(m_doc->model.item(once)->text, QStringLiteral("Dentist 4pm"));
     QTest::qWait(20);
     QVERIFY(!editor->isEditing() || editor->editedItem() != once);
@@ -372,7 +372,7 @@ void TestPanelCalendar::contactDroppedOnADay()
     LarkOutlineView phonebook;
     phonebook.setOutlineMode(OutlinePhonebook);
     // Two lines of one contact make one appointment, under the contact.
-    m_panel->dropItemsOnCalendarDay({note, deeper}, kDay, QTime(10, 0), &phonebook);
+    m_panel->dropItemsOnCalendarDay({note, deeper}, kDayPanelCalendar, QTime(10, 0), &phonebook);
     QList<LarkGid> children = childrenOf(ann);
     QCOMPARE(children.size(), 2);
     children.removeAll(note);
@@ -386,7 +386,7 @@ void TestPanelCalendar::contactDroppedOnADay()
     // phone there is no number part. One Undo takes the appointment away.
     const LarkGid bob = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("appt. - Bob"));
     QVERIFY(m_doc->setCheckMark(bob, kPhoneBook, true));
-    m_panel->dropItemsOnCalendarDay({bob}, kDay, QTime(), &phonebook);
+    m_panel->dropItemsOnCalendarDay({bob}, kDayPanelCalendar, QTime(), &phonebook);
     const QList<LarkGid> bobs = childrenOf(bob);
     QCOMPARE(bobs.size(), 1);
     QCOMPARE(m_doc->model.item(bobs.first())->text, QStringLiteral("appt. - Bob"));
@@ -403,12 +403,12 @@ void TestPanelCalendar::ticklerItemDroppedOnADay()
     const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDosPanelCalendar, QStringLiteral("2026-03-06"));
     int changes = 0;
     connect(m_doc.get(), &LarkDocument::dataChanged, this, [&changes] { ++changes; });
-    m_panel->dropItemsOnCalendarDay({bills}, kDay.addDays(1), QTime(), m_calendar->ticklerView());
+    m_panel->dropItemsOnCalendarDay({bills}, kDayPanelCalendar.addDays(1), QTime(), m_calendar->ticklerView());
     QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDosPanelCalendar));
     QCOMPARE(valueIn(*m_doc, bills, kAppointmentsPanelCalendar), QStringLiteral("2026-03-05"));
     QVERIFY(childrenOf(bills).isEmpty());
     QVERIFY(changes > 0);
-    QCOMPARE(m_calendar->currentDate(), kDay.addDays(1));
+    QCOMPARE(m_calendar->currentDate(), kDayPanelCalendar.addDays(1));
 }
 
 // The day grid reports a drop of items at a time; the panel dates them there.
@@ -417,7 +417,7 @@ void TestPanelCalendar::dropOnTheDayGridReachesThePanel()
     const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDosPanelCalendar, QStringLiteral("2026-03-06"));
     LarkOutlineView *day = m_calendar->appointmentView();
     QVERIFY(day);
-    emit day->itemsDroppedOnCalendarTime({bills}, kDay.addDays(1), QTime(), m_calendar->ticklerView());
+    emit day->itemsDroppedOnCalendarTime({bills}, kDayPanelCalendar.addDays(1), QTime(), m_calendar->ticklerView());
     QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDosPanelCalendar));
     QVERIFY(!valueIn(*m_doc, bills, kAppointmentsPanelCalendar).isEmpty());
 }
@@ -438,7 +438,7 @@ void TestPanelCalendar::notepadItemOnATicklerSection()
     });
     m_panel->dropItemsOnTicklerFolder(tickler, kToDosPanelCalendar, {milk}, 0, notepad);
     QCOMPARE(shown, QStringLiteral("Tickler - Buy milk"));
-    QCOMPARE(date, kDay);
+    QCOMPARE(date, kDayPanelCalendar);
     QVERIFY(childrenOf(milk).isEmpty());
 
     whenModal<DialogAddTickler>([](DialogAddTickler *dialog) {
@@ -459,13 +459,13 @@ void TestPanelCalendar::ticklerAreaWithoutTicklerFolders()
     for (LarkFolder &f : m_doc->model.folders)
         f.show_in_tickler = false;
     const LarkGid passport = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Renew passport"));
-    m_panel->dropItemsOnCalendarTickler(m_calendar, {passport}, kDay);
+    m_panel->dropItemsOnCalendarTickler(m_calendar, {passport}, kDayPanelCalendar);
     QCOMPARE(valueIn(*m_doc, passport, kToDosPanelCalendar), QStringLiteral("2026-03-04"));
 
     // Not a date folder: nothing happens.
     const LarkGid visa = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Visa"));
     m_doc->model.mutableFolder(kToDosPanelCalendar)->type = LarkFolder::Text;
-    m_panel->dropItemsOnCalendarTickler(m_calendar, {visa}, kDay);
+    m_panel->dropItemsOnCalendarTickler(m_calendar, {visa}, kDayPanelCalendar);
     QVERIFY(!m_doc->model.item(visa)->folderValues.contains(kToDosPanelCalendar));
 }
 
