@@ -133,6 +133,11 @@ function(lark_pch_apply)
     if("Test" IN_LIST mods)
       list(APPEND qt Qt6::Test)
       list(APPEND headers <QTest> <QSignalSpy>)
+      # After <QTest>: a folder's test program registers its test classes
+      # where QTEST_MAIN would define main() (lark_add_tests).
+      if(flavour STREQUAL "test")
+        list(APPEND headers ${PROJECT_SOURCE_DIR}/tests/support/testgroup.h)
+      endif()
       string(APPEND key _qtest)
       if("Network" IN_LIST mods)
         list(APPEND qt Qt6::Network)

@@ -9,6 +9,7 @@
 
 struct CharacterFormat;
 struct LarkNode;
+class QFont;
 
 // How the formatting commands change an item: its format flags byte and its
 // runs, the first of which (the base run) carries the family, size and colour

@@ -36,7 +36,7 @@
 
 namespace {
 
-int command(const char *name)
+int commandBookmarkCommands(const char *name)
 {
     return commandIdByName(QLatin1String(name));
 }
@@ -198,7 +198,7 @@ void TestBookmarkCommands::fileBookmarks()
     QCOMPARE(status(), QStringLiteral("File bookmark 2 set → Quarterly plan"));
     QCOMPARE(storedBookmark(doc(), 2), QStringLiteral("%1|%2|").arg(plan).arg(tab));
 
-    answerModals([&] { m_window->dispatchCommand(command("BK_NAME_FILE")); }, {renameRow(2, QStringLiteral(" Q "))});
+    answerModals([&] { m_window->dispatchCommand(commandBookmarkCommands("BK_NAME_FILE")); }, {renameRow(2, QStringLiteral(" Q "))});
     QCOMPARE(status(), QStringLiteral("File bookmark 3 renamed"));
     QCOMPARE(storedBookmark(doc(), 3), QStringLiteral("0|-1|Q"));
     m_window->dispatchCommand(CommandBlocks::GotoFileBookmarkFirst + 2);
@@ -207,7 +207,7 @@ void TestBookmarkCommands::fileBookmarks()
     QCOMPARE(status(), QStringLiteral("File bookmark 5 is not set"));
 
     QStringList labels;
-    answerModals([&] { m_window->dispatchCommand(command("BK_NAME_FILE")); }, {renameRow(-1, {}, &labels)});
+    answerModals([&] { m_window->dispatchCommand(commandBookmarkCommands("BK_NAME_FILE")); }, {renameRow(-1, {}, &labels)});
     QCOMPARE(labels.value(1), QStringLiteral("Bookmark 2 - Quarterly plan"));
     QCOMPARE(labels.value(2), QStringLiteral("Bookmark 3 - Q"));
     QCOMPARE(storedBookmark(doc(), 3), QStringLiteral("0|-1|Q")); // Cancel changed nothing
@@ -299,7 +299,7 @@ void TestBookmarkCommands::globalBookmarksFile()
     QCOMPARE(status(), QStringLiteral("Global bookmark 4 is not set"));
 
     QStringList labels;
-    answerModals([&] { m_window->dispatchCommand(command("BK_NAME_GLOBAL")); },
+    answerModals([&] { m_window->dispatchCommand(commandBookmarkCommands("BK_NAME_GLOBAL")); },
                  {renameRow(0, QStringLiteral("First"), &labels)});
     QCOMPARE(labels.size(), 26);
     QCOMPARE(labels.value(3), QStringLiteral("Bookmark 4 - Later"));
@@ -373,17 +373,17 @@ void TestBookmarkCommands::pairingReachesEveryPanel()
         QVERIFY(p->isRightPhonebookShown());
         calendars.append(p);
     }
-    m_window->dispatchCommand(command("CAL_USE_PHONE"));
+    m_window->dispatchCommand(commandBookmarkCommands("CAL_USE_PHONE"));
     for (LarkViewPanel *p : calendars) {
         QVERIFY(!p->isRightPhonebookShown());
         QVERIFY(p->isPairedPanelVisible());
     }
-    QVERIFY(m_window->commandAction(command("CAL_USE_PHONE"))->isChecked());
-    QVERIFY(m_window->commandAction(command("PHN_USE_CALENDAR"))->isChecked());
-    m_window->dispatchCommand(command("CAL_USE_PHONE"));
+    QVERIFY(m_window->commandAction(commandBookmarkCommands("CAL_USE_PHONE"))->isChecked());
+    QVERIFY(m_window->commandAction(commandBookmarkCommands("PHN_USE_CALENDAR"))->isChecked());
+    m_window->dispatchCommand(commandBookmarkCommands("CAL_USE_PHONE"));
     for (LarkViewPanel *p : calendars)
         QVERIFY(!p->isPairedPanelVisible());
-    QVERIFY(!m_window->commandAction(command("PHN_USE_CALENDAR"))->isChecked());
+    QVERIFY(!m_window->commandAction(commandBookmarkCommands("PHN_USE_CALENDAR"))->isChecked());
 }
 
 void TestBookmarkCommands::ticklerOnTopIsPerDocument()
@@ -398,13 +398,13 @@ void TestBookmarkCommands::ticklerOnTopIsPerDocument()
     m_window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(a->parentWidget()));
     QCOMPARE(m_window->activeFileWindow(), a);
 
-    m_window->dispatchCommand(command("CAL_TICKLER_TOP"));
+    m_window->dispatchCommand(commandBookmarkCommands("CAL_TICKLER_TOP"));
     QCOMPARE(a->document()->db.getMetadata(QStringLiteral("TicklerOnTop")), QStringLiteral("1"));
     QVERIFY(a->currentViewPanel()->calendarView()->ticklerOnTop);
     QCOMPARE(a->currentViewPanel()->calendarView()->splitter()->widget(0),
              a->currentViewPanel()->calendarView()->ticklerPane());
     QVERIFY(!b->currentViewPanel()->calendarView()->ticklerOnTop);
-    QVERIFY(m_window->commandAction(command("CAL_TICKLER_TOP"))->isChecked());
+    QVERIFY(m_window->commandAction(commandBookmarkCommands("CAL_TICKLER_TOP"))->isChecked());
 
     m_window->mdiArea()->closeAllSubWindows();
     QTest::qWait(0);

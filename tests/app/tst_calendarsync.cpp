@@ -88,8 +88,6 @@ void pressSync(QWidget *modal)
 
 } // namespace
 
-Q_DECLARE_METATYPE(OAuthStandIn::Answer)
-
 class TestCalendarSync : public QObject
 {
     Q_OBJECT

@@ -26,7 +26,7 @@ namespace {
 constexpr LarkGid kEventId = 910001;
 const QString kComplete = QStringLiteral("Calendar sync complete");
 
-QString logText()
+QString logTextSyncWrites()
 {
     QFile file(MainWindow::calendarSyncLogPath());
     return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
@@ -35,7 +35,7 @@ QString logText()
 // The last entry of the sync log.
 QString lastEntry()
 {
-    const QString text = logText();
+    const QString text = logTextSyncWrites();
     const qsizetype at = text.lastIndexOf(QLatin1String(" Calendar Sync\n"));
     return at < 0 ? QString() : text.mid(at);
 }
@@ -288,7 +288,7 @@ void TestCalendarSyncWrites::aTwoWayRunWhoseUploadFailsImportsNothing()
     sync();
     QVERIFY(m_window->statusBarWidget()->currentMessage() != kComplete);
     QCOMPARE(doc()->model.items.size(), items);
-    QVERIFY(!logText().contains(QStringLiteral("Downloaded:")));
+    QVERIFY(!logTextSyncWrites().contains(QStringLiteral("Downloaded:")));
 }
 
 void TestCalendarSyncWrites::onlyGoogleTakesUploads()
@@ -473,14 +473,14 @@ void TestCalendarSyncWrites::iCloudTestsTheLogin()
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("iCloud Calendar login succeeded"));
     QCOMPARE(doc()->model.items.size(), items);
-    QVERIFY(logText().isEmpty());
+    QVERIFY(logTextSyncWrites().isEmpty());
 
     m_standIn->queueAnswer("/dav/", OAuthStandIn::Answer::make(200, "<html>portal</html>", "text/html"));
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(),
              QStringLiteral("Apple iCloud Calendar: Could not connect to iCloud Calendar:\n\nThe server did not answer as a "
                             "CalDAV server (HTTP 200)."));
-    QVERIFY(!logText().contains(QStringLiteral("app-pw")));
+    QVERIFY(!logTextSyncWrites().contains(QStringLiteral("app-pw")));
 }
 
 QTEST_MAIN(TestCalendarSyncWrites)

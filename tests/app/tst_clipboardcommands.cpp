@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr LarkGid kAppointments = 4;
+constexpr LarkGid kAppointmentsClipboardCommands = 4;
 constexpr LarkGid kStartDates = 11;
 
 QByteArray clipBytesOf(const QString &path)
@@ -110,7 +110,7 @@ struct ClipFixture
             const LarkGid ann = add(shopping, LarkDocument::InsertPlace::After, "Call Ann");
             if (!bigText.isEmpty() && !d.setItemText(ann, bigText))
                 return false;
-            if (!d.setFolderValueText(dentist, kAppointments, QStringLiteral("2024-03-05 10:00-11:00")))
+            if (!d.setFolderValueText(dentist, kAppointmentsClipboardCommands, QStringLiteral("2024-03-05 10:00-11:00")))
                 return false;
             // The notepad shows the items ticked in its check-mark folder.
             QList<LarkGid> checks;
@@ -126,7 +126,7 @@ struct ClipFixture
             LarkNotepad notepad(QStringLiteral("My Notes"), QColor(), -1);
             notepad.id = 1;
             notepad.folderGids = {checks.first()};
-            for (LarkGid column : {kAppointments, kStartDates}) {
+            for (LarkGid column : {kAppointmentsClipboardCommands, kStartDates}) {
                 NotepadColumn c;
                 c.folderGid = column;
                 c.widthPx = 100;
@@ -242,7 +242,7 @@ void TestClipboardCommands::copyGivesBlockFieldsAndText()
     QStringList values;
     for (const ClipboardValue &v : records[0].values)
         values.append(QStringLiteral("%1=%2").arg(v.folderGid).arg(v.text));
-    QVERIFY2(values.contains(QStringLiteral("%1=2024-03-05 10:00-11:00").arg(kAppointments)), qPrintable(values.join(',')));
+    QVERIFY2(values.contains(QStringLiteral("%1=2024-03-05 10:00-11:00").arg(kAppointmentsClipboardCommands)), qPrintable(values.join(',')));
     QVERIFY(records[1].values.isEmpty());
     const QByteArray block = clip()->data(QString::fromLatin1(kClipboardItemBlockMime));
     const QJsonObject fields =
@@ -250,7 +250,7 @@ void TestClipboardCommands::copyGivesBlockFieldsAndText()
     QCOMPARE(fields.value("sha256").toString().toLatin1(), clipboardBlockHash(block));
     QCOMPARE(fields.value("document").toString(), documentClipboardId(f.files->document()));
     // The same document maps every folder to itself.
-    QCOMPARE(mapClipboardFolders(f.files->document(), clip(), block).value(kAppointments), kAppointments);
+    QCOMPARE(mapClipboardFolders(f.files->document(), clip(), block).value(kAppointmentsClipboardCommands), kAppointmentsClipboardCommands);
 }
 
 void TestClipboardCommands::copyOfSeveralItemsWithColumns()

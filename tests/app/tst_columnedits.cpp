@@ -44,7 +44,7 @@ namespace {
 const QString kReadOnlyText = QStringLiteral("Read-only mode — editing is disabled");
 constexpr int kNotebookId = 4;
 
-void run(MainWindow &w, const char *name)
+void runColumnEdits(MainWindow &w, const char *name)
 {
     w.dispatchCommand(commandIdByName(QLatin1String(name)));
 }
@@ -332,7 +332,7 @@ void TestColumnEdits::newColumnIsStoredAndUndone()
     QCOMPARE(viewFolders(view), (QList<LarkGid>{m_folders.at(0), m_folders.at(1)}));
     pickColumn(view, current);
 
-    QVERIFY(answerNextModal([&] { run(w, qPrintable(command)); }, typeHeader(QStringLiteral("  Cost  "))));
+    QVERIFY(answerNextModal([&] { runColumnEdits(w, qPrintable(command)); }, typeHeader(QStringLiteral("  Cost  "))));
 
     const LarkModel &model = file->document()->model;
     LarkGid cost = 0;
@@ -380,7 +380,7 @@ void TestColumnEdits::newColumnIsStoredAndUndone()
     QVERIFY(listed);
 
     // One Undo takes folder and column back.
-    run(w, "ED_UNDO");
+    runColumnEdits(w, "ED_UNDO");
     settle();
     view = notebookView(file);
     QVERIFY(!file->document()->model.folder(cost));
@@ -405,7 +405,7 @@ void TestColumnEdits::newColumnCancelledChangesNothing()
     QVERIFY(file);
     const QStringList before = dumpTables(path);
     const int folders = int(file->document()->model.folders.size());
-    QVERIFY(answerNextModal([&] { run(w, "CO_INS_NUMBER"); },
+    QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_INS_NUMBER"); },
                             cancel ? std::function<void(QWidget *)>([](QWidget *modal) {
                                 qobject_cast<QDialog *>(modal)->reject();
                             })
@@ -426,7 +426,7 @@ void TestColumnEdits::existingFoldersGoSideBySide()
     const LarkGid a = m_folders.at(0), b = m_folders.at(1), c = m_folders.at(2), d = m_folders.at(3);
     QList<quint64> chosen;
 
-    QVERIFY(answerNextModal([&] { run(w, "CO_INS_EXIST"); }, [&](QWidget *modal) {
+    QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_INS_EXIST"); }, [&](QWidget *modal) {
         auto *dialog = qobject_cast<DialogInsertColumn *>(modal);
         QVERIFY(dialog);
         LarkFolderTree *tree = dialog->folderTree();
@@ -455,7 +455,7 @@ void TestColumnEdits::existingFoldersGoSideBySide()
     QCOMPARE(viewFolders(view), expected);
     QCOMPARE(notebookColumns(path), joined(expected));
 
-    run(w, "ED_UNDO");
+    runColumnEdits(w, "ED_UNDO");
     settle();
     QCOMPARE(notebookColumns(path), joined({d, a}));
     QCOMPARE(viewFolders(notebookView(file)), (QList<LarkGid>{d, a}));
@@ -515,7 +515,7 @@ void TestColumnEdits::removeGivesTheItemColumnTheWidth()
     const QStringList values = dumpTables(path, QStringLiteral("item_folder_values"));
     pickColumn(view, 2);
 
-    run(w, "CO_DELETE");
+    runColumnEdits(w, "CO_DELETE");
     QCOMPARE(viewFolders(view), (QList<LarkGid>{a, c}));
     QCOMPARE(view->columns().first().width, widthAfter);
     QCOMPARE(fileValue(path, QStringLiteral("SELECT item_width_px FROM notepads WHERE id=%1").arg(kNotebookId)),
@@ -525,7 +525,7 @@ void TestColumnEdits::removeGivesTheItemColumnTheWidth()
     QCOMPARE(dumpTables(path, QStringLiteral("item_folder_values")), values);
     QVERIFY(file->document()->model.folder(b));
 
-    run(w, "ED_UNDO");
+    runColumnEdits(w, "ED_UNDO");
     settle();
     view = notebookView(file);
     QCOMPARE(viewFolders(view), (QList<LarkGid>{a, b, c}));
@@ -550,10 +550,10 @@ void TestColumnEdits::removeSkipsTheHomeFolderColumn()
     view->setColumns(columns);
 
     pickColumn(view, 2);
-    run(w, "CO_DELETE");
+    runColumnEdits(w, "CO_DELETE");
     QCOMPARE(view->columns(), columns);
     pickColumn(view, 3);
-    run(w, "CO_DELETE");
+    runColumnEdits(w, "CO_DELETE");
     QCOMPARE(view->columnCount(), 3);
     QCOMPARE(view->columns().at(2).folderGid, GridColumn::HomeFolderColumn);
     QVERIFY(!notebookColumns(path).split(QLatin1Char(',')).contains(QStringLiteral("-4")));
@@ -570,7 +570,7 @@ void TestColumnEdits::moveColumnInViewAndFile()
 
     // At either end the way out is closed.
     pickColumn(view, 3);
-    QVERIFY(answerNextModal([&] { run(w, "CO_MOVECOL"); }, [](QWidget *modal) {
+    QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_MOVECOL"); }, [](QWidget *modal) {
         auto *dialog = qobject_cast<DialogMoveColumn *>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Move Column"));
@@ -585,7 +585,7 @@ void TestColumnEdits::moveColumnInViewAndFile()
     QCOMPARE(notebookColumns(path), joined({a, b, c}));
 
     pickColumn(view, 1);
-    QVERIFY(answerNextModal([&] { run(w, "CO_MOVECOL"); }, [](QWidget *modal) {
+    QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_MOVECOL"); }, [](QWidget *modal) {
         auto *dialog = qobject_cast<DialogMoveColumn *>(modal);
         QVERIFY(dialog);
         QVERIFY(!dialog->leftButton()->isEnabled());
@@ -598,7 +598,7 @@ void TestColumnEdits::moveColumnInViewAndFile()
     QCOMPARE(viewFolders(view), (QList<LarkGid>{b, c, a}));
     QCOMPARE(notebookColumns(path), joined({b, c, a}));
 
-    run(w, "ED_UNDO");
+    runColumnEdits(w, "ED_UNDO");
     settle();
     QCOMPARE(notebookColumns(path), joined({a, b, c}));
 }
@@ -631,7 +631,7 @@ void TestColumnEdits::moveInRightSideNotepadWritesThatNotepad()
 
     // The right-clicked title of the side view's first folder column.
     w.popupColumnMenu(right, 1, QPoint(10, 10));
-    QVERIFY(answerNextModal([&] { run(w, "CO_MOVECOL"); }, [](QWidget *modal) {
+    QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_MOVECOL"); }, [](QWidget *modal) {
         auto *dialog = qobject_cast<DialogMoveColumn *>(modal);
         QVERIFY(dialog);
         QTest::mouseClick(dialog->rightButton(), Qt::LeftButton);
@@ -716,7 +716,7 @@ void TestColumnEdits::readOnlyViewRefuses()
     QVERIFY(file);
     LarkGridCore *view = notebookView(file);
     pickColumn(view, 1);
-    run(w, "VI_READONLY");
+    runColumnEdits(w, "VI_READONLY");
     QVERIFY(view->isReadOnly());
     const QStringList before = dumpTables(path);
     const QList<GridColumn> columns = view->columns();
@@ -726,7 +726,7 @@ void TestColumnEdits::readOnlyViewRefuses()
             if (command.isEmpty())
                 w.onPersistentColumnSort(1);
             else
-                run(w, qPrintable(command));
+                runColumnEdits(w, qPrintable(command));
         },
         [](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
     QVERIFY(!asked);
@@ -768,9 +768,9 @@ void TestColumnEdits::refusedWriteChangesNothing()
     if (command.isEmpty())
         w.onPersistentColumnSort(1);
     else if (command == QLatin1String("CO_INS_TEXT"))
-        QVERIFY(answerNextModal([&] { run(w, "CO_INS_TEXT"); }, typeHeader(QStringLiteral("Cost"))));
+        QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_INS_TEXT"); }, typeHeader(QStringLiteral("Cost"))));
     else
-        run(w, qPrintable(command));
+        runColumnEdits(w, qPrintable(command));
     settle();
 
     QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::columnChangeFailedText());
@@ -779,7 +779,7 @@ void TestColumnEdits::refusedWriteChangesNothing()
     QCOMPARE(file->openNotepads(), notepads);
     QCOMPARE(int(document->model.folders.size()), folders);
     QCOMPARE(sqlite3_exec(document->db.connection(), "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
-    run(w, "ED_UNDO");
+    runColumnEdits(w, "ED_UNDO");
     QCOMPARE(document->model.item(m_items.first())->text, QStringLiteral("row 1"));
 }
 
@@ -803,7 +803,7 @@ void TestColumnEdits::newNumberColumnEndToEnd()
             static_cast<QDialog &>(dialog).accept();
             return dialog.result();
         });
-        run(w, "FI_NEW");
+        runColumnEdits(w, "FI_NEW");
         LarkFileWindow *file = w.activeFileWindow();
         QVERIFY(file);
         LarkGridCore *view = file->currentViewPanel()->currentView();
@@ -822,7 +822,7 @@ void TestColumnEdits::newNumberColumnEndToEnd()
         QVERIFY(item != 0);
         view->setCurrentCell(item, view->rowOf(item), 0);
 
-        QVERIFY(answerNextModal([&] { run(w, "CO_INS_NUMBER"); }, typeHeader(QStringLiteral("Hours"))));
+        QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_INS_NUMBER"); }, typeHeader(QStringLiteral("Hours"))));
         QCOMPARE(view->columnCount(), 2);
         hours = LarkGid(view->columns().at(1).folderGid);
         QCOMPARE(int(file->document()->model.folder(hours)->type), int(LarkFolder::Number));
@@ -848,9 +848,9 @@ void TestColumnEdits::newNumberColumnEndToEnd()
         QCOMPARE(file->document()->model.folderValue(item, hours).toString(), QStringLiteral("3.5"));
 
         view->setCurrentCell(item, view->rowOf(item), 1);
-        run(w, "CO_DELETE");
+        runColumnEdits(w, "CO_DELETE");
         QCOMPARE(view->columnCount(), 1);
-        run(w, "ED_UNDO");
+        runColumnEdits(w, "ED_UNDO");
         settle();
         view = notebookView(file);
         QCOMPARE(viewFolders(view), QList<LarkGid>{hours});

@@ -49,12 +49,12 @@
 
 namespace {
 
-constexpr int kNotebookId = 4;
+constexpr int kNotebookIdColumnProperties = 4;
 constexpr LarkGid kPriority = 44; // the pop-up folder of a new document
-constexpr LarkGid kStartDates = 11;
+constexpr LarkGid kStartDatesColumnProperties = 11;
 constexpr LarkGid kDueDates = 12;
 
-void run(MainWindow &w, const char *name)
+void runColumnProperties(MainWindow &w, const char *name)
 {
     w.dispatchCommand(commandIdByName(QLatin1String(name)));
 }
@@ -81,7 +81,7 @@ QString joinedColumn(const QString &path, const QString &sql)
 }
 
 // The value the file holds for the item in the folder; "-" for no row.
-QString storedValue(const QString &path, LarkGid item, LarkGid folder)
+QString storedValueColumnProperties(const QString &path, LarkGid item, LarkGid folder)
 {
     const QStringList v = columnOf(
         path, QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2").arg(item).arg(folder));
@@ -218,7 +218,7 @@ QString TestColumnProperties::makeDocument()
                 return QString();
         QList<LarkNotepad> notepads = document.loadNotepads();
         for (LarkNotepad &notepad : notepads) {
-            if (notepad.id != kNotebookId)
+            if (notepad.id != kNotebookIdColumnProperties)
                 continue;
             notepad.columns.clear();
             int k = 0;
@@ -260,7 +260,7 @@ void TestColumnProperties::okUnchangedRewritesRulesAndChoices()
     pickColumn(view, 1);
 
     QString title;
-    QVERIFY(answerNextModal([&] { run(w, "CO_PROPERTIES"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                             [&](QWidget *modal) {
                                 QVERIFY(qobject_cast<DialogFolderProperties *>(modal));
                                 title = modal->windowTitle();
@@ -292,7 +292,7 @@ void TestColumnProperties::changesAreOneUndoableEdit()
     LarkDocument *document = file->document();
     LarkGridCore *view = notebookView(file);
     pickColumn(view, 1);
-    QVERIFY(answerNextModal([&] { run(w, "CO_PROPERTIES"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogFolderProperties *>(modal);
                                 QVERIFY(dialog);
@@ -311,7 +311,7 @@ void TestColumnProperties::changesAreOneUndoableEdit()
              QStringLiteral("0:R5,1:R7,2:R9,3:Priority_4"));
     QCOMPARE(document->model.folder(kPriority)->name, QStringLiteral("Urgency"));
 
-    run(w, "ED_UNDO");
+    runColumnProperties(w, "ED_UNDO");
     settle();
     QCOMPARE(fileValue(m_path, QStringLiteral("SELECT name FROM folders WHERE gid=44")), QStringLiteral("Priority"));
     QCOMPARE(joinedColumn(m_path, QStringLiteral("SELECT label FROM popup_choices WHERE folder_gid=44 ORDER BY seq")),
@@ -328,7 +328,7 @@ void TestColumnProperties::parentChildIsItsOwnSource()
     LarkFileWindow *file = open(w, m_path);
     QVERIFY(file);
     pickColumn(notebookView(file), 2);
-    QVERIFY(answerNextModal([&] { run(w, "CO_PROPERTIES"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogFolderProperties *>(modal);
                                 QVERIFY(dialog);
@@ -368,7 +368,7 @@ void TestColumnProperties::ticklerSwitchReloadsEveryCalendar()
         QVERIFY(!calendar->ticklerView()->viewFolders().contains(m_deadline));
 
     pickColumn(notebookView(file), 5);
-    QVERIFY(answerNextModal([&] { run(w, "CO_PROPERTIES"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogFolderProperties *>(modal);
                                 QVERIFY(dialog);
@@ -400,13 +400,13 @@ void TestColumnProperties::columnsWithoutFolderOpenNothing()
     if (homeColumn) {
         view->setFocus();
         pickColumn(view, 1);
-        run(w, "CO_SHOWHOME");
+        runColumnProperties(w, "CO_SHOWHOME");
         column = view->columnCount() - 1;
         QCOMPARE(view->columns().at(column).folderGid, GridColumn::HomeFolderColumn);
     }
     pickColumn(view, column);
     QCOMPARE(view->currentColumn(), column);
-    QVERIFY(!answerNextModal([&] { run(w, "CO_PROPERTIES"); }, [](QWidget *) {}));
+    QVERIFY(!answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); }, [](QWidget *) {}));
 }
 
 void TestColumnProperties::secondRequestWhileOpenDoesNothing()
@@ -417,7 +417,7 @@ void TestColumnProperties::secondRequestWhileOpenDoesNothing()
     LarkViewPanel *panel = file->currentViewPanel();
     pickColumn(notebookView(file), 3);
     bool second = false;
-    QVERIFY(answerNextModal([&] { run(w, "CO_PROPERTIES"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                             [&](QWidget *modal) {
                                 // Whatever opens over the first window is noted and closed.
                                 QTimer watch;
@@ -431,7 +431,7 @@ void TestColumnProperties::secondRequestWhileOpenDoesNothing()
                                 });
                                 watch.start(10);
                                 emit panel->folderPropertiesRequested(m_g);
-                                run(w, "CO_PROPERTIES");
+                                runColumnProperties(w, "CO_PROPERTIES");
                                 QTest::qWait(100);
                                 qobject_cast<QDialog *>(modal)->reject();
                             }));
@@ -455,7 +455,7 @@ void TestColumnProperties::refusedRuleChangesNothing()
 
     pickColumn(notebookView(file), 1);
     ShownMessage warning;
-    const int shown = answerModals([&] { run(w, "CO_PROPERTIES"); },
+    const int shown = answerModals([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                                    {[&](QWidget *modal) {
                                         auto *dialog = qobject_cast<DialogFolderProperties *>(modal);
                                         QVERIFY(dialog);
@@ -511,8 +511,8 @@ void TestColumnProperties::transferTable()
         QCOMPARE(document.model.folderItems(m_f).contains(m_y), values.at(1) != QLatin1String("-"));
         QCOMPARE(document.model.folderItems(m_g).contains(m_y), values.at(3) != QLatin1String("-"));
     }
-    QCOMPARE((QStringList{storedValue(m_path, m_x, m_f), storedValue(m_path, m_y, m_f), storedValue(m_path, m_x, m_g),
-                          storedValue(m_path, m_y, m_g)}),
+    QCOMPARE((QStringList{storedValueColumnProperties(m_path, m_x, m_f), storedValueColumnProperties(m_path, m_y, m_f), storedValueColumnProperties(m_path, m_x, m_g),
+                          storedValueColumnProperties(m_path, m_y, m_g)}),
              values);
 }
 
@@ -535,7 +535,7 @@ void TestColumnProperties::transferThroughTheMenuIsUndone()
     LarkFileWindow *file = open(w, m_path);
     QVERIFY(file);
     pickColumn(notebookView(file), 3);
-    QVERIFY(answerNextModal([&] { run(w, "CO_MERGE"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_MERGE"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogMergeValues *>(modal);
                                 QVERIFY(dialog);
@@ -558,16 +558,16 @@ void TestColumnProperties::transferThroughTheMenuIsUndone()
                                 QVERIFY(dialog->okButton()->isEnabled());
                                 QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
                             }));
-    QCOMPARE((QStringList{storedValue(m_path, m_x, m_f), storedValue(m_path, m_y, m_f), storedValue(m_path, m_x, m_g),
-                          storedValue(m_path, m_y, m_g)}),
+    QCOMPARE((QStringList{storedValueColumnProperties(m_path, m_x, m_f), storedValueColumnProperties(m_path, m_y, m_f), storedValueColumnProperties(m_path, m_x, m_g),
+                          storedValueColumnProperties(m_path, m_y, m_g)}),
              values);
     QCOMPARE(w.logPane()->textArea()->toPlainText().trimmed(),
              QStringLiteral("[Transfer] %1: 2 item(s) from folder %2").arg(log).arg(m_f));
 
-    run(w, "ED_UNDO");
+    runColumnProperties(w, "ED_UNDO");
     settle();
-    QCOMPARE((QStringList{storedValue(m_path, m_x, m_f), storedValue(m_path, m_y, m_f), storedValue(m_path, m_x, m_g),
-                          storedValue(m_path, m_y, m_g)}),
+    QCOMPARE((QStringList{storedValueColumnProperties(m_path, m_x, m_f), storedValueColumnProperties(m_path, m_y, m_f), storedValueColumnProperties(m_path, m_x, m_g),
+                          storedValueColumnProperties(m_path, m_y, m_g)}),
              (QStringList{"1", "2", "5", "-"}));
     QCOMPARE(file->document()->model.folderValue(m_y, m_f).toString(), QStringLiteral("2"));
 }
@@ -659,7 +659,7 @@ void TestColumnProperties::refusedTransferChangesNothing()
     execOn(document, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON item_folder_values BEGIN SELECT RAISE(ABORT, 'no'); END");
     pickColumn(notebookView(file), 3);
     ShownMessage warning;
-    QCOMPARE(answerModals([&] { run(w, "CO_MERGE"); },
+    QCOMPARE(answerModals([&] { runColumnProperties(w, "CO_MERGE"); },
                           {[&](QWidget *modal) {
                                auto *dialog = qobject_cast<DialogMergeValues *>(modal);
                                QVERIFY(dialog);
@@ -704,7 +704,7 @@ void TestColumnProperties::ganttRangeIsChecked()
     const int columns = view->columnCount();
     ShownMessage shown;
     bool stayedOpen = false;
-    QVERIFY(answerNextModal([&] { run(w, "CO_INS_GANTT"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_INS_GANTT"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogNewGantt *>(modal);
                                 QVERIFY(dialog);
@@ -742,7 +742,7 @@ void TestColumnProperties::ganttPreselectsFolders()
     QVERIFY(document.open(m_path));
     {
         DialogNewGantt dialog(document.model, 1);
-        QCOMPARE(dialog.startFolder(), kStartDates);
+        QCOMPARE(dialog.startFolder(), kStartDatesColumnProperties);
         QCOMPARE(dialog.endFolder(), kDueDates);
         QCOMPARE(dialog.startFolderBox()->count(), dialog.endFolderBox()->count());
         QCOMPARE(dialog.colorBox()->count(), 15);
@@ -752,11 +752,11 @@ void TestColumnProperties::ganttPreselectsFolders()
         QCOMPARE(dialog.startEdit()->lineEdit()->text(), QDate::currentDate().toString(QStringLiteral("M/d/yy")));
     }
     // A date folder whose name holds "end", listed before the due dates.
-    const LarkGid weekend = document.model.createFolderAfter(kStartDates, QStringLiteral("Weekend"), LarkFolder::Date);
+    const LarkGid weekend = document.model.createFolderAfter(kStartDatesColumnProperties, QStringLiteral("Weekend"), LarkFolder::Date);
     QVERIFY(weekend);
     DialogNewGantt dialog(document.model, 1);
     QCOMPARE(dialog.endFolder(), weekend);
-    QCOMPARE(dialog.startFolder(), kStartDates);
+    QCOMPARE(dialog.startFolder(), kStartDatesColumnProperties);
 }
 
 void TestColumnProperties::ganttColumnStoredAndReopened()
@@ -767,7 +767,7 @@ void TestColumnProperties::ganttColumnStoredAndReopened()
     LarkGridCore *view = notebookView(file);
     pickColumn(view, 1);
     const int columns = view->columnCount();
-    QVERIFY(answerNextModal([&] { run(w, "CO_INS_GANTT"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_INS_GANTT"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogNewGantt *>(modal);
                                 QVERIFY(dialog);
@@ -777,11 +777,11 @@ void TestColumnProperties::ganttColumnStoredAndReopened()
                             }));
     const QString row = QStringLiteral("SELECT %1 FROM notepad_columns WHERE notepad_id=%2 AND folder_gid=-4");
     const auto stored = [&](const char *field) {
-        return fileValue(m_path, row.arg(QLatin1String(field)).arg(kNotebookId));
+        return fileValue(m_path, row.arg(QLatin1String(field)).arg(kNotebookIdColumnProperties));
     };
     QCOMPARE(stored("width_px"), QStringLiteral("320"));
     QCOMPARE(stored("gantt_bar_color"), QStringLiteral("#800000"));
-    QCOMPARE(stored("gantt_start_folder"), QString::number(kStartDates));
+    QCOMPARE(stored("gantt_start_folder"), QString::number(kStartDatesColumnProperties));
     QCOMPARE(stored("gantt_end_folder"), QString::number(kDueDates));
     QCOMPARE(stored("gantt_chart_start"), QStringLiteral("2024-03-01"));
     QCOMPARE(stored("gantt_chart_end"), QStringLiteral("2024-06-30"));
@@ -795,7 +795,7 @@ void TestColumnProperties::ganttColumnStoredAndReopened()
     odd[1].ganttBarColor = QColor(1, 2, 3);
     view->setColumns(odd);
     pickColumn(view, 1);
-    QVERIFY(answerNextModal([&] { run(w, "CO_PROPERTIES"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_PROPERTIES"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogNewGantt *>(modal);
                                 QVERIFY(dialog);
@@ -810,7 +810,7 @@ void TestColumnProperties::ganttColumnStoredAndReopened()
     QCOMPARE(view->columns().at(1).ganttBarColor, QColor(0, 0, 255));
 
     // Undo takes the colour back.
-    run(w, "ED_UNDO");
+    runColumnProperties(w, "ED_UNDO");
     settle();
     QCOMPARE(stored("gantt_bar_color"), QStringLiteral("#800000"));
 }
@@ -842,7 +842,7 @@ void TestColumnProperties::lookupColumnThroughTheWindow()
     const QList<LarkGid> before = model.itemsInOutlineOrder(false);
     const qint64 nextGid = fileValue(m_path, QStringLiteral("SELECT value FROM metadata WHERE key='next_gid'")).toLongLong();
     pickColumn(notebookView(file), 1);
-    QVERIFY(answerNextModal([&] { run(w, "CO_INS_REL"); },
+    QVERIFY(answerNextModal([&] { runColumnProperties(w, "CO_INS_REL"); },
                             [&](QWidget *modal) {
                                 auto *dialog = qobject_cast<DialogNewLookup *>(modal);
                                 QVERIFY(dialog);
@@ -889,14 +889,14 @@ void TestColumnProperties::lookupColumnThroughTheWindow()
         QCOMPARE(fileValue(m_path, QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(gid)), made.at(k));
         QCOMPARE(fileValue(m_path, QStringLiteral("SELECT home_folder FROM items WHERE gid=%1").arg(gid)),
                  QString::number(source));
-        QCOMPARE(storedValue(m_path, gid, source), QString());
+        QCOMPARE(storedValueColumnProperties(m_path, gid, source), QString());
     }
     QString problem;
     QVERIFY2(checkTreeIntegrity(model, &problem), qPrintable(problem));
     QVERIFY(fileValue(m_path, QStringLiteral("SELECT value FROM metadata WHERE key='next_gid'")).toLongLong() > nextGid);
     // Its column, where the current one was.
     QCOMPARE(columnOf(m_path, QStringLiteral("SELECT folder_gid FROM notepad_columns WHERE notepad_id=%1 ORDER BY pk")
-                                  .arg(kNotebookId))
+                                  .arg(kNotebookIdColumnProperties))
                  .value(0),
              QString::number(colour));
     QCOMPARE(notebookView(file)->columns().at(1).folderGid, qint64(colour));
@@ -941,7 +941,7 @@ void TestColumnProperties::refusedLookupChangesNothing()
     pickColumn(notebookView(file), 1);
     const int viewColumns = notebookView(file)->columnCount();
     ShownMessage warning;
-    QCOMPARE(answerModals([&] { run(w, "CO_INS_REL"); },
+    QCOMPARE(answerModals([&] { runColumnProperties(w, "CO_INS_REL"); },
                           {[&](QWidget *modal) {
                                auto *dialog = qobject_cast<DialogNewLookup *>(modal);
                                QVERIFY(dialog);

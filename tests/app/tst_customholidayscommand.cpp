@@ -38,7 +38,7 @@ int rulesOfType(HolidayEngine *engine, const QString &type)
 }
 
 // Runs `drive` on the custom-holidays dialog as soon as the command shows it.
-void whenDialogShows(std::function<void(DialogCustomHolidays *)> drive)
+void whenDialogShowsCustomHolidays(std::function<void(DialogCustomHolidays *)> drive)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, drive] {
@@ -113,7 +113,7 @@ void TestCustomHolidaysCommand::theMenuCommandSavesRegistersAndReports()
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        whenDialogShows([](DialogCustomHolidays *dialog) {
+        whenDialogShowsCustomHolidays([](DialogCustomHolidays *dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
             dialog->accept();
         });
@@ -132,7 +132,7 @@ void TestCustomHolidaysCommand::theMenuCommandSavesRegistersAndReports()
     QVERIFY(again.holidayEngine()->holidaysOn(today).contains(QStringLiteral("New Holiday")));
 
     // Accepting an empty table stores none and says so.
-    whenDialogShows([](DialogCustomHolidays *dialog) {
+    whenDialogShowsCustomHolidays([](DialogCustomHolidays *dialog) {
         dialog->findChild<QTableWidget *>(QStringLiteral("holidayTable"))->setCurrentCell(0, 0);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
         dialog->accept();
@@ -147,7 +147,7 @@ void TestCustomHolidaysCommand::cancelKeepsTheList()
 {
     QVERIFY(writeCustomHolidays(MainWindow::holidaysIniPath(), {{QStringLiteral("Kept"), 3, 3}}));
     MainWindow w;
-    whenDialogShows([](DialogCustomHolidays *dialog) {
+    whenDialogShowsCustomHolidays([](DialogCustomHolidays *dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
         dialog->reject();
     });

@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr LarkGid kAppointments = 4;
-constexpr LarkGid kStartDates = 11;
+constexpr LarkGid kAppointmentsExportCommands = 4;
+constexpr LarkGid kStartDatesExportCommands = 11;
 
 QByteArray bytesOf(const QString &path)
 {
@@ -106,13 +106,13 @@ struct ExportFixture
             for (const char *top : {"Dentist", "Shopping", "Call Ann"})
                 if (!d.setCheckMark(gid[top], checks.first(), true))
                     return false;
-            if (!d.setFolderValueText(dentist, kAppointments, QStringLiteral("2024-03-05 10:00-11:00"))
-                || !d.setFolderValueText(milk, kStartDates, QStringLiteral("2024-03-01")))
+            if (!d.setFolderValueText(dentist, kAppointmentsExportCommands, QStringLiteral("2024-03-05 10:00-11:00"))
+                || !d.setFolderValueText(milk, kStartDatesExportCommands, QStringLiteral("2024-03-01")))
                 return false;
             LarkNotepad notepad(QStringLiteral("My Notes"), QColor(), -1);
             notepad.id = 1;
             notepad.folderGids = {checks.first()};
-            for (LarkGid column : {kAppointments, kStartDates}) {
+            for (LarkGid column : {kAppointmentsExportCommands, kStartDatesExportCommands}) {
                 NotepadColumn c;
                 c.folderGid = column;
                 c.widthPx = 100;
@@ -351,7 +351,7 @@ void TestExportCommands::failedWritesKeepEarlierFiles()
     LarkModel &model = f.files->document()->model;
     LarkNode *ann = model.mutableItem(f.gid["Call Ann"]);
     ann->text = QString(3000, 'x');
-    ann->folderValues.insert(kAppointments, QStringLiteral("2024-03-06"));
+    ann->folderValues.insert(kAppointmentsExportCommands, QStringLiteral("2024-03-06"));
     const QByteArray earlier("an earlier export\n");
     for (const char *name : {"out.md", "out.ics", "out.txt"}) {
         QFile file(f.besideDocument(name));

@@ -41,7 +41,7 @@ namespace {
 
 constexpr LarkGid kPhoneBook = 13;
 
-int command(const char *name)
+int commandFormCommands(const char *name)
 {
     return commandIdByName(QLatin1String(name));
 }
@@ -60,7 +60,7 @@ QString storedText(LarkDocument *doc, const char *sql, LarkGid a, LarkGid b)
     return text;
 }
 
-QString storedValue(LarkDocument *doc, LarkGid item, LarkGid folder)
+QString storedValueFormCommands(LarkDocument *doc, LarkGid item, LarkGid folder)
 {
     return storedText(doc, "SELECT value FROM item_folder_values WHERE item_gid=?1 AND folder_gid=?2", item, folder);
 }
@@ -254,8 +254,8 @@ void TestFormCommands::addFromTheToolsMenu()
     QCOMPARE(node->text, QStringLiteral("Smith, Ann"));
     QCOMPARE(m_doc->model.folderValue(made, m_company).toString(), QStringLiteral("Acme"));
     QVERIFY(m_doc->model.folderValue(made, m_vip).toBool());
-    QCOMPARE(storedValue(m_doc, made, m_company), QStringLiteral("Acme"));
-    QVERIFY(storedValue(m_doc, made, m_vip) != QLatin1String("<none>"));
+    QCOMPARE(storedValueFormCommands(m_doc, made, m_company), QStringLiteral("Acme"));
+    QVERIFY(storedValueFormCommands(m_doc, made, m_vip) != QLatin1String("<none>"));
     QVERIFY(storedInFolder(m_doc, made, m_company));
     QVERIFY(storedInFolder(m_doc, made, m_vip));
     // "Add to active View" files it in the notepad's folder too.
@@ -267,10 +267,10 @@ void TestFormCommands::addFromTheToolsMenu()
     QVERIFY(dialog->nameEdit()->hasFocus());
     QCOMPARE(table->item(1, 1)->text(), QString());
 
-    m_window->dispatchCommand(command("ED_UNDO"));
+    m_window->dispatchCommand(commandFormCommands("ED_UNDO"));
     QVERIFY(!m_doc->model.item(made));
     QCOMPARE(m_doc->model.items.size(), before);
-    QCOMPARE(storedValue(m_doc, made, m_company), QStringLiteral("<none>"));
+    QCOMPARE(storedValueFormCommands(m_doc, made, m_company), QStringLiteral("<none>"));
 }
 
 void TestFormCommands::emptyNameAddsNothing()
@@ -289,7 +289,7 @@ void TestFormCommands::newNameTakesTheDisplayName()
 {
     PhonebookPanel *phonebook = showPhonebook();
     QVERIFY(phonebook);
-    m_window->dispatchCommand(command("PHN_NEW_NAME"));
+    m_window->dispatchCommand(commandFormCommands("PHN_NEW_NAME"));
     auto *dialog = m_window->findChild<DialogAddByForm *>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -359,7 +359,7 @@ void TestFormCommands::basedOnLastRefillsTheValues()
     QCOMPARE(table->item(2, 1)->checkState(), Qt::Checked);
     const LarkGid bea = dialog->lastItem();
     QCOMPARE(m_doc->model.item(bea)->text, QStringLiteral("Smith, Bea"));
-    QCOMPARE(storedValue(m_doc, bea, m_company), QStringLiteral("Acme"));
+    QCOMPARE(storedValueFormCommands(m_doc, bea, m_company), QStringLiteral("Acme"));
 
     QTest::mouseClick(dialog->clearAllButton(), Qt::LeftButton);
     QCOMPARE(table->item(1, 1)->text(), QString());
@@ -386,13 +386,13 @@ void TestFormCommands::applyReplacesValues()
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
 
     QCOMPARE(m_doc->model.item(m_smith)->text, QStringLiteral("Smith, Bob"));
-    QCOMPARE(storedValue(m_doc, m_smith, m_company), QStringLiteral("NewCo"));
+    QCOMPARE(storedValueFormCommands(m_doc, m_smith, m_company), QStringLiteral("NewCo"));
     QVERIFY(!m_doc->model.item(m_smith)->folderValues.contains(m_vip));
-    QCOMPARE(storedValue(m_doc, m_smith, m_vip), QStringLiteral("<none>"));
+    QCOMPARE(storedValueFormCommands(m_doc, m_smith, m_vip), QStringLiteral("<none>"));
     QVERIFY(!storedInFolder(m_doc, m_smith, m_vip));
     QVERIFY(QTest::qWaitFor([&] { return guard.isNull(); }, 1000));
-    m_window->dispatchCommand(command("ED_UNDO"));
-    QCOMPARE(storedValue(m_doc, m_smith, m_company), QStringLiteral("Smithers"));
+    m_window->dispatchCommand(commandFormCommands("ED_UNDO"));
+    QCOMPARE(storedValueFormCommands(m_doc, m_smith, m_company), QStringLiteral("Smithers"));
     QVERIFY(m_doc->model.folderValue(m_smith, m_vip).toBool());
 }
 
@@ -411,7 +411,7 @@ void TestFormCommands::applyOnALockedItemWritesNothing()
     QCOMPARE(statusText(), QStringLiteral("An affected item is locked — unlock it first"));
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_doc->model.item(m_plan)->text, QStringLiteral("Quarterly plan"));
-    QCOMPARE(storedValue(m_doc, m_plan, m_company), QStringLiteral("<none>"));
+    QCOMPARE(storedValueFormCommands(m_doc, m_plan, m_company), QStringLiteral("<none>"));
 }
 
 void TestFormCommands::queryBuildsTheFilter_data()

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kUndo = 1151;
+constexpr int kUndoItemEditCommands = 1151;
 constexpr LarkGid kToDos = 15; // a tickler folder of every new document
 const QDate kDay(2024, 3, 5);
 
@@ -33,7 +33,7 @@ class TestItemEditCommands : public QObject
 
     QString nextPath() { return m_dir.filePath(QStringLiteral("items%1.lkb").arg(++m_files)); }
 
-    void undo(ItemsFixture &f) { f.window->commandAction(kUndo)->trigger(); }
+    void undo(ItemsFixture &f) { f.window->commandAction(kUndoItemEditCommands)->trigger(); }
 
 private slots:
     void initTestCase()

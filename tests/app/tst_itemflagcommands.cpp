@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kUndo = 1151;
+constexpr int kUndoItemFlagCommands = 1151;
 const QString kFlagsFailed = QStringLiteral("Could not save item flags. No items were changed.");
 const QString kGatherFailed =
     QStringLiteral("Could not gather items. No items were changed; check for locked items or database errors.");
@@ -65,7 +65,7 @@ class TestItemFlagCommands : public QObject
 
     QString nextPath() { return m_dir.filePath(QStringLiteral("flags%1.lkb").arg(++m_files)); }
 
-    void undo(ItemsFixture &f) { f.window->commandAction(kUndo)->trigger(); }
+    void undo(ItemsFixture &f) { f.window->commandAction(kUndoItemFlagCommands)->trigger(); }
 
     // One flag column of the named items in the file, in the order given.
     static QString stored(const ItemsFixture &f, const char *column, const QStringList &words)

@@ -50,7 +50,7 @@ LaunchEntry fileTool(const QString &name, const QString &command)
     return tool;
 }
 
-QByteArray bytesOf(const QString &path)
+QByteArray bytesOfLaunchItems(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -63,7 +63,7 @@ QString messageText(QWidget *box)
     return text ? text->toPlainText() : QString();
 }
 
-QPushButton *buttonNamed(QWidget *dialog, const QString &text)
+QPushButton *buttonNamedLaunchItems(QWidget *dialog, const QString &text)
 {
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         if (button->text() == text)
@@ -240,7 +240,7 @@ void TestLaunchItems::toolActionPassesTheValueAsOneArgument()
     QVERIFY(action);
     action->trigger();
     QTRY_VERIFY(QFile::exists(m_record));
-    QCOMPARE(bytesOf(m_record), QByteArray("x y \"z\"\n"));
+    QCOMPARE(bytesOfLaunchItems(m_record), QByteArray("x y \"z\"\n"));
 }
 
 void TestLaunchItems::toolActionWithoutADocument()
@@ -324,14 +324,14 @@ void TestLaunchItems::launchCurrentItemAsksBeforeAProgram()
                                     title = box->windowTitle();
                                     text = messageText(box);
                                     // No is the default: Return never runs it by accident.
-                                    QPushButton *no = buttonNamed(box, QStringLiteral("&No"));
+                                    QPushButton *no = buttonNamedLaunchItems(box, QStringLiteral("&No"));
                                     QVERIFY(no && no->isDefault());
                                     if (!yes) {
                                         QTest::keyClick(box, Qt::Key_Return);
                                         return;
                                     }
                                     keepPicture(box, QStringLiteral("launchquestion"));
-                                    QTest::mouseClick(buttonNamed(box, QStringLiteral("&Yes")), Qt::LeftButton);
+                                    QTest::mouseClick(buttonNamedLaunchItems(box, QStringLiteral("&Yes")), Qt::LeftButton);
                                 }));
         QCOMPARE(title, QStringLiteral("Launch"));
         QCOMPARE(text, QStringLiteral("Run this program named in the document?\n\n%1").arg(kHelper));
@@ -350,11 +350,11 @@ void TestLaunchItems::programAndArgumentsRunOnYes()
     QVERIFY(answerNextModal([this] { pick("TL_LAUNCH_CUR"); },
                             [&text](QWidget *box) {
                                 text = messageText(box);
-                                QTest::mouseClick(buttonNamed(box, QStringLiteral("&Yes")), Qt::LeftButton);
+                                QTest::mouseClick(buttonNamedLaunchItems(box, QStringLiteral("&Yes")), Qt::LeftButton);
                             }));
     QVERIFY2(text.endsWith(kHelper + QStringLiteral(" --flag")), qPrintable(text));
     QTRY_VERIFY(QFile::exists(m_record));
-    QCOMPARE(bytesOf(m_record), QByteArray("--flag\n"));
+    QCOMPARE(bytesOfLaunchItems(m_record), QByteArray("--flag\n"));
 }
 
 void TestLaunchItems::browsedFileReplacesTheText_data()
@@ -436,7 +436,7 @@ void TestLaunchItems::doubleClick()
     const bool question = answerNextModal([this] { doubleClickOn(QStringLiteral("item")); },
                                           [&title](QWidget *box) {
                                               title = box->windowTitle();
-                                              QTest::mouseClick(buttonNamed(box, QStringLiteral("&Yes")),
+                                              QTest::mouseClick(buttonNamedLaunchItems(box, QStringLiteral("&Yes")),
                                                                 Qt::LeftButton);
                                           });
     QCOMPARE(question, asked);

@@ -59,7 +59,7 @@ QList<LaunchEntry> storedTools()
     return options.launchEntries;
 }
 
-QByteArray bytesOf(const QString &path)
+QByteArray bytesOfLaunchMenu(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -297,7 +297,7 @@ void TestLaunchMenu::cancelChangesNothing()
                                    tool(QStringLiteral("Two"), QStringLiteral("2")),
                                    tool(QStringLiteral("Three"), QStringLiteral("3"))};
     writeTools(tools);
-    const QByteArray file = bytesOf(MainWindow::launchIniPath());
+    const QByteArray file = bytesOfLaunchMenu(MainWindow::launchIniPath());
     newWindow();
     const QStringList menu = entriesOf(launchMenu());
     QVERIFY(manage([](DialogManageList *dialog) {
@@ -320,7 +320,7 @@ void TestLaunchMenu::cancelChangesNothing()
     }));
     QCOMPARE(m_window->options().launchEntries, tools);
     QCOMPARE(entriesOf(launchMenu()), menu);
-    QCOMPARE(bytesOf(MainWindow::launchIniPath()), file);
+    QCOMPARE(bytesOfLaunchMenu(MainWindow::launchIniPath()), file);
 }
 
 void TestLaunchMenu::importClosesTheDialogKeepingItsChanges()

@@ -91,7 +91,7 @@ struct MaintenanceFixture
     QString status() const { return window->statusBarWidget()->currentMessage(); }
 };
 
-QString messageText(QWidget *modal)
+QString messageTextMaintenanceCommands(QWidget *modal)
 {
     auto *browser = modal->findChild<QTextBrowser *>();
     return modal->windowTitle() + '|' + (browser ? browser->toPlainText() : QString());
@@ -237,7 +237,7 @@ void TestMaintenanceCommands::recoverWithoutDocument()
                       proposed = qobject_cast<QFileDialog *>(w)->selectedFiles().value(0);
                       choose(w, out);
                   },
-                  [&](QWidget *w) { shown = messageText(w); }});
+                  [&](QWidget *w) { shown = messageTextMaintenanceCommands(w); }});
     QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("ondisk_recovered.sql"));
     QCOMPARE(shown, QStringLiteral("Recovery|Recovery complete. Data saved to:\n%1").arg(out));
     QFile dump(out);
@@ -260,7 +260,7 @@ void TestMaintenanceCommands::recoverOpenDocumentToCsv()
                       QTest::mouseClick(dialog->csvButton(), Qt::LeftButton);
                   },
                   [&](QWidget *w) { choose(w, folder); },
-                  [&](QWidget *w) { shown = messageText(w); }});
+                  [&](QWidget *w) { shown = messageTextMaintenanceCommands(w); }});
     QVERIFY2(shown.startsWith("Dump Database|Exported "), qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral(" total rows) to:\n%1").arg(folder)), qPrintable(shown));
     QFile items(folder + "/csvdoc_items.csv");
@@ -292,10 +292,10 @@ void TestMaintenanceCommands::archiveCompletedAndUndo()
                       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
                   },
                   [&](QWidget *w) {
-                      question = messageText(w);
+                      question = messageTextMaintenanceCommands(w);
                       clickButton(w, QStringLiteral("&Yes"));
                   },
-                  [&](QWidget *w) { report = messageText(w); }});
+                  [&](QWidget *w) { report = messageTextMaintenanceCommands(w); }});
     QCOMPARE(proposed, m_dir.filePath(QStringLiteral("plan.final_archive_%1.lkb")
                                           .arg(QDate::currentDate().toString("yyyyMMdd"))));
     QCOMPARE(question, QStringLiteral("Archive|1 item(s) will be archived.\nProceed?"));
@@ -330,7 +330,7 @@ void TestMaintenanceCommands::archiveRefusals()
                       dialog->pathEdit()->setText(f.path);
                       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
                   },
-                  [&](QWidget *w) { shown = messageText(w); }});
+                  [&](QWidget *w) { shown = messageTextMaintenanceCommands(w); }});
     QCOMPARE(shown, QStringLiteral("Archive|Cannot replace the existing target file:\n%1\n\nClose any open copy of "
                                    "the file and try again.")
                         .arg(f.path));
@@ -343,13 +343,13 @@ void TestMaintenanceCommands::archiveRefusals()
                       dialog->dateEdit()->setDate(QDate(1990, 1, 1));
                       dialog->pathEdit()->setText("   ");
                       answerNextModal([&] { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); },
-                                      [&](QWidget *box) { shown = messageText(box); });
+                                      [&](QWidget *box) { shown = messageTextMaintenanceCommands(box); });
                       QCOMPARE(shown, QStringLiteral("Archive|Please specify a destination file."));
                       QVERIFY(dialog->isVisible());
                       dialog->pathEdit()->setText(m_dir.filePath("never.lkb"));
                       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
                   },
-                  [&](QWidget *w) { shown = messageText(w); }});
+                  [&](QWidget *w) { shown = messageTextMaintenanceCommands(w); }});
     QCOMPARE(shown, QStringLiteral("Archive|No items match the archive criteria."));
     QVERIFY(!QFile::exists(m_dir.filePath("never.lkb")));
 }

@@ -42,7 +42,7 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
+QByteArray bytesOfManageDialogs(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -170,7 +170,7 @@ void TestManageDialogs::cancelLeavesTheListFileAlone()
     MainWindow window;
     for (int i = 1; i <= 3; ++i)
         window.addRecentFile(m_dir->filePath(QStringLiteral("r%1.lkb").arg(i)));
-    const QByteArray before = bytesOf(MainWindow::mruIniPath());
+    const QByteArray before = bytesOfManageDialogs(MainWindow::mruIniPath());
     QVERIFY(!before.isEmpty());
 
     QVERIFY(answerNextModal([&] { window.dispatchCommand(commandIdByName(QStringLiteral("FI_MRU_MANAGE"))); },
@@ -182,7 +182,7 @@ void TestManageDialogs::cancelLeavesTheListFileAlone()
                       QVERIFY(!button(dialog, "btnMruRemove")->isEnabled());
                       QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
                   }));
-    QCOMPARE(bytesOf(MainWindow::mruIniPath()), before);
+    QCOMPARE(bytesOfManageDialogs(MainWindow::mruIniPath()), before);
     QCOMPARE(window.recentFiles().size(), 3);
 }
 
@@ -388,7 +388,7 @@ void TestManageDialogs::emptyTemplatesFolder()
     QVERIFY2(notice->text().startsWith(QStringLiteral("The starter templates could not be written here")),
              qPrintable(notice->text()));
     QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"en"});
-    QCOMPARE(bytesOf(base + QStringLiteral("/en")), QByteArray("not a folder"));
+    QCOMPARE(bytesOfManageDialogs(base + QStringLiteral("/en")), QByteArray("not a folder"));
     QListWidget *entries = list(&dialog, "templatesList");
     QCOMPARE(entries->count(), 1);
     QCOMPARE(entries->item(0)->text(), QStringLiteral("(No templates found — copy .lkb files here)"));
@@ -460,7 +460,7 @@ void TestManageDialogs::newFromReadOnlyTemplate()
         QVERIFY(document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("from the template")));
     }
     QVERIFY(QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const QByteArray templateBytes = bytesOf(templatePath);
+    const QByteArray templateBytes = bytesOfManageDialogs(templatePath);
     // An older file at the target is replaced whole.
     const QString target = makeDocument(m_dir->filePath(QStringLiteral("mine/Plan.lkb")));
 
@@ -477,7 +477,7 @@ void TestManageDialogs::newFromReadOnlyTemplate()
     QCOMPARE(QFile::permissions(target) & 0x7777,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
                  | QFile::ReadOther);
-    QCOMPARE(bytesOf(templatePath), templateBytes);
+    QCOMPARE(bytesOfManageDialogs(templatePath), templateBytes);
     LarkFileWindow *opened = window.activeFileWindow();
     QVERIFY(opened);
     QCOMPARE(opened->filePath(), target);
@@ -498,7 +498,7 @@ void TestManageDialogs::templatesNeverChangeUnderAnOpenWindow()
     const QString target = makeDocument(m_dir->filePath(QStringLiteral("busy.lkb")));
     MainWindow window;
     window.openFile(target);
-    const QByteArray targetBytes = bytesOf(target);
+    const QByteArray targetBytes = bytesOfManageDialogs(target);
 
     answerFileDialog(target);
     QVERIFY(answerNextModal([&] { window.onManageTemplates(); },
@@ -507,7 +507,7 @@ void TestManageDialogs::templatesNeverChangeUnderAnOpenWindow()
                       QCOMPARE(statusText(window), QStringLiteral("File is already open at that path"));
                       QVERIFY(dialog->isVisible());
                   }));
-    QCOMPARE(bytesOf(target), targetBytes);
+    QCOMPARE(bytesOfManageDialogs(target), targetBytes);
 
     window.openFile(templatePath);
     QVERIFY(answerNextModal([&] { window.onManageTemplates(); },

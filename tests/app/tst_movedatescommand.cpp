@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr LarkGid kAppointments = 4;
+constexpr LarkGid kAppointmentsMoveDates = 4;
 
 } // namespace
 
@@ -48,7 +48,7 @@ private:
     QString status() const { return m_window->statusBarWidget()->currentMessage(); }
     QString appointmentValue() const
     {
-        return m_doc->model.folderValue(m_appointment, kAppointments).toString();
+        return m_doc->model.folderValue(m_appointment, kAppointmentsMoveDates).toString();
     }
     // Runs the command; the dialog, when shown, gets days and OK.
     bool moveBy(int days, bool business = false)

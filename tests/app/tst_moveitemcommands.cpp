@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kUndo = 1151;
-const QDate kDay(2024, 3, 5);
-constexpr LarkGid kStartDates = 11; // a date folder of every new document
+constexpr int kUndoMoveItemCommands = 1151;
+const QDate kDayMoveItemCommands(2024, 3, 5);
+constexpr LarkGid kStartDatesMoveItemCommands = 11; // a date folder of every new document
 
 // The stored date value as "text slot slot".
 QString storedDate(const QString &path, LarkGid item, LarkGid folder)
@@ -66,7 +66,7 @@ class TestMoveItemCommands : public QObject
             if (made->contains(0) || !edit.commit())
                 return nullptr;
         }
-        if (!f.open() || !f.showCalendarDay(kDay))
+        if (!f.open() || !f.showCalendarDay(kDayMoveItemCommands))
             return nullptr;
         return f.view;
     }
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(f.rows(), QStringLiteral("| a1 | a2 b1 b2"));
         // The group it joined lists it first in the file.
         QVERIFY(topLevelList(f.path, f.folders.at(1)).startsWith(QString::number(a2) + QLatin1Char(' ')));
-        f.window->commandAction(kUndo)->trigger();
+        f.window->commandAction(kUndoMoveItemCommands)->trigger();
         QCOMPARE(f.rows(), QStringLiteral("| a1 a2 | b1 b2"));
     }
 
@@ -157,7 +157,7 @@ private slots:
         const int outlineTab = files->currentNotepadIndex();
         QVERIFY(f.showCalendarDay(QDate(2024, 3, 5)));
         QVERIFY(!outline->isVisible());
-        f.window->commandAction(kUndo)->trigger();
+        f.window->commandAction(kUndoMoveItemCommands)->trigger();
         QCOMPARE(f.outline(), QStringLiteral("a1 a2 a3"));
         files->setCurrentNotepadIndex(outlineTab);
         f.view = outline;
@@ -216,7 +216,7 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(bool, up);
         QFETCH(QString, stored);
-        DateValue value = makeDateValue(kDay, QTime::fromString(start, QStringLiteral("HH:mm")), minutes);
+        DateValue value = makeDateValue(kDayMoveItemCommands, QTime::fromString(start, QStringLiteral("HH:mm")), minutes);
         if (start.isEmpty()) {
             value.details.start_time = 109;
             value.details.end_time = 121;
@@ -239,18 +239,18 @@ private slots:
     {
         ItemsFixture f;
         QList<LarkGid> made;
-        const DateValue nine = makeDateValue(kDay, QTime(9, 0), 60);
+        const DateValue nine = makeDateValue(kDayMoveItemCommands, QTime(9, 0), 60);
         LarkOutlineView *day = openDay(f, {{QStringLiteral("Review"), nine}}, &made);
         QVERIFY(day);
         {
             LarkEdit edit(*f.doc);
-            QVERIFY(edit.setDateValue(made.first(), kStartDates, nine) && edit.commit());
+            QVERIFY(edit.setDateValue(made.first(), kStartDatesMoveItemCommands, nine) && edit.commit());
         }
         f.window->options().calSlotInterval = 60;
         day->setFocus(Qt::OtherFocusReason);
         day->setCurrentItem(made.first());
         f.run("IT_MOVEDOWN");
-        for (LarkGid folder : {LarkGid(LarkFolders::Appointments), LarkGid(kStartDates)})
+        for (LarkGid folder : {LarkGid(LarkFolders::Appointments), LarkGid(kStartDatesMoveItemCommands)})
             QCOMPARE(storedDate(f.path, made.first(), folder), QStringLiteral("2024-03-05 10:00-11:00 121 133"));
     }
 
@@ -258,7 +258,7 @@ private slots:
     {
         ItemsFixture f;
         QList<LarkGid> made;
-        const DateValue ten = makeDateValue(kDay, QTime(10, 0), 60);
+        const DateValue ten = makeDateValue(kDayMoveItemCommands, QTime(10, 0), 60);
         LarkOutlineView *day = openDay(f, {{QStringLiteral("First"), ten}, {QStringLiteral("Second"), ten}}, &made);
         QVERIFY(day);
         f.window->options().calSlotInterval = 60;

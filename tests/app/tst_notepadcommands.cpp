@@ -87,7 +87,7 @@ void answerMessage(QWidget *w, SeenMessage &seen)
     box->accept();
 }
 
-QByteArray sha256Of(const QString &path)
+QByteArray sha256OfNotepadCommands(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -104,7 +104,7 @@ bool execSql(const QString &path, const char *sql)
     return ok;
 }
 
-LarkNotepad notepad(int id, const QString &name, const QList<quint64> &folders = {}, bool visible = true)
+LarkNotepad notepadNotepadCommands(int id, const QString &name, const QList<quint64> &folders = {}, bool visible = true)
 {
     LarkNotepad n(name, QColor(), -1);
     n.id = id;
@@ -281,7 +281,7 @@ QString TestNotepadCommands::storedFolderName(const QString &path, LarkGid gid)
 void TestNotepadCommands::newNotepadProposesFreeNameAndMakesItsFolder()
 {
     const QString path = makeDocument(QStringLiteral("new.lkb"),
-                                      {notepad(11, QStringLiteral("Notepad 1")), notepad(12, QStringLiteral("notepad 2"))});
+                                      {notepadNotepadCommands(11, QStringLiteral("Notepad 1")), notepadNotepadCommands(12, QStringLiteral("notepad 2"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
@@ -388,9 +388,9 @@ void TestNotepadCommands::newNotepadTabColourCycles()
 {
     QFETCH(int, ordinary);
     QFETCH(int, colour);
-    QList<LarkNotepad> notepads{notepad(2, QStringLiteral("Calendar")), notepad(3, QStringLiteral("PhoneBook"))};
+    QList<LarkNotepad> notepads{notepadNotepadCommands(2, QStringLiteral("Calendar")), notepadNotepadCommands(3, QStringLiteral("PhoneBook"))};
     for (int i = 0; i < ordinary; ++i)
-        notepads.append(notepad(20 + i, QStringLiteral("Pad %1").arg(i)));
+        notepads.append(notepadNotepadCommands(20 + i, QStringLiteral("Pad %1").arg(i)));
     const QString path = makeDocument(QStringLiteral("colours.lkb"), notepads);
     MainWindow window;
     window.options().tabColor1 = QColor(1, 1, 1);
@@ -440,7 +440,7 @@ void TestNotepadCommands::newNotepadFolderIsAllOrNothing()
 void TestNotepadCommands::manageHidesAndShowsAgain()
 {
     const QString path = makeDocument(QStringLiteral("manage.lkb"),
-                                      {notepad(10, QStringLiteral("Notebook")), notepad(11, QStringLiteral("Ideas"))});
+                                      {notepadNotepadCommands(10, QStringLiteral("Notebook")), notepadNotepadCommands(11, QStringLiteral("Ideas"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
@@ -471,9 +471,9 @@ void TestNotepadCommands::manageHidesAndShowsAgain()
 void TestNotepadCommands::manageKeepsAppointmentsHidden()
 {
     const QString path = makeDocument(QStringLiteral("appointments.lkb"),
-                                      {notepad(2, QStringLiteral("Calendar")),
-                                       notepad(5, QStringLiteral("Appointments"), {}, false),
-                                       notepad(10, QStringLiteral("Ideas"))});
+                                      {notepadNotepadCommands(2, QStringLiteral("Calendar")),
+                                       notepadNotepadCommands(5, QStringLiteral("Appointments"), {}, false),
+                                       notepadNotepadCommands(10, QStringLiteral("Ideas"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
@@ -502,8 +502,8 @@ void TestNotepadCommands::manageRenamePassesToTheFolder()
         ideasFolder = userFolder(document.model, 0);
         other = userFolder(document.model, 1);
         QVERIFY(document.db.updateFolderName(ideasFolder, QStringLiteral("ideas")));
-        QVERIFY(document.saveNotepads({notepad(10, QStringLiteral("Ideas"), {other, ideasFolder}),
-                                       notepad(11, QStringLiteral("Misc"), {other})}));
+        QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("Ideas"), {other, ideasFolder}),
+                                       notepadNotepadCommands(11, QStringLiteral("Misc"), {other})}));
     }
     const QString otherName = storedFolderName(path, other);
     MainWindow window;
@@ -530,8 +530,8 @@ void TestNotepadCommands::manageRefusesDeletes()
 {
     const QString path = makeDocument(
         QStringLiteral("refusals.lkb"),
-        {notepad(3, QStringLiteral("PhoneBook")), notepad(10, QStringLiteral("Ideas")),
-         notepad(11, QStringLiteral("Shown")), notepad(12, QStringLiteral("Spare"))});
+        {notepadNotepadCommands(3, QStringLiteral("PhoneBook")), notepadNotepadCommands(10, QStringLiteral("Ideas")),
+         notepadNotepadCommands(11, QStringLiteral("Shown")), notepadNotepadCommands(12, QStringLiteral("Spare"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
@@ -578,11 +578,11 @@ void TestNotepadCommands::manageRefusesDeletes()
 void TestNotepadCommands::manageCancelChangesNothing()
 {
     const QString path = makeDocument(QStringLiteral("cancel.lkb"),
-                                      {notepad(10, QStringLiteral("Ideas")), notepad(11, QStringLiteral("Plans"))});
+                                      {notepadNotepadCommands(10, QStringLiteral("Ideas")), notepadNotepadCommands(11, QStringLiteral("Plans"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
-    const QByteArray before = sha256Of(path);
+    const QByteArray before = sha256OfNotepadCommands(path);
     const QList<LarkNotepad> all = file->allNotepads();
     onNextModal([](QWidget *w) {
         auto *dialog = qobject_cast<DialogManageList *>(w);
@@ -594,7 +594,7 @@ void TestNotepadCommands::manageCancelChangesNothing()
     });
     window.onManageNotepads();
     QCOMPARE(file->allNotepads(), all);
-    QCOMPARE(sha256Of(path), before);
+    QCOMPARE(sha256OfNotepadCommands(path), before);
 }
 
 // ---- Copy -----------------------------------------------------------------------------------------
@@ -611,7 +611,7 @@ void TestNotepadCommands::copyIntoAnotherOpenFileWithItems()
     LarkDocument &doc = *sourceWindow->document();
     const LarkGid folder = userFolder(doc.model, 0);
     QVERIFY(!addItems(doc, folder, {QStringLiteral("Pack"), QStringLiteral("Book")}).isEmpty());
-    LarkNotepad travel = notepad(40, QStringLiteral("Travel"), {folder});
+    LarkNotepad travel = notepadNotepadCommands(40, QStringLiteral("Travel"), {folder});
     QList<LarkNotepad> all = sourceWindow->allNotepads();
     all.append(travel);
     QVERIFY(doc.saveNotepads(all));
@@ -645,7 +645,7 @@ void TestNotepadCommands::copyIntoAnotherOpenFileWithItems()
 
 void TestNotepadCommands::copyWithinOneFileNeverCopiesItems()
 {
-    const QString path = makeDocument(QStringLiteral("one.lkb"), {notepad(10, QStringLiteral("Ideas"))});
+    const QString path = makeDocument(QStringLiteral("one.lkb"), {notepadNotepadCommands(10, QStringLiteral("Ideas"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
@@ -692,7 +692,7 @@ void TestNotepadCommands::copyToFileNotOpen()
 
 void TestNotepadCommands::failedCopyLeavesDestinationUntouched()
 {
-    const QString source = makeDocument(QStringLiteral("from.lkb"), {notepad(10, QStringLiteral("Ideas"))});
+    const QString source = makeDocument(QStringLiteral("from.lkb"), {notepadNotepadCommands(10, QStringLiteral("Ideas"))});
     const QString target = makeDocument(QStringLiteral("to.lkb"), {});
     QVERIFY(execSql(target, "CREATE TRIGGER refuse_notepads BEFORE INSERT ON notepads BEGIN SELECT RAISE(ABORT, 'no'); END;"));
     MainWindow window;
@@ -700,7 +700,7 @@ void TestNotepadCommands::failedCopyLeavesDestinationUntouched()
     LarkFileWindow *sourceWindow = open(window, source);
     QVERIFY(targetWindow && sourceWindow);
     const QStringList notepadsBefore = namesOf(targetWindow->allNotepads());
-    const QByteArray before = sha256Of(target);
+    const QByteArray before = sha256OfNotepadCommands(target);
     SeenMessage seen;
     onNextModal([&](QWidget *w) {
         auto *dialog = qobject_cast<DialogCopyNotepads *>(w);
@@ -712,7 +712,7 @@ void TestNotepadCommands::failedCopyLeavesDestinationUntouched()
     window.onCopyNotepad();
     QCOMPARE(seen.title, QStringLiteral("Copy Notepad"));
     QCOMPARE(seen.text, QStringLiteral("The notepads could not be copied. No changes were saved."));
-    QCOMPARE(sha256Of(target), before);
+    QCOMPARE(sha256OfNotepadCommands(target), before);
     QCOMPARE(namesOf(targetWindow->allNotepads()), notepadsBefore);
 }
 
@@ -720,7 +720,7 @@ void TestNotepadCommands::failedCopyLeavesDestinationUntouched()
 
 void TestNotepadCommands::chooseFolders()
 {
-    const QString path = makeDocument(QStringLiteral("choose.lkb"), {notepad(10, QStringLiteral("Ideas"))});
+    const QString path = makeDocument(QStringLiteral("choose.lkb"), {notepadNotepadCommands(10, QStringLiteral("Ideas"))});
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
@@ -751,7 +751,7 @@ void TestNotepadCommands::removeFolderFromView()
         QVERIFY(document.open(path));
         a = userFolder(document.model, 0);
         b = userFolder(document.model, 1);
-        QVERIFY(document.saveNotepads({notepad(10, QStringLiteral("One"), {a}), notepad(11, QStringLiteral("Two"), {a, b})}));
+        QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("One"), {a}), notepadNotepadCommands(11, QStringLiteral("Two"), {a, b})}));
     }
     MainWindow window;
     LarkFileWindow *file = open(window, path);
@@ -818,7 +818,7 @@ void TestNotepadCommands::trimOnTabChange()
         QCOMPARE(first.size(), 3);
         kept = first.first();
         blanks = first.mid(1);
-        QVERIFY(document.saveNotepads({notepad(10, QStringLiteral("Notebook")), notepad(11, QStringLiteral("Sections"), gids)}));
+        QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("Notebook")), notepadNotepadCommands(11, QStringLiteral("Sections"), gids)}));
     }
     MainWindow window;
     // Shown, so that the document window is activated and bound as in use.
@@ -851,7 +851,7 @@ void TestNotepadCommands::trimKeepsTheUndoOfTheLastEdit()
             gids.append(userFolder(document.model, i));
         blank = addItems(document, gids.at(1), {QStringLiteral("Real"), QString()}).mid(1);
         QCOMPARE(blank.size(), 1);
-        QVERIFY(document.saveNotepads({notepad(10, QStringLiteral("Notebook")), notepad(11, QStringLiteral("Sections"), gids)}));
+        QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("Notebook")), notepadNotepadCommands(11, QStringLiteral("Sections"), gids)}));
     }
     MainWindow window;
     LarkFileWindow *file = open(window, path);

@@ -35,7 +35,7 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
+QByteArray bytesOfOutlineFileCommands(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -150,7 +150,7 @@ void TestOutlineFileCommands::exportThenImportThenUndo()
     QCOMPARE(answer.caption, QStringLiteral("Export as OPML"));
     QCOMPARE(answer.filter, QStringLiteral("OPML (*.opml);;All Files (*)"));
     QCOMPARE(status(), QStringLiteral("Exported to plans.opml"));
-    QVERIFY(bytesOf(out).contains("<outline text=\"Café &amp; &quot;more&quot;\"/>"));
+    QVERIFY(bytesOfOutlineFileCommands(out).contains("<outline text=\"Café &amp; &quot;more&quot;\"/>"));
 
     answer.install(out);
     pick("FI_IMPORT_OPML");
@@ -195,14 +195,14 @@ void TestOutlineFileCommands::brokenFilesChangeNothing()
     QFile file(in);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    const QByteArray documentBytes = bytesOf(m_path);
+    const QByteArray documentBytes = bytesOfOutlineFileCommands(m_path);
     FileAnswer answer;
     answer.install(in);
     pick("FI_IMPORT_OPML");
     QCOMPARE(status(), QStringLiteral("Import failed — invalid OPML file"));
     QCOMPARE(rows(), QStringLiteral("Plan|Garden|Beds|Café & \"more\"|Notes"));
     QCOMPARE(document()->model.items.size(), m_itemsAtOpen);
-    QCOMPARE(bytesOf(m_path), documentBytes);
+    QCOMPARE(bytesOfOutlineFileCommands(m_path), documentBytes);
 }
 
 void TestOutlineFileCommands::failedStoreShowsTheWarning()
@@ -249,7 +249,7 @@ void TestOutlineFileCommands::failedExportKeepsTheEarlierFile()
         pick("FI_EXPORT_OPML");
     }
     QCOMPARE(status(), QStringLiteral("Export failed"));
-    QCOMPARE(bytesOf(out), earlier);
+    QCOMPARE(bytesOfOutlineFileCommands(out), earlier);
 }
 
 void TestOutlineFileCommands::toolbarButtonRunsTheMindMapCommands()
@@ -278,7 +278,7 @@ void TestOutlineFileCommands::toolbarButtonRunsTheMindMapCommands()
     button("FI_EXPORT_FREEMIND")->click();
     QCOMPARE(answer.caption, QStringLiteral("Export as FreeMind"));
     QCOMPARE(status(), QStringLiteral("Exported to plans.mm"));
-    QVERIFY(bytesOf(map).contains("<node TEXT=\"Root\" ID=\"ID_root\">"));
+    QVERIFY(bytesOfOutlineFileCommands(map).contains("<node TEXT=\"Root\" ID=\"ID_root\">"));
 
     answer.install(map);
     button("FI_IMPORT_FREEMIND")->click();

@@ -19,7 +19,7 @@
 
 namespace {
 
-QStringList rowsOf(const DialogManageList *dialog)
+QStringList rowsOfPageSetups(const DialogManageList *dialog)
 {
     QStringList rows;
     for (int i = 0; i < dialog->listWidget()->count(); ++i)
@@ -27,7 +27,7 @@ QStringList rowsOf(const DialogManageList *dialog)
     return rows;
 }
 
-QStringList namesOf(const QList<PageSetup> &setups)
+QStringList namesOfPageSetups(const QList<PageSetup> &setups)
 {
     QStringList names;
     for (const PageSetup &s : setups)
@@ -133,13 +133,13 @@ void TestPageSetupsCommand::listsTheBuiltInsWithoutADocument()
     QString title;
     QString prompt;
     QVERIFY(manage(window, [&](DialogManageList *dialog) {
-        rows = rowsOf(dialog);
+        rows = rowsOfPageSetups(dialog);
         title = dialog->windowTitle();
         QCOMPARE(dialog->size(), QSize(380, 280));
         QVERIFY(!dialog->renameEdit());
     }));
     QCOMPARE(title, QStringLiteral("Manage Page Setups"));
-    QCOMPARE(rows, namesOf(builtInPageSetups()));
+    QCOMPARE(rows, namesOfPageSetups(builtInPageSetups()));
     // Looking is no change: still no file.
     QVERIFY(!QFile::exists(MainWindow::paperIniPath()));
 }
@@ -163,7 +163,7 @@ void TestPageSetupsCommand::aNewEntryIsStoredAtOnceAndKept()
                                             setup->heightEdit()->setText(QStringLiteral("3"));
                                             setup->okButton()->click();
                                         }));
-                rows = rowsOf(dialog);
+                rows = rowsOfPageSetups(dialog);
                 // Stored before the list is closed.
                 QCOMPARE(paperValue(QStringLiteral("PageSetups/size")).toInt(), 24);
             },
@@ -188,7 +188,7 @@ void TestPageSetupsCommand::cancellingTheNewSetupAddsNothing()
     QStringList rows;
     QVERIFY(manage(window, [&](DialogManageList *dialog) {
         QVERIFY(fillPageSetup(dialog->newButton(), QStringLiteral("Dropped"), {}, {}, false));
-        rows = rowsOf(dialog);
+        rows = rowsOfPageSetups(dialog);
         QVERIFY(!QFile::exists(MainWindow::paperIniPath()));
     }));
     QCOMPARE(rows.size(), 23);
@@ -203,7 +203,7 @@ void TestPageSetupsCommand::editRenamesTheRowAndTheEntry()
     QVERIFY(manage(window, [&](DialogManageList *dialog) {
         selectRow(dialog, 1);
         QVERIFY(fillPageSetup(dialog->editButton(), QStringLiteral("Legal, narrow"), QStringLiteral("8 in"), {}));
-        rows = rowsOf(dialog);
+        rows = rowsOfPageSetups(dialog);
     }));
     QCOMPARE(rows.at(1), QStringLiteral("Legal, narrow"));
     QCOMPARE(window.pageSetups().at(1).paperWidth, 8.0);
@@ -241,18 +241,18 @@ void TestPageSetupsCommand::reorderAndDeleteKeepTheFileOrder()
                 dialog->downButton()->click(); // Legal, Letter, Tabloid, ...
                 selectRow(dialog, 2);
                 dialog->deleteButton()->click(); // Tabloid goes
-                after = rowsOf(dialog);
+                after = rowsOfPageSetups(dialog);
             },
             false));
-        QCOMPARE(namesOf(window.pageSetups()), after);
+        QCOMPARE(namesOfPageSetups(window.pageSetups()), after);
     }
     QCOMPARE(after.mid(0, 3), (QStringList{QStringLiteral("Legal, 8.5 x 14 in."), QStringLiteral("Letter, 8.5 x 11 in."),
                                            QStringLiteral("Statement, 5.5 x 8.5 in.")}));
     MainWindow restarted;
     QStringList reopened;
-    QVERIFY(manage(restarted, [&](DialogManageList *dialog) { reopened = rowsOf(dialog); }));
+    QVERIFY(manage(restarted, [&](DialogManageList *dialog) { reopened = rowsOfPageSetups(dialog); }));
     QCOMPARE(reopened, after);
-    QCOMPARE(namesOf(readPageSetups(MainWindow::paperIniPath())), after);
+    QCOMPARE(namesOfPageSetups(readPageSetups(MainWindow::paperIniPath())), after);
 }
 
 void TestPageSetupsCommand::editPageSetupChecksTheIndex()

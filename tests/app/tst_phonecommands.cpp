@@ -40,11 +40,11 @@
 
 namespace {
 
-constexpr LarkGid kPhoneBook = 13;
+constexpr LarkGid kPhoneBookPhoneCommands = 13;
 constexpr LarkGid kWork = 123; // "Work #"
 constexpr LarkGid kHome = 124; // "Home #"
 
-int command(const char *name)
+int commandPhoneCommands(const char *name)
 {
     return commandIdByName(QLatin1String(name));
 }
@@ -107,7 +107,7 @@ LarkViewPanel *TestPhoneCommands::openPhonebook(const QStringList &names)
             return nullptr;
         for (const QString &name : names) {
             const LarkGid gid = document.insertItem(0, LarkDocument::InsertPlace::After, name);
-            document.setCheckMark(gid, kPhoneBook, true);
+            document.setCheckMark(gid, kPhoneBookPhoneCommands, true);
             m_contacts.insert(name, gid);
         }
     }
@@ -142,12 +142,12 @@ void TestPhoneCommands::searchOptionsAreKeptInTheSettings()
     };
 
     answer(false);
-    m_window->dispatchCommand(command("PHN_SEARCH_OPTS"));
+    m_window->dispatchCommand(commandPhoneCommands("PHN_SEARCH_OPTS"));
     QVERIFY(stored("PhnSearchNotes").isNull() || stored("PhnSearchNotes").toBool());
     QCOMPARE(panel->phonebookPanel()->searchOptions.searchBy, int(PhoneSearchByName));
 
     answer(true);
-    m_window->dispatchCommand(command("PHN_SEARCH_OPTS"));
+    m_window->dispatchCommand(commandPhoneCommands("PHN_SEARCH_OPTS"));
     QCOMPARE(stored("PhnSearchNotes").toBool(), false);
     QCOMPARE(stored("PhnSearchBegins").toBool(), false);
     QCOMPARE(m_window->options().phnSearchBegins, false);
@@ -162,20 +162,20 @@ void TestPhoneCommands::showAllNamesChecksItsCommand()
     phonebook->runSearch();
     QCOMPARE(phonebook->view()->rowCount() > 0, true);
     QVERIFY(!phonebook->isShowingAllNames());
-    m_window->dispatchCommand(command("PHN_SHOW_ALL"));
+    m_window->dispatchCommand(commandPhoneCommands("PHN_SHOW_ALL"));
     QVERIFY(phonebook->isShowingAllNames());
-    QAction *action = m_window->commandAction(command("PHN_SHOW_ALL"));
+    QAction *action = m_window->commandAction(commandPhoneCommands("PHN_SHOW_ALL"));
     QVERIFY(action);
     QVERIFY(action->isChecked());
     LarkDocument *doc = m_window->activeFileWindow()->document();
-    QCOMPARE(doc->model.tliItems(kPhoneBook).first(), m_contacts.value(QStringLiteral("alpha")));
+    QCOMPARE(doc->model.tliItems(kPhoneBookPhoneCommands).first(), m_contacts.value(QStringLiteral("alpha")));
 }
 
 void TestPhoneCommands::dialOffersTheContactsNumber()
 {
     // No document: the status bar says so.
     m_window = std::make_unique<MainWindow>();
-    m_window->dispatchCommand(command("PHN_DIAL"));
+    m_window->dispatchCommand(commandPhoneCommands("PHN_DIAL"));
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("No file open"));
 
     LarkViewPanel *panel = openPhonebook({QStringLiteral("Ann"), QStringLiteral("Bob")});
@@ -198,7 +198,7 @@ void TestPhoneCommands::dialOffersTheContactsNumber()
         number = dialog->numberEdit()->text();
         buttonByText(dialog, QStringLiteral("Dial (tel://)"))->click();
     });
-    m_window->dispatchCommand(command("PHN_DIAL"));
+    m_window->dispatchCommand(commandPhoneCommands("PHN_DIAL"));
     QCOMPARE(title, QStringLiteral("Dial / Send \u2014 Bob"));
     QCOMPARE(number, QStringLiteral("555 0100")); // work before home
     QCOMPARE(opened.size(), 1);
@@ -244,7 +244,7 @@ void TestPhoneCommands::newNameStartsAContact()
     QVERIFY(form);
     panel->phonebookPanel()->view()->setCurrentItem(m_contacts.value(QStringLiteral("Ann")));
     const int before = int(doc->model.items.size());
-    m_window->dispatchCommand(command("PHN_NEW_NAME"));
+    m_window->dispatchCommand(commandPhoneCommands("PHN_NEW_NAME"));
     // The name and its values are asked for first.
     auto *dialog = m_window->findChild<DialogAddByForm *>();
     QVERIFY(dialog);

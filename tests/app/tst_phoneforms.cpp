@@ -26,7 +26,7 @@
 
 namespace {
 
-QList<QPointer<QTimer>> &pendingWatchers()
+QList<QPointer<QTimer>> &pendingWatchersPhoneForms()
 {
     static QList<QPointer<QTimer>> watchers;
     return watchers;
@@ -34,10 +34,10 @@ QList<QPointer<QTimer>> &pendingWatchers()
 
 // Runs fn on the next modal window of type T once it is up.
 template <typename T>
-void onNextModal(const std::function<void(T *)> &fn)
+void onNextModalPhoneForms(const std::function<void(T *)> &fn)
 {
     auto *timer = new QTimer;
-    pendingWatchers().append(timer);
+    pendingWatchersPhoneForms().append(timer);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
         if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
@@ -49,7 +49,7 @@ void onNextModal(const std::function<void(T *)> &fn)
     timer->start();
 }
 
-QByteArray sha256Of(const QString &path)
+QByteArray sha256OfPhoneForms(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -67,7 +67,7 @@ PhoneForm form(qint32 id, const QString &name, const QList<LarkGid> &folders = {
 }
 
 constexpr LarkGid kCompany = 117;
-constexpr LarkGid kWork = 123;
+constexpr LarkGid kWorkPhoneForms = 123;
 
 } // namespace
 
@@ -112,9 +112,9 @@ void TestPhoneForms::init()
 
 void TestPhoneForms::cleanup()
 {
-    for (const QPointer<QTimer> &timer : std::as_const(pendingWatchers()))
+    for (const QPointer<QTimer> &timer : std::as_const(pendingWatchersPhoneForms()))
         delete timer.data();
-    pendingWatchers().clear();
+    pendingWatchersPhoneForms().clear();
     m_dir.reset();
 }
 
@@ -157,11 +157,11 @@ void TestPhoneForms::newFormInDocumentWithoutForms()
     int changes = 0;
     connect(window.activeFileWindow()->document(), &LarkDocument::dataChanged, this, [&changes] { ++changes; });
     QString title;
-    onNextModal<DialogFolderPicker>([&](DialogFolderPicker *picker) {
+    onNextModalPhoneForms<DialogFolderPicker>([&](DialogFolderPicker *picker) {
         title = picker->windowTitle();
         QVERIFY(picker->nameEdit);
         QVERIFY(picker->nameEdit->text().isEmpty());
-        picker->pickedFolders = {kCompany, kWork};
+        picker->pickedFolders = {kCompany, kWorkPhoneForms};
         picker->refreshSelectedList();
         picker->okButton()->click();
     });
@@ -173,7 +173,7 @@ void TestPhoneForms::newFormInDocumentWithoutForms()
     QCOMPARE(stored.phoneForms.size(), 1);
     QCOMPARE(stored.phoneForms.first().id, 1);
     QCOMPARE(stored.phoneForms.first().name, QStringLiteral("Untitled Form"));
-    QCOMPARE(stored.phoneForms.first().folderGids, (QList<LarkGid>{kCompany, kWork}));
+    QCOMPARE(stored.phoneForms.first().folderGids, (QList<LarkGid>{kCompany, kWorkPhoneForms}));
     QCOMPARE(stored.activePhoneFormId, 1);
 }
 
@@ -183,13 +183,13 @@ void TestPhoneForms::builtInFormOpensReadOnly()
     const QString path = makeDocument(QStringLiteral("builtin.lkb"), &forms, 0);
     MainWindow window;
     QVERIFY(open(window, path));
-    const QByteArray before = sha256Of(path);
+    const QByteArray before = sha256OfPhoneForms(path);
     QString viewTitle;
     bool closeShown = false;
-    onNextModal<DialogManageList>([&](DialogManageList *dialog) {
+    onNextModalPhoneForms<DialogManageList>([&](DialogManageList *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Manage Phone Forms"));
         QCOMPARE(dialog->listWidget()->item(0)->text(), QStringLiteral("Standard (System)"));
-        onNextModal<DialogFolderPicker>([&, dialog](DialogFolderPicker *picker) {
+        onNextModalPhoneForms<DialogFolderPicker>([&, dialog](DialogFolderPicker *picker) {
             viewTitle = picker->windowTitle();
             closeShown = picker->cancelButton()->text() == QStringLiteral("&Close");
             picker->nameEdit->setText(QStringLiteral("Changed")); // read-only to the user
@@ -203,7 +203,7 @@ void TestPhoneForms::builtInFormOpensReadOnly()
     QCOMPARE(viewTitle, QStringLiteral("View Phone Form (read-only)"));
     QVERIFY(closeShown);
     QCOMPARE(window.activeFileWindow()->document()->model.phoneForms, forms);
-    QCOMPARE(sha256Of(path), before);
+    QCOMPARE(sha256OfPhoneForms(path), before);
 }
 
 void TestPhoneForms::cancelLeavesTheFileAsItWas()
@@ -213,11 +213,11 @@ void TestPhoneForms::cancelLeavesTheFileAsItWas()
     const QString path = makeDocument(QStringLiteral("cancel.lkb"), &forms, 1);
     MainWindow window;
     QVERIFY(open(window, path));
-    const QByteArray before = sha256Of(path);
-    onNextModal<DialogManageList>([&](DialogManageList *dialog) {
-        onNextModal<DialogFolderPicker>([dialog](DialogFolderPicker *picker) {
+    const QByteArray before = sha256OfPhoneForms(path);
+    onNextModalPhoneForms<DialogManageList>([&](DialogManageList *dialog) {
+        onNextModalPhoneForms<DialogFolderPicker>([dialog](DialogFolderPicker *picker) {
             picker->nameEdit->setText(QStringLiteral("Extra"));
-            picker->pickedFolders = {kWork};
+            picker->pickedFolders = {kWorkPhoneForms};
             picker->refreshSelectedList();
             picker->okButton()->click();
             QTimer::singleShot(0, dialog, [dialog] {
@@ -234,17 +234,17 @@ void TestPhoneForms::cancelLeavesTheFileAsItWas()
     });
     window.onManagePhoneForms();
     QCOMPARE(window.activeFileWindow()->document()->model.phoneForms, forms);
-    QCOMPARE(sha256Of(path), before);
+    QCOMPARE(sha256OfPhoneForms(path), before);
 }
 
 void TestPhoneForms::deleteActiveAndRenameAfterReorder()
 {
-    const QList<PhoneForm> forms{form(1, QStringLiteral("Home")), form(2, QStringLiteral("Work"), {kWork}),
+    const QList<PhoneForm> forms{form(1, QStringLiteral("Home")), form(2, QStringLiteral("Work"), {kWorkPhoneForms}),
                                 form(3, QStringLiteral("Club"))};
     const QString path = makeDocument(QStringLiteral("manage.lkb"), &forms, 1);
     MainWindow window;
     QVERIFY(open(window, path));
-    onNextModal<DialogManageList>([](DialogManageList *dialog) {
+    onNextModalPhoneForms<DialogManageList>([](DialogManageList *dialog) {
         dialog->listWidget()->setCurrentRow(0);
         dialog->deleteButton()->click(); // Home, the active one
         dialog->listWidget()->setCurrentRow(0);
@@ -261,7 +261,7 @@ void TestPhoneForms::deleteActiveAndRenameAfterReorder()
     QVERIFY(stored.phoneFormById(3) && stored.phoneFormById(2));
     QCOMPARE(stored.phoneFormById(3)->name, QStringLiteral("Friends"));
     QCOMPARE(stored.phoneFormById(2)->name, QStringLiteral("Work"));
-    QCOMPARE(stored.phoneFormById(2)->folderGids, QList<LarkGid>{kWork});
+    QCOMPARE(stored.phoneFormById(2)->folderGids, QList<LarkGid>{kWorkPhoneForms});
     // The first form left after the delete (Work, before the reorder) became active.
     QCOMPARE(stored.activePhoneFormId, 2);
 }
@@ -281,7 +281,7 @@ void TestPhoneForms::refusedSaveChangesNothing()
     LarkDocument &document = *window.activeFileWindow()->document();
     int changes = 0;
     connect(&document, &LarkDocument::dataChanged, this, [&changes] { ++changes; });
-    onNextModal<DialogFolderPicker>([](DialogFolderPicker *picker) {
+    onNextModalPhoneForms<DialogFolderPicker>([](DialogFolderPicker *picker) {
         picker->pickedFolders = {kCompany};
         picker->refreshSelectedList();
         picker->okButton()->click();

@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr LarkGid kPhoneBook = 13;
+constexpr LarkGid kPhoneBookPrintCommand = 13;
 
-CommandId command(const char *name)
+CommandId commandPrintCommand(const char *name)
 {
     return commandIdByName(QLatin1String(name));
 }
@@ -107,7 +107,7 @@ void TestPrintCommand::cleanup()
 LarkViewPanel *TestPrintCommand::open(const QStringList &items, bool inPhoneBook)
 {
     const QString path = m_dir->filePath(QStringLiteral("Plan.2024.lkb"));
-    LarkGid folder = kPhoneBook;
+    LarkGid folder = kPhoneBookPrintCommand;
     {
         LarkDocument document;
         if (!document.createNew(path, QStringLiteral("en")))
@@ -117,7 +117,7 @@ LarkViewPanel *TestPrintCommand::open(const QStringList &items, bool inPhoneBook
         if (!inPhoneBook) {
             QList<LarkGid> checks;
             for (auto it = document.model.folders.cbegin(); it != document.model.folders.cend(); ++it)
-                if (it->type == LarkFolder::Check && it.key() != kPhoneBook)
+                if (it->type == LarkFolder::Check && it.key() != kPhoneBookPrintCommand)
                     checks.append(it.key());
             std::sort(checks.begin(), checks.end());
             folder = checks.value(0);
@@ -147,11 +147,11 @@ LarkViewPanel *TestPrintCommand::open(const QStringList &items, bool inPhoneBook
 void TestPrintCommand::withoutADocumentNothingHappens()
 {
     m_window = std::make_unique<MainWindow>();
-    QAction *print = m_window->commandAction(command("FI_PRINT"));
+    QAction *print = m_window->commandAction(commandPrintCommand("FI_PRINT"));
     QVERIFY(print);
     QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QVERIFY(!print->isEnabled());
-    QVERIFY(!answerNextModal([&] { m_window->dispatchCommand(command("FI_PRINT")); }, [](QWidget *) {}));
+    QVERIFY(!answerNextModal([&] { m_window->dispatchCommand(commandPrintCommand("FI_PRINT")); }, [](QWidget *) {}));
 }
 
 void TestPrintCommand::modeFollowsTheFocus()
@@ -175,13 +175,13 @@ void TestPrintCommand::modeFollowsTheFocus()
         return title;
     };
     panel->currentView()->setFocus();
-    QCOMPARE(titleOfPrint(command("FI_PRINT")), QStringLiteral("Print Notepad"));
+    QCOMPARE(titleOfPrint(commandPrintCommand("FI_PRINT")), QStringLiteral("Print Notepad"));
 
     panel->setPanelMode(PanelPhonebook);
     QVERIFY(panel->phonebookPanel());
     QVERIFY(reactivate(m_window.get()));
     panel->phonebookPanel()->view()->setFocus();
-    QCOMPARE(titleOfPrint(command("PHN_MAIL_MERGE")), QStringLiteral("Print PhoneBook View"));
+    QCOMPARE(titleOfPrint(commandPrintCommand("PHN_MAIL_MERGE")), QStringLiteral("Print PhoneBook View"));
 
     panel->setPanelMode(PanelCalendar);
     LarkCalendarView *calendar = panel->calendarView();
@@ -193,7 +193,7 @@ void TestPrintCommand::modeFollowsTheFocus()
     calendar->ticklerView()->setFocus();
     QDate from;
     int format = -1;
-    QCOMPARE(titleOfPrint(command("FI_PRINT"), &from, &format), QStringLiteral("Print Calendar View"));
+    QCOMPARE(titleOfPrint(commandPrintCommand("FI_PRINT"), &from, &format), QStringLiteral("Print Calendar View"));
     QCOMPARE(format, 0);
     QCOMPARE(from, QDate(2026, 12, 16));
 }
@@ -273,7 +273,7 @@ QString TestPrintCommand::exportThroughPrint(const QString &pdf, const std::func
         dialog.selectFile(pdf);
         return int(QDialog::Accepted);
     });
-    const bool shown = answerNextModal([&] { m_window->dispatchCommand(command("FI_PRINT")); },
+    const bool shown = answerNextModal([&] { m_window->dispatchCommand(commandPrintCommand("FI_PRINT")); },
                                        [&](QWidget *modal) {
                                            auto *dialog = qobject_cast<DialogPrint *>(modal);
                                            if (!dialog)

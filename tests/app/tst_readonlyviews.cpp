@@ -26,8 +26,8 @@ namespace {
 
 const QString kReadOnlyView = QStringLiteral("This view is read-only.");
 const QString kLockedItem = QStringLiteral("The item is locked.");
-const QString kReadOnlyGate = QStringLiteral("Read-only mode — editing is disabled");
-const QString kLockGate = QStringLiteral("An affected item is locked — unlock it first");
+const QString kReadOnlyGateReadOnlyViews = QStringLiteral("Read-only mode — editing is disabled");
+const QString kLockGateReadOnlyViews = QStringLiteral("An affected item is locked — unlock it first");
 
 enum class Attempt { DeleteItems, Typing, Enter, Tab, Drop, FolderValue, Undo };
 
@@ -190,7 +190,7 @@ void TestReadOnlyViews::refusedAttemptsChangeNothing_data()
         {"tab", Attempt::Tab}, {"drop", Attempt::Drop}, {"folder value", Attempt::FolderValue},
         {"undo", Attempt::Undo}};
     for (const auto &[name, what] : attempts) {
-        const QString message = what == Attempt::DeleteItems ? kReadOnlyGate : kReadOnlyView;
+        const QString message = what == Attempt::DeleteItems ? kReadOnlyGateReadOnlyViews : kReadOnlyView;
         QTest::addRow("read-only view, %s", name) << true << int(what) << message;
     }
     // A lock holds for its item: the commands and keys at it, not Undo or a drop
@@ -198,7 +198,7 @@ void TestReadOnlyViews::refusedAttemptsChangeNothing_data()
     for (const auto &[name, what] : attempts) {
         if (what == Attempt::Undo || what == Attempt::Drop)
             continue;
-        const QString message = what == Attempt::DeleteItems ? kLockGate : kLockedItem;
+        const QString message = what == Attempt::DeleteItems ? kLockGateReadOnlyViews : kLockedItem;
         QTest::addRow("locked item, %s", name) << false << int(what) << message;
     }
 }

@@ -48,7 +48,7 @@ std::unique_ptr<QSettings> iniFile()
     return std::make_unique<QSettings>(MainWindow::settingsIniPath(), QSettings::IniFormat);
 }
 
-QPushButton *button(QWidget *dialog, const QString &text)
+QPushButton *buttonShortcuts(QWidget *dialog, const QString &text)
 {
     for (QPushButton *b : dialog->findChildren<QPushButton *>())
         if (b->text() == text)
@@ -116,7 +116,7 @@ void answerQuestion(QObject *owner, const QString &answer, QString *title, QStri
     onModal<DialogMessage>(owner, [answer, title, text](DialogMessage *message) {
         *title = message->windowTitle();
         *text = message->findChild<QTextBrowser *>(QStringLiteral("messageText"))->toPlainText();
-        button(message, answer)->click();
+        buttonShortcuts(message, answer)->click();
     });
 }
 
@@ -203,7 +203,7 @@ void TestShortcuts::conflictQuestionMovesTheKey()
         typeKey(d, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("assignedTo"))->text(), QStringLiteral("Delete Items"));
         answerQuestion(this, QStringLiteral("&No"), &title, &text);
-        button(d, QStringLiteral("&Assign"))->click();
+        buttonShortcuts(d, QStringLiteral("&Assign"))->click();
         afterNo = shownShortcut(d, QStringLiteral("Edit"), QStringLiteral("Delete Items")) + QLatin1Char('|')
                   + shownShortcut(d, QStringLiteral("File"), QStringLiteral("Open..."));
         QVERIFY(d->changedShortcuts().isEmpty());
@@ -211,9 +211,9 @@ void TestShortcuts::conflictQuestionMovesTheKey()
         QVERIFY(selectCommand(d, QStringLiteral("File"), QStringLiteral("Open...")));
         typeKey(d, Qt::Key_D, Qt::ControlModifier);
         answerQuestion(this, QStringLiteral("&Yes"), &title, &text);
-        button(d, QStringLiteral("&Assign"))->click();
+        buttonShortcuts(d, QStringLiteral("&Assign"))->click();
         QCOMPARE(shownShortcut(d, QStringLiteral("Edit"), QStringLiteral("Delete Items")), QString());
-        button(d, QStringLiteral("&OK"))->click();
+        buttonShortcuts(d, QStringLiteral("&OK"))->click();
     });
     w.commandAction(commandIdByName(QStringLiteral("TL_CUSTOMIZE_MENU")))->trigger();
 
@@ -236,9 +236,9 @@ void TestShortcuts::removedKeyStaysRemovedAfterRestart()
         // Cancel first: nothing of the dialog is used.
         onModal<DialogCustomizeMenu>(this, [&](DialogCustomizeMenu *d) {
             QVERIFY(selectCommand(d, QStringLiteral("Edit"), QStringLiteral("Find...")));
-            button(d, QStringLiteral("&Remove"))->click();
+            buttonShortcuts(d, QStringLiteral("&Remove"))->click();
             cancelled = true;
-            button(d, QStringLiteral("&Cancel"))->click();
+            buttonShortcuts(d, QStringLiteral("&Cancel"))->click();
         });
         w.onCustomizeMenu();
         QVERIFY(cancelled);
@@ -247,11 +247,11 @@ void TestShortcuts::removedKeyStaysRemovedAfterRestart()
 
         onModal<DialogCustomizeMenu>(this, [&](DialogCustomizeMenu *d) {
             QVERIFY(selectCommand(d, QStringLiteral("Edit"), QStringLiteral("Find...")));
-            auto *remove = button(d, QStringLiteral("&Remove"));
+            auto *remove = buttonShortcuts(d, QStringLiteral("&Remove"));
             QVERIFY(remove->isEnabled());
             remove->click();
             QVERIFY(!remove->isEnabled());
-            button(d, QStringLiteral("&OK"))->click();
+            buttonShortcuts(d, QStringLiteral("&OK"))->click();
         });
         w.onCustomizeMenu();
         QVERIFY(w.shortcutAction(kFind)->shortcut().isEmpty());
@@ -269,12 +269,12 @@ void TestShortcuts::resetAllWinsOverLaterEdits()
     QString title, text;
     onModal<DialogCustomizeMenu>(this, [&](DialogCustomizeMenu *d) {
         answerQuestion(this, QStringLiteral("&Yes"), &title, &text);
-        button(d, QStringLiteral("Rese&t All"))->click();
+        buttonShortcuts(d, QStringLiteral("Rese&t All"))->click();
         QVERIFY(d->resetAllRequested());
         QVERIFY(selectCommand(d, QStringLiteral("File"), QStringLiteral("Save")));
         typeKey(d, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
-        button(d, QStringLiteral("&Assign"))->click();
-        button(d, QStringLiteral("&OK"))->click();
+        buttonShortcuts(d, QStringLiteral("&Assign"))->click();
+        buttonShortcuts(d, QStringLiteral("&OK"))->click();
     });
     w.onCustomizeMenu();
     QCOMPARE(title, QStringLiteral("Reset All Shortcuts"));
@@ -300,14 +300,14 @@ void TestShortcuts::movingCommandsChangesNothing()
         QVERIFY(selectCommand(d, QStringLiteral("Edit"), QStringLiteral("Find...")));
         auto *commands = d->findChild<QTreeWidget *>(QStringLiteral("commandList"));
         const int row = commands->indexOfTopLevelItem(commands->currentItem());
-        button(d, QStringLiteral("Move &Up"))->click();
+        buttonShortcuts(d, QStringLiteral("Move &Up"))->click();
         QCOMPARE(commands->indexOfTopLevelItem(commands->currentItem()), row - 1);
         QCOMPARE(commands->currentItem()->text(0), QStringLiteral("Find..."));
-        button(d, QStringLiteral("Move &Down"))->click();
-        button(d, QStringLiteral("Move &Down"))->click();
+        buttonShortcuts(d, QStringLiteral("Move &Down"))->click();
+        buttonShortcuts(d, QStringLiteral("Move &Down"))->click();
         QCOMPARE(commands->indexOfTopLevelItem(commands->currentItem()), row + 1);
         QVERIFY(d->changedShortcuts().isEmpty());
-        button(d, QStringLiteral("&OK"))->click();
+        buttonShortcuts(d, QStringLiteral("&OK"))->click();
     });
     w.onCustomizeMenu();
     QCOMPARE(w.menuByPath(QStringLiteral("Edit"))->actions(), before);
@@ -326,9 +326,9 @@ void TestShortcuts::commandListedTwiceIsNoConflict()
         QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("assignedTo"))->text(), QStringLiteral("[Unassigned]"));
         QString text;
         answerQuestion(this, QStringLiteral("&No"), &title, &text);
-        button(d, QStringLiteral("&Assign"))->click();
+        buttonShortcuts(d, QStringLiteral("&Assign"))->click();
         QCOMPARE(shownShortcut(d, QStringLiteral("Edit"), QStringLiteral("Copy")), QStringLiteral("Ctrl+C"));
-        button(d, QStringLiteral("&Cancel"))->click();
+        buttonShortcuts(d, QStringLiteral("&Cancel"))->click();
     });
     w.onCustomizeMenu();
     QCOMPARE(title, QString()); // no question was asked
@@ -345,8 +345,8 @@ void TestShortcuts::dateStampKeyAlwaysReturns()
         QVERIFY(selectCommand(d, QStringLiteral("File"), QStringLiteral("Save")));
         typeKey(d, Qt::Key_Q, Qt::ControlModifier);
         answerQuestion(this, QStringLiteral("&Yes"), &title, &text);
-        button(d, QStringLiteral("&Assign"))->click();
-        button(d, QStringLiteral("&OK"))->click();
+        buttonShortcuts(d, QStringLiteral("&Assign"))->click();
+        buttonShortcuts(d, QStringLiteral("&OK"))->click();
     });
     w.onCustomizeMenu();
     QVERIFY(text.contains(QLatin1String("\"Insert Date Stamp\"")));
@@ -414,7 +414,7 @@ void TestShortcuts::searchFiltersAndCopies()
         const QStringList cells{first->text(0), first->text(1), first->text(2)};
         emit tree->customContextMenuRequested(tree->visualItemRect(first).center());
         QCOMPARE(QApplication::clipboard()->text(), cells.join(QLatin1Char('\t')));
-        button(d, QStringLiteral("Cl&ose"))->click();
+        buttonShortcuts(d, QStringLiteral("Cl&ose"))->click();
     });
     w.commandAction(commandIdByName(QStringLiteral("HLP_SHORTCUTS")))->trigger();
     QVERIFY(tree);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kUndo = 1151;
+constexpr int kUndoSortCommands = 1151;
 
 // The dialog's controls by the names they carry.
 template<typename W>
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(openWithKeys(f, QStringLiteral("c >c2 >c1 a b")));
         QVERIFY(sortView(f, [](QWidget *dialog) { sortControl<QPushButton>(dialog, "okButton")->click(); }));
         QCOMPARE(f.outline(), QStringLiteral("a b c >c1 >c2"));
-        f.window->commandAction(kUndo)->trigger();
+        f.window->commandAction(kUndoSortCommands)->trigger();
         QCOMPARE(f.outline(), QStringLiteral("c >c2 >c1 a b"));
     }
 
@@ -242,14 +242,14 @@ private slots:
         f.setCurrent(QStringLiteral("Q"));
         f.pick("TL_SORT_SUB_UP");
         QCOMPARE(f.outline(), QStringLiteral("P >b >C >a Q2"));
-        f.window->commandAction(kUndo)->trigger();
+        f.window->commandAction(kUndoSortCommands)->trigger();
         QCOMPARE(f.outline(), QStringLiteral("P >b >C >a Q"));
 
         f.setCurrent(QStringLiteral("P"));
         f.pick("TL_SORT_SUB_UP");
         QCOMPARE(f.outline(), QStringLiteral("P >a >b >C Q"));
         QCOMPARE(f.view->currentItem(), f.gid.value(QStringLiteral("P")));
-        f.window->commandAction(kUndo)->trigger();
+        f.window->commandAction(kUndoSortCommands)->trigger();
         QCOMPARE(f.outline(), QStringLiteral("P >b >C >a Q"));
         f.setCurrent(QStringLiteral("P"));
         f.pick("TL_SORT_SUB_DOWN");

@@ -36,10 +36,10 @@ namespace {
 
 constexpr int kSpellNotepad = 9098;
 constexpr int kSpellAll = 9099;
-constexpr int kUndo = 1151;
+constexpr int kUndoSpellCheckRun = 1151;
 
 template<typename T>
-T *byText(QWidget *parent, const QString &text)
+T *byTextSpellCheckRun(QWidget *parent, const QString &text)
 {
     for (T *w : parent->findChildren<T *>())
         if (w->text() == text)
@@ -47,7 +47,7 @@ T *byText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
-QString storedText(const QString &path, LarkGid gid)
+QString storedTextSpellCheckRun(const QString &path, LarkGid gid)
 {
     return fileValue(path, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(gid));
 }
@@ -104,7 +104,7 @@ class TestSpellCheckRun : public QObject
 
     static void press(DialogSpellCheck *dialog, const char *caption)
     {
-        QPushButton *button = byText<QPushButton>(dialog, QString::fromUtf8(caption));
+        QPushButton *button = byTextSpellCheckRun<QPushButton>(dialog, QString::fromUtf8(caption));
         QVERIFY2(button, caption);
         QVERIFY2(button->isEnabled(), caption);
         button->click();
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(text(0), QStringLiteral("the one"));
         QCOMPARE(text(1), QStringLiteral("The two"));
         QCOMPARE(text(2), QStringLiteral("THE three"));
-        QCOMPARE(storedText(m_path, m_gids.at(2)), QStringLiteral("THE three"));
+        QCOMPARE(storedTextSpellCheckRun(m_path, m_gids.at(2)), QStringLiteral("THE three"));
     }
 
     void laterHitMovesWithTheFirstAndUndoTakesBackOne()
@@ -195,9 +195,9 @@ private slots:
         press(dialog, "&Change");
         QTRY_VERIFY(!m_window->findChild<DialogSpellCheck *>());
         QCOMPARE(text(0), QStringLiteral("tech brown fox"));
-        m_window->commandAction(kUndo)->trigger();
+        m_window->commandAction(kUndoSpellCheckRun)->trigger();
         QCOMPARE(text(0), QStringLiteral("tech brwon fox"));
-        QCOMPARE(storedText(m_path, m_gids.at(0)), QStringLiteral("tech brwon fox"));
+        QCOMPARE(storedTextSpellCheckRun(m_path, m_gids.at(0)), QStringLiteral("tech brwon fox"));
     }
 
     void ignoringSkipsEveryCase_data()
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(m_window->statusBarWidget()->currentMessage(),
                  QStringLiteral("Could not replace the word. Nothing was changed."));
         QCOMPARE(text(0), QStringLiteral("teh fox"));
-        QCOMPARE(storedText(m_path, m_gids.at(0)), QStringLiteral("teh fox"));
+        QCOMPARE(storedTextSpellCheckRun(m_path, m_gids.at(0)), QStringLiteral("teh fox"));
         QTRY_VERIFY(!m_window->findChild<DialogSpellCheck *>());
     }
 

@@ -54,7 +54,7 @@ QAction *entry(QMenu *menu, const QString &caption)
 }
 
 // The words of the editor that carry the red spell-check underline.
-QStringList underlined(QTextEdit *edit)
+QStringList underlinedSpellMenu(QTextEdit *edit)
 {
     QStringList words;
     const QTextBlock block = edit->document()->firstBlock();
@@ -320,9 +320,9 @@ private slots:
         std::unique_ptr<QMenu> menu = menuAt(pointAt(0, 5));
         editor->beginEdit(m_gids.at(0), 0, 3, text(0), QRect(40, 60, 400, 20));
         auto *rich = qobject_cast<QTextEdit *>(editor->richTextEditor());
-        QTRY_COMPARE(underlined(rich), QStringList{word});
+        QTRY_COMPARE(underlinedSpellMenu(rich), QStringList{word});
         entry(spellMenu(menu.get()), caption)->trigger();
-        QCOMPARE(underlined(rich), QStringList());
+        QCOMPARE(underlinedSpellMenu(rich), QStringList());
         QVERIFY(LarkSpellChecker::instance().isCorrect(word));
         editor->cancelEdit();
         if (caption.startsWith(u'A')) {

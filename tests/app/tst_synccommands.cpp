@@ -48,7 +48,7 @@ struct FileAnswers
     }
 };
 
-QString messageText(QWidget *modal)
+QString messageTextSyncCommands(QWidget *modal)
 {
     auto *browser = modal->findChild<QTextBrowser *>();
     return modal->windowTitle() + '|' + (browser ? browser->toPlainText() : QString());
@@ -131,7 +131,7 @@ void TestSyncCommands::copyExportAndImport()
     answers.install({changes});
     QString question;
     answerModals([&] { pick("FI_SYNCIMPORT"); }, {[&](QWidget *w) {
-                     question = messageText(w);
+                     question = messageTextSyncCommands(w);
                      clickButtonLabelled(w, QStringLiteral("&Yes"));
                  }});
     QCOMPARE(question, QStringLiteral("Import Changes|Apply changes from:\nA_changes.lkd\n\nThis will modify your "
@@ -185,7 +185,7 @@ void TestSyncCommands::importRefusals()
     QString refused;
     answerModals([&] { pick("FI_SYNCIMPORT"); },
                  {[&](QWidget *w) { clickButtonLabelled(w, QStringLiteral("&Yes")); },
-                  [&](QWidget *w) { refused = messageText(w); }});
+                  [&](QWidget *w) { refused = messageTextSyncCommands(w); }});
     QCOMPARE(refused, QStringLiteral("Import Changes|This changeset is not a valid Larkspan sync delta:\n\nChangeset "
                                      "contains a blocked SQL command."));
     QCOMPARE(m_window->activeFileWindow()->document()->model.item(m_first)->text, QStringLiteral("Plan the trip"));
@@ -202,7 +202,7 @@ void TestSyncCommands::importAnnouncesScriptRules()
     answers.install({rules});
     QString question;
     answerModals([&] { pick("FI_SYNCIMPORT"); }, {[&](QWidget *w) {
-                     question = messageText(w);
+                     question = messageTextSyncCommands(w);
                      clickButtonLabelled(w, QStringLiteral("&No"));
                  }});
     QCOMPARE(question, QStringLiteral("Import Changes|Apply changes from:\nrules.lkd\n\nThis changeset adds or changes "

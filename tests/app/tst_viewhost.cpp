@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr LarkGid kPhoneBook = 13;
+constexpr LarkGid kPhoneBookViewHost = 13;
 constexpr LarkGid kNetLocation = 19;
 
 QPushButton *buttonWithText(QWidget *box, const QString &text)
@@ -95,7 +95,7 @@ LarkViewPanel *TestViewHost::openPhonebook()
         if (!document.createNew(path, QStringLiteral("en")))
             return nullptr;
         m_ann = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Ann"));
-        document.setCheckMark(m_ann, kPhoneBook, true);
+        document.setCheckMark(m_ann, kPhoneBookViewHost, true);
     }
     m_window = std::make_unique<MainWindow>();
     m_window->resize(1000, 700);

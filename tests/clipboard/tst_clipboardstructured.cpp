@@ -17,7 +17,7 @@
 #include <QTest>
 
 // A value of the current data row, inside an expression.
-#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+#define StructuredFETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
 
 using Items = QList<StructuredPasteItem>;
 Q_DECLARE_METATYPE(StructuredPasteItem)
@@ -37,7 +37,7 @@ Items items(std::initializer_list<StructuredPasteItem> list)
     return Items(list);
 }
 
-struct Doc
+struct StructuredDoc
 {
     QTemporaryDir dir;
     LarkDocument doc;
@@ -115,7 +115,7 @@ void TestClipboardStructured::markdown_data()
 
 void TestClipboardStructured::markdown()
 {
-    QCOMPARE(parseMarkdownItems(FETCHED(QString, text), FETCHED(bool, withOutline)), FETCHED(Items, expected));
+    QCOMPARE(parseMarkdownItems(StructuredFETCHED(QString, text), StructuredFETCHED(bool, withOutline)), StructuredFETCHED(Items, expected));
 }
 
 void TestClipboardStructured::indentedText()
@@ -151,7 +151,7 @@ void TestClipboardStructured::rtf_data()
 
 void TestClipboardStructured::rtf()
 {
-    QCOMPARE(rtfToIndentedText(FETCHED(QString, rtf)), FETCHED(QString, text));
+    QCOMPARE(rtfToIndentedText(StructuredFETCHED(QString, rtf)), StructuredFETCHED(QString, text));
 }
 
 void TestClipboardStructured::rtfBoundsIndent()
@@ -232,8 +232,8 @@ void TestClipboardStructured::opml_data()
 void TestClipboardStructured::opml()
 {
     Items got;
-    QCOMPARE(int(readOpmlItems(FETCHED(QString, text), FETCHED(bool, withOutline), &got)), FETCHED(int, result));
-    QCOMPARE(got, FETCHED(Items, expected));
+    QCOMPARE(int(readOpmlItems(StructuredFETCHED(QString, text), StructuredFETCHED(bool, withOutline), &got)), StructuredFETCHED(int, result));
+    QCOMPARE(got, StructuredFETCHED(Items, expected));
 }
 
 void TestClipboardStructured::opmlHostile_data()
@@ -264,7 +264,7 @@ void TestClipboardStructured::opmlHostile()
     Items got;
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(int(readOpmlItems(FETCHED(QString, text), true, &got)), FETCHED(int, result));
+    QCOMPARE(int(readOpmlItems(StructuredFETCHED(QString, text), true, &got)), StructuredFETCHED(int, result));
     QVERIFY2(clock.elapsed() < 50 * 20, "far slower than a clipboard reader should be");
 }
 
@@ -285,11 +285,11 @@ void TestClipboardStructured::placement_data()
 
 void TestClipboardStructured::placement()
 {
-    Doc d;
+    StructuredDoc d;
     QVERIFY(d.make());
     int count = -1;
-    const LarkGid last = pasteStructuredItems(d.doc, d.anchor, FETCHED(Items, items), 0, {}, &count);
-    const QStringList expected = FETCHED(QStringList, expected);
+    const LarkGid last = pasteStructuredItems(d.doc, d.anchor, StructuredFETCHED(Items, items), 0, {}, &count);
+    const QStringList expected = StructuredFETCHED(QStringList, expected);
     QCOMPARE(d.pasted(), expected);
     QCOMPARE(count, int(expected.size()));
     QCOMPARE(d.doc.model.item(last)->text, expected.last().trimmed());
@@ -304,7 +304,7 @@ void TestClipboardStructured::placement()
 
 void TestClipboardStructured::nothingToPasteKeepsUndo()
 {
-    Doc d;
+    StructuredDoc d;
     QVERIFY(d.make());
     QVERIFY(d.doc.setItemText(d.after, QStringLiteral("Renamed")));
     int count = -1;
@@ -317,7 +317,7 @@ void TestClipboardStructured::nothingToPasteKeepsUndo()
 
 void TestClipboardStructured::failedWriteKeepsEverything()
 {
-    Doc d;
+    StructuredDoc d;
     QVERIFY(d.make());
     QCOMPARE(sqlite3_exec(d.doc.db.connection(),
                           "CREATE TEMP TRIGGER no_items BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT,'no'); END;",
@@ -333,7 +333,7 @@ void TestClipboardStructured::failedWriteKeepsEverything()
 
 void TestClipboardStructured::roundTrips()
 {
-    Doc d;
+    StructuredDoc d;
     QVERIFY(d.make());
     const LarkGid top = d.doc.insertItem(d.after, LarkDocument::InsertPlace::After, QStringLiteral("Top"));
     const LarkGid mid = d.doc.insertItem(top, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Middle"));

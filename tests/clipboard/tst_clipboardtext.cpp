@@ -16,7 +16,7 @@
 
 namespace {
 
-LarkGid gidOf(const LarkModel &m, const QString &text)
+LarkGid gidOfClipboardText(const LarkModel &m, const QString &text)
 {
     for (auto it = m.items.cbegin(); it != m.items.cend(); ++it)
         if (it->text == text)
@@ -93,11 +93,11 @@ void TestClipboardText::itemsToCopy()
     const LarkModel m = outline::build("a(b(c) d) e(f)");
     QList<LarkGid> gids;
     for (const QString &s : selected)
-        gids.append(gidOf(m, s));
+        gids.append(gidOfClipboardText(m, s));
     // Rows come in row order: the view sorts them so.
     std::sort(gids.begin(), gids.end());
     QStringList texts;
-    for (LarkGid g : ::itemsToCopy(m, gids, current.isEmpty() ? 0 : gidOf(m, current)))
+    for (LarkGid g : ::itemsToCopy(m, gids, current.isEmpty() ? 0 : gidOfClipboardText(m, current)))
         texts.append(m.item(g)->text);
     QCOMPARE(texts, expected);
 }
@@ -134,7 +134,7 @@ void TestClipboardText::markdownAndIndentedText()
     QCOMPARE(itemsToMarkdown(m, {}), QString());
 
     const LarkModel deep = outline::build("x(y(Parent(Child)))");
-    QCOMPARE(itemsToIndentedText(deep, {gidOf(deep, "Parent"), gidOf(deep, "Child")}),
+    QCOMPARE(itemsToIndentedText(deep, {gidOfClipboardText(deep, "Parent"), gidOfClipboardText(deep, "Child")}),
              QStringLiteral("Parent\n\tChild"));
 }
 

@@ -24,8 +24,6 @@ OAuthStandIn::Answer answer(int status, const QByteArray &body, const QByteArray
 
 } // namespace
 
-Q_DECLARE_METATYPE(OAuthStandIn::Answer)
-
 class TestICloudCalDavClient : public QObject
 {
     Q_OBJECT

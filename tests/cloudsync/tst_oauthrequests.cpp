@@ -9,8 +9,6 @@
 #include <QSslKey>
 #include <QTest>
 
-Q_DECLARE_METATYPE(OAuthStandIn::Answer)
-
 namespace {
 
 // A client holding a fresh access token, as a provider request finds it.

@@ -12,7 +12,7 @@ namespace {
 
 const QByteArray kView = "/v1.0/me/calendarView";
 
-OAuthStandIn::Answer okAnswer(const QJsonObject &object)
+OAuthStandIn::Answer okAnswerOffice365(const QJsonObject &object)
 {
     OAuthStandIn::Answer answer;
     answer.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -86,7 +86,7 @@ void TestOffice365CalendarClient::theViewIsAskedForTheRange()
     QFETCH(QDateTime, now);
     QFETCH(int, code);
     m_fx->now = now;
-    m_fx->standIn.queueAnswer(kView, okAnswer({{"value", QJsonArray()}}));
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", QJsonArray()}}));
     QList<RemoteCalendarEvent> events;
     QString error;
     QVERIFY2(client()->listEvents(code, &events, &error), qPrintable(error));
@@ -105,7 +105,7 @@ void TestOffice365CalendarClient::eventsAreReadInTheAnswersOrder()
     QJsonObject second = graphEvent("B", nine);
     second.insert("location", QJsonObject{{"displayName", "Room 4"}});
     second.insert("isAllDay", true);
-    m_fx->standIn.queueAnswer(kView, okAnswer({{"value", QJsonArray{graphEvent("A", nine), graphEvent("X", nine, true),
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", QJsonArray{graphEvent("A", nine), graphEvent("X", nine, true),
                                                                     second}}}));
     QList<RemoteCalendarEvent> events;
     QVERIFY(client()->listEvents(1, &events, nullptr));
@@ -119,7 +119,7 @@ void TestOffice365CalendarClient::eventsAreReadInTheAnswersOrder()
     QCOMPARE(events.at(1).location, QStringLiteral("Room 4"));
     QVERIFY(events.at(1).allDay);
 
-    m_fx->standIn.queueAnswer(kView, okAnswer({{"@odata.context", "x"}}));
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"@odata.context", "x"}}));
     QVERIFY(client()->listEvents(1, &events, nullptr));
     QVERIFY(events.isEmpty());
     QString error;
@@ -155,7 +155,7 @@ void TestOffice365CalendarClient::oneAnswerIsAllThatIsRead()
     QJsonArray hundred;
     for (int i = 0; i < 100; ++i)
         hundred.append(graphEvent(QString::number(i), {{"dateTime", "2026-03-02T09:00:00"}, {"timeZone", "UTC"}}));
-    m_fx->standIn.queueAnswer(kView, okAnswer({{"value", hundred}, {"@odata.nextLink", m_fx->standIn.url("/v1.0/next")}}));
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", hundred}, {"@odata.nextLink", m_fx->standIn.url("/v1.0/next")}}));
     QList<RemoteCalendarEvent> events;
     QVERIFY(client()->listEvents(4, &events, nullptr));
     QCOMPARE(events.size(), 100);
@@ -166,7 +166,7 @@ void TestOffice365CalendarClient::bothTokenFormsCarryTheScope()
 {
     m_fx->store.remove(QStringLiteral("Office365"), QStringLiteral("OAuthAccessToken"));
     m_fx->store.write(QStringLiteral("Office365"), QStringLiteral("OAuthRefreshToken"), QStringLiteral("rt-o"));
-    m_fx->standIn.queueAnswer(kView, okAnswer({{"value", QJsonArray()}}));
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", QJsonArray()}}));
     QVERIFY(client()->listEvents(1, nullptr, nullptr) == false); // no list: nothing sent
     QString error;
     QList<RemoteCalendarEvent> events;

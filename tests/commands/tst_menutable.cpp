@@ -20,21 +20,21 @@ private Q_SLOTS:
     void unknownLanguageFallsBackToEnglish();
 };
 
-static const char kHeader[] = "Type,MenuPath,IDM,SpriteSheet,IconIdx,Caption,Shortcut,DocAction,Checkable,Tooltip\n";
+static const char kHeaderMenuTable[] = "Type,MenuPath,IDM,SpriteSheet,IconIdx,Caption,Shortcut,DocAction,Checkable,Tooltip\n";
 
 void TestMenuTable::headerIsTheFirstNonCommentLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("with header") << QString(kHeader) + "MENU,File,,,,&File,,0,0\nMENU,Edit,,,,&Edit,,0,0\n"
+    QTest::newRow("with header") << QString(kHeaderMenuTable) + "MENU,File,,,,&File,,0,0\nMENU,Edit,,,,&Edit,,0,0\n"
                                  << QStringList{"&File", "&Edit"};
     QTest::newRow("without header the first row is lost")
         << "MENU,File,,,,&File,,0,0\nMENU,Edit,,,,&Edit,,0,0\n" << QStringList{"&Edit"};
     QTest::newRow("comments and blank lines before the header")
-        << QString("# menus\n\n   \n") + kHeader + "# File\nMENU,File,,,,&File,,0,0\n" << QStringList{"&File"};
+        << QString("# menus\n\n   \n") + kHeaderMenuTable + "# File\nMENU,File,,,,&File,,0,0\n" << QStringList{"&File"};
     QTest::newRow("CR LF line ends")
-        << QString(kHeader).replace("\n", "\r\n") + "MENU,File,,,,&File,,0,0\r\n" << QStringList{"&File"};
-    QTest::newRow("indented comment") << QString(kHeader) + "   # MENU,File,,,,&File,,0,0\nMENU,Edit,,,,&Edit,,0,0\n"
+        << QString(kHeaderMenuTable).replace("\n", "\r\n") + "MENU,File,,,,&File,,0,0\r\n" << QStringList{"&File"};
+    QTest::newRow("indented comment") << QString(kHeaderMenuTable) + "   # MENU,File,,,,&File,,0,0\nMENU,Edit,,,,&Edit,,0,0\n"
                                       << QStringList{"&Edit"};
 }
 
@@ -65,7 +65,7 @@ void TestMenuTable::fieldCount()
     QFETCH(QString, row);
     QFETCH(bool, kept);
     QFETCH(QString, tooltip);
-    const QList<MenuTableRow> rows = parseMenuTable(QString(kHeader) + row + "\n");
+    const QList<MenuTableRow> rows = parseMenuTable(QString(kHeaderMenuTable) + row + "\n");
     QCOMPARE(rows.size(), kept ? 1 : 0);
     if (kept)
         QCOMPARE(rows.first().tooltip, tooltip);
@@ -86,7 +86,7 @@ void TestMenuTable::iconIndex()
 {
     QFETCH(QString, field);
     QFETCH(int, index);
-    const QList<MenuTableRow> rows = parseMenuTable(QString(kHeader) + "ACTION,File,FI_NEW,file," + field + ",New,,0,0\n");
+    const QList<MenuTableRow> rows = parseMenuTable(QString(kHeaderMenuTable) + "ACTION,File,FI_NEW,file," + field + ",New,,0,0\n");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().iconIndex, index);
 }
@@ -94,7 +94,7 @@ void TestMenuTable::iconIndex()
 void TestMenuTable::productNameAndFlags()
 {
     const QList<MenuTableRow> rows = parseMenuTable(
-        QString(kHeader) + "  ACTION , File/New ,FI_NEW, file ,0, New %APP% &Database... ,Ctrl+N, 1 ,1,About %APP% and %APP%\n"
+        QString(kHeaderMenuTable) + "  ACTION , File/New ,FI_NEW, file ,0, New %APP% &Database... ,Ctrl+N, 1 ,1,About %APP% and %APP%\n"
         + "ACTION,File,FI_OPEN,,,Open,,true,yes\n");
     QCOMPARE(rows.size(), 2);
     const MenuTableRow &r = rows.first();
@@ -114,7 +114,7 @@ void TestMenuTable::productNameAndFlags()
 
 void TestMenuTable::commaMovesTextIntoTheNextColumn()
 {
-    const QList<MenuTableRow> rows = parseMenuTable(QString(kHeader) + "ACTION,File,FI_NEW,file,0,New, old,Ctrl+N,0,0\n");
+    const QList<MenuTableRow> rows = parseMenuTable(QString(kHeaderMenuTable) + "ACTION,File,FI_NEW,file,0,New, old,Ctrl+N,0,0\n");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().caption, QStringLiteral("New"));
     QCOMPARE(rows.first().shortcut, QStringLiteral("old"));

@@ -12,7 +12,7 @@ using namespace itemformatting;
 
 namespace {
 
-FormatRun run(int pos, const QString &family, int size, int r)
+FormatRun runItemFormatting(int pos, const QString &family, int size, int r)
 {
     FormatRun f;
     f.charPos = pos;
@@ -58,7 +58,7 @@ private slots:
         LarkNode node;
         node.text = QStringLiteral("Hello world");
         node.format_flags = 3;
-        node.formatRuns = {run(0, QStringLiteral("Serif"), 12, 200), run(6, QStringLiteral("Mono"), 9, 10)};
+        node.formatRuns = {runItemFormatting(0, QStringLiteral("Serif"), 12, 200), runItemFormatting(6, QStringLiteral("Mono"), 9, 10)};
         node.formatRuns[1].styleFlags = 2;
         setStyleFlags(node, itemformatting::toggledFlags(node.format_flags, kPlain));
         QCOMPARE(int(node.format_flags), 0);
@@ -107,7 +107,7 @@ private slots:
     {
         LarkNode node;
         node.text = QStringLiteral("Hello world");
-        node.formatRuns = {run(0, QStringLiteral("Serif"), 12, 200), run(6, QStringLiteral("Mono"), 9, 10)};
+        node.formatRuns = {runItemFormatting(0, QStringLiteral("Serif"), 12, 200), runItemFormatting(6, QStringLiteral("Mono"), 9, 10)};
         const FormatRun second = node.formatRuns[1];
         CharacterFormat chosen;
         chosen.font = QFont(QStringLiteral("Sans"), 14);
@@ -138,7 +138,7 @@ private slots:
         LarkNode node;
         node.text = QStringLiteral("x");
         node.format_flags = 2 | 16;
-        node.formatRuns = {run(0, QStringLiteral("Serif"), 12, 300)};
+        node.formatRuns = {runItemFormatting(0, QStringLiteral("Serif"), 12, 300)};
         const CharacterFormat f = characterFormatOf(node, QFont(QStringLiteral("Sans"), 9));
         QVERIFY(f.italic && f.strikeOut && !f.bold);
         QCOMPARE(f.font.family(), QStringLiteral("Serif"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QChar obj(0xFFFC);
+const QChar objRichText(0xFFFC);
 
 FormatRun styleRun(int pos, int flags)
 {
@@ -170,7 +170,7 @@ void TestRichText::collectRoundTrip()
 
 void TestRichText::collectUnformatted()
 {
-    const QString text = QStringLiteral("a%1b").arg(obj);
+    const QString text = QStringLiteral("a%1b").arg(objRichText);
     QTextDocument doc;
     doc.setPlainText(text);
     insertAttachmentImages(doc, text, {image(1, pngOf(4, 4, Qt::red))}, attachmentResourceName, true);
@@ -187,20 +187,20 @@ void TestRichText::images_data()
     QTest::addColumn<QStringList>("resources");
 
     const QByteArray png = pngOf(5, 3, Qt::blue);
-    const QString three = QStringLiteral("%1x%1y%1").arg(obj);
+    const QString three = QStringLiteral("%1x%1y%1").arg(objRichText);
     const QList<Attachment> two{image(3, png), image(8, png)};
     QTest::newRow("painting: placeholder past the attachments is a space")
         << three << two << true << "I.I.." << QStringList{"attachment://3", "attachment://8"};
     QTest::newRow("editor: the walk stops there and keeps it")
         << three << two << false << "I.I.?" << QStringList{"attachment://3", "attachment://8"};
     QTest::newRow("painting: undecodable image is a space")
-        << QStringLiteral("a%1").arg(obj) << QList<Attachment>{image(1, "not an image")} << true << ".."
+        << QStringLiteral("a%1").arg(objRichText) << QList<Attachment>{image(1, "not an image")} << true << ".."
         << QStringList{};
     QTest::newRow("editor: undecodable image keeps its name, no resource")
-        << QStringLiteral("a%1").arg(obj) << QList<Attachment>{image(1, "not an image")} << false << ".I"
+        << QStringLiteral("a%1").arg(objRichText) << QList<Attachment>{image(1, "not an image")} << false << ".I"
         << QStringList{};
     QTest::newRow("painting without attachments blanks every placeholder")
-        << QStringLiteral("%1%1").arg(obj) << QList<Attachment>{} << true << ".." << QStringList{};
+        << QStringLiteral("%1%1").arg(objRichText) << QList<Attachment>{} << true << ".." << QStringList{};
 }
 
 void TestRichText::images()
@@ -227,9 +227,9 @@ void TestRichText::images()
     QString got = styleMap(doc);
     const QString plain = doc.toPlainText();
     for (int i = 0; i < got.size(); ++i) {
-        if (got.at(i) == u'.' && plain.at(i) == obj)
+        if (got.at(i) == u'.' && plain.at(i) == objRichText)
             got[i] = u'?';
-        else if (got.at(i) == u'.' && text.at(i) == obj && plain.at(i) != u' ')
+        else if (got.at(i) == u'.' && text.at(i) == objRichText && plain.at(i) != u' ')
             got[i] = u'!';
     }
     QCOMPARE(got, map);
@@ -240,7 +240,7 @@ void TestRichText::images()
 
 void TestRichText::imageSizes()
 {
-    const QString text = QStringLiteral("%1%1").arg(obj);
+    const QString text = QStringLiteral("%1%1").arg(objRichText);
     QTextDocument doc;
     doc.setPlainText(text);
     const QByteArray png = pngOf(6, 4, Qt::green);

@@ -6,10 +6,10 @@
 
 namespace {
 
-enum class Region { MiddleEast, Oceania };
+enum class MiddleEastOceaniaRegion { MiddleEast, Oceania };
 
 // One engine per region table, built once: the tables are data and never change.
-const HolidayEngine &regionEngine(Region region)
+const HolidayEngine &regionEngine(MiddleEastOceaniaRegion region)
 {
     static HolidayEngine middleEast, oceania;
     static const bool built = [] {
@@ -18,7 +18,7 @@ const HolidayEngine &regionEngine(Region region)
         return true;
     }();
     Q_UNUSED(built);
-    return region == Region::MiddleEast ? middleEast : oceania;
+    return region == MiddleEastOceaniaRegion::MiddleEast ? middleEast : oceania;
 }
 
 QString rowText(const HolidayRule &rule)
@@ -47,7 +47,7 @@ QString countryBlocks(const QList<HolidayRule> &rules)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Region)
+Q_DECLARE_METATYPE(MiddleEastOceaniaRegion)
 
 class TestHolidayTablesMiddleEastOceania : public QObject
 {
@@ -69,26 +69,26 @@ private slots:
 
 void TestHolidayTablesMiddleEastOceania::regionSizesAndOrder_data()
 {
-    QTest::addColumn<Region>("region");
+    QTest::addColumn<MiddleEastOceaniaRegion>("region");
     QTest::addColumn<int>("countries");
     QTest::addColumn<int>("rules");
     QTest::addColumn<QString>("blocks");
     QTest::addColumn<QString>("firstRule");
     QTest::addColumn<QString>("lastRule");
 
-    QTest::newRow("Middle East") << Region::MiddleEast << 14 << 218
+    QTest::newRow("Middle East") << MiddleEastOceaniaRegion::MiddleEast << 14 << 218
                                  << QString("AE BH IL IQ IR JO KW LB OM PS QA SA SY YE")
                                  << QString("AE|New Year's Day|public|01-01")
                                  << QString("YE|Prophet's Birthday|public|hijri-12-rabi-al-awwal");
     // Kiribati and the Marshall Islands are registered before Micronesia.
-    QTest::newRow("Oceania") << Region::Oceania << 14 << 144
+    QTest::newRow("Oceania") << MiddleEastOceaniaRegion::Oceania << 14 << 144
                              << QString("AU FJ KI MH FM NR NZ PG PW SB TO TV VU WS")
                              << QString("AU|New Year's Day|public|01-01") << QString("WS|Boxing Day|public|12-26");
 }
 
 void TestHolidayTablesMiddleEastOceania::regionSizesAndOrder()
 {
-    QFETCH(Region, region);
+    QFETCH(MiddleEastOceaniaRegion, region);
     QFETCH(int, countries);
     QFETCH(int, rules);
     QFETCH(QString, blocks);
@@ -266,8 +266,8 @@ void TestHolidayTablesMiddleEastOceania::countryRows()
     QFETCH(QString, displayName);
     QFETCH(QString, names);
 
-    const bool middleEast = regionEngine(Region::MiddleEast).countryName(code) != code;
-    const HolidayEngine &engine = regionEngine(middleEast ? Region::MiddleEast : Region::Oceania);
+    const bool middleEast = regionEngine(MiddleEastOceaniaRegion::MiddleEast).countryName(code) != code;
+    const HolidayEngine &engine = regionEngine(middleEast ? MiddleEastOceaniaRegion::MiddleEast : MiddleEastOceaniaRegion::Oceania);
     QCOMPARE(engine.countryName(code), displayName);
     QStringList actual;
     for (const HolidayRule &rule : engine.rules()) {
@@ -280,7 +280,7 @@ void TestHolidayTablesMiddleEastOceania::countryRows()
 void TestHolidayTablesMiddleEastOceania::israelHasTwoObservances()
 {
     QStringList observances, otherTypes;
-    for (Region region : {Region::MiddleEast, Region::Oceania}) {
+    for (MiddleEastOceaniaRegion region : {MiddleEastOceaniaRegion::MiddleEast, MiddleEastOceaniaRegion::Oceania}) {
         for (const HolidayRule &rule : regionEngine(region).rules()) {
             if (rule.type == QLatin1String("observance"))
                 observances << rowText(rule);
@@ -309,9 +309,9 @@ void TestHolidayTablesMiddleEastOceania::israelHasTwoObservances()
 // these tables lie far enough from the turn of the year never to skip one.
 void TestHolidayTablesMiddleEastOceania::everyRuleGivesItsDateEachYear()
 {
-    for (Region region : {Region::MiddleEast, Region::Oceania}) {
+    for (MiddleEastOceaniaRegion region : {MiddleEastOceaniaRegion::MiddleEast, MiddleEastOceaniaRegion::Oceania}) {
         HolidayEngine engine;
-        region == Region::MiddleEast ? engine.addMiddleEastHolidays() : engine.addOceaniaHolidays();
+        region == MiddleEastOceaniaRegion::MiddleEast ? engine.addMiddleEastHolidays() : engine.addOceaniaHolidays();
         engine.setEnabledTypes({});
         const QList<HolidayRule> rules = engine.rules();
         for (const QString &code : engine.countryCodes()) {
@@ -428,13 +428,13 @@ void TestHolidayTablesMiddleEastOceania::builtInSetEndsWithTheseRegions()
 {
     HolidayEngine engine;
     engine.loadBuiltInHolidays();
-    const QStringList expected = rowTexts(regionEngine(Region::MiddleEast).rules())
-                                 + rowTexts(regionEngine(Region::Oceania).rules());
+    const QStringList expected = rowTexts(regionEngine(MiddleEastOceaniaRegion::MiddleEast).rules())
+                                 + rowTexts(regionEngine(MiddleEastOceaniaRegion::Oceania).rules());
     const QStringList all = rowTexts(engine.rules());
     QVERIFY(all.size() >= expected.size());
     QCOMPARE(all.mid(all.size() - expected.size()), expected);
 
-    for (Region region : {Region::MiddleEast, Region::Oceania}) {
+    for (MiddleEastOceaniaRegion region : {MiddleEastOceaniaRegion::MiddleEast, MiddleEastOceaniaRegion::Oceania}) {
         const HolidayEngine &alone = regionEngine(region);
         for (const QString &code : alone.countryCodes()) {
             QCOMPARE(engine.countryName(code), alone.countryName(code));

@@ -16,7 +16,7 @@ QPoint centreOf(const KwCalendar &cal, const QDate &d)
     return cal.cellRect(0, 0, col, week).center();
 }
 
-QColor cellColour(KwCalendar &cal, const QDate &d)
+QColor cellColourKwCalendar(KwCalendar &cal, const QDate &d)
 {
     int col = 0, week = 0;
     cal.cellOfDay(d.day(), 0, 0, col, week);
@@ -55,9 +55,9 @@ void TestKwCalendarHolidays::marksNamesAndSwitchesCountries()
     QVERIFY(QTest::qWaitForWindowExposed(&cal));
 
     const QDate independence(2026, 7, 4), parents(2026, 7, 26), tishaBav(2026, 7, 23), sommerfest(2026, 7, 10);
-    QCOMPARE(cellColour(cal, independence).name(), cal.publicHolidayColor().name());
-    QVERIFY(cellColour(cal, parents).name() != cal.publicHolidayColor().name());
-    QVERIFY(cellColour(cal, sommerfest).name() != cal.publicHolidayColor().name());
+    QCOMPARE(cellColourKwCalendar(cal, independence).name(), cal.publicHolidayColor().name());
+    QVERIFY(cellColourKwCalendar(cal, parents).name() != cal.publicHolidayColor().name());
+    QVERIFY(cellColourKwCalendar(cal, sommerfest).name() != cal.publicHolidayColor().name());
 
     move(&cal, centreOf(cal, independence), Qt::NoButton);
     QTRY_VERIFY(QToolTip::isVisible());
@@ -73,8 +73,8 @@ void TestKwCalendarHolidays::marksNamesAndSwitchesCountries()
     box->setCurrentIndex(0);
     QCOMPARE(engine.country(), QStringLiteral("DE"));
     cal.update();
-    QCOMPARE(cellColour(cal, sommerfest).name(), cal.publicHolidayColor().name());
-    QVERIFY(cellColour(cal, independence).name() != cal.publicHolidayColor().name());
+    QCOMPARE(cellColourKwCalendar(cal, sommerfest).name(), cal.publicHolidayColor().name());
+    QVERIFY(cellColourKwCalendar(cal, independence).name() != cal.publicHolidayColor().name());
     // Religious holidays follow whatever country is chosen.
     move(&cal, centreOf(cal, sommerfest), Qt::NoButton);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Sommerfest"));

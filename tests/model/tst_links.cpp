@@ -6,7 +6,7 @@ namespace {
 
 enum : LarkGid { LinkF = 100, OtherF = 101, SingleF = 102, MultiF = 103, TextF = 104, ValueF = 105 };
 
-LarkModel fixture()
+LarkModel fixtureLinks()
 {
     LarkModel m;
     const auto addFolder = [&m](LarkGid gid, quint8 type, quint8 relMode) {
@@ -50,7 +50,7 @@ private slots:
 
 void TestLinks::linksAreSymmetricPerFolder()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.addLink(LinkF, 3, 5);
     QCOMPARE(m.links(LinkF, 3), QList<LarkGid>{5});
     QCOMPARE(m.links(LinkF, 5), QList<LarkGid>{3});
@@ -66,7 +66,7 @@ void TestLinks::linksAreSymmetricPerFolder()
 
 void TestLinks::removeLink()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.addLink(LinkF, 3, 5);
     m.removeLink(LinkF, 3, 5);
     QVERIFY(m.links(LinkF, 3).isEmpty());
@@ -76,7 +76,7 @@ void TestLinks::removeLink()
 
 void TestLinks::removeItemLinksEveryFolder()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.addLink(LinkF, 3, 5);
     m.addLink(OtherF, 3, 7);
     m.addLink(OtherF, 5, 7);
@@ -104,7 +104,7 @@ void TestLinks::linkedItemGids()
 {
     QFETCH(QVariant, value);
     QFETCH(QList<LarkGid>, gids);
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.mutableItem(1)->folderValues.insert(MultiF, value);
     QCOMPARE(m.linkedItemGids(1, MultiF), gids);
     QVERIFY(m.linkedItemGids(77, MultiF).isEmpty());
@@ -112,7 +112,7 @@ void TestLinks::linkedItemGids()
 
 void TestLinks::setLinkedItemGids()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.setLinkedItemGids(1, MultiF, {12, 7});
     QCOMPARE(m.folderValue(1, MultiF), QVariant(QStringLiteral("12,7")));
     QVERIFY(m.folderItems(MultiF).contains(1));
@@ -131,7 +131,7 @@ void TestLinks::setLinkedItemGids()
 
 void TestLinks::linkedItemsText()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.mutableItem(6)->text.clear();
     m.setLinkedItemGids(1, MultiF, {2, 99, 6, 3});
     QCOMPARE(m.linkedItemsText(1, MultiF), QStringLiteral("two, [deleted], three"));
@@ -142,7 +142,7 @@ void TestLinks::linkedItemsText()
 
 void TestLinks::referencingItems()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.mutableItem(4)->text = QStringLiteral("Alpha");
     m.mutableItem(5)->text = QStringLiteral("beta");
     m.setFolderValue(5, SingleF, QStringLiteral("2"));
@@ -180,7 +180,7 @@ void TestLinks::lookupDisplayText()
 {
     QFETCH(QVariant, via);
     QFETCH(QString, shown);
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.setFolderValue(3, ValueF, QStringLiteral("value of three"));
     if (!via.isNull())
         m.setFolderValue(1, SingleF, via);
@@ -191,7 +191,7 @@ void TestLinks::lookupDisplayText()
 
 void TestLinks::folderItemEntries()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureLinks();
     m.mutableItem(4)->text = QStringLiteral("Zulu");
     m.mutableItem(2)->text = QStringLiteral("alpha");
     m.appendTliItem(TextF, 4);

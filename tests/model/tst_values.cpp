@@ -4,7 +4,7 @@
 
 namespace {
 
-enum : LarkGid { CheckF = 100, DateF = 101, TextF = 102, NumberF = 103 };
+enum : LarkGid { CheckF = 100, DateF = 101, ValuesTextF = 102, NumberF = 103 };
 
 LarkFolder makeFolder(LarkGid gid, quint8 type)
 {
@@ -15,12 +15,12 @@ LarkFolder makeFolder(LarkGid gid, quint8 type)
 }
 
 // Four top-level items 1..4, with 5 a child of 1 and 6 a child of 5.
-LarkModel fixture()
+LarkModel fixtureValues()
 {
     LarkModel m;
     m.folders.insert(CheckF, makeFolder(CheckF, LarkFolder::Check));
     m.folders.insert(DateF, makeFolder(DateF, LarkFolder::Date));
-    m.folders.insert(TextF, makeFolder(TextF, LarkFolder::Text));
+    m.folders.insert(ValuesTextF, makeFolder(ValuesTextF, LarkFolder::Text));
     m.folders.insert(NumberF, makeFolder(NumberF, LarkFolder::Number));
     for (int i = 1; i <= 6; ++i)
         m.newItem(QStringLiteral("item %1").arg(i), 1);
@@ -90,7 +90,7 @@ void TestValues::truth()
 
 void TestValues::checkFolderValueDecides()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     // Listed but holding "false": the value wins.
     m.appendFolderItem(CheckF, 1);
     m.mutableItem(1)->folderValues.insert(CheckF, QStringLiteral("false"));
@@ -116,9 +116,9 @@ void TestValues::otherFoldersNeedNonBlankValue_data()
     QTest::addColumn<LarkGid>("folder");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("member");
-    QTest::newRow("text value") << LarkGid(TextF) << QVariant(QStringLiteral("a")) << true;
-    QTest::newRow("text blank") << LarkGid(TextF) << QVariant(QStringLiteral(" \u0085 ")) << false;
-    QTest::newRow("text null") << LarkGid(TextF) << QVariant() << false;
+    QTest::newRow("text value") << LarkGid(ValuesTextF) << QVariant(QStringLiteral("a")) << true;
+    QTest::newRow("text blank") << LarkGid(ValuesTextF) << QVariant(QStringLiteral(" \u0085 ")) << false;
+    QTest::newRow("text null") << LarkGid(ValuesTextF) << QVariant() << false;
     QTest::newRow("number 0 is a value") << LarkGid(NumberF) << QVariant(QStringLiteral("0")) << true;
     QTest::newRow("date text") << LarkGid(DateF) << QVariant(QStringLiteral("2024-01-02")) << true;
 }
@@ -128,7 +128,7 @@ void TestValues::otherFoldersNeedNonBlankValue()
     QFETCH(LarkGid, folder);
     QFETCH(QVariant, value);
     QFETCH(bool, member);
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     m.setFolderValue(1, folder, value); // also lists the item: the list must not count
     QVERIFY(m.folderItems(folder).contains(1));
     QCOMPARE(m.isItemInFolder(1, folder), member);
@@ -136,18 +136,18 @@ void TestValues::otherFoldersNeedNonBlankValue()
 
 void TestValues::setValueJoinsList()
 {
-    LarkModel m = fixture();
-    m.setFolderValue(2, TextF, QStringLiteral("b"));
-    m.setFolderValue(1, TextF, QStringLiteral("a"));
-    m.setFolderValue(2, TextF, QStringLiteral("b2"));
-    QCOMPARE(m.folderItems(TextF), (QList<LarkGid>{2, 1}));
-    QCOMPARE(m.folderValue(2, TextF).toString(), QStringLiteral("b2"));
-    QVERIFY(m.folderValue(3, TextF).isNull());
+    LarkModel m = fixtureValues();
+    m.setFolderValue(2, ValuesTextF, QStringLiteral("b"));
+    m.setFolderValue(1, ValuesTextF, QStringLiteral("a"));
+    m.setFolderValue(2, ValuesTextF, QStringLiteral("b2"));
+    QCOMPARE(m.folderItems(ValuesTextF), (QList<LarkGid>{2, 1}));
+    QCOMPARE(m.folderValue(2, ValuesTextF).toString(), QStringLiteral("b2"));
+    QVERIFY(m.folderValue(3, ValuesTextF).isNull());
 }
 
 void TestValues::clearValueKeepsDetails()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     FolderValueDetails d;
     d.start_time = 110;
     m.setFolderValue(1, DateF, QStringLiteral("2024-01-02"));
@@ -169,7 +169,7 @@ void TestValues::clearValueKeepsDetails()
 
 void TestValues::detailsAndRunsStoredOnlyWhenNotEmpty()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     FolderValueDetails d;
     d.tickler_color = 2;
     m.setFolderValueDetails(1, DateF, d);
@@ -181,29 +181,29 @@ void TestValues::detailsAndRunsStoredOnlyWhenNotEmpty()
     QVERIFY(!m.item(1)->valueDetails.contains(DateF));
 
     FormatRun run;
-    m.setFolderValueFormatRuns(1, TextF, {run});
-    QVERIFY(m.item(1)->valueFormatRuns.contains(TextF));
-    m.setFolderValueFormatRuns(1, TextF, {});
-    QVERIFY(!m.item(1)->valueFormatRuns.contains(TextF));
+    m.setFolderValueFormatRuns(1, ValuesTextF, {run});
+    QVERIFY(m.item(1)->valueFormatRuns.contains(ValuesTextF));
+    m.setFolderValueFormatRuns(1, ValuesTextF, {});
+    QVERIFY(!m.item(1)->valueFormatRuns.contains(ValuesTextF));
 }
 
 void TestValues::removeFolderItemDropsEmptiedList()
 {
-    LarkModel m = fixture();
-    m.appendFolderItem(TextF, 1);
-    m.appendFolderItem(TextF, 2);
-    m.removeFolderItem(TextF, 1);
-    QCOMPARE(m.folderItems(TextF), QList<LarkGid>{2});
-    m.removeFolderItem(TextF, 2);
-    QVERIFY(!m.folderItemLists.contains(TextF));
-    m.removeFolderItem(TextF, 2); // no list: nothing happens, nothing is created
-    QVERIFY(!m.folderItemLists.contains(TextF));
+    LarkModel m = fixtureValues();
+    m.appendFolderItem(ValuesTextF, 1);
+    m.appendFolderItem(ValuesTextF, 2);
+    m.removeFolderItem(ValuesTextF, 1);
+    QCOMPARE(m.folderItems(ValuesTextF), QList<LarkGid>{2});
+    m.removeFolderItem(ValuesTextF, 2);
+    QVERIFY(!m.folderItemLists.contains(ValuesTextF));
+    m.removeFolderItem(ValuesTextF, 2); // no list: nothing happens, nothing is created
+    QVERIFY(!m.folderItemLists.contains(ValuesTextF));
 }
 
 void TestValues::loadingListsItemOnce()
 {
     // The loader stores values first, then the stored list rows.
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     m.setFolderValue(3, CheckF, QStringLiteral("1"));
     m.appendFolderItem(CheckF, 2);
     m.appendFolderItem(CheckF, 3);
@@ -216,36 +216,36 @@ void TestValues::loadingListsItemOnce()
 
 void TestValues::missingItemIsIgnored()
 {
-    LarkModel m = fixture();
-    m.setFolderValue(77, TextF, QStringLiteral("x"));
+    LarkModel m = fixtureValues();
+    m.setFolderValue(77, ValuesTextF, QStringLiteral("x"));
     FolderValueDetails d;
     d.start_time = 3;
-    m.setFolderValueDetails(77, TextF, d);
-    m.clearFolderValue(77, TextF);
-    QVERIFY(!m.folderItemLists.contains(TextF));
+    m.setFolderValueDetails(77, ValuesTextF, d);
+    m.clearFolderValue(77, ValuesTextF);
+    QVERIFY(!m.folderItemLists.contains(ValuesTextF));
     QVERIFY(!m.item(77));
-    QVERIFY(m.folderValueDetails(77, TextF).isEmpty());
+    QVERIFY(m.folderValueDetails(77, ValuesTextF).isEmpty());
 }
 
 void TestValues::nearestAncestor()
 {
-    LarkModel m = fixture();
-    m.setFolderValue(1, TextF, QStringLiteral(" "));
-    QCOMPARE(m.nearestAncestorWithValue(6, TextF), LarkGid(1)); // white space counts here
-    m.setFolderValue(5, TextF, QStringLiteral("mid"));
-    QCOMPARE(m.nearestAncestorWithValue(6, TextF), LarkGid(5));
-    QCOMPARE(m.nearestAncestorWithValue(5, TextF), LarkGid(1));
-    QCOMPARE(m.nearestAncestorWithValue(1, TextF), LarkGid(0)); // own value not examined
-    QCOMPARE(m.nearestAncestorWithValue(2, TextF), LarkGid(0));
-    QCOMPARE(m.nearestAncestorWithValue(77, TextF), LarkGid(0));
+    LarkModel m = fixtureValues();
+    m.setFolderValue(1, ValuesTextF, QStringLiteral(" "));
+    QCOMPARE(m.nearestAncestorWithValue(6, ValuesTextF), LarkGid(1)); // white space counts here
+    m.setFolderValue(5, ValuesTextF, QStringLiteral("mid"));
+    QCOMPARE(m.nearestAncestorWithValue(6, ValuesTextF), LarkGid(5));
+    QCOMPARE(m.nearestAncestorWithValue(5, ValuesTextF), LarkGid(1));
+    QCOMPARE(m.nearestAncestorWithValue(1, ValuesTextF), LarkGid(0)); // own value not examined
+    QCOMPARE(m.nearestAncestorWithValue(2, ValuesTextF), LarkGid(0));
+    QCOMPARE(m.nearestAncestorWithValue(77, ValuesTextF), LarkGid(0));
 }
 
 void TestValues::topLevelInFolder()
 {
-    LarkModel m = fixture();
-    QVERIFY(m.isTopLevelInFolder(1, TextF));
-    m.setFolderValue(5, TextF, QStringLiteral("x"));
-    QVERIFY(!m.isTopLevelInFolder(5, TextF)); // text folders: only items without parent
+    LarkModel m = fixtureValues();
+    QVERIFY(m.isTopLevelInFolder(1, ValuesTextF));
+    m.setFolderValue(5, ValuesTextF, QStringLiteral("x"));
+    QVERIFY(!m.isTopLevelInFolder(5, ValuesTextF)); // text folders: only items without parent
 
     QVERIFY(!m.isTopLevelInFolder(6, DateF)); // no date value
     m.setFolderValue(6, DateF, QStringLiteral("2024-05-01"));
@@ -262,10 +262,10 @@ void TestValues::topLevelInFolder()
 
 void TestValues::damagedParentChain()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     m.mutableItem(1)->par = 6; // 1 -> 6 -> 5 -> 1
     m.setFolderValue(6, DateF, QStringLiteral("2024-05-01"));
-    QCOMPARE(m.nearestAncestorWithValue(5, TextF), LarkGid(0));
+    QCOMPARE(m.nearestAncestorWithValue(5, ValuesTextF), LarkGid(0));
     QCOMPARE(m.nearestAncestorWithValue(6, CheckF), LarkGid(0));
     m.mutableItem(2)->par = 2;
     m.setFolderValue(2, DateF, QStringLiteral("2024-05-02"));
@@ -274,40 +274,40 @@ void TestValues::damagedParentChain()
 
 void TestValues::addTliItem()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     for (LarkGid g : {1, 2, 3}) {
         m.appendTliItem(DateF, g);
-        m.appendTliItem(TextF, g);
+        m.appendTliItem(ValuesTextF, g);
     }
     m.addTliItem(DateF, 3);
     QCOMPARE(m.tliItems(DateF), (QList<LarkGid>{3, 1, 2}));
-    m.addTliItem(TextF, 1);
-    QCOMPARE(m.tliItems(TextF), (QList<LarkGid>{2, 3, 1}));
-    m.addTliItem(TextF, 4);
-    QCOMPARE(m.tliItems(TextF), (QList<LarkGid>{2, 3, 1, 4}));
+    m.addTliItem(ValuesTextF, 1);
+    QCOMPARE(m.tliItems(ValuesTextF), (QList<LarkGid>{2, 3, 1}));
+    m.addTliItem(ValuesTextF, 4);
+    QCOMPARE(m.tliItems(ValuesTextF), (QList<LarkGid>{2, 3, 1, 4}));
 }
 
 void TestValues::insertTliItemAfterThenNormalize()
 {
-    LarkModel m = fixture();
-    m.appendTliItem(TextF, 1);
-    m.appendTliItem(TextF, 2);
-    m.insertTliItemAfter(TextF, 1, 2);
-    QCOMPARE(m.tliItems(TextF), (QList<LarkGid>{1, 2, 2}));
-    m.insertTliItemAfter(TextF, 99, 3);
-    QCOMPARE(m.tliItems(TextF), (QList<LarkGid>{1, 2, 2, 3}));
-    m.appendTliItem(TextF, 77); // gone
-    m.appendTliItem(TextF, 5);  // has a parent: not top level in a text folder
-    QVERIFY(m.normalizeTliItems(TextF));
-    QCOMPARE(m.tliItems(TextF), (QList<LarkGid>{1, 2, 3}));
-    QVERIFY(!m.normalizeTliItems(TextF));
+    LarkModel m = fixtureValues();
+    m.appendTliItem(ValuesTextF, 1);
+    m.appendTliItem(ValuesTextF, 2);
+    m.insertTliItemAfter(ValuesTextF, 1, 2);
+    QCOMPARE(m.tliItems(ValuesTextF), (QList<LarkGid>{1, 2, 2}));
+    m.insertTliItemAfter(ValuesTextF, 99, 3);
+    QCOMPARE(m.tliItems(ValuesTextF), (QList<LarkGid>{1, 2, 2, 3}));
+    m.appendTliItem(ValuesTextF, 77); // gone
+    m.appendTliItem(ValuesTextF, 5);  // has a parent: not top level in a text folder
+    QVERIFY(m.normalizeTliItems(ValuesTextF));
+    QCOMPARE(m.tliItems(ValuesTextF), (QList<LarkGid>{1, 2, 3}));
+    QVERIFY(!m.normalizeTliItems(ValuesTextF));
     QVERIFY(!m.normalizeTliItems(DateF));
     QVERIFY(!m.tliLists.contains(DateF));
 }
 
 void TestValues::refreshTliItems()
 {
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     m.setFolderValue(6, DateF, QStringLiteral("2024-05-06"));
     m.setFolderValue(4, DateF, QStringLiteral("2024-05-04"));
     m.setFolderValue(2, DateF, QStringLiteral("2024-05-02"));
@@ -349,7 +349,7 @@ void TestValues::pruneEmptyTliItems()
     QFETCH(QList<LarkGid>, list);
     QFETCH(QList<LarkGid>, pruned);
     QFETCH(bool, changed);
-    LarkModel m = fixture();
+    LarkModel m = fixtureValues();
     QCOMPARE(m.newItem(QString(), 1), LarkGid(7));
     QCOMPARE(m.newItem(QStringLiteral("  "), 1), LarkGid(8));
     m.setFolderValue(8, DateF, QStringLiteral("2024-05-08"));

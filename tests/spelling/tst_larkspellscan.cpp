@@ -15,7 +15,7 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeFileSpellScan(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -56,7 +56,7 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("tst_larkspellscan"));
         QVERIFY(m_folder.isValid());
-        QVERIFY(writeFile(m_folder.filePath(QStringLiteral("spell/frequency_dictionary_en_82_765.txt")),
+        QVERIFY(writeFileSpellScan(m_folder.filePath(QStringLiteral("spell/frequency_dictionary_en_82_765.txt")),
                           "the 500\nquick 90\nfox 80\nbrown 70\nuber 10\ncafe 10\nword 30\n"));
         QFile::remove(LarkSpellChecker::userDictionaryPath());
     }

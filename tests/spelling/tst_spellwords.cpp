@@ -16,7 +16,7 @@ QString shippedFolder()
     return qEnvironmentVariable("LARK_BUILD_DIR") + QStringLiteral("/src/app/spell");
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeFileSpellWords(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -119,7 +119,7 @@ void TestSpellWords::wordFileFormat()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("words.txt"));
-    QVERIFY(writeFile(path, "\xEF\xBB\xBF"
+    QVERIFY(writeFileSpellWords(path, "\xEF\xBB\xBF"
                             "Alpha 123\r\n"
                             "# comment 999\r\n"
                             "\r\n"
@@ -169,7 +169,7 @@ void TestSpellWords::primaryCap()
     QByteArray data;
     for (int i = 0; i < 40000; ++i)
         data += letterWord(i) + ' ' + QByteArray::number(40000 - i) + '\n';
-    QVERIFY(writeFile(path, data));
+    QVERIFY(writeFileSpellWords(path, data));
     int wordCount = 0;
     bool found = false;
     QSet<QString> words;

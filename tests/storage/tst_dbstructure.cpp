@@ -147,9 +147,9 @@ void insertItems(LarkDB &db, const LarkModel &m)
         QVERIFY(db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, n.text, 0, 0, 0));
 }
 
-enum Edit {
+enum StructureEdit {
     MoveDown,
-    Indent,
+    StructureIndent,
     DeleteItem,
     AppendToList,
     InsertIntoList,
@@ -164,7 +164,7 @@ enum Edit {
 };
 
 // Applies an edit as the model's structural operations would leave it.
-void applyEdit(LarkModel &m, Edit edit, LarkGid *deleted)
+void applyEdit(LarkModel &m, StructureEdit edit, LarkGid *deleted)
 {
     Order o = baseOrder();
     *deleted = 0;
@@ -175,7 +175,7 @@ void applyEdit(LarkModel &m, Edit edit, LarkGid *deleted)
         o.move(2, 4);
         relink(m, o);
         break;
-    case Indent:
+    case StructureIndent:
         o[6].second = 3;
         relink(m, o);
         break;
@@ -305,7 +305,7 @@ QString rowsToWrite(const QList<LarkGid> &old, const QList<LarkGid> &now)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(StructureEdit)
 Q_DECLARE_METATYPE(LongListEdit)
 
 class TestDbStructure : public QObject
@@ -388,9 +388,9 @@ void TestDbStructure::firstSaveNumbersTheListsFromZero()
 
 void TestDbStructure::everyEditReachesTheFile_data()
 {
-    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<StructureEdit>("edit");
     QTest::newRow("move an item down") << MoveDown;
-    QTest::newRow("indent an item") << Indent;
+    QTest::newRow("indent an item") << StructureIndent;
     QTest::newRow("delete an item") << DeleteItem;
     QTest::newRow("append to a folder list") << AppendToList;
     QTest::newRow("insert into folder lists") << InsertIntoList;
@@ -406,7 +406,7 @@ void TestDbStructure::everyEditReachesTheFile_data()
 
 void TestDbStructure::everyEditReachesTheFile()
 {
-    QFETCH(Edit, edit);
+    QFETCH(StructureEdit, edit);
     saveBase();
     const FileState before = readFile(raw());
     QCOMPARE(before.links, expectedState(m_base).links);
@@ -447,7 +447,7 @@ void TestDbStructure::manyEditsInARowMatchAFreshSave()
 {
     saveBase();
     LarkModel m = m_base;
-    for (Edit e : {InsertIntoList, MoveDown, ReorderList, NewList, ShortenTli, InsertIntoList, AppendToList}) {
+    for (StructureEdit e : {InsertIntoList, MoveDown, ReorderList, NewList, ShortenTli, InsertIntoList, AppendToList}) {
         LarkGid deleted = 0;
         applyEdit(m, e, &deleted);
         QVERIFY(m_db.saveStructure(m));

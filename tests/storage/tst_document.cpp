@@ -18,7 +18,7 @@ using namespace fixture;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+QByteArray fileBytesDocument(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -313,15 +313,15 @@ private slots:
 
         const QStringList ownBefore = dumpAll(doc.db.connection());
         const QStringList otherBefore = dumpAll(otherDoc.db.connection());
-        const QByteArray ownBytes = fileBytes(own);
-        const QByteArray otherBytes = fileBytes(other);
+        const QByteArray ownBytes = fileBytesDocument(own);
+        const QByteArray otherBytes = fileBytesDocument(other);
 
         QString error;
         QVERIFY(!doc.copyDatabaseTo(m_dir.path() + QLatin1Char('/') + target, &error));
         QVERIFY(!error.isEmpty());
 
-        QCOMPARE(fileBytes(own), ownBytes);
-        QCOMPARE(fileBytes(other), otherBytes);
+        QCOMPARE(fileBytesDocument(own), ownBytes);
+        QCOMPARE(fileBytesDocument(other), otherBytes);
         QCOMPARE(dumpAll(doc.db.connection()), ownBefore);
         QCOMPARE(dumpAll(otherDoc.db.connection()), otherBefore);
         QCOMPARE(strayFiles(m_dir.path(),
@@ -337,14 +337,14 @@ private slots:
             QVERIFY(openFile(old, target));
         }
         QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray bytes = fileBytes(target);
+        const QByteArray bytes = fileBytesDocument(target);
         LarkDocument doc;
         QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("src.lkb"))));
         fillSomeRows(doc);
         QString error;
         QVERIFY(!doc.copyDatabaseTo(target, &error));
         QCOMPARE(error, QStringLiteral("The target file is read-only."));
-        QCOMPARE(fileBytes(target), bytes);
+        QCOMPARE(fileBytesDocument(target), bytes);
     }
 
     void copyOfAClosedDocumentTouchesNothing()

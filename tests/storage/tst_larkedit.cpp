@@ -22,7 +22,7 @@ constexpr LarkGid kDateFolder = 11;
 constexpr LarkGid kTextFolder = 22;
 constexpr LarkGid kCheckFolder = 34;
 
-QList<LarkGid> sorted(const QSet<LarkGid> &set)
+QList<LarkGid> sortedLarkEdit(const QSet<LarkGid> &set)
 {
     QList<LarkGid> list(set.cbegin(), set.cend());
     std::sort(list.begin(), list.end());
@@ -39,7 +39,7 @@ QStringList contentTables(LarkDocument &doc)
     return all;
 }
 
-enum Operation { Text, Flag, Value, Clear, Insert, Move, Indent, Outdent, Delete, Join, Split, Dating, Link, Folder };
+enum Operation { LarkEditText, Flag, Value, LarkEditClear, Insert, LarkEditMove, LarkEditIndent, LarkEditOutdent, LarkEditDelete, LarkEditJoin, LarkEditSplit, LarkEditDating, Link, Folder };
 
 } // namespace
 
@@ -56,31 +56,31 @@ class TestLarkEdit : public QObject
     bool perform(LarkEdit &edit, int operation)
     {
         switch (Operation(operation)) {
-        case Text:
+        case LarkEditText:
             return edit.setItemText(b, QStringLiteral("B again"));
         case Flag:
             return edit.setItemFlag(c, LarkEdit::Collapsed, true) && edit.setItemFlag(c, LarkEdit::Done, true);
         case Value:
             return edit.setFolderValue(c, kTextFolder, QStringLiteral("green"))
                    && edit.setCheckMark(a, kCheckFolder, true);
-        case Clear:
+        case LarkEditClear:
             return edit.clearFolderValue(a2, kTextFolder);
         case Insert:
             return edit.insertItem(a1, LarkEdit::After, QStringLiteral("new")) != 0
                    && edit.insertItem(c, LarkEdit::FirstChild, QStringLiteral("kid")) != 0;
-        case Move:
+        case LarkEditMove:
             return edit.moveItem(a, c, false);
-        case Indent:
+        case LarkEditIndent:
             return edit.indentItem(c);
-        case Outdent:
+        case LarkEditOutdent:
             return edit.outdentItem(a2);
-        case Delete:
+        case LarkEditDelete:
             return edit.deleteItems({a});
-        case Join:
+        case LarkEditJoin:
             return edit.joinItems({a1, b});
-        case Split:
+        case LarkEditSplit:
             return edit.splitItem(a1, 2);
-        case Dating:
+        case LarkEditDating:
             return edit.setItemsDate(kDateFolder, {a1, c}, QDate(2024, 7, 1), QTime(9, 0), 30, true);
         case Link:
             return edit.setLinkedItem(c, a);
@@ -93,18 +93,18 @@ class TestLarkEdit : public QObject
     static void addOperations()
     {
         QTest::addColumn<int>("operation");
-        QTest::newRow("text") << int(Text);
+        QTest::newRow("text") << int(LarkEditText);
         QTest::newRow("flags") << int(Flag);
         QTest::newRow("values") << int(Value);
-        QTest::newRow("clear value") << int(Clear);
+        QTest::newRow("clear value") << int(LarkEditClear);
         QTest::newRow("inserts") << int(Insert);
-        QTest::newRow("move") << int(Move);
-        QTest::newRow("indent") << int(Indent);
-        QTest::newRow("outdent") << int(Outdent);
-        QTest::newRow("delete") << int(Delete);
-        QTest::newRow("join") << int(Join);
-        QTest::newRow("split") << int(Split);
-        QTest::newRow("dating") << int(Dating);
+        QTest::newRow("move") << int(LarkEditMove);
+        QTest::newRow("indent") << int(LarkEditIndent);
+        QTest::newRow("outdent") << int(LarkEditOutdent);
+        QTest::newRow("delete") << int(LarkEditDelete);
+        QTest::newRow("join") << int(LarkEditJoin);
+        QTest::newRow("split") << int(LarkEditSplit);
+        QTest::newRow("dating") << int(LarkEditDating);
         QTest::newRow("linked copy") << int(Link);
         QTest::newRow("new folder") << int(Folder);
     }
@@ -143,11 +143,11 @@ private slots:
         QCOMPARE(changed.size(), 1);
         const LarkChange oracle = LarkChange::between(before, d.model);
         const LarkChange &record = d.lastChange();
-        QCOMPARE(sorted(record.itemsWritten), sorted(oracle.itemsWritten));
-        QCOMPARE(sorted(record.itemsInserted), sorted(oracle.itemsInserted));
-        QCOMPARE(sorted(record.itemsRemoved), sorted(oracle.itemsRemoved));
-        QCOMPARE(sorted(record.folders), sorted(oracle.folders));
-        QCOMPARE(sorted(record.folderLists), sorted(oracle.folderLists));
+        QCOMPARE(sortedLarkEdit(record.itemsWritten), sortedLarkEdit(oracle.itemsWritten));
+        QCOMPARE(sortedLarkEdit(record.itemsInserted), sortedLarkEdit(oracle.itemsInserted));
+        QCOMPARE(sortedLarkEdit(record.itemsRemoved), sortedLarkEdit(oracle.itemsRemoved));
+        QCOMPARE(sortedLarkEdit(record.folders), sortedLarkEdit(oracle.folders));
+        QCOMPARE(sortedLarkEdit(record.folderLists), sortedLarkEdit(oracle.folderLists));
         QCOMPARE(record.structureMoved, oracle.structureMoved);
         QVERIFY(!record.isEmpty());
 
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(d.undoAvailable);
         QVERIFY(d.performUndo());
         QVERIFY(LarkChange::between(before, d.model).itemsWritten.isEmpty());
-        QCOMPARE(sorted(LarkChange::between(before, d.model).itemsInserted), QList<LarkGid>());
+        QCOMPARE(sortedLarkEdit(LarkChange::between(before, d.model).itemsInserted), QList<LarkGid>());
     }
 
     // A write the file refuses, half way through an edit of several steps,
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(outer.isOk());
         QVERIFY(outer.commit());
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(sorted(d.lastChange().itemsWritten), (QList<LarkGid>{a, c}));
+        QCOMPARE(sortedLarkEdit(d.lastChange().itemsWritten), (QList<LarkGid>{a, c}));
         QCOMPARE(rows(d, QStringLiteral("SELECT text FROM items WHERE gid IN (%1,%2,%3) ORDER BY gid")
                              .arg(a)
                              .arg(b)

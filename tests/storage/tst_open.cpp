@@ -21,7 +21,7 @@ using namespace fixture;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+QByteArray fileBytesOpen(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -157,7 +157,7 @@ void TestOpen::refusedFiles()
     } else {
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("file.lkb")));
     }
-    const QByteArray before = fileBytes(p);
+    const QByteArray before = fileBytesOpen(p);
     const auto listing = [this] {
         return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     };
@@ -170,7 +170,7 @@ void TestOpen::refusedFiles()
     QVERIFY2(error.contains(QDir::toNativeSeparators(p)), qPrintable(error));
     QVERIFY(!doc.isOpen());
     QVERIFY(doc.model.folders.isEmpty());
-    QCOMPARE(fileBytes(p), before);
+    QCOMPARE(fileBytesOpen(p), before);
     QCOMPARE(listing(), filesBefore);
 }
 
@@ -715,7 +715,7 @@ void TestOpen::refusedFileUntouched()
         rootPage = found.at(1).toInt();
     }
     QVERIFY(pageSize >= 512 && rootPage > 1);
-    QByteArray bytes = fileBytes(p);
+    QByteArray bytes = fileBytesOpen(p);
     QVERIFY(bytes.size() >= qsizetype(rootPage) * pageSize);
     bytes.replace(qsizetype(rootPage - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
     if (header == QLatin1String("stale count")) {
@@ -739,7 +739,7 @@ void TestOpen::refusedFileUntouched()
         QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
         QVERIFY(doc.model.items.isEmpty());
     }
-    QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), hashBefore.toHex());
+    QCOMPARE(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex(), hashBefore.toHex());
     QCOMPARE(listing(), filesBefore);
 }
 
@@ -756,7 +756,7 @@ void TestOpen::byteMutations()
                        "INSERT INTO item_folder_values (item_gid, folder_gid, value) VALUES (137, 39, 'x');"
                        "INSERT INTO popup_choices VALUES (35, 0, 'First');"));
     QVERIFY(!source.isEmpty());
-    const QByteArray original = fileBytes(source);
+    const QByteArray original = fileBytesOpen(source);
     QVERIFY(QFile::remove(source));
     const QString p = path(QStringLiteral("mutated.lkb"));
     const auto listing = [this] {
@@ -806,7 +806,7 @@ void TestOpen::byteMutations()
             doc.db.close();
         } else {
             ++refused;
-            QVERIFY2(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex() == hashBefore,
+            QVERIFY2(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex() == hashBefore,
                      qPrintable(tag + ": " + error.toUtf8()));
             QVERIFY2(listing() == filesBefore, qPrintable(tag + ": " + listing().join(QLatin1Char(' ')).toUtf8()));
         }
@@ -942,12 +942,12 @@ void TestOpen::treeThatCannotBeRebuiltIsRefused()
                        " 0, 1, 'deep' FROM n;"
                        "UPDATE items SET nex=137, sis=0 WHERE gid=1; UPDATE items SET prv=1, sis=0 WHERE gid=137;"));
     QVERIFY(!p.isEmpty());
-    const QByteArray before = QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256);
+    const QByteArray before = QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256);
     LarkDocument doc;
     QString error;
     QVERIFY(!doc.open(p, &error));
     QVERIFY2(error.contains(QStringLiteral("cannot be put back into one outline")), qPrintable(error));
-    QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), before.toHex());
+    QCOMPARE(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex(), before.toHex());
 }
 
 // An appointment to the end of the day, as the calendar writes it: its times
@@ -966,7 +966,7 @@ void TestOpen::appointmentTimesRoundTrip()
         late.hasDetails = true;
         QVERIFY(doc.createDatedItem(QStringLiteral("Late call"), 4, late));
     }
-    const QByteArray afterEdit = QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256);
+    const QByteArray afterEdit = QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256);
     for (int round = 0; round < 2; ++round) {
         LarkDocument doc;
         QVERIFY(doc.open(p));
@@ -980,7 +980,7 @@ void TestOpen::appointmentTimesRoundTrip()
         QCOMPARE(int(doc.model.folder(4)->fmt), 0);
         QCOMPARE(totalChanges(doc), 0);
         doc.close();
-        QCOMPARE(QCryptographicHash::hash(fileBytes(p), QCryptographicHash::Sha256).toHex(), afterEdit.toHex());
+        QCOMPARE(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex(), afterEdit.toHex());
     }
 }
 

@@ -20,12 +20,12 @@ namespace {
 
 constexpr LarkGid kFolder = 4;
 constexpr LarkGid kOther = 9;
-constexpr qsizetype kLong = 3000;
+constexpr qsizetype kLongTopLevelPositions = 3000;
 
-QList<LarkGid> longList()
+QList<LarkGid> longListTopLevelPositions()
 {
     QList<LarkGid> list;
-    for (LarkGid g = 10000; g < 10000 + LarkGid(kLong); ++g)
+    for (LarkGid g = 10000; g < 10000 + LarkGid(kLongTopLevelPositions); ++g)
         list.append(g);
     return list;
 }
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(m_db.open(path()));
         QVERIFY(m_db.createSchema());
         QVERIFY(m_db.saveTliItemsOfFolder(kOther, {7, 8, 9}));
-        QVERIFY(m_db.saveTliItemsOfFolder(kFolder, longList()));
+        QVERIFY(m_db.saveTliItemsOfFolder(kFolder, longListTopLevelPositions()));
     }
 
     void cleanup()
@@ -117,9 +117,9 @@ private slots:
     void aListWrittenAfreshRunsFromZero()
     {
         const QStringList seqs = rows(raw(), "SELECT seq FROM tli_items WHERE folder_gid=4 ORDER BY seq");
-        QCOMPARE(seqs.size(), kLong);
+        QCOMPARE(seqs.size(), kLongTopLevelPositions);
         QCOMPARE(seqs.first(), QStringLiteral("i:0"));
-        QCOMPARE(seqs.last(), QStringLiteral("i:%1").arg(kLong - 1));
+        QCOMPARE(seqs.last(), QStringLiteral("i:%1").arg(kLongTopLevelPositions - 1));
     }
 
     void editsWriteWhatMoved_data()
@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<int>("mostRows"); // over all the steps together
 
-        const qsizetype end = kLong - 1;
+        const qsizetype end = kLongTopLevelPositions - 1;
         QTest::newRow("taken near the top, then put back")
             << QList<Step>{{Step::Take, 5, 0}, {Step::Put, 5, 10005}} << 2;
         QTest::newRow("several taken near the top, put back in reverse")
@@ -141,9 +141,9 @@ private slots:
         // from there to the nearer end once (two rows each, at most the
         // list's length in all), and the move back finds room.
         QTest::newRow("one from near the top to the middle, and back")
-            << QList<Step>{{Step::Move, 10, 1500}, {Step::Move, 1500, 10}} << int(kLong + 10);
+            << QList<Step>{{Step::Move, 10, 1500}, {Step::Move, 1500, 10}} << int(kLongTopLevelPositions + 10);
         QTest::newRow("two swapped far apart")
-            << QList<Step>{{Step::Move, 100, 2000}, {Step::Move, 1999, 100}} << int(kLong + 10);
+            << QList<Step>{{Step::Move, 100, 2000}, {Step::Move, 1999, 100}} << int(kLongTopLevelPositions + 10);
         QTest::newRow("new items in front") << QList<Step>{{Step::Put, 0, 1}, {Step::Put, 0, 2}, {Step::Put, 0, 3}} << 3;
         // No room between two neighbours numbered one apart: the entries from
         // there to the nearer end of the list are spread out once (about two
@@ -151,18 +151,18 @@ private slots:
         QList<Step> crowded;
         for (int i = 0; i < 60; ++i)
             crowded.append({Step::Put, 1500, 20000 + i});
-        QTest::newRow("many put in at one place in the middle") << crowded << int(kLong + 1000);
+        QTest::newRow("many put in at one place in the middle") << crowded << int(kLongTopLevelPositions + 1000);
         QList<Step> growing;
         for (int i = 0; i < 60; ++i)
             growing.append({Step::Put, 1500 + i, 20000 + i});
-        QTest::newRow("many put in one after the other") << growing << int(kLong + 1500);
+        QTest::newRow("many put in one after the other") << growing << int(kLongTopLevelPositions + 1500);
     }
 
     void editsWriteWhatMoved()
     {
         QFETCH(QList<Step>, steps);
         QFETCH(int, mostRows);
-        QList<LarkGid> list = longList();
+        QList<LarkGid> list = longListTopLevelPositions();
         qint64 written = 0;
         for (const Step &step : std::as_const(steps)) {
             apply(list, step);
@@ -192,7 +192,7 @@ private slots:
     // short is numbered from 0 again.
     void anyEditsKeepTheOrder()
     {
-        QList<LarkGid> list = longList();
+        QList<LarkGid> list = longListTopLevelPositions();
         QRandomGenerator random(72);
         LarkGid next = 50000;
         for (int round = 0; round < 120; ++round) {
@@ -244,7 +244,7 @@ private slots:
     void refusedRowLeavesTheFileAsItWas()
     {
         QFETCH(QByteArray, trigger);
-        QList<LarkGid> list = longList();
+        QList<LarkGid> list = longListTopLevelPositions();
         list.removeAt(7);
         QVERIFY(save(list) >= 0);
         list.insert(7, 10007);

@@ -160,5 +160,8 @@ private:
     QUrl m_finalUrl;
 };
 
+// The tests hand answers to the stand-in as rows of their data tables.
+Q_DECLARE_METATYPE(OAuthStandIn::Answer)
+
 // The redirect_uri an authorisation URL carries, and its port.
 QUrl redirectUriOf(const QUrl &authorizationUrl);

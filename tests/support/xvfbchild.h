@@ -6,6 +6,8 @@
 // `childVariable` set so that the child runs the real cases, and reads what
 // the child printed.
 
+#include "support/rerunself.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
@@ -33,9 +35,11 @@ inline XvfbChildRun runSelfOnXvfb(const char *childVariable, const QString &scre
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
-                                             QStringLiteral("-screen 0 %1").arg(screen),
-                                             QCoreApplication::applicationFilePath()});
+    const QStringList arguments = QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                                              QStringLiteral("-screen 0 %1").arg(screen),
+                                              QCoreApplication::applicationFilePath()}
+                                  + sameTestArguments();
+    child.start(QStringLiteral("xvfb-run"), arguments);
     XvfbChildRun run;
     if (!child.waitForStarted())
         return run;

@@ -29,7 +29,7 @@ private slots:
 namespace {
 
 // "number level type name created rule link tickler colour system"
-QString describe(const EcoFolder &folder)
+QString describeEcoFolders(const EcoFolder &folder)
 {
     return QStringLiteral("%1 L%2 T%3 %4 |%5| r%6 k%7 t%8 c%9 s%10")
         .arg(folder.number)
@@ -47,7 +47,7 @@ QStringList describeAll(const QList<EcoFolder> &folders)
 {
     QStringList list;
     for (const EcoFolder &folder : folders)
-        list.append(describe(folder));
+        list.append(describeEcoFolders(folder));
     return list;
 }
 

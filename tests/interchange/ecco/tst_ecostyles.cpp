@@ -32,7 +32,7 @@ constexpr int Underline = 0x04;
 constexpr int FontSet = 0x08;
 constexpr int SizeSet = 0x10;
 
-QString describe(const EcoTextStyle &s)
+QString describeEcoStyles(const EcoTextStyle &s)
 {
     QStringList parts;
     if (s.hasFont)
@@ -190,7 +190,7 @@ void TestEcoStyles::textStyles()
     QVERIFY(parseBuilt(reader, builder));
     QStringList read;
     for (const EcoTextStyle &style : reader.ecoTextStyles())
-        read.append(describe(style));
+        read.append(describeEcoStyles(style));
     QCOMPARE(read, styles);
 
     // Record 7 one byte short names no style table.

@@ -15,14 +15,14 @@ private slots:
 
 namespace {
 
-RuleStep step(int type, int depth = 0)
+RuleStep textStep(int type, int depth = 0)
 {
     return makeStep(type, QString(), QString(), depth);
 }
 
 RuleStep monthWeekday(const QString &which, const QString &weekday, const QString &offset)
 {
-    RuleStep s = step(65);
+    RuleStep s = textStep(65);
     s.targetFolder = QStringLiteral("T");
     s.folder = QStringLiteral("F");
     s.value = which;
@@ -45,20 +45,20 @@ void TestRuleStepText::texts_data()
     negative.depth = -1;
     QTest::newRow("negative depth") << negative << QStringLiteral("Set [F] = \"v\"");
 
-    RuleStep notEmpty = step(2);
+    RuleStep notEmpty = textStep(2);
     notEmpty.condOp = CondNotEmpty;
     notEmpty.folder = QStringLiteral("F");
     notEmpty.value = QStringLiteral("hidden");
     QTest::newRow("else if is not empty") << notEmpty << QStringLiteral("Else If [F] is not empty");
 
-    RuleStep raw = step(1);
+    RuleStep raw = textStep(1);
     raw.rawCondition = true;
     raw.value = QStringLiteral("x > 3");
     raw.folder = QStringLiteral("F");
     raw.condOp = CondLess;
     QTest::newRow("raw if") << raw << QStringLiteral("If x > 3");
 
-    RuleStep equalsNothing = step(1);
+    RuleStep equalsNothing = textStep(1);
     equalsNothing.folder = QStringLiteral("F");
     QTest::newRow("if equals an empty value") << equalsNothing << QStringLiteral("If [F] equals \"\"");
 
@@ -74,28 +74,28 @@ void TestRuleStepText::texts_data()
     QTest::newRow("empty codes") << monthWeekday("", "", "") << QStringLiteral("Set [T] = first Monday of month([F])");
     QTest::newRow("codes out of range") << monthWeekday("9", "x", "0") << QStringLiteral("Set [T] = first Monday of month([F])");
 
-    RuleStep comment = step(0);
+    RuleStep comment = textStep(0);
     comment.extra = QStringLiteral("keep %2 and %1");
     QTest::newRow("placeholders in a field stay") << comment << QStringLiteral("-- keep %2 and %1");
 
-    QTest::newRow("unknown code") << step(179, 1) << QStringLiteral("   ?");
+    QTest::newRow("unknown code") << textStep(179, 1) << QStringLiteral("   ?");
 
-    RuleStep sessionVar = step(48);
+    RuleStep sessionVar = textStep(48);
     sessionVar.folder = QStringLiteral("result");
     sessionVar.variable = QStringLiteral("key");
     QTest::newRow("get session var") << sessionVar << QStringLiteral("$result = GetVar(\"key\")");
 
-    RuleStep clear = step(7);
+    RuleStep clear = textStep(7);
     QTest::newRow("empty folder keeps its brackets") << clear << QStringLiteral("Clear []");
 
-    RuleStep concat = step(31);
+    RuleStep concat = textStep(31);
     concat.targetFolder = QStringLiteral("T");
     concat.folder = QStringLiteral("A");
     concat.value = QStringLiteral(", ");
     concat.extra = QStringLiteral("B");
     QTest::newRow("concatenate") << concat << QStringLiteral("Set [T] = [A] + \", \" + [B]");
 
-    QTest::newRow("end for folder") << step(22, 1) << QStringLiteral("   End For Folder");
+    QTest::newRow("end for folder") << textStep(22, 1) << QStringLiteral("   End For Folder");
 }
 
 void TestRuleStepText::texts()

@@ -59,7 +59,7 @@ void chooseAndPress(DialogOfficeColor *chooser, const QString &hex, const QStrin
     byText<QPushButton>(chooser, button)->click();
 }
 
-void pressOk(DialogOptions &dialog)
+void pressOkColors(DialogOptions &dialog)
 {
     byText<QPushButton>(&dialog, QStringLiteral("&OK"))->click();
 }
@@ -189,7 +189,7 @@ void TestDialogOptionsColors::pickForSharedRow()
 
     // The row's colour is stored from what the pick shared, not from the swatch.
     weekendFont->setStyleSheet(QString());
-    pressOk(dialog);
+    pressOkColors(dialog);
     QCOMPARE(host.opts.holidayFontColor, QColor(0x12, 0x34, 0x56));
 }
 
@@ -207,7 +207,7 @@ void TestDialogOptionsColors::cancelledPickChangesNothing()
         swatch->click();
         QCOMPARE(swatch->styleSheet(), sheet);
     }
-    pressOk(dialog);
+    pressOkColors(dialog);
     QCOMPARE(host.opts.holidayColor, before.holidayColor);
     QCOMPARE(host.opts.bgOutline, before.bgOutline);
 }
@@ -231,7 +231,7 @@ void TestDialogOptionsColors::resetThenCancelOrOk()
 
     DialogOptions dialog(host, DialogOptions::Colors, -1);
     byText<QPushButton>(&dialog, QStringLiteral("Reset All to Defaults"))->click();
-    pressOk(dialog);
+    pressOkColors(dialog);
     const LarkOptions defaults;
     QCOMPARE(host.opts.bgPhoneCard, QColor(0x00, 0x00, 0xff));
     QCOMPARE(host.opts.bgAltRow, QColor(0xe8, 0xf5, 0xe9)); // lighter than a fresh file's
@@ -286,7 +286,7 @@ void TestDialogOptionsColors::unreadableSwatchKeepsOption()
     for (const QString &k : keys)
         setSwatchColor(dialog.findChild<QPushButton *>(k), QColor(0x5a, 0x5a, 0x5a));
     dialog.findChild<QPushButton *>(key)->setStyleSheet(QStringLiteral("background-color: red;"));
-    pressOk(dialog);
+    pressOkColors(dialog);
     for (const QString &k : keys)
         QCOMPARE(field(host.opts, k), k == key ? field(before, k) : QColor(0x5a, 0x5a, 0x5a));
 }
@@ -299,7 +299,7 @@ void TestDialogOptionsColors::okInstallsThemeAndPalette()
     setSwatchColor(swatchBeside(dialog, QStringLiteral("Editor (bg):")), QColor(0xfa, 0xfb, 0xfc));
     setSwatchColor(swatchBeside(dialog, QStringLiteral("List Alternate Row (bg):")), QColor(0x0a, 0x0b, 0x0c));
     setSwatchColor(swatchBeside(dialog, QStringLiteral("Disabled Text:")), QColor(0x77, 0x66, 0x55));
-    pressOk(dialog);
+    pressOkColors(dialog);
 
     QCOMPARE(host.opts.theme.btnFace, QColor(0x20, 0x30, 0x40));
     QCOMPARE(host.opts.theme.altRow, QColor(0x0a, 0x0b, 0x0c));

@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr LarkGid JobTitle = 116; // text folders of every new document
-constexpr LarkGid Company = 117;
+constexpr LarkGid NotesViewJobTitle = 116; // text folders of every new document
+constexpr LarkGid NotesViewCompany = 117;
 constexpr LarkGid Email = 18;
-constexpr LarkGid QuickNotes = 34; // a check-mark folder
+constexpr LarkGid NotesViewQuickNotes = 34; // a check-mark folder
 
 GridColumn column(qint64 folder)
 {
@@ -115,10 +115,10 @@ private slots:
 
 void TestLarkNotesView::anotherItemSavesThePreviousNotesFirst()
 {
-    auto f = makeFixture({JobTitle});
+    auto f = makeFixture({NotesViewJobTitle});
     f->grid->setCurrentItem(f->a);
     QCOMPARE(f->notes->currentItem(), f->a);
-    QCOMPARE(f->notes->currentFolder(), JobTitle);
+    QCOMPARE(f->notes->currentFolder(), NotesViewJobTitle);
     QVERIFY(f->notes->editor()->isEnabled());
     focusEditor(*f);
     QTest::keyClicks(f->notes->editor(), QStringLiteral("plain "));
@@ -126,8 +126,8 @@ void TestLarkNotesView::anotherItemSavesThePreviousNotesFirst()
     QTest::keyClicks(f->notes->editor(), QStringLiteral("bold"));
 
     f->grid->setCurrentItem(f->b);
-    QCOMPARE(f->doc->model.folderValue(f->a, JobTitle).toString(), QStringLiteral("plain bold"));
-    const QList<FormatRun> runs = f->doc->model.folderValueFormatRuns(f->a, JobTitle);
+    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("plain bold"));
+    const QList<FormatRun> runs = f->doc->model.folderValueFormatRuns(f->a, NotesViewJobTitle);
     QVERIFY(std::any_of(runs.cbegin(), runs.cend(), [](const FormatRun &r) { return r.charPos == 6; }));
     QVERIFY(f->notes->editor()->toPlainText().isEmpty());
     QVERIFY(f->doc->undoAvailable);
@@ -138,55 +138,55 @@ void TestLarkNotesView::anotherItemSavesThePreviousNotesFirst()
     f.reset();
     LarkDocument again;
     QVERIFY(again.open(path));
-    QCOMPARE(again.model.folderValue(a, JobTitle).toString(), QStringLiteral("plain bold"));
-    QCOMPARE(again.model.folderValueFormatRuns(a, JobTitle), runs);
+    QCOMPARE(again.model.folderValue(a, NotesViewJobTitle).toString(), QStringLiteral("plain bold"));
+    QCOMPARE(again.model.folderValueFormatRuns(a, NotesViewJobTitle), runs);
 }
 
 void TestLarkNotesView::changeElsewhereWaitsWhileThePaneHasFocus()
 {
-    auto f = makeFixture({JobTitle});
+    auto f = makeFixture({NotesViewJobTitle});
     f->grid->setCurrentItem(f->a);
     focusEditor(*f);
     QTest::keyClicks(f->notes->editor(), QStringLiteral("draft"));
     QVERIFY(f->notes->isEditorActive());
-    QVERIFY(f->doc->setFolderValueText(f->b, JobTitle, QStringLiteral("elsewhere")));
-    QVERIFY(f->doc->setFolderValueText(f->a, JobTitle, QStringLiteral("overwritten?")));
+    QVERIFY(f->doc->setFolderValueText(f->b, NotesViewJobTitle, QStringLiteral("elsewhere")));
+    QVERIFY(f->doc->setFolderValueText(f->a, NotesViewJobTitle, QStringLiteral("overwritten?")));
     QCOMPARE(f->notes->editor()->toPlainText(), QStringLiteral("draft"));
 
     // Leaving the pane saves what was typed; afterwards changes show at once.
     f->elsewhere->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(!f->notes->isEditorActive());
-    QCOMPARE(f->doc->model.folderValue(f->a, JobTitle).toString(), QStringLiteral("draft"));
-    QVERIFY(f->doc->setFolderValueText(f->a, JobTitle, QStringLiteral("from the grid")));
+    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("draft"));
+    QVERIFY(f->doc->setFolderValueText(f->a, NotesViewJobTitle, QStringLiteral("from the grid")));
     QCOMPARE(f->notes->editor()->toPlainText(), QStringLiteral("from the grid"));
 }
 
 void TestLarkNotesView::contextMenuDoesNotSave()
 {
-    auto f = makeFixture({JobTitle});
+    auto f = makeFixture({NotesViewJobTitle});
     f->grid->setCurrentItem(f->a);
     focusEditor(*f);
     QTest::keyClicks(f->notes->editor(), QStringLiteral("typed"));
     QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(f->notes->editor(), &toMenu);
     QVERIFY(f->notes->isEditorActive());
-    QVERIFY(f->doc->model.folderValue(f->a, JobTitle).isNull());
+    QVERIFY(f->doc->model.folderValue(f->a, NotesViewJobTitle).isNull());
 
     QFocusEvent away(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(f->notes->editor(), &away);
     QVERIFY(!f->notes->isEditorActive());
-    QCOMPARE(f->doc->model.folderValue(f->a, JobTitle).toString(), QStringLiteral("typed"));
+    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("typed"));
 
     // Hiding the pane saves too.
     focusEditor(*f);
     QTest::keyClicks(f->notes->editor(), QStringLiteral(" more"));
     f->notes->hide();
-    QCOMPARE(f->doc->model.folderValue(f->a, JobTitle).toString(), QStringLiteral("typed more"));
+    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("typed more"));
 }
 
 void TestLarkNotesView::titleOfAnItemWithoutText()
 {
-    auto f = makeFixture({JobTitle});
+    auto f = makeFixture({NotesViewJobTitle});
     QCOMPARE(f->notes->titleLabel()->text(), QStringLiteral("(no selection)"));
     QVERIFY(!f->notes->editor()->isEnabled());
     QVERIFY(f->doc->setItemText(f->a, QStringLiteral("Two\n  lines")));
@@ -203,19 +203,19 @@ void TestLarkNotesView::titleOfAnItemWithoutText()
 
 void TestLarkNotesView::chooserKeepsItsFolderAfterAColumnChange()
 {
-    auto f = makeFixture({QuickNotes, JobTitle, Company});
+    auto f = makeFixture({NotesViewQuickNotes, NotesViewJobTitle, NotesViewCompany});
     QComboBox *chooser = f->notes->folderChooser();
     QCOMPARE(chooser->count(), 2); // the check-mark column offers no notes
     QCOMPARE(chooser->itemText(0), QStringLiteral("Job Title"));
-    QVERIFY(f->doc->setFolderValueText(f->a, Company, QStringLiteral("Acme")));
+    QVERIFY(f->doc->setFolderValueText(f->a, NotesViewCompany, QStringLiteral("Acme")));
     f->grid->setCurrentItem(f->a);
     chooser->setCurrentIndex(1);
-    QCOMPARE(f->notes->currentFolder(), Company);
+    QCOMPARE(f->notes->currentFolder(), NotesViewCompany);
     QCOMPARE(f->notes->editor()->toPlainText(), QStringLiteral("Acme"));
 
-    f->grid->setColumns({column(0), column(Email), column(Company)});
+    f->grid->setColumns({column(0), column(Email), column(NotesViewCompany)});
     f->notes->fillFolderChooser();
-    QCOMPARE(f->notes->currentFolder(), Company);
+    QCOMPARE(f->notes->currentFolder(), NotesViewCompany);
     QCOMPARE(chooser->currentText(), QStringLiteral("Company"));
 
     f->grid->setColumns({column(0), column(Email)});
@@ -223,7 +223,7 @@ void TestLarkNotesView::chooserKeepsItsFolderAfterAColumnChange()
     QCOMPARE(f->notes->currentFolder(), Email);
     QVERIFY(chooser->isEnabled());
 
-    f->grid->setColumns({column(0), column(QuickNotes)});
+    f->grid->setColumns({column(0), column(NotesViewQuickNotes)});
     f->notes->fillFolderChooser();
     QCOMPARE(f->notes->currentFolder(), LarkGid(0));
     QVERIFY(!chooser->isEnabled());
@@ -231,8 +231,8 @@ void TestLarkNotesView::chooserKeepsItsFolderAfterAColumnChange()
 
 void TestLarkNotesView::refusedSaveShowsTheStoredText()
 {
-    auto f = makeFixture({JobTitle});
-    QVERIFY(f->doc->setFolderValueText(f->a, JobTitle, QStringLiteral("stored")));
+    auto f = makeFixture({NotesViewJobTitle});
+    QVERIFY(f->doc->setFolderValueText(f->a, NotesViewJobTitle, QStringLiteral("stored")));
     f->grid->setCurrentItem(f->a);
     QVERIFY(sqlite3_exec(f->doc->db.connection(),
                          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON item_folder_values BEGIN SELECT RAISE(ABORT, 'no'); END",
@@ -243,7 +243,7 @@ void TestLarkNotesView::refusedSaveShowsTheStoredText()
     QTest::keyClicks(f->notes->editor(), QStringLiteral(" and more"));
     f->notes->commitPending();
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(f->doc->model.folderValue(f->a, JobTitle).toString(), QStringLiteral("stored"));
+    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("stored"));
     QCOMPARE(f->notes->editor()->toPlainText(), QStringLiteral("stored"));
 }
 
@@ -273,7 +273,7 @@ void TestLarkNotesView::toggleFormatFlag()
     QFETCH(bool, italic);
     QFETCH(bool, underline);
     QFETCH(int, alignment);
-    auto f = makeFixture({JobTitle}, false);
+    auto f = makeFixture({NotesViewJobTitle}, false);
     f->grid->setCurrentItem(f->a);
     QTextEdit *editor = f->notes->editor();
     editor->setPlainText(QStringLiteral("word"));

@@ -9,13 +9,13 @@
 namespace {
 
 // A model with n unlinked items "item 0" ... and a grid showing them all.
-struct Fixture
+struct GridCoreFixture
 {
     LarkModel model;
     TestGrid grid;
     QList<LarkGid> gids;
 
-    explicit Fixture(int n)
+    explicit GridCoreFixture(int n)
     {
         for (int i = 0; i < n; ++i)
             gids.append(model.newItem(QStringLiteral("item %1").arg(i), 1));
@@ -47,7 +47,7 @@ private slots:
 
 void TestGridCore::refreshAfterCurrentDeleted()
 {
-    Fixture f(4);
+    GridCoreFixture f(4);
     f.grid.setCurrentItem(f.gids.at(2));
     f.grid.setCurrentCell(f.gids.at(2), 2, 1);
     f.model.removeItem(f.gids.at(2));
@@ -81,7 +81,7 @@ void TestGridCore::refreshPrunesSelection()
     QFETCH(QList<int>, shown);
     QFETCH(QList<int>, kept);
 
-    Fixture f(4);
+    GridCoreFixture f(4);
     f.grid.selectRange(0, 3, false);
     QCOMPARE(f.grid.selectedGids().size(), 4);
     f.grid.selectOnly(0, -1, 0);
@@ -102,7 +102,7 @@ void TestGridCore::refreshPrunesSelection()
 
 void TestGridCore::updateBatches()
 {
-    Fixture f(3);
+    GridCoreFixture f(3);
     const int before = f.grid.buildCount;
     f.grid.beginUpdate();
     f.grid.requestRefresh();
@@ -123,7 +123,7 @@ void TestGridCore::updateBatches()
 
 void TestGridCore::setColumnsChanges()
 {
-    Fixture f(1);
+    GridCoreFixture f(1);
     const QList<GridColumn> columns{column(0, 0), column(7, 100), column(8, 120)};
     f.grid.setColumns(columns);
     f.grid.setExpandedColumns({7, 8});
@@ -150,7 +150,7 @@ void TestGridCore::setColumnsChanges()
 
 void TestGridCore::hideAndShowFolderColumns()
 {
-    Fixture f(1);
+    GridCoreFixture f(1);
     const QList<GridColumn> columns{column(0, 150), column(7, 100), column(-1, 0)};
     f.grid.setColumns(columns);
     QSignalSpy widths(&f.grid, &LarkGridCore::columnWidthChanged);
@@ -173,7 +173,7 @@ void TestGridCore::hideAndShowFolderColumns()
 
 void TestGridCore::currentInsideSelection()
 {
-    Fixture f(5);
+    GridCoreFixture f(5);
     QSignalSpy selectedSignal(&f.grid, &LarkGridCore::itemSelected);
     f.grid.selectRange(1, 3, false);
     f.grid.setCurrentItem(f.gids.at(2));
@@ -207,7 +207,7 @@ void TestGridCore::titleToolTips()
     QFETCH(qint64, folder);
     QFETCH(QString, tip);
 
-    Fixture f(1);
+    GridCoreFixture f(1);
     const LarkGid due = f.model.createFolder(QStringLiteral("Due Date"), LarkFolder::Date);
     f.model.mutableFolder(due)->column_name = QStringLiteral("Due");
     const LarkGid priority = f.model.createFolder(QStringLiteral("Priority"), LarkFolder::Number);
@@ -231,7 +231,7 @@ void TestGridCore::titleToolTips()
 
 void TestGridCore::itemToolTipCacheDroppedOnRefresh()
 {
-    Fixture f(2);
+    GridCoreFixture f(2);
     int calls = 0;
     f.grid.setItemToolTipProvider([&](LarkGid gid) {
         ++calls;

@@ -12,13 +12,13 @@
 
 namespace {
 
-struct Fixture
+struct GridInputFixture
 {
     LarkModel model;
     TestGrid grid;
     QList<LarkGid> items;
 
-    explicit Fixture(int count, int height = 300)
+    explicit GridInputFixture(int count, int height = 300)
     {
         model.createFolder(QStringLiteral("Root"), 3);
         for (int i = 0; i < count; ++i)
@@ -134,7 +134,7 @@ void TestGridInput::clicks()
     QFETCH(int, currentRow);
     QFETCH(int, anchorRow);
 
-    Fixture f(8);
+    GridInputFixture f(8);
     f.grid.setStickySelect(sticky);
     if (!selected.isEmpty()) {
         f.grid.selectOnly(f.items.at(selected.first()), selected.first(), 0);
@@ -168,7 +168,7 @@ void TestGridInput::autoOpenSelectsAtRelease_data()
 void TestGridInput::autoOpenSelectsAtRelease()
 {
     QFETCH(bool, readOnly);
-    Fixture f(4);
+    GridInputFixture f(4);
     f.grid.setAutoOpenEditor(true);
     f.grid.setReadOnly(readOnly);
     f.grid.selectOnly(f.items.at(0), 0, 0);
@@ -197,7 +197,7 @@ void TestGridInput::autoOpenSelectsAtRelease()
 
 void TestGridInput::titleRowCloseArea()
 {
-    Fixture f(4);
+    GridInputFixture f(4);
     f.grid.setColumns({column(0, 200), column(-1, 100)});
     QVERIFY(f.grid.columnTitleRowHeight() > 0);
     f.grid.selectOnly(f.items.at(1), 1, 0);
@@ -238,7 +238,7 @@ void TestGridInput::checkmarkPress()
     QFETCH(bool, readOnly);
     QFETCH(int, emitted);
 
-    Fixture f(3);
+    GridInputFixture f(3);
     const LarkGid done = f.model.createFolder(QStringLiteral("Done"), LarkFolder::Check);
     const LarkGid item = f.items.at(1);
     if (stored.isValid())
@@ -265,7 +265,7 @@ void TestGridInput::checkmarkPress()
 
 void TestGridInput::crossItemTextSelection()
 {
-    Fixture f(4);
+    GridInputFixture f(4);
     const QString first = f.model.item(f.items.at(1))->text;
     const QString second = f.model.item(f.items.at(2))->text;
 
@@ -314,7 +314,7 @@ void TestGridInput::wheelScrollsByDefaultRows()
 {
     QFETCH(int, delta);
     QFETCH(int, rows);
-    Fixture f(60);
+    GridInputFixture f(60);
     wheel(f.grid, delta);
     QCOMPARE(f.grid.scrollOffset(), rows * f.grid.defaultRowHeight());
     wheel(f.grid, -delta);
@@ -323,7 +323,7 @@ void TestGridInput::wheelScrollsByDefaultRows()
 
 void TestGridInput::pageDownSkipsFolderHeader()
 {
-    Fixture f(40);
+    GridInputFixture f(40);
     // The row a page below row 2, where a header now goes.
     const int body = f.grid.height() - f.grid.headerHeight();
     int landing = 2;
@@ -344,7 +344,7 @@ void TestGridInput::pageDownSkipsFolderHeader()
 
 void TestGridInput::shiftEndSelectsToLastAndScrolls()
 {
-    Fixture f(50);
+    GridInputFixture f(50);
     f.grid.setCurrentItem(f.items.at(3));
     QTest::keyClick(&f.grid, Qt::Key_End, Qt::ShiftModifier);
     QList<int> expected;
@@ -365,7 +365,7 @@ void TestGridInput::shiftEndSelectsToLastAndScrolls()
 
 void TestGridInput::upFromFirstItemStays()
 {
-    Fixture f(5);
+    GridInputFixture f(5);
     f.grid.setCurrentItem(f.items.at(1));
     QTest::keyClick(&f.grid, Qt::Key_Up);
     QCOMPARE(f.grid.currentRow(), 0);
@@ -383,7 +383,7 @@ void TestGridInput::upFromFirstItemStays()
 
 void TestGridInput::escapeClearsOnlySpanningTextSelection()
 {
-    Fixture f(3);
+    GridInputFixture f(3);
     f.grid.setCurrentItem(f.items.at(0));
     bool accepted = false;
     f.grid.setTextSelection(f.items.at(0), 2, f.items.at(0), 2);
@@ -399,7 +399,7 @@ void TestGridInput::escapeClearsOnlySpanningTextSelection()
 
 void TestGridInput::f2RefusedOnLockedItem()
 {
-    Fixture f(3);
+    GridInputFixture f(3);
     QSignalSpy edits(&f.grid, &LarkGridCore::itemDoubleClicked);
     f.grid.setCurrentItem(f.items.at(1));
     QTest::keyClick(&f.grid, Qt::Key_F2);
@@ -415,7 +415,7 @@ void TestGridInput::f2RefusedOnLockedItem()
 
 void TestGridInput::selectItemsAndHeaderRow()
 {
-    Fixture f(60);
+    GridInputFixture f(60);
     // Items that no longer exist drop out; the preferred one becomes current.
     f.model.removeItem(f.items.at(4));
     QCOMPARE(f.grid.selectItems({f.items.at(1), f.items.at(4), f.items.at(3)}, f.items.at(3)), f.items.at(3));
@@ -436,7 +436,7 @@ void TestGridInput::selectItemsAndHeaderRow()
 
 void TestGridInput::contextMenuFromMouseAndKeys()
 {
-    Fixture f(6);
+    GridInputFixture f(6);
     f.grid.selectOnly(f.items.at(1), 1, 0);
     f.grid.selectRange(1, 3, false);
     QSignalSpy menus(&f.grid, &LarkGridCore::contextMenuRequested);

@@ -51,7 +51,7 @@ QImage picture(QWidget &w)
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-struct Fixture
+struct GridPaintFixture
 {
     LarkModel model;
     TestGrid grid;
@@ -190,7 +190,7 @@ void TestGridPaint::backgroundAndLines()
     QFETCH(QColor, expectedBackground);
     QFETCH(QColor, expectedLines);
 
-    Fixture f;
+    GridPaintFixture f;
     f.add(QStringLiteral("one"));
     f.add(QStringLiteral("two"));
     f.grid.setBackgroundColor(background);
@@ -220,7 +220,7 @@ void TestGridPaint::selectionFill()
     QFETCH(int, currentColumn);
     QFETCH(bool, textSelection);
 
-    Fixture f;
+    GridPaintFixture f;
     const LarkGid first = f.add(QStringLiteral("first line\n\n\n"));
     const LarkGid other = f.add(QStringLiteral("other"));
     f.start();
@@ -259,7 +259,7 @@ void TestGridPaint::selectionFill()
 
 void TestGridPaint::doneAndColouredRuns()
 {
-    Fixture f;
+    GridPaintFixture f;
     const QColor red(220, 0, 0);
     const QString text = QStringLiteral("MMMMMMMM WWWWWWWW");
     const LarkGid done = f.add(text);
@@ -283,7 +283,7 @@ void TestGridPaint::doneAndColouredRuns()
 
 void TestGridPaint::imagesAndSpareplaceholders()
 {
-    Fixture f;
+    GridPaintFixture f;
     const QColor green(0, 200, 0);
     const LarkGid gid = f.add(QStringLiteral("a%1b%1c").arg(obj));
     f.model.mutableItem(gid)->attachments = {rich::image(1, rich::pngData(12, 12, green))};
@@ -301,7 +301,7 @@ void TestGridPaint::imagesAndSpareplaceholders()
 
 void TestGridPaint::headerButtonsNeedRoom()
 {
-    Fixture f;
+    GridPaintFixture f;
     f.add(QStringLiteral("item"));
     f.grid.setNotepadHeaderMode(true);
     f.grid.setFilterButton(true, false);
@@ -336,7 +336,7 @@ void TestGridPaint::collapsedColumnTitle()
 {
     // A collapsed folder column: its first letter and the marker in its
     // bottom-right corner; the expanded one shows its whole title.
-    Fixture f;
+    GridPaintFixture f;
     f.add(QStringLiteral("item"));
     const LarkGid collapsed = f.model.createFolder(QStringLiteral("Waiting"), LarkFolder::Check);
     const LarkGid open = f.model.createFolder(QStringLiteral("Owner"), LarkFolder::Text);
@@ -397,7 +397,7 @@ void TestGridPaint::selectedTextColour()
 
 void TestGridPaint::paintsOnlyShownRows()
 {
-    Fixture f;
+    GridPaintFixture f;
     for (int i = 0; i < 5000; ++i)
         f.add(QStringLiteral("row %1").arg(i));
     f.start(400, 300);
@@ -416,7 +416,7 @@ void TestGridPaint::badInput()
     // Rows of deleted items, sentinels, a column of a folder that is gone, runs
     // past the text and out of order, and images that do not decode are
     // skipped or drawn as spaces.
-    Fixture f;
+    GridPaintFixture f;
     const LarkGid gone = f.add(QStringLiteral("deleted soon"));
     const LarkGid odd = f.add(QStringLiteral("short"));
     f.model.mutableItem(odd)->formatRuns = {rich::run(-4, RunSetsStyle, RunBold), rich::run(3, RunSetsStyle, 0),
@@ -443,7 +443,7 @@ void TestGridPaint::badInput()
 void TestGridPaint::screenshot()
 {
     // The test grid as a user would see it, saved for looking at.
-    Fixture f;
+    GridPaintFixture f;
     const LarkGid text = f.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
     const LarkGid check = f.model.createFolder(QStringLiteral("Done Today"), LarkFolder::Check);
     const LarkGid number = f.model.createFolder(QStringLiteral("Cost"), LarkFolder::Number);

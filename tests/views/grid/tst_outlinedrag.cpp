@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *const kOutline = R"(A
+const char *const kOutlineOutlineDrag = R"(A
   A1
     A1a
   A2
@@ -30,7 +30,7 @@ struct TestView : LarkOutlineView
 
 struct DragFixture
 {
-    OutlineFixture f{QString::fromLatin1(kOutline), {"F1", "F2"}};
+    OutlineFixture f{QString::fromLatin1(kOutlineOutlineDrag), {"F1", "F2"}};
     TestView view;
 
     explicit DragFixture(bool twoSections = false)
@@ -89,7 +89,7 @@ struct DragFixture
     }
 };
 
-void dragTo(QWidget &w, QPoint p)
+void dragToOutlineDrag(QWidget &w, QPoint p)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -100,8 +100,8 @@ void dragTo(QWidget &w, QPoint p)
 void dragItem(LarkOutlineView &view, QPoint from, QPoint to)
 {
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
-    dragTo(view, from + QPoint(0, 20));
-    dragTo(view, to);
+    dragToOutlineDrag(view, from + QPoint(0, 20));
+    dragToOutlineDrag(view, to);
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
@@ -139,9 +139,9 @@ private slots:
         const int threshold = std::max(12, d.view.levelIndentWidth() / 2);
         const int step = dx == 0 ? threshold - 1 : dx * threshold;
         QTest::mousePress(&d.view, Qt::LeftButton, Qt::NoModifier, from);
-        dragTo(d.view, from + QPoint(20, 0)); // past the start distance, on the same row
+        dragToOutlineDrag(d.view, from + QPoint(20, 0)); // past the start distance, on the same row
         QVERIFY(d.view.isItemMoveActive());
-        dragTo(d.view, from + QPoint(step, 0));
+        dragToOutlineDrag(d.view, from + QPoint(step, 0));
         QTest::mouseRelease(&d.view, Qt::LeftButton, Qt::NoModifier, from + QPoint(step, 0));
         QCOMPARE(indent.count(), indents);
         QCOMPARE(outdent.count(), outdents);
@@ -241,12 +241,12 @@ private slots:
         const QPoint from(r1.right() - 10, r1.center().y());
         QTest::mousePress(&d.view, Qt::LeftButton, Qt::NoModifier, from);
         // Back over its own header: no reorder.
-        dragTo(d.view, from + QPoint(0, 6));
-        dragTo(d.view, from);
+        dragToOutlineDrag(d.view, from + QPoint(0, 6));
+        dragToOutlineDrag(d.view, from);
         const int h2 = d.headerRow("F2");
         const QRect r2 = d.view.cellRect(h2, 0);
         const QPoint lower(from.x(), r2.center().y() + 1);
-        dragTo(d.view, lower);
+        dragToOutlineDrag(d.view, lower);
         QVERIFY(d.view.headerDragActive());
         QVERIFY(d.view.headerDragAfter());
         QTest::mouseRelease(&d.view, Qt::LeftButton, Qt::NoModifier, lower);
@@ -283,7 +283,7 @@ private slots:
         DragFixture d(false);
         LarkOutlineView sameDocument;
         sameDocument.setModel(&d.f.model);
-        OutlineFixture other(QString::fromLatin1(kOutline), {"F1"});
+        OutlineFixture other(QString::fromLatin1(kOutlineOutlineDrag), {"F1"});
         LarkOutlineView otherDocument;
         otherDocument.setModel(&other.model);
         QSignalSpy linked(&d.view, &LarkOutlineView::itemsLinkedToFolder);
@@ -318,7 +318,7 @@ private slots:
         QFETCH(QString, moved);
         QFETCH(QString, after);
         QFETCH(bool, asChild);
-        OutlineFixture f{QString::fromLatin1(kOutline), {"F1", "F2"}};
+        OutlineFixture f{QString::fromLatin1(kOutlineOutlineDrag), {"F1", "F2"}};
         // A nested member and a gid that is gone; F2 keeps an order of its own.
         f.model.tliLists.insert(f.folder["F1"], f.gids({"A", "A1a", "C", "E"}) << 9999);
         f.model.tliLists.insert(f.folder["F2"], f.gids({"D", "B"}));

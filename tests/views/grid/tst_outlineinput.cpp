@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *const kOutline = R"(A
+const char *const kOutlineOutlineInput = R"(A
   A1
     A1a
   A2
@@ -25,7 +25,7 @@ C
 // A notepad view of folders F1 (A, B) and, when asked, F2 (C).
 struct ViewFixture
 {
-    OutlineFixture f{QString::fromLatin1(kOutline), {"F1", "F2"}};
+    OutlineFixture f{QString::fromLatin1(kOutlineOutlineInput), {"F1", "F2"}};
     LarkOutlineView view;
 
     explicit ViewFixture(bool twoFolders = true)
@@ -281,7 +281,7 @@ void TestOutlineInput::deleteRaisesLastFirst()
 
 void TestOutlineInput::backspaceInPhoneBookDeletesNothing()
 {
-    OutlineFixture f(QString::fromLatin1(kOutline), {"Phone"});
+    OutlineFixture f(QString::fromLatin1(kOutlineOutlineInput), {"Phone"});
     const LarkGid phone = f.folder["Phone"];
     f.model.setFolderValue(f.gid["C"], phone, QStringLiteral("556"));
     LarkOutlineView view;

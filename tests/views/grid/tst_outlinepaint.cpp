@@ -39,7 +39,7 @@ QList<OutlineLabelLevel> standardLabels()
     return {{"1,2,3", "", ".", "", "", false}, {"a,b,c", "", ".", "", "", false}, {"i,ii,iii", "", ".", "", "", false}};
 }
 
-QImage picture(QWidget &w)
+QImage pictureOutlinePaint(QWidget &w)
 {
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -214,12 +214,12 @@ void TestOutlinePaint::blankItemBullet()
     QVERIFY(f.model.item(blank) && f.model.item(blank)->text.isEmpty());
     const QColor bg = view.effectiveBackgroundColor();
 
-    QImage img = picture(view);
+    QImage img = pictureOutlinePaint(view);
     QVERIFY(countOther(img, bulletArea(view, 0), bg) > 20);
     QCOMPARE(countOther(img, bulletArea(view, 1), bg), 0);
 
     view.setCurrentItem(blank);
-    img = picture(view);
+    img = pictureOutlinePaint(view);
     QVERIFY(countOther(img, bulletArea(view, 1), bg) > 20);
 
     // A value that counts makes the item not blank; a false check mark does not.
@@ -227,10 +227,10 @@ void TestOutlinePaint::blankItemBullet()
     const LarkGid check = f.model.createFolder(QStringLiteral("Urgent"), LarkFolder::Check);
     f.model.setFolderValue(blank, check, QStringLiteral("false"));
     view.refresh();
-    QCOMPARE(countOther(picture(view), bulletArea(view, 1), bg), 0);
+    QCOMPARE(countOther(pictureOutlinePaint(view), bulletArea(view, 1), bg), 0);
     f.model.setFolderValue(blank, check, QStringLiteral("yes"));
     view.refresh();
-    QVERIFY(countOther(picture(view), bulletArea(view, 1), bg) > 20);
+    QVERIFY(countOther(pictureOutlinePaint(view), bulletArea(view, 1), bg) > 20);
 }
 
 void TestOutlinePaint::itemMarkers()
@@ -242,7 +242,7 @@ void TestOutlinePaint::itemMarkers()
     view.resize(400, 200);
     view.setShowAllWithoutFolder(true);
     view.setModel(&f.model);
-    const QImage img = picture(view);
+    const QImage img = pictureOutlinePaint(view);
 
     const QRect locked = bulletArea(view, 0);
     const QFontMetrics fm = view.fontMetrics();
@@ -290,7 +290,7 @@ void TestOutlinePaint::contextOnlyRowsInContextColour()
     QVERIFY(parent >= 0 && child > parent);
     QVERIFY(view.rowInfo().at(parent).contextOnly);
     const auto teal = [&](int row) {
-        const QImage img = picture(view);
+        const QImage img = pictureOutlinePaint(view);
         const QRect cell = view.cellRect(row, 0);
         const QRect text(view.textIndentOf(row), cell.top(), 200, cell.height() - 1);
         int n = 0;
@@ -440,18 +440,18 @@ void TestOutlinePaint::keptDocumentsPaintAsLaidOutAfresh()
         v->setShowAllWithoutFolder(true);
         v->setOutlineLabels(standardLabels());
     }
-    const QImage first = picture(kept);
-    QCOMPARE(first, picture(afresh));
+    const QImage first = pictureOutlinePaint(kept);
+    QCOMPARE(first, pictureOutlinePaint(afresh));
     // Painted twice, the kept documents are drawn a second time.
-    QCOMPARE(picture(kept), first);
+    QCOMPARE(pictureOutlinePaint(kept), first);
     edit(f, kept);
     edit(f, afresh);
-    const QImage edited = picture(kept);
-    QCOMPARE(edited, picture(afresh));
+    const QImage edited = pictureOutlinePaint(kept);
+    QCOMPARE(edited, pictureOutlinePaint(afresh));
     second(f, kept);
     second(f, afresh);
-    const QImage last = picture(kept);
-    QCOMPARE(last, picture(afresh));
+    const QImage last = pictureOutlinePaint(kept);
+    QCOMPARE(last, pictureOutlinePaint(afresh));
     // Each case changes the picture, so documents kept past a change would fail.
     QVERIFY(edited != first && last != edited);
 }
@@ -508,7 +508,7 @@ void TestOutlinePaint::screenshot()
     view.setColumns(columns);
     const LarkGid fence = f.gid["Fix the fence"];
     view.selectOnly(fence, view.rowOf(fence), 4);
-    const QImage img = picture(view);
+    const QImage img = pictureOutlinePaint(view);
     const QString dir = qEnvironmentVariable("LARK_BUILD_DIR", QDir::tempPath());
     QVERIFY(img.save(dir + QStringLiteral("/outline_screenshot.png")));
     // The label column's right edge.

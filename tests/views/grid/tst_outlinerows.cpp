@@ -9,7 +9,7 @@
 
 namespace {
 
-const char *const kOutline = R"(A
+const char *const kOutlineOutlineRows = R"(A
   A1
     A1a
       x
@@ -22,7 +22,7 @@ C
 
 // The rows as text: "[F1]" for a header, "[?]" for a header of a folder the
 // model lacks, item texts otherwise.
-QString rowsText(const LarkOutlineView &view, const OutlineFixture &f)
+QString rowsTextOutlineRows(const LarkOutlineView &view, const OutlineFixture &f)
 {
     QStringList out;
     for (int r = 0; r < view.rowCount(); ++r) {
@@ -104,7 +104,7 @@ void TestOutlineRows::sections()
     QFETCH(QString, hoist);
     QFETCH(QString, expected);
 
-    OutlineFixture f(kOutline, {"F1", "F2", "F3"});
+    OutlineFixture f(kOutlineOutlineRows, {"F1", "F2", "F3"});
     for (const QString &list : tli.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList parts = list.split(QLatin1Char('='));
         for (LarkGid g : f.gids(names(parts.at(1))))
@@ -120,25 +120,25 @@ void TestOutlineRows::sections()
     view.setCollapsedFolders(QSet<LarkGid>(collapsedSections.cbegin(), collapsedSections.cend()));
     const QList<LarkGid> hoisted = f.gids(names(hoist));
     view.setHoistedItems(QSet<LarkGid>(hoisted.cbegin(), hoisted.cend()), !hoisted.isEmpty());
-    QCOMPARE(rowsText(view, f), expected);
+    QCOMPARE(rowsTextOutlineRows(view, f), expected);
 
     // The phone book ignores collapsed sections.
     if (!sections.isEmpty()) {
         view.setOutlineMode(OutlinePhonebook);
         view.refresh();
-        QVERIFY(!rowsText(view, f).startsWith("[F1] [F3]"));
+        QVERIFY(!rowsTextOutlineRows(view, f).startsWith("[F1] [F3]"));
     }
 }
 
 void TestOutlineRows::withoutFolders()
 {
-    OutlineFixture f(kOutline);
+    OutlineFixture f(kOutlineOutlineRows);
     f.model.mutableItem(f.gid["A1"])->collapsed = true;
     LarkOutlineView view;
     view.setModel(&f.model);
-    QCOMPARE(rowsText(view, f), QString());
+    QCOMPARE(rowsTextOutlineRows(view, f), QString());
     view.setShowAllWithoutFolder(true);
-    QCOMPARE(rowsText(view, f), QString("A A1 A2 B B1 C"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("A A1 A2 B B1 C"));
 }
 
 void TestOutlineRows::emptyFirstItemShownWhileEdited()
@@ -148,15 +148,15 @@ void TestOutlineRows::emptyFirstItemShownWhileEdited()
     LarkOutlineView view;
     view.setModel(&f.model);
     view.setShowAllWithoutFolder(true);
-    QCOMPARE(rowsText(view, f), QString("A"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("A"));
     view.setEditingItem(empty);
     view.refresh();
-    QCOMPARE(rowsText(view, f), QString("_ A"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("_ A"));
     // Holding any folder value makes it an item to show.
     view.setEditingItem(0);
     f.model.setFolderValue(empty, f.model.rootFolderGid, QString());
     view.refresh();
-    QCOMPARE(rowsText(view, f), QString("_ A"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("_ A"));
 }
 
 void TestOutlineRows::selfSourcedLookupEntries()
@@ -170,14 +170,14 @@ void TestOutlineRows::selfSourcedLookupEntries()
     LarkOutlineView view;
     view.setModel(&f.model);
     view.setShowAllWithoutFolder(true);
-    QCOMPARE(rowsText(view, f), QString("A"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("A"));
     view.setViewFolders({cities});
-    QCOMPARE(rowsText(view, f), QString("[Cities] B"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("[Cities] B"));
 }
 
 void TestOutlineRows::ticklerAddsDatedItemsWithAncestors()
 {
-    OutlineFixture f(kOutline, {"Due"});
+    OutlineFixture f(kOutlineOutlineRows, {"Due"});
     const LarkGid due = f.folder["Due"];
     f.model.mutableFolder(due)->type = LarkFolder::Date;
     f.model.setFolderValue(f.gid["B"], due, QStringLiteral("2026-06-05"));
@@ -186,15 +186,15 @@ void TestOutlineRows::ticklerAddsDatedItemsWithAncestors()
     LarkOutlineView view;
     view.setModel(&f.model);
     view.setViewFolders({due});
-    QCOMPARE(rowsText(view, f), QString("[Due] A A1 A1b B B1"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("[Due] A A1 A1b B B1"));
     view.setOutlineMode(OutlineTickler);
     view.refresh();
-    QCOMPARE(rowsText(view, f), QString("[Due] A A1 A1b B B1"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("[Due] A A1 A1b B B1"));
 }
 
 void TestOutlineRows::dayViewListsOutermostDatedSubtrees()
 {
-    OutlineFixture f(kOutline, {"Appointments"});
+    OutlineFixture f(kOutlineOutlineRows, {"Appointments"});
     const LarkGid day = f.folder["Appointments"];
     f.model.mutableFolder(day)->type = LarkFolder::Date;
     f.model.setFolderValue(f.gid["A1"], day, QStringLiteral("2026-06-05"));
@@ -205,14 +205,14 @@ void TestOutlineRows::dayViewListsOutermostDatedSubtrees()
     view.setOutlineMode(OutlineDay);
     view.setViewFolders({day});
     // Without a time every item goes below the day's time slots.
-    const QString rows = rowsText(view, f);
+    const QString rows = rowsTextOutlineRows(view, f);
     QVERIFY2(rows.startsWith("[Appointments] <"), qPrintable(rows));
     QVERIFY2(rows.endsWith("> A1 A1a x A1b B1"), qPrintable(rows));
 }
 
 void TestOutlineRows::phonebookListsContactsWithDetails()
 {
-    OutlineFixture f(kOutline, {"Phone"});
+    OutlineFixture f(kOutlineOutlineRows, {"Phone"});
     const LarkGid phone = f.folder["Phone"];
     f.model.setFolderValue(f.gid["x"], phone, QStringLiteral("555")); // deep detail brings its contact
     f.model.setFolderValue(f.gid["C"], phone, QStringLiteral("556"));
@@ -221,7 +221,7 @@ void TestOutlineRows::phonebookListsContactsWithDetails()
     view.setModel(&f.model);
     view.setOutlineMode(OutlinePhonebook);
     view.setViewFolders({phone});
-    QCOMPARE(rowsText(view, f), QString("[Phone] A A1 A2 C"));
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("[Phone] A A1 A2 C"));
 }
 
 void TestOutlineRows::keptPhonebookRowsFollowEdits_data()
@@ -245,7 +245,7 @@ void TestOutlineRows::keptPhonebookRowsFollowEdits()
     // each edit its rows must be a fresh view's.
     QFETCH(int, first);
     QFETCH(int, second);
-    OutlineFixture f(kOutline, {"Phone"});
+    OutlineFixture f(kOutlineOutlineRows, {"Phone"});
     const LarkGid phone = f.folder["Phone"];
     f.model.setFolderValue(f.gid["x"], phone, QStringLiteral("555"));
     f.model.setFolderValue(f.gid["C"], phone, QStringLiteral("556"));
@@ -274,13 +274,13 @@ void TestOutlineRows::keptPhonebookRowsFollowEdits()
         other.setModel(&f.model);
         other.setOutlineMode(OutlinePhonebook);
         other.setViewFolders({phone});
-        return rowsText(other, f);
+        return rowsTextOutlineRows(other, f);
     };
-    QCOMPARE(rowsText(view, f), fresh());
+    QCOMPARE(rowsTextOutlineRows(view, f), fresh());
     for (int which : {first, second}) {
         edit(which);
         view.refresh();
-        QCOMPARE(rowsText(view, f), fresh());
+        QCOMPARE(rowsTextOutlineRows(view, f), fresh());
         QVERIFY(view.keptPhonebookRows());
     }
 }
@@ -297,7 +297,7 @@ void TestOutlineRows::damagedOutlineStillGivesRows_data()
 void TestOutlineRows::damagedOutlineStillGivesRows()
 {
     QFETCH(int, damage);
-    OutlineFixture f(kOutline, {"F1", "F2"});
+    OutlineFixture f(kOutlineOutlineRows, {"F1", "F2"});
     const LarkGid f1 = f.folder["F1"];
     f.model.appendTliItem(f1, f.gid["A1a"]);
     f.model.appendFolderItem(f.folder["F2"], f.gid["x"]);
@@ -328,8 +328,8 @@ void TestOutlineRows::damagedOutlineStillGivesRows()
             const LarkRowId id = view.rowId(r);
             if (isSentinelRowId(id)) // headers, and the day view's time slots
                 continue;
-            QVERIFY2(f.model.item(id), qPrintable(rowsText(view, f)));
-            QVERIFY2(!seen.contains(id), qPrintable(rowsText(view, f)));
+            QVERIFY2(f.model.item(id), qPrintable(rowsTextOutlineRows(view, f)));
+            QVERIFY2(!seen.contains(id), qPrintable(rowsTextOutlineRows(view, f)));
             seen.insert(id);
             view.rowLabel(id); // labels of a damaged chain end too
         }
@@ -339,7 +339,7 @@ void TestOutlineRows::damagedOutlineStillGivesRows()
 
 void TestOutlineRows::sectionsRoundTrip()
 {
-    OutlineFixture f(kOutline, {"F1", "F2", "F3"});
+    OutlineFixture f(kOutlineOutlineRows, {"F1", "F2", "F3"});
     f.model.appendTliItem(f.folder["F1"], f.gid["B"]);
     f.model.appendTliItem(f.folder["F3"], f.gid["C"]);
     LarkOutlineView view;
@@ -353,7 +353,7 @@ void TestOutlineRows::sectionsRoundTrip()
     QCOMPARE(view.headerRowOfViewFolder(2), 4);
     QCOMPARE(view.sectionBounds(1), qMakePair(1, 2));
     view.rowsFromSections(sections);
-    QCOMPARE(rowsText(view, f), QString("[F1] B B1 [F3] C")); // the empty section goes
+    QCOMPARE(rowsTextOutlineRows(view, f), QString("[F1] B B1 [F3] C")); // the empty section goes
 }
 
 QTEST_MAIN(TestOutlineRows)

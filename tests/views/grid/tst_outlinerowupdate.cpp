@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const kOutline = R"(A
+const char *const kOutlineRowUpdate = R"(A
   A1
     A1a
     A1b
@@ -33,7 +33,7 @@ E
 
 using Edit = std::function<void(OutlineFixture &)>;
 
-QList<OutlineLabelLevel> numbering()
+QList<OutlineLabelLevel> numberingRowUpdate()
 {
     return {{"1,2,3", "", ".", "", "", false}, {"a,b,c", "", ")", "", "", true}, {"i,ii,iii", "", "", "", "", true}};
 }
@@ -43,7 +43,7 @@ void showFolders(LarkOutlineView &view, OutlineFixture &f, const QList<LarkGid> 
                  const QSet<LarkGid> &collapsed = {})
 {
     view.resize(600, 400);
-    view.setOutlineLabels(numbering());
+    view.setOutlineLabels(numberingRowUpdate());
     if (!folders.isEmpty()) {
         view.setViewFolders(folders);
     } else {
@@ -93,7 +93,7 @@ void addBlanks(OutlineFixture &f, const QString &folder, int count)
     }
 }
 
-void showIn(LarkOutlineView &view, OutlineFixture &f, bool section, bool hideBlanks = false)
+void showInRowUpdate(LarkOutlineView &view, OutlineFixture &f, bool section, bool hideBlanks = false)
 {
     view.setHideBlankItems(hideBlanks);
     showFolders(view, f, section ? QList<LarkGid>{f.folder.value("Notebook")} : QList<LarkGid>());
@@ -159,7 +159,7 @@ const QString kLongText = QStringLiteral("a text that grew long enough to wrap o
 void showNumbered(LarkOutlineView &view, OutlineFixture &f, int height = 900)
 {
     view.resize(330, height);
-    view.setOutlineLabels(numbering());
+    view.setOutlineLabels(numberingRowUpdate());
     view.setShowAllWithoutFolder(true);
     view.setModel(&f.model);
 }
@@ -274,22 +274,22 @@ void TestOutlineRowUpdate::updateMatchesRebuild()
     QFETCH(bool, hideBlanks);
     QFETCH(Edit, edit);
     QFETCH(bool, inPlace);
-    OutlineFixture f(kOutline, {"Notebook"});
+    OutlineFixture f(kOutlineRowUpdate, {"Notebook"});
     for (const char *top : {"A", "B", "C", "D", "E"})
         f.model.appendTliItem(f.folder["Notebook"], f.gid[top]);
     if (QByteArray(QTest::currentDataTag()).contains("below a collapsed ancestor"))
         f.model.toggleCollapsed(f.gid["A"]);
 
     LarkOutlineView updated;
-    showIn(updated, f, section, hideBlanks);
+    showInRowUpdate(updated, f, section, hideBlanks);
     // Rebuilt whole after the edit, from what it kept of the outline before it.
     LarkOutlineView refreshed;
-    showIn(refreshed, f, section, hideBlanks);
+    showInRowUpdate(refreshed, f, section, hideBlanks);
     bool updatedInPlace = false;
     QVERIFY(applyEdit(f, edit, updated, &updatedInPlace));
 
     LarkOutlineView rebuilt;
-    showIn(rebuilt, f, section, hideBlanks);
+    showInRowUpdate(rebuilt, f, section, hideBlanks);
     QCOMPARE(describe(updated), describe(rebuilt));
     refreshed.refresh();
     QCOMPARE(describe(refreshed), describe(rebuilt));
@@ -299,11 +299,11 @@ void TestOutlineRowUpdate::updateMatchesRebuild()
 
 void TestOutlineRowUpdate::collapseByBulletKeepsRowsOfRebuild()
 {
-    OutlineFixture f(kOutline, {"Notebook"});
+    OutlineFixture f(kOutlineRowUpdate, {"Notebook"});
     for (const char *top : {"A", "B", "C", "D", "E"})
         f.model.appendTliItem(f.folder["Notebook"], f.gid[top]);
     LarkOutlineView view;
-    showIn(view, f, true);
+    showInRowUpdate(view, f, true);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const int row = view.rowOf(f.gid["A1"]);
@@ -320,7 +320,7 @@ void TestOutlineRowUpdate::collapseByBulletKeepsRowsOfRebuild()
         QCOMPARE(collapsed.size(), round + 1);
         QCOMPARE(f.model.item(f.gid["A1"])->collapsed, round == 0);
         LarkOutlineView rebuilt;
-        showIn(rebuilt, f, true);
+        showInRowUpdate(rebuilt, f, true);
         QCOMPARE(describe(view), describe(rebuilt));
     }
     QCOMPARE(view.rowOf(f.gid["A1a"]), row + 1);
@@ -330,9 +330,9 @@ void TestOutlineRowUpdate::collapseByBulletKeepsRowsOfRebuild()
 // and loses it at the next update once the editing moved on.
 void TestOutlineRowUpdate::hiddenBlankRowFollowsEditing()
 {
-    OutlineFixture f(kOutline, {"Notebook"});
+    OutlineFixture f(kOutlineRowUpdate, {"Notebook"});
     LarkOutlineView updated;
-    showIn(updated, f, false, true);
+    showInRowUpdate(updated, f, false, true);
     updated.setEditingItem(f.gid["B1"]);
     bool inPlace = false;
     QVERIFY(applyEdit(f, [](OutlineFixture &g) { g.model.mutableItem(g.gid["B1"])->text.clear(); }, updated, &inPlace));
@@ -340,7 +340,7 @@ void TestOutlineRowUpdate::hiddenBlankRowFollowsEditing()
     QVERIFY(updated.rowOf(f.gid["B1"]) >= 0);
     LarkOutlineView rebuilt;
     rebuilt.setEditingItem(f.gid["B1"]);
-    showIn(rebuilt, f, false, true);
+    showInRowUpdate(rebuilt, f, false, true);
     QCOMPARE(describe(updated), describe(rebuilt));
 
     updated.setEditingItem(0);
@@ -348,7 +348,7 @@ void TestOutlineRowUpdate::hiddenBlankRowFollowsEditing()
     QVERIFY(inPlace);
     QCOMPARE(updated.rowOf(f.gid["B1"]), -1);
     LarkOutlineView again;
-    showIn(again, f, false, true);
+    showInRowUpdate(again, f, false, true);
     QCOMPARE(describe(updated), describe(again));
 }
 
@@ -503,7 +503,7 @@ void TestOutlineRowUpdate::sectionsUpdateMatchesRebuild()
     QFETCH(bool, collapseQ);
     QFETCH(Edit, edit);
     QFETCH(bool, inPlace);
-    OutlineFixture f(kOutline, {"P", "Q", "R"});
+    OutlineFixture f(kOutlineRowUpdate, {"P", "Q", "R"});
     const bool hideBlanks = lists.startsWith(u"hide:");
     const QStringList perFolder = lists.mid(hideBlanks ? 5 : 0).split(QLatin1Char('|'));
     const QStringList names = {"P", "Q", "R"};

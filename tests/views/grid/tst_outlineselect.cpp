@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const kOutline = R"(A
+const char *const kOutlineOutlineSelect = R"(A
   A1
     A1a
   A2
@@ -22,7 +22,7 @@ C
 // Rows: [F1] A A1 A1a A2 B B1 [F2] C
 struct SelectFixture
 {
-    OutlineFixture f{kOutline, {"F1", "F2"}};
+    OutlineFixture f{kOutlineOutlineSelect, {"F1", "F2"}};
     LarkOutlineView view;
 
     SelectFixture()

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr LarkGid kAppointments = 4;
+constexpr LarkGid kAppointmentsCalendarWiring = 4;
 constexpr LarkGid kToDos = 15;
 constexpr LarkGid kCheckFolder = 34;
 constexpr int kAddTickler = 1413;
@@ -108,7 +108,7 @@ private slots:
     // from its dialog, whichever way the user asks for one.
     void appointmentViewInserts()
     {
-        const LarkGid dentist = datedItem(QStringLiteral("Dentist"), kAppointments, "2026-03-04 11:00-12:00");
+        const LarkGid dentist = datedItem(QStringLiteral("Dentist"), kAppointmentsCalendarWiring, "2026-03-04 11:00-12:00");
         const LarkGid card = m_doc->insertItem(dentist, LarkDocument::InsertPlace::FirstChild, QStringLiteral("card"));
         QVERIFY(dentist && card);
         day()->refresh();
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(bool, inTickler);
         const LarkGid gid = inTickler ? datedItem(QStringLiteral("Renew passport"), kToDos, "2026-03-04")
-                                      : datedItem(QStringLiteral("Dentist"), kAppointments, "2026-03-04 11:00-12:00");
+                                      : datedItem(QStringLiteral("Dentist"), kAppointmentsCalendarWiring, "2026-03-04 11:00-12:00");
         QVERIFY(gid);
         LarkOutlineView *view = inTickler ? tickler() : day();
         view->setColumns({columnOf(GridColumn::ItemColumn, 200), columnOf(qint64(kCheckFolder), 60)});

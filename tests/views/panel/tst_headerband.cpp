@@ -26,9 +26,9 @@
 namespace {
 
 // A check-mark folder of every new document.
-constexpr LarkGid CheckFolder = 34;
+constexpr LarkGid HeaderBandCheckFolder = 34;
 
-bool exec(LarkDocument &doc, const QString &sql)
+bool execHeaderBand(LarkDocument &doc, const QString &sql)
 {
     return sqlite3_exec(doc.db.connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -283,8 +283,8 @@ private slots:
     {
         build({"apple pie", "banana", "apple tart"});
         for (const char *t : {"apple pie", "banana", "apple tart"})
-            QVERIFY(m_doc->setCheckMark(gidOf(QString::fromLatin1(t)), CheckFolder, true));
-        m_panel->setViewFolders({CheckFolder});
+            QVERIFY(m_doc->setCheckMark(gidOf(QString::fromLatin1(t)), HeaderBandCheckFolder, true));
+        m_panel->setViewFolders({HeaderBandCheckFolder});
         view()->setHeaderButtonsShown(true);
         m_panel->refreshAll();
         view()->repaint();
@@ -311,7 +311,7 @@ private slots:
         item.folderGid = GridColumn::ItemColumn;
         item.width = 300;
         GridColumn check;
-        check.folderGid = qint64(CheckFolder);
+        check.folderGid = qint64(HeaderBandCheckFolder);
         check.width = 60;
         view()->setColumns({item, check});
         view()->setFolderColumnsShown(true);
@@ -324,25 +324,25 @@ private slots:
             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, view()->cellTextRect(row, 1).center());
         };
         clickCheck();
-        QVERIFY(m_doc->model.isItemInFolder(beta, CheckFolder));
-        QCOMPARE(storedValue(*m_doc, beta, CheckFolder), QStringLiteral("1"));
+        QVERIFY(m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QCOMPARE(storedValue(*m_doc, beta, HeaderBandCheckFolder), QStringLiteral("1"));
         // The refresh keeps the row the user clicked current and selected.
         QCOMPARE(view()->currentItem(), beta);
         QCOMPARE(view()->selectedGids(), QSet<LarkGid>{beta});
         // One undo step takes it back.
         QVERIFY(m_doc->performUndo());
-        QVERIFY(!m_doc->model.isItemInFolder(beta, CheckFolder));
-        QCOMPARE(storedValue(*m_doc, beta, CheckFolder), QStringLiteral("<none>"));
+        QVERIFY(!m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QCOMPARE(storedValue(*m_doc, beta, HeaderBandCheckFolder), QStringLiteral("<none>"));
         QVERIFY(m_doc->performUndo()); // and again: redo
 
         m_panel->refreshAll();
         clickCheck();
-        QVERIFY(!m_doc->model.isItemInFolder(beta, CheckFolder));
-        QCOMPARE(storedValue(*m_doc, beta, CheckFolder), QStringLiteral("<none>"));
-        QCOMPARE(folderItemRows(*m_doc, beta, CheckFolder), 0);
+        QVERIFY(!m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QCOMPARE(storedValue(*m_doc, beta, HeaderBandCheckFolder), QStringLiteral("<none>"));
+        QCOMPARE(folderItemRows(*m_doc, beta, HeaderBandCheckFolder), 0);
 
         // A refused write changes nothing and says so.
-        QVERIFY(exec(*m_doc, QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON item_folder_values "
+        QVERIFY(execHeaderBand(*m_doc, QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON item_folder_values "
                                             "BEGIN SELECT RAISE(ABORT, 'no'); END")));
         MessageAnswers answers;
         answers.buttons = {DialogMessage::Ok};
@@ -350,7 +350,7 @@ private slots:
         clickCheck();
         QTRY_COMPARE(answers.seen,
                      QStringList{QStringLiteral("Folders: Could not change the folder value. Nothing was changed.")});
-        QVERIFY(!m_doc->model.isItemInFolder(beta, CheckFolder));
+        QVERIFY(!m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
     }
 };
 

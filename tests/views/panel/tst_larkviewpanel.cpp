@@ -56,7 +56,7 @@ NotepadColumn column(quint64 folder, int width)
 }
 
 // Check-mark folders of every new document.
-constexpr LarkGid CheckFolder = 34;
+constexpr LarkGid ViewPanelCheckFolder = 34;
 
 } // namespace
 
@@ -83,7 +83,7 @@ class TestLarkViewPanel : public QObject
         const LarkGid gamma = m_doc->insertItem(beta, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Gamma"));
         const LarkGid delta = m_doc->insertItem(alpha, LarkDocument::InsertPlace::After, QStringLiteral("Delta"));
         for (LarkGid g : {alpha, beta, gamma, delta})
-            if (!g || !m_doc->setCheckMark(g, CheckFolder, true))
+            if (!g || !m_doc->setCheckMark(g, ViewPanelCheckFolder, true))
                 qFatal("cannot build the outline");
         return *m_doc;
     }
@@ -208,7 +208,7 @@ private slots:
         panel.resize(800, 600);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({ViewPanelCheckFolder});
         panel.refreshAll();
         QCOMPARE(panel.folderTree()->rowCount(), 0);
         QCOMPARE(panel.mainView()->rowCount(), 0);
@@ -227,9 +227,9 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.folderTree()->rowCount() > 0);
-        panel.setViewFolders({CheckFolder});
-        QCOMPARE(panel.viewFolders(), QList<LarkGid>({CheckFolder}));
-        QCOMPARE(panel.mainView()->viewFolders(), QList<LarkGid>({CheckFolder}));
+        panel.setViewFolders({ViewPanelCheckFolder});
+        QCOMPARE(panel.viewFolders(), QList<LarkGid>({ViewPanelCheckFolder}));
+        QCOMPARE(panel.mainView()->viewFolders(), QList<LarkGid>({ViewPanelCheckFolder}));
         QVERIFY(panel.mainView()->rowOf(gidOf(QStringLiteral("Gamma"))) >= 0);
         QVERIFY(panel.mainView()->rowOf(gidOf(QStringLiteral("Delta"))) >= 0);
 
@@ -237,7 +237,7 @@ private slots:
         panel.setViewFolder(22);
         QCOMPARE(panel.mainView()->viewFolders(), QList<LarkGid>({22}));
         QCOMPARE(panel.folderTree()->currentFolder(), LarkGid(22));
-        QCOMPARE(panel.viewFolders(), QList<LarkGid>({CheckFolder}));
+        QCOMPARE(panel.viewFolders(), QList<LarkGid>({ViewPanelCheckFolder}));
         QCOMPARE(panel.mainView()->rowOf(gidOf(QStringLiteral("Delta"))), -1);
     }
 
@@ -247,7 +247,7 @@ private slots:
     {
         LarkDocument &doc = newDocument();
         LarkViewPanel panel(&doc);
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({ViewPanelCheckFolder});
         panel.refreshAll();
         LarkOutlineView *view = panel.mainView();
         QCOMPARE(view->outlineLabelFor(gidOf(QStringLiteral("Alpha"))), QStringLiteral(" 1. "));
@@ -268,20 +268,20 @@ private slots:
         panel.resize(800, 600);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({ViewPanelCheckFolder});
         // Rows are asked for by item: a refresh also tops up the blank rows below.
         const auto shown = [&panel](LarkGid gid) { return panel.mainView()->rowOf(gid) >= 0; };
 
         const LarkGid delta = gidOf(QStringLiteral("Delta"));
         const LarkGid epsilon = doc.insertItem(delta, LarkDocument::InsertPlace::After, QStringLiteral("Epsilon"));
-        QVERIFY(doc.setCheckMark(epsilon, CheckFolder, true));
+        QVERIFY(doc.setCheckMark(epsilon, ViewPanelCheckFolder, true));
         QVERIFY(!shown(epsilon)); // nothing before the event loop turns
         QTRY_VERIFY(shown(epsilon));
         QVERIFY(!panel.takeRefreshPending());
 
         panel.hide();
         const LarkGid zeta = doc.insertItem(epsilon, LarkDocument::InsertPlace::After, QStringLiteral("Zeta"));
-        QVERIFY(doc.setCheckMark(zeta, CheckFolder, true));
+        QVERIFY(doc.setCheckMark(zeta, ViewPanelCheckFolder, true));
         QCoreApplication::processEvents();
         QVERIFY(!shown(zeta));
         QVERIFY(panel.takeRefreshPending());
@@ -289,7 +289,7 @@ private slots:
 
         // Shown again after a change while hidden: the refresh runs.
         const LarkGid eta = doc.insertItem(zeta, LarkDocument::InsertPlace::After, QStringLiteral("Eta"));
-        QVERIFY(doc.setCheckMark(eta, CheckFolder, true));
+        QVERIFY(doc.setCheckMark(eta, ViewPanelCheckFolder, true));
         panel.show();
         QTRY_VERIFY(shown(zeta) && shown(eta));
     }
@@ -329,10 +329,10 @@ private slots:
 
         // Written behind the document's edits: only a rebuild shows it.
         panel.setShowAllWithoutFolder(false);
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({ViewPanelCheckFolder});
         QVERIFY(view->rowOf(delta) >= 0);
-        doc.model.removeFolderItem(CheckFolder, delta);
-        doc.model.clearFolderValue(delta, CheckFolder);
+        doc.model.removeFolderItem(ViewPanelCheckFolder, delta);
+        doc.model.clearFolderValue(delta, ViewPanelCheckFolder);
         emit doc.dataChanged();
         QCoreApplication::processEvents();
         QCOMPARE(view->rowOf(delta), -1);
@@ -395,7 +395,7 @@ private slots:
         LarkDocument &doc = newDocument();
         const QString path = m_path;
         LarkViewPanel panel(&doc);
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({ViewPanelCheckFolder});
         LarkOutlineView *view = panel.mainView();
         panel.wireCollapsePersistence(view); // wired by the panel already
         QSignalSpy changed(&doc, &LarkDocument::dataChanged);
@@ -438,7 +438,7 @@ private slots:
         const LarkGid beta = gidOf(QStringLiteral("Beta"));
         const LarkGid delta = gidOf(QStringLiteral("Delta"));
         QSignalSpy changed(&doc, &LarkDocument::dataChanged);
-        panel.onItemsLinkedToFolder(panel.mainView(), 35, {beta, alpha, delta, 999999}, 0, CheckFolder);
+        panel.onItemsLinkedToFolder(panel.mainView(), 35, {beta, alpha, delta, 999999}, 0, ViewPanelCheckFolder);
         QCOMPARE(changed.count(), 1);
         QVERIFY(doc.model.isItemInFolder(alpha, 35));
         QVERIFY(doc.model.isItemInFolder(delta, 35));
@@ -469,14 +469,14 @@ private slots:
         host.current = 1;
         auto *panel = new LarkViewPanel(&doc, &host);
         LarkOutlineView *view = panel->mainView();
-        panel->setViewFolders({CheckFolder});
+        panel->setViewFolders({ViewPanelCheckFolder});
 
         // Nothing current, nothing picked in the folder window.
         PanelEditContext context = panel->editContext(true);
         QCOMPARE(context.view, view);
         QCOMPARE(context.currentItem, LarkGid(0));
         QCOMPARE(panel->targetFolder(false, true, true), LarkGid(0));
-        QCOMPARE(panel->targetFolder(true, true, true), CheckFolder);
+        QCOMPARE(panel->targetFolder(true, true, true), ViewPanelCheckFolder);
         QVERIFY(!panel->hasCurrentItem(true));
 
         const LarkGid beta = gidOf(QStringLiteral("Beta"));
@@ -500,12 +500,12 @@ private slots:
     {
         LarkDocument &doc = newDocument();
         LarkViewPanel panel(&doc);
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({ViewPanelCheckFolder});
         const int rows = panel.mainView()->rowCount();
         // Changed behind the view's back: only a refresh would show it.
         const LarkGid delta = gidOf(QStringLiteral("Delta"));
-        doc.model.removeFolderItem(CheckFolder, delta);
-        doc.model.clearFolderValue(delta, CheckFolder);
+        doc.model.removeFolderItem(ViewPanelCheckFolder, delta);
+        doc.model.clearFolderValue(delta, ViewPanelCheckFolder);
         panel.setPanelMode(PanelNotepad);
         QCOMPARE(panel.mainView()->rowCount(), rows);
         panel.setPanelMode(PanelNotepadAlt);
@@ -601,9 +601,9 @@ private slots:
         LarkDocument &doc = newDocument();
         FakeHost host;
         LarkNotepad notepad(QStringLiteral("Notebook"), QColor(Qt::yellow), -1);
-        notepad.folderGids = {CheckFolder};
+        notepad.folderGids = {ViewPanelCheckFolder};
         notepad.itemWidthPx = 300;
-        notepad.columns = {column(22, 80), column(CheckFolder, 40)};
+        notepad.columns = {column(22, 80), column(ViewPanelCheckFolder, 40)};
         host.notepads = {LarkNotepad(QStringLiteral("Scratch"), QColor(Qt::red), -1), notepad};
         host.current = 1;
         auto *panel = new LarkViewPanel(&doc, &host);
@@ -616,9 +616,9 @@ private slots:
         QList<GridColumn> swapped = view->columns();
         swapped.swapItemsAt(1, 2);
         view->setColumns(swapped);
-        emit view->columnOrderChanged({CheckFolder, 22});
+        emit view->columnOrderChanged({ViewPanelCheckFolder, 22});
         QCOMPARE(host.saves, 1);
-        QCOMPARE(host.notepads.at(1).columns.at(0).folderGid, quint64(CheckFolder));
+        QCOMPARE(host.notepads.at(1).columns.at(0).folderGid, quint64(ViewPanelCheckFolder));
         QCOMPARE(host.notepads.at(1).columns.at(1).widthPx, 80);
         QCOMPARE(host.notepads.at(0).columns.size(), 0); // the other notepad is left alone
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr LarkGid AppointmentsFolder = 4;
 
-struct MessageCatcher
+struct CounterpartsMessageCatcher
 {
     QStringList texts;
     QString title;
@@ -41,7 +41,7 @@ struct MessageCatcher
     }
 };
 
-bool exec(LarkDocument &doc, const char *sql)
+bool execCounterparts(LarkDocument &doc, const char *sql)
 {
     return sqlite3_exec(doc.db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -237,12 +237,12 @@ private slots:
                                                   "WHEN new.gid = %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                                        .arg(second)
                                        .toUtf8();
-        QVERIFY(exec(*m_doc, trigger.constData()));
+        QVERIFY(execCounterparts(*m_doc, trigger.constData()));
         // The table yields the three in its own order; whichever fails second
         // or later, those after it keep their text.
         const QList<LarkGid> order = m_panel->itemsLinkedTo(source);
         QCOMPARE(order.size(), 3);
-        MessageCatcher box;
+        CounterpartsMessageCatcher box;
         box.arm();
         QVERIFY(!m_panel->syncLinkedCounterpartText(source));
         QCOMPARE(box.title, QStringLiteral("Linked item"));

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr LarkGid kAppointments = 4;
+constexpr LarkGid kAppointmentsPanelCalendar = 4;
 constexpr LarkGid kDueDates = 12;
-constexpr LarkGid kToDos = 15;
-const QDate kDay(2026, 3, 4);
+constexpr LarkGid kToDosPanelCalendar = 15;
+const QDate kDayPanelCalendar(2026, 3, 4);
 
 QString valueIn(const LarkDocument &doc, LarkGid item, LarkGid folder)
 {
@@ -76,7 +76,7 @@ void TestPanelCalendar::init()
     m_calendar = m_panel->calendarView();
     QVERIFY(m_calendar);
     m_calendar->setDefaultAppointmentDuration(60);
-    m_calendar->setCurrentDate(kDay);
+    m_calendar->setCurrentDate(kDayPanelCalendar);
 }
 
 void TestPanelCalendar::cleanup()
@@ -134,8 +134,8 @@ void TestPanelCalendar::freeSlotMakesAnAppointment()
     const LarkNode *node = m_doc->model.item(made);
     QCOMPARE(node->par, LarkGid(0));
     QCOMPARE(node->prv, child);
-    QCOMPARE(valueIn(*m_doc, made, kAppointments), value);
-    const FolderValueDetails d = m_doc->model.folderValueDetails(made, kAppointments);
+    QCOMPARE(valueIn(*m_doc, made, kAppointmentsPanelCalendar), value);
+    const FolderValueDetails d = m_doc->model.folderValueDetails(made, kAppointmentsPanelCalendar);
     QCOMPARE(d.start_time, startSlot);
     QCOMPARE(d.end_time, endSlot);
     QCOMPARE(day->currentItem(), made);
@@ -158,7 +158,7 @@ void TestPanelCalendar::editAppointmentReadsTheSlotsFirst()
     d.end_time = 121;
     d.recurring_type = FolderValueDetails::Daily;
     d.recurring_interval = 2;
-    const LarkGid gid = datedItem(QStringLiteral("Dentist"), kAppointments, QStringLiteral("2026-03-04"), d);
+    const LarkGid gid = datedItem(QStringLiteral("Dentist"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04"), d);
     QVERIFY(gid);
 
     QString title;
@@ -177,18 +177,18 @@ void TestPanelCalendar::editAppointmentReadsTheSlotsFirst()
     QCOMPARE(shown, QStringLiteral("2026-03-04 09:00-10:00"));
     QCOMPARE(summary, QStringLiteral("Every 2 days"));
 
-    const FolderValueDetails after = m_doc->model.folderValueDetails(gid, kAppointments);
+    const FolderValueDetails after = m_doc->model.folderValueDetails(gid, kAppointmentsPanelCalendar);
     QCOMPARE(after.start_time, 109);
     QCOMPARE(after.end_time, 121);
     QCOMPARE(after.recurring_type, 0);
     QCOMPARE(after.recurring_interval, 0);
-    QCOMPARE(valueIn(*m_doc, gid, kAppointments), QStringLiteral("2026-03-04 09:00-10:00"));
+    QCOMPARE(valueIn(*m_doc, gid, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 09:00-10:00"));
     QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("Dentist, room 4"));
 
     // One undo brings text, value and recurrence back together.
     QVERIFY(m_doc->performUndo());
     QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("Dentist"));
-    QCOMPARE(m_doc->model.folderValueDetails(gid, kAppointments).recurring_type, int(FolderValueDetails::Daily));
+    QCOMPARE(m_doc->model.folderValueDetails(gid, kAppointmentsPanelCalendar).recurring_type, int(FolderValueDetails::Daily));
 
     // Cancelling changes nothing.
     whenModal<DialogAddAppt>([](DialogAddAppt *dialog) {
@@ -202,7 +202,7 @@ void TestPanelCalendar::editAppointmentReadsTheSlotsFirst()
 void TestPanelCalendar::editAppointmentWithoutTimes()
 {
     m_calendar->setDefaultAppointmentDuration(45);
-    const LarkGid gid = datedItem(QStringLiteral("All day"), kAppointments, QStringLiteral("2026-03-09"));
+    const LarkGid gid = datedItem(QStringLiteral("All day"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-09"));
     QString shown;
     whenModal<DialogAddAppt>([&shown](DialogAddAppt *dialog) {
         shown = dialog->appointmentValue();
@@ -210,7 +210,7 @@ void TestPanelCalendar::editAppointmentWithoutTimes()
     });
     emit m_calendar->appointmentView()->dateLabelClicked(gid);
     QCOMPARE(shown, QStringLiteral("2026-03-09 09:00-09:45"));
-    QCOMPARE(m_doc->model.folderValueDetails(gid, kAppointments).start_time, 109);
+    QCOMPARE(m_doc->model.folderValueDetails(gid, kAppointmentsPanelCalendar).start_time, 109);
 }
 
 void TestPanelCalendar::ticklerOptions()
@@ -240,15 +240,15 @@ void TestPanelCalendar::ticklerOptions()
 
     // Another folder: the value moves, the old one is gone.
     whenModal<DialogAddTickler>([](DialogAddTickler *dialog) {
-        dialog->setTargetFolderGid(kToDos);
+        dialog->setTargetFolderGid(kToDosPanelCalendar);
         dialog->setDate(QDate(2026, 3, 10));
         dialog->setCarryForward(7);
         dialog->accept();
     });
     emit tickler->dateLabelClicked(gid);
     QVERIFY(!m_doc->model.item(gid)->folderValues.contains(kDueDates));
-    QCOMPARE(valueIn(*m_doc, gid, kToDos), QStringLiteral("2026-03-10"));
-    const FolderValueDetails moved = m_doc->model.folderValueDetails(gid, kToDos);
+    QCOMPARE(valueIn(*m_doc, gid, kToDosPanelCalendar), QStringLiteral("2026-03-10"));
+    const FolderValueDetails moved = m_doc->model.folderValueDetails(gid, kToDosPanelCalendar);
     QCOMPARE(moved.advance_warning, 3);
     QCOMPARE(moved.carry_forward, 7);
     QVERIFY(m_doc->undoAvailable);
@@ -257,7 +257,7 @@ void TestPanelCalendar::ticklerOptions()
     LarkDocument reopened;
     QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("cal.lkb"))));
     QVERIFY(!reopened.model.item(gid)->folderValues.contains(kDueDates));
-    QCOMPARE(reopened.model.folderValueDetails(gid, kToDos).carry_forward, 7);
+    QCOMPARE(reopened.model.folderValueDetails(gid, kToDosPanelCalendar).carry_forward, 7);
 }
 
 QList<LarkGid> TestPanelCalendar::childrenOf(LarkGid parent) const
@@ -291,8 +291,8 @@ void TestPanelCalendar::editorFollowsTheItemToAnotherDate()
     daily.recurring_type = FolderValueDetails::Daily;
     daily.start_time = 109;
     daily.end_time = 121;
-    const LarkGid standup = datedItem(QStringLiteral("Standup"), kAppointments, QStringLiteral("2026-03-04"), daily);
-    const LarkGid once = datedItem(QStringLiteral("Dentist"), kAppointments, QStringLiteral("2026-03-04 11:00-12:00"));
+    const LarkGid standup = datedItem(QStringLiteral("Standup"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04"), daily);
+    const LarkGid once = datedItem(QStringLiteral("Dentist"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04 11:00-12:00"));
     LarkOutlineView *day = m_calendar->appointmentView();
     day->refresh();
     LarkCellEditor *editor = m_panel->cellEditor();
@@ -301,18 +301,18 @@ void TestPanelCalendar::editorFollowsTheItemToAnotherDate()
     m_panel->openEditorOnItem(standup, day);
     QVERIFY(editor->isEditing());
     QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" call"));
-    m_calendar->setCurrentDate(kDay.addDays(1));
+    m_calendar->setCurrentDate(kDayPanelCalendar.addDays(1));
     QCOMPARE(m_doc->model.item(standup)->text, QStringLiteral("Standup call"));
     QTRY_VERIFY(editor->isEditing() && editor->editedItem() == standup);
     QCOMPARE(editor->parentWidget(), day);
 
     // Not shown there: written, and no editor comes back.
-    m_calendar->setCurrentDate(kDay);
+    m_calendar->setCurrentDate(kDayPanelCalendar);
     QTRY_VERIFY(editor->isEditing());
     m_panel->openEditorOnItem(once, day);
     QTRY_COMPARE(editor->editedItem(), once);
     QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" 4pm"));
-    m_calendar->setCurrentDate(kDay.addDays(2));
+    m_calendar->setCurrentDate(kDayPanelCalendar.addDays(2));
     QCOMPARE(m_doc->model.item(once)->text, QStringLiteral("Dentist 4pm"));
     QTest::qWait(20);
     QVERIFY(!editor->isEditing() || editor->editedItem() != once);
@@ -326,14 +326,14 @@ void TestPanelCalendar::appointmentDraggedToAnotherTime()
     d.start_time = 109;
     d.end_time = 121;
     const LarkGid meeting =
-        datedItem(QStringLiteral("Review"), kAppointments, QStringLiteral("2026-03-04 09:00-10:00"), d);
+        datedItem(QStringLiteral("Review"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04 09:00-10:00"), d);
     QVERIFY(m_doc->indentItem(meeting));
     QCOMPARE(m_doc->model.item(meeting)->par, project);
 
     LarkOutlineView *day = m_calendar->appointmentView();
     QVERIFY(m_panel->moveAppointmentToTime(day, meeting, 23 * 60 + 30));
-    QCOMPARE(valueIn(*m_doc, meeting, kAppointments), QStringLiteral("2026-03-04 23:30-23:59"));
-    FolderValueDetails after = m_doc->model.folderValueDetails(meeting, kAppointments);
+    QCOMPARE(valueIn(*m_doc, meeting, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 23:30-23:59"));
+    FolderValueDetails after = m_doc->model.folderValueDetails(meeting, kAppointmentsPanelCalendar);
     QCOMPARE(after.start_time, 283);
     QCOMPARE(after.end_time, 288);
     QCOMPARE(m_doc->model.item(meeting)->par, LarkGid(0));
@@ -342,18 +342,18 @@ void TestPanelCalendar::appointmentDraggedToAnotherTime()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("cal.lkb"))));
-        QCOMPARE(reopened.model.folderValueDetails(meeting, kAppointments).end_time, 288);
+        QCOMPARE(reopened.model.folderValueDetails(meeting, kAppointmentsPanelCalendar).end_time, 288);
         QCOMPARE(reopened.model.item(meeting)->par, LarkGid(0));
     }
     QVERIFY(m_doc->performUndo());
     QCOMPARE(m_doc->model.item(meeting)->par, project);
-    QCOMPARE(valueIn(*m_doc, meeting, kAppointments), QStringLiteral("2026-03-04 09:00-10:00"));
-    QCOMPARE(m_doc->model.folderValueDetails(meeting, kAppointments).end_time, 121);
+    QCOMPARE(valueIn(*m_doc, meeting, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 09:00-10:00"));
+    QCOMPARE(m_doc->model.folderValueDetails(meeting, kAppointmentsPanelCalendar).end_time, 121);
 
     // Without times it takes one slot of the grid.
-    const LarkGid bare = datedItem(QStringLiteral("Call"), kAppointments, QStringLiteral("2026-03-04"));
+    const LarkGid bare = datedItem(QStringLiteral("Call"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04"));
     QVERIFY(m_panel->moveAppointmentToTime(day, bare, 14 * 60));
-    QCOMPARE(valueIn(*m_doc, bare, kAppointments), QStringLiteral("2026-03-04 14:00-14:30"));
+    QCOMPARE(valueIn(*m_doc, bare, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 14:00-14:30"));
 }
 
 void TestPanelCalendar::contactDroppedOnADay()
@@ -372,21 +372,21 @@ void TestPanelCalendar::contactDroppedOnADay()
     LarkOutlineView phonebook;
     phonebook.setOutlineMode(OutlinePhonebook);
     // Two lines of one contact make one appointment, under the contact.
-    m_panel->dropItemsOnCalendarDay({note, deeper}, kDay, QTime(10, 0), &phonebook);
+    m_panel->dropItemsOnCalendarDay({note, deeper}, kDayPanelCalendar, QTime(10, 0), &phonebook);
     QList<LarkGid> children = childrenOf(ann);
     QCOMPARE(children.size(), 2);
     children.removeAll(note);
     const LarkGid appt = children.first();
     QCOMPARE(m_doc->model.item(appt)->text, QStringLiteral("Appt. - Ann Lee, W: 555-0100"));
-    QCOMPARE(valueIn(*m_doc, appt, kAppointments), QStringLiteral("2026-03-04 10:00-11:00"));
-    QCOMPARE(m_doc->model.folderValueDetails(appt, kAppointments).start_time, 121);
+    QCOMPARE(valueIn(*m_doc, appt, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 10:00-11:00"));
+    QCOMPARE(m_doc->model.folderValueDetails(appt, kAppointmentsPanelCalendar).start_time, 121);
     QCOMPARE(m_calendar->appointmentView()->currentItem(), appt);
 
     // A name that starts with the prefix already gets it once; without a
     // phone there is no number part. One Undo takes the appointment away.
     const LarkGid bob = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("appt. - Bob"));
     QVERIFY(m_doc->setCheckMark(bob, kPhoneBook, true));
-    m_panel->dropItemsOnCalendarDay({bob}, kDay, QTime(), &phonebook);
+    m_panel->dropItemsOnCalendarDay({bob}, kDayPanelCalendar, QTime(), &phonebook);
     const QList<LarkGid> bobs = childrenOf(bob);
     QCOMPARE(bobs.size(), 1);
     QCOMPARE(m_doc->model.item(bobs.first())->text, QStringLiteral("appt. - Bob"));
@@ -400,26 +400,26 @@ void TestPanelCalendar::contactDroppedOnADay()
 
 void TestPanelCalendar::ticklerItemDroppedOnADay()
 {
-    const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDos, QStringLiteral("2026-03-06"));
+    const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDosPanelCalendar, QStringLiteral("2026-03-06"));
     int changes = 0;
     connect(m_doc.get(), &LarkDocument::dataChanged, this, [&changes] { ++changes; });
-    m_panel->dropItemsOnCalendarDay({bills}, kDay.addDays(1), QTime(), m_calendar->ticklerView());
-    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDos));
-    QCOMPARE(valueIn(*m_doc, bills, kAppointments), QStringLiteral("2026-03-05"));
+    m_panel->dropItemsOnCalendarDay({bills}, kDayPanelCalendar.addDays(1), QTime(), m_calendar->ticklerView());
+    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDosPanelCalendar));
+    QCOMPARE(valueIn(*m_doc, bills, kAppointmentsPanelCalendar), QStringLiteral("2026-03-05"));
     QVERIFY(childrenOf(bills).isEmpty());
     QVERIFY(changes > 0);
-    QCOMPARE(m_calendar->currentDate(), kDay.addDays(1));
+    QCOMPARE(m_calendar->currentDate(), kDayPanelCalendar.addDays(1));
 }
 
 // The day grid reports a drop of items at a time; the panel dates them there.
 void TestPanelCalendar::dropOnTheDayGridReachesThePanel()
 {
-    const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDos, QStringLiteral("2026-03-06"));
+    const LarkGid bills = datedItem(QStringLiteral("Pay bills"), kToDosPanelCalendar, QStringLiteral("2026-03-06"));
     LarkOutlineView *day = m_calendar->appointmentView();
     QVERIFY(day);
-    emit day->itemsDroppedOnCalendarTime({bills}, kDay.addDays(1), QTime(), m_calendar->ticklerView());
-    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDos));
-    QVERIFY(!valueIn(*m_doc, bills, kAppointments).isEmpty());
+    emit day->itemsDroppedOnCalendarTime({bills}, kDayPanelCalendar.addDays(1), QTime(), m_calendar->ticklerView());
+    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDosPanelCalendar));
+    QVERIFY(!valueIn(*m_doc, bills, kAppointmentsPanelCalendar).isEmpty());
 }
 
 void TestPanelCalendar::notepadItemOnATicklerSection()
@@ -436,9 +436,9 @@ void TestPanelCalendar::notepadItemOnATicklerSection()
         date = dialog->date();
         dialog->reject();
     });
-    m_panel->dropItemsOnTicklerFolder(tickler, kToDos, {milk}, 0, notepad);
+    m_panel->dropItemsOnTicklerFolder(tickler, kToDosPanelCalendar, {milk}, 0, notepad);
     QCOMPARE(shown, QStringLiteral("Tickler - Buy milk"));
-    QCOMPARE(date, kDay);
+    QCOMPARE(date, kDayPanelCalendar);
     QVERIFY(childrenOf(milk).isEmpty());
 
     whenModal<DialogAddTickler>([](DialogAddTickler *dialog) {
@@ -446,12 +446,12 @@ void TestPanelCalendar::notepadItemOnATicklerSection()
         dialog->setCarryForward(7);
         dialog->accept();
     });
-    m_panel->dropItemsOnTicklerFolder(tickler, kToDos, {milk}, 0, notepad);
+    m_panel->dropItemsOnTicklerFolder(tickler, kToDosPanelCalendar, {milk}, 0, notepad);
     const QList<LarkGid> children = childrenOf(milk);
     QCOMPARE(children.size(), 1);
     QCOMPARE(m_doc->model.item(children.first())->text, QStringLiteral("Tickler - Buy milk"));
-    QCOMPARE(valueIn(*m_doc, children.first(), kToDos), QStringLiteral("2026-03-09"));
-    QCOMPARE(m_doc->model.folderValueDetails(children.first(), kToDos).carry_forward, 7);
+    QCOMPARE(valueIn(*m_doc, children.first(), kToDosPanelCalendar), QStringLiteral("2026-03-09"));
+    QCOMPARE(m_doc->model.folderValueDetails(children.first(), kToDosPanelCalendar).carry_forward, 7);
 }
 
 void TestPanelCalendar::ticklerAreaWithoutTicklerFolders()
@@ -459,14 +459,14 @@ void TestPanelCalendar::ticklerAreaWithoutTicklerFolders()
     for (LarkFolder &f : m_doc->model.folders)
         f.show_in_tickler = false;
     const LarkGid passport = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Renew passport"));
-    m_panel->dropItemsOnCalendarTickler(m_calendar, {passport}, kDay);
-    QCOMPARE(valueIn(*m_doc, passport, kToDos), QStringLiteral("2026-03-04"));
+    m_panel->dropItemsOnCalendarTickler(m_calendar, {passport}, kDayPanelCalendar);
+    QCOMPARE(valueIn(*m_doc, passport, kToDosPanelCalendar), QStringLiteral("2026-03-04"));
 
     // Not a date folder: nothing happens.
     const LarkGid visa = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Visa"));
-    m_doc->model.mutableFolder(kToDos)->type = LarkFolder::Text;
-    m_panel->dropItemsOnCalendarTickler(m_calendar, {visa}, kDay);
-    QVERIFY(!m_doc->model.item(visa)->folderValues.contains(kToDos));
+    m_doc->model.mutableFolder(kToDosPanelCalendar)->type = LarkFolder::Text;
+    m_panel->dropItemsOnCalendarTickler(m_calendar, {visa}, kDayPanelCalendar);
+    QVERIFY(!m_doc->model.item(visa)->folderValues.contains(kToDosPanelCalendar));
 }
 
 namespace {

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr LarkGid CheckFolder = 34;
+constexpr LarkGid PanelModesCheckFolder = 34;
 constexpr LarkGid OtherFolder = 35;
 
 // The file window as a panel sees it: notepads, all of them open, and the
@@ -95,7 +95,7 @@ class TestPanelModes : public QObject
         for (int i = 0; i < texts + blanks; ++i) {
             const QString text = i < texts ? QStringLiteral("Item %1").arg(i + 1) : QString();
             after = m_doc->insertItem(after, LarkDocument::InsertPlace::After, text);
-            if (!after || !m_doc->setCheckMark(after, CheckFolder, true))
+            if (!after || !m_doc->setCheckMark(after, PanelModesCheckFolder, true))
                 qFatal("cannot build the outline");
             m_items.append(after);
         }
@@ -113,12 +113,12 @@ class TestPanelModes : public QObject
         Scene s;
         s.window = std::make_unique<FakeWindow>();
         for (const char *name : {"Work", "Home", "Ideas", "Garden"})
-            s.window->notepads.append(notepadOf(QString::fromLatin1(name), {CheckFolder}));
+            s.window->notepads.append(notepadOf(QString::fromLatin1(name), {PanelModesCheckFolder}));
         s.panel = new LarkViewPanel(m_doc.get(), s.window.get());
         s.window->resize(1000, 600);
         s.panel->resize(1000, 600);
         s.window->show();
-        s.panel->setViewFolders({CheckFolder});
+        s.panel->setViewFolders({PanelModesCheckFolder});
         return s;
     }
 
@@ -136,12 +136,12 @@ private slots:
         LarkDocument &doc = newDocument();
         LarkViewPanel panel(&doc);
         LarkFolderTree *tree = panel.folderTree();
-        panel.setViewFolders({CheckFolder, OtherFolder, 0});
-        QCOMPARE(tree->shownFolderMarks(), (QSet<LarkGid>{CheckFolder, OtherFolder}));
+        panel.setViewFolders({PanelModesCheckFolder, OtherFolder, 0});
+        QCOMPARE(tree->shownFolderMarks(), (QSet<LarkGid>{PanelModesCheckFolder, OtherFolder}));
 
         panel.setViewFolder(OtherFolder);
         QCOMPARE(panel.mainView()->viewFolders(), QList<LarkGid>{OtherFolder});
-        QCOMPARE(panel.viewFolders(), (QList<LarkGid>{CheckFolder, OtherFolder, 0}));
+        QCOMPARE(panel.viewFolders(), (QList<LarkGid>{PanelModesCheckFolder, OtherFolder, 0}));
         QCOMPARE(tree->shownFolderMarks(), QSet<LarkGid>{OtherFolder});
         QCOMPARE(tree->currentFolder(), OtherFolder);
 
@@ -153,7 +153,7 @@ private slots:
             calendar.insert(g);
         QCOMPARE(tree->shownFolderMarks(), calendar);
         panel.setPanelMode(PanelNotepad);
-        QCOMPARE(tree->shownFolderMarks(), (QSet<LarkGid>{CheckFolder, OtherFolder}));
+        QCOMPARE(tree->shownFolderMarks(), (QSet<LarkGid>{PanelModesCheckFolder, OtherFolder}));
 
         // The mode already current changes nothing, not even the hint.
         QSignalSpy hint(&panel, &LarkViewPanel::statusHintChanged);
@@ -168,20 +168,20 @@ private slots:
         LarkDocument &doc = newDocument();
         LarkViewPanel panel(&doc);
         LarkFolderTree *tree = panel.folderTree();
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({PanelModesCheckFolder});
         panel.syncFolderTree();
         QVERIFY(tree->hoistedFolders.isEmpty());
 
         panel.mainView()->setHoistedItems({m_items.at(1)}, true);
         panel.syncFolderTree();
-        QCOMPARE(tree->hoistedFolders, QSet<LarkGid>{CheckFolder});
+        QCOMPARE(tree->hoistedFolders, QSet<LarkGid>{PanelModesCheckFolder});
         // Neither the calendar nor the phone book repeats them.
         panel.setPanelMode(PanelCalendar);
         QVERIFY(tree->hoistedFolders.isEmpty());
         panel.setPanelMode(PanelPhonebook);
         QVERIFY(tree->hoistedFolders.isEmpty());
         panel.setPanelMode(PanelNotepad);
-        QCOMPARE(tree->hoistedFolders, QSet<LarkGid>{CheckFolder});
+        QCOMPARE(tree->hoistedFolders, QSet<LarkGid>{PanelModesCheckFolder});
         // Leaving the hoist clears them at the next sync.
         panel.mainView()->setHoistedItems({}, false);
         panel.syncFolderTree();
@@ -195,7 +195,7 @@ private slots:
         newDocument();
         Scene s = showScene();
         LarkNotepad &work = s.window->notepads[0];
-        for (LarkGid folder : {OtherFolder, CheckFolder}) {
+        for (LarkGid folder : {OtherFolder, PanelModesCheckFolder}) {
             NotepadColumn c;
             c.folderGid = folder;
             c.widthPx = 60;
@@ -224,7 +224,7 @@ private slots:
         s.panel->removeFolderFromViews(OtherFolder);
         for (LarkOutlineView *view : {main, right}) {
             QCOMPARE(view->columnCount(), 2);
-            QCOMPARE(view->columns().at(1).folderGid, qint64(CheckFolder));
+            QCOMPARE(view->columns().at(1).folderGid, qint64(PanelModesCheckFolder));
             QVERIFY(!view->expandedColumns().contains(OtherFolder));
         }
         QTRY_VERIFY(counter.paints >= 2);
@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(bool, folderColumns);
         LarkDocument &doc = newDocument();
-        LarkFolder *check = doc.model.mutableFolder(CheckFolder);
+        LarkFolder *check = doc.model.mutableFolder(PanelModesCheckFolder);
         QVERIFY(check);
         check->name = QStringLiteral("A folder title long enough to wrap");
         Scene s = showScene();
@@ -257,10 +257,10 @@ private slots:
             item.folderGid = GridColumn::ItemColumn;
             item.width = 600;
             GridColumn folder;
-            folder.folderGid = qint64(CheckFolder);
+            folder.folderGid = qint64(PanelModesCheckFolder);
             folder.width = 40;
             view->setColumns({item, folder});
-            view->setExpandedColumns({CheckFolder});
+            view->setExpandedColumns({PanelModesCheckFolder});
             view->setFolderColumnsShown(true);
             view->setWrapColumnTitles(true);
         }
@@ -307,8 +307,8 @@ private slots:
         if (!m_doc->setCheckMark(m_items.first(), OtherFolder, true))
             qFatal("cannot tick the other folder");
         Scene s = showScene();
-        s.window->notepads[0].folderGids = {CheckFolder, OtherFolder};
-        s.panel->setViewFolders({CheckFolder, OtherFolder});
+        s.window->notepads[0].folderGids = {PanelModesCheckFolder, OtherFolder};
+        s.panel->setViewFolders({PanelModesCheckFolder, OtherFolder});
         return s;
     }
 
@@ -346,11 +346,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         LarkOutlineView *view = s.panel->mainView();
         const int saves = s.window->saves;
-        QVERIFY(dragHeader(view, CheckFolder, OtherFolder, true));
-        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
-        QCOMPARE(s.window->notepads.at(0).folderGids, (QList<quint64>{OtherFolder, CheckFolder}));
+        QVERIFY(dragHeader(view, PanelModesCheckFolder, OtherFolder, true));
+        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, PanelModesCheckFolder}));
+        QCOMPARE(s.window->notepads.at(0).folderGids, (QList<quint64>{OtherFolder, PanelModesCheckFolder}));
         QCOMPARE(s.window->saves, saves + 1);
-        QCOMPARE(s.panel->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
+        QCOMPARE(s.panel->viewFolders(), (QList<LarkGid>{OtherFolder, PanelModesCheckFolder}));
     }
 
     // The last section dragged above another leaves its trailing blank items
@@ -364,14 +364,14 @@ private slots:
         QVERIFY(s.panel->fillFolderSection(OtherFolder, 20, false));
         const QList<LarkGid> trailing = collectTrailingEmptyItems(&doc, view, OtherFolder);
         QCOMPARE(trailing.size(), 20);
-        QVERIFY(dragHeader(view, OtherFolder, CheckFolder, false));
-        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, CheckFolder}));
+        QVERIFY(dragHeader(view, OtherFolder, PanelModesCheckFolder, false));
+        QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, PanelModesCheckFolder}));
         for (LarkGid gid : trailing)
             QVERIFY(!doc.model.item(gid));
         QCOMPARE(collectTrailingEmptyItems(&doc, view, OtherFolder).size(), 0);
         // The new last section was topped up already: a second top-up adds nothing.
-        QVERIFY(!collectTrailingEmptyItems(&doc, view, CheckFolder).isEmpty());
-        QVERIFY(!s.panel->fillFolderSection(CheckFolder, 20, false));
+        QVERIFY(!collectTrailingEmptyItems(&doc, view, PanelModesCheckFolder).isEmpty());
+        QVERIFY(!s.panel->fillFolderSection(PanelModesCheckFolder, 20, false));
     }
 
     void notepadLabels_data()
@@ -442,7 +442,7 @@ private slots:
         LarkDocument &doc = newDocument(10, 2);
         LarkViewPanel panel(&doc);
         LarkOutlineView *view = panel.mainView();
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({PanelModesCheckFolder});
         view->setHoistedItems(QSet<LarkGid>(m_items.cbegin(), m_items.cend()), true);
         view->setReadOnly(true);
         int itemRows = 0;
@@ -467,11 +467,11 @@ private slots:
     {
         LarkDocument &doc = newDocument(3, 0);
         LarkViewPanel panel(&doc);
-        panel.setViewFolders({CheckFolder});
+        panel.setViewFolders({PanelModesCheckFolder});
         panel.updateStatusHint();
         QCOMPARE(panel.statusHint(), QStringLiteral("3 items"));
         const LarkGid added = doc.insertItem(m_items.last(), LarkDocument::InsertPlace::After, QStringLiteral("More"));
-        QVERIFY(doc.setCheckMark(added, CheckFolder, true));
+        QVERIFY(doc.setCheckMark(added, PanelModesCheckFolder, true));
         panel.mainView()->refresh();
         panel.updateStatusHint();
         QCOMPARE(panel.statusHint(), QStringLiteral("4 items"));
@@ -535,7 +535,7 @@ private slots:
             QCOMPARE(view->property("larkNotepadIndex").toInt(), k);
             QVERIFY(view->property("larkRightSideOrganizer").toBool());
             QVERIFY(view->headerTitle().isEmpty());
-            QCOMPARE(view->viewFolders(), QList<LarkGid>{CheckFolder});
+            QCOMPARE(view->viewFolders(), QList<LarkGid>{PanelModesCheckFolder});
             QCOMPARE(view->rowCount(), panel->mainView()->rowCount());
         }
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr LarkGid CheckFolder = 34;
+constexpr LarkGid PanelValuesCheckFolder = 34;
 
 void onNextDialog(std::function<void(QDialog *)> action, int triesLeft = 200)
 {
@@ -83,14 +83,14 @@ class TestPanelValues : public QObject
         for (const char *text : {"Alpha", "Beta", "Gamma"}) {
             after = m_doc->insertItem(after, LarkDocument::InsertPlace::After, QString::fromLatin1(text));
             QVERIFY(after);
-            QVERIFY(m_doc->setCheckMark(after, CheckFolder, true));
+            QVERIFY(m_doc->setCheckMark(after, PanelValuesCheckFolder, true));
             m_items.append(after);
         }
         m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
         m_panel->resize(800, 500);
         m_panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
-        m_panel->setViewFolders({CheckFolder});
+        m_panel->setViewFolders({PanelValuesCheckFolder});
         m_panel->refreshAll();
     }
 
@@ -551,10 +551,10 @@ private slots:
                                                 QStringLiteral("Child"));
         const LarkGid grandchild = m_doc->insertItem(child, LarkDocument::InsertPlace::FirstChild, QString());
         QVERIFY(child && grandchild);
-        QVERIFY(m_doc->setCheckMark(grandchild, CheckFolder, false));
+        QVERIFY(m_doc->setCheckMark(grandchild, PanelValuesCheckFolder, false));
         QVERIFY(m_doc->setFolderValueText(grandchild, owner, QStringLiteral("Ann")));
         const QString sep = QString(25, QChar(0x2500));
-        const QString checkName = m_doc->model.folder(CheckFolder)->name;
+        const QString checkName = m_doc->model.folder(PanelValuesCheckFolder)->name;
         QStringList folders{QStringLiteral("    Owner: [Ann]"), QStringLiteral("    %1: [\u2014]").arg(checkName)};
         std::sort(folders.begin(), folders.end());
         const QString expected = QStringLiteral("Item text:\n    (empty)\n\n") + sep

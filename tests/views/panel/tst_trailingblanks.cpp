@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr LarkGid AppointmentsFolder = 4;
+constexpr LarkGid TrailingBlanksAppointmentsFolder = 4;
 
-qint64 countIn(LarkDocument &doc, const char *sql)
+qint64 countInTrailingBlanks(LarkDocument &doc, const char *sql)
 {
     qint64 n = -1;
     sqlite3_stmt *st = nullptr;
@@ -136,14 +136,14 @@ private slots:
         const LarkGid edited = m_doc->model.firstItemGid;
         const QString oldText = m_doc->model.item(edited)->text;
         QVERIFY(m_doc->setItemText(edited, QStringLiteral("edited")));
-        const qint64 flaggedBefore = countIn(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1");
+        const qint64 flaggedBefore = countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1");
 
         m_panel->setViewFolders({m_folder});
         m_panel->refreshAll();
         QCOMPARE(trailingBlankRows(), expected);
         const qint64 made = qMax(0, expected - blanks);
-        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1"), flaggedBefore + made);
-        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
+        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1"), flaggedBefore + made);
+        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
 
         // A second refresh finds nothing to do.
         const qsizetype count = m_doc->model.items.size();
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(m_doc->model.items.size() - before, qsizetype(expected));
         if (how != QLatin1String("two"))
             QCOMPARE(trailingBlankRows(), expected);
-        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
+        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
     }
 
     // The pass counts what is in the section, not what a filter lets through.
@@ -201,7 +201,7 @@ private slots:
             add(QStringLiteral("item %1").arg(i));
         LarkOutlineView *view = m_panel->mainView();
         if (how == QLatin1String("appointments")) {
-            m_panel->setViewFolders({AppointmentsFolder});
+            m_panel->setViewFolders({TrailingBlanksAppointmentsFolder});
         } else {
             m_panel->setViewFolders({m_folder});
             if (how == QLatin1String("quick"))
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(m_doc->model.tliItems(m_folder).size(), 1);
         QCOMPARE(m_doc->model.item(m_last)->sis, LarkGid(0));
         QCOMPARE(m_doc->model.nextGid, next);
-        QCOMPARE(countIn(*m_doc, "SELECT count(*) FROM items"), qint64(count));
+        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(count));
     }
 
     // In a view of the whole outline a blank item indented under another goes
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(node->lvl, quint8(1));
         QCOMPARE(m_doc->model.item(b)->sis, stray);
         QCOMPARE(m_doc->model.item(a)->sis, b);
-        QCOMPARE(countIn(*m_doc, QStringLiteral("SELECT par FROM items WHERE gid=%1").arg(stray).toUtf8().constData()),
+        QCOMPARE(countInTrailingBlanks(*m_doc, QStringLiteral("SELECT par FROM items WHERE gid=%1").arg(stray).toUtf8().constData()),
                  0);
     }
 

@@ -25,7 +25,7 @@
 namespace {
 
 // Check-mark folders of every new document; a new document has no item in it.
-constexpr LarkGid CheckFolder = 34;
+constexpr LarkGid TypeOutlineCheckFolder = 34;
 
 } // namespace
 
@@ -49,7 +49,7 @@ class TestTypeOutline : public QObject
         m_panel->resize(800, 700);
         m_panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
-        m_panel->setViewFolders({CheckFolder});
+        m_panel->setViewFolders({TypeOutlineCheckFolder});
         m_panel->refreshAll();
     }
     LarkCellEditor *editor() const { return m_panel->cellEditor(); }
@@ -227,7 +227,7 @@ private slots:
         LarkGid b1 = m_doc->insertItem(b, LarkDocument::InsertPlace::FirstChild, QStringLiteral("B1"));
         LarkGid c = m_doc->insertItem(b, LarkDocument::InsertPlace::After, QStringLiteral("C"));
         for (LarkGid g : {a, b, c})
-            QVERIFY(m_doc->setCheckMark(g, CheckFolder, true));
+            QVERIFY(m_doc->setCheckMark(g, TypeOutlineCheckFolder, true));
         m_panel->refreshAll();
         LarkOutlineView *view = m_panel->mainView();
 
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(node->par, LarkGid(0));
         QCOMPARE(m_doc->model.firstItemGid, made);
         QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
-        QVERIFY(m_doc->model.isItemInFolder(made, CheckFolder));
+        QVERIFY(m_doc->model.isItemInFolder(made, TypeOutlineCheckFolder));
     }
 
     // Tab and Shift+Tab on a selection: a parent indented with its selected
@@ -318,14 +318,14 @@ private slots:
             return g;
         };
         using Place = LarkDocument::InsertPlace;
-        const LarkGid a = add(0, Place::After, "A", CheckFolder);
-        const LarkGid p = add(a, Place::After, "P", CheckFolder);
+        const LarkGid a = add(0, Place::After, "A", TypeOutlineCheckFolder);
+        const LarkGid p = add(a, Place::After, "P", TypeOutlineCheckFolder);
         const LarkGid k1 = add(p, Place::FirstChild, "K1", 0);
         const LarkGid k2 = add(k1, Place::After, "K2", 0);
         const LarkGid k3 = add(k2, Place::After, "K3", 0);
         const LarkGid y = add(p, Place::After, "Y", OtherFolder);
         QVERIFY(a && p && k1 && k2 && k3 && y);
-        m_panel->setViewFolders({CheckFolder, OtherFolder});
+        m_panel->setViewFolders({TypeOutlineCheckFolder, OtherFolder});
         m_panel->refreshAll();
         LarkOutlineView *view = m_panel->mainView();
 
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(m_doc->model.item(k2)->sis, k3);
         for (LarkGid k : {k1, k2, k3}) {
             QCOMPARE(m_doc->model.item(k)->par, LarkGid(0));
-            QVERIFY(m_doc->model.isItemInFolder(k, CheckFolder)); // still shown in P's section
+            QVERIFY(m_doc->model.isItemInFolder(k, TypeOutlineCheckFolder)); // still shown in P's section
         }
         QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
         editor()->cancelEdit();

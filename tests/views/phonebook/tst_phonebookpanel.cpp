@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr LarkGid PhoneBook = 13;
+constexpr LarkGid PhoneBookPanelPhoneBook = 13;
 
 } // namespace
 
@@ -61,7 +61,7 @@ class TestPhonebookPanel : public QObject
         LarkGid after = 0;
         for (const QString &name : names) {
             after = f->doc.insertItem(after, LarkDocument::InsertPlace::After, name);
-            f->doc.setCheckMark(after, PhoneBook, true);
+            f->doc.setCheckMark(after, PhoneBookPanelPhoneBook, true);
             f->contacts.insert(name, after);
         }
         f->panel.informUser = [raw = f.get()](const QString &title, const QString &text) {
@@ -361,7 +361,7 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits()
     case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called qz"))); break;
     case 2:
         added = f->doc.insertItem(jones, LarkDocument::InsertPlace::After, QStringLiteral("Qz Ltd"));
-        QVERIFY(f->doc.setCheckMark(added, PhoneBook, true));
+        QVERIFY(f->doc.setCheckMark(added, PhoneBookPanelPhoneBook, true));
         break;
     case 3: model.mutableItem(line)->text = QStringLiteral("qz"); break;
     }
@@ -392,7 +392,7 @@ void TestPhonebookPanel::indexTabs()
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
     const QList<LarkGid> expected{f->contacts.value(QStringLiteral("3M")), f->contacts.value(QStringLiteral("alpha")),
                                   f->contacts.value(QStringLiteral("Beta")), f->contacts.value(QStringLiteral("zeta"))};
-    QCOMPARE(f->doc.model.tliItems(PhoneBook), expected);
+    QCOMPARE(f->doc.model.tliItems(PhoneBookPanelPhoneBook), expected);
     QCOMPARE(shownNames(*f).size(), 4);
     const int writes = sqlite3_total_changes(f->doc.db.connection());
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
@@ -404,7 +404,7 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     // Without a top-level list the rows give the contacts, as the list shows
     // them once every filter is off, not the few a tab showed.
     auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("Beta"), QStringLiteral("alpha")});
-    f->doc.model.tliLists.remove(PhoneBook);
+    f->doc.model.tliLists.remove(PhoneBookPanelPhoneBook);
     f->panel.onIndexTabClicked(3, QStringLiteral("B"));
     QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
@@ -413,7 +413,7 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     QList<LarkGid> expected;
     for (const QString &name : ordered)
         expected << f->contacts.value(name);
-    QCOMPARE(f->doc.model.tliItems(PhoneBook), expected);
+    QCOMPARE(f->doc.model.tliItems(PhoneBookPanelPhoneBook), expected);
     QCOMPARE(f->panel.form()->currentItem(), expected.first());
 
     // From a search, and with names edited since the last "All".
@@ -606,7 +606,7 @@ void TestPhonebookPanel::showAllNamesEndsEveryFilter()
     QVERIFY(f->panel.view()->matchList().isEmpty());
     const QList<LarkGid> order{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("beta")),
                                f->contacts.value(QStringLiteral("zeta"))};
-    QCOMPARE(f->doc.model.tliItems(PhoneBook), order);
+    QCOMPARE(f->doc.model.tliItems(PhoneBookPanelPhoneBook), order);
 }
 
 void TestPhonebookPanel::notepadColumnsAndTheFormPlace_data()
@@ -708,7 +708,7 @@ void TestPhonebookPanel::rightSidePhonebook()
     QVERIFY(doc.createNew(m_dir.filePath(QStringLiteral("right.lkb")), QStringLiteral("en")));
     for (const char *name : {"smith", "jones"}) {
         const LarkGid gid = doc.insertItem(0, LarkDocument::InsertPlace::After, QLatin1String(name));
-        QVERIFY(doc.setCheckMark(gid, PhoneBook, true));
+        QVERIFY(doc.setCheckMark(gid, PhoneBookPanelPhoneBook, true));
     }
     PhonebookPanel panel(nullptr, PhonebookPanel::RightSidePhonebook);
     panel.resize(600, 400);
