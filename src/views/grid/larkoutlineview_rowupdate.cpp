@@ -216,8 +216,13 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     int hi = -1;
     if (!touchedStretch(touched, 0, sectionStart, INT_MAX, visibleNow, &lo, &hi))
         return false;
-    if (lo == INT_MAX)
-        return true; // nothing the rows show changed
+    if (lo == INT_MAX) {
+        // Nothing the rows show changed, but items below collapsed rows
+        // count in the label column.
+        m_labelTallyTouched.unite(touched);
+        remeasureRowlessItems();
+        return true;
+    }
     lo = std::max(lo, sectionStart);
 
     // The walk: from the last unchanged row's item, the next shown item in
@@ -277,6 +282,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     const int removed = tail - lo;
     const qsizetype added = walked.size();
     const bool keepLabels = spliceLeavesLabels(lo, tail, walked, walkedFacts, touched);
+    m_labelTallyTouched.unite(touched);
     spliceRows(lo, tail, walked, walkedFacts);
     m_keepLabelsForSplice = keepLabels;
     finishRowSplice(lo, removed, added, inSection);
@@ -387,6 +393,12 @@ void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows,
 {
     ++m_splicesPending;
     m_lastSplice = RowSplice{lo, tail - lo, int(rows.size())};
+    // The numbers of the rows after the stretch follow from the numbers
+    // before it and the facts the stretch held: kept while each is its row's.
+    m_splicedOut.assign(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
+    m_splicedOutKnown = m_splicesPending == 1;
+    for (int r = lo; r < tail && m_splicedOutKnown; ++r)
+        m_splicedOutKnown = m_rowFacts[std::size_t(r)].id == m_rowIds.at(r);
     m_rowIds.remove(lo, tail - lo);
     m_rowIds.insert(lo, rows.size(), 0);
     std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);
