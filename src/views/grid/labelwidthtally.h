@@ -2,8 +2,6 @@
 
 #include "model/larkgid.h"
 
-#include <QHash>
-
 #include <map>
 #include <vector>
 
@@ -33,11 +31,12 @@ public:
     int records() const { return int(m_levels.size()); }
     // Counts the item with these widths in place of whatever it counted before.
     void set(LarkGid gid, const Widths &w);
+    // Counts an item not counted yet; false (and nothing changed) when it is.
+    bool add(LarkGid gid, const Widths &w);
     // Forgets the item; nothing happens when it was not counted.
     void remove(LarkGid gid);
-    bool contains(LarkGid gid) const { return m_items.contains(gid); }
-    Widths widthsOf(LarkGid gid) const { return m_items.value(gid); }
-    qsizetype size() const { return m_items.size(); }
+    bool contains(LarkGid gid) const { return find(gid) >= 0; }
+    qsizetype size() const { return m_count; }
     // The widest width counted for the record, 0 for none.
     int widest(int record) const;
     // The widest top width counted, 0 for none.
@@ -55,8 +54,19 @@ private:
         int widest() const { return counts.empty() ? 0 : counts.rbegin()->first; }
     };
     void countWidths(const Widths &w, int sign);
+    // The items' widths by gid, over flat arrays (open addressing, linear
+    // probing): a tally of 100,000 items costs two allocations.
+    std::size_t home(LarkGid gid) const { return std::size_t((gid * 0x9E3779B97F4A7C15ULL) >> m_shift) & m_mask; }
+    qsizetype find(LarkGid gid) const;
+    void makeRoom(qsizetype expected);
+    void erase(std::size_t slot);
 
-    QHash<LarkGid, Widths> m_items;
+    std::vector<LarkGid> m_keys;
+    std::vector<Widths> m_widths;
+    std::vector<quint8> m_used;
+    std::size_t m_mask = 0;
+    int m_shift = 64;
+    qsizetype m_count = 0;
     std::vector<Histogram> m_levels;
     std::vector<qsizetype> m_recordCounts;
     Histogram m_top;

@@ -44,6 +44,7 @@ void LarkOutlineView::rowsRebuilt()
         updateLabelColumnWidth();
     }
     m_splicedOut.clear();
+    m_splicedOutIds.clear();
     m_splicedOutKnown = false;
     m_labelTallyTouched.clear();
     rebuildFolderItemNames();

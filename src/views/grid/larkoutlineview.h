@@ -840,6 +840,7 @@ private:
     // facts the rows were numbered from.
     std::vector<RowFacts> m_splicedOut;
     bool m_splicedOutKnown = false;
+    QList<LarkRowId> m_splicedOutIds;
     // Items an edit touched since the label column was measured, that the
     // tally measures again with the next splice.
     QSet<LarkGid> m_labelTallyTouched;

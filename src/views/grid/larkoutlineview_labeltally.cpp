@@ -220,44 +220,90 @@ bool LarkOutlineView::tallyLabelWidths(const RowSplice *splice, const std::vecto
     return true;
 }
 
-// Every item in outline order, each parent before its children: a
-// cumulative label's width is its parent's plus its own part. Declines
-// (false) where the chain does not hold every item once with each item one
-// level below its parent, the shape the tally's updates rely on.
+// Every item, each parent before its children: a cumulative label's width
+// is its parent's plus its own part. The rows give their items with the
+// facts taken with them, and the items below each collapsed row follow it in
+// the chain; only where items are left over (outside the section shown, or
+// left out for being blank) is the whole chain walked. Declines (false)
+// where an item is not one level below its parent, or not below its
+// parent's row, the shape the tally's updates rely on.
 bool LarkOutlineView::buildLabelTally(LabelMeasure &lm)
 {
     const LarkModel *m = model();
     const qsizetype n = m->items.size();
     m_labelTally.reset(int(lm.c), n);
     const std::size_t k0 = std::size_t(lm.classes);
-    std::vector<const LarkNode *> stack;
+    struct Entry
+    {
+        LarkGid gid;
+        int lvl;
+    };
+    std::vector<Entry> stack;
     std::vector<int> prefix; // entry d's widths per font class: prefix[d * k0 ..]
-    qsizetype seen = 0;
-    for (const LarkNode *x = m->item(m->firstItemGid); x; x = m->item(x->nex)) {
-        if (++seen > n)
-            return false;
-        while (!stack.empty() && stack.back()->gid != x->par) {
+    const auto clearStack = [&] {
+        stack.clear();
+        prefix.clear();
+    };
+    // Counts an item below the chain on the stack; false where the shape is
+    // not the one tallied, or (when `once`) the item was counted already.
+    const auto tally = [&](const RowFacts &f, int number, bool once) {
+        while (!stack.empty() && stack.back().gid != f.par) {
             stack.pop_back();
             prefix.resize(prefix.size() - k0);
         }
-        if (x->par == 0 ? x->lvl > 1 : stack.empty() || x->lvl != stack.back()->lvl + 1)
+        if (f.par == 0 ? f.lvl > 1 : stack.empty() || int(f.lvl) != stack.back().lvl + 1)
             return false;
         if (stack.size() >= kDeepestTallied)
             return false;
-        const int row = rowOf(x->gid);
-        const int number = row >= 0 ? m_rowNumbers.at(row) : 1;
-        const RowFacts f = row >= 0 ? rowFacts(row) : factsOf(x->gid, x);
-        if (f.id != x->gid || f.lvl != x->lvl)
-            return false;
-        const int record = labelRecordIndex(x->lvl);
+        const int record = labelRecordIndex(f.lvl);
         const std::size_t above = prefix.size() - (stack.empty() ? 0 : k0);
         for (std::size_t k = 0; k < k0; ++k) {
             const int base = stack.empty() ? 0 : prefix[above + k];
             prefix.push_back(base + (lm.hasPart(record) ? lm.partAdvance(int(k), record, number) : 0));
         }
-        stack.push_back(x);
+        stack.push_back({f.id, int(f.lvl)});
         const int chain = prefix[prefix.size() - k0 + std::size_t(lm.fontClass.at(record))];
-        m_labelTally.set(x->gid, lm.widthsOf(f, x, number, chain));
+        const LabelWidthTally::Widths w = lm.widthsOf(f, nullptr, number, chain);
+        if (once)
+            return m_labelTally.add(f.id, w);
+        if (!m_labelTally.contains(f.id))
+            m_labelTally.add(f.id, w);
+        return true;
+    };
+
+    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+        const RowFacts f = rowFacts(r);
+        if (!f.item) {
+            clearStack();
+            continue;
+        }
+        if (!tally(f, m_rowNumbers.at(r), true))
+            return false;
+        if (!f.collapsed)
+            continue;
+        const LarkNode *root = m->item(f.id);
+        if (!root || root->lvl != f.lvl)
+            return false;
+        // The items below it follow it in the chain, each deeper than it.
+        for (const LarkNode *d = m->item(root->nex); d && d->lvl > root->lvl; d = m->item(d->nex)) {
+            if (m_labelTally.size() >= n || rowOf(d->gid) >= 0 || !tally(factsOf(d->gid, d), 1, true))
+                return false;
+        }
+    }
+    if (m_labelTally.size() == n)
+        return true;
+
+    // Items left over: the whole chain in outline order, numbered as their
+    // rows or 1, counting those not counted yet.
+    clearStack();
+    qsizetype seen = 0;
+    for (const LarkNode *x = m->item(m->firstItemGid); x; x = m->item(x->nex)) {
+        if (++seen > n)
+            return false;
+        const int row = rowOf(x->gid);
+        const RowFacts f = row >= 0 ? rowFacts(row) : factsOf(x->gid, x);
+        if (f.id != x->gid || f.lvl != x->lvl || !tally(f, row >= 0 ? m_rowNumbers.at(row) : 1, false))
+            return false;
     }
     return seen == n && m_labelTally.size() == n;
 }

@@ -379,7 +379,9 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
         m_rowInfo.insert(lo, added, info);
     }
     m_keepHeaderLabels = true;
-    const RowSplice splice{lo, removed, int(added)};
+    RowSplice splice{lo, removed, int(added), {}};
+    if (m_splicedOutIds.size() == removed)
+        splice.removedIds = m_splicedOutIds;
     const bool one = m_splicesPending == 1 && m_lastSplice.lo == lo && m_lastSplice.removed == removed
                      && m_lastSplice.added == splice.added;
     m_splicesPending = 0;
@@ -392,10 +394,11 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
 void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)
 {
     ++m_splicesPending;
-    m_lastSplice = RowSplice{lo, tail - lo, int(rows.size())};
+    m_lastSplice = RowSplice{lo, tail - lo, int(rows.size()), {}};
     // The numbers of the rows after the stretch follow from the numbers
     // before it and the facts the stretch held: kept while each is its row's.
     m_splicedOut.assign(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
+    m_splicedOutIds = m_rowIds.mid(lo, tail - lo);
     m_splicedOutKnown = m_splicesPending == 1;
     for (int r = lo; r < tail && m_splicedOutKnown; ++r)
         m_splicedOutKnown = m_rowFacts[std::size_t(r)].id == m_rowIds.at(r);

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -134,6 +136,7 @@ class TestOutlineLabelWidths : public QObject
 
 private slots:
     void tallyCountsWidths();
+    void tallyFollowsRandomEdits();
     void editsKeepFullMeasure_data();
     void editsKeepFullMeasure();
 };
@@ -164,6 +167,46 @@ void TestOutlineLabelWidths::tallyCountsWidths()
     t.remove(3);
     QCOMPARE(t.widest(1), 10);
     QCOMPARE(t.size(), 2);
+    QVERIFY(!t.add(2, {0, 1, -1}));
+    QCOMPARE(t.widest(1), 10);
+}
+
+// Items counted, recounted and forgotten in a random order, over few gids so
+// that they share probe runs as they come and go, against a plain map.
+void TestOutlineLabelWidths::tallyFollowsRandomEdits()
+{
+    LabelWidthTally t;
+    t.reset(3, 4);
+    std::map<LarkGid, LabelWidthTally::Widths> ref;
+    std::mt19937 random(7);
+    for (int op = 0; op < 20000; ++op) {
+        const LarkGid gid = 1 + random() % 300;
+        if (random() % 3 == 0) {
+            t.remove(gid);
+            ref.erase(gid);
+        } else {
+            const LabelWidthTally::Widths w{int(random() % 3), int(random() % 50), int(random() % 4) - 1};
+            t.set(gid, w);
+            ref[gid] = w;
+        }
+        if (op % 97 != 0)
+            continue;
+        QCOMPARE(t.size(), qsizetype(ref.size()));
+        int widest[3] = {0, 0, 0};
+        int top = 0;
+        qsizetype count0 = 0;
+        for (const auto &[g, w] : ref) {
+            widest[w.record] = std::max(widest[w.record], w.level);
+            top = std::max(top, w.top);
+            count0 += w.record == 0 ? 1 : 0;
+        }
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(t.widest(r), widest[r]);
+        QCOMPARE(t.widestTop(), top);
+        QCOMPARE(t.count(0), count0);
+        for (LarkGid g = 1; g <= 300; ++g)
+            QCOMPARE(t.contains(g), ref.count(g) == 1);
+    }
 }
 
 void TestOutlineLabelWidths::editsKeepFullMeasure_data()
