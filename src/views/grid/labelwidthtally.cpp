@@ -7,77 +7,15 @@ void LabelWidthTally::reset(int records, qsizetype expected)
     m_levels.assign(std::size_t(std::max(records, 0)), {});
     m_recordCounts.assign(std::size_t(std::max(records, 0)), 0);
     m_top = {};
-    m_keys.clear();
+    m_places.reset(expected);
     m_widths.clear();
-    m_used.clear();
-    m_count = 0;
-    makeRoom(expected);
+    m_widths.reserve(std::size_t(std::max<qsizetype>(expected, 0)));
+    m_freePlaces.clear();
 }
 
 void LabelWidthTally::clear()
 {
     *this = LabelWidthTally();
-}
-
-void LabelWidthTally::makeRoom(qsizetype expected)
-{
-    // At most half full, so probes stay short.
-    std::size_t capacity = 16;
-    int bits = 4;
-    while (capacity < std::size_t(std::max<qsizetype>(expected, m_count)) * 2) {
-        capacity <<= 1;
-        ++bits;
-    }
-    std::vector<LarkGid> keys(capacity, 0);
-    std::vector<Widths> widths(capacity);
-    std::vector<quint8> used(capacity, 0);
-    std::swap(keys, m_keys);
-    std::swap(widths, m_widths);
-    std::swap(used, m_used);
-    m_mask = capacity - 1;
-    m_shift = 64 - bits;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!used[i])
-            continue;
-        std::size_t slot = home(keys[i]);
-        while (m_used[slot])
-            slot = (slot + 1) & m_mask;
-        m_used[slot] = 1;
-        m_keys[slot] = keys[i];
-        m_widths[slot] = widths[i];
-    }
-}
-
-qsizetype LabelWidthTally::find(LarkGid gid) const
-{
-    if (m_used.empty())
-        return -1;
-    for (std::size_t slot = home(gid); m_used[slot]; slot = (slot + 1) & m_mask) {
-        if (m_keys[slot] == gid)
-            return qsizetype(slot);
-    }
-    return -1;
-}
-
-void LabelWidthTally::erase(std::size_t slot)
-{
-    // Later entries of the probe run move up into the gap, so no entry is
-    // left behind an empty slot it was probed past.
-    m_used[slot] = 0;
-    --m_count;
-    std::size_t gap = slot;
-    for (std::size_t next = (gap + 1) & m_mask; m_used[next]; next = (next + 1) & m_mask) {
-        const std::size_t want = home(m_keys[next]);
-        // The entry stays where its home lies cyclically in (gap, next].
-        const bool stays = gap < next ? (want > gap && want <= next) : (want > gap || want <= next);
-        if (stays)
-            continue;
-        m_keys[gap] = m_keys[next];
-        m_widths[gap] = m_widths[next];
-        m_used[gap] = 1;
-        m_used[next] = 0;
-        gap = next;
-    }
 }
 
 void LabelWidthTally::Histogram::take(int w)
@@ -109,7 +47,7 @@ void LabelWidthTally::countWidths(const Widths &w, int sign)
 
 void LabelWidthTally::set(LarkGid gid, const Widths &w)
 {
-    const qsizetype at = find(gid);
+    const int at = m_places.value(gid);
     if (at < 0) {
         add(gid, w);
         return;
@@ -124,28 +62,26 @@ void LabelWidthTally::set(LarkGid gid, const Widths &w)
 
 bool LabelWidthTally::add(LarkGid gid, const Widths &w)
 {
-    if (std::size_t(m_count + 1) * 2 > m_used.size())
-        makeRoom(std::max<qsizetype>(16, m_count * 2));
-    std::size_t slot = home(gid);
-    for (; m_used[slot]; slot = (slot + 1) & m_mask) {
-        if (m_keys[slot] == gid)
-            return false;
-    }
-    m_used[slot] = 1;
-    m_keys[slot] = gid;
-    m_widths[slot] = w;
-    ++m_count;
+    const int place = m_freePlaces.empty() ? int(m_widths.size()) : m_freePlaces.back();
+    if (!m_places.insertIfAbsent(gid, place))
+        return false;
+    if (m_freePlaces.empty())
+        m_widths.push_back(w);
+    else
+        m_freePlaces.pop_back();
+    m_widths[std::size_t(place)] = w;
     countWidths(w, 1);
     return true;
 }
 
 void LabelWidthTally::remove(LarkGid gid)
 {
-    const qsizetype at = find(gid);
+    const int at = m_places.value(gid);
     if (at < 0)
         return;
     countWidths(m_widths[std::size_t(at)], -1);
-    erase(std::size_t(at));
+    m_places.remove(gid);
+    m_freePlaces.push_back(at);
 }
 
 int LabelWidthTally::widest(int record) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "views/grid/rowindex.h"
 
 #include <map>
 #include <vector>
@@ -35,8 +36,8 @@ public:
     bool add(LarkGid gid, const Widths &w);
     // Forgets the item; nothing happens when it was not counted.
     void remove(LarkGid gid);
-    bool contains(LarkGid gid) const { return find(gid) >= 0; }
-    qsizetype size() const { return m_count; }
+    bool contains(LarkGid gid) const { return m_places.contains(gid); }
+    qsizetype size() const { return m_places.size(); }
     // The widest width counted for the record, 0 for none.
     int widest(int record) const;
     // The widest top width counted, 0 for none.
@@ -54,19 +55,11 @@ private:
         int widest() const { return counts.empty() ? 0 : counts.rbegin()->first; }
     };
     void countWidths(const Widths &w, int sign);
-    // The items' widths by gid, over flat arrays (open addressing, linear
-    // probing): a tally of 100,000 items costs two allocations.
-    std::size_t home(LarkGid gid) const { return std::size_t((gid * 0x9E3779B97F4A7C15ULL) >> m_shift) & m_mask; }
-    qsizetype find(LarkGid gid) const;
-    void makeRoom(qsizetype expected);
-    void erase(std::size_t slot);
-
-    std::vector<LarkGid> m_keys;
+    // Each item's widths, at the place the index gives its gid; places of
+    // items forgotten are taken again first.
+    RowIndex m_places;
     std::vector<Widths> m_widths;
-    std::vector<quint8> m_used;
-    std::size_t m_mask = 0;
-    int m_shift = 64;
-    qsizetype m_count = 0;
+    std::vector<int> m_freePlaces;
     std::vector<Histogram> m_levels;
     std::vector<qsizetype> m_recordCounts;
     Histogram m_top;

@@ -131,6 +131,17 @@ void RowIndex::erase(std::size_t slot)
     }
 }
 
+bool RowIndex::remove(LarkRowId id)
+{
+    if (m_rows.empty())
+        return false;
+    const std::size_t slot = probe(id);
+    if (m_rows[slot] < 0)
+        return false;
+    erase(slot);
+    return true;
+}
+
 bool RowIndex::splice(int lo, const QList<LarkRowId> &removed, const QList<LarkRowId> &added)
 {
     // Each noted move costs every later look-up a step: past a few dozen, a

@@ -34,6 +34,8 @@ public:
     // Gives an indexed id another row; false (and nothing changed) when the
     // id is not indexed.
     bool reassign(LarkRowId id, int row);
+    // Forgets an id; false when it was not indexed.
+    bool remove(LarkRowId id);
     qsizetype size() const { return m_count; }
     // Heap bytes held, for the memory budget of the per-row state.
     qsizetype bytes() const;
