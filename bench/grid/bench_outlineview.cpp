@@ -80,12 +80,16 @@ BENCHMARK(BM_NotebookRebuildAfterEdit)->Unit(benchmark::kMillisecond)->Iteration
 
 // The whole document as one numbered notepad, updated in place from the
 // record of each edit: an item inserted after the middle row, and that item
-// indented and outdented again in turn.
+// indented and outdented again in turn. With the argument 1 the label column
+// is kept from the tally of label widths, with 0 measured over every item
+// after each edit; the first update after the build (which makes the tally)
+// is reported apart.
 void BM_NotebookUpdateInPlace(benchmark::State &state)
 {
     LarkModel &model = document().model;
     LarkOutlineView view;
     view.resize(1280, 800);
+    view.setLabelWidthsTallied(state.range(0) != 0);
     view.setOutlineLabels(threeLevels());
     view.setShowAllWithoutFolder(true);
     view.setModel(&model);
@@ -107,14 +111,18 @@ void BM_NotebookUpdateInPlace(benchmark::State &state)
         const LarkChange change = LarkChange::between(before, model);
         const auto start = Clock::now();
         inPlace += view.refreshForChange(change) ? 1 : 0;
-        (insert ? insertMs : levelMs).push_back(msSince(start));
+        const double took = msSince(start);
+        if (n == 1)
+            state.counters["first_update_ms"] = took;
+        else
+            (insert ? insertMs : levelMs).push_back(took);
     }
     state.counters["insert_median_ms"] = medianOf(insertMs);
     state.counters["indent_outdent_median_ms"] = medianOf(levelMs);
     state.counters["updated_in_place"] = inPlace;
     state.counters["rows"] = view.rowCount();
 }
-BENCHMARK(BM_NotebookUpdateInPlace)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_NotebookUpdateInPlace)->Arg(0)->Arg(1)->ArgNames({"tallied"})->Unit(benchmark::kMillisecond)->Iterations(31);
 
 // The document's "Projects" notepad: three folder sections, each built from
 // its folder's top-level list, as the views waiting behind a tab show them.

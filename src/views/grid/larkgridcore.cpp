@@ -167,8 +167,17 @@ void LarkGridCore::finishRefresh(const RowSplice *splice)
 // entries of the row index; every other row keeps its entry.
 bool LarkGridCore::updateRowIndexInPlace(const RowSplice &splice)
 {
-    if (splice.removed != splice.added || splice.lo < 0 || splice.lo + splice.added > m_rowIds.size())
+    if (splice.lo < 0 || splice.lo + splice.added > m_rowIds.size())
         return false;
+    if (splice.removed != splice.added) {
+        if (splice.removedIds.size() != splice.removed)
+            return false;
+        for (int r = splice.lo; r < splice.lo + splice.added; ++r) {
+            if (isFolderHeaderRow(r))
+                return false;
+        }
+        return m_rowIndexByGid.splice(splice.lo, splice.removedIds, m_rowIds.mid(splice.lo, splice.added));
+    }
     const int lo = splice.lo;
     const int n = splice.added;
     // Each row of the stretch must take the entry of a different old row of

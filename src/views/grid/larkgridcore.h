@@ -459,6 +459,9 @@ protected:
         int lo = 0;
         int removed = 0;
         int added = 0;
+        // The ids the removed rows held, where the subclass kept them: the
+        // row index then follows the splice instead of being rebuilt.
+        QList<LarkRowId> removedIds;
     };
     // What refresh() does once the rows are built: the row index, current item
     // and selection, rowsRebuilt(), layout and repaint. For a subclass that

@@ -30,12 +30,23 @@ void LarkOutlineView::rowsRebuilt()
     // A sorted build's record of its sections goes with the rows it gave.
     keepSortedRowsOfBuild();
     // The label column is measured from the labels, so they come first. A
-    // splice that moved only rows whose labels stay leaves both as they are.
-    m_labelsKeptThroughSplice = m_keepLabelsForSplice && rowSpliceBeingFinished();
-    if (!m_labelsKeptThroughSplice) {
+    // splice that moved only rows whose labels stay leaves both as they are;
+    // another one numbers and measures what it changed.
+    const RowSplice *splice = rowSpliceBeingFinished();
+    m_labelsKeptThroughSplice = m_keepLabelsForSplice && splice;
+    if (m_labelsKeptThroughSplice) {
+        // Items that traded rows trade their widths in the tally.
+        if (m_labelTallyValid && !tallyLabelWidths(splice, {}))
+            dropLabelTally();
+    } else if (!splice || !updateLabelsForSplice(*splice)) {
+        dropLabelTally();
         rebuildRowLabels();
         updateLabelColumnWidth();
     }
+    m_splicedOut.clear();
+    m_splicedOutIds.clear();
+    m_splicedOutKnown = false;
+    m_labelTallyTouched.clear();
     rebuildFolderItemNames();
     // The records taken during the build describe the model as it is now
     // only; the next change may move them.

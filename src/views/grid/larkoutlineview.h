@@ -3,6 +3,7 @@
 #include "items/dragmoves.h"
 #include "storage/outlinelevelstyle.h"
 #include "storage/savedfilter.h"
+#include "views/grid/labelwidthtally.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/outlinelabellevel.h"
 
@@ -828,6 +829,47 @@ private:
     struct ListedItems;
     std::shared_ptr<ListedItems> m_collapseListed; // the section's lists as a set, kept while they hold
     bool isListedInSection(LarkGid gid, LarkGid folder);
+    // ---- numbers and the label column kept through splices (larkoutlineview_labeltally.cpp) ----
+    struct LabelMeasure;
+    struct NumberRun;
+    // A row after a splice's stretch whose number the splice changed.
+    struct Renumbered
+    {
+        int row = 0;
+        qint32 was = 0;
+        qint32 now = 0;
+    };
+    // The facts of the rows the last splice took out, while they are the
+    // facts the rows were numbered from.
+    std::vector<RowFacts> m_splicedOut;
+    bool m_splicedOutKnown = false;
+    QList<LarkRowId> m_splicedOutIds;
+    // Items an edit touched since the label column was measured, that the
+    // tally measures again with the next splice.
+    QSet<LarkGid> m_labelTallyTouched;
+    LabelWidthTally m_labelTally;
+    bool m_labelTallyValid = false;
+    bool m_labelTallyDeclined = false; // the outline cannot be tallied until the next build
+    QList<OutlineLabelLevel> m_labelTallyLabels;
+    QString m_labelTallyFont;
+    int m_labelTallyUpdates = 0;
+    // The numbers and labels after a splice, from the ones before it; false,
+    // with nothing changed, where they have to be made afresh.
+    bool updateLabelsForSplice(const RowSplice &splice);
+    bool renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed);
+    // The label column from the tally: built where it is not, else updated
+    // for the splice (null: nothing moved but the touched items). False where
+    // the outline cannot be tallied; the caller measures every item then.
+    bool tallyLabelWidths(const RowSplice *splice, const std::vector<Renumbered> &changed);
+    bool labelTallyApplies() const;
+    bool buildLabelTally(LabelMeasure &lm);
+    bool updateLabelTally(LabelMeasure &lm, const RowSplice *splice, const std::vector<Renumbered> &changed);
+    // After an edit of items no row shows: the label column counts them as
+    // they are now.
+    void remeasureRowlessItems();
+    void dropLabelTally();
+    // The column's width from the widest top label and the count of top items.
+    int labelColumnWidthFor(qsizetype topCount, int widestTop) const;
     // ---- hoisting from the rows shown (larkoutlineview_hoist.cpp) ----
     struct HoistRows;
     std::shared_ptr<HoistRows> m_hoistRows;
@@ -888,8 +930,18 @@ public:
     // per number they show (the default) or once per row; both give the same
     // widths.
     void setLabelWidthsPerNumber(bool on) { m_labelWidthsPerNumber = on; }
+    // Whether the label column is kept through edits from a tally of every
+    // item's label widths (the default) or measured over every item after
+    // each; both give the same widths.
+    void setLabelWidthsTallied(bool on);
+    // How many splices took the label column from the tally so far.
+    int labelWidthsTalliedUpdates() const { return m_labelTallyUpdates; }
+    // Whether the label column and the records' widths are what measuring
+    // every item gives now; the view is left as it was.
+    bool labelWidthsMatchFullMeasure();
 
 private:
     bool m_rowlessLabelsFromIndex = true;
     bool m_labelWidthsPerNumber = true;
+    bool m_labelWidthsTallied = true;
 };

@@ -1,4 +1,5 @@
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/larkoutlineview_labelmeasure.h"
 
 #include "items/values/datetimevalue.h"
 #include "model/blankitem.h"
@@ -225,6 +226,10 @@ void LarkOutlineView::labelsChanged()
 
 void LarkOutlineView::rebuildRowLabels()
 {
+    // The tally counts every item with its number of the rows it was made
+    // for; rows numbered afresh may be tallied again.
+    dropLabelTally();
+    m_labelTallyDeclined = false;
     m_labelTexts.clear();
     m_rowNumbers.clear();
     QHash<int, LarkGid> keptHeaderLabels = std::move(m_headerLabelItems);
@@ -296,18 +301,9 @@ void LarkOutlineView::rebuildRowLabels()
     if (m_outlineLabels.isEmpty())
         return;
 
-    // Sequence numbers in one pass: per level, the siblings counted since the
-    // last row that ends a run of siblings (a header, a shallower item, a row
-    // without an item, or a sibling that restarts the sequence). Blank and
-    // skipped siblings take a number but do not advance it.
+    // Sequence numbers in one pass.
     m_rowNumbers.resize(m_rowIds.size());
-    std::vector<int> run(257, 0);
-    int deepest = 0; // highest level with a non-zero run
-    const auto resetAbove = [&](int level) {
-        for (int l = level + 1; l <= deepest; ++l)
-            run[std::size_t(l)] = 0;
-        deepest = std::min(deepest, level);
-    };
+    NumberRun run;
     bool hasHeader = false;
     // The facts taken with the rows are read in place; a row whose entry
     // names another id reads them from the model.
@@ -318,21 +314,8 @@ void LarkOutlineView::rebuildRowLabels()
     RowFacts read;
     for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
         const RowFacts &node = factsTaken && taken[r].id == ids[r] ? taken[r] : (read = rowFacts(r));
-        if (!node.item) {
-            hasHeader = hasHeader || node.id == kFolderHeaderRowId;
-            resetAbove(-1);
-            numbers[r] = 1;
-            continue;
-        }
-        const int level = node.lvl;
-        numbers[r] = 1 + run[std::size_t(level)];
-        resetAbove(level);
-        if (node.restartSequence) {
-            run[std::size_t(level)] = 0;
-        } else if (!node.skipLabel && !node.blank) {
-            ++run[std::size_t(level)];
-            deepest = std::max(deepest, level);
-        }
+        hasHeader = hasHeader || node.id == kFolderHeaderRowId;
+        numbers[r] = run.step(node);
     }
 
     if (hasHeader && m_keepHeaderLabels) {

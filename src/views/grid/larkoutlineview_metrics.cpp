@@ -2,6 +2,7 @@
 // the font of a row from the per-level outline styles.
 
 #include "views/grid/larkoutlineview.h"
+#include "views/grid/larkoutlineview_labelmeasure.h"
 
 #include "model/larkmodel.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr quint16 kUnmeasured = 0xFFFF;
 
-bool isNoneText(const QString &s)
+bool isNoneLabelText(const QString &s)
 {
     return s.isEmpty() || s == u"<None>";
 }
@@ -31,6 +32,162 @@ int decimalDigits(qsizetype n)
 }
 
 } // namespace
+
+LarkOutlineView::LabelMeasure::LabelMeasure(LarkOutlineView &v)
+    : view(v), labels(v.m_outlineLabels), c(v.m_outlineLabels.size()), base(v.baseIndent()),
+      numberWidth(v.m_numberAdvance)
+{
+    for (const OutlineLabelLevel &r : labels) {
+        QFont f = view.font();
+        applyLabelFontStyle(f, r.fontStyle);
+        const int bits = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0);
+        qsizetype cls = classBits.indexOf(bits);
+        if (cls < 0) {
+            cls = classBits.size();
+            classBits.append(bits);
+            classMetrics.append(QFontMetrics(f));
+            trailingBlank.append(classMetrics.last().horizontalAdvance(QLatin1Char(' ')));
+        }
+        fontClass.append(int(cls));
+    }
+    classes = int(classBits.size());
+
+    const OutlineLabelLevel &first = labels.first();
+    const QString sampleText = (isNoneLabelText(first.prefix) ? QStringLiteral(" ") : first.prefix) + first.text
+        + QStringLiteral("00") + (isNoneLabelText(first.suffix) ? QStringLiteral(" ") : first.suffix);
+    sample = classMetrics.at(fontClass.first()).horizontalAdvance(sampleText);
+
+    viewClass = classes;
+    const QFontMetrics fm = view.fontMetrics();
+    classMetrics.append(fm);
+    trailingBlank.append(fm.horizontalAdvance(QLatin1Char(' ')));
+
+    asciiAdvance.resize(std::size_t(classes + 1));
+    for (auto &table : asciiAdvance)
+        table.fill(-1);
+    fixedWidth.assign(std::size_t((classes + 1) * c), -1);
+    // The advances of numbers depend on the label records and the fonts
+    // only, so they are kept from one measurement to the next: a rebuild
+    // after an edit spells out no number measured before.
+    const QString fontKey = view.font().key();
+    if (view.m_numberAdvanceLabels != labels || view.m_numberAdvanceFont != fontKey
+        || numberWidth.size() != std::size_t((classes + 1) * c)) {
+        view.m_numberAdvanceLabels = labels;
+        view.m_numberAdvanceFont = fontKey;
+        numberWidth.assign(std::size_t((classes + 1) * c), {});
+    }
+    recordHasPart.resize(std::size_t(c));
+    recordCumulative.resize(std::size_t(c));
+    for (qsizetype i = 0; i < c; ++i) {
+        const OutlineLabelLevel &r = labels.at(i);
+        recordHasPart[std::size_t(i)] = !r.label.isEmpty() || !r.text.isEmpty() ? 1 : 0;
+        recordCumulative[std::size_t(i)] = r.cumulative ? 1 : 0;
+    }
+}
+
+int LarkOutlineView::LabelMeasure::textAdvance(int cls, const QString &text)
+{
+    // A label is measured as its fixed texts (once per record and font class)
+    // plus the advances of its number's characters (once per character): a
+    // rebuild of a large outline shapes a few dozen texts instead of one per
+    // item.
+    int w = 0;
+    for (QChar ch : text) {
+        if (ch.unicode() < 128) {
+            int &a = asciiAdvance[std::size_t(cls)][ch.unicode()];
+            if (a < 0)
+                a = classMetrics.at(cls).horizontalAdvance(ch);
+            w += a;
+        } else {
+            w += classMetrics.at(cls).horizontalAdvance(ch);
+        }
+    }
+    return w;
+}
+
+int LarkOutlineView::LabelMeasure::partAdvance(int cls, int record, int number)
+{
+    const OutlineLabelLevel &r = labels.at(record);
+    const std::size_t slot = std::size_t(cls * c + record);
+    int &fixed = fixedWidth[slot];
+    if (fixed < 0)
+        fixed = std::max(0, classMetrics.at(cls).horizontalAdvance(view.labelPart(r, 1))
+                                - textAdvance(cls, formatLabelNumber(r.label, 1)));
+    if (r.label.isEmpty())
+        return fixed;
+    std::vector<quint16> &known = numberWidth[slot];
+    const qsizetype rows = view.m_rowIds.size();
+    if (number < 0 || number > rows + 1)
+        return fixed + textAdvance(cls, formatLabelNumber(r.label, number));
+    // Doubled as numbers grow, but never past the rows' count: a long list
+    // of siblings leaves no room for twice the numbers it met.
+    if (std::size_t(number) >= known.size()) {
+        const std::size_t cap = std::size_t(rows) + 2;
+        const std::size_t size = std::max(std::size_t(number) + 1, std::min(2 * known.size(), cap));
+        known.reserve(size);
+        known.resize(size, kUnmeasured);
+    }
+    quint16 &w = known[std::size_t(number)];
+    if (w == kUnmeasured)
+        w = quint16(std::min(textAdvance(cls, formatLabelNumber(r.label, number)), int(kUnmeasured) - 1));
+    return fixed + int(w);
+}
+
+int LarkOutlineView::LabelMeasure::chainWidth(const LarkNode &node, int cls)
+{
+    const LarkModel *m = view.model();
+    int width = 0;
+    int steps = 0;
+    for (const LarkNode *x = &node; x && steps < 1024; ++steps) {
+        const int r = view.labelRecordIndex(x->lvl);
+        if (hasPart(r))
+            width += partAdvance(cls, r, view.labelSequenceNumber(x->gid));
+        if (x->par == 0 || x->par == x->gid)
+            break;
+        x = m->item(x->par);
+    }
+    return width;
+}
+
+LabelWidthTally::Widths LarkOutlineView::LabelMeasure::widthsOf(const RowFacts &node, const LarkNode *record,
+                                                                 int number, int knownChain, int ownPart)
+{
+    LabelWidthTally::Widths w;
+    const int index = view.labelRecordIndex(node.lvl);
+    w.record = index;
+    if (node.skipLabel || !recordHasPart[std::size_t(index)] || node.blank) {
+        // No label: only the sample width counts.
+        w.level = sample;
+        return w;
+    }
+    const int cls = fontClass.at(index);
+    int width = 0;
+    if (!recordCumulative[std::size_t(index)] || node.lvl <= 1)
+        width = ownPart >= 0 ? ownPart : partAdvance(cls, index, number);
+    else
+        width = knownChain >= 0 ? knownChain : chainWidth(record ? *record : *view.model()->item(node.id), cls);
+    width += trailingBlank.at(cls);
+    w.level = std::max(width, sample);
+    if (node.lvl <= 1) {
+        // A record without a font style measures in the view's own font.
+        const int topPart = classBits.at(cls) == 0 ? width - trailingBlank.at(cls)
+                                                   : partAdvance(viewClass, index, number);
+        const int topWidth = topPart + trailingBlank.at(viewClass);
+        w.top = base + std::max(topWidth, sample) + 6;
+    }
+    return w;
+}
+
+bool LarkOutlineView::LabelMeasure::partsAlike(int record, int a, int b)
+{
+    if (a == b || !hasPart(record) || labels.at(record).label.isEmpty())
+        return true;
+    for (int k = 0; k <= classes; ++k) {
+        if (partAdvance(k, record, a) != partAdvance(k, record, b))
+            return false;
+    }
+    return true;
+}
 
 int LarkOutlineView::baseIndent() const
 {
@@ -95,8 +252,8 @@ void LarkOutlineView::updateLabelColumnWidth()
             const OutlineLabelLevel &only = m_outlineLabels.first();
             QFont f = font();
             applyLabelFontStyle(f, only.fontStyle);
-            const QString sampleText = (isNoneText(only.prefix) ? QStringLiteral(" ") : only.prefix)
-                + QStringLiteral("00") + (isNoneText(only.suffix) ? QStringLiteral(" ") : only.suffix);
+            const QString sampleText = (isNoneLabelText(only.prefix) ? QStringLiteral(" ") : only.prefix)
+                + QStringLiteral("00") + (isNoneLabelText(only.suffix) ? QStringLiteral(" ") : only.suffix);
             m_levelLabelWidths[0] = QFontMetrics(f).horizontalAdvance(sampleText);
         }
         const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
@@ -106,125 +263,21 @@ void LarkOutlineView::updateLabelColumnWidth()
         m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
         return;
     }
-    // Records with the same font style share their measurements: a font class
-    // per distinct style, usually one for the whole set.
-    QList<int> fontClass;
-    QList<QFontMetrics> classMetrics;
-    QList<int> classBits;
-    QList<int> trailingBlank;
-    for (const OutlineLabelLevel &r : m_outlineLabels) {
-        QFont f = font();
-        applyLabelFontStyle(f, r.fontStyle);
-        const int bits = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0);
-        qsizetype cls = classBits.indexOf(bits);
-        if (cls < 0) {
-            cls = classBits.size();
-            classBits.append(bits);
-            classMetrics.append(QFontMetrics(f));
-            trailingBlank.append(classMetrics.last().horizontalAdvance(QLatin1Char(' ')));
-        }
-        fontClass.append(int(cls));
-    }
-    const int classes = int(classBits.size());
-
-    const OutlineLabelLevel &first = m_outlineLabels.first();
-    const QString sampleText = (isNoneText(first.prefix) ? QStringLiteral(" ") : first.prefix) + first.text
-        + QStringLiteral("00") + (isNoneText(first.suffix) ? QStringLiteral(" ") : first.suffix);
-    const int sample = classMetrics.at(fontClass.first()).horizontalAdvance(sampleText);
-
-    // The view's own font is one more class: the widest top label is measured in it.
-    const int viewClass = classes;
-    classMetrics.append(fm);
-    trailingBlank.append(fm.horizontalAdvance(QLatin1Char(' ')));
-
-    // A label is measured as its fixed texts (once per record and font class)
-    // plus the advances of its number's characters (once per character): exact
-    // but for kerning, and a rebuild of a large outline shapes a few dozen
-    // texts instead of one per item.
-    std::vector<std::array<int, 128>> asciiAdvance(std::size_t(classes + 1));
-    for (auto &table : asciiAdvance)
-        table.fill(-1);
-    const auto textAdvance = [&](int cls, const QString &text) {
-        int w = 0;
-        for (QChar ch : text) {
-            if (ch.unicode() < 128) {
-                int &a = asciiAdvance[std::size_t(cls)][ch.unicode()];
-                if (a < 0)
-                    a = classMetrics.at(cls).horizontalAdvance(ch);
-                w += a;
-            } else {
-                w += classMetrics.at(cls).horizontalAdvance(ch);
-            }
-        }
-        return w;
-    };
-    std::vector<int> fixedWidth(std::size_t((classes + 1) * c), -1);
-    // Per font class and record, the advance of each number met (-1 unmet).
-    // They depend on the label records and the fonts only, so they are kept
-    // from one measurement to the next: a rebuild after an edit spells out
-    // no number measured before.
-    const QString fontKey = font().key();
-    if (m_numberAdvanceLabels != m_outlineLabels || m_numberAdvanceFont != fontKey
-        || m_numberAdvance.size() != std::size_t((classes + 1) * c)) {
-        m_numberAdvanceLabels = m_outlineLabels;
-        m_numberAdvanceFont = fontKey;
-        m_numberAdvance.assign(std::size_t((classes + 1) * c), {});
-    }
-    std::vector<std::vector<quint16>> &numberWidth = m_numberAdvance;
-    const auto partAdvance = [&](int cls, int record, int number) {
-        const OutlineLabelLevel &r = m_outlineLabels.at(record);
-        const std::size_t slot = std::size_t(cls * c + record);
-        int &fixed = fixedWidth[slot];
-        if (fixed < 0)
-            fixed = std::max(0, classMetrics.at(cls).horizontalAdvance(labelPart(r, 1))
-                                    - textAdvance(cls, formatLabelNumber(r.label, 1)));
-        if (r.label.isEmpty())
-            return fixed;
-        std::vector<quint16> &known = numberWidth[slot];
-        if (number < 0 || number > m_rowIds.size() + 1)
-            return fixed + textAdvance(cls, formatLabelNumber(r.label, number));
-        // Doubled as numbers grow, but never past the rows' count: a long list
-        // of siblings leaves no room for twice the numbers it met.
-        if (std::size_t(number) >= known.size()) {
-            const std::size_t cap = std::size_t(m_rowIds.size()) + 2;
-            const std::size_t size = std::max(std::size_t(number) + 1, std::min(2 * known.size(), cap));
-            known.reserve(size);
-            known.resize(size, kUnmeasured);
-        }
-        quint16 &w = known[std::size_t(number)];
-        if (w == kUnmeasured)
-            w = quint16(std::min(textAdvance(cls, formatLabelNumber(r.label, number)), int(kUnmeasured) - 1));
-        return fixed + int(w);
-    };
-    const auto hasPart = [&](int record) {
-        const OutlineLabelLevel &r = m_outlineLabels.at(record);
-        return !r.label.isEmpty() || !r.text.isEmpty();
-    };
-    // The cumulative label of an item whose ancestors were not all met in row
-    // order: its parent chain, each item once.
-    const auto chainWidth = [&](const LarkNode &node, int cls) {
-        int width = 0;
-        int steps = 0;
-        for (const LarkNode *x = &node; x && steps < 1024; ++steps) {
-            const int r = labelRecordIndex(x->lvl);
-            if (hasPart(r))
-                width += partAdvance(cls, r, labelSequenceNumber(x->gid));
-            if (x->par == 0 || x->par == x->gid)
-                break;
-            x = m->item(x->par);
-        }
-        return width;
-    };
+    LabelMeasure lm(*this);
+    const QList<int> &fontClass = lm.fontClass;
+    const QList<int> &classBits = lm.classBits;
+    const int sample = lm.sample;
+    const int classes = lm.classes;
+    const int viewClass = lm.viewClass;
+    std::vector<std::vector<quint16>> &numberWidth = lm.numberWidth;
+    std::vector<int> &fixedWidth = lm.fixedWidth;
+    const auto partAdvance = [&lm](int cls, int record, int number) { return lm.partAdvance(cls, record, number); };
+    const auto hasPart = [&lm](int record) { return lm.hasPart(record); };
+    const std::vector<quint8> &recordHasPart = lm.recordHasPart;
+    const std::vector<quint8> &recordCumulative = lm.recordCumulative;
+    const QList<int> &trailingBlank = lm.trailingBlank;
 
     int widestTop = 0;
-    // What a measurement asks of each record, taken once: a build measures
-    // every row of a large outline.
-    std::vector<quint8> recordHasPart(static_cast<std::size_t>(c));
-    std::vector<quint8> recordCumulative(static_cast<std::size_t>(c));
-    for (qsizetype i = 0; i < c; ++i) {
-        recordHasPart[std::size_t(i)] = hasPart(int(i)) ? 1 : 0;
-        recordCumulative[std::size_t(i)] = m_outlineLabels.at(i).cumulative ? 1 : 0;
-    }
     int *levelWidths = m_levelLabelWidths.data();
     // knownChain: the cumulative width of the label's parts in the item's font
     // class, or -1 when it has to be walked.
@@ -233,28 +286,9 @@ void LarkOutlineView::updateLabelColumnWidth()
     // or -1 when it is not known yet.
     const auto measureItem = [&](const RowFacts &node, const LarkNode *record, int number, int knownChain,
                                  int ownPart = -1) {
-        const int index = labelRecordIndex(node.lvl);
-        int &widest = levelWidths[index];
-        if (node.skipLabel || !recordHasPart[std::size_t(index)] || node.blank) {
-            // No label: only the sample width counts.
-            widest = std::max(widest, sample);
-            return;
-        }
-        const int cls = fontClass.at(index);
-        int width = 0;
-        if (!recordCumulative[std::size_t(index)] || node.lvl <= 1)
-            width = ownPart >= 0 ? ownPart : partAdvance(cls, index, number);
-        else
-            width = knownChain >= 0 ? knownChain : chainWidth(record ? *record : *m->item(node.id), cls);
-        width += trailingBlank.at(cls);
-        widest = std::max(widest, std::max(width, sample));
-        if (node.lvl <= 1) {
-            // A record without a font style measures in the view's own font.
-            const int topPart = classBits.at(cls) == 0 ? width - trailingBlank.at(cls)
-                                                       : partAdvance(viewClass, index, number);
-            const int topWidth = topPart + trailingBlank.at(viewClass);
-            widestTop = std::max(widestTop, base + std::max(topWidth, sample) + 6);
-        }
+        const LabelWidthTally::Widths w = lm.widthsOf(node, record, number, knownChain, ownPart);
+        levelWidths[w.record] = std::max(levelWidths[w.record], w.level);
+        widestTop = std::max(widestTop, w.top);
     };
 
     // Without a cumulative label a label's width follows from its record and
@@ -616,11 +650,7 @@ void LarkOutlineView::updateLabelColumnWidth()
             }
         }
     }
-    const int extra = topCount >= 10 ? digit * (decimalDigits(topCount) - 1) : 0;
-    m_labelColumnWidth = extra + widestTop - 2;
-    if (m_labelColumnWidth <= 0)
-        m_labelColumnWidth = base + 5 * digit + 12;
-    m_labelColumnWidth = std::max(m_labelColumnWidth, minimum);
+    m_labelColumnWidth = labelColumnWidthFor(topCount, widestTop);
 }
 
 bool LarkOutlineView::itemsBelowCollapsedRows(qsizetype shownItems, std::vector<const LarkNode *> &hidden) const

@@ -222,8 +222,13 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     int hi = -1;
     if (!touchedStretch(touched, 0, sectionStart, INT_MAX, visibleNow, &lo, &hi))
         return false;
-    if (lo == INT_MAX)
-        return true; // nothing the rows show changed
+    if (lo == INT_MAX) {
+        // Nothing the rows show changed, but items below collapsed rows
+        // count in the label column.
+        m_labelTallyTouched.unite(touched);
+        remeasureRowlessItems();
+        return true;
+    }
     lo = std::max(lo, sectionStart);
 
     // The walk: from the last unchanged row's item, the next shown item in
@@ -283,6 +288,7 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     const int removed = tail - lo;
     const qsizetype added = walked.size();
     const bool keepLabels = spliceLeavesLabels(lo, tail, walked, walkedFacts, touched);
+    m_labelTallyTouched.unite(touched);
     spliceRows(lo, tail, walked, walkedFacts);
     m_keepLabelsForSplice = keepLabels;
     finishRowSplice(lo, removed, added, inSection);
@@ -379,7 +385,9 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
         m_rowInfo.insert(lo, added, info);
     }
     m_keepHeaderLabels = true;
-    const RowSplice splice{lo, removed, int(added)};
+    RowSplice splice{lo, removed, int(added), {}};
+    if (m_splicedOutIds.size() == removed)
+        splice.removedIds = m_splicedOutIds;
     const bool one = m_splicesPending == 1 && m_lastSplice.lo == lo && m_lastSplice.removed == removed
                      && m_lastSplice.added == splice.added;
     m_splicesPending = 0;
@@ -392,7 +400,14 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
 void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts)
 {
     ++m_splicesPending;
-    m_lastSplice = RowSplice{lo, tail - lo, int(rows.size())};
+    m_lastSplice = RowSplice{lo, tail - lo, int(rows.size()), {}};
+    // The numbers of the rows after the stretch follow from the numbers
+    // before it and the facts the stretch held: kept while each is its row's.
+    m_splicedOut.assign(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
+    m_splicedOutIds = m_rowIds.mid(lo, tail - lo);
+    m_splicedOutKnown = m_splicesPending == 1;
+    for (int r = lo; r < tail && m_splicedOutKnown; ++r)
+        m_splicedOutKnown = m_rowFacts[std::size_t(r)].id == m_rowIds.at(r);
     m_rowIds.remove(lo, tail - lo);
     m_rowIds.insert(lo, rows.size(), 0);
     std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);

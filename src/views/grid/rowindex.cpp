@@ -6,8 +6,11 @@ void RowIndex::clear()
 {
     m_keys.clear();
     m_rows.clear();
+    m_ages.clear();
+    m_moves.clear();
     m_keys.shrink_to_fit();
     m_rows.shrink_to_fit();
+    m_ages.shrink_to_fit();
     m_mask = 0;
     m_shift = 64;
     m_count = 0;
@@ -24,6 +27,8 @@ void RowIndex::reset(qsizetype expected)
     }
     m_keys.assign(capacity, 0);
     m_rows.assign(capacity, -1);
+    m_ages.assign(capacity, 0);
+    m_moves.clear();
     m_mask = capacity - 1;
     m_shift = 64 - bits;
     m_count = 0;
@@ -43,6 +48,7 @@ void RowIndex::insert(LarkRowId id, int row)
         ++m_count;
     m_keys[slot] = id;
     m_rows[slot] = row;
+    m_ages[slot] = int(m_moves.size());
 }
 
 bool RowIndex::insertIfAbsent(LarkRowId id, int row)
@@ -58,13 +64,18 @@ bool RowIndex::insertIfAbsent(LarkRowId id, int row)
     ++m_count;
     m_keys[slot] = id;
     m_rows[slot] = row;
+    m_ages[slot] = int(m_moves.size());
     return true;
 }
 
 void RowIndex::grow()
 {
+    std::vector<int> rows(m_rows.size(), -1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (m_rows[i] >= 0)
+            rows[i] = rowAt(i);
+    }
     const std::vector<LarkRowId> keys = std::move(m_keys);
-    const std::vector<int> rows = std::move(m_rows);
     reset(std::max<qsizetype>(16, m_count * 2));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i] >= 0)
@@ -84,7 +95,8 @@ int RowIndex::value(LarkRowId id) const
 {
     if (m_rows.empty())
         return -1;
-    return m_rows[probe(id)];
+    const std::size_t slot = probe(id);
+    return m_rows[slot] < 0 ? -1 : rowAt(slot);
 }
 
 bool RowIndex::reassign(LarkRowId id, int row)
@@ -95,12 +107,67 @@ bool RowIndex::reassign(LarkRowId id, int row)
     if (m_rows[slot] < 0)
         return false;
     m_rows[slot] = row;
+    m_ages[slot] = int(m_moves.size());
+    return true;
+}
+
+void RowIndex::erase(std::size_t slot)
+{
+    // Later entries of the probe run move up into the gap, so no entry is
+    // left behind an empty slot it was probed past.
+    m_rows[slot] = -1;
+    --m_count;
+    std::size_t gap = slot;
+    for (std::size_t next = (gap + 1) & m_mask; m_rows[next] >= 0; next = (next + 1) & m_mask) {
+        const std::size_t want = slotOf(m_keys[next]);
+        const bool stays = gap < next ? (want > gap && want <= next) : (want > gap || want <= next);
+        if (stays)
+            continue;
+        m_keys[gap] = m_keys[next];
+        m_rows[gap] = m_rows[next];
+        m_ages[gap] = m_ages[next];
+        m_rows[next] = -1;
+        gap = next;
+    }
+}
+
+bool RowIndex::remove(LarkRowId id)
+{
+    if (m_rows.empty())
+        return false;
+    const std::size_t slot = probe(id);
+    if (m_rows[slot] < 0)
+        return false;
+    erase(slot);
+    return true;
+}
+
+bool RowIndex::splice(int lo, const QList<LarkRowId> &removed, const QList<LarkRowId> &added)
+{
+    // Each noted move costs every later look-up a step: past a few dozen, a
+    // rebuild is cheaper than what they add up to.
+    constexpr std::size_t kMovesKept = 32;
+    if (m_rows.empty() || lo < 0 || m_moves.size() >= kMovesKept)
+        return false;
+    for (qsizetype i = 0; i < removed.size(); ++i) {
+        const std::size_t slot = probe(removed.at(i));
+        if (m_rows[slot] < 0 || rowAt(slot) != lo + int(i))
+            return false;
+        erase(slot);
+    }
+    const int by = int(added.size() - removed.size());
+    if (by != 0)
+        m_moves.push_back({lo + int(removed.size()), by});
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        if (!insertIfAbsent(added.at(i), lo + int(i)))
+            return false;
+    }
     return true;
 }
 
 qsizetype RowIndex::bytes() const
 {
-    return qsizetype(m_keys.capacity() * sizeof(LarkRowId) + m_rows.capacity() * sizeof(int));
+    return qsizetype(m_keys.capacity() * sizeof(LarkRowId) + (m_rows.capacity() + m_ages.capacity()) * sizeof(int));
 }
 
 void PositionIndex::clear()

@@ -34,12 +34,31 @@ public:
     // Gives an indexed id another row; false (and nothing changed) when the
     // id is not indexed.
     bool reassign(LarkRowId id, int row);
+    // Forgets an id; false when it was not indexed.
+    bool remove(LarkRowId id);
     qsizetype size() const { return m_count; }
     // Heap bytes held, for the memory budget of the per-row state.
     qsizetype bytes() const;
+    // After rows [lo, lo + removed.size()) holding `removed` were replaced by
+    // rows holding `added`: the removed ids leave, the added ones come at
+    // their rows, and every row below the stretch moves by the difference,
+    // in the time of the stretch (the move is noted once and applied as rows
+    // are asked for). False, with the index to be rebuilt, where an id was
+    // not indexed at its row or an added one is indexed elsewhere, or after
+    // enough noted moves that a rebuild is due.
+    bool splice(int lo, const QList<LarkRowId> &removed, const QList<LarkRowId> &added);
 
 private:
     void insert(LarkRowId id, int row);
+    // A slot's row: the row it was given, moved by the splices noted since.
+    int rowAt(std::size_t slot) const
+    {
+        int row = m_rows[slot];
+        for (std::size_t k = std::size_t(m_ages[slot]); k < m_moves.size(); ++k)
+            row += row >= m_moves[k].from ? m_moves[k].by : 0;
+        return row;
+    }
+    void erase(std::size_t slot);
     // The slot holding id, or the empty slot where its probe ends.
     std::size_t probe(LarkRowId id) const;
     void grow();
@@ -47,6 +66,15 @@ private:
 
     std::vector<LarkRowId> m_keys;
     std::vector<int> m_rows; // -1: empty slot
+    // Per slot, how many of the noted moves its row had seen when it was
+    // given; each move shifts the rows from a row on by a difference.
+    std::vector<int> m_ages;
+    struct Move
+    {
+        int from;
+        int by;
+    };
+    std::vector<Move> m_moves;
     std::size_t m_mask = 0;
     int m_shift = 64;
     qsizetype m_count = 0;
