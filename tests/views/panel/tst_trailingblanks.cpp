@@ -87,7 +87,7 @@ class TestTrailingBlanks : public QObject
     {
         QList<qint64> counts;
         for (const char *table : {"folder_items", "item_folder_values", "tli_items"})
-            counts << countIn(*m_doc, QStringLiteral("SELECT count(*) FROM %1 WHERE folder_gid=%2")
+            counts << countInTrailingBlanks(*m_doc, QStringLiteral("SELECT count(*) FROM %1 WHERE folder_gid=%2")
                                           .arg(QLatin1String(table))
                                           .arg(folder)
                                           .toUtf8()
