@@ -147,7 +147,12 @@ void MainWindow::startSpellReview(const std::shared_ptr<SpellReview> &review, co
     review->hits = hits;
     auto *dialog = new DialogSpellCheck(this);
     review->dialog = dialog;
-    connect(review->window, &QObject::destroyed, dialog, &QDialog::reject);
+    // While the window is being destroyed the pointer to it still reads as set,
+    // but its panels may be gone: forget it before the review ends.
+    connect(review->window, &QObject::destroyed, dialog, [review, dialog] {
+        review->window = nullptr;
+        dialog->reject();
+    });
     connect(dialog, &DialogSpellCheck::choiceMade, this,
             [this, review](int choice) { handleSpellingChoice(review, choice); });
     connect(dialog, &QDialog::finished, this, [this, review, dialog] {

@@ -38,8 +38,12 @@ LarkSpellChecker::LarkSpellChecker()
 {
     // Threads must not outlive the event loop: the process-wide checker is destroyed only
     // after the application object.
-    if (QCoreApplication *app = QCoreApplication::instance())
+    if (QCoreApplication *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, &LarkSpellChecker::stopLoaders);
+        // A program that never enters the event loop gets no aboutToQuit; stop the loaders
+        // when the application object goes, before static data they read is destroyed.
+        qAddPostRoutine([] { instance().stopLoaders(); });
+    }
 }
 
 LarkSpellChecker::~LarkSpellChecker()

@@ -169,9 +169,11 @@ QString matchCase(const QString &word, const QString &replacement)
     return replacement;
 }
 
-const QList<const char *> &builtInSpellWords()
+std::span<const char *const> builtInSpellWords()
 {
-    static const QList<const char *> words{
+    // A plain constant array: it is never destroyed, so a dictionary loader still
+    // running while the program exits reads valid memory.
+    static constexpr const char *words[]{
         "a", "able", "about", "above", "account", "across", "action", "add", "after", "again", "against", "all",
         "allow", "almost", "along", "also", "always", "am", "an", "and", "another", "any", "application", "are",
         "area", "around", "as", "ask", "at", "available", "back", "be", "because", "been", "before", "being",

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 class QRegularExpression;
 
@@ -43,7 +44,7 @@ const QRegularExpression &spellWordPattern();
 QString matchCase(const QString &word, const QString &replacement);
 
 // The words every dictionary knows, even without a word file.
-const QList<const char *> &builtInSpellWords();
+std::span<const char *const> builtInSpellWords();
 
 constexpr int kSpellMaxEditDistance = 2;
 constexpr int kSpellPrefixLength = 5;

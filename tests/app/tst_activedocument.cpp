@@ -46,15 +46,20 @@ void openMenu(MainWindow &w, const char *path)
     Q_EMIT menu->aboutToShow();
 }
 
-// A peek at how many connections a document's change signal has.
+// A peek at how many connections a document's change signal has. QObject keeps
+// the count protected; a member pointer taken through a subclass reaches it
+// on the document itself, which is no SignalPeek.
 struct SignalPeek : LarkDocument
 {
-    int dataChangedReceivers() const { return receivers(SIGNAL(dataChanged())); }
+    static int dataChangedReceivers(const LarkDocument *document)
+    {
+        return (document->*(&SignalPeek::receivers))(SIGNAL(dataChanged()));
+    }
 };
 
 int dataChangedReceivers(LarkDocument *document)
 {
-    return static_cast<SignalPeek *>(document)->dataChangedReceivers();
+    return SignalPeek::dataChangedReceivers(document);
 }
 
 LarkGid firstUserFolder(const LarkModel &model)

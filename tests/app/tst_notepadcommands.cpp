@@ -34,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -113,12 +114,13 @@ LarkNotepad notepadNotepadCommands(int id, const QString &name, const QList<quin
     return n;
 }
 
-const LarkNotepad *findNamed(const QList<LarkNotepad> &list, const QString &name)
+// A copy, since callers pass a list read from disk that dies with the statement.
+std::optional<LarkNotepad> findNamed(const QList<LarkNotepad> &list, const QString &name)
 {
     for (const LarkNotepad &n : list)
         if (n.name == name)
-            return &n;
-    return nullptr;
+            return n;
+    return std::nullopt;
 }
 
 QStringList namesOf(const QList<LarkNotepad> &list)
@@ -310,7 +312,7 @@ void TestNotepadCommands::newNotepadProposesFreeNameAndMakesItsFolder()
     QCOMPARE(file->notepadName(file->currentNotepadIndex()), QStringLiteral("Travel"));
 
     // On disk: the notepad with its folder, and the folder under the top folder.
-    const LarkNotepad *saved = findNamed(stored(path), QStringLiteral("Travel"));
+    const std::optional<LarkNotepad> saved = findNamed(stored(path), QStringLiteral("Travel"));
     QVERIFY(saved);
     QCOMPARE(saved->folderGids, QList<quint64>{travel});
     QVERIFY(saved->visible);
@@ -339,7 +341,7 @@ void TestNotepadCommands::newNotepadReusesFolderOfItsName()
     });
     window.onNewNotepad();
     QCOMPARE(file->document()->model.folders.size(), foldersBefore);
-    const LarkNotepad *saved = findNamed(stored(path), name);
+    const std::optional<LarkNotepad> saved = findNamed(stored(path), name);
     QVERIFY(saved);
     QCOMPARE(saved->folderGids, QList<quint64>{existing});
 }
@@ -370,7 +372,7 @@ void TestNotepadCommands::newNotepadWithExistingFolders()
         dialog->optionsButton()->click();
     });
     window.onNewNotepad();
-    const LarkNotepad *saved = findNamed(stored(path), nameOfA);
+    const std::optional<LarkNotepad> saved = findNamed(stored(path), nameOfA);
     QVERIFY(saved);
     QCOMPARE(saved->folderGids, (QList<quint64>{a, b}));
     QCOMPARE(file->currentViewPanel()->viewFolders(), (QList<LarkGid>{a, b}));
@@ -403,7 +405,7 @@ void TestNotepadCommands::newNotepadTabColourCycles()
         dialog->okButton()->click();
     });
     window.onNewNotepad();
-    const LarkNotepad *saved = findNamed(stored(path), QStringLiteral("Fresh"));
+    const std::optional<LarkNotepad> saved = findNamed(stored(path), QStringLiteral("Fresh"));
     QVERIFY(saved);
     QCOMPARE(saved->tabColor, window.defaultTabColor(colour));
 }

@@ -4,6 +4,7 @@
 #include "platform/settingstext.h"
 #include "platform/singleinstancechannel.h"
 #include "storage/larkdocument.h"
+#include "support/timelimit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -367,7 +368,7 @@ void TestStartup::secondStartHandsOverPath()
     // A second start hands over and leaves without building a window: a few hundred
     // milliseconds on a quiet machine. The bound leaves room for a busy test machine
     // while still catching a start that goes on to open its own window.
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < timeLimitMs(3000), qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
 
@@ -669,7 +670,7 @@ void TestStartup::startWithoutDisplayIsNoCrash()
     clock.start();
     start.start(program(), {});
     QVERIFY(start.waitForFinished(10000));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < timeLimitMs(2000), qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(start.exitStatus(), QProcess::NormalExit);
     QCOMPARE(start.exitCode(), 1);
     QCOMPARE(start.readAllStandardError(), line);

@@ -12,6 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 
+// The write through a null pointer is the point; the undefined-behaviour
+// checker would otherwise report it on stderr before the handler speaks.
+__attribute__((no_sanitize_undefined)) static void writeThroughNull()
+{
+    volatile int *volatile target = nullptr;
+    *target = 42;
+}
+
 // A child copy of this program installs the handler and then fails on purpose;
 // the test looks at what it left behind and how it ended.
 static int crashChild(const char *how)
@@ -19,10 +27,8 @@ static int crashChild(const char *how)
     installCrashHandler();
     if (std::strcmp(how, "raise-segv") == 0)
         std::raise(SIGSEGV);
-    if (std::strcmp(how, "null-write") == 0) {
-        volatile int *volatile target = nullptr;
-        *target = 42;
-    }
+    if (std::strcmp(how, "null-write") == 0)
+        writeThroughNull();
     if (std::strcmp(how, "abort") == 0)
         std::abort();
     if (std::strcmp(how, "fpe") == 0)

@@ -156,7 +156,7 @@ void TestSpellWords::builtInWordsAlone()
     QCOMPARE(wordCount, 255);
     QVERIFY(!found);
     QCOMPARE(words.size(), 255);
-    QCOMPARE(builtInSpellWords().size(), 256);
+    QCOMPARE(builtInSpellWords().size(), std::size_t(256));
     QCOMPARE(engine->store().termCount("able").value_or(0), 9999);
     QCOMPARE(engine->store().termCount("your").value_or(0), 9745);
     QVERIFY(!engine->store().containsTerm("a"));

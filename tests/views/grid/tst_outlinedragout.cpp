@@ -123,12 +123,14 @@ class TestOutlineDragOut : public QObject
     // ends is cancelled, so that a fault fails the test instead of hanging it.
     static void whileDragging(QObject *source, const std::function<void()> &during)
     {
+        // The pending timer owns the next try; the function only knows itself
+        // weakly, so it goes once the last try has run.
         auto waitForDrag = std::make_shared<std::function<void(int)>>();
-        *waitForDrag = [source, during, waitForDrag](int triesLeft) {
+        *waitForDrag = [source, during, self = std::weak_ptr(waitForDrag)](int triesLeft) {
             if (source->findChild<QDrag *>())
                 during();
             else if (triesLeft > 0)
-                QTimer::singleShot(20, source, [waitForDrag, triesLeft] { (*waitForDrag)(triesLeft - 1); });
+                QTimer::singleShot(20, source, [next = self.lock(), triesLeft] { (*next)(triesLeft - 1); });
         };
         QTimer::singleShot(20, source, [waitForDrag] { (*waitForDrag)(100); });
         QTimer::singleShot(5000, source, [source] {
