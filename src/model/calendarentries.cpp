@@ -410,7 +410,7 @@ QList<CalendarEntry> CalendarValueIndex::entriesInRange(const QDate &from, const
         const DayParts base(QDate::fromJulianDay(v.baseDay));
         const qint64 endJd = v.end.isValid() ? v.end.toJulianDay() : 0;
         const qint64 recurSpan = std::min(v.span, kMaxRecurringSpanDays);
-        const qint64 scanEnd = v.end.isValid() ? std::min(toDay, v.end.toJulianDay()) : toDay;
+        const qint64 scanEnd = endJd != 0 ? std::min(toDay, endJd) : toDay;
         for (qint64 q = std::max(fromDay - recurSpan, v.baseDay + 1); q <= scanEnd; ++q) {
             if (!recursOn(base, v.details, endJd, candidates[std::size_t(q - firstCandidate)]))
                 continue;

@@ -200,12 +200,8 @@ LarkChange LarkChange::between(const LarkModel &before, const LarkModel &after, 
     // A changed link changes the sets of both its items, and scope names both.
     if (!before.linkMap.isSharedWith(after.linkMap)) {
         static const QHash<LarkGid, QSet<LarkGid>> none;
-        QSet<LarkGid> linkFolders;
-        for (auto it = before.linkMap.constBegin(); it != before.linkMap.constEnd(); ++it)
-            linkFolders.insert(it.key());
-        for (auto it = after.linkMap.constBegin(); it != after.linkMap.constEnd(); ++it)
-            linkFolders.insert(it.key());
-        for (LarkGid folder : std::as_const(linkFolders)) {
+        const QSet<LarkGid> linkFolders = keysOfEither(before.linkMap, after.linkMap);
+        for (LarkGid folder : linkFolders) {
             const auto was = before.linkMap.constFind(folder);
             const auto now = after.linkMap.constFind(folder);
             const QHash<LarkGid, QSet<LarkGid>> &old = was == before.linkMap.constEnd() ? none : was.value();

@@ -6,6 +6,20 @@
 
 class LarkModel;
 
+// The keys found in either of two maps keyed by gid, as when two states of
+// one table are compared key by key.
+template<typename Map>
+QSet<LarkGid> keysOfEither(const Map &a, const Map &b)
+{
+    QSet<LarkGid> keys;
+    keys.reserve(a.size() + b.size());
+    for (auto it = a.constBegin(); it != a.constEnd(); ++it)
+        keys.insert(it.key());
+    for (auto it = b.constBegin(); it != b.constEnd(); ++it)
+        keys.insert(it.key());
+    return keys;
+}
+
 // What one committed edit changed, for readers that refresh only what an edit
 // touched: the items whose stored rows were written, inserted or removed, the
 // folders whose own rows changed, the folders whose item or top-level lists

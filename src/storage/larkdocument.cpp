@@ -109,6 +109,15 @@ void LarkDocument::markBackedUp()
         m_changesAtBackup = sqlite3_total_changes64(connection);
 }
 
+void LarkDocument::recordChange(const LarkModel &before, const LarkChange &change)
+{
+    m_lastChange = change;
+    ++m_changeSerial;
+    // Rules the program wrote itself keep the user's trust in the file.
+    if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
+        scriptEngine.rulesWritten();
+}
+
 void LarkDocument::recordEverythingChanged()
 {
     m_lastChange = LarkChange::everythingChanged();

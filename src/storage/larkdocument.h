@@ -412,6 +412,9 @@ public:
 private:
     friend class LarkEdit;
 
+    // The edit that turned before into the current model has committed,
+    // changing what change names.
+    void recordChange(const LarkModel &before, const LarkChange &change);
     void recordEverythingChanged();
     // Writes what change names as restored holds it (the model after the undo).
     bool rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change);

@@ -117,16 +117,12 @@ LarkModel patchedModel(const LarkModel &now, const LarkModel &before, const Lark
     patched.firstItemGid = before.firstItemGid;
 
     if (!now.linkMap.isSharedWith(before.linkMap)) {
-        QSet<LarkGid> linkFolders;
-        for (auto it = now.linkMap.constBegin(); it != now.linkMap.constEnd(); ++it)
-            linkFolders.insert(it.key());
-        for (auto it = before.linkMap.constBegin(); it != before.linkMap.constEnd(); ++it)
-            linkFolders.insert(it.key());
+        const QSet<LarkGid> linkFolders = keysOfEither(now.linkMap, before.linkMap);
         // Scope names every item whose links differ, so a folder's table
         // that differs in a named item differs in nothing else: the table
         // from before is put back whole, shared, instead of being copied to
         // change a few entries.
-        for (LarkGid folder : std::as_const(linkFolders)) {
+        for (LarkGid folder : linkFolders) {
             const auto was = before.linkMap.constFind(folder);
             const QHash<LarkGid, QSet<LarkGid>> held = now.linkMap.value(folder);
             if (was != before.linkMap.constEnd() && was.value().isSharedWith(held))
@@ -230,12 +226,8 @@ bool LarkDocument::performUndo()
     }
 
     const LarkModel before = std::exchange(model, std::move(restored));
-    m_lastChange = change;
+    recordChange(before, change);
     m_lastChange.notepadsChanged = withNotepads;
-    ++m_changeSerial;
-    // Rules the program wrote itself keep the user's trust in the file.
-    if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
-        scriptEngine.rulesWritten();
     lastUndoRestoredNotepads = withNotepads;
     // Undoing again puts back exactly what this undo changed.
     redo.changedSince = change;

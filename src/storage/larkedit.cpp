@@ -221,12 +221,7 @@ bool LarkEdit::commit()
     }
     if (!changed)
         return true;
-    doc.m_lastChange = announced;
-    ++doc.m_changeSerial;
-    // Rules the program wrote itself keep the user's trust in the file.
-    if (!d->base.folderRules.isSharedWith(doc.model.folderRules)
-        || !d->base.globalRules.isSharedWith(doc.model.globalRules))
-        doc.scriptEngine.rulesWritten();
+    doc.recordChange(d->base, announced);
     if (d->announce)
         emit doc.dataChanged();
     return true;

@@ -135,11 +135,8 @@ void LarkFolderTree::countItems(const QList<LarkGid> &order, const QHash<LarkGid
     const qsizetype n = order.size();
     own.fill(0, n);
     totals.fill(0, n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const LarkGid g = order.at(i);
-        const int listed = m_counter.listedCount(g);
-        own[i] = listed > 0 ? listed : m_counter.valuedCount(g);
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        own[i] = ownCountOf(order.at(i));
     for (qsizetype i = 0; i < n; ++i) {
         const int count = own.at(i);
         if (count == 0)
@@ -152,6 +149,12 @@ void LarkFolderTree::countItems(const QList<LarkGid> &order, const QHash<LarkGid
             return true;
         });
     }
+}
+
+int LarkFolderTree::ownCountOf(LarkGid folder) const
+{
+    const int listed = m_counter.listedCount(folder);
+    return listed > 0 ? listed : m_counter.valuedCount(folder);
 }
 
 void LarkFolderTree::forEachAncestor(LarkGid gid, const std::function<bool(LarkGid)> &visit) const
@@ -310,8 +313,7 @@ void LarkFolderTree::refreshFor(const LarkChange *change)
         const auto own = m_ownCounts.find(g);
         if (own == m_ownCounts.end())
             continue;
-        const int listed = m_counter.listedCount(g);
-        const int now = listed > 0 ? listed : m_counter.valuedCount(g);
+        const int now = ownCountOf(g);
         const int delta = now - own.value();
         if (delta == 0)
             continue;

@@ -207,6 +207,8 @@ private:
     QString rowText(LarkGid gid, int own, int total) const;
     void countItems(const QList<LarkGid> &order, const QHash<LarkGid, int> &index, QList<int> &own,
                     QList<int> &totals);
+    // The folder's own count as the counter last counted it (see countItems).
+    int ownCountOf(LarkGid folder) const;
     void recomputeHiddenAssignments();
     void updateScrollBar();
     void setFirstVisibleRow(int row);
