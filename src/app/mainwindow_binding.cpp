@@ -85,6 +85,9 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow *sub)
     }
     m_handledSubWindow = sub;
     if (LarkFileWindow *window = fileWindowOf(sub)) {
+        // A document just opened or brought forward takes the keyboard in its
+        // outline, not on its tab bar.
+        window->focusCurrentView();
         m_boundViewPanel = nullptr;
         LarkViewPanel *panel = window->currentViewPanel();
         bindActiveViewPanel(panel);

@@ -73,16 +73,14 @@ bool moveHasTimedValue(const LarkModel &model, LarkGid gid, LarkGid folder)
     return start.isValid() || model.folderValueDetails(gid, folder).start_time > 0;
 }
 
-// The folder's top-level list without entries whose item is gone, and with
-// the top-level items the view shows in the folder's group that it lacks,
-// after its entries in the order of their rows: so an appointment and its
-// neighbour at the same time are both in it, in the order the day shows them.
+// The folder's top-level list without entries whose item is gone or holds
+// nothing there (the blank entries a day collects), and with the top-level
+// items the view shows in the folder's group that it lacks, after its entries
+// in the order of their rows: so an appointment and its neighbour at the same
+// time are both in it, in the order the day shows them.
 QList<LarkGid> moveCompletedList(const LarkModel &model, const LarkOutlineView *view, LarkGid folder, bool *changed)
 {
-    QList<LarkGid> list = model.tliItems(folder);
-    const qsizetype before = list.size();
-    list.removeIf([&model](LarkGid g) { return g == 0 || !model.item(g); });
-    *changed = list.size() != before;
+    QList<LarkGid> list = model.tliItemsPruned(folder, changed);
     // The day's rows are few, the folder's list may hold years of entries:
     // the rows' items are looked for in the list, not the other way round.
     QList<LarkGid> shown;

@@ -145,6 +145,37 @@ QStringList MainWindowScriptHost::activeNotepadNames()
     return names;
 }
 
+namespace {
+
+// The top-level items a notepad's outline shows, in row order. A notepad
+// whose tab was never shown gets its panel first, and a panel in the
+// background is brought up to date, so a script reads what the tab shows.
+QList<quint64> shownTopLevelItems(LarkFileWindow *window, int index)
+{
+    LarkViewPanel *panel = window->ensurePanel(index);
+    LarkGridCore *view = panel ? panel->currentView() : nullptr;
+    const LarkModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return {};
+    if (panel != window->currentViewPanel())
+        view->refresh();
+    QList<quint64> gids;
+    QSet<LarkGid> seen;
+    for (int row = 0; row < view->rowCount(); ++row) {
+        const LarkRowId id = view->rowId(row);
+        if (isSentinelRowId(id))
+            continue;
+        const LarkNode *node = model->item(LarkGid(id));
+        if (node && node->par == 0 && !seen.contains(node->gid)) {
+            seen.insert(node->gid);
+            gids.append(node->gid);
+        }
+    }
+    return gids;
+}
+
+} // namespace
+
 std::optional<ScriptNotepadLists> MainWindowScriptHost::activeNotepadLists(int index)
 {
     LarkFileWindow *active = m_window ? m_window->activeFileWindow() : nullptr;
@@ -156,7 +187,7 @@ std::optional<ScriptNotepadLists> MainWindowScriptHost::activeNotepadLists(int i
     for (const NotepadColumn &column : notepad->columns)
         lists.columns.append(column.folderGid);
     lists.folders = notepad->folderGids;
-    lists.topLevelItems = notepad->tliGids;
+    lists.topLevelItems = shownTopLevelItems(active, index);
     return lists;
 }
 

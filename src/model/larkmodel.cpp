@@ -434,13 +434,14 @@ bool isBlankText(const QString &text)
 
 } // namespace
 
-bool LarkModel::pruneEmptyTliItems(LarkGid folder)
+QList<LarkGid> LarkModel::tliItemsPruned(LarkGid folder, bool *changed) const
 {
+    *changed = false;
     if (folder == 0)
-        return false;
+        return {};
     const auto found = tliLists.constFind(folder);
     if (found == tliLists.constEnd())
-        return false;
+        return {};
     const QList<LarkGid> &list = found.value();
     // Repeats are found with a bit per gid where the gids are about as dense
     // as the list (the usual case: a few hash probes fewer per entry), else
@@ -482,7 +483,7 @@ bool LarkModel::pruneEmptyTliItems(LarkGid folder)
     while (first < list.size() && !goes(list.at(first)))
         ++first;
     if (first == list.size())
-        return false;
+        return list;
     QList<LarkGid> kept;
     kept.reserve(list.size() - 1);
     for (qsizetype i = 0; i < first; ++i)
@@ -490,8 +491,17 @@ bool LarkModel::pruneEmptyTliItems(LarkGid folder)
     for (qsizetype i = first + 1; i < list.size(); ++i)
         if (!goes(list.at(i)))
             kept.append(list.at(i));
-    tliLists[folder] = std::move(kept);
-    return true;
+    *changed = true;
+    return kept;
+}
+
+bool LarkModel::pruneEmptyTliItems(LarkGid folder)
+{
+    bool changed = false;
+    QList<LarkGid> kept = tliItemsPruned(folder, &changed);
+    if (changed)
+        tliLists[folder] = std::move(kept);
+    return changed;
 }
 
 bool LarkModel::refreshTliItems(LarkGid folder)

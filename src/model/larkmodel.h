@@ -96,6 +96,9 @@ public:
     // normalizeTliItems drops; true when the list changed. A list with nothing
     // to drop is not touched, so copies of it stay shared.
     bool pruneEmptyTliItems(LarkGid folder);
+    // The same test without changing the model: the folder's list as
+    // pruneEmptyTliItems would leave it; *changed says whether it drops anything.
+    QList<LarkGid> tliItemsPruned(LarkGid folder, bool *changed) const;
     bool refreshTliItems(LarkGid folder);
 
     // ---- links, relations and lookups ---------------------------------------

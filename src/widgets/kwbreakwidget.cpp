@@ -14,13 +14,32 @@
 
 QFont fixedPitchFont(int pointSize)
 {
+    // The ruler counts columns, so the face must really be fixed. What a
+    // family name resolves to depends on the machine's fonts: "Courier New"
+    // and even the system's fixed font can land on a face Qt does not take
+    // for fixed-pitch (a "Mono" face that is not), so the families the font
+    // database calls fixed are tried until one resolves to a fixed face.
     QFont f(QStringLiteral("Courier New"), pointSize);
     f.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    if (!QFontInfo(f).fixedPitch()) {
-        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPointSize(pointSize);
+    if (QFontInfo(f).fixedPitch())
+        return f;
+    QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    system.setPointSize(pointSize);
+    if (QFontInfo(system).fixedPitch())
+        return system;
+    QStringList families = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                            QStringLiteral("Nimbus Mono PS"), QStringLiteral("Noto Mono")};
+    for (const QString &family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family) && !families.contains(family))
+            families.append(family);
+    for (const QString &family : std::as_const(families)) {
+        QFont candidate(family, pointSize);
+        candidate.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+        const QFontInfo info(candidate);
+        if (info.fixedPitch() && info.family() == family)
+            return candidate;
     }
-    return f;
+    return system;
 }
 
 KwBreakWidget::KwBreakWidget(QWidget *parent)

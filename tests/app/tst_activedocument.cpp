@@ -11,12 +11,14 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/window/larkfoldertree.h"
+#include "views/window/larknotepadbar.h"
 #include "views/window/larkstatusbar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QFile>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
@@ -105,6 +107,7 @@ private slots:
     void notepadTabsOnTheSidesSurviveReopening();
     void readOnlyAndFolderWindowToggles();
     void paneKeyWorksRightAfterOpening();
+    void firstKeysGoToTheOutline();
     void folderMenuEntryText_data();
     void folderMenuEntryText();
     void folderMenuListsTheFolders();
@@ -514,6 +517,66 @@ void TestActiveDocument::paneKeyWorksRightAfterOpening()
     QTRY_VERIFY(panel->folderTree()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
     QTRY_VERIFY(panel->currentView()->hasFocus());
+}
+
+// A document just opened takes the keyboard in its outline: the first keys
+// type items, with no click first. A tab switch gives the new outline the
+// keyboard too.
+void TestActiveDocument::firstKeysGoToTheOutline()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString path = makeDocument(QStringLiteral("keys.lkb"));
+    LarkFileWindow *file = open(w, path);
+    QVERIFY(file);
+    const auto focusInView = [file] {
+        LarkGridCore *view = file->currentViewPanel() ? file->currentViewPanel()->currentView() : nullptr;
+        QWidget *focus = QApplication::focusWidget();
+        return view && focus && (focus == view || view->isAncestorOf(focus));
+    };
+    QTRY_VERIFY(focusInView());
+    const int notebook = file->currentNotepadIndex();
+    const auto type = [](const QString &text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QCoreApplication::processEvents();
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_End, Qt::ControlModifier);
+    type(QStringLiteral("Probe alpha"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Probe beta"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Escape);
+    settle();
+    {
+        // Read from the file itself, beside the open document.
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt *st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT gid, par, text FROM items WHERE text LIKE 'Probe %'", -1, &st, nullptr),
+                 SQLITE_OK);
+        QHash<QString, QPair<qint64, qint64>> rows;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rows.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2))),
+                        {sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1)});
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        QVERIFY2(rows.contains(QStringLiteral("Probe alpha")), qPrintable(QStringList(rows.keys()).join(u'|')));
+        QVERIFY(rows.contains(QStringLiteral("Probe beta")));
+        QCOMPARE(rows.value(QStringLiteral("Probe beta")).second, rows.value(QStringLiteral("Probe alpha")).first);
+    }
+    addPlainNotepads(file, {QStringLiteral("Plain")});
+    file->setCurrentNotepadIndex(notebook);
+    settle();
+    QTRY_VERIFY(focusInView());
+    file->notepadBar()->setFocus();
+    file->setCurrentNotepadIndex(int(file->openNotepads().size()) - 1);
+    settle();
+    QTRY_VERIFY(focusInView());
 }
 
 void TestActiveDocument::folderMenuEntryText_data()

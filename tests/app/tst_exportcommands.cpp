@@ -320,6 +320,8 @@ void TestExportCommands::notepadWithoutCurrentItem()
     QDir(m_dir.path()).mkpath("none");
     ExportFixture f;
     QVERIFY(f.open(m_dir.filePath("none/Notes.lkb")));
+    // The outline takes the keyboard once it shows, and with it a current item.
+    QTRY_VERIFY(f.view->hasFocus());
     f.view->resetPosition();
     for (int scope : {1, 2}) {
         f.window->statusBarWidget()->showMessage(QString());

@@ -282,6 +282,36 @@ private slots:
         QCOMPARE(day->currentItem(), first);
     }
 
+    // A place change in the day drops the blank entries the folder's list
+    // collected (an emptied appointment), as every move by time does.
+    void placingDropsBlankEntries()
+    {
+        ItemsFixture f;
+        QList<LarkGid> made;
+        const DateValue ten = makeDateValue(kDayMoveItemCommands, QTime(10, 0), 60);
+        QVERIFY(f.create(nextPath(), QString()));
+        LarkGid blank = 0;
+        {
+            LarkDocument d;
+            QVERIFY(d.open(f.path));
+            LarkEdit edit(d);
+            for (const QString &text : {QStringLiteral("First"), QStringLiteral("Second")})
+                made.append(edit.createDatedItem(text, LarkFolders::Appointments, ten, true));
+            blank = edit.insertItem(0, LarkEdit::End, QString());
+            QVERIFY(blank != 0 && !made.contains(0));
+            QVERIFY(edit.setTopLevelItems(LarkFolders::Appointments, {blank, made.at(0), made.at(1)}));
+            QVERIFY(edit.commit());
+        }
+        QVERIFY(f.open() && f.showCalendarDay(kDayMoveItemCommands));
+        LarkOutlineView *day = f.view;
+        f.window->options().calSlotInterval = 60;
+        day->setFocus(Qt::OtherFocusReason);
+        day->setCurrentItem(made.at(0));
+        f.press(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(topLevelList(f.path, LarkFolders::Appointments),
+                 QStringLiteral("%1 %2").arg(made.at(1)).arg(made.at(0)));
+    }
+
     void failedWriteChangesNothing()
     {
         ItemsFixture f;

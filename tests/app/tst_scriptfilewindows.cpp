@@ -7,6 +7,7 @@
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/gridcolumn.h"
 #include "views/grid/larkgridcore.h"
@@ -45,6 +46,7 @@ private slots:
     void closeFileWaitsForTheScript();
     void notepadFunctionsAnswer_data();
     void notepadFunctionsAnswer();
+    void viewTlisAreTheTopLevelItemsShown();
     void notepadChangesShowAndAreKept_data();
     void notepadChangesShowAndAreKept();
     void showPhonebookItemMakesItCurrent();
@@ -63,6 +65,8 @@ private:
     static LarkGid folderNamed(LarkFileWindow *fileWindow, const QString &name);
     static QList<LarkGid> columnsOf(const LarkNotepad &notepad);
     static QString run(LarkFileWindow *fileWindow, const QString &script);
+    // Opens path, answering Yes to the question whether its scripts may run.
+    static LarkFileWindow *openTrusted(MainWindow &window, const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -103,6 +107,11 @@ LarkFileWindow *TestScriptFileWindows::openNew(MainWindow &window, const QString
                 return nullptr;
         }
     }
+    return openTrusted(window, path);
+}
+
+LarkFileWindow *TestScriptFileWindows::openTrusted(MainWindow &window, const QString &path)
+{
     const auto yes = [](QWidget *box) {
         for (QPushButton *b : box->findChildren<QPushButton *>())
             if (b->text() == QLatin1String("&Yes"))
@@ -315,6 +324,55 @@ void TestScriptFileWindows::notepadFunctionsAnswer()
     // The calls changed nothing of the script's own document's window.
     if (!activeWindow)
         QCOMPARE(int(second->openNotepads().size()), countBefore);
+}
+
+// get_view_tlis gives the top-level items the notepad shows, in their order:
+// the Notebook's top-level items (not the child), a notepad of one folder
+// only that folder's, also a notepad whose tab was never shown.
+void TestScriptFileWindows::viewTlisAreTheTopLevelItemsShown()
+{
+    const QString path = m_dir->filePath(QStringLiteral("tlis.lkb"));
+    QStringList shown;
+    QString child;
+    QString filed;
+    {
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+        LarkEdit edit(document);
+        const LarkGid a = edit.insertItem(0, LarkEdit::End, QStringLiteral("Alpha"));
+        QVERIFY(edit.insertItem(a, LarkEdit::FirstChild, QStringLiteral("child")) != 0);
+        const LarkGid b = edit.insertItem(a, LarkEdit::After, QStringLiteral("Beta"));
+        const LarkGid folder = edit.createFolder(QStringLiteral("Chosen"), 0);
+        QVERIFY(a && b && folder && edit.setFolderValue(b, folder, QVariant(true)));
+        QVERIFY(edit.commit());
+        shown = {QString::number(a), QString::number(b)};
+        child = QString::number(document.model.item(a)->nex);
+        filed = QString::number(b);
+        QList<LarkNotepad> notepads = document.loadNotepads();
+        LarkNotepad chosen(QStringLiteral("Chosen only"), QColor(Qt::yellow), -1);
+        chosen.id = 100;
+        chosen.folderGids = {folder};
+        notepads.append(chosen);
+        QVERIFY(document.saveNotepads(notepads));
+    }
+    MainWindow window;
+    window.show();
+    LarkFileWindow *fileWindow = openTrusted(window, path);
+    QVERIFY(fileWindow);
+    int chosenIndex = -1;
+    for (int i = 0; i < fileWindow->openNotepads().size(); ++i)
+        if (fileWindow->openNotepads().at(i).name == QLatin1String("Chosen only"))
+            chosenIndex = i;
+    QVERIFY(chosenIndex >= 0);
+    QVERIFY(!fileWindow->panelAt(chosenIndex));
+    // The Notebook lists the two items first, then its blank ruled rows.
+    const QStringList notebook =
+        run(fileWindow, QStringLiteral("return table.concat(get_view_tlis(get_current_notepad_id()), ',')"))
+            .split(QLatin1Char(','));
+    QCOMPARE(notebook.mid(0, 2), shown);
+    QVERIFY(notebook.size() > 2);
+    QVERIFY(!notebook.contains(child));
+    QCOMPARE(run(fileWindow, QStringLiteral("return table.concat(get_view_tlis(%1), ',')").arg(chosenIndex)), filed);
 }
 
 // After the rule the window shows and keeps what it changed: a new tab, a

@@ -12,7 +12,10 @@
 #include "views/window/larknotepadbar.h"
 #include "views/window/notepadgrid.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -491,6 +494,29 @@ void LarkFileWindow::onNotepadTabChanged(int index)
     if (!created && refreshPending)
         panel->refreshAll();
     emit activeViewChanged(panel);
+    focusCurrentView();
+}
+
+void LarkFileWindow::focusCurrentView()
+{
+    LarkViewPanel *panel = currentViewPanel();
+    LarkGridCore *view = panel ? panel->currentView() : nullptr;
+    if (!view)
+        return;
+    // A panel just put on the stack shows its view once the layout has run;
+    // a hidden widget would not take the focus until then.
+    if (!view->isVisible()) {
+        QTimer::singleShot(0, this, [this, shown = QPointer<LarkGridCore>(view)] {
+            if (shown && shown->isVisible() && currentViewPanel() && currentViewPanel()->currentView() == shown)
+                focusCurrentView();
+        });
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == view || view->isAncestorOf(focus)))
+        return;
+    view->setFocus(Qt::OtherFocusReason);
+    view->ensureCurrentRowVisible();
 }
 
 // ---- adding and replacing notepads -------------------------------------------------------------

@@ -90,6 +90,10 @@ public:
     const QList<LarkViewPanel *> &panels() const { return m_panels; }
 
     LarkViewPanel *currentViewPanel() const;
+    // The keyboard goes to the current notepad's view, its current item
+    // scrolled into sight; focus already in that view (its open cell editor)
+    // stays where it is.
+    void focusCurrentView();
     int currentNotepadIndex() const;
     QString notepadName(int index) const;
     // Through the tab bar, which emits the tab signals. Out of range: nothing.

@@ -281,22 +281,28 @@ void LarkGridCore::setCurrentItem(LarkGid gid)
         selectOnly(gid, row, m_currentColumn);
     if (row >= 0)
         currentItemChanged(gid, row);
-    if (m_currentRow >= 0 && !m_suppressAutoScroll) {
-        if (m_currentRow < m_firstVisibleRow) {
-            m_firstVisibleRow = m_currentRow;
-            m_verticalScrollBar->setValue(m_currentRow);
-        } else {
-            const int body = height() - headerHeight();
-            int sum = 0;
-            for (int r = m_firstVisibleRow; r < m_currentRow && sum <= body; ++r)
-                sum += rowHeight(r);
-            if (body < sum + rowHeight(m_currentRow))
-                scrollRowToBottom(m_currentRow);
-        }
-    }
+    if (!m_suppressAutoScroll)
+        ensureCurrentRowVisible();
     update();
     if (!m_selectOnRelease)
         emit itemSelected(gid);
+}
+
+void LarkGridCore::ensureCurrentRowVisible()
+{
+    if (m_currentRow < 0 || m_currentRow >= rowCount())
+        return;
+    if (m_currentRow < m_firstVisibleRow) {
+        m_firstVisibleRow = m_currentRow;
+        m_verticalScrollBar->setValue(m_currentRow);
+    } else {
+        const int body = height() - headerHeight();
+        int sum = 0;
+        for (int r = m_firstVisibleRow; r < m_currentRow && sum <= body; ++r)
+            sum += rowHeight(r);
+        if (body < sum + rowHeight(m_currentRow))
+            scrollRowToBottom(m_currentRow);
+    }
 }
 
 void LarkGridCore::setCurrentCell(LarkGid gid, int row, int column)

@@ -332,6 +332,8 @@ public:
     bool extendSelectionTo(int row);
     bool extendSelectionBy(int step);
     void ensureRowVisibleBelow(int row);
+    // Scrolls the current item's row into view (nothing without one).
+    void ensureCurrentRowVisible();
     // A folder-header row becomes current: nothing is selected, no item is current.
     void selectFolderHeaderRow(LarkGid folder, int row, int column);
     // Selects the listed items that exist; returns the new current item.

@@ -313,9 +313,9 @@ void LarkOutlineView::setMatchList(const QList<LarkGid> &gids, LarkGid focus)
             m_phoneMatchList.append(g);
         }
     }
-    // The search-match highlight of the focus item belongs to the phone book
-    // search, which is not wired to the grid yet.
-    Q_UNUSED(focus);
+    // The focus item takes the search-match highlight (an open editor's too);
+    // a list without one clears it, so no earlier match stays marked.
+    setSearchMatchGid(focus);
     update();
 }
 

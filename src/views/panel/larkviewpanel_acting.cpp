@@ -1,5 +1,6 @@
 #include "views/panel/larkviewpanel.h"
 
+#include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/window/larkfoldertree.h"
@@ -46,10 +47,22 @@ LarkNotepad *LarkViewPanel::notepadIdentity(LarkGridCore *view) const
 
 LarkGridCore *LarkViewPanel::viewShowingItem(LarkGid gid)
 {
-    Q_UNUSED(gid);
     LarkGridCore *view = currentView();
     if (view)
         view->refresh();
+    // In the calendar a new appointment shows in the day's list, a dated
+    // to-do in the tickler list: the one whose rows hold the item.
+    if (m_calendarView) {
+        LarkOutlineView *appointments = m_calendarView->appointmentView();
+        LarkOutlineView *ticklers = m_calendarView->ticklerView();
+        for (LarkOutlineView *list : {appointments, ticklers})
+            if (list && list != view)
+                list->refresh();
+        if (appointments && appointments->rowOf(gid) >= 0)
+            return appointments;
+        if (ticklers && ticklers->rowOf(gid) >= 0)
+            return ticklers;
+    }
     return view;
 }
 

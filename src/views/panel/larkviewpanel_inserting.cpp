@@ -101,6 +101,15 @@ void LarkViewPanel::queueOpenEditor(LarkGid gid, LarkOutlineView *view)
         return;
     view->setItemFullText(gid, true);
     refreshAfterStructureEdit(view);
+    // An item that the acting view does not list (a dated item made from the
+    // calendar's day list lands in the tickler list) opens where it shows.
+    if (view->rowOf(gid) < 0) {
+        auto *showing = qobject_cast<LarkOutlineView *>(viewShowingItem(gid));
+        if (showing && showing->rowOf(gid) >= 0) {
+            view = showing;
+            view->setItemFullText(gid, true);
+        }
+    }
     {
         const QSignalBlocker blocker(view);
         view->setCurrentItem(gid);

@@ -455,7 +455,8 @@ void TestCellEditor::growsButNeverShrinksBelowOpening()
     fx.open("A", QStringLiteral("short"));
     const int opening = fx.editor->height();
     QCOMPARE(fx.editor->openingHeight(), opening);
-    QTest::keyClicks(fx.text(), QStringLiteral(" and a text long enough to wrap over several lines in this cell"));
+    // Long enough to wrap in the narrowest font a machine may give the cell.
+    QTest::keyClicks(fx.text(), QStringLiteral(" and a text long enough to wrap over several lines in this cell").repeated(4));
     QVERIFY(fx.editor->height() > opening);
     // The row under the editor grows with it, so the rows below move away.
     QCOMPARE(fx.view->rowHeight(fx.view->rowOf(a)), fx.editor->height());

@@ -19,6 +19,7 @@ private slots:
     void deleteBatchProperties_data();
     void deleteBatchProperties();
     void showLevels();
+    void matchListFocusMarksTheMatch();
 };
 
 void TestOutlineSettings::viewFoldersKeepOrResetPosition()
@@ -136,6 +137,24 @@ void TestOutlineSettings::showLevels()
     view.showLevels(1, true);
     QCOMPARE(view.rowCount(), 2);
     QVERIFY(!f.model.item(f.gid["B"])->collapsed);
+}
+
+
+// The phone book's match list: its focus item becomes the search match (the
+// highlight an open editor shows too); a list handed over without one clears
+// the mark of the search before. Gids that name no item are not listed.
+void TestOutlineSettings::matchListFocusMarksTheMatch()
+{
+    OutlineFixture f(QStringLiteral("Ann\nBob\nCid\n"), {"F1"});
+    LarkOutlineView view;
+    view.resize(300, 200);
+    view.setModel(&f.model);
+    const LarkGid bob = f.gid[QStringLiteral("Bob")];
+    const LarkGid cid = f.gid[QStringLiteral("Cid")];
+    view.setMatchList({bob, 999999, cid, bob}, cid);
+    QCOMPARE(view.searchHighlightItem(), cid);
+    view.setMatchList({bob}, 0);
+    QCOMPARE(view.searchHighlightItem(), LarkGid(0));
 }
 
 QTEST_MAIN(TestOutlineSettings)
