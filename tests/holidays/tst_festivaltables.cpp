@@ -6,8 +6,12 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +78,7 @@ private slots:
     void everyYearOfTheTablesHasItsDays();
     void monthCalendarShowsTheFestivals_data();
     void monthCalendarShowsTheFestivals();
+    void holidaysFileKeepsTheFestivalRows();
 
 private:
     HolidayEngine m_engine;
@@ -198,6 +203,47 @@ void TestFestivalTables::monthCalendarShowsTheFestivals()
     QVERIFY(m_engine.holidaysOn(festival).contains(name));
     QVERIFY(!m_engine.holidaysOn(festival.addDays(-1)).contains(name));
     QVERIFY(!m_engine.holidaysOn(festival.addDays(1)).contains(name));
+}
+
+// The rows that use the tables, written to a holidays file beside the program as a user
+// would, load back with the same rule texts and give the same days as the built-in rows.
+void TestFestivalTables::holidaysFileKeepsTheFestivalRows()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("holidays.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    HolidayEngine builtIn;
+    QByteArray text = "country,name,type,rule\n";
+    int rows = 0;
+    for (const HolidayRule &rule : m_engine.rules()) {
+        if (!rule.rule.startsWith(QLatin1String("hindu-")) && !rule.rule.startsWith(QLatin1String("solar-term-")))
+            continue;
+        QVERIFY2(!rule.name.contains(QLatin1Char(',')), qPrintable(rule.name));
+        text += QStringList{rule.country, rule.name, rule.type, rule.rule}.join(QLatin1Char(',')).toUtf8() + '\n';
+        builtIn.addRule(rule.country, rule.name, rule.type, rule.rule);
+        ++rows;
+    }
+    QCOMPARE(rows, 28);
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    HolidayEngine fromFile;
+    QVERIFY(fromFile.loadHolidaysFile(file.fileName()));
+    QCOMPARE(fromFile.rules().size(), builtIn.rules().size());
+    for (const char *country : {"IN", "NP", "MU", "FJ", "US", "SG", "MY", "HK", "TW"}) {
+        builtIn.setCountry(QLatin1String(country));
+        fromFile.setCountry(QLatin1String(country));
+        for (int year : {1900, 2025, 2100}) {
+            QList<QDate> want = builtIn.holidaysOfYear(year).keys();
+            QList<QDate> got = fromFile.holidaysOfYear(year).keys();
+            std::sort(want.begin(), want.end());
+            std::sort(got.begin(), got.end());
+            QVERIFY2(!want.isEmpty(), country);
+            QVERIFY2(got == want, country);
+        }
+        QVERIFY(fromFile.holidaysOfYear(2101).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestFestivalTables)
