@@ -5,8 +5,8 @@ namespace {
 
 // The public holidays of the countries of the Americas, and the religious holiday sets,
 // which are registered under US but shown for every country once their type is enabled.
-// The Hindu feasts that the festival table holds come from it; Maha Shivaratri and the
-// Buddhist feasts stand on one month and day, Qingming is its solar term.
+// The Hindu feasts come from the festival table and Qingming from its solar term; the
+// Buddhist feasts stand on one month and day.
 
 constexpr HolidayTableCountry americasCountries[] = {
     {"AG", "Antigua and Barbuda"},
@@ -104,7 +104,7 @@ constexpr HolidayTableRule americasRules[] = {
     {"US", "Orthodox Christmas", "orthodox", "01-07"},
     {"US", "Diwali", "hindu", "hindu-lakshmi-puja"},
     {"US", "Holi", "hindu", "hindu-holi"},
-    {"US", "Maha Shivaratri", "hindu", "02-26"},
+    {"US", "Maha Shivaratri", "hindu", "hindu-maha-shivaratri"},
     {"US", "Ganesh Chaturthi", "hindu", "hindu-ganesh-chaturthi"},
     {"US", "Navratri begins", "hindu", "hindu-navratri"},
     {"US", "Raksha Bandhan", "hindu", "hindu-raksha-bandhan"},

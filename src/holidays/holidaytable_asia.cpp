@@ -161,7 +161,7 @@ constexpr HolidayTableRule asiaRules[] = {
     {"IN", "Eid al-Adha", "public", "hijri-10-dhul-hijjah"},
     {"IN", "Mawlid al-Nabi", "public", "hijri-12-rabi-al-awwal"},
     {"IN", "Makar Sankranti", "public", "01-14"},
-    {"IN", "Maha Shivaratri", "public", "03-01"},
+    {"IN", "Maha Shivaratri", "public", "hindu-maha-shivaratri"},
     {"IN", "Navratri begins", "public", "hindu-navratri"},
     {"IN", "Ganesh Chaturthi", "public", "hindu-ganesh-chaturthi"},
     {"IN", "Raksha Bandhan", "public", "hindu-raksha-bandhan"},

@@ -224,7 +224,7 @@ void TestFestivalTables::holidaysFileKeepsTheFestivalRows()
         builtIn.addRule(rule.country, rule.name, rule.type, rule.rule);
         ++rows;
     }
-    QCOMPARE(rows, 28);
+    QCOMPARE(rows, 30);
     QCOMPARE(file.write(text), qint64(text.size()));
     file.close();
 

@@ -78,7 +78,7 @@ constexpr TypeCount americasTypes[] = {
     {"orthodox", 8}, {"hindu", 7},       {"buddhist", 2},  {"chinese", 8}, {"sikh", 2},
 };
 constexpr FormCount americasForms[] = {
-    {fixedDate, 297},
+    {fixedDate, 296},
     {"easter-\\d+", 74},
     {"easter\\+\\d+", 36},
     {"easter\\+0", 3},
@@ -88,7 +88,7 @@ constexpr FormCount americasForms[] = {
     {"hebrew-\\d\\d-[a-z]+", 8},
     {"hijri-\\d\\d-[a-z-]+", 7},
     {"chinese-\\d\\d-\\d\\d", 7},
-    {"hindu-[a-z-]+", 6},
+    {"hindu-[a-z-]+", 7},
     {"solar-term-\\d\\d", 1},
     {weekdayOfMonth, 43},
     {"1st-[a-z]{3}-\\d\\d", 19},
@@ -106,9 +106,9 @@ constexpr FormCount americasForms[] = {
 
 constexpr TypeCount asiaTypes[] = {{"public", 410}, {"observance", 6}};
 constexpr FormCount asiaForms[] = {
-    {fixedDate, 244},
+    {fixedDate, 243},
     {"chinese-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|30)", 65},
-    {"hindu-[a-z-]+", 17},
+    {"hindu-[a-z-]+", 18},
     {"solar-term-05", 2},
     {"hijri-\\d\\d-shawwal", 25},
     {"hijri-\\d\\d-dhul-hijjah", 23},

@@ -41,6 +41,8 @@ hinducalendar.py. The festivals and the day each is kept on:
   navratri       1st of Ashvina, the day at whose sunrise it runs.
   dussehra       10th of Ashvina, the day whose afternoon it covers longest.
   valmiki-jayanti 15th of Ashvina, the day at whose sunrise it runs.
+  maha-shivaratri 29th of Magha (amanta), the day whose following nishita it covers
+                 longest.
 
 A day at sunrise: when two sunrises fall in the lunar day, the first; when none does,
 the day in which the lunar day lies. A part of the day covered longest: on a tie the
@@ -80,6 +82,7 @@ FESTIVALS = [
     ("navratri", "ashvina", 1, "sunrise"),
     ("dussehra", "ashvina", 10, "aparahna"),
     ("valmiki-jayanti", "ashvina", 15, "sunrise"),
+    ("maha-shivaratri", "magha", 29, "nishita"),
 ]
 
 

@@ -6,7 +6,8 @@ Choices (where the schools differ, one is taken and kept):
   the Sun enters Mesha is Chaitra, Vrishabha Vaishakha, and so on to Meena, Phalguna. A
   month in which the Sun enters no sign is adhika (an extra month) and takes the name of
   the month after it; its festivals are kept in that following (nija) month. A month in
-  which the Sun enters two signs is named after the first.
+  which the Sun enters two signs (kshaya, as in 1983) bears both names and the festivals
+  of both months.
 - A lunar day (tithi) n of a month runs from the instant the Moon's elongation from the
   Sun reaches 12(n-1) degrees to the instant it reaches 12n degrees; the 15th ends at the
   full moon (purnima), the 30th at the new moon (amavasya).
@@ -16,7 +17,9 @@ Choices (where the schools differ, one is taken and kept):
   the Sun's upper limb with standard refraction.
 - The parts of a day: sunrise; the afternoon (aparahna) is the fourth of five equal parts
   of the daylight; pradosh, the evening, runs from sunset for 2 h 24 min (three
-  muhurtas); midday (madhyahna) is the third of the five parts.
+  muhurtas); midday (madhyahna) is the third of the five parts; nishita is the muhurta
+  (48 min) about the midnight that follows the day, halfway between its sunset and the
+  next sunrise.
 """
 import datetime
 import math
@@ -70,9 +73,10 @@ class Place:
             return rise + 3 * daylight / 5, rise + 4 * daylight / 5
         if part == "pradosh":
             return sett, sett + 3 * MUHURTA
-        if part == "night":  # from sunset to the next sunrise
+        if part == "nishita":
             nxt, _ = self.sun(date + datetime.timedelta(days=1))
-            return sett, nxt
+            midnight = 0.5 * (sett + nxt)
+            return midnight - MUHURTA / 2, midnight + MUHURTA / 2
         raise ValueError(part)
 
 
@@ -91,7 +95,7 @@ class Calendar:
         k0 = math.floor((first_year - 1 - 2000) * 12.3685)
         k1 = math.ceil((last_year + 1 - 2000) * 12.3685) + 2
         self.new_moons = [astro.lunar_phase(k) for k in range(k0, k1 + 1)]
-        self.months = []  # (start jde, end jde, name index, adhika)
+        self.months = []  # (start jde, end jde, name indexes, adhika)
         sankrantis = []
         for i in range(len(self.new_moons) - 1):
             a, b = self.new_moons[i], self.new_moons[i + 1]
@@ -107,17 +111,17 @@ class Calendar:
         for i, entered in enumerate(sankrantis):
             a, b = self.new_moons[i], self.new_moons[i + 1]
             if entered:
-                self.months.append((a, b, entered[0], False))
+                self.months.append((a, b, tuple(entered), False))
             else:
                 following = next((s for s in sankrantis[i + 1:] if s), None)
-                self.months.append((a, b, following[0] if following else -1, True))
+                self.months.append((a, b, (following[0],) if following else (), True))
 
-    def month(self, name, year, which_end=False):
-        """The nija month of that name whose first (or last) day falls in the Gregorian
-        year of its middle; returns (start, end) JDE."""
+    def month(self, name, year):
+        """(start, end) JDE of the month of that name, not an adhika one, whose middle
+        falls in the Gregorian year; None when there is none."""
         index = MONTHS.index(name)
-        for a, b, n, adhika in self.months:
-            if n != index or adhika:
+        for a, b, names, adhika in self.months:
+            if index not in names or adhika:
                 continue
             mid = astro.calendar_date(0.5 * (a + b))
             if mid[0] == year:
