@@ -4,7 +4,7 @@
 // from 1900 to 2100, computed from the positions of the Sun and the Moon by
 // tools/hinducalendar/gen_festival_tables.py (which states the reckoning and the rule of
 // each festival). Each day is stored as month * 100 + day of that year.
-constexpr int hinduFestivalCount = 13;
+constexpr int hinduFestivalCount = 14;
 constexpr int hinduFestivalFirstYear = 1900;
 constexpr int hinduFestivalLastYear = 2100;
 constexpr int hinduFestivalYearCount = hinduFestivalLastYear - hinduFestivalFirstYear + 1;

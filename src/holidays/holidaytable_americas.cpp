@@ -120,7 +120,7 @@ constexpr HolidayTableRule americasRules[] = {
     {"US", "Mid-Autumn Festival", "chinese", "chinese-08-15"},
     {"US", "Double Ninth Festival", "chinese", "chinese-09-09"},
     {"US", "Vaisakhi", "sikh", "04-14"},
-    {"US", "Guru Nanak Gurpurab", "sikh", "11-15"},
+    {"US", "Guru Nanak Gurpurab", "sikh", "hindu-guru-nanak-jayanti"},
 
     {"CA", "New Year's Day", "public", "01-01"},
     {"CA", "Good Friday", "public", "easter-2"},

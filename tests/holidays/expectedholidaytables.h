@@ -910,7 +910,7 @@ inline constexpr ExpectedRow expectedAmericasRows[] = {
     {"US", "Mid-Autumn Festival", "chinese", "chinese-08-15"},
     {"US", "Double Ninth Festival", "chinese", "chinese-09-09"},
     {"US", "Vaisakhi", "sikh", "04-14"},
-    {"US", nullptr, "sikh", "11-15"},
+    {"US", nullptr, "sikh", "hindu-guru-nanak-jayanti"},
 
     {"CA", "New Year's Day", "public", nullptr},
     {"CA", "Good Friday", "public", nullptr},

@@ -224,7 +224,7 @@ void TestFestivalTables::holidaysFileKeepsTheFestivalRows()
         builtIn.addRule(rule.country, rule.name, rule.type, rule.rule);
         ++rows;
     }
-    QCOMPARE(rows, 30);
+    QCOMPARE(rows, 31);
     QCOMPARE(file.write(text), qint64(text.size()));
     file.close();
 

@@ -86,6 +86,7 @@ void TestHolidayRules::evaluate_data()
     QTest::newRow("Dussehra 2024") << "hindu-dussehra" << 2024 << QDate(2024, 10, 12);
     QTest::newRow("Raksha Bandhan 2023") << "hindu-raksha-bandhan" << 2023 << QDate(2023, 8, 30);
     QTest::newRow("Maha Shivaratri 2024") << "hindu-maha-shivaratri" << 2024 << QDate(2024, 3, 8);
+    QTest::newRow("Guru Nanak Jayanti 2023") << "hindu-guru-nanak-jayanti" << 2023 << QDate(2023, 11, 27);
     QTest::newRow("Hindu table's first year") << "hindu-holi" << 1900 << QDate(1900, 3, 16);
     QTest::newRow("Hindu table's last year") << "hindu-lakshmi-puja" << 2100 << QDate(2100, 11, 1);
     QTest::newRow("Hindu 1899") << "hindu-holi" << 1899 << QDate();

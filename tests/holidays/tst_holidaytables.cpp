@@ -78,7 +78,7 @@ constexpr TypeCount americasTypes[] = {
     {"orthodox", 8}, {"hindu", 7},       {"buddhist", 2},  {"chinese", 8}, {"sikh", 2},
 };
 constexpr FormCount americasForms[] = {
-    {fixedDate, 296},
+    {fixedDate, 295},
     {"easter-\\d+", 74},
     {"easter\\+\\d+", 36},
     {"easter\\+0", 3},
@@ -88,7 +88,7 @@ constexpr FormCount americasForms[] = {
     {"hebrew-\\d\\d-[a-z]+", 8},
     {"hijri-\\d\\d-[a-z-]+", 7},
     {"chinese-\\d\\d-\\d\\d", 7},
-    {"hindu-[a-z-]+", 7},
+    {"hindu-[a-z-]+", 8},
     {"solar-term-\\d\\d", 1},
     {weekdayOfMonth, 43},
     {"1st-[a-z]{3}-\\d\\d", 19},

@@ -4,7 +4,7 @@
   src/holidays/hindufestivaltable.cpp   Hindu festivals, one row per Gregorian year
   src/holidays/solartermtable.cpp       the 24 solar terms, one row per Gregorian year
 
-Usage (from the top of the source tree; pure Python, runs in about a minute):
+Usage (from the top of the source tree; pure Python, runs in under a minute):
 
   /usr/bin/python3 tools/hinducalendar/gen_festival_tables.py src/holidays
   apt-get install python3-ephem
@@ -43,6 +43,7 @@ hinducalendar.py. The festivals and the day each is kept on:
   valmiki-jayanti 15th of Ashvina, the day at whose sunrise it runs.
   maha-shivaratri 29th of Magha (amanta), the day whose following nishita it covers
                  longest.
+  guru-nanak-jayanti 15th of Kartika, the day at whose sunrise it runs.
 
 A day at sunrise: when two sunrises fall in the lunar day, the first; when none does,
 the day in which the lunar day lies. A part of the day covered longest: on a tie the
@@ -83,6 +84,7 @@ FESTIVALS = [
     ("dussehra", "ashvina", 10, "aparahna"),
     ("valmiki-jayanti", "ashvina", 15, "sunrise"),
     ("maha-shivaratri", "magha", 29, "nishita"),
+    ("guru-nanak-jayanti", "kartika", 15, "sunrise"),
 ]
 
 

@@ -65,8 +65,6 @@ class Place:
     def window(self, date, part):
         rise, sett = self.sun(date)
         daylight = sett - rise
-        if part == "sunrise":
-            return rise, rise
         if part == "madhyahna":
             return rise + 2 * daylight / 5, rise + 3 * daylight / 5
         if part == "aparahna":
@@ -164,15 +162,15 @@ def day_at_sunrise(place, tithi):
     raise RuntimeError("lunar day without a day")
 
 
-def day_of_part(place, tithi, part, prefer_later=False):
-    """The day whose part (afternoon, midday, evening) the lunar day covers longest; on a
-    tie (both covered whole) the earlier day unless prefer_later; when no part is covered,
-    the day whose part lies nearest to the lunar day."""
+def day_of_part(place, tithi, part):
+    """The day whose part (afternoon, midday, evening, nishita) the lunar day covers
+    longest; on a tie (both covered whole) the earlier day; when no part is covered, the
+    day whose part lies nearest to the lunar day."""
     best, best_len, nearest, nearest_gap = None, 0.0, None, None
     for d in candidate_days(place, tithi):
         w = place.window(d, part)
         length = overlap(w, tithi)
-        if length > best_len + 1e-9 or (prefer_later and best is not None and abs(length - best_len) <= 1e-9 and length > 0):
+        if length > best_len + 1e-9:
             best, best_len = d, length
         gap = max(tithi[0] - w[1], w[0] - tithi[1], 0.0)
         if nearest_gap is None or gap < nearest_gap:
