@@ -31,6 +31,11 @@ constexpr PublishedDay kIndiaHoli[] = {
     {2016, 3, 24}, {2017, 3, 13}, {2018, 3, 2},  {2019, 3, 21}, {2020, 3, 10}, {2021, 3, 29},
     {2022, 3, 18}, {2023, 3, 8},  {2024, 3, 25}, {2025, 3, 14},
 };
+constexpr PublishedDay kIndiaDussehra[] = {
+    {2010, 10, 17}, {2011, 10, 6},  {2012, 10, 24}, {2013, 10, 13}, {2014, 10, 3},  {2015, 10, 22},
+    {2016, 10, 11}, {2017, 9, 30},  {2018, 10, 19}, {2019, 10, 8},  {2020, 10, 25}, {2021, 10, 15},
+    {2022, 10, 5},  {2023, 10, 24}, {2024, 10, 12}, {2025, 10, 2},
+};
 // Singapore: the Ministry of Manpower's public holidays (2002 and 2003 not known here for
 // certain, so left out).
 constexpr PublishedDay kSingaporeDeepavali[] = {
@@ -104,6 +109,7 @@ void TestFestivalTables::publishedDays_data()
     const List lists[] = {
         {"IN", "Diwali", kIndiaDiwali, std::size(kIndiaDiwali)},
         {"IN", "Holi", kIndiaHoli, std::size(kIndiaHoli)},
+        {"IN", "Dussehra (Vijayadashami)", kIndiaDussehra, std::size(kIndiaDussehra)},
         {"SG", "Deepavali", kSingaporeDeepavali, std::size(kSingaporeDeepavali)},
         {"HK", "清明節 (Ching Ming Festival)", kHongKongChingMing, std::size(kHongKongChingMing)},
     };

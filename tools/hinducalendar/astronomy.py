@@ -305,6 +305,11 @@ def sun_sidereal_longitude(jde):
     return norm360(sun_apparent_longitude(jde) - nutation_longitude(jde) - lahiri_ayanamsha(jde))
 
 
+def moon_sidereal_longitude(jde):
+    """The Moon's longitude from the start of sidereal Aries, Lahiri reckoning."""
+    return norm360(moon_apparent_longitude(jde) - nutation_longitude(jde) - lahiri_ayanamsha(jde))
+
+
 def find_crossing(func, target, jde0, jde1, tol=1e-7):
     """The instant in [jde0, jde1] where the angle func crosses target (degrees), by
     bisection on the signed difference; the angle must rise through the interval."""

@@ -35,7 +35,7 @@ KNOWN_DIFFERENCES = {
 }
 
 # Published days. India: the central government's lists of holidays for its offices in
-# Delhi (Diwali as "Deepavali", Holi); Singapore: the Ministry of Manpower's public
+# Delhi (Diwali as "Deepavali", Holi, Dussehra); Singapore: the Ministry of Manpower's public
 # holidays; Hong Kong: the Observatory's solar terms (the festival day itself, before any
 # day in lieu). Singapore's 2002 and 2003 are left out: the days are not known here for
 # certain.
@@ -51,6 +51,12 @@ PUBLISHED = {
         2014: D(2014, 3, 17), 2015: D(2015, 3, 6), 2016: D(2016, 3, 24), 2017: D(2017, 3, 13),
         2018: D(2018, 3, 2), 2019: D(2019, 3, 21), 2020: D(2020, 3, 10), 2021: D(2021, 3, 29),
         2022: D(2022, 3, 18), 2023: D(2023, 3, 8), 2024: D(2024, 3, 25), 2025: D(2025, 3, 14),
+    },
+    "dussehra": {
+        2010: D(2010, 10, 17), 2011: D(2011, 10, 6), 2012: D(2012, 10, 24), 2013: D(2013, 10, 13),
+        2014: D(2014, 10, 3), 2015: D(2015, 10, 22), 2016: D(2016, 10, 11), 2017: D(2017, 9, 30),
+        2018: D(2018, 10, 19), 2019: D(2019, 10, 8), 2020: D(2020, 10, 25), 2021: D(2021, 10, 15),
+        2022: D(2022, 10, 5), 2023: D(2023, 10, 24), 2024: D(2024, 10, 12), 2025: D(2025, 10, 2),
     },
     "deepavali": {
         2001: D(2001, 11, 14), 2004: D(2004, 11, 11), 2005: D(2005, 11, 1), 2006: D(2006, 10, 21),

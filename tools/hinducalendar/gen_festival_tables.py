@@ -39,7 +39,9 @@ hinducalendar.py. The festivals and the day each is kept on:
                  months that end at the full moon), the day at whose sunrise it runs.
   ganesh-chaturthi 4th of Bhadrapada, the day whose midday it covers longest.
   navratri       1st of Ashvina, the day at whose sunrise it runs.
-  dussehra       10th of Ashvina, the day whose afternoon it covers longest.
+  dussehra       10th of Ashvina, the day whose afternoon it covers longest; but when
+                 it runs at a sunrise and three muhurtas past it, and the Moon stands in
+                 Shravana in that day's afternoon, that day.
   valmiki-jayanti 15th of Ashvina, the day at whose sunrise it runs.
   maha-shivaratri 29th of Magha (amanta), the day whose following nishita it covers
                  longest.
@@ -81,7 +83,7 @@ FESTIVALS = [
     ("janmashtami", "shravana", 23, "sunrise"),
     ("ganesh-chaturthi", "bhadrapada", 4, "madhyahna"),
     ("navratri", "ashvina", 1, "sunrise"),
-    ("dussehra", "ashvina", 10, "aparahna"),
+    ("dussehra", "ashvina", 10, "vijaya"),
     ("valmiki-jayanti", "ashvina", 15, "sunrise"),
     ("maha-shivaratri", "magha", 29, "nishita"),
     ("guru-nanak-jayanti", "kartika", 15, "sunrise"),
@@ -125,6 +127,13 @@ def festival_day(calendar, year, month, number, how):
         return d if tithi[1] - hc.DELHI.sun(d)[0] >= 3 * hc.MUHURTA else d - ONE_DAY
     if how == "sunrise":
         return hc.day_at_sunrise(hc.DELHI, tithi)
+    if how == "vijaya":
+        d = hc.day_at_sunrise(hc.DELHI, tithi)
+        rise = hc.DELHI.sun(d)[0]
+        if (tithi[0] < rise and tithi[1] - rise >= 3 * hc.MUHURTA
+                and hc.moon_in_shravana(hc.DELHI.window(d, "aparahna"))):
+            return d
+        return hc.day_of_part(hc.DELHI, tithi, "aparahna")
     if how == "sunrise-singapore":
         return hc.day_at_sunrise(hc.SINGAPORE_PLACE, tithi)
     return hc.day_of_part(hc.DELHI, tithi, how)

@@ -82,6 +82,18 @@ DELHI = Place(NEW_DELHI, ist_offset)
 SINGAPORE_PLACE = Place(SINGAPORE, singapore_offset)
 
 
+# The lunar mansion Shravana: the Moon's sidereal longitude from 280 to 293 deg 20'.
+SHRAVANA = (280.0, 280.0 + 40.0 / 3.0)
+
+
+def moon_in_shravana(window):
+    """Whether the Moon stands in Shravana at some moment of the window (JD, UT); the
+    Moon moves on steadily, so the longitudes at the two ends bound the rest."""
+    first = astro.moon_sidereal_longitude(astro.tt_from_ut(window[0]))
+    last = astro.moon_sidereal_longitude(astro.tt_from_ut(window[1]))
+    return first < SHRAVANA[1] and last >= SHRAVANA[0] and last >= first
+
+
 def overlap(a, b):
     return max(0.0, min(a[1], b[1]) - max(a[0], b[0]))
 
