@@ -45,7 +45,7 @@ QColor cellColour(KwCalendar &cal, const QImage &image, int day)
 // countries keep: the Indian and Singapore government holiday lists up to 2025, the Hong
 // Kong Observatory's solar terms up to 2026, and after that the days as the festival
 // tables reckon them. Near ties that another reckoning could settle the other way, each
-// a lunar day that begins or ends within an hour of the evening or dawn that decides:
+// a lunar day that begins or ends within about an hour of the evening or dawn that decides:
 // Diwali 2036, 2046 and 2050, Deepavali 2041, Holi 2027, 2043, 2046 and 2049.
 struct KeptDay
 {
