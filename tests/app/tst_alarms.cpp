@@ -531,8 +531,9 @@ void TestAlarms::launchQuestionHoldsNothingBack()
     QTimer::singleShot(0, this, [&] {
         tickAt(QStringLiteral("2026-05-04T10:00:31"));
         remindersWhileAsked = int(reminders().size());
-        if (DialogMessage *question = confirmLaunch(); question && QApplication::activeModalWidget() == question)
-            question->reject();
+        // A question that holds the check is modal: it ends here.
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            modal->reject();
     });
     m_window->checkAlarms();
     QTRY_VERIFY(remindersWhileAsked >= 0);
