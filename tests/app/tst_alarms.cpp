@@ -309,25 +309,29 @@ void TestAlarms::goToItemSelectsIt()
 }
 
 // An item the current notepad does not show: Go To Item shows it where it is,
-// here in the Notebook, as Review Alarms does.
+// here in the Notebook, as Review Alarms does; the file opens on its phone
+// book, so the Notebook has not been shown yet.
 void TestAlarms::goToItemShowsItInAnotherNotepad()
 {
-    LarkDocument *doc = openWith(QStringLiteral("elsewhere"), {alarmAt(1, 2, QStringLiteral("2026-05-04T09:45:00"))});
-    QVERIFY(doc);
+    const QString path = m_dir->filePath(QStringLiteral("elsewhere.lkb"));
+    QVERIFY(writeAlarmDocument(path, {alarmAt(1, 2, QStringLiteral("2026-05-04T09:45:00"))}, {}, &m_call, &m_write));
+    {
+        LarkDocument file;
+        QVERIFY(file.open(path));
+        QVERIFY(file.db.setMetadata(QStringLiteral("LastActiveNotepadId"), QString()));
+        QVERIFY(file.db.setMetadata(QStringLiteral("LastActiveNotepadName"), QStringLiteral("PhoneBook")));
+    }
+    m_window->openFile(path);
     LarkFileWindow *window = m_window->activeFileWindow();
-    int phoneBook = -1;
-    for (int i = 0; i < window->openNotepads().size(); ++i)
-        if (window->openNotepads().at(i).isNamed(u"PhoneBook"))
-            phoneBook = i;
-    QVERIFY(phoneBook >= 0);
-    window->setCurrentNotepadIndex(phoneBook);
+    QVERIFY(window && window->filePath() == path);
+    const int phoneBook = window->currentNotepadIndex();
+    QVERIFY(window->openNotepads().at(phoneBook).isNamed(u"PhoneBook"));
     LarkGridCore *phoneView = window->currentViewPanel()->currentView();
     QVERIFY(phoneView);
     QCOMPARE(phoneView->rowOf(m_write), -1);
     m_window->checkAlarms();
     QCOMPARE(reminders().size(), 1);
     QTest::mouseClick(reminders().first()->goToItemButton(), Qt::LeftButton);
-    QVERIFY(window->currentNotepadIndex() != phoneBook);
     QVERIFY(window->openNotepads().at(window->currentNotepadIndex()).isNamed(u"Notebook"));
     LarkGridCore *view = window->currentViewPanel()->currentView();
     QVERIFY(view);
