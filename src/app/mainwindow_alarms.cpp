@@ -41,8 +41,8 @@ void MainWindow::checkAlarms()
             // Not modal: the alarms of this and every other file go on ringing.
             auto *notice = new DialogMessage(
                 DialogMessage::Warning, tr("Alarms"),
-                tr("\"%1\" cannot be written. Its alarms ring, but which of them have rung is kept only until "
-                   "Larkspan is closed; they will ring again when the file is next opened.")
+                tr("\"%1\" cannot be written. Its alarms ring, but that they have rung is kept only until "
+                   "Larkspan closes.")
                     .arg(DialogMessage::escaped(QFileInfo(window->filePath()).fileName())),
                 DialogMessage::Ok, this);
             notice->setObjectName(QStringLiteral("alarmStateNotKept"));
