@@ -227,9 +227,7 @@ void EcoImportRun::numberFolders()
                                                         "Folder \"%1\" is number %2 in the Ecco file, a number "
                                                         "Larkspan documents keep for themselves; it was imported as "
                                                         "folder %3, with its values and everything that names it.")
-                                .arg(folder->name)
-                                .arg(folder->number)
-                                .arg(next));
+                                .arg(folder->name, QString::number(folder->number), QString::number(next)));
         ++next;
     }
 }
