@@ -172,6 +172,7 @@ std::unique_ptr<MainWindow> TestCalendarSync::openWindow()
     w->openFile(m_path);
     w->setCalendarClientSetup([this](OAuthCalendarClientBase &client) {
         client.setTimeouts(1500, 3000, 1000);
+        client.setRetryLimits(3, 20);
         client.setBrowserOpener([this](const QUrl &) {
             ++m_browserOpened;
             return false;
@@ -347,9 +348,11 @@ void TestCalendarSync::aFailedListImportsNothing_data()
     cut.fault = OAuthStandIn::Fault::CloseMidAnswer;
     OAuthStandIn::Answer silent;
     silent.fault = OAuthStandIn::Fault::NoAnswer;
-    QTest::newRow("401") << unauthorized << "Invalid Credentials";
-    QTest::newRow("429 with Retry-After") << limited << "Rate Limit Exceeded";
-    QTest::newRow("500") << answer(500, "<html>oops</html>") << "<html>oops</html>";
+    QTest::newRow("401") << unauthorized << "Google refused the sign-in (Invalid Credentials). Sign in again.";
+    QTest::newRow("429 with Retry-After, every try") << limited
+                                                     << "Google is busy and still refused after 4 tries: Rate Limit "
+                                                        "Exceeded";
+    QTest::newRow("500") << answer(500, "<html>oops</html>") << "HTTP 500: oops";
     QTest::newRow("malformed JSON") << answer(200, "{\"items\": [") << "Google returned an invalid JSON response.";
     QTest::newRow("cut during the list") << cut << "";
     QTest::newRow("no answer") << silent << "Google request timed out.";
@@ -362,7 +365,9 @@ void TestCalendarSync::aFailedListImportsNothing()
     auto w = openWindow();
     LarkDocument *doc = documentOf(*w);
     const qsizetype before = doc->model.items.size();
-    m_standIn->queueAnswer(kEvents, failure);
+    // A busy answer comes to every try.
+    for (int i = 0; i < (failure.status == 429 ? 4 : 1); ++i)
+        m_standIn->queueAnswer(kEvents, failure);
     w->onCalendarSyncTimer();
     const QString shown = w->statusBarWidget()->currentMessage();
     QVERIFY2(shown.startsWith(QStringLiteral("Google Calendar Sync: Could not read Google Calendar events:\n\n")),
