@@ -1320,6 +1320,8 @@ private:
     // interactive run asks to sign in again and runs the step once more.
     bool calendarStepAfterSignIn(CalendarSyncRun &run, OAuthCalendarClientBase &client, const QString &title,
                                  const std::function<bool(QString *)> &step, QString *error);
+    // The progress window of an interactive run, with its Cancel.
+    void showCalendarSyncProgress(CalendarSyncRun &run);
     // True (logged, on the status bar) when the run's Cancel was pressed.
     bool calendarSyncCancelled(const CalendarSyncRun &run, const QString &title, const QString &text);
     QTimer *m_calendarSyncTimer = nullptr;

@@ -82,13 +82,11 @@ struct MainWindow::CalendarSyncRun
     // Cancel of the progress window (interactive runs only); the clients ask for it in
     // every wait, and nothing is imported once it is pressed.
     bool cancelled = false;
-    std::shared_ptr<QProgressDialog> progress;
+    mutable std::shared_ptr<QProgressDialog> progress;
 
-    void closeProgress() const
-    {
-        if (progress)
-            progress->hide();
-    }
+    // Gone for good: a hidden progress window would show itself again once its delay
+    // has passed, over the message that ends the run.
+    void closeProgress() const { progress.reset(); }
 };
 
 void MainWindow::registerCalendarSyncCommandRows()
@@ -307,19 +305,6 @@ void MainWindow::runCalendarSync(bool interactive)
         }
     }
 
-    if (interactive && run.provider != 2) {
-        // Shown only when the run takes a moment; its Cancel stops the run at the next
-        // wait, before anything is imported.
-        run.progress = std::make_shared<QProgressDialog>(tr("Connecting to the calendar..."), tr("Cancel"), 0, 0, this);
-        run.progress->setWindowTitle(tr("Calendar Sync"));
-        run.progress->setWindowModality(Qt::WindowModal);
-        run.progress->setAutoClose(false);
-        run.progress->setAutoReset(false);
-        run.progress->setMinimumDuration(400);
-        connect(run.progress.get(), &QProgressDialog::canceled, this, [&run] { run.cancelled = true; });
-        run.progress->setValue(0);
-    }
-
     if (run.provider == kProviderGoogle)
         runGoogleCalendarSync(run);
     else if (run.provider == kProviderOffice365)
@@ -371,11 +356,25 @@ bool MainWindow::calendarStepAfterSignIn(CalendarSyncRun &run, OAuthCalendarClie
         this, title, tr("%1 no longer accepts the stored sign-in.\n\nSign in again in the browser?").arg(run.label));
     if (answer != DialogMessage::Yes || !calendarSyncTargetAlive(run))
         return false;
-    if (run.progress)
-        run.progress->show();
     if (!client.authorizeInteractively(this, error) || !calendarSyncTargetAlive(run))
         return false;
     return step(error);
+}
+
+void MainWindow::showCalendarSyncProgress(CalendarSyncRun &run)
+{
+    if (!run.interactive)
+        return;
+    // Shown only when the run takes a moment; its Cancel stops the run at the next
+    // wait, before anything is imported.
+    run.progress = std::make_shared<QProgressDialog>(tr("Reading calendar events..."), tr("Cancel"), 0, 0, this);
+    run.progress->setWindowTitle(tr("Calendar Sync"));
+    run.progress->setWindowModality(Qt::WindowModal);
+    run.progress->setAutoClose(false);
+    run.progress->setAutoReset(false);
+    run.progress->setMinimumDuration(400);
+    connect(run.progress.get(), &QProgressDialog::canceled, this, [&run] { run.cancelled = true; });
+    run.progress->setValue(0);
 }
 
 bool MainWindow::calendarSyncCancelled(const CalendarSyncRun &run, const QString &title, const QString &text)
@@ -402,6 +401,7 @@ void MainWindow::runOffice365CalendarSync(CalendarSyncRun &run)
                                        m_calendarSync.office365ClientSecret);
         if (!connectCalendarClient(run, client, title, tr("Could not connect to Office 365 Calendar:\n\n%1")))
             return;
+        showCalendarSyncProgress(run);
         QString error;
         if (downloads(run.direction)) {
             const bool listed = calendarStepAfterSignIn(
@@ -429,6 +429,7 @@ void MainWindow::runGoogleCalendarSync(CalendarSyncRun &run)
         GoogleCalendarClient client(apisIniPath(), m_calendarSync.googleClientId, m_calendarSync.googleClientSecret);
         if (!connectCalendarClient(run, client, title, tr("Could not connect to Google Calendar:\n\n%1")))
             return;
+        showCalendarSyncProgress(run);
         QString error;
         if (downloads(run.direction)) {
             const bool listed = calendarStepAfterSignIn(
@@ -532,9 +533,9 @@ void MainWindow::finishCalendarSync(CalendarSyncRun &run)
             constexpr int kNamed = 15;
             text += tr("\n\nChanged on both sides, left as they were (%1):").arg(conflicts.size());
             for (qsizetype i = 0; i < qMin<qsizetype>(kNamed, conflicts.size()); ++i)
-                text += QStringLiteral("\n  ") + DialogMessage::escaped(conflicts.at(i));
+                text += QStringLiteral("\n- ") + DialogMessage::escaped(conflicts.at(i));
             if (conflicts.size() > kNamed)
-                text += tr("\n  ... and %1 more").arg(conflicts.size() - kNamed);
+                text += tr("\n- and %1 more").arg(conflicts.size() - kNamed);
         }
         text += tr("\n\nA sync log was written to the logs folder.");
         DialogMessage::information(this, tr("Calendar Sync"), text);

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "calendarsyncfixture.h"
+#include "nextmodal.h"
 #include "cloudsync/oauthcalendarclientbase.h"
 #include "platform/secretstore.h"
 #include "platform/settingspaths.h"
@@ -12,14 +13,18 @@
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/larkstatusbar.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -62,6 +67,8 @@ private Q_SLOTS:
     void twoWayWritesOnlyTheSideThatChanged_data();
     void twoWayWritesOnlyTheSideThatChanged();
     void twoWayRunsSettle();
+    void aPairChangedOnBothSidesIsNamedInTheSummary();
+    void cancelInTheProgressWindowImportsNothing();
     void aTimeMovedInTheCalendarIsOnePatch();
     void undoingTheLinksMakesNoSecondEvent();
     void office365DownloadsAndLogsNoCalendar();
@@ -394,6 +401,81 @@ void TestCalendarSyncWrites::twoWayWritesOnlyTheSideThatChanged()
         QCOMPARE(m_standIn->requests().size(), requests + 1); // only the list
         QVERIFY(entry.contains(QStringLiteral("  Imported: 0\n  Updated locally: 0\n")));
     }
+}
+
+void TestCalendarSyncWrites::aPairChangedOnBothSidesIsNamedInTheSummary()
+{
+    writeApis(0, 2);
+    m_window.reset();
+    m_window = openWindow();
+    const LarkGid gid = addAppointment(QStringLiteral("Dentist\n@ Main St"), 1, 10);
+    sync();
+    const QString id = eventIdOf(gid);
+    QVERIFY(doc()->setItemText(gid, QStringLiteral("Dentist <moved>\n@ Main St")));
+    m_google->events("primary")[id].insert("summary", "Dentist at noon");
+    const qsizetype writes = m_google->writeLog().size();
+    QString summary;
+    answerModals([&] { m_window->dispatchCommand(9052); },
+                 {[](QWidget *modal) {
+                      for (auto *button : modal->findChildren<QPushButton *>())
+                          if (button->text() == QStringLiteral("&Sync"))
+                              button->click();
+                  },
+                  [&](QWidget *modal) {
+                      if (auto *browser = modal->findChild<QTextBrowser *>())
+                          summary = browser->toPlainText();
+                  }});
+    QVERIFY(writesSince(writes).isEmpty());
+    // Named where the user sees it, the title as typed (markup and all).
+    const QString when = QDate::currentDate().addDays(1).toString(Qt::ISODate) + QStringLiteral(" 10:00");
+    QVERIFY2(summary.contains(QStringLiteral("Changed on both sides, left as they were (1):\n- %1  Dentist <moved> (Main St)")
+                                  .arg(when)),
+             qPrintable(summary));
+    QCOMPARE(doc()->model.item(gid)->text, QStringLiteral("Dentist <moved>\n@ Main St"));
+    QCOMPARE(m_google->events("primary").value(id).value("summary").toString(), QStringLiteral("Dentist at noon"));
+    QVERIFY(!lastEntry().contains(QLatin1String("Dentist")));
+}
+
+void TestCalendarSyncWrites::cancelInTheProgressWindowImportsNothing()
+{
+    writeApis(0, 0);
+    m_window.reset();
+    m_window = openWindow();
+    for (int i = 0; i < 30; ++i)
+        m_google->events("primary").insert(
+            QStringLiteral("e%1").arg(i),
+            QJsonObject{{"id", QStringLiteral("e%1").arg(i)}, {"summary", "Talk"},
+                        {"start", QJsonObject{{"date", QDate::currentDate().addDays(1 + i).toString(Qt::ISODate)}}},
+                        {"end", QJsonObject{{"date", QDate::currentDate().addDays(2 + i).toString(Qt::ISODate)}}}});
+    m_google->setPageSize(10);
+    m_google->setListDelayMs(1500); // a slow server: every page takes its time
+    const qsizetype items = doc()->model.items.size();
+    QElapsedTimer timer;
+    timer.start();
+    bool progressShown = false;
+    answerModals([&] { m_window->dispatchCommand(9052); },
+                 {[](QWidget *modal) {
+                      for (auto *button : modal->findChildren<QPushButton *>())
+                          if (button->text() == QStringLiteral("&Sync"))
+                              button->click();
+                  },
+                  [&](QWidget *modal) {
+                      auto *progress = qobject_cast<QProgressDialog *>(modal);
+                      progressShown = progress != nullptr;
+                      if (progress)
+                          for (auto *button : progress->findChildren<QPushButton *>())
+                              button->click();
+                  }});
+    QVERIFY(progressShown);
+    QVERIFY2(timer.elapsed() < 1500 + 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("Calendar sync cancelled. Nothing was imported."));
+    QCOMPARE(doc()->model.items.size(), items);
+    QVERIFY(!m_window->calendarSyncRunning());
+    // The next run, left alone, brings every page.
+    m_google->setListDelayMs(0);
+    sync();
+    QCOMPARE(m_window->statusBarWidget()->currentMessage(), kComplete);
+    QCOMPARE(doc()->model.items.size(), items + 30);
 }
 
 void TestCalendarSyncWrites::twoWayRunsSettle()

@@ -4,7 +4,7 @@
 // writes its address to PORTFILE and serves until killed: two calendars, and two
 // events (tomorrow at 10:00 "Dentist" at "Main St", at 12:00 "Lunch"; none with
 // --empty) that uploads and updates then change. --events adds N more from tomorrow
-// on, a few a day at 08:00 to 17:00 with every seventh all-day; --page-size sets the
+// on, six a day (five from 08:00 every two hours, one all-day); --page-size sets the
 // most events a page of the list holds (250); --slow delays every answer of the
 // events list by MS milliseconds. Every request is printed.
 // "POST /control/edit?calendar=primary&id=ID&summary=TEXT" changes an event as a user
@@ -62,14 +62,14 @@ int main(int argc, char **argv)
     for (int i = 0, n = option("--events"); i < n; ++i) {
         const QString id = QStringLiteral("gen-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
         const QString title = QStringLiteral("Event %1").arg(i + 1);
-        const QDate day = tomorrow.date().addDays(i / 9);
+        const QDate day = tomorrow.date().addDays(i / 6);
         QJsonObject event;
-        if (i % 7 == 6)
+        if (i % 6 == 5)
             event = QJsonObject{{"id", id}, {"summary", title},
                                 {"start", QJsonObject{{"date", day.toString(Qt::ISODate)}}},
                                 {"end", QJsonObject{{"date", day.addDays(1).toString(Qt::ISODate)}}}};
         else
-            event = timed(id, title, QString(), QDateTime(day, QTime(8 + i % 9, 0), Qt::LocalTime));
+            event = timed(id, title, QString(), QDateTime(day, QTime(8 + 2 * (i % 6), 0), Qt::LocalTime));
         google.events(QStringLiteral("primary")).insert(id, event);
     }
     if (const int size = option("--page-size"); size > 0)
