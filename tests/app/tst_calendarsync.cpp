@@ -105,6 +105,7 @@ private Q_SLOTS:
     void aSecondRunOrTickDuringAWaitStartsNothing();
     void closingTheDocumentDuringAWaitImportsNothing();
     void aScheduledRunNeverOpensTheBrowser();
+    void aRefusedSignInAsksToSignInAgain();
     void clearingLinksAsksAndIsUndoable();
     void theAppointmentsShowOnTheirDayAtOnce();
 
@@ -434,6 +435,42 @@ void TestCalendarSync::closingTheDocumentDuringAWaitImportsNothing()
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
     QVERIFY(linkedItems(reopened).isEmpty());
+}
+
+void TestCalendarSync::aRefusedSignInAsksToSignInAgain()
+{
+    // The service refuses the token it handed out, and no refresh token is held: the
+    // run asks, signs in again in the browser and reads the events with the new token.
+    auto w = openWindow();
+    FakeBrowser browser;
+    w->setCalendarClientSetup([&browser](OAuthCalendarClientBase &client) {
+        client.setTimeouts(1500, 3000, 1000);
+        client.setBrowserOpener(browser.opener());
+    });
+    m_standIn->setTokenAnswer({{"access_token", "at-2"}, {"refresh_token", "rt-2"}, {"expires_in", 3600}});
+    // The first events request is refused, the one after the new sign-in answered.
+    m_standIn->queueAnswer(kMineEvents,
+                           answer(401, json({{"error", QJsonObject{{"message", "Invalid Credentials"}}}})));
+    queueGoodAnswers(kMineEvents);
+    QString question;
+    QString summary;
+    answerModals([&] { w->commandAction(kCalSync)->trigger(); },
+                 {pressSync,
+                  [&](QWidget *modal) {
+                      question = boxText(modal);
+                      for (auto *button : modal->findChildren<QPushButton *>())
+                          if (button->text() == QStringLiteral("&Yes"))
+                              button->click();
+                  },
+                  [&](QWidget *modal) { summary = boxText(modal); }});
+    QVERIFY2(question.contains(QStringLiteral("no longer accepts the stored sign-in")), qPrintable(question));
+    QCOMPARE(browser.opened().size(), 1);
+    const QList<OAuthStandIn::Request> lists = m_standIn->requestsTo(kMineEvents);
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(lists.first().headers.value("authorization"), QByteArray("Bearer at-1"));
+    QCOMPARE(lists.last().headers.value("authorization"), QByteArray("Bearer at-2"));
+    QVERIFY(m_standIn->pkceVerified());
+    QVERIFY2(summary.contains(QStringLiteral("Downloaded: 2\nImported: 2")), qPrintable(summary));
 }
 
 void TestCalendarSync::aScheduledRunNeverOpensTheBrowser()
