@@ -303,6 +303,7 @@ void TestCalendarSyncFaults::theDocumentEndsAsTheServer_data()
     QTest::addColumn<int>("pageSize");
     QTest::addColumn<bool>("held");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QByteArray>("zone");
 
     const struct
     {
@@ -325,11 +326,18 @@ void TestCalendarSyncFaults::theDocumentEndsAsTheServer_data()
         const char *name;
         Direction direction;
     } directions[] = {{"download", Direction::Download}, {"upload", Direction::Upload}, {"two-way", Direction::TwoWay}};
+    // Every direction meets every fault, and each fault meets all three zones (one per
+    // direction).
+    const char *zones[] = {"America/New_York", "Europe/Berlin", "Asia/Tokyo"};
+    int row = 0;
     for (const auto &d : directions)
-        for (const auto &f : faults)
-            QTest::addRow("%s, %s", d.name, f.name) << d.direction << f.fault << 20 << f.held << QString::fromLatin1(f.error);
+        for (const auto &f : faults) {
+            const char *zone = zones[row++ % 3];
+            QTest::addRow("%s, %s, %s", d.name, f.name, zone)
+                << d.direction << f.fault << 20 << f.held << QString::fromLatin1(f.error) << QByteArray(zone);
+        }
     QTest::newRow("download, 165 events in pages of 100") << Direction::Download << ServerFault::None << 100 << true
-                                                           << QString();
+                                                           << QString() << QByteArray("America/New_York");
 }
 
 void TestCalendarSyncFaults::theDocumentEndsAsTheServer()
@@ -339,6 +347,8 @@ void TestCalendarSyncFaults::theDocumentEndsAsTheServer()
     QFETCH(int, pageSize);
     QFETCH(bool, held);
     QFETCH(QString, error);
+    QFETCH(QByteArray, zone);
+    const ZoneScope scope(zone);
 
     auto &events = m_google->events(QStringLiteral("primary"));
     events = serverEvents(QByteArray(QTest::currentDataTag()).contains("165") ? 165 : 47);
