@@ -15,6 +15,7 @@
 #include "support/office365calendarstandin.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -167,6 +168,8 @@ private Q_SLOTS:
     void allDayEventsKeepTheirDateInEveryZone();
     void twoWayOverThreePagesLeavesTheTwoSidedEditAlone();
     void aRunawayListStopsWithAClearMessage();
+    void theCalendarListIsReadToItsLastPage();
+    void office365PagesThroughARevokedTokenAndABusyAnswer();
     void aCancelDuringASlowAnswerImportsNothing();
     void anUnchangedAppointmentIsNeverSent();
     void aChangedTitleKeepsTheEventsMinutesAndZone();
@@ -554,6 +557,50 @@ void TestCalendarSyncFaults::aRunawayListStopsWithAClearMessage()
                                    "Choose a shorter date range."));
     QVERIFY(events.isEmpty());
     QCOMPARE(m_google->pageLog().size(), 4);
+}
+
+void TestCalendarSyncFaults::theCalendarListIsReadToItsLastPage()
+{
+    QJsonArray list;
+    for (int i = 0; i < 5; ++i)
+        list.append(QJsonObject{{"id", QStringLiteral("cal%1@x").arg(i)}, {"summary", QStringLiteral("Calendar %1").arg(i)},
+                                {"accessRole", i == 4 ? "reader" : "owner"}});
+    m_google->setCalendars(list);
+    m_google->setPageSize(2);
+    QList<RemoteCalendarInfo> calendars;
+    QString error;
+    QVERIFY2(client()->listCalendars(&calendars, &error), qPrintable(error));
+    QCOMPARE(calendars.size(), 5);
+    QCOMPARE(calendars.last().id, QStringLiteral("cal4@x"));
+    QVERIFY(calendars.last().readOnly);
+}
+
+void TestCalendarSyncFaults::office365PagesThroughARevokedTokenAndABusyAnswer()
+{
+    m_google.reset();
+    Office365CalendarStandIn graph(*m_server);
+    graph.setPageSize(4);
+    for (int i = 0; i < 10; ++i)
+        graph.events().append(Office365CalendarStandIn::timedEvent(
+            QStringLiteral("o%1").arg(i), QStringLiteral("Review %1").arg(i),
+            QDateTime(firstDay().addDays(i), QTime(14, 0), Qt::UTC), 30));
+    graph.revokeAccessToken(QStringLiteral("access-token-1"));
+    graph.busyOnRequest(3); // the second page, once the refreshed token is in use
+    Office365CalendarClient c(m_apis, QStringLiteral("client-1"), QString(), &m_store);
+    c.loadStoredTokens();
+    c.setRetryLimits(3, 50);
+    QStringList notices;
+    c.setHooks({{}, [&notices](const QString &text) { notices.append(text); }, {}});
+    QList<RemoteCalendarEvent> events;
+    QString error;
+    QVERIFY2(c.listEvents(1, &events, &error), qPrintable(error));
+    QCOMPARE(events.size(), 10);
+    QCOMPARE(events.last().id, QStringLiteral("office365:o9"));
+    QCOMPARE(graph.pagesServed(), 3);
+    QCOMPARE(m_server->requestsTo("/token").size(), 1);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(importSyncedEvents(*m_doc, QStringLiteral("primary"), events, {}, nullptr, &error), qPrintable(error));
+    QCOMPARE(appointmentLines(m_doc->model).size(), 10);
 }
 
 void TestCalendarSyncFaults::aCancelDuringASlowAnswerImportsNothing()
