@@ -5,6 +5,7 @@
 #include "storage/larkdocumentload_p.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -199,7 +200,7 @@ int changesetRuleStatements(const QString &text)
 }
 
 bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
-                    bool *refused)
+                    bool *refused, const ChangesetProgress &progress)
 {
     const auto fail = [&](const QString &why) {
         if (error)
@@ -228,10 +229,27 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
             sqlite3_finalize(s);
     });
     const QStringList body = bodyOf(text);
+    const qint64 total = 2 * qint64(body.size());
+    qint64 done = 0;
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    bool stopped = false;
+    // Asked every few statements; it reports only when 50 ms have passed.
+    const auto goOn = [&] {
+        ++done;
+        if (!progress || (done & 63) != 0 || sinceReport.elapsed() < 50)
+            return true;
+        sinceReport.restart();
+        stopped = !progress(done, total);
+        return !stopped;
+    };
+    const QString cancelled = tr("The import was cancelled; nothing was changed.");
     sqlite3_set_authorizer(db, &authorize, &gate);
     QString compileError;
     bool blocked = false;
     for (const QString &statement : body) {
+        if (!goOn())
+            break;
         const QByteArray sql = statement.toUtf8();
         sqlite3_stmt *s = nullptr;
         const char *tail = nullptr;
@@ -254,6 +272,8 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         return fail(blockedText());
     if (refused)
         *refused = false;
+    if (stopped)
+        return fail(cancelled);
     if (!compileError.isEmpty())
         return fail(tr("Error applying changes:\n%1").arg(compileError));
 
@@ -261,26 +281,42 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         return fail(tr("Error applying changes:\n%1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     QString runError;
     for (sqlite3_stmt *s : std::as_const(compiled)) {
+        if (!goOn())
+            break;
         if (sqlite3_step(s) != SQLITE_DONE) {
             runError = QString::fromUtf8(sqlite3_errmsg(db));
             break;
         }
     }
-    // The result has to read as a document before it is kept.
+    // The result has to read as a document before it is kept, and as the
+    // outline it says: a tree the loader would have to rebuild would quietly
+    // put back what the changeset changed, or change what it did not.
     QString damage;
+    QString treeRebuilt;
     bool reread = false;
-    if (runError.isEmpty()) {
+    QString refusal;
+    if (runError.isEmpty() && !stopped) {
         reread = true;
-        if (!larkdoc::loadDocument(document, &damage))
+        if (!larkdoc::loadDocument(document, &damage, nullptr, &treeRebuilt))
             runError = damage.isEmpty() ? tr("The changed file could not be read as a document.") : damage;
+        else if (!treeRebuilt.isEmpty())
+            refusal = tr("The changes were refused: they would break the outline (an item's level or links "
+                         "would not fit the items around it). Nothing was changed.");
     }
-    if (runError.isEmpty() && !document.db.releaseSavepoint())
+    if (runError.isEmpty() && refusal.isEmpty() && !stopped && !document.db.releaseSavepoint())
         runError = QString::fromUtf8(sqlite3_errmsg(db));
-    if (!runError.isEmpty()) {
+    if (!runError.isEmpty() || !refusal.isEmpty() || stopped) {
         document.db.rollbackSavepoint();
         // The check read the changed rows into the model: back to the file's.
         if (reread)
             document.loadFromDB();
+        if (stopped)
+            return fail(cancelled);
+        if (!refusal.isEmpty()) {
+            if (refused)
+                *refused = true;
+            return fail(refusal);
+        }
         return fail(tr("Error applying changes:\n%1").arg(runError));
     }
     if (!document.db.setMetadata(QString::fromLatin1(kSyncTimeKey), time))
