@@ -151,7 +151,12 @@ QString normalizeChangesetStatement(const QString &statement)
     return out.simplified();
 }
 
-bool validateChangeset(const QString &text, QString *error)
+namespace {
+
+// The checks of validateChangeset. body receives the statements between BEGIN
+// and COMMIT of a valid changeset; goOn is asked before each statement is
+// checked and stops the checks (with no error) when it says no.
+bool validateStatements(const QString &text, QString *error, QStringList *body, const std::function<bool()> &goOn)
 {
     const auto fail = [&](const QString &why) {
         if (error)
@@ -159,7 +164,7 @@ bool validateChangeset(const QString &text, QString *error)
         return false;
     };
     QString splitError;
-    const QStringList statements = splitSqlStatements(stripChangesetHeader(text), &splitError);
+    QStringList statements = splitSqlStatements(stripChangesetHeader(text), &splitError);
     if (!splitError.isEmpty())
         return fail(splitError);
     if (statements.size() < 2)
@@ -171,6 +176,8 @@ bool validateChangeset(const QString &text, QString *error)
     static const QRegularExpression blocked(
         QStringLiteral("\\b(attach|detach|pragma|create|alter|drop|vacuum|reindex|trigger|savepoint|rollback)\\b"));
     for (qsizetype i = 1; i + 1 < statements.size(); ++i) {
+        if (goOn && !goOn())
+            return false;
         const QString normalized = normalizeChangesetStatement(statements.at(i));
         // The writer writes no comments and no quoted names: outside a value
         // they could only hide something from these checks.
@@ -185,7 +192,19 @@ bool validateChangeset(const QString &text, QString *error)
         if (!isChangesetTable(table))
             return fail(tr("Changeset references an unsupported table: %1").arg(table));
     }
+    if (body) {
+        statements.removeLast();
+        statements.removeFirst();
+        *body = std::move(statements);
+    }
     return true;
+}
+
+} // namespace
+
+bool validateChangeset(const QString &text, QString *error)
+{
+    return validateStatements(text, error, nullptr, {});
 }
 
 int changesetRuleStatements(const QString &text)
@@ -209,8 +228,34 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     };
     if (refused)
         *refused = true;
-    if (!validateChangeset(text, error))
-        return false;
+    // Checking, compiling and running each take their turn with every
+    // statement: the progress counts all three.
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    qint64 done = 0;
+    qint64 total = 0;
+    bool stopped = false;
+    // Asked every few statements; it reports only when 50 ms have passed.
+    const auto goOn = [&] {
+        ++done;
+        if (!progress || (done & 63) != 0 || sinceReport.elapsed() < 50)
+            return true;
+        sinceReport.restart();
+        stopped = !progress(done, total);
+        return !stopped;
+    };
+    const QString cancelled = tr("The import was cancelled; nothing was changed.");
+    total = 3 * qint64(text.count(QLatin1Char(';')));
+    QStringList body;
+    if (!validateStatements(text, error, &body, goOn)) {
+        if (!stopped)
+            return false;
+        if (refused)
+            *refused = false;
+        return fail(cancelled);
+    }
+    total = 3 * qint64(body.size());
+    done = std::min(done, total / 3);
     sqlite3 *db = document.db.connection();
     if (!db || document.isReadOnly()) {
         if (refused)
@@ -228,22 +273,6 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         for (sqlite3_stmt *s : std::as_const(compiled))
             sqlite3_finalize(s);
     });
-    const QStringList body = bodyOf(text);
-    const qint64 total = 2 * qint64(body.size());
-    qint64 done = 0;
-    QElapsedTimer sinceReport;
-    sinceReport.start();
-    bool stopped = false;
-    // Asked every few statements; it reports only when 50 ms have passed.
-    const auto goOn = [&] {
-        ++done;
-        if (!progress || (done & 63) != 0 || sinceReport.elapsed() < 50)
-            return true;
-        sinceReport.restart();
-        stopped = !progress(done, total);
-        return !stopped;
-    };
-    const QString cancelled = tr("The import was cancelled; nothing was changed.");
     sqlite3_set_authorizer(db, &authorize, &gate);
     QString compileError;
     bool blocked = false;
@@ -280,10 +309,15 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     if (!document.db.beginSavepoint())
         return fail(tr("Error applying changes:\n%1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     QString runError;
-    for (sqlite3_stmt *s : std::as_const(compiled)) {
+    for (sqlite3_stmt *&s : compiled) {
         if (!goOn())
             break;
-        if (sqlite3_step(s) != SQLITE_DONE) {
+        const int rc = sqlite3_step(s);
+        // Done with as it runs: finalizing them all at the end would be a long
+        // wait of its own.
+        sqlite3_finalize(s);
+        s = nullptr;
+        if (rc != SQLITE_DONE) {
             runError = QString::fromUtf8(sqlite3_errmsg(db));
             break;
         }
@@ -303,6 +337,9 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
             refusal = tr("The changes were refused: they would break the outline (an item's level or links "
                          "would not fit the items around it). Nothing was changed.");
     }
+    // Between the two reads of the document, the window gets its turn.
+    if (progress && runError.isEmpty() && refusal.isEmpty() && !stopped)
+        progress(total, total);
     if (runError.isEmpty() && refusal.isEmpty() && !stopped && !document.db.releaseSavepoint())
         runError = QString::fromUtf8(sqlite3_errmsg(db));
     if (!runError.isEmpty() || !refusal.isEmpty() || stopped) {

@@ -39,9 +39,10 @@ int changesetRuleStatements(const QString &text);
 // Changes that would break the outline (a level or a link that does not fit
 // the items around it) are refused as a whole, the document and its sync
 // time as they were, and error says so.
-// progress, when given, hears how far the work is (statements compiled, then
-// run, out of twice their number) at least every 50 ms while it runs, so a
-// window can repaint; returning false stops, and nothing is changed.
+// progress, when given, hears how far the work is (statements checked,
+// compiled and run, out of three times their number) every 50 ms while
+// statements are worked on, so a window can repaint; returning false stops,
+// and nothing is changed. Reading the result as a document reports nothing.
 using ChangesetProgress = std::function<bool(qint64 done, qint64 total)>;
 bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
                     bool *refused = nullptr, const ChangesetProgress &progress = {});

@@ -512,7 +512,8 @@ void TestChangesets::bigChangesetReportsProgress()
     bool ordered = true;
     QVERIFY2(applyChangeset(d, text, kTime, &error, nullptr,
                             [&](qint64 done, qint64 total) {
-                                ordered = ordered && done > last && done <= total && total == 400000;
+                                // Each statement is checked, compiled and run.
+                                ordered = ordered && done > last && done <= total && total >= 600000;
                                 last = done;
                                 ++reports;
                                 return true;
