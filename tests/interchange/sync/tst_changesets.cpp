@@ -559,9 +559,12 @@ void TestChangesets::untouchedCopyStaysIdentical()
     {
         LarkDocument copy;
         QVERIFY(copy.open(copyPath));
-        // What the views ask for when the document is shown.
+        // What the views ask for when the document is shown, and what its
+        // window stores when it closes.
         QCOMPARE(copy.loadOutlineLabelSets().size(), 4);
-        QVERIFY(!copy.loadNotepads().isEmpty());
+        const QList<LarkNotepad> notepads = copy.loadNotepads();
+        QVERIFY(!notepads.isEmpty());
+        QVERIFY(copy.saveNotepads(notepads));
     }
     QCOMPARE(bytesOf(copyPath), copyBefore);
 
