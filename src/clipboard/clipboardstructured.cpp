@@ -59,8 +59,8 @@ struct RtfReader
     int skipDepth = 0; // the depth of the group being skipped, 0 when none is
     int indent = 0;
     bool atLineStart = true;
-    // The paragraph belongs to a list (\ls, \ilvl or old-style \pn numbering):
-    // its text may begin with the list's own marker and a tab.
+    // The paragraph belongs to a list (\ls, \ilvl, old-style \pn numbering, or
+    // a hanging first line): its text may begin with the list's marker and a tab.
     bool listParagraph = false;
     qsizetype paragraphText = -1; // where the paragraph's text starts in out
 
@@ -160,7 +160,9 @@ struct RtfReader
         if (word == u"par" || word == u"line") {
             endParagraph();
         } else if (word == u"ls" || word == u"ilvl" || word == u"pnlvl" || word == u"pnlvlblt"
-                   || word == u"pnlvlbody") {
+                   || word == u"pnlvlbody" || (word == u"fi" && valid && parameter < 0)) {
+            // A list paragraph, or one that hangs its first line out to the
+            // left as writers without list tables set a bullet or a number.
             listParagraph = true;
         } else if (word == u"tab") {
             put(QLatin1Char('\t'));

@@ -164,6 +164,10 @@ void TestClipboardStructured::nestedLists_data()
         << "rtf" << structuredFixture("nested-list-wordprocessor.rtf")
         << QStringList{"Trip", "\tPacking", "\t\tClothes", "\t\t\tSocks", "\t\t\tJacket", "\t\tDocuments",
                        "\tCities", "\t\tZ\u00fcrich", "\t\tCaf\u00e9"};
+    QTest::newRow("rtf from pandoc")
+        << "rtf" << structuredFixture("nested-list-pandoc.rtf")
+        << QStringList{"Trip", "\tPacking", "\t\tClothes", "\t\t\tSocks", "\t\t\tJacket", "\t\tDocuments",
+                       "\tCities", "\t\tZ\u00fcrich", "\t\tCaf\u00e9"};
     QTest::newRow("rtf old-style numbering")
         << "rtf"
         << "{\\rtf1{\\*\\pnseclvl1\\pnucrm\\pnstart1{\\pntxta .}}\\pard\\li720{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}"
