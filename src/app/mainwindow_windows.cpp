@@ -151,6 +151,7 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
     sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
     window->loadViewState();
+    watchDocumentFile(window);
     // Alarms due while the file was closed ring at the first tick.
     AlarmSchedule::of(window->document());
     sub->showMaximized();

@@ -7,6 +7,7 @@
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
 #include "platform/singleinstancechannel.h"
+#include "settings/options.h"
 #include "widgets/theme.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -50,7 +52,7 @@ void applyStartupAppearance(QApplication &app)
 QStringList existingListFiles(const QSettings &list, const QString &group)
 {
     QStringList files;
-    const int count = list.value(group + QStringLiteral("/Count"), 0).toInt();
+    const int count = std::min(list.value(group + QStringLiteral("/Count"), 0).toInt(), kMaxSettingsListEntries);
     for (int i = 1; i <= count; ++i) {
         const QString path = unquotedSettingText(list.value(group + QStringLiteral("/File%1").arg(i)).toString());
         if (!path.isEmpty() && QFileInfo::exists(path))

@@ -6,6 +6,7 @@
 #include <QString>
 
 class LarkDocument;
+struct sqlite3;
 
 namespace larkdoc {
 
@@ -22,5 +23,9 @@ bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed = nullp
 // Why path cannot be opened as a document, or an empty text when it can. Looks
 // at the file without writing anything to it or beside it.
 QString probeDocumentFile(const QString &path);
+
+// The first problem SQLite's whole-file check finds, or an empty text when the
+// file passes it. Reads every page: kept for files a repair has written.
+QString integrityProblem(sqlite3 *connection);
 
 } // namespace larkdoc

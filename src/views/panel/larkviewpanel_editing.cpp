@@ -421,7 +421,8 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
         view->refresh();
     if (!ok) {
         DialogMessage::warning(this, tr("Save edit"),
-                               tr("Could not save the edit. The previously saved value was kept. Please retry."),
+                               m_document->writeFailureText(
+                                   tr("Could not save the edit. The previously saved value was kept. Please retry.")),
                                DialogMessage::Ok);
         finishCommit(itemGid, true);
         return;
@@ -533,7 +534,8 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
         m_commitSaved = false;
         DialogMessage::warning(
             this, tr("Save edit"),
-            tr("Could not save the edit. The previously saved text and images were kept. Please retry."),
+            m_document->writeFailureText(
+                tr("Could not save the edit. The previously saved text and images were kept. Please retry.")),
             DialogMessage::Ok);
         if (view) {
             view->setEditingItem(0);
