@@ -71,7 +71,6 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
     if (model.firstItemGid == 0 && n > 0)
         return fail(problem, QStringLiteral("outline of %1 items has no first item").arg(n));
     if (model.firstItemGid != 0) {
-        qint32 reached = 0;
         qint32 previous = DenseOutline::NoItem;
         qint32 at = outline.indexOf(model.firstItemGid);
         if (at < 0)
@@ -86,17 +85,10 @@ bool checkTreeIntegrity(const LarkModel &model, QString *problem)
                                          .arg(gidText(outline.gid(at)), gidText(node(at).prv),
                                               gidText(previous >= 0 ? outline.gid(previous) : 0)));
             seen[at] = n;
-            ++reached;
             previous = at;
             at = l.nex;
         }
         // Pass 2 saw every nex name an item, so the walk ended at a nex of 0.
-        // The views show the chain: an item it never reaches (a nex cut
-        // short, or one that skips it) is in the file but hidden.
-        if (reached != n)
-            return fail(problem, QStringLiteral("the chain from the first item reaches %1 of %2 items")
-                                     .arg(reached)
-                                     .arg(n));
     }
 
     // 4. Parent chains without cycles. A walk stops at an item whose chain is

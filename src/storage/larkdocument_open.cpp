@@ -167,6 +167,7 @@ private:
     void renumberStrayItems();
     void repairItemTree();
     bool rebuildItemTree();
+    bool chainReachesEveryItem() const;
     void orderBySiblingLinks(QList<LarkGid> &siblings) const;
     // The item a row of another table names: a stray row's new gid.
     LarkGid itemKey(LarkGid stored) const
@@ -308,7 +309,7 @@ void DocumentLoader::repairItemTree()
 {
     if (m_damaged || m_model.items.isEmpty())
         return;
-    if (m_renumbered.isEmpty() && checkTreeIntegrity(m_model))
+    if (m_renumbered.isEmpty() && checkTreeIntegrity(m_model) && chainReachesEveryItem())
         return;
     if (!rebuildItemTree()) {
         m_damaged = true;
@@ -316,6 +317,22 @@ void DocumentLoader::repairItemTree()
         return;
     }
     m_treeRebuilt = true;
+}
+
+// The outline shows what the chain from the first item reaches. A row it
+// never reaches (a nex cut short, or one that skips an item) is in the file
+// but hidden, and the first edit near it writes around it.
+bool DocumentLoader::chainReachesEveryItem() const
+{
+    const qsizetype n = m_model.items.size();
+    qsizetype reached = 0;
+    for (LarkGid at = m_model.firstItemGid; at != 0 && reached <= n; ++reached) {
+        const auto found = m_model.items.constFind(at);
+        if (found == m_model.items.cend())
+            return false;
+        at = found.value().nex;
+    }
+    return reached == n;
 }
 
 // The parent of each item is its stored parent when that names an item and
