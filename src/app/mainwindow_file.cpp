@@ -11,6 +11,7 @@
 #include "widgets/dialogmessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -360,6 +361,17 @@ void MainWindow::onDocumentFileMovedAway(LarkFileWindow *window)
     LarkDocument *document = window->document();
     if (!document || !document->isOpen())
         return;
+    // A dialog open now (the editor's own message about the refused edit,
+    // say) runs an event loop of its own inside code that the Save As below
+    // would pull the window from under: the question waits until it is done.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        const QPointer<LarkFileWindow> guarded(window);
+        QTimer::singleShot(200, this, [this, guarded] {
+            if (guarded)
+                onDocumentFileMovedAway(guarded);
+        });
+        return;
+    }
     applyReadOnlyOnOpen(window, true);
     const QString shown = QDir::toNativeSeparators(window->filePath());
     const int answer = DialogMessage::question(
