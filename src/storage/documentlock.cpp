@@ -67,9 +67,18 @@ bool documentHeldElsewhere(const QString &path, QString *owner)
     const bool thisMachine = host.isEmpty() || host == QSysInfo::machineHostName();
     if (thisMachine && (pid == QCoreApplication::applicationPid() || processHasEnded(pid)))
         return false;
-    if (owner) {
-        const QString user = info.owner();
-        *owner = user.isEmpty() ? host : host.isEmpty() ? user : user + QStringLiteral(", ") + host;
-    }
+    if (owner)
+        *owner = documentLockOwner(lockPath);
     return true;
+}
+
+QString documentLockOwner(const QString &lockPath)
+{
+    QLockFile lock(lockPath);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    lock.getLockInfo(&pid, &host, &application);
+    const QString user = QFileInfo(lockPath).owner();
+    return user.isEmpty() ? host : host.isEmpty() ? user : user + QStringLiteral(", ") + host;
 }

@@ -24,3 +24,7 @@ QString documentLockPath(const QString &path);
 // receives who holds it ("user, host", either part left out when unknown).
 // A lock of this process, or one whose owner has ended, is no hold.
 bool documentHeldElsewhere(const QString &path, QString *owner = nullptr);
+
+// Who the lock at lockPath names, as documentHeldElsewhere says it; empty
+// when it names neither user nor host.
+QString documentLockOwner(const QString &lockPath);

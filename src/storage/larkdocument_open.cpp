@@ -6,6 +6,7 @@
 #include "storage/larkdocument_p.h"
 #include "storage/larkdocumentload_p.h"
 #include "storage/loadedrows.h"
+#include "storage/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -1060,6 +1061,7 @@ QString probeDocumentFile(const QString &path)
     // A log that was not yet folded into the file (after a crash) holds part of
     // the document; then only SQLite can tell what the file holds.
     const bool pendingLog = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    bool headerCountValid = true;
     if (!pendingLog) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -1076,6 +1078,7 @@ QString probeDocumentFile(const QString &path)
         const quint32 pageCount = bigEndian32(h + 28);
         // The page count in the header is only kept when these two agree.
         const bool countValid = pageCount > 0 && bigEndian32(h + 24) == bigEndian32(h + 92);
+        headerCountValid = countValid;
         if (countValid && pageSize >= 512 && size < pageSize * qint64(pageCount))
             return LarkDocument::tr("The file %1 is damaged: it is shorter than the database it holds (it was "
                                     "probably cut off while being copied or saved).")
@@ -1107,7 +1110,16 @@ QString probeDocumentFile(const QString &path)
     }
     if (rc != SQLITE_OK)
         sqliteError = QString::fromUtf8(probe ? sqlite3_errmsg(probe) : sqlite3_errstr(rc));
+    // Without a page count in its header, SQLite takes the file's length for
+    // the database's: a file padded with empty pages (sparse to gigabytes,
+    // say) would then be copied whole by every backup. Such a file is checked
+    // as a whole before it is taken for a document.
+    QString structureProblem;
+    if (rc == SQLITE_OK && !pendingLog && !headerCountValid)
+        structureProblem = integrityProblem(probe, true);
     sqlite3_close(probe);
+    if (!structureProblem.isEmpty())
+        return LarkDocument::tr("The file %1 is damaged: %2").arg(shown, structureProblem);
 
     if ((rc & 0xff) == SQLITE_NOTADB)
         return LarkDocument::tr("The file %1 is not a Larkspan document.").arg(shown);
@@ -1124,12 +1136,13 @@ QString probeDocumentFile(const QString &path)
     return QString();
 }
 
-QString integrityProblem(sqlite3 *connection)
+QString integrityProblem(sqlite3 *connection, bool quick)
 {
     if (!connection)
         return QStringLiteral("the file is not open");
     sqlite3_stmt *s = nullptr;
-    int rc = sqlite3_prepare_v2(connection, "PRAGMA integrity_check(1)", -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(connection, quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)", -1, &s,
+                                nullptr);
     QString problem;
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(s);
@@ -1196,14 +1209,18 @@ bool LarkDocument::open(const QString &path, QString *error)
             m_fileLock = std::move(lock);
         } else if (lock->error() == QLockFile::LockFailedError) {
             heldElsewhere = true;
-            QString owner;
-            documentHeldElsewhere(path, &owner);
+            const QString owner = documentLockOwner(lockPath);
             m_readOnlyNotice = owner.isEmpty()
                                    ? tr("%1 is open in another Larkspan. It was opened read-only.").arg(shown)
                                    : tr("%1 is open in another Larkspan (%2). It was opened read-only.").arg(shown, owner);
         }
     }
     const bool readOnly = !m_fileLock;
+    // A Save or a backup killed on the way leaves its temporary beside the
+    // file, as big as the document; the first writable open after it clears
+    // what no living program owns.
+    if (!readOnly)
+        StagedFile::removeStale(QFileInfo(path).absolutePath());
     if (readOnly && !heldElsewhere) {
         // A crash left a log of the last edits and no shared memory: SQLite
         // would create that beside the file to read the log, and a file made

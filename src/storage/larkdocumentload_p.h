@@ -25,7 +25,9 @@ bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed = nullp
 QString probeDocumentFile(const QString &path);
 
 // The first problem SQLite's whole-file check finds, or an empty text when the
-// file passes it. Reads every page: kept for files a repair has written.
-QString integrityProblem(sqlite3 *connection);
+// file passes it. Reads every page: kept for files a repair has written, and
+// for files whose header gives no size. quick leaves out the indexes' match
+// with their tables, which costs the most.
+QString integrityProblem(sqlite3 *connection, bool quick = false);
 
 } // namespace larkdoc

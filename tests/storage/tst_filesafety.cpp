@@ -145,6 +145,8 @@ private slots:
     void readOnlyFileWithCrashLog();
     void pipeIsRefusedAtOnce();
     void fileOfAnotherRunningProgramIsNeverReplaced();
+    void paddedFileWithoutSizeIsRefused();
+    void killedSavesTemporaryGoesAtNextOpen();
 
 private:
     // A document of 200 items in a tree: top-level items, each with a few
@@ -460,6 +462,56 @@ void TestFileSafety::fileOfAnotherRunningProgramIsNeverReplaced()
     QVERIFY(!LarkDocument::isDatabaseOpen(theirs));
     sqlite3_close(other);
     QVERIFY2(doc.copyDatabaseTo(theirs, &error), qPrintable(error));
+}
+
+void TestFileSafety::paddedFileWithoutSizeIsRefused()
+{
+    const QString path = makeDocument(QStringLiteral("padded.lkb"));
+    QVERIFY(!path.isEmpty());
+    {
+        // No page count in the header, and a file that goes on with nothing
+        // for far longer than the database it holds.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(28));
+        QCOMPARE(file.write(QByteArray(4, '\0')), qint64(4));
+        QVERIFY(file.resize(512LL * 1024 * 1024));
+    }
+    const QByteArray bytes = sha256Of(path);
+    const QStringList before = listing(m_dir->path());
+    LarkDocument doc;
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!doc.open(path, &error));
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY2(error.contains(QLatin1String("is damaged")), qPrintable(error));
+    QCOMPARE(listing(m_dir->path()), before);
+    QCOMPARE(sha256Of(path), bytes);
+}
+
+void TestFileSafety::killedSavesTemporaryGoesAtNextOpen()
+{
+    const QString path = makeDocument(QStringLiteral("doc.lkb"));
+    QVERIFY(!path.isEmpty());
+    // What a Save killed on the way leaves: its temporary and the lock of a
+    // program that has ended.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString temp = path + QStringLiteral(".AbCdEf.tmp");
+    QVERIFY(QFile::copy(path, temp));
+    {
+        QFile lock(temp + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    LarkDocument doc;
+    QVERIFY(doc.open(path));
+    QVERIFY(!QFileInfo::exists(temp));
+    QVERIFY(!QFileInfo::exists(temp + QStringLiteral(".lock")));
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)
