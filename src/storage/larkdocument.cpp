@@ -181,8 +181,8 @@ QString LarkDocument::writeFailureText(const QString &fallback) const
                   "written to it. Use File > Save As to keep the document with every change made so far.")
             .arg(shown);
     if ((db.lastWriteError() & 0xff) == SQLITE_FULL)
-        return tr("The edit could not be saved: the disk that holds %1 is full. Make room on it and save the edit "
-                  "again; it is kept in the editor.")
+        return tr("The edit could not be saved: the disk that holds %1 is full. The file is as it was before the "
+                  "edit; make room on the disk and make the edit again.")
             .arg(shown);
     return fallback;
 }

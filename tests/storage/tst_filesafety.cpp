@@ -147,6 +147,7 @@ private slots:
     void fileOfAnotherRunningProgramIsNeverReplaced();
     void paddedFileWithoutSizeIsRefused();
     void killedSavesTemporaryGoesAtNextOpen();
+    void fullDiskIsSaid();
 
 private:
     // A document of 200 items in a tree: top-level items, each with a few
@@ -475,7 +476,7 @@ void TestFileSafety::paddedFileWithoutSizeIsRefused()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.seek(28));
         QCOMPARE(file.write(QByteArray(4, '\0')), qint64(4));
-        QVERIFY(file.resize(512LL * 1024 * 1024));
+        QVERIFY(file.resize(64LL * 1024 * 1024));
     }
     const QByteArray bytes = sha256Of(path);
     const QStringList before = listing(m_dir->path());
@@ -512,6 +513,27 @@ void TestFileSafety::killedSavesTemporaryGoesAtNextOpen()
     QVERIFY(doc.open(path));
     QVERIFY(!QFileInfo::exists(temp));
     QVERIFY(!QFileInfo::exists(temp + QStringLiteral(".lock")));
+}
+
+void TestFileSafety::fullDiskIsSaid()
+{
+    const QString path = makeDocument(QStringLiteral("full.lkb"));
+    QVERIFY(!path.isEmpty());
+    LarkDocument doc;
+    QVERIFY(doc.open(path));
+    const LarkGid item = doc.model.firstItemGid;
+    const QString before = doc.model.item(item)->text;
+    // No page more than the file has: what a full disk answers.
+    QVERIFY(exec(doc, QStringLiteral("PRAGMA max_page_count=%1")
+                          .arg(rows(doc, QStringLiteral("PRAGMA page_count")).value(0).toInt())));
+    QVERIFY(!doc.setItemText(item, QString(200000, QLatin1Char('x'))));
+    QCOMPARE(doc.model.item(item)->text, before);
+    const QString said = doc.writeFailureText(QStringLiteral("fallback"));
+    QVERIFY2(said.contains(QLatin1String("is full")), qPrintable(said));
+    // Room again, and the same edit holds.
+    QVERIFY(exec(doc, QStringLiteral("PRAGMA max_page_count=1073741823")));
+    QVERIFY(doc.setItemText(item, QString(200000, QLatin1Char('x'))));
+    QCOMPARE(doc.writeFailureText(QStringLiteral("fallback")), QStringLiteral("fallback"));
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)
