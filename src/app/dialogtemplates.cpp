@@ -195,7 +195,7 @@ void DialogTemplates::newFromTemplate()
     // editing may hold changes its file does not have yet.
     const QString held = LarkDocument::heldElsewhereText(target);
     if (!held.isEmpty()) {
-        DialogMessage::warning(this, tr("Create New File From Template"), held);
+        DialogMessage::warning(this, tr("Create New File From Template"), DialogMessage::escaped(held));
         return;
     }
     if (LarkDocument::isDatabaseOpen(target) || LarkDocument::isDatabaseOpen(templatePath)) {
@@ -227,7 +227,7 @@ void DialogTemplates::saveCurrentAsTemplate()
         return;
     const QString held = LarkDocument::heldElsewhereText(target);
     if (!held.isEmpty()) {
-        DialogMessage::warning(this, tr("Save As Template"), held);
+        DialogMessage::warning(this, tr("Save As Template"), DialogMessage::escaped(held));
         return;
     }
     // The copy comes from the live connection, so it holds the latest edits.
@@ -250,7 +250,7 @@ void DialogTemplates::deleteTemplate()
         return;
     const QString held = LarkDocument::heldElsewhereText(path);
     if (!held.isEmpty()) {
-        DialogMessage::warning(this, tr("Delete Template"), held);
+        DialogMessage::warning(this, tr("Delete Template"), DialogMessage::escaped(held));
         return;
     }
     if (LarkDocument::isDatabaseOpen(path)) {

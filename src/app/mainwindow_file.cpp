@@ -92,7 +92,7 @@ void MainWindow::onNew()
         const QString held = LarkDocument::heldElsewhereText(path);
         if (!held.isEmpty()) {
             delete window;
-            DialogMessage::warning(this, QStringLiteral("Create New File"), held);
+            DialogMessage::warning(this, QStringLiteral("Create New File"), DialogMessage::escaped(held));
             return;
         }
         if (LarkDocument::isDatabaseOpen(path)) {
@@ -240,7 +240,7 @@ void MainWindow::onSaveAs()
     // and all, from under it.
     const QString held = LarkDocument::heldElsewhereText(path);
     if (!held.isEmpty()) {
-        DialogMessage::warning(this, tr("Save As"), held);
+        DialogMessage::warning(this, tr("Save As"), DialogMessage::escaped(held));
         return;
     }
     if (LarkDocument::isDatabaseOpen(path)) {
@@ -373,7 +373,7 @@ void MainWindow::onDocumentFileMovedAway(LarkFileWindow *window)
         return;
     }
     applyReadOnlyOnOpen(window, true);
-    const QString shown = QDir::toNativeSeparators(window->filePath());
+    const QString shown = DialogMessage::escaped(QDir::toNativeSeparators(window->filePath()));
     const int answer = DialogMessage::question(
         this, tr("File moved or deleted"),
         tr("%1 was deleted or moved while it was open, so nothing more can be written to it; the document is now "

@@ -5,9 +5,11 @@
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,7 +92,16 @@ void MainWindow::openFile(const QString &path)
 
     auto *window = new LarkFileWindow;
     QString why;
-    if (!window->openFile(path, &why)) {
+    // A big document takes seconds to read: the window says what it is doing
+    // meanwhile instead of looking hung.
+    showStatusMessage(tr("Opening %1...").arg(QDir::toNativeSeparators(path)), 0);
+    if (isVisible())
+        m_statusBar->repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = window->openFile(path, &why);
+    QApplication::restoreOverrideCursor();
+    showStatusMessage(QString(), 0);
+    if (!opened) {
         delete window;
         // The reason the document gave (missing, damaged, another program's
         // database, ...), not a list of guesses.

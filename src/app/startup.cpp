@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 #include <QtDebug>
 
 #include <algorithm>
@@ -333,6 +335,16 @@ int runLarkspan(int argc, char **argv)
     }
 
     announceCrashReports(*window);
+
+    // The window's frame first: reading a big document takes seconds, and a
+    // window that stays black meanwhile looks hung.
+    if (window->isVisible()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (window->windowHandle() && !window->windowHandle()->isExposed() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+    }
 
     if (!documentPath.isEmpty()) {
         window->openStartupPath(documentPath);
