@@ -126,17 +126,19 @@ void MainWindow::openFile(const QString &path)
 
 void MainWindow::settleShownDocument(LarkFileWindow *window)
 {
-    // A Notebook shown first has its blank lines to type on at once, not only
-    // after the first edit (a read-only view gets none).
-    window->topUpNotebookLines();
     // Another Larkspan has the file: this window only shows it.
     if (const QString notice = window->document()->readOnlyNotice(); !notice.isEmpty())
         DialogMessage::warning(this, tr("Open File"), DialogMessage::escaped(notice));
-    // What opening had to repair, said once, over the document it repaired.
+    // What opening had to repair, said once, over the document it repaired,
+    // before anything else is written to the file.
     if (const QString notice = window->document()->openNotice(); !notice.isEmpty())
         DialogMessage::warning(this, tr("Open File"),
                                tr("%1\n\n%2").arg(DialogMessage::escaped(QDir::toNativeSeparators(window->filePath())),
                                                     DialogMessage::escaped(notice)));
+    // A Notebook shown first has its blank lines to type on at once, not only
+    // after the first edit (a read-only view gets none).
+    if (window->document() && window->document()->isOpen())
+        window->topUpNotebookLines();
     // What showing the document wrote (its lines to type on, its view state)
     // is no change of the user's that a backup on close must keep.
     window->document()->markBackedUp();
