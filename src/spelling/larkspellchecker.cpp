@@ -19,7 +19,7 @@ struct LarkSpellChecker::LoadResult
     int wordCount = 0;
     bool dictionaryFound = false;
     QSet<QString> words;
-    QMultiHash<QString, QString> byFolded;
+    FoldedWords byFolded;
     qint64 elapsedMs = 0;
 };
 
@@ -125,8 +125,10 @@ QStringList LarkSpellChecker::suggestions(const QString &word, int maxCount)
     const bool exact = !found.isEmpty() && found.first().distance == 0 && found.first().letterDistance == 0;
     if (!exact) {
         // The index holds the most frequent words only; the rest of the language's words
-        // come in one edit away, and every word differing only in accents at once.
-        for (yams::symspell::Suggestion &near : nearWordsInSet(w, m_words, m_byFolded)) {
+        // come in when they differ in accents alone, and one edit away when the index has
+        // nothing as close (the closer and more frequent words of the index come first).
+        const int nearDistance = !found.isEmpty() && found.first().distance <= 1 ? 0 : 1;
+        for (yams::symspell::Suggestion &near : nearWordsInSet(w, m_words, m_byFolded, nearDistance)) {
             const bool known = std::any_of(found.cbegin(), found.cend(), [&near](const yams::symspell::Suggestion &s) {
                 return s.term == near.term;
             });

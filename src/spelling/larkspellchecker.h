@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spelling/spellwords.h"
+
 #include <QCache>
 #include <QMultiHash>
 #include <QObject>
@@ -81,7 +83,7 @@ private:
     qint64 m_loadMs = 0;
     bool m_dictionaryFound = false;
     QSet<QString> m_words;
-    QMultiHash<QString, QString> m_byFolded;
+    FoldedWords m_byFolded;
     QCache<QString, bool> m_cache{4096};
     QSet<QString> m_ignored;
     QSet<QString> m_custom;

@@ -157,31 +157,33 @@ bool usesBuiltInSpellWords(const QString &code)
 int suggestibleWordsForLanguage(const QString &code)
 {
     // The files list the words their language's text holds first, by count, then the
-    // rest shortest first. English keeps the size its suggestions were tuned on; the
-    // others index every word the text holds and as many again of the rest.
-    const QString c = code.toLower();
-    if (c == QLatin1String("en"))
-        return kSpellPrimaryCap;
-    if (c == QLatin1String("de") || c == QLatin1String("fr"))
-        return 60000;
-    if (c == QLatin1String("es"))
-        return 0; // all of its 86,000 words
+    // rest shortest first. English, German and French index as many as an English
+    // checker always has, which holds every word their texts know and keeps German and
+    // French with all their words under 60 MB; Spanish has fewer words and indexes twice
+    // as many. Beyond the index every word is still suggested one edit away.
+    if (code.compare(QLatin1String("es"), Qt::CaseInsensitive) == 0)
+        return 2 * kSpellPrimaryCap;
     return kSpellPrimaryCap;
 }
 
-QMultiHash<QString, QString> wordsByFoldedForm(const QSet<QString> &words)
+quint32 foldedWordKey(const QString &folded)
 {
-    QMultiHash<QString, QString> byFolded;
+    return quint32(qHash(folded));
+}
+
+FoldedWords wordsByFoldedForm(const QSet<QString> &words)
+{
+    FoldedWords byFolded;
     for (const QString &w : words) {
         const QString folded = yams::symspell::foldedText(w);
         if (folded != w)
-            byFolded.insert(folded, w);
+            byFolded.insert(foldedWordKey(folded), w);
     }
     return byFolded;
 }
 
 QList<yams::symspell::Suggestion> nearWordsInSet(const QString &word, const QSet<QString> &words,
-                                                 const QMultiHash<QString, QString> &byFolded)
+                                                 const FoldedWords &byFolded, int maxDistance)
 {
     using yams::symspell::Suggestion;
     const QString folded = yams::symspell::foldedText(word);
@@ -206,10 +208,16 @@ QList<yams::symspell::Suggestion> nearWordsInSet(const QString &word, const QSet
     const auto probe = [&](const QString &candidate) {
         if (words.contains(candidate))
             take(candidate);
-        for (auto it = byFolded.constFind(candidate); it != byFolded.cend() && it.key() == candidate; ++it)
+        if (byFolded.isEmpty())
+            return;
+        // A hash shared by chance brings a word whose distance take() finds too far.
+        const quint32 key = foldedWordKey(candidate);
+        for (auto it = byFolded.constFind(key); it != byFolded.cend() && it.key() == key; ++it)
             take(it.value());
     };
     probe(folded);
+    if (maxDistance < 1)
+        return out;
     // The letters an edit may bring in: the Latin ones (folded words have no accents)
     // and those of the word itself, for other scripts.
     QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
@@ -218,30 +226,35 @@ QList<yams::symspell::Suggestion> nearWordsInSet(const QString &word, const QSet
             alphabet.append(c);
     }
     const qsizetype n = folded.size();
-    QString edit;
-    edit.reserve(n + 1);
+    QString edit = folded;
     for (qsizetype i = 0; i < n; ++i) {
-        edit = folded;
-        edit.remove(i, 1);
-        probe(edit);
-        if (i + 1 < n && folded.at(i) != folded.at(i + 1)) {
-            edit = folded;
-            std::swap(edit[i], edit[i + 1]);
-            probe(edit);
-        }
+        // One letter changed, in place and put back.
+        const QChar own = folded.at(i);
         for (const QChar c : std::as_const(alphabet)) {
-            if (c == folded.at(i))
+            if (c == own)
                 continue;
-            edit = folded;
             edit[i] = c;
             probe(edit);
         }
-    }
-    for (qsizetype i = 0; i <= n; ++i) {
-        for (const QChar c : std::as_const(alphabet)) {
-            edit = folded;
-            edit.insert(i, c);
+        edit[i] = own;
+        if (i + 1 < n && own != folded.at(i + 1)) {
+            std::swap(edit[i], edit[i + 1]);
             probe(edit);
+            std::swap(edit[i], edit[i + 1]);
+        }
+    }
+    QString shorter;
+    for (qsizetype i = 0; i < n; ++i) {
+        shorter = folded;
+        shorter.remove(i, 1);
+        probe(shorter);
+    }
+    QString longer;
+    for (qsizetype i = 0; i <= n; ++i) {
+        longer = folded.left(i) + QChar() + folded.mid(i);
+        for (const QChar c : std::as_const(alphabet)) {
+            longer[i] = c;
+            probe(longer);
         }
     }
     return out;

@@ -61,15 +61,18 @@ constexpr int kSpellDefaultCount = 100;
 // away; every other word of its file is still suggested one edit away (accents aside).
 int suggestibleWordsForLanguage(const QString &code);
 
+// The words of a set whose folded form differs from them, under a 32-bit hash of that
+// form: a word costs a hash node and shares its text with the set.
+using FoldedWords = QMultiHash<quint32, QString>;
+FoldedWords wordsByFoldedForm(const QSet<QString> &words);
+quint32 foldedWordKey(const QString &folded);
+
 // The words of the set whose folded letters are at most one edit from the word's,
 // counting a letter and its accented form, "ß" and "ss" as the same: the known words
-// that the index leaves out still come back for a near miss. byFolded holds the words of
-// the set whose folded form differs from them, under that form. The word itself is left
-// out; the counts are 0.
+// that the index leaves out still come back for a near miss. With maxDistance 0 only
+// those differing in accents alone. The word itself is left out; the counts are 0.
 QList<yams::symspell::Suggestion> nearWordsInSet(const QString &word, const QSet<QString> &words,
-                                                 const QMultiHash<QString, QString> &byFolded);
-// The words of the set whose folded form differs from them, under that form.
-QMultiHash<QString, QString> wordsByFoldedForm(const QSet<QString> &words);
+                                                 const FoldedWords &byFolded, int maxDistance = 1);
 
 // Reads one word file into the engine and the word set: every accepted line becomes a
 // known word; the first `cap` of them (all when cap < 1) are indexed for suggestions.
