@@ -223,9 +223,9 @@ void LarkSpellChecker::setLanguage(const QString &code)
     qInfo("[spell] language set to '%s' (%s)", c.toLocal8Bit().constData(),
           file.isEmpty() ? "no dictionary shipped — spell check disabled" : file.toLocal8Bit().constData());
     emit changed();
-    if (!file.isEmpty())
-        beginLoad();
-    else
+    // The dictionary loads when a word is first checked (an editor opens), not here:
+    // choosing a language at start-up costs nothing.
+    if (file.isEmpty())
         emit ready();
 }
 
