@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/templategenerator.h"
 #include "platform/crashhandler.h"
+#include "platform/programlog.h"
 #include "platform/qtenvironment.h"
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
@@ -284,7 +285,9 @@ int runLarkspan(int argc, char **argv)
     QApplication &app = *application;
     QApplication::setApplicationName(QStringLiteral("Larkspan"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.1.3"));
-    qInfo("[spell] compiled IN (SYM_SPELL=1) — index loads on first edit");
+    // A log that cannot be written leaves every line on standard error, as before.
+    installProgramLog(logsDirectory() + QStringLiteral("/larkspan.log"));
+    qCInfo(larkLogFileOnly, "[spell] compiled IN (SYM_SPELL=1) — index loads on first edit");
 
     settingsFilePath() = settingsDirectory() + QStringLiteral("/larkspan.ini");
     applyStartupAppearance(app);

@@ -1,5 +1,7 @@
 #include "platform/secretstore.h"
 
+#include "platform/programlog.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -69,7 +71,7 @@ void logUnavailable(const SecretResult &result, bool *logged)
     if (result.status != SecretStatus::Unavailable || *logged)
         return;
     *logged = true;
-    qWarning("[secrets] the system keyring is not available: %s", qPrintable(result.error));
+    qCWarning(larkLogFileOnly, "[secrets] the system keyring is not available: %s", qPrintable(result.error));
 }
 
 std::unique_ptr<SessionSecretStore> &processStore()
