@@ -157,12 +157,15 @@ bool usesBuiltInSpellWords(const QString &code)
 int suggestibleWordsForLanguage(const QString &code)
 {
     // The files list the words their language's text holds first, by count, then the
-    // rest shortest first. English, German and French index as many as an English
-    // checker always has, which holds every word their texts know and keeps German and
-    // French with all their words under 60 MB; Spanish has fewer words and indexes twice
-    // as many. Beyond the index every word is still suggested one edit away.
-    if (code.compare(QLatin1String("es"), Qt::CaseInsensitive) == 0)
+    // rest (shortest first in German, French and Spanish). English keeps the size its
+    // suggestions were tuned on; German and French index every word their texts hold and
+    // about 45,000 more of the rest, Spanish all its 86,000 words: each under 60 MB with
+    // the whole word list. Beyond the index every word is still suggested one edit away.
+    const QString c = code.toLower();
+    if (c == QLatin1String("de") || c == QLatin1String("fr"))
         return 2 * kSpellPrimaryCap;
+    if (c == QLatin1String("es"))
+        return 0;
     return kSpellPrimaryCap;
 }
 
@@ -382,5 +385,6 @@ std::unique_ptr<yams::symspell::SymSpell> loadDictionaries(const QString &primar
         count += loadWordFile(engine.get(), extra, kSpellDefaultCount, 0, words);
     }
     wordCount = count;
+    engine->flush();
     return engine;
 }

@@ -57,6 +57,9 @@ public:
     // gives itself alone.
     QList<Suggestion> lookup(const QByteArray &input, int maxEditDistance) const;
 
+    // Lets the store settle what it batched (the loader calls it when the words are in).
+    Status flush() { return m_store->flush(); }
+
     // The deletes a term is filed under, as UTF-8.
     QSet<QByteArray> prefixDeletes(const QByteArray &term) const;
 

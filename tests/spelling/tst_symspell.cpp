@@ -25,6 +25,7 @@ private slots:
     void folding();
     void accentsAreNearMisses_data();
     void accentsAreNearMisses();
+    void storeKeepsFilingAfterAFlush();
 };
 
 static QStringList terms(const QList<Suggestion> &suggestions)
@@ -184,6 +185,30 @@ void TestSymSpell::accentsAreNearMisses()
         QVERIFY(engine.addTerm(parts.at(0), parts.at(1).toLongLong()));
     }
     QCOMPARE(terms(engine.lookup(typed, 2)), expected);
+}
+
+void TestSymSpell::storeKeepsFilingAfterAFlush()
+{
+    yams::symspell::MemoryStore store;
+    QVERIFY(store.addTermEntry("alpha", 5, {7u, 9u}).ok());
+    QVERIFY(store.addTermEntry("beta", 6, {9u}).ok());
+    QVERIFY(store.flush().ok());
+    QCOMPARE(store.termsForDelete(9u), (QList<QByteArray>{"alpha", "beta"}));
+    // Filed after the flush (a word added to the user dictionary): found at once.
+    QVERIFY(store.addTermEntry("gamma", 1, {9u, 0xFFFFFFFFu}).ok());
+    QCOMPARE(store.termsForDelete(9u), (QList<QByteArray>{"alpha", "beta", "gamma"}));
+    QCOMPARE(store.termsForDelete(0xFFFFFFFFu), QList<QByteArray>{"gamma"});
+    QVERIFY(store.termsForDelete(8u).isEmpty());
+    // A delete filed for a term without a count does not make it a term.
+    QVERIFY(store.addDelete(3u, "delta").ok());
+    QVERIFY(!store.containsTerm("delta"));
+    QVERIFY(!store.termCount("delta"));
+    QVERIFY(store.setTermCount("delta", 4).ok());
+    QCOMPARE(store.termCount("delta").value_or(0), 4);
+    QCOMPARE(store.termsForDelete(3u), QList<QByteArray>{"delta"});
+    QVERIFY(store.clear().ok());
+    QVERIFY(store.termsForDelete(9u).isEmpty());
+    QVERIFY(!store.containsTerm("alpha"));
 }
 
 QTEST_APPLESS_MAIN(TestSymSpell)
