@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 #include "app/templategenerator.h"
 #include "platform/crashhandler.h"
-#include "platform/programlog.h"
 #include "platform/qtenvironment.h"
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
@@ -285,9 +284,7 @@ int runLarkspan(int argc, char **argv)
     QApplication &app = *application;
     QApplication::setApplicationName(QStringLiteral("Larkspan"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.1.3"));
-    // A log that cannot be written leaves every line on standard error, as before.
-    installProgramLog(logsDirectory() + QStringLiteral("/larkspan.log"));
-    qCInfo(larkLogFileOnly, "[spell] compiled IN (SYM_SPELL=1) — index loads on first edit");
+    qInfo("[spell] compiled IN (SYM_SPELL=1) — index loads on first edit");
 
     settingsFilePath() = settingsDirectory() + QStringLiteral("/larkspan.ini");
     applyStartupAppearance(app);

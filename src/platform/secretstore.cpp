@@ -1,7 +1,5 @@
 #include "platform/secretstore.h"
 
-#include "platform/programlog.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -71,7 +69,7 @@ void logUnavailable(const SecretResult &result, bool *logged)
     if (result.status != SecretStatus::Unavailable || *logged)
         return;
     *logged = true;
-    qCWarning(larkLogFileOnly, "[secrets] the system keyring is not available: %s", qPrintable(result.error));
+    qWarning("[secrets] the system keyring is not available: %s", qPrintable(result.error));
 }
 
 std::unique_ptr<SessionSecretStore> &processStore()
