@@ -1,0 +1,173 @@
+#include "printing/printhtmlpages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cmath>
+
+namespace {
+
+// The page (from 0) that holds document height y.
+int pageAt(double y, double pageHeight)
+{
+    return int(std::floor(y / pageHeight + 1e-9));
+}
+
+// Puts a page break before each kept unit that would otherwise cross a page
+// end. The units are taken in order and the layout is asked afresh after each
+// break, so a break moves only what follows it.
+void keepUnitsTogether(QTextDocument &document, int state)
+{
+    const double pageHeight = document.pageSize().height();
+    if (pageHeight <= 0)
+        return;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    QTextBlock start;
+    double top = 0;
+    double bottom = 0;
+    auto close = [&] {
+        if (!start.isValid() || (start.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            return;
+        // Touching the page end is no crossing.
+        if (bottom - top > pageHeight || pageAt(top, pageHeight) == pageAt(bottom - 0.5, pageHeight))
+            return;
+        QTextCursor cursor(start);
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.mergeBlockFormat(format);
+    };
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (block.isValid() && block.userState() == state) {
+            close();
+            start = block;
+            top = layout->blockBoundingRect(block).top();
+            bottom = layout->blockBoundingRect(block).bottom();
+            continue;
+        }
+        if (!start.isValid())
+            continue;
+        const QRectF box = block.isValid() ? layout->blockBoundingRect(block)
+                                           : layout->frameBoundingRect(it.currentFrame());
+        if (!box.isEmpty())
+            bottom = std::max(bottom, box.bottom());
+    }
+    close();
+}
+
+// The bottom edges, in document coordinates, of the bordered table cells that
+// run over the end of page, with their colour and width: a text document
+// leaves such a cell open at the foot of the page.
+struct CutEdge
+{
+    double left = 0;
+    double right = 0;
+    double width = 0;
+    QBrush brush;
+};
+
+QList<CutEdge> cutEdgesAt(QTextDocument &document, double y)
+{
+    QList<CutEdge> edges;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    for (QTextFrame *frame : frames) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        const QRectF box = layout->frameBoundingRect(table);
+        if (box.top() >= y - 1 || box.bottom() <= y + 1)
+            continue;
+        const int position = layout->hitTest(QPointF(box.left() + 2, y - 1), Qt::FuzzyHit);
+        if (position < 0)
+            continue;
+        const QTextTableCell cell = table->cellAt(position);
+        if (!cell.isValid())
+            continue;
+        const QTextTableCellFormat format = cell.format().toTableCellFormat();
+        if (format.bottomBorder() <= 0 || format.bottomBorderStyle() == QTextFrameFormat::BorderStyle_None)
+            continue;
+        edges.append({box.left(), box.right(), format.bottomBorder(), format.bottomBorderBrush()});
+    }
+    return edges;
+}
+
+} // namespace
+
+bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, const HtmlPageOptions &options,
+                            int *pageCount)
+{
+    if (pageCount)
+        *pageCount = 0;
+    if (!device)
+        return false;
+    const QPageLayout pageLayout = device->pageLayout();
+    const QSizeF page = pageLayout.paintRect(QPageLayout::Point).size();
+    if (page.width() <= 0 || page.height() <= 0)
+        return false;
+
+    QFont numberFont(options.footerFamily);
+    numberFont.setPointSize(std::max(1, options.footerPointSize));
+    // The band is measured in points, as the document is laid out.
+    const double band = options.pageNumbers
+        ? QFontMetricsF(numberFont, device).height() * 72.0 / std::max(1, device->logicalDpiY()) + 6
+        : 0;
+    const QSizeF body(page.width(), std::max(1.0, page.height() - band));
+    if (document.pageSize() != body)
+        document.setPageSize(body);
+    if (options.keepTogetherState)
+        keepUnitsTogether(document, options.keepTogetherState);
+
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    // Points to device pixels, as a text document prints itself.
+    const double scale = device->width() / page.width();
+    painter.scale(scale, device->height() / page.height());
+    const int pages = std::max(1, document.pageCount());
+    if (pageCount)
+        *pageCount = pages;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            device->newPage();
+        const QRectF view(0, i * body.height(), body.width(), body.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        if (i + 1 < pages) {
+            for (const CutEdge &edge : cutEdgesAt(document, view.bottom())) {
+                const double y = view.bottom() - edge.width / 2;
+                painter.setPen(QPen(edge.brush, edge.width));
+                painter.drawLine(QPointF(edge.left, y), QPointF(edge.right, y));
+            }
+        }
+        painter.restore();
+        if (options.pageNumbers) {
+            painter.setFont(numberFont);
+            painter.setPen(QColor(0x66, 0x66, 0x66));
+            // The painter's scale maps points; the font's size is in points
+            // already, so it draws at the device's resolution unscaled.
+            painter.save();
+            painter.resetTransform();
+            const QRectF foot(0, (body.height() + 3) * device->height() / page.height(), device->width(),
+                              (band - 3) * device->height() / page.height());
+            painter.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
+                             QStringLiteral("Page %1 of %2").arg(QString::number(i + 1), QString::number(pages)));
+            painter.restore();
+        }
+    }
+    painter.end();
+    return true;
+}
