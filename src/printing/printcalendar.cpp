@@ -1,5 +1,6 @@
 #include "printing/printcalendar.h"
 
+#include "model/calendarentries.h"
 #include "model/foldervaluedetails.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
@@ -163,7 +164,7 @@ void loadAppointmentEntries(AppointmentLoadContext &context, const QList<quint64
         const FolderValueDetails details =
             context.details ? context.details(gid, folderGid) : model.folderValueDetails(gid, folderGid);
         QTime start = slotTime(details.start_time);
-        const QTime end = slotTime(details.end_time);
+        QTime end = slotTime(details.end_time);
         QString source = QStringLiteral("TVMeta");
         QString raw;
         if (!start.isValid()) {
@@ -172,6 +173,12 @@ void loadAppointmentEntries(AppointmentLoadContext &context, const QList<quint64
                 raw = value.toString();
                 start = parseValueTime(raw);
                 source = QStringLiteral("string");
+                // "2026-03-06 22:00-01:00": the end the calendar reads there.
+                QTime textStart;
+                QTime textEnd;
+                appointmentTimes(FolderValueDetails(), raw, &textStart, &textEnd, nullptr);
+                if (!end.isValid() && textStart.isValid() && textStart == start)
+                    end = textEnd;
             } else {
                 source = QStringLiteral("none");
             }

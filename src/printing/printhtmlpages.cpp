@@ -88,13 +88,31 @@ QList<CutEdge> cutEdgesAt(QTextDocument &document, double y)
         const int position = layout->hitTest(QPointF(box.left() + 2, y - 1), Qt::FuzzyHit);
         if (position < 0)
             continue;
-        const QTextTableCell cell = table->cellAt(position);
-        if (!cell.isValid())
+        const QTextTableCell first = table->cellAt(position);
+        if (!first.isValid())
             continue;
-        const QTextTableCellFormat format = cell.format().toTableCellFormat();
-        if (format.bottomBorder() <= 0 || format.bottomBorderStyle() == QTextFrameFormat::BorderStyle_None)
-            continue;
-        edges.append({box.left(), box.right(), format.bottomBorder(), format.bottomBorderBrush()});
+        // Each cell of the cut row from its left edge to the next cell's; the
+        // cell's left edge is its first block's less the cell's padding and
+        // border.
+        const int row = first.row();
+        QList<std::pair<double, QTextTableCellFormat>> cells;
+        for (int column = 0; column < table->columns();) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (!cell.isValid())
+                break;
+            const QTextTableCellFormat format = cell.format().toTableCellFormat();
+            const double left = layout->blockBoundingRect(cell.firstCursorPosition().block()).left()
+                - format.leftPadding() - format.leftBorder();
+            cells.append({column == 0 ? box.left() : left, format});
+            column += std::max(1, cell.columnSpan());
+        }
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QTextTableCellFormat &format = cells.at(i).second;
+            if (format.bottomBorder() <= 0 || format.bottomBorderStyle() == QTextFrameFormat::BorderStyle_None)
+                continue;
+            const double right = i + 1 < cells.size() ? cells.at(i + 1).first : box.right();
+            edges.append({cells.at(i).first, right, format.bottomBorder(), format.bottomBorderBrush()});
+        }
     }
     return edges;
 }
