@@ -179,15 +179,15 @@ void appendOutlineTable(QString &html, const LarkModel &model, const OutlinePrin
         folders.append(model.folder(gid));
 
     // The table spans the printable width (the style sheet's width is not
-    // read for tables), and its heading row, in a thead, repeats at the top
-    // of every page.
+    // read for tables); the page painter repeats its heading row on every
+    // page.
     const QList<int> percents = outlineColumnPercents(folders.size());
-    html += QStringLiteral("<table width='100%' cellspacing='0'><thead><tr><th width='%1%'>Item</th>")
+    html += QStringLiteral("<table width='100%' cellspacing='0'><tr><th width='%1%'>Item</th>")
                 .arg(QString::number(percents.at(0)));
     for (qsizetype i = 0; i < folders.size(); ++i)
         html += QStringLiteral("<th width='%1%'>").arg(QString::number(percents.at(i + 1)))
             + escapedHtml(folderTitle(folders.at(i))) + QStringLiteral("</th>");
-    html += QLatin1String("</tr></thead>");
+    html += QLatin1String("</tr>");
 
     const bool withColumns = !input.columns.isEmpty();
     const QString span = QString::number(input.columns.size() + 1);

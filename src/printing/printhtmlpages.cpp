@@ -62,6 +62,40 @@ void keepUnitsTogether(QTextDocument &document, int state)
     close();
 }
 
+// The first row of the document's first top-level table: its top and height
+// in document coordinates; no height without one.
+struct HeadingRow
+{
+    QTextTable *table = nullptr;
+    double top = 0;
+    double height = 0;
+};
+
+HeadingRow headingRowOf(QTextDocument &document)
+{
+    HeadingRow heading;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        if (table->rows() < 2)
+            return heading;
+        const QTextTableCell second = table->cellAt(1, 0);
+        const QTextTableCellFormat format = second.format().toTableCellFormat();
+        const double top = layout->frameBoundingRect(table).top();
+        const double next = layout->blockBoundingRect(second.firstCursorPosition().block()).top()
+            - format.topPadding() - format.topBorder();
+        if (next > top) {
+            heading.table = table;
+            heading.top = top;
+            heading.height = next - top;
+        }
+        return heading;
+    }
+    return heading;
+}
+
 // The bottom edges, in document coordinates, of the bordered table cells that
 // run over the end of page, with their colour and width: a text document
 // leaves such a cell open at the foot of the page.
@@ -137,9 +171,19 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
     const double band = options.pageNumbers
         ? QFontMetricsF(numberFont, device).height() * 72.0 / std::max(1, device->logicalDpiY()) + 6
         : 0;
-    const QSizeF body(page.width(), std::max(1.0, page.height() - band));
+    QSizeF body(page.width(), std::max(1.0, page.height() - band));
     if (document.pageSize() != body)
         document.setPageSize(body);
+    // The heading row repeats at the top of every page the table goes on to.
+    // It is painted again from the first page rather than laid out by the
+    // text document as header rows: a document repeats those by visiting every
+    // page of the table for each page it draws, which made long notepads
+    // print in time growing with the square of their pages.
+    const HeadingRow heading = options.repeatHeadingRow ? headingRowOf(document) : HeadingRow();
+    if (heading.height > 0 && heading.height < body.height() / 2) {
+        body.setHeight(body.height() - heading.height);
+        document.setPageSize(body);
+    }
     if (options.keepTogetherState)
         keepUnitsTogether(document, options.keepTogetherState);
 
@@ -153,16 +197,28 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
     if (pageCount)
         *pageCount = pages;
     QAbstractTextDocumentLayout *layout = document.documentLayout();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const QRectF table = heading.height > 0 ? layout->frameBoundingRect(heading.table) : QRectF();
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
             device->newPage();
         const QRectF view(0, i * body.height(), body.width(), body.height());
+        double offset = 0;
+        if (heading.height > 0 && i > 0 && table.top() < view.top() && table.bottom() > view.top() + 1) {
+            const QRectF row(0, heading.top, body.width(), heading.height);
+            painter.save();
+            painter.translate(0, -row.top());
+            painter.setClipRect(row);
+            context.clip = row;
+            layout->draw(&painter, context);
+            painter.restore();
+            offset = heading.height;
+        }
         painter.save();
-        painter.translate(0, -view.top());
+        painter.translate(0, offset - view.top());
         painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
         context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
         layout->draw(&painter, context);
         if (i + 1 < pages) {
             for (const CutEdge &edge : cutEdgesAt(document, view.bottom())) {

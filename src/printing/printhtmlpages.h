@@ -19,6 +19,9 @@ struct HtmlPageOptions
     // next such block (or the end): a unit that would cross a page end starts
     // on the next page instead, unless it is taller than a page. 0 for none.
     int keepTogetherState = 0;
+    // The first row of the first table repeats at the top of every page the
+    // table runs on to.
+    bool repeatHeadingRow = false;
 };
 
 // The user state that marks the start of a unit kept on one page.

@@ -216,11 +216,10 @@ void TestPrintDocument::valueCells()
     input.printIcons = false;
     input.columns = {10, 11, 12, 13};
     const QString html = table(m, input);
-    // The table spans the printable width, the item column widest, and its
-    // heading row repeats on every page.
-    QVERIFY(html.startsWith(QStringLiteral("<table width='100%' cellspacing='0'><thead><tr><th width='40%'>Item</th>"
+    // The table spans the printable width, the item column widest.
+    QVERIFY(html.startsWith(QStringLiteral("<table width='100%' cellspacing='0'><tr><th width='40%'>Item</th>"
                                            "<th width='15%'>Done?</th><th width='15%'>Rate %3</th>"
-                                           "<th width='15%'>Notes</th><th width='15%'>Due</th></tr></thead>")));
+                                           "<th width='15%'>Notes</th><th width='15%'>Due</th></tr>")));
     QVERIFY(html.contains(QStringLiteral("<td style='padding-left:20px;'>a</td><td>\u2713</td><td>2.50</td>"
                                          "<td>line 1<br/>line &lt;2&gt;</td><td>3-5-24</td>")));
     QVERIFY(html.contains(QStringLiteral("<td style='padding-left:36px;'>b</td><td></td><td>n/a</td><td></td><td></td>")));
@@ -240,7 +239,7 @@ void TestPrintDocument::foldersAndColumns()
     input.columns = {12, 77}; // 77 is gone: an empty title and empty cells
     input.folderOfRow = [](int row) { return row == 0 ? LarkGid(11) : LarkGid(0); };
     QString html = table(m, input);
-    QVERIFY(html.contains(QStringLiteral("<th width='25%'>Notes</th><th width='25%'></th></tr></thead>"
+    QVERIFY(html.contains(QStringLiteral("<th width='25%'>Notes</th><th width='25%'></th></tr>"
                                          "<tr><td colspan='3' class='item'>"
                                          "<span class='folder'>\u25A1 </span><b>Rate %3</b></td></tr>")));
     // Printing a selection leaves folder headers out.
@@ -249,8 +248,8 @@ void TestPrintDocument::foldersAndColumns()
     QVERIFY(!html.contains(QStringLiteral("colspan")));
     // Without columns the header row holds the item heading alone.
     input.columns.clear();
-    QVERIFY(table(m, input).startsWith(QStringLiteral("<table width='100%' cellspacing='0'><thead><tr>"
-                                                      "<th width='100%'>Item</th></tr></thead><tr><td class='item'")));
+    QVERIFY(table(m, input).startsWith(QStringLiteral("<table width='100%' cellspacing='0'><tr>"
+                                                      "<th width='100%'>Item</th></tr><tr><td class='item'")));
 }
 
 void TestPrintDocument::contentWidths_data()

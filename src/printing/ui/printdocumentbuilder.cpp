@@ -107,6 +107,7 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
         m_pageOptions.keepTogetherState = kKeepTogetherState;
     } else {
         appendOutlineTable(m_html, model, input);
+        m_pageOptions.repeatHeadingRow = true;
     }
 
     m_html += footer;
