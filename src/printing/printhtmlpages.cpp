@@ -5,61 +5,110 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
-#include <cmath>
-
 namespace {
 
-// The page (from 0) that holds document height y.
-int pageAt(double y, double pageHeight)
+// Where a kept unit begins in the unpaged document, and where its own
+// content ends (its trailing margin and what follows, up to the next unit,
+// are not counted when it is fitted on a page).
+struct KeptUnit
 {
-    return int(std::floor(y / pageHeight + 1e-9));
-}
-
-// Puts a page break before each kept unit that would otherwise cross a page
-// end. The units are taken in order and the layout is asked afresh after each
-// break, so a break moves only what follows it.
-void keepUnitsTogether(QTextDocument &document, int state)
-{
-    const double pageHeight = document.pageSize().height();
-    if (pageHeight <= 0)
-        return;
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    QTextBlock start;
     double top = 0;
-    double bottom = 0;
-    auto close = [&] {
-        if (!start.isValid() || (start.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
-            return;
-        // Touching the page end is no crossing.
-        if (bottom - top > pageHeight || pageAt(top, pageHeight) == pageAt(bottom - 0.5, pageHeight))
-            return;
-        QTextCursor cursor(start);
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        cursor.mergeBlockFormat(format);
+    double contentBottom = 0;
+    bool newPage = false;
+    // The places inside it where it may be cut when it is taller than a
+    // page: the bottoms of its blocks and table rows.
+    QList<double> cuts;
+};
+
+// The units of an unpaged document in order; what comes before the first
+// unit (the page header) is a unit of its own.
+QList<KeptUnit> keptUnits(QTextDocument &document, int state)
+{
+    QList<KeptUnit> units;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    auto grow = [&units](double bottom) {
+        if (units.isEmpty())
+            units.append({0, 0, false, {}});
+        units.last().contentBottom = std::max(units.last().contentBottom, bottom);
+        units.last().cuts.append(bottom);
     };
     for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
         const QTextBlock block = it.currentBlock();
-        if (block.isValid() && block.userState() == state) {
-            close();
-            start = block;
-            top = layout->blockBoundingRect(block).top();
-            bottom = layout->blockBoundingRect(block).bottom();
+        if (block.isValid()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            if (block.userState() == state) {
+                const bool newPage = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+                units.append({units.isEmpty() ? 0 : box.top(), box.top(), newPage, {}});
+            }
+            grow(box.bottom());
             continue;
         }
-        if (!start.isValid())
-            continue;
-        const QRectF box = block.isValid() ? layout->blockBoundingRect(block)
-                                           : layout->frameBoundingRect(it.currentFrame());
-        if (!box.isEmpty())
-            bottom = std::max(bottom, box.bottom());
+        QTextFrame *frame = it.currentFrame();
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            for (int row = 1; row < table->rows(); ++row) {
+                const QTextTableCell cell = table->cellAt(row, 0);
+                const QTextTableCellFormat format = cell.format().toTableCellFormat();
+                grow(layout->blockBoundingRect(cell.firstCursorPosition().block()).top() - format.topPadding()
+                     - format.topBorder());
+            }
+        }
+        grow(layout->frameBoundingRect(frame).bottom());
     }
-    close();
+    return units;
+}
+
+// A stretch of the unpaged document and where it goes on its page.
+struct PageSlice
+{
+    double from = 0;
+    double to = 0;
+    double y = 0;
+};
+
+// Lays the units onto pages of pageHeight: a unit that does not fit below the
+// one before starts the next page, as does one that asks for a new page; only
+// a unit taller than a page is cut, at the lowest block or row end that fits.
+QList<QList<PageSlice>> pagesOfUnits(const QList<KeptUnit> &units, double documentBottom, double pageHeight)
+{
+    QList<QList<PageSlice>> pages{{}};
+    double y = 0;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const KeptUnit &unit = units.at(k);
+        const double end = k + 1 < units.size() ? units.at(k + 1).top : std::max(documentBottom, unit.contentBottom);
+        const double content = unit.contentBottom - unit.top;
+        if (y > 0 && (unit.newPage || y + content > pageHeight + 0.5)) {
+            pages.append(QList<PageSlice>());
+            y = 0;
+        }
+        double from = unit.top;
+        while (end - from > pageHeight - y + 0.5 && unit.contentBottom - from > pageHeight - y + 0.5) {
+            // Too tall for the rest of an empty page: cut it.
+            double cut = from + (pageHeight - y);
+            double best = -1;
+            for (double c : unit.cuts)
+                if (c > from + 1 && c <= cut + 0.01)
+                    best = std::max(best, c);
+            if (best > 0)
+                cut = best;
+            pages.last().append({from, cut, y});
+            pages.append(QList<PageSlice>());
+            y = 0;
+            from = cut;
+        }
+        // Units that follow each other on a page make one stretch: a page is
+        // then drawn in one go.
+        QList<PageSlice> &slices = pages.last();
+        if (!slices.isEmpty() && slices.last().to == from && slices.last().y + (from - slices.last().from) == y)
+            slices.last().to = end;
+        else
+            slices.append({from, end, y});
+        y += end - from;
+    }
+    return pages;
 }
 
 // The first row of the document's first top-level table: its top and height
@@ -151,6 +200,68 @@ QList<CutEdge> cutEdgesAt(QTextDocument &document, double y)
     return edges;
 }
 
+void paintPageNumber(QPainter &painter, QPagedPaintDevice *device, const HtmlPageOptions &options, double bodyHeight,
+                     double band, double pageHeight, int page, int pages)
+{
+    if (!options.pageNumbers)
+        return;
+    QFont font(options.footerFamily);
+    font.setPointSize(std::max(1, options.footerPointSize));
+    painter.save();
+    // The font's size is in points already: it draws at the device's
+    // resolution without the painter's scale.
+    painter.resetTransform();
+    painter.setFont(font);
+    painter.setPen(QColor(0x66, 0x66, 0x66));
+    const double toDevice = device->height() / pageHeight;
+    painter.drawText(QRectF(0, (bodyHeight + 3) * toDevice, device->width(), (band - 3) * toDevice),
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("Page %1 of %2").arg(QString::number(page), QString::number(pages)));
+    painter.restore();
+}
+
+// The pages of a document made of kept units: laid out once without pages,
+// the units fitted onto pages here and each page painted from its stretches.
+bool paintKeptUnits(QTextDocument &document, QPagedPaintDevice *device, const HtmlPageOptions &options,
+                    const QSizeF &body, double band, int *pageCount)
+{
+    const QSizeF unpaged(body.width(), -1);
+    if (document.pageSize() != unpaged)
+        document.setPageSize(unpaged);
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const QList<KeptUnit> units = keptUnits(document, options.keepTogetherState);
+    const QList<QList<PageSlice>> pages =
+        pagesOfUnits(units, layout->frameBoundingRect(document.rootFrame()).bottom(), body.height());
+    if (pageCount)
+        *pageCount = int(pages.size());
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const double pageHeight = body.height() + band;
+    painter.scale(device->width() / body.width(), device->height() / pageHeight);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            device->newPage();
+        for (const PageSlice &slice : pages.at(i)) {
+            const QRectF part(0, slice.from, body.width(), slice.to - slice.from);
+            painter.save();
+            painter.translate(0, slice.y - slice.from);
+            painter.setClipRect(part);
+            // A hair inside, so that the block that starts where the stretch
+            // ends is not drawn (clipped away, it would still be in a PDF's
+            // text).
+            context.clip = part.adjusted(0, 0.01, 0, -0.01);
+            layout->draw(&painter, context);
+            painter.restore();
+        }
+        paintPageNumber(painter, device, options, body.height(), band, pageHeight, int(i + 1), int(pages.size()));
+    }
+    painter.end();
+    return true;
+}
+
 } // namespace
 
 bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, const HtmlPageOptions &options,
@@ -167,11 +278,13 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
 
     QFont numberFont(options.footerFamily);
     numberFont.setPointSize(std::max(1, options.footerPointSize));
-    // The band is measured in points, as the document is laid out.
+    // The band of the page number, in points as the document is laid out.
     const double band = options.pageNumbers
         ? QFontMetricsF(numberFont, device).height() * 72.0 / std::max(1, device->logicalDpiY()) + 6
         : 0;
     QSizeF body(page.width(), std::max(1.0, page.height() - band));
+    if (options.keepTogetherState)
+        return paintKeptUnits(document, device, options, body, band, pageCount);
     if (document.pageSize() != body)
         document.setPageSize(body);
     // The heading row repeats at the top of every page the table goes on to.
@@ -184,9 +297,6 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
         body.setHeight(body.height() - heading.height);
         document.setPageSize(body);
     }
-    if (options.keepTogetherState)
-        keepUnitsTogether(document, options.keepTogetherState);
-
     QPainter painter;
     if (!painter.begin(device))
         return false;
@@ -228,19 +338,7 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
             }
         }
         painter.restore();
-        if (options.pageNumbers) {
-            painter.setFont(numberFont);
-            painter.setPen(QColor(0x66, 0x66, 0x66));
-            // The painter's scale maps points; the font's size is in points
-            // already, so it draws at the device's resolution unscaled.
-            painter.save();
-            painter.resetTransform();
-            const QRectF foot(0, (body.height() + 3) * device->height() / page.height(), device->width(),
-                              (band - 3) * device->height() / page.height());
-            painter.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
-                             QStringLiteral("Page %1 of %2").arg(QString::number(i + 1), QString::number(pages)));
-            painter.restore();
-        }
+        paintPageNumber(painter, device, options, page.height() - band, band, page.height(), i + 1, pages);
     }
     painter.end();
     return true;

@@ -28,7 +28,7 @@ struct HtmlPageOptions
 constexpr int kKeepTogetherState = 1;
 
 // Lays document out for the device's page and paints every page; false when
-// painting could not begin. The document keeps the page breaks put in for
-// kept units: read the HTML again before another layout.
+// painting could not begin. A document of kept units is laid out without
+// pages and its units are fitted onto the pages by the painter.
 bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, const HtmlPageOptions &options,
                             int *pageCount = nullptr);

@@ -75,11 +75,9 @@ PrintPainter htmlDocumentPainter(const QString &html, const HtmlPageOptions &opt
     document->setDocumentMargin(0);
     auto read = std::make_shared<bool>(false);
     return [document, read, html, options](QPrinter *printer) {
-        // Kept units leave page breaks in the document that only fit this
-        // page: another layout starts from the HTML again.
-        const bool again = !*read || options.keepTogetherState != 0;
+        const bool first = !*read;
         *read = true;
-        printDocumentOn(printer, *document, again ? &html : nullptr, options);
+        printDocumentOn(printer, *document, first ? &html : nullptr, options);
     };
 }
 

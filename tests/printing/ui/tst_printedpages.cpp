@@ -438,13 +438,13 @@ void TestPrintedPages::notepadPagesAreNumberedAndFull()
     }
     QCOMPARE(pdfText(pdf).count(QStringLiteral("ViewDate")), 2000);
 
-    // A cell that a page end cuts gets its bottom border there: the last
-    // pixel rows above the body's foot hold a long grey line on every page
-    // that ends inside a row.
+    // A cell that a page end cuts gets its bottom border there: on a page
+    // that continues the table, the last pixel rows above the page number
+    // hold a long grey line.
     const QString base = m_dir.filePath(QStringLiteral("notepad-page"));
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                     QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
+                                     QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                     QStringLiteral("2"), QStringLiteral("-singlefile"), pdf, base});
     const QImage image(base + QStringLiteral(".png"));
     QVERIFY(!image.isNull());
     // The lowest row of the page with a grey line at least half the width
@@ -462,7 +462,7 @@ void TestPrintedPages::notepadPagesAreNumberedAndFull()
     QVERIFY(lowest > 0);
     const int numberTop = [&] {
         for (const PdfWord &w : words)
-            if (w.page == 1 && w.text == QStringLiteral("Page"))
+            if (w.page == 2 && w.text == QStringLiteral("Page"))
                 return int(w.box.top());
         return -1;
     }();
