@@ -102,7 +102,8 @@ QList<QList<PageSlice>> pagesOfUnits(const QList<KeptUnit> &units, double docume
         // Units that follow each other on a page make one stretch: a page is
         // then drawn in one go.
         QList<PageSlice> &slices = pages.last();
-        if (!slices.isEmpty() && slices.last().to == from && slices.last().y + (from - slices.last().from) == y)
+        if (!slices.isEmpty() && slices.last().to == from
+            && qAbs(slices.last().y + (from - slices.last().from) - y) < 0.01)
             slices.last().to = end;
         else
             slices.append({from, end, y});
