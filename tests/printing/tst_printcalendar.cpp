@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace printtest;
@@ -51,6 +52,8 @@ class TestPrintCalendar : public QObject
 private Q_SLOTS:
     void gathersByRangeAndSection_data();
     void gathersByRangeAndSection();
+    void spansMeetTheRange_data();
+    void spansMeetTheRange();
     void loaderReadsSlotsThenText();
     void valueTimes_data();
     void valueTimes();
@@ -129,6 +132,73 @@ void TestPrintCalendar::gathersByRangeAndSection()
     QCOMPARE(s.dateOf.value(1), date);
 }
 
+void TestPrintCalendar::spansMeetTheRange_data()
+{
+    QTest::addColumn<int>("days");   // the value's extra days
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QDate>("first"); // invalid: not gathered
+    QTest::addColumn<QDate>("last");
+
+    const QDate dec20(2026, 12, 20), dec24(2026, 12, 24), dec25(2026, 12, 25), dec26(2026, 12, 26);
+    const QDate dec31(2026, 12, 31);
+    QTest::newRow("three days inside") << 2 << "2026-12-24" << QDate(2026, 12, 1) << dec31 << dec24 << dec26;
+    QTest::newRow("begun before the range") << 2 << "2026-12-24" << dec25 << dec31 << dec25 << dec26;
+    QTest::newRow("cut by the range's end") << 2 << "2026-12-24" << dec20 << dec25 << dec24 << dec25;
+    QTest::newRow("ended before the range") << 2 << "2026-12-24" << QDate(2026, 12, 27) << dec31 << QDate() << QDate();
+    QTest::newRow("one day") << 0 << "2026-12-24" << dec20 << dec31 << dec24 << dec24;
+    QTest::newRow("a damaged span stops at the range") << std::numeric_limits<int>::max() << "2026-12-24" << dec20
+                                                       << dec31 << dec24 << dec31;
+    QTest::newRow("a negative span is one day") << -5 << "2026-12-24" << dec20 << dec31 << dec24 << dec24;
+}
+
+void TestPrintCalendar::spansMeetTheRange()
+{
+    QFETCH(int, days);
+    QFETCH(QString, value);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    LarkModel model = outline::build(QStringLiteral("Trip Note"));
+    addFolder(model, kAppointments, QStringLiteral("Appointments"), LarkFolder::Date);
+    addFolder(model, kStartDates, QStringLiteral("Start Dates"), LarkFolder::Date);
+    FolderValueDetails details;
+    details.multi_days = days;
+    model.mutableItem(1)->home_folder = kAppointments;
+    model.setFolderValue(1, kAppointments, value);
+    model.setFolderValueDetails(1, kAppointments, details);
+    model.setFolderValue(2, kStartDates, value); // a tickler with the same span
+    model.setFolderValueDetails(2, kStartDates, details);
+    const PrintCalendarSelection s = gatherCalendarPrintItems(model, {from, to, 0});
+    if (!first.isValid()) {
+        QVERIFY(s.appointments.isEmpty() && s.ticklers.isEmpty());
+        return;
+    }
+    QCOMPARE(s.appointments, QList<quint64>{1});
+    QCOMPARE(s.ticklers, QList<quint64>{2});
+    for (quint64 gid : {1, 2}) {
+        QCOMPARE(s.dateOf.value(gid), QDate(2026, 12, 24));
+        QCOMPARE(s.daysOf(gid).first, first);
+        QCOMPARE(s.daysOf(gid).last, last);
+    }
+    // Every day shown gets one line, the value's own date first.
+    PrintCalendarEntries appointments;
+    PrintCalendarEntries ticklers;
+    AppointmentLoadContext context;
+    context.dateOf = &s.dateOf;
+    context.model = &model;
+    context.spanOf = &s.spanOf;
+    loadAppointmentEntries(context, s.appointments, kAppointments, appointments);
+    appendTicklerEntries(model, s, ticklers);
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        QCOMPARE(appointments.value(d).size(), 1);
+        QCOMPARE(ticklers.value(d).size(), 1);
+    }
+    QCOMPARE(appointments.value(last.addDays(1)).size(), 0);
+}
+
 void TestPrintCalendar::loaderReadsSlotsThenText()
 {
     LarkModel model = outline::build(QStringLiteral("Slotted Written Untimed Gone"));
@@ -163,6 +233,15 @@ void TestPrintCalendar::loaderReadsSlotsThenText()
     QCOMPARE(lines.value(1), QStringLiteral("[print/day]   loadItems gid=1 folder=4 date=2024-03-05 tStart=09:30 "
                                             "tEnd=<inv> src=TVMeta raw= meta(start=115,end=289) text=Slotted"));
     QVERIFY(lines.value(2).contains(QStringLiteral("src=string raw=2024-03-05 2:15 PM meta(start=0,end=0)")));
+
+    // A start and an end written in the text, over midnight: both are read,
+    // as the calendar reads them.
+    model.setFolderValue(3, kAppointments, QStringLiteral("2024-03-05 22:00-01:00"));
+    context.log = nullptr;
+    PrintCalendarEntries overnight;
+    loadAppointmentEntries(context, {3}, kAppointments, overnight);
+    QCOMPARE(overnight.value(QDate(2024, 3, 5)).value(0).start, QTime(22, 0));
+    QCOMPARE(overnight.value(QDate(2024, 3, 5)).value(0).end, QTime(1, 0));
 }
 
 void TestPrintCalendar::valueTimes_data()
