@@ -49,6 +49,16 @@ QString notepadHtml(int items)
     return html;
 }
 
+// What the print of a notepad adds to its pages: the heading row on every
+// page and the page numbers.
+HtmlPageOptions notepadPageOptions()
+{
+    HtmlPageOptions options;
+    options.pageNumbers = true;
+    options.repeatHeadingRow = true;
+    return options;
+}
+
 double peakMegabytes()
 {
     rusage usage{};
@@ -82,7 +92,7 @@ void BM_ExportPdf(benchmark::State &state)
         const auto start = Clock::now();
         const QString html = notepadHtml(int(state.range(0)));
         const bool ok = exportPrintPdf(
-            path, [&html](QPrinter *p) { printHtmlDocument(p, html); },
+            path, [&html](QPrinter *p) { printHtmlDocument(p, html, notepadPageOptions()); },
             [&layout](QPrinter *p) { applyPrintPageLayout(p, layout); });
         if (!ok)
             state.SkipWithError("the PDF was not written");
@@ -99,7 +109,7 @@ void BM_PreviewAfterOrientationSwitch(benchmark::State &state)
     QPrinter printer(QPrinter::HighResolution);
     applyPrintPageLayout(&printer, printPageLayoutFor(builtInPageSetups().at(0)));
     QPrintPreviewWidget preview(&printer);
-    const PrintPainter paint = htmlDocumentPainter(html);
+    const PrintPainter paint = htmlDocumentPainter(html, notepadPageOptions());
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, paint);
     preview.resize(1100, 760);
     preview.show();

@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -146,6 +148,31 @@ HeadingRow headingRowOf(QTextDocument &document)
     return heading;
 }
 
+// The height of that heading row measured in a small document holding only
+// the table's first two rows, at the width of the page: measured in the
+// document itself, the whole document would be laid out once at the full page
+// height and then again at the page height less the heading.
+double headingHeightOf(const QTextDocument &document, double width)
+{
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        if (table->rows() < 2 || table->columns() < 1)
+            return 0;
+        QTextCursor rows(table->cellAt(0, 0).firstCursorPosition());
+        rows.setPosition(table->cellAt(1, table->columns() - 1).lastCursorPosition().position(),
+                         QTextCursor::KeepAnchor);
+        QTextDocument sample;
+        sample.setDefaultFont(document.defaultFont());
+        sample.setDocumentMargin(document.documentMargin());
+        sample.setPageSize(QSizeF(width, -1));
+        QTextCursor(&sample).insertFragment(QTextDocumentFragment(rows));
+        return headingRowOf(sample).height;
+    }
+    return 0;
+}
+
 // The bottom edges, in document coordinates, of the bordered table cells that
 // run over the end of page, with their colour and width: a text document
 // leaves such a cell open at the foot of the page.
@@ -201,13 +228,24 @@ QList<CutEdge> cutEdgesAt(QTextDocument &document, double y)
     return edges;
 }
 
+// The font of the page numbers: the footer's family (the application's font
+// without one; a font with no family at all cannot be recorded by a print
+// preview) in the footer's size.
+QFont pageNumberFont(const HtmlPageOptions &options)
+{
+    QFont font;
+    if (!options.footerFamily.isEmpty())
+        font.setFamily(options.footerFamily);
+    font.setPointSize(std::max(1, options.footerPointSize));
+    return font;
+}
+
 void paintPageNumber(QPainter &painter, QPagedPaintDevice *device, const HtmlPageOptions &options, double bodyHeight,
                      double band, double pageHeight, int page, int pages)
 {
     if (!options.pageNumbers)
         return;
-    QFont font(options.footerFamily);
-    font.setPointSize(std::max(1, options.footerPointSize));
+    const QFont font = pageNumberFont(options);
     painter.save();
     // The font's size is in points already: it draws at the device's
     // resolution without the painter's scale.
@@ -277,8 +315,7 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
     if (page.width() <= 0 || page.height() <= 0)
         return false;
 
-    QFont numberFont(options.footerFamily);
-    numberFont.setPointSize(std::max(1, options.footerPointSize));
+    const QFont numberFont = pageNumberFont(options);
     // The band of the page number, in points as the document is laid out.
     const double band = options.pageNumbers
         ? QFontMetricsF(numberFont, device).height() * 72.0 / std::max(1, device->logicalDpiY()) + 6
@@ -286,18 +323,18 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
     QSizeF body(page.width(), std::max(1.0, page.height() - band));
     if (options.keepTogetherState)
         return paintKeptUnits(document, device, options, body, band, pageCount);
-    if (document.pageSize() != body)
-        document.setPageSize(body);
     // The heading row repeats at the top of every page the table goes on to.
     // It is painted again from the first page rather than laid out by the
     // text document as header rows: a document repeats those by visiting every
     // page of the table for each page it draws, which made long notepads
     // print in time growing with the square of their pages.
-    const HeadingRow heading = options.repeatHeadingRow ? headingRowOf(document) : HeadingRow();
-    if (heading.height > 0 && heading.height < body.height() / 2) {
-        body.setHeight(body.height() - heading.height);
+    const double reserved = options.repeatHeadingRow ? headingHeightOf(document, body.width()) : 0;
+    if (reserved > 0 && reserved < body.height() / 2)
+        body.setHeight(body.height() - reserved);
+    if (document.pageSize() != body)
         document.setPageSize(body);
-    }
+    // Where the heading is on the first page, from the laid out document.
+    const HeadingRow heading = body.height() < page.height() - band ? headingRowOf(document) : HeadingRow();
     QPainter painter;
     if (!painter.begin(device))
         return false;
@@ -317,14 +354,15 @@ bool paintHtmlDocumentPages(QTextDocument &document, QPagedPaintDevice *device, 
         const QRectF view(0, i * body.height(), body.width(), body.height());
         double offset = 0;
         if (heading.height > 0 && i > 0 && table.top() < view.top() && table.bottom() > view.top() + 1) {
-            const QRectF row(0, heading.top, body.width(), heading.height);
+            // The space kept for it: the row as laid out here, not taller.
+            const QRectF row(0, heading.top, body.width(), std::min(heading.height, reserved));
             painter.save();
             painter.translate(0, -row.top());
             painter.setClipRect(row);
             context.clip = row;
             layout->draw(&painter, context);
             painter.restore();
-            offset = heading.height;
+            offset = reserved;
         }
         painter.save();
         painter.translate(0, offset - view.top());
