@@ -1,9 +1,10 @@
 // Calendar prints on the synthetic calendar document (20,000 dated items among
 // 100,000; every fourth of them is made an appointment here, in memory): the
 // collection over the whole document (target 100 ms), a Month print of twelve
-// months to PDF (3 s), a Day print of 31 days in 30-minute slots to PDF (2 s),
-// a Year page to PDF (300 ms), and the preview of that Day print repainted
-// (2 s).
+// months to PDF on the 10,000- and the 100,000-item document (3 s), a Week
+// print of a year to PDF, a Day print of 31 days in 30-minute slots to PDF
+// (2 s), a Year page to PDF (300 ms), and the preview of that Day print
+// repainted (2 s).
 
 #include "benchsupport.h"
 
@@ -13,7 +14,6 @@
 #include "model/larknode.h"
 #include "printing/pagesetup.h"
 #include "printing/printcalendar.h"
-#include "printing/printcalendarhtml.h"
 #include "printing/printcalendarpages.h"
 #include "printing/printdocument.h"
 #include "printing/printpagelayout.h"
@@ -23,6 +23,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <functional>
 #include <vector>
@@ -35,35 +37,58 @@ using benchsupport::reportMedian;
 
 constexpr LarkGid kAppointments = 4;
 
-const LarkModel &calendarModel()
+// Makes every fourth dated item an appointment.
+void makeAppointments(LarkModel &m)
 {
-    static const LarkModel *model = [] {
-        LarkModel &m = benchsupport::syntheticCalendarDocument().model;
-        if (!m.folder(kAppointments)) {
-            LarkFolder f;
-            f.gid = kAppointments;
-            f.name = QStringLiteral("Appointments");
-            f.type = LarkFolder::Date;
-            m.folders.insert(kAppointments, f);
-        }
-        QList<std::pair<LarkGid, LarkGid>> dated; // item, folder
-        for (auto it = m.items.cbegin(); it != m.items.cend(); ++it)
-            for (auto v = it.value().folderValues.cbegin(); v != it.value().folderValues.cend(); ++v) {
-                const LarkFolder *f = m.folder(v.key());
-                if (f && f->type == LarkFolder::Date && v.key() != kAppointments) {
-                    dated.append({it.key(), v.key()});
-                    break;
-                }
+    if (!m.folder(kAppointments)) {
+        LarkFolder f;
+        f.gid = kAppointments;
+        f.name = QStringLiteral("Appointments");
+        f.type = LarkFolder::Date;
+        m.folders.insert(kAppointments, f);
+    }
+    QList<std::pair<LarkGid, LarkGid>> dated; // item, folder
+    for (auto it = m.items.cbegin(); it != m.items.cend(); ++it)
+        for (auto v = it.value().folderValues.cbegin(); v != it.value().folderValues.cend(); ++v) {
+            const LarkFolder *f = m.folder(v.key());
+            if (f && f->type == LarkFolder::Date && v.key() != kAppointments) {
+                dated.append({it.key(), v.key()});
+                break;
             }
-        for (qsizetype i = 0; i < dated.size(); i += 4) {
-            const auto [item, folder] = dated.at(i);
-            m.setFolderValue(item, kAppointments, m.folderValue(item, folder));
-            m.setFolderValueDetails(item, kAppointments, m.folderValueDetails(item, folder));
-            m.mutableItem(item)->home_folder = kAppointments;
         }
-        return &m;
-    }();
-    return *model;
+    for (qsizetype i = 0; i < dated.size(); i += 4) {
+        const auto [item, folder] = dated.at(i);
+        m.setFolderValue(item, kAppointments, m.folderValue(item, folder));
+        m.setFolderValueDetails(item, kAppointments, m.folderValueDetails(item, folder));
+        m.mutableItem(item)->home_folder = kAppointments;
+    }
+}
+
+// The calendar document of 100,000 items, or a smaller one written for the
+// run, each opened once.
+const LarkModel &calendarModel(int items = 100000)
+{
+    static std::map<int, LarkDocument *> documents;
+    static QTemporaryDir folder;
+    LarkDocument *&doc = documents[items];
+    if (!doc) {
+        if (items == 100000) {
+            doc = &benchsupport::syntheticCalendarDocument();
+        } else {
+            SyntheticDocumentSize size;
+            size.items = items;
+            size.calendar = true;
+            const QString path = folder.filePath(QStringLiteral("calendar-%1.lkb").arg(items));
+            QString error;
+            if (!writeSyntheticDocument(path, size, &error)) {
+                std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+                std::exit(1);
+            }
+            doc = benchsupport::openBenchDocument(path);
+        }
+        makeAppointments(doc->model);
+    }
+    return doc->model;
 }
 
 const PrintCalendarRange kYear{QDate(2025, 1, 1), QDate(2025, 12, 31), 0};
@@ -74,14 +99,15 @@ struct Entries
     PrintCalendarEntries ticklers;
 };
 
-Entries entriesOf(const PrintCalendarRange &range)
+Entries entriesOf(const PrintCalendarRange &range, int items = 100000)
 {
-    const LarkModel &model = calendarModel();
+    const LarkModel &model = calendarModel(items);
     const PrintCalendarSelection selection = gatherCalendarPrintItems(model, range);
     Entries e;
     AppointmentLoadContext context;
     context.dateOf = &selection.dateOf;
     context.model = &model;
+    context.spanOf = &selection.spanOf;
     loadAppointmentEntries(context, selection.appointments, kAppointments, e.appointments);
     appendTicklerEntries(model, selection, e.ticklers);
     return e;
@@ -95,11 +121,12 @@ PrintPainter layoutOfLetter()
 
 // Times each run of print, which builds its input and writes the PDF at path
 // (false when it was not written).
-void timeExports(benchmark::State &state, const char *name, const std::function<bool(const QString &)> &print)
+void timeExports(benchmark::State &state, const char *name, const std::function<bool(const QString &)> &print,
+                 int items = 100000)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QLatin1String(name));
-    calendarModel(); // set up before the clock runs
+    calendarModel(items); // set up before the clock runs
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -128,20 +155,39 @@ BENCHMARK(BM_GatherCalendarPrintItems)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_MonthPrintToPdf(benchmark::State &state)
 {
-    timeExports(state, "months.pdf", [](const QString &path) {
-        const Entries e = entriesOf(kYear);
-        MonthGridInput grid;
-        grid.from = kYear.from;
-        grid.to = kYear.to;
-        grid.appointments = &e.appointments;
-        grid.ticklers = &e.ticklers;
-        QString html = printStyleSheet(QStringLiteral("Sans"), 10);
-        appendMonthGrids(html, grid);
-        html += QLatin1String("</body></html>");
-        return exportPrintPdf(path, [&html](QPrinter *p) { printHtmlDocument(p, html); }, layoutOfLetter());
+    const int items = int(state.range(0));
+    timeExports(
+        state, "months.pdf",
+        [items](const QString &path) {
+            Entries e = entriesOf(kYear, items);
+            MonthPageInput input;
+            input.from = kYear.from;
+            input.to = kYear.to;
+            input.appointments = std::move(e.appointments);
+            input.ticklers = std::move(e.ticklers);
+            input.font = QFont(QStringLiteral("Sans"));
+            input.footer = QStringLiteral("Footer");
+            return exportPrintPdf(path, [&input](QPrinter *p) { paintMonthAtAGlance(input, p); }, layoutOfLetter());
+        },
+        items);
+}
+BENCHMARK(BM_MonthPrintToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WeekPrintToPdf(benchmark::State &state)
+{
+    timeExports(state, "weeks.pdf", [](const QString &path) {
+        Entries e = entriesOf(kYear);
+        WeekPageInput input;
+        input.from = kYear.from;
+        input.to = kYear.to;
+        input.appointments = std::move(e.appointments);
+        input.ticklers = std::move(e.ticklers);
+        input.font = QFont(QStringLiteral("Sans"));
+        input.footer = QStringLiteral("Footer");
+        return exportPrintPdf(path, [&input](QPrinter *p) { paintWeekAtAGlance(input, p); }, layoutOfLetter());
     });
 }
-BENCHMARK(BM_MonthPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WeekPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 DayPageInput dayInput()
 {

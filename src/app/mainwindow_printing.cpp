@@ -9,6 +9,10 @@
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "model/foldervaluedetails.h"
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
+#include "views/grid/foldercells.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmanagelist.h"
@@ -152,6 +156,13 @@ PrintSource printSourceOf(LarkDocument *document, LarkGridCore *grid, const QStr
     };
     source.itemLabel = [guardedOutline](LarkGid item) {
         return guardedOutline ? guardedOutline->outlineLabelFor(item) : QString();
+    };
+    // Dates print as their cells show them.
+    const LarkModel *model = &document->model;
+    source.dateText = [model](LarkGid item, LarkGid folder, const QString &value) {
+        const LarkFolder *f = model->folder(folder);
+        const FolderValueDetails details = model->folderValueDetails(item, folder);
+        return folderDateText(value, f ? f->fmt : 0, details.start_time, details.end_time);
     };
     return source;
 }

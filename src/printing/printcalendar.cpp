@@ -1,5 +1,6 @@
 #include "printing/printcalendar.h"
 
+#include "model/calendarentries.h"
 #include "model/foldervaluedetails.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
@@ -20,9 +21,37 @@ QDate dateOfValue(const QVariant &value)
     return parsePrintDate(value.toString());
 }
 
-bool inRange(const QDate &d, const PrintCalendarRange &range)
+// Whether a value dated d that runs span more days meets the range; the days
+// it shows on within the range go to *shown. A span read from a damaged file
+// can be any number: the arithmetic is on day numbers and the result is cut to
+// the range.
+bool meetsRange(const QDate &d, qint64 span, const PrintCalendarRange &range, PrintDaySpan *shown)
 {
-    return d.isValid() && range.from <= d && d <= range.to;
+    if (!d.isValid() || !range.from.isValid() || !range.to.isValid())
+        return false;
+    const qint64 first = d.toJulianDay();
+    const qint64 last = first + std::max<qint64>(0, span);
+    const qint64 from = range.from.toJulianDay();
+    const qint64 to = range.to.toJulianDay();
+    if (first > to || last < from)
+        return false;
+    shown->first = QDate::fromJulianDay(std::max(first, from));
+    shown->last = QDate::fromJulianDay(std::min(last, to));
+    return true;
+}
+
+qint64 spanDays(const LarkNode &item, LarkGid folder)
+{
+    const auto details = item.valueDetails.constFind(folder);
+    return details == item.valueDetails.cend() ? 0 : std::max<qint64>(0, details.value().multi_days);
+}
+
+// Records item as shown on shown, keeping a span only where there is one.
+void recordDays(PrintCalendarSelection &selection, quint64 item, const QDate &d, const PrintDaySpan &shown)
+{
+    selection.dateOf.insert(item, d);
+    if (shown.first != d || shown.last != d)
+        selection.spanOf.insert(item, shown);
 }
 
 // A 5-minute slot from 1 (00:00) to 288 (23:55); anything else is no time.
@@ -39,6 +68,15 @@ QString timeForLog(const QTime &t)
 }
 
 } // namespace
+
+PrintDaySpan PrintCalendarSelection::daysOf(quint64 item) const
+{
+    const auto span = spanOf.constFind(item);
+    if (span != spanOf.cend())
+        return span.value();
+    const QDate d = dateOf.value(item);
+    return {d, d};
+}
 
 PrintCalendarSelection gatherCalendarPrintItems(const LarkModel &model, const PrintCalendarRange &range)
 {
@@ -65,9 +103,10 @@ PrintCalendarSelection gatherCalendarPrintItems(const LarkModel &model, const Pr
             continue;
         if (appointments && item.home_folder == kAppointmentsFolder) {
             const QDate d = dateOfValue(item.folderValues.value(kAppointmentsFolder));
-            if (inRange(d, range)) {
+            PrintDaySpan shown;
+            if (meetsRange(d, spanDays(item, kAppointmentsFolder), range, &shown)) {
                 selection.appointments.append(it.key());
-                selection.dateOf.insert(it.key(), d);
+                recordDays(selection, it.key(), d, shown);
                 continue;
             }
         }
@@ -80,9 +119,10 @@ PrintCalendarSelection gatherCalendarPrintItems(const LarkModel &model, const Pr
             if (folder == dateFolders.cend() || *folder != v.key())
                 continue;
             const QDate d = dateOfValue(v.value());
-            if (inRange(d, range)) {
+            PrintDaySpan shown;
+            if (meetsRange(d, spanDays(item, v.key()), range, &shown)) {
                 selection.ticklers.append(it.key());
-                selection.dateOf.insert(it.key(), d);
+                recordDays(selection, it.key(), d, shown);
                 break;
             }
         }
@@ -124,7 +164,7 @@ void loadAppointmentEntries(AppointmentLoadContext &context, const QList<quint64
         const FolderValueDetails details =
             context.details ? context.details(gid, folderGid) : model.folderValueDetails(gid, folderGid);
         QTime start = slotTime(details.start_time);
-        const QTime end = slotTime(details.end_time);
+        QTime end = slotTime(details.end_time);
         QString source = QStringLiteral("TVMeta");
         QString raw;
         if (!start.isValid()) {
@@ -133,6 +173,12 @@ void loadAppointmentEntries(AppointmentLoadContext &context, const QList<quint64
                 raw = value.toString();
                 start = parseValueTime(raw);
                 source = QStringLiteral("string");
+                // "2026-03-06 22:00-01:00": the end the calendar reads there.
+                QTime textStart;
+                QTime textEnd;
+                appointmentTimes(FolderValueDetails(), raw, &textStart, &textEnd, nullptr);
+                if (!end.isValid() && textStart.isValid() && textStart == start)
+                    end = textEnd;
             } else {
                 source = QStringLiteral("none");
             }
@@ -145,7 +191,20 @@ void loadAppointmentEntries(AppointmentLoadContext &context, const QList<quint64
                          dated->toString(QStringLiteral("yyyy-MM-dd")), timeForLog(start), timeForLog(end), source,
                          raw, QString::number(details.start_time), QString::number(details.end_time),
                          item->text.left(40)));
-        out[*dated].append(PrintCalendarEntry{gid, start, end, item->text});
+        const PrintCalendarEntry entry{gid, start, end, item->text};
+        out[*dated].append(entry);
+        if (!context.spanOf)
+            continue;
+        const auto span = context.spanOf->constFind(gid);
+        if (span == context.spanOf->cend())
+            continue;
+        // The following days of the span; the first of them may lie after the
+        // value's date when the range begins inside the span.
+        const bool overnight = start.isValid() && end.isValid() && end < start;
+        const PrintCalendarEntry later = overnight ? PrintCalendarEntry{gid, QTime(0, 0), end, item->text} : entry;
+        for (QDate day = std::max(span->first, dated->addDays(1)); day.isValid() && day <= span->last;
+             day = day.addDays(1))
+            out[day].append(later);
     }
 }
 
@@ -154,7 +213,14 @@ void appendTicklerEntries(const LarkModel &model, const PrintCalendarSelection &
     for (quint64 gid : selection.ticklers) {
         const QDate d = selection.dateOf.value(gid);
         const LarkNode *item = d.isValid() ? model.item(LarkGid(gid)) : nullptr;
-        if (item)
-            out[d].append(PrintCalendarEntry{gid, QTime(), QTime(), item->text});
+        if (!item)
+            continue;
+        const PrintCalendarEntry entry{gid, QTime(), QTime(), item->text};
+        const PrintDaySpan days = selection.daysOf(gid);
+        // The value's own date first, as it was always listed, then the rest
+        // of its span within the range.
+        out[d].append(entry);
+        for (QDate day = std::max(days.first, d.addDays(1)); day.isValid() && day <= days.last; day = day.addDays(1))
+            out[day].append(entry);
     }
 }

@@ -10,8 +10,8 @@
 class LarkModel;
 struct PhoneForm;
 
-// The HTML bodies of a phone-book print (one card per contact) and of a Month
-// at a Glance print (a six-week grid per month), appended to a print document.
+// The HTML body of a phone-book print: one card per contact, appended to a
+// print document.
 
 // The phone-book folders that "Names and Addresses Only" prints.
 const QSet<quint64> &phoneAddressFieldGids();
@@ -26,22 +26,7 @@ struct PhoneCardInput
     QString footerHtml;      // ends each page before a new letter; may be empty
 };
 
-// Appends one card per contact (a row's top-level item), each once, at the
-// place of its first row; returns the number of cards.
+// Appends one card per contact (a row's top-level item), each once, in name
+// order; returns the number of cards. A new letter's first card starts a new
+// page when asked, after the footer block.
 int appendPhoneCards(QString &html, const LarkModel &model, const PhoneCardInput &input);
-
-struct MonthGridInput
-{
-    QDate from;
-    QDate to;
-    const PrintCalendarEntries *appointments = nullptr;
-    const PrintCalendarEntries *ticklers = nullptr;
-    int contentWidth = 524;
-    int fontSize = 10;
-    QString footerHtml; // ends each month's page but the last
-    QDate today;
-};
-
-// Appends a grid of six weeks from Monday for every month from the month of
-// from to the month of to; nothing when from lies after to.
-void appendMonthGrids(QString &html, const MonthGridInput &input);

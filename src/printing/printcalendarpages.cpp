@@ -312,22 +312,41 @@ void paintWeekDayCell(const Page &page, const QRectF &cell, const QDate &day, co
     double cy = cell.y() + pad + th + page.pt(3);
     const double bottom = cell.bottom() - pad;
     const int textWidth = int(cell.width() - 2 * pad - lw);
-    auto line = [&](const QString &label, const QColor &labelColour, const QString &text) {
-        if (cy + lh > bottom)
-            return;
+    struct Line
+    {
+        QString label;
+        QColor labelColour;
+        QString text;
+    };
+    QList<Line> lines;
+    for (const PrintCalendarEntry &e : sortedByStart(input.appointments.value(day)))
+        lines.append({formatPrintTimeRange(e.start, e.end), kTimeText, e.text});
+    for (const PrintCalendarEntry &e : input.ticklers.value(day))
+        lines.append({QStringLiteral("Tickler"), kTicklerLabel, kBallotBox + e.text});
+    // A day with more than its box holds keeps its last line for how many are
+    // left out, so that nothing goes missing without a mark.
+    const qsizetype room = lh > 0 ? std::max<qsizetype>(0, qsizetype((bottom - cy) / lh + 1e-9)) : 0;
+    qsizetype shown = lines.size();
+    if (shown > room)
+        shown = std::max<qsizetype>(0, room - 1);
+    for (qsizetype i = 0; i < shown; ++i) {
+        const Line &l = lines.at(i);
         p.setFont(bold);
-        p.setPen(labelColour);
-        p.drawText(QRectF(cell.x() + pad, cy, lw, lh), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+        p.setPen(l.labelColour);
+        p.drawText(QRectF(cell.x() + pad, cy, lw, lh), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.label);
         p.setFont(plain);
         p.setPen(kBlack);
         p.drawText(QRectF(cell.x() + pad + lw, cy, textWidth, lh), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   plainMetrics.elidedText(text, Qt::ElideRight, textWidth));
+                   plainMetrics.elidedText(l.text, Qt::ElideRight, textWidth));
         cy += lh;
-    };
-    for (const PrintCalendarEntry &e : sortedByStart(input.appointments.value(day)))
-        line(formatPrintTimeRange(e.start, e.end), kTimeText, e.text);
-    for (const PrintCalendarEntry &e : input.ticklers.value(day))
-        line(QStringLiteral("Tickler"), kTicklerLabel, kBallotBox + e.text);
+    }
+    if (shown < lines.size() && room > 0) {
+        p.setFont(bold);
+        p.setPen(kBlack);
+        p.drawText(QRectF(cell.x() + pad, cy, cell.width() - 2 * pad, lh),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QStringLiteral("+%1 more").arg(lines.size() - shown));
+    }
     p.restore();
 }
 
@@ -519,6 +538,236 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
                 top = page.paintHeader(title + QStringLiteral(" (continued)"), day, day, day);
             }
         }
+    }
+    painter.end();
+    return true;
+}
+
+namespace {
+
+// One line of a month cell.
+struct MonthCellLine
+{
+    QString time; // bold before the text; empty for none
+    QString text;
+    bool tickler = false;
+};
+
+// A day's lines as the calendar lists them: timed appointments by start time,
+// then the untimed ones, then the ticklers.
+QList<MonthCellLine> monthCellLines(const MonthPageInput &input, const QDate &day)
+{
+    QList<MonthCellLine> lines;
+    const auto appointments = input.appointments.constFind(day);
+    if (appointments != input.appointments.cend()) {
+        QList<PrintCalendarEntry> sorted = *appointments;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const PrintCalendarEntry &a, const PrintCalendarEntry &b) {
+            if (a.start.isValid() != b.start.isValid())
+                return a.start.isValid();
+            return a.start.isValid() && a.start < b.start;
+        });
+        for (const PrintCalendarEntry &e : std::as_const(sorted))
+            lines.append({formatPrintTimeRange(e.start, e.end), e.text, false});
+    }
+    const auto ticklers = input.ticklers.constFind(day);
+    if (ticklers != input.ticklers.cend())
+        for (const PrintCalendarEntry &e : *ticklers)
+            lines.append({QString(), kBallotBox + e.text, true});
+    return lines;
+}
+
+} // namespace
+
+bool paintMonthAtAGlance(const MonthPageInput &input, QPagedPaintDevice *device)
+{
+    QPainter painter;
+    const std::optional<Page> begun = beginPage(painter, device, input, "[print/month]", true);
+    if (!begun)
+        return false;
+    const Page &page = *begun;
+    if (!input.from.isValid() || !input.to.isValid() || input.from > input.to) {
+        painter.end();
+        return true;
+    }
+
+    static const char *const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const QFont titleFont = page.font(input.fontSize + 8, true);
+    const QFont headFont = page.font(input.fontSize, true);
+    const QFont numberFont = page.font(input.fontSize + 2, true);
+    const QFont entryFont = page.font(std::max(input.fontSize - 2, 6), false);
+    const QFont entryBold = page.font(std::max(input.fontSize - 2, 6), true);
+    const QFontMetricsF entryMetrics(entryFont, device);
+    const QFontMetricsF boldMetrics(entryBold, device);
+    const QColor inkInMonth(0x00, 0x50, 0xC0);
+    const QColor inkOutside(0xBB, 0xBB, 0xBB);
+    const QColor headFill(0xE0, 0xE0, 0xE0);
+    const QColor outsideFill(0xF5, 0xF5, 0xF5);
+    const QColor numberOutside(0xAA, 0xAA, 0xAA);
+    const QColor todayFill(0xFF, 0xFF, 0xAA);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+    const double pad = page.pt(2);
+    const double titleBand = page.heightOf(titleFont) + page.pt(6);
+    const double headBand = page.heightOf(headFont) + page.pt(6);
+    const double numberBand = page.heightOf(numberFont) + page.pt(2);
+    const double el = entryMetrics.height();
+    const double bottom = page.ph - page.footerBand();
+    const double gridTop = titleBand + headBand;
+    // Six empty weeks always fit one page: the least row height gives way on
+    // small or turned paper.
+    const double minRow = std::max(numberBand + 2 * pad, std::min(page.pt(95), (bottom - gridTop) / 6));
+    const double cw = page.pw / 7;
+    const QPen gridPen = solidPen(kBlack, page.pt(0.75));
+
+    // The title and the weekday row of a month's page.
+    auto beginMonthPage = [&](const QDate &month, bool continued) {
+        painter.setFont(titleFont);
+        painter.setPen(kBlack);
+        QString title = cDate(month, "MMMM yyyy");
+        if (continued)
+            title += QStringLiteral(" (continued)");
+        painter.drawText(QRectF(0, 0, page.pw, titleBand), Qt::AlignCenter, title);
+        painter.fillRect(QRectF(0, titleBand, page.pw, headBand), headFill);
+        painter.setFont(headFont);
+        for (int c = 0; c < 7; ++c)
+            painter.drawText(QRectF(c * cw, titleBand, cw, headBand), Qt::AlignCenter, QLatin1String(names[c]));
+        painter.setPen(gridPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0, titleBand, page.pw, headBand));
+        for (int c = 1; c < 7; ++c)
+            painter.drawLine(QPointF(c * cw, titleBand), QPointF(c * cw, gridTop));
+    };
+
+    // One week row, or the piece of it that holds lines first to first +
+    // count - 1 of each day, from top down height.
+    auto paintRow = [&](const QDate &month, const QDate &monday, const QList<MonthCellLine> *lines, qsizetype first,
+                        qsizetype count, double top, double height) {
+        for (int c = 0; c < 7; ++c) {
+            const QDate d = monday.addDays(c);
+            const bool inMonth = d.month() == month.month() && d.year() == month.year();
+            const QRectF cell(c * cw, top, cw, height);
+            if (!inMonth)
+                painter.fillRect(cell, outsideFill);
+            const QRectF number(cell.x() + pad, top + pad, cw - 2 * pad, numberBand);
+            if (d == input.today)
+                painter.fillRect(number, todayFill);
+            painter.setFont(numberFont);
+            painter.setPen(inMonth ? kBlack : numberOutside);
+            painter.drawText(number, flags, QString::number(d.day()));
+            double y = top + pad + numberBand;
+            const double width = cw - 2 * pad;
+            const qsizetype end = std::min(lines[c].size(), first + count);
+            for (qsizetype i = first; i < end; ++i, y += el) {
+                const MonthCellLine &line = lines[c].at(i);
+                double x = cell.x() + pad;
+                double left = width;
+                if (!line.time.isEmpty()) {
+                    const QString time = line.time + QLatin1Char(' ');
+                    const double tw = std::min(left, boldMetrics.horizontalAdvance(time));
+                    painter.setFont(entryBold);
+                    painter.setPen(inMonth ? inkInMonth : inkOutside);
+                    painter.drawText(QRectF(x, y, tw, el), flags, boldMetrics.elidedText(time, Qt::ElideRight, tw));
+                    x += tw;
+                    left -= tw;
+                }
+                if (left <= 0)
+                    continue;
+                painter.setFont(entryFont);
+                painter.setPen(!inMonth ? inkOutside : line.tickler ? kBlack : inkInMonth);
+                painter.drawText(QRectF(x, y, left, el), flags, entryMetrics.elidedText(line.text, Qt::ElideRight, left));
+            }
+        }
+        painter.setPen(gridPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0, top, page.pw, height));
+        for (int c = 1; c < 7; ++c)
+            painter.drawLine(QPointF(c * cw, top), QPointF(c * cw, top + height));
+    };
+
+    bool firstPage = true;
+    const QDate lastMonth(input.to.year(), input.to.month(), 1);
+    for (QDate month(input.from.year(), input.from.month(), 1); month <= lastMonth; month = month.addMonths(1)) {
+        if (!firstPage)
+            device->newPage();
+        firstPage = false;
+        beginMonthPage(month, false);
+        double y = gridTop;
+        bool pageHasRows = false;
+        auto nextPage = [&] {
+            page.paintFooter();
+            device->newPage();
+            beginMonthPage(month, true);
+            y = gridTop;
+            pageHasRows = false;
+        };
+        QDate monday = month.addDays(1 - month.dayOfWeek());
+        for (int week = 0; week < 6; ++week, monday = monday.addDays(7)) {
+            QList<MonthCellLine> lines[7];
+            qsizetype most = 0;
+            for (int c = 0; c < 7; ++c) {
+                lines[c] = monthCellLines(input, monday.addDays(c));
+                // An entry whose time and text do not fit side by side takes
+                // two lines, the text under its time, rather than losing its
+                // text to the time.
+                const double width = cw - 2 * pad;
+                for (qsizetype i = 0; i < lines[c].size(); ++i) {
+                    MonthCellLine &line = lines[c][i];
+                    if (line.time.isEmpty() || line.text.isEmpty()
+                        || boldMetrics.horizontalAdvance(line.time + QLatin1Char(' '))
+                                + entryMetrics.horizontalAdvance(line.text)
+                            <= width)
+                        continue;
+                    MonthCellLine text{QString(), line.text, line.tickler};
+                    line.text.clear();
+                    lines[c].insert(i + 1, text);
+                    ++i;
+                }
+                most = std::max(most, lines[c].size());
+            }
+            const double height = std::max(minRow, 2 * pad + numberBand + double(most) * el);
+            if (y + height <= bottom + 1e-6) {
+                paintRow(month, monday, lines, 0, most, y, height);
+                y += height;
+                pageHasRows = true;
+                continue;
+            }
+            // The row moves whole to the next page where it fits there.
+            if (pageHasRows && gridTop + height <= bottom + 1e-6) {
+                nextPage();
+                paintRow(month, monday, lines, 0, most, y, height);
+                y += height;
+                pageHasRows = true;
+                continue;
+            }
+            if (most == 0) { // only on paper too small for one week
+                if (pageHasRows)
+                    nextPage();
+                paintRow(month, monday, lines, 0, 0, y, height);
+                y += height;
+                pageHasRows = true;
+                continue;
+            }
+            // Taller than a page: as many lines as fit, the rest over the
+            // following pages. Every piece takes at least one line.
+            qsizetype done = 0;
+            while (done < most) {
+                qsizetype fit = qsizetype((bottom - y - 2 * pad - numberBand) / el + 1e-9);
+                if (fit < 1 && pageHasRows) {
+                    nextPage();
+                    continue;
+                }
+                fit = std::clamp<qsizetype>(fit, 1, most - done);
+                const double pieceHeight = std::max(done + fit < most ? 0.0 : minRow,
+                                                    2 * pad + numberBand + double(fit) * el);
+                paintRow(month, monday, lines, done, fit, y, pieceHeight);
+                y += pieceHeight;
+                pageHasRows = true;
+                done += fit;
+                if (done < most)
+                    nextPage();
+            }
+        }
+        page.paintFooter();
     }
     painter.end();
     return true;

@@ -60,6 +60,19 @@ struct WeekPageInput
     std::shared_ptr<PrintDebugLog> log;
 };
 
+struct MonthPageInput
+{
+    QDate from;
+    QDate to;
+    PrintCalendarEntries appointments;
+    PrintCalendarEntries ticklers;
+    QFont font;
+    int fontSize = 10;
+    QString footer;
+    QDate today; // its number is marked
+    std::shared_ptr<PrintDebugLog> log;
+};
+
 // How a day's hour grid is divided: it begins at the start hour, or at the
 // hour of an earlier appointment, and runs to midnight in slots of
 // slotMinutes.
@@ -78,6 +91,13 @@ DaySlotPlan planDaySlots(const QList<PrintCalendarEntry> &appointments, int star
 bool paintYearAtAGlance(const YearPageInput &input, QPagedPaintDevice *device);
 bool paintWeekAtAGlance(const WeekPageInput &input, QPagedPaintDevice *device);
 bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device);
+// Month at a Glance: a grid of six weeks from Monday for every month from the
+// month of from to the month of to, each month on a page of its own. A cell
+// lists its day's appointments in time order, then its ticklers; a week row
+// grows to hold them all. A row that does not fit below the rows before it
+// moves to a continued page of its month, and only a row taller than a whole
+// page is split, its lines going on over the next page.
+bool paintMonthAtAGlance(const MonthPageInput &input, QPagedPaintDevice *device);
 
 // The style of one month grid: cells and inset in device pixels, font sizes in
 // points, the title as a QDate format.

@@ -43,7 +43,7 @@ QString folderTitle(const LarkFolder *folder)
     return folder->column_name.isEmpty() ? folder->name : folder->column_name;
 }
 
-QString valueHtml(const LarkModel &model, const LarkNode &item, LarkGid folderGid)
+QString valueHtml(const LarkModel &model, const LarkNode &item, LarkGid folderGid, const OutlinePrintInput &input)
 {
     const LarkFolder *folder = model.folder(folderGid);
     if (!folder)
@@ -55,7 +55,8 @@ QString valueHtml(const LarkModel &model, const LarkNode &item, LarkGid folderGi
     case LarkFolder::Check:
         return value.toBool() ? QStringLiteral("\u2713") : QString();
     case LarkFolder::Date:
-        return escapedHtml(formatPrintDate(value.toString(), folder->fmt));
+        return escapedHtml(input.dateText ? input.dateText(item.gid, folderGid, value.toString())
+                                          : formatPrintDate(value.toString(), folder->fmt));
     case LarkFolder::Number: {
         bool ok = false;
         const double number = value.toDouble(&ok);
@@ -156,6 +157,20 @@ QString printedItemHtml(const LarkNode &item)
     return html;
 }
 
+QList<int> outlineColumnPercents(qsizetype folderColumns)
+{
+    if (folderColumns <= 0)
+        return {100};
+    // The item takes three fifths beside one column, half beside two and two
+    // fifths beside more; the folder columns share the rest evenly.
+    const int item = folderColumns == 1 ? 60 : std::max(40, int(200 / (folderColumns + 2)));
+    QList<int> percents{item};
+    const int rest = 100 - item;
+    for (qsizetype i = 0; i < folderColumns; ++i)
+        percents.append(int(rest / folderColumns + (i < rest % folderColumns ? 1 : 0)));
+    return percents;
+}
+
 void appendOutlineTable(QString &html, const LarkModel &model, const OutlinePrintInput &input)
 {
     QList<const LarkFolder *> folders;
@@ -163,9 +178,15 @@ void appendOutlineTable(QString &html, const LarkModel &model, const OutlinePrin
     for (LarkGid gid : input.columns)
         folders.append(model.folder(gid));
 
-    html += QLatin1String("<table cellspacing='0'><tr><th>Item</th>");
-    for (const LarkFolder *folder : std::as_const(folders))
-        html += QStringLiteral("<th>") + escapedHtml(folderTitle(folder)) + QStringLiteral("</th>");
+    // The table spans the printable width (the style sheet's width is not
+    // read for tables); the page painter repeats its heading row on every
+    // page.
+    const QList<int> percents = outlineColumnPercents(folders.size());
+    html += QStringLiteral("<table width='100%' cellspacing='0'><tr><th width='%1%'>Item</th>")
+                .arg(QString::number(percents.at(0)));
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        html += QStringLiteral("<th width='%1%'>").arg(QString::number(percents.at(i + 1)))
+            + escapedHtml(folderTitle(folders.at(i))) + QStringLiteral("</th>");
     html += QLatin1String("</tr>");
 
     const bool withColumns = !input.columns.isEmpty();
@@ -194,7 +215,7 @@ void appendOutlineTable(QString &html, const LarkModel &model, const OutlinePrin
         html += printedItemHtml(*item);
         html += QLatin1String("</td>");
         for (LarkGid folder : input.columns)
-            html += QStringLiteral("<td>") + valueHtml(model, *item, folder) + QStringLiteral("</td>");
+            html += QStringLiteral("<td>") + valueHtml(model, *item, folder, input) + QStringLiteral("</td>");
         html += QLatin1String("</tr>");
     }
     html += QLatin1String("</table>");

@@ -45,7 +45,15 @@ struct OutlinePrintInput
     std::function<LarkGid(int row)> folderOfRow;
     // The numbering label the view shows before an item; empty for none.
     std::function<QString(LarkGid item)> itemLabel;
+    // The text the view shows for a date value, so that the print reads the
+    // same; when empty, the folder's date format as the print writes it.
+    std::function<QString(LarkGid item, LarkGid folder, const QString &value)> dateText;
 };
+
+// The widths of the outline table's columns in percent of the printable
+// width, the item column first: it takes the most, the folder columns share
+// the rest.
+QList<int> outlineColumnPercents(qsizetype folderColumns);
 
 // Appends the outline table to html.
 void appendOutlineTable(QString &html, const LarkModel &model, const OutlinePrintInput &input);

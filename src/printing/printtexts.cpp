@@ -47,7 +47,10 @@ QString formatPrintTimeRange(const QTime &start, const QTime &end)
     const QString from = formatPrintTime(start);
     if (from.isEmpty())
         return QString();
-    const QTime until = end.isValid() && end > start ? end : start.addSecs(3600);
+    // An end earlier than the start is the next morning's (22:00 to 01:00), as
+    // the calendar shows it; only a missing end, or one equal to the start,
+    // stands for the usual hour.
+    const QTime until = end.isValid() && end != start ? end : start.addSecs(3600);
     return from + QStringLiteral(" - ") + formatPrintTime(until);
 }
 

@@ -12,8 +12,9 @@ class LarkModel;
 // invalid time.
 QString formatPrintTime(const QTime &time);
 
-// "start - end"; an end that is invalid, or not after the start, is the start
-// plus one hour (wrapping past midnight). Empty for an invalid start.
+// "start - end"; an end before the start lies after midnight ("10:00p -
+// 1:00a"); an end that is invalid or equal to the start is the start plus one
+// hour (wrapping past midnight). Empty for an invalid start.
 QString formatPrintTimeRange(const QTime &start, const QTime &end);
 
 // A stored date value ("yyyy-MM-dd", with a time, or a date with a start and an

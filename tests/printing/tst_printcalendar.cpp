@@ -9,6 +9,7 @@
 #include "printing/printpagemetrics.h"
 #include "printing/printtestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace printtest;
@@ -50,6 +52,8 @@ class TestPrintCalendar : public QObject
 private Q_SLOTS:
     void gathersByRangeAndSection_data();
     void gathersByRangeAndSection();
+    void spansMeetTheRange_data();
+    void spansMeetTheRange();
     void loaderReadsSlotsThenText();
     void valueTimes_data();
     void valueTimes();
@@ -67,7 +71,7 @@ private Q_SLOTS:
     void sundayMonthFillsSixRows();
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/printcal-XXXXXX")};
 };
 
 void TestPrintCalendar::gathersByRangeAndSection_data()
@@ -128,6 +132,73 @@ void TestPrintCalendar::gathersByRangeAndSection()
     QCOMPARE(s.dateOf.value(1), date);
 }
 
+void TestPrintCalendar::spansMeetTheRange_data()
+{
+    QTest::addColumn<int>("days");   // the value's extra days
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QDate>("first"); // invalid: not gathered
+    QTest::addColumn<QDate>("last");
+
+    const QDate dec20(2026, 12, 20), dec24(2026, 12, 24), dec25(2026, 12, 25), dec26(2026, 12, 26);
+    const QDate dec31(2026, 12, 31);
+    QTest::newRow("three days inside") << 2 << "2026-12-24" << QDate(2026, 12, 1) << dec31 << dec24 << dec26;
+    QTest::newRow("begun before the range") << 2 << "2026-12-24" << dec25 << dec31 << dec25 << dec26;
+    QTest::newRow("cut by the range's end") << 2 << "2026-12-24" << dec20 << dec25 << dec24 << dec25;
+    QTest::newRow("ended before the range") << 2 << "2026-12-24" << QDate(2026, 12, 27) << dec31 << QDate() << QDate();
+    QTest::newRow("one day") << 0 << "2026-12-24" << dec20 << dec31 << dec24 << dec24;
+    QTest::newRow("a damaged span stops at the range") << std::numeric_limits<int>::max() << "2026-12-24" << dec20
+                                                       << dec31 << dec24 << dec31;
+    QTest::newRow("a negative span is one day") << -5 << "2026-12-24" << dec20 << dec31 << dec24 << dec24;
+}
+
+void TestPrintCalendar::spansMeetTheRange()
+{
+    QFETCH(int, days);
+    QFETCH(QString, value);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    LarkModel model = outline::build(QStringLiteral("Trip Note"));
+    addFolder(model, kAppointments, QStringLiteral("Appointments"), LarkFolder::Date);
+    addFolder(model, kStartDates, QStringLiteral("Start Dates"), LarkFolder::Date);
+    FolderValueDetails details;
+    details.multi_days = days;
+    model.mutableItem(1)->home_folder = kAppointments;
+    model.setFolderValue(1, kAppointments, value);
+    model.setFolderValueDetails(1, kAppointments, details);
+    model.setFolderValue(2, kStartDates, value); // a tickler with the same span
+    model.setFolderValueDetails(2, kStartDates, details);
+    const PrintCalendarSelection s = gatherCalendarPrintItems(model, {from, to, 0});
+    if (!first.isValid()) {
+        QVERIFY(s.appointments.isEmpty() && s.ticklers.isEmpty());
+        return;
+    }
+    QCOMPARE(s.appointments, QList<quint64>{1});
+    QCOMPARE(s.ticklers, QList<quint64>{2});
+    for (quint64 gid : {1, 2}) {
+        QCOMPARE(s.dateOf.value(gid), QDate(2026, 12, 24));
+        QCOMPARE(s.daysOf(gid).first, first);
+        QCOMPARE(s.daysOf(gid).last, last);
+    }
+    // Every day shown gets one line, the value's own date first.
+    PrintCalendarEntries appointments;
+    PrintCalendarEntries ticklers;
+    AppointmentLoadContext context;
+    context.dateOf = &s.dateOf;
+    context.model = &model;
+    context.spanOf = &s.spanOf;
+    loadAppointmentEntries(context, s.appointments, kAppointments, appointments);
+    appendTicklerEntries(model, s, ticklers);
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        QCOMPARE(appointments.value(d).size(), 1);
+        QCOMPARE(ticklers.value(d).size(), 1);
+    }
+    QCOMPARE(appointments.value(last.addDays(1)).size(), 0);
+}
+
 void TestPrintCalendar::loaderReadsSlotsThenText()
 {
     LarkModel model = outline::build(QStringLiteral("Slotted Written Untimed Gone"));
@@ -162,6 +233,15 @@ void TestPrintCalendar::loaderReadsSlotsThenText()
     QCOMPARE(lines.value(1), QStringLiteral("[print/day]   loadItems gid=1 folder=4 date=2024-03-05 tStart=09:30 "
                                             "tEnd=<inv> src=TVMeta raw= meta(start=115,end=289) text=Slotted"));
     QVERIFY(lines.value(2).contains(QStringLiteral("src=string raw=2024-03-05 2:15 PM meta(start=0,end=0)")));
+
+    // A start and an end written in the text, over midnight: both are read,
+    // as the calendar reads them.
+    model.setFolderValue(3, kAppointments, QStringLiteral("2024-03-05 22:00-01:00"));
+    context.log = nullptr;
+    PrintCalendarEntries overnight;
+    loadAppointmentEntries(context, {3}, kAppointments, overnight);
+    QCOMPARE(overnight.value(QDate(2024, 3, 5)).value(0).start, QTime(22, 0));
+    QCOMPARE(overnight.value(QDate(2024, 3, 5)).value(0).end, QTime(1, 0));
 }
 
 void TestPrintCalendar::valueTimes_data()
@@ -225,23 +305,28 @@ void TestPrintCalendar::phoneCardsPerLetter()
     input.footerHtml = QStringLiteral("<div>FOOT</div>");
     QString html;
     QCOMPARE(appendPhoneCards(html, model, input), 3);
-    const QString pageBreak = QStringLiteral("<div style='page-break-after:always;'></div>");
+    // The break is on the name of the first B card, after the footer block.
+    const QString pageBreak = QStringLiteral("page-break-before:always;");
     QCOMPARE(html.count(pageBreak), 1);
     QCOMPARE(html.count(QStringLiteral("FOOT")), 1);
     const qsizetype bert = html.indexOf(QStringLiteral(">Bert</div>"));
-    QVERIFY(html.indexOf(QStringLiteral("<div>FOOT</div>") + pageBreak) < bert);
-    QVERIFY(html.indexOf(pageBreak) > html.indexOf(QStringLiteral(">anna</div>")));
+    QVERIFY(html.indexOf(QStringLiteral("<div>FOOT</div>")) < html.indexOf(pageBreak));
+    QVERIFY(html.indexOf(pageBreak) < bert);
+    QVERIFY(html.indexOf(QStringLiteral(">anna</div>")) < html.indexOf(QStringLiteral("<div>FOOT</div>")));
     QVERIFY(!html.contains(QStringLiteral(">Office</div>")));
     QVERIFY(html.startsWith(QStringLiteral("<div style='margin-bottom:10px;page-break-inside:avoid;'>"
                                            "<div style='font-size:10pt;font-weight:bold;")));
     QVERIFY(html.contains(QStringLiteral("<table style='border-collapse:collapse;width:100%;font-size:8pt;'>")));
 
-    // Each contact once, at the place of its first row.
-    input.rows = {3, 1, 2};
+    // Each contact once, in name order whatever the order of the rows.
+    input.rows = {4, 3, 1, 2};
     input.newPagePerLetter = false;
     html.clear();
-    QCOMPARE(appendPhoneCards(html, model, input), 2);
-    QVERIFY(html.indexOf(QStringLiteral(">Bert</div>")) < html.indexOf(QStringLiteral(">anna</div>")));
+    QCOMPARE(appendPhoneCards(html, model, input), 3);
+    const qsizetype anna = html.indexOf(QStringLiteral(">anna</div>"));
+    QVERIFY(anna >= 0 && anna < html.indexOf(QStringLiteral(">Bert</div>")));
+    QVERIFY(html.indexOf(QStringLiteral(">Bert</div>")) < html.indexOf(QStringLiteral(">bob</div>")));
+    QVERIFY(!html.contains(pageBreak));
 }
 
 void TestPrintCalendar::phoneCardFields()
@@ -291,49 +376,55 @@ void TestPrintCalendar::phoneCardFields()
 
 void TestPrintCalendar::monthGrids()
 {
-    PrintCalendarEntries appointments;
-    PrintCalendarEntries ticklers;
-    appointments[QDate(2026, 12, 16)].append({1, QTime(9, 0), QTime(), QStringLiteral("Dentist <2>")});
-    appointments[QDate(2026, 12, 16)].append({2, QTime(), QTime(), QStringLiteral("Lunch")});
-    ticklers[QDate(2026, 12, 17)].append({3, QTime(), QTime(), QStringLiteral("Call %1")});
-    MonthGridInput input;
+    if (!popplerAvailable())
+        QSKIP("poppler-utils are not installed");
+    MonthPageInput input;
+    input.appointments[QDate(2026, 12, 16)].append({1, QTime(9, 0), QTime(), QStringLiteral("Dentist <2>")});
+    input.appointments[QDate(2026, 12, 16)].append({2, QTime(), QTime(), QStringLiteral("Lunch")});
+    input.ticklers[QDate(2026, 12, 17)].append({3, QTime(), QTime(), QStringLiteral("Call %1")});
     input.from = QDate(2026, 11, 15);
     input.to = QDate(2027, 2, 3);
-    input.appointments = &appointments;
-    input.ticklers = &ticklers;
-    input.footerHtml = QStringLiteral("<div>FOOT</div>");
+    input.footer = QStringLiteral("FOOT");
     input.today = QDate(2026, 12, 16);
-    QString html;
-    appendMonthGrids(html, input);
-    QCOMPARE(html.count(QStringLiteral("<table ")), 4);
-    QCOMPARE(html.count(QStringLiteral("</table><div>FOOT</div><div style='page-break-after:always;'></div>")), 3);
-    QVERIFY(html.endsWith(QStringLiteral("</table>")));
-    for (const char *title : {"November 2026", "December 2026", "January 2027", "February 2027"})
-        QVERIFY2(html.contains(QStringLiteral(";'>%1</div>").arg(QLatin1String(title))), title);
-    QCOMPARE(html.count(QStringLiteral("height='95'")), 4 * 42);
-    QVERIFY(html.contains(QStringLiteral("<table border='1' cellpadding='2' cellspacing='0' width='524' "
-                                         "style='border-collapse:collapse;'><tr><td width='74' align='center' "
-                                         "style='background:#e0e0e0;font-weight:bold;font-size:10pt;padding:3px;'>Mon</td>")));
-
-    // December 2026 starts on a Tuesday: its grid opens with Monday 30 November, grey.
-    const qsizetype december = html.indexOf(QStringLiteral("December 2026"));
-    const qsizetype firstCell = html.indexOf(QStringLiteral("height='95'"), december);
-    QVERIFY(html.mid(firstCell).startsWith(QStringLiteral("height='95' valign='top' style='background:#f5f5f5;'>"
-                                                          "<div style='font-size:12pt;font-weight:bold;color:#aaa;"
-                                                          "margin-bottom:2px;'>30</div>")));
-    QVERIFY(html.contains(QStringLiteral("color:#000;margin-bottom:2px;background:#ffffaa;'>16</div>"
-                                         "<div style='font-size:8pt;color:#0050C0;margin:0;'><b>9:00a - 10:00a</b> "
-                                         "Dentist &lt;2&gt;</div><div style='font-size:8pt;color:#0050C0;margin:0;'>"
-                                         "Lunch</div>")));
-    QVERIFY(html.contains(QStringLiteral(">17</div><div style='font-size:8pt;color:#000;margin:0;'>&#9744; Call %1</div>")));
-    // Today's date prints yellow in every grid it shows in, nowhere else.
-    QCOMPARE(html.count(QStringLiteral("background:#ffffaa;")), 1);
-
-    QString none;
+    const QString pdf = m_dir.filePath(QStringLiteral("months.pdf"));
+    {
+        auto writer = letterWriter(pdf);
+        QVERIFY(paintMonthAtAGlance(input, writer.get()));
+    }
+    // A page per month, each with its footer.
+    QCOMPARE(pdfPages(pdf), 4);
+    const QList<PdfWord> words = pdfWords(pdf);
+    auto pageOf = [&words](const QString &text) {
+        for (const PdfWord &w : words)
+            if (w.text == text)
+                return w.page;
+        return 0;
+    };
+    QCOMPARE(pageOf(QStringLiteral("November")), 1);
+    QCOMPARE(pageOf(QStringLiteral("February")), 4);
+    int footers = 0;
+    for (const PdfWord &w : words)
+        footers += w.text == QStringLiteral("FOOT");
+    QCOMPARE(footers, 4);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("December 2026")));
+    QVERIFY(text.contains(QStringLiteral("Mon")) && text.contains(QStringLiteral("Sun")));
+    // A time and a text too wide for the cell side by side go on two lines.
+    QVERIFY(QRegularExpression(QStringLiteral("9:00a - 10:00a[^\\n]*\\n\\s+Dentist <2>\\n\\s+Lunch")).match(text).hasMatch());
+    QVERIFY(text.contains(QStringLiteral("\u2610 Call %1")));
+    // December's grid opens with Monday 30 November, grey; today's number has
+    // the yellow band.
+    QVERIFY(pixelsOf(pdf, QColor(0xF5, 0xF5, 0xF5)) > 100);
+    QCOMPARE(pixelsOf(pdf, QColor(0xFF, 0xFF, 0xAA)), 0); // not on November's page
+    // Out-of-range days and a reversed range paint nothing.
     input.from = QDate(2027, 1, 1);
     input.to = QDate(2026, 12, 1);
-    appendMonthGrids(none, input);
-    QVERIFY(none.isEmpty());
+    const QString none = m_dir.filePath(QStringLiteral("months-none.pdf"));
+    {
+        auto writer = letterWriter(none);
+        QVERIFY(paintMonthAtAGlance(input, writer.get()));
+    }
+    QVERIFY(!pdfText(none).contains(QStringLiteral("Mon")));
 }
 
 void TestPrintCalendar::daySlots_data()

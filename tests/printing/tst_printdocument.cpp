@@ -216,10 +216,18 @@ void TestPrintDocument::valueCells()
     input.printIcons = false;
     input.columns = {10, 11, 12, 13};
     const QString html = table(m, input);
-    QVERIFY(html.startsWith(QStringLiteral("<table cellspacing='0'><tr><th>Item</th><th>Done?</th><th>Rate %3</th><th>Notes</th><th>Due</th></tr>")));
+    // The table spans the printable width, the item column widest.
+    QVERIFY(html.startsWith(QStringLiteral("<table width='100%' cellspacing='0'><tr><th width='40%'>Item</th>"
+                                           "<th width='15%'>Done?</th><th width='15%'>Rate %3</th>"
+                                           "<th width='15%'>Notes</th><th width='15%'>Due</th></tr>")));
     QVERIFY(html.contains(QStringLiteral("<td style='padding-left:20px;'>a</td><td>\u2713</td><td>2.50</td>"
                                          "<td>line 1<br/>line &lt;2&gt;</td><td>3-5-24</td>")));
     QVERIFY(html.contains(QStringLiteral("<td style='padding-left:36px;'>b</td><td></td><td>n/a</td><td></td><td></td>")));
+    // A view that shows its dates in its own way prints them the same way.
+    input.dateText = [](LarkGid item, LarkGid folder, const QString &value) {
+        return QStringLiteral("%1/%2/%3").arg(QString::number(item), QString::number(folder), value);
+    };
+    QVERIFY(table(m, input).contains(QStringLiteral("<td>1/13/2024-03-05</td>")));
 }
 
 void TestPrintDocument::foldersAndColumns()
@@ -231,7 +239,8 @@ void TestPrintDocument::foldersAndColumns()
     input.columns = {12, 77}; // 77 is gone: an empty title and empty cells
     input.folderOfRow = [](int row) { return row == 0 ? LarkGid(11) : LarkGid(0); };
     QString html = table(m, input);
-    QVERIFY(html.contains(QStringLiteral("<th>Notes</th><th></th></tr><tr><td colspan='3' class='item'>"
+    QVERIFY(html.contains(QStringLiteral("<th width='25%'>Notes</th><th width='25%'></th></tr>"
+                                         "<tr><td colspan='3' class='item'>"
                                          "<span class='folder'>\u25A1 </span><b>Rate %3</b></td></tr>")));
     // Printing a selection leaves folder headers out.
     input.printingAll = false;
@@ -239,7 +248,8 @@ void TestPrintDocument::foldersAndColumns()
     QVERIFY(!html.contains(QStringLiteral("colspan")));
     // Without columns the header row holds the item heading alone.
     input.columns.clear();
-    QVERIFY(table(m, input).startsWith(QStringLiteral("<table cellspacing='0'><tr><th>Item</th></tr><tr><td class='item'")));
+    QVERIFY(table(m, input).startsWith(QStringLiteral("<table width='100%' cellspacing='0'><tr>"
+                                                      "<th width='100%'>Item</th></tr><tr><td class='item'")));
 }
 
 void TestPrintDocument::contentWidths_data()

@@ -119,7 +119,7 @@ void TestPrintHtml::times_data()
     QTest::newRow("afternoon") << QTime(13, 30) << QTime() << "1:30p" << "1:30p - 2:30p";
     QTest::newRow("no end") << QTime(9, 0) << QTime() << "9:00a" << "9:00a - 10:00a";
     QTest::newRow("an hour wraps past midnight") << QTime(23, 30) << QTime() << "11:30p" << "11:30p - 12:30a";
-    QTest::newRow("end before start") << QTime(10, 0) << QTime(9, 0) << "10:00a" << "10:00a - 11:00a";
+    QTest::newRow("end after midnight") << QTime(22, 0) << QTime(1, 0) << "10:00p" << "10:00p - 1:00a";
     QTest::newRow("end equal to start") << QTime(10, 0) << QTime(10, 0) << "10:00a" << "10:00a - 11:00a";
     QTest::newRow("no start") << QTime() << QTime(10, 0) << "" << "";
 }

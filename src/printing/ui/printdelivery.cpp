@@ -1,6 +1,7 @@
 #include "printing/ui/printdelivery.h"
 
 #include "platform/dialogs/nativefiledialog.h"
+#include "printing/printhtmlpages.h"
 #include "printing/printpagelayout.h"
 #include "widgets/dialogmessage.h"
 
@@ -46,38 +47,37 @@ void applyPrintPageLayout(QPrinter *printer, const PrintPageLayout &layout)
 namespace {
 
 // Lays the document out for the printer's page (reading the HTML first when it
-// has not been read yet) and prints it.
-bool printDocumentOn(QPrinter *printer, QTextDocument &document, const QString *html)
+// has not been read yet) and prints it page by page.
+bool printDocumentOn(QPrinter *printer, QTextDocument &document, const QString *html,
+                     const HtmlPageOptions &options)
 {
     if (!printer)
         return false;
-    const QSizeF page = printer->pageRect(QPrinter::Point).size();
-    if (document.pageSize() != page)
-        document.setPageSize(page);
     if (html)
         document.setHtml(*html);
-    document.print(printer);
+    if (!paintHtmlDocumentPages(document, printer, options))
+        return false;
     return printer->printerState() != QPrinter::Error;
 }
 
 } // namespace
 
-bool printHtmlDocument(QPrinter *printer, const QString &html)
+bool printHtmlDocument(QPrinter *printer, const QString &html, const HtmlPageOptions &options)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
-    return printDocumentOn(printer, document, &html);
+    return printDocumentOn(printer, document, &html, options);
 }
 
-PrintPainter htmlDocumentPainter(const QString &html)
+PrintPainter htmlDocumentPainter(const QString &html, const HtmlPageOptions &options)
 {
     auto document = std::make_shared<QTextDocument>();
     document->setDocumentMargin(0);
     auto read = std::make_shared<bool>(false);
-    return [document, read, html](QPrinter *printer) {
+    return [document, read, html, options](QPrinter *printer) {
         const bool first = !*read;
         *read = true;
-        printDocumentOn(printer, *document, first ? &html : nullptr);
+        printDocumentOn(printer, *document, first ? &html : nullptr, options);
     };
 }
 

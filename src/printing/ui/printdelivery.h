@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/printhtmlpages.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,14 +22,14 @@ using PrintPainter = std::function<void(QPrinter *printer)>;
 void applyPrintPageLayout(QPrinter *printer, const PrintPageLayout &layout);
 
 // Prints an HTML document on the printer, broken into pages of the printer's
-// page rectangle. False when the printer could not be painted on or ended in
-// its error state.
-bool printHtmlDocument(QPrinter *printer, const QString &html);
+// page rectangle, each painted with what options add. False when the printer
+// could not be painted on or ended in its error state.
+bool printHtmlDocument(QPrinter *printer, const QString &html, const HtmlPageOptions &options = {});
 
 // The same as a painter that reads the HTML once and keeps the document, so
 // that the preview's repaints (another orientation, another page setup) only
 // lay it out again.
-PrintPainter htmlDocumentPainter(const QString &html);
+PrintPainter htmlDocumentPainter(const QString &html, const HtmlPageOptions &options = {});
 
 // Writes the print into a PDF file at path. The file is written beside the
 // target first and replaces it only once it is complete, so a failed export

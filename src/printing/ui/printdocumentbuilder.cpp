@@ -49,6 +49,7 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
     m_html.clear();
     m_itemCount = 0;
     m_painter = {};
+    m_pageOptions = {};
     if (!m_dialog || !source.model || (m_mode != DialogPrint::CalendarMode && !source.hasView))
         return false;
     const DialogPrint &d = *m_dialog;
@@ -71,6 +72,7 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
     }
     input.folderOfRow = source.folderOfRow;
     input.itemLabel = source.itemLabel;
+    input.dateText = source.dateText;
     m_itemCount = int(input.rows.size());
 
     const QFont font = d.printFont();
@@ -82,6 +84,9 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
     m_html += printHeaderHtml(d.headerFooter());
     const QDateTime now = QDateTime::currentDateTime();
     const QString footer = printFooterHtml(d.headerFooter(), now);
+    m_pageOptions.pageNumbers = d.headerFooter().footerPageNumber;
+    m_pageOptions.footerFamily = d.headerFooter().footerFontFamily;
+    m_pageOptions.footerPointSize = d.headerFooter().footerFontSize;
 
     // A fresh log for every run; the painted pages keep it while they repaint.
     m_log = std::make_shared<PrintDebugLog>();
@@ -89,8 +94,7 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
 
     const PhoneForm *form = m_mode == DialogPrint::PhoneBookMode ? model.activePhoneForm() : nullptr;
     if (m_mode == DialogPrint::CalendarMode) {
-        buildCalendar(source, fontSize, footer, printPaintedFooter(d.headerFooter(), now),
-                      printContentWidth(printPageSetup(source.pageSetups, d.pageSetupIndex())));
+        buildCalendar(source, fontSize, printPaintedFooter(d.headerFooter(), now));
     } else if (form) {
         PhoneCardInput cards;
         cards.rows = source.rows;
@@ -100,8 +104,10 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
         cards.fontSize = fontSize;
         cards.footerHtml = footer;
         appendPhoneCards(m_html, model, cards);
+        m_pageOptions.keepTogetherState = kKeepTogetherState;
     } else {
         appendOutlineTable(m_html, model, input);
+        m_pageOptions.repeatHeadingRow = true;
     }
 
     m_html += footer;
@@ -109,8 +115,7 @@ bool PrintDocumentBuilder::build(const PrintSource &source)
     return true;
 }
 
-void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize, const QString &footerHtml,
-                                         const QString &paintedFooter, int contentWidth)
+void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize, const QString &paintedFooter)
 {
     const DialogPrint &d = *m_dialog;
     const LarkModel &model = *source.model;
@@ -125,11 +130,14 @@ void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize
     if (format == 3) {
         auto year = std::make_shared<YearPageInput>();
         year->year = from.year();
+        // Every day an item shows on is marked, the days of a multi-day value
+        // too.
         for (const QList<quint64> *list : {&selection.appointments, &selection.ticklers})
             for (quint64 gid : *list) {
-                const QDate date = selection.dateOf.value(gid);
-                if (date.isValid() && date.year() == year->year)
-                    year->markedDates.insert(date);
+                const PrintDaySpan days = selection.daysOf(gid);
+                for (QDate date = days.first; date.isValid() && date <= days.last; date = date.addDays(1))
+                    if (date.year() == year->year)
+                        year->markedDates.insert(date);
             }
         if (source.holidayDates)
             year->holidayDates = source.holidayDates(year->year);
@@ -147,6 +155,7 @@ void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize
     context.dateOf = &selection.dateOf;
     context.model = &model;
     context.log = m_log.get();
+    context.spanOf = &selection.spanOf;
     loadAppointmentEntries(context, selection.appointments, kAppointmentsFolder, appointments);
     appendTicklerEntries(model, selection, ticklers);
 
@@ -204,16 +213,20 @@ void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize
         break;
     }
     case 2: {
-        MonthGridInput grid;
-        grid.from = from;
-        grid.to = to;
-        grid.appointments = &appointments;
-        grid.ticklers = &ticklers;
-        grid.contentWidth = contentWidth;
-        grid.fontSize = fontSize;
-        grid.footerHtml = footerHtml;
-        grid.today = QDate::currentDate();
-        appendMonthGrids(m_html, grid);
+        // Painted like the other calendar pages: laying out a year of
+        // rich-text month tables took the longest of any print.
+        m_log->writeLine(QStringLiteral("[print/month] entering Month-at-a-Glance QPainter branch"));
+        auto month = std::make_shared<MonthPageInput>();
+        month->from = from;
+        month->to = to;
+        month->appointments = std::move(appointments);
+        month->ticklers = std::move(ticklers);
+        month->font = font;
+        month->fontSize = fontSize;
+        month->footer = paintedFooter;
+        month->today = QDate::currentDate();
+        month->log = m_log;
+        m_painter = [month](QPrinter *printer) { return paintMonthAtAGlance(*month, printer); };
         break;
     }
     default: break;
@@ -226,7 +239,7 @@ bool PrintDocumentBuilder::paint(QPrinter *printer) const
         return false;
     if (m_painter)
         return m_painter(printer) && printer->printerState() != QPrinter::Error;
-    return printHtmlDocument(printer, m_html);
+    return printHtmlDocument(printer, m_html, m_pageOptions);
 }
 
 void PrintDocumentBuilder::run(int target)
@@ -238,7 +251,7 @@ void PrintDocumentBuilder::run(int target)
     const QString html = m_html;
     const std::function<bool(QPrinter *)> painted = m_painter;
     const PrintPainter paint = painted ? PrintPainter([painted](QPrinter *printer) { painted(printer); })
-                                       : htmlDocumentPainter(html);
+                                       : htmlDocumentPainter(html, m_pageOptions);
     const PrintPainter applyLayout = [layout](QPrinter *printer) { applyPrintPageLayout(printer, layout); };
 
     switch (target) {
@@ -282,7 +295,7 @@ void PrintDocumentBuilder::run(int target)
             applyLayout(&printer);
             printer.setCopyCount(m_dialog->copies());
             printed = painted ? painted(&printer) && printer.printerState() != QPrinter::Error
-                              : printHtmlDocument(&printer, html);
+                              : printHtmlDocument(&printer, html, m_pageOptions);
         }
         if (!printed) {
             DialogMessage::warning(m_host.parent, tr("Print"),

@@ -2,6 +2,7 @@
 
 #include "model/larkgid.h"
 #include "printing/pagesetup.h"
+#include "printing/printhtmlpages.h"
 
 #include <QDate>
 #include <QList>
@@ -29,6 +30,9 @@ struct PrintSource
     QList<LarkGid> columns;       // the view's folder columns in order
     std::function<LarkGid(int row)> folderOfRow;
     std::function<QString(LarkGid item)> itemLabel;
+    // The text the view shows for an item's date value; empty: the print's
+    // own form of the folder's date format.
+    std::function<QString(LarkGid item, LarkGid folder, const QString &value)> dateText;
     bool hasPhoneForm = false;
     QString documentPath;
     QList<PageSetup> pageSetups;
@@ -65,6 +69,8 @@ public:
     const QString &html() const { return m_html; }
     int itemCount() const { return m_itemCount; }
     bool isPainted() const { return bool(m_painter); }
+    // What the pages of the last run's HTML document get besides it.
+    const HtmlPageOptions &pageOptions() const { return m_pageOptions; }
     // Draws the last run's print on printer; false when painting could not
     // begin or the printer ended in its error state.
     bool paint(QPrinter *printer) const;
@@ -74,8 +80,7 @@ public:
     bool build(const PrintSource &source);
 
 private:
-    void buildCalendar(const PrintSource &source, int fontSize, const QString &footerHtml,
-                       const QString &paintedFooter, int contentWidth);
+    void buildCalendar(const PrintSource &source, int fontSize, const QString &paintedFooter);
 
     const DialogPrint *m_dialog = nullptr;
     int m_mode = 0;
@@ -83,5 +88,6 @@ private:
     QString m_html;
     int m_itemCount = 0;
     std::function<bool(QPrinter *)> m_painter;
+    HtmlPageOptions m_pageOptions;
     std::shared_ptr<PrintDebugLog> m_log;
 };

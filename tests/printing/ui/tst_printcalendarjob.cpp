@@ -205,7 +205,7 @@ void TestPrintCalendarJob::phoneCardsToPdf()
     // Without a phone form the outline table prints.
     calendar.model.phoneForms.clear();
     QVERIFY(builder.build(calendar.source));
-    QVERIFY(builder.html().contains(QStringLiteral("<tr><th>Item</th></tr>")));
+    QVERIFY(builder.html().contains(QStringLiteral("<tr><th width='100%'>Item</th></tr>")));
 }
 
 void TestPrintCalendarJob::yearMarksOnlyItsYear()
