@@ -159,6 +159,40 @@ void BM_LoopWatched(benchmark::State &state)
 }
 BENCHMARK(BM_LoopWatched)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// Pattern functions over a 1 MB text of words and numbers, in a sandboxed
+// state under the watchdog: a gsub with a replacement string, a gsub with a
+// callback, and a gmatch loop.
+void BM_PatternsOverOneMegabyte(benchmark::State &state)
+{
+    static const char *const scripts[] = {
+        "return (select(2, text:gsub('%a+', '<%0>')))",
+        "local n = 0 return (select(2, text:gsub('%d+', function(d) n = n + #d end)))",
+        "local n = 0 for w in text:gmatch('%S+') do n = n + 1 end return n",
+    };
+    const char *const script = scripts[state.range(0)];
+    std::unique_ptr<ScriptState> sandbox = ScriptState::create(nullptr);
+    sandbox->run(
+        std::chrono::seconds(60),
+        [](lua_State *L) {
+            ScriptState::loadText(L, QByteArray("local t = {} for i = 1, 1e6 / 16 do t[#t + 1] = 'word ' .. i .. ' x, y; ' end"
+                                                " text = table.concat(t):sub(1, 1e6)"),
+                                  "=setup");
+            lua_call(L, 0, 0);
+        },
+        nullptr);
+    for (auto _ : state) {
+        const bool ok = sandbox->run(
+            std::chrono::seconds(60),
+            [script](lua_State *L) {
+                ScriptState::loadText(L, QByteArray(script), "=patterns");
+                lua_call(L, 0, 1);
+            },
+            nullptr);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_PatternsOverOneMegabyte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // One rule that calls AddDays 100,000 times.
 void BM_HundredThousandAddDays(benchmark::State &state)
 {

@@ -51,6 +51,7 @@ int luaExecuteScript(lua_State *L)
         return 0;
     size_t size = 0;
     const char *code = luaL_checklstring(L, 1, &size);
+    ScriptState::checkNesting(L);
     const int top = lua_gettop(L);
     if (ScriptState::loadText(L, code, size, code) != 0 || lua_pcall(L, 0, LUA_MULTRET, 0) != 0)
         ScriptHost::log(QStringLiteral("execute_script error: %1").arg(ScriptState::errorText(L, -1)));
