@@ -376,6 +376,12 @@ QString ScriptState::errorText(lua_State *L, int index)
     size_t size = 0;
     if (lua_type(L, index) == LUA_TSTRING || lua_type(L, index) == LUA_TNUMBER) {
         const char *text = lua_tolstring(L, index, &size);
+        // A script can raise a text of hundreds of megabytes; no message needs
+        // more than its beginning.
+        if (size > MaxErrorBytes) {
+            return QString::fromUtf8(text, qsizetype(MaxErrorBytes))
+                + QStringLiteral(" \u2026 [cut: %L1 bytes in all]").arg(qulonglong(size));
+        }
         return QString::fromUtf8(text, qsizetype(size));
     }
     return QStringLiteral("?");

@@ -78,6 +78,8 @@ public:
     // of the function.
     static int loadExpressionOrBlock(lua_State *L, const QByteArray &source, const char *chunkName);
     // The message of the error value at index; "?" for a value that is no text.
+    // A message longer than MaxErrorBytes is cut, saying so.
+    static constexpr std::size_t MaxErrorBytes = std::size_t(64) << 10;
     static QString errorText(lua_State *L, int index);
 
     // Raises NestingError when the C stack has grown past NestingStackLimit
