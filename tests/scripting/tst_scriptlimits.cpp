@@ -157,6 +157,16 @@ void TestScriptLimits::hostileScripts_data()
          "not enough memory", true},
         {"wide format", "return string.format('%99999d', 1)", "invalid"},
         {"huge rep", "return ('x'):rep(3e8)", "not enough memory", true},
+        // What the API copies out of the Lua heap.
+        {"variables of ten megabytes", "for i = 1, 75 do SetVar('k' .. i, ('v'):rep(1e7)) end",
+         "bad argument #2 to 'SetVar' \\(text too long \\(9 MiB; at most 4 MiB\\)\\)", false, true},
+        {"items of ten megabytes", "for i = 1, 30 do create_item(('v'):rep(1e7)) end", "text too long", false, true},
+        {"folder values of ten megabytes", "for i = 1, 30 do set_folder_value(1, 'Notes', ('v'):rep(1e7)) end",
+         "text too long", false, true},
+        {"items past the run's allowance", "for i = 1, 30 do create_item(('v'):rep(3e6)) end",
+         "stored more than 64 MiB of text in one run", false, true},
+        {"session variables filling up", "for i = 1, 30 do SetVar('k' .. i, ('v'):rep(3e6)) end",
+         "session variables are full", false, true},
     };
     for (const Row &row : rows) {
         for (Way way : {Way::Rule, Way::Timer, Way::Viewer}) {

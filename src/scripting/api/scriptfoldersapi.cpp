@@ -36,6 +36,7 @@ QVariant storedValue(lua_State *L, int index)
     case LUA_TSTRING: {
         size_t size = 0;
         const char *text = lua_tolstring(L, index, &size);
+        luaChargeStoredText(L, index, size);
         return QString::fromUtf8(text, qsizetype(size));
     }
     default:
@@ -355,7 +356,7 @@ int luaSetFolderName(lua_State *L)
     if (!engine)
         return 0;
     const LarkGid gid = luaFolderArg(L, 1, engine);
-    const QString name = luaCheckText(L, 2);
+    const QString name = luaCheckStoredText(L, 2);
     LarkModel &model = *engine->model();
     const LarkFolder *folder = model.folder(gid);
     if (folder && folder->name != name)
@@ -495,7 +496,7 @@ int luaSetFolderRule(lua_State *L)
     if (!engine)
         return 0;
     const LarkGid folder = luaFolderArg(L, 1, engine);
-    const QString script = luaCheckText(L, 2);
+    const QString script = luaCheckStoredText(L, 2);
     if (!folder)
         return 0;
     QList<LarkRule> &rules = engine->model()->folderRules;
