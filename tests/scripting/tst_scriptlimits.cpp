@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -71,6 +72,7 @@ private slots:
     void hostileScripts_data();
     void hostileScripts();
     void deepButSoundNesting();
+    void startQuestionsPauseTheBudget();
 
 private:
     std::unique_ptr<LarkDocument> openDocument(const QString &openRules);
@@ -251,6 +253,29 @@ void TestScriptLimits::deepButSoundNesting()
     QCOMPARE(viewerRun(*viewer, QStringLiteral("return select(2, string.find(('a'):rep(100), ('a?'):rep(100)))"),
                        2000ms, &ok),
              QStringLiteral("100"));
+}
+
+// The user may take longer over start()'s question than the rule's budget:
+// the time does not count, so the rule goes on and keeps what it did.
+void TestScriptLimits::startQuestionsPauseTheBudget()
+{
+    struct SlowHost : FakeScriptHost
+    {
+        bool confirmScriptAction(const QString &title, const QString &text) override
+        {
+            QThread::msleep(1500);
+            return FakeScriptHost::confirmScriptAction(title, text);
+        }
+    };
+    m_host.reset();
+    SlowHost host;
+    auto doc = openDocument(rootRule(0, QStringLiteral("opener"),
+                                     QStringLiteral("start('https://x.invalid/a') Log('after')"), 4));
+    QVERIFY(doc);
+    doc->scriptEngine.setTimeBudgets(1000ms, 1000ms);
+    doc->scriptEngine.start();
+    QCOMPARE(host.lines, QStringList{QStringLiteral("after")});
+    QCOMPARE(host.links, QStringList{QStringLiteral("https://x.invalid/a")});
 }
 
 QTEST_GUILESS_MAIN(TestScriptLimits)
