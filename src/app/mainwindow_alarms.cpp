@@ -89,6 +89,8 @@ void MainWindow::announceAlarm(const AlarmAnnouncement &announcement, const QPoi
             DialogMessage question(DialogMessage::Question, tr("Alarm - Confirm Launch"),
                                    tr("Launch \"%1\"?").arg(DialogMessage::escaped(path)),
                                    DialogMessage::Yes | DialogMessage::No, this);
+            // The document names the program: Enter must not start it unread.
+            question.setDefaultButton(DialogMessage::No);
             question.exec();
             if (question.clickedButton() == DialogMessage::Yes)
                 openExternalUrl(QUrl::fromLocalFile(path));

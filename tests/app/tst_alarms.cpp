@@ -80,6 +80,7 @@ private slots:
     void soundWithoutReminder();
     void launches_data();
     void launches();
+    void confirmLaunchDefaultsToNo();
     void missingOrWrongFilesOpenNothing();
 
 private:
@@ -455,6 +456,24 @@ void TestAlarms::launches()
     // Launched or not, the alarm has fired and its reminder shows.
     QCOMPARE(firedRows(doc), QStringList{"1 2026-05-04T09:00:00 fired"});
     QCOMPARE(reminders().size(), 1);
+}
+
+// Enter on the question does not start what the document names.
+void TestAlarms::confirmLaunchDefaultsToNo()
+{
+    const QString path = m_dir->filePath(QStringLiteral("enter.sh"));
+    QVERIFY(writeFile(path, "#!/bin/sh\nexit 0\n", true));
+    NamedAlarm templ;
+    templ.id = 7;
+    templ.name = QStringLiteral("Enter");
+    templ.launchFile = true;
+    templ.launchFilePath = path;
+    templ.confirmLaunch = true;
+    LarkDocument *doc = openWith(QStringLiteral("enter"), {alarmAt(1, 1, QStringLiteral("2026-05-04T09:00:00"), QString(), 7)}, {templ});
+    QVERIFY(doc);
+    QVERIFY(answerNextModal([&] { m_window->checkAlarms(); },
+                            [&](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); }));
+    QCOMPARE(m_opened, QList<QUrl>{});
 }
 
 void TestAlarms::missingOrWrongFilesOpenNothing()
