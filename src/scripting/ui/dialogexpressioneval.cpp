@@ -196,8 +196,11 @@ void DialogExpressionEval::onEval()
         return;
     }
     const QString result = evaluate(text);
-    m_resultEdit->setText(ScriptHost::clipped(result, MaxResultShown));
+    const QString shown = ScriptHost::clipped(result, MaxResultShown);
+    m_resultEdit->setText(shown);
     m_resultEdit->setCursorPosition(0);
+    // The note of a cut text is at its end, out of sight: the tooltip says it.
+    m_resultEdit->setToolTip(shown.size() == result.size() ? QString() : shown.mid(MaxResultShown).trimmed());
     ScriptHost::log(QStringLiteral("[Test] %1").arg(result));
 }
 
