@@ -5,6 +5,8 @@
 
 #include <lua.hpp>
 
+#include <QtGlobal>
+
 #include <cstring>
 
 // The matcher may leave by a Lua error from any depth (a malformed pattern,
@@ -39,7 +41,7 @@ struct MatchState
 };
 
 // One unit of work; every so many, the run's clock.
-void step(MatchState &ms)
+Q_ALWAYS_INLINE void step(MatchState &ms)
 {
     if (--ms.stepsLeft > 0)
         return;
@@ -48,40 +50,86 @@ void step(MatchState &ms)
 }
 
 // The character classes of patterns are those of the C locale, whatever
-// locale the program runs in.
-bool isLower(int c) { return c >= 'a' && c <= 'z'; }
-bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
-bool isAlpha(int c) { return isLower(c) || isUpper(c); }
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isAlnum(int c) { return isAlpha(c) || isDigit(c); }
-bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isControl(int c) { return c < 32 || c == 127; }
-bool isPunct(int c) { return c > 32 && c < 127 && !isAlnum(c); }
-bool isHex(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int toLower(int c) { return isUpper(c) ? c - 'A' + 'a' : c; }
+// locale the program runs in: one bit per class letter, looked up by byte.
+enum ClassBit : unsigned short {
+    AlphaBit = 1 << 0,
+    ControlBit = 1 << 1,
+    DigitBit = 1 << 2,
+    GraphBit = 1 << 3,
+    LowerBit = 1 << 4,
+    PunctBit = 1 << 5,
+    SpaceBit = 1 << 6,
+    UpperBit = 1 << 7,
+    AlnumBit = 1 << 8,
+    HexBit = 1 << 9,
+    ZeroBit = 1 << 10,
+};
 
-bool matchClass(int c, int cl)
+struct ClassTable
 {
-    bool result;
-    switch (toLower(cl)) {
-    case 'a': result = isAlpha(c); break;
-    case 'c': result = isControl(c); break;
-    case 'd': result = isDigit(c); break;
-    case 'g': result = c > 32 && c < 127; break;
-    case 'l': result = isLower(c); break;
-    case 'p': result = isPunct(c); break;
-    case 's': result = isSpace(c); break;
-    case 'u': result = isUpper(c); break;
-    case 'w': result = isAlnum(c); break;
-    case 'x': result = isHex(c); break;
-    case 'z': result = c == 0; break;
+    unsigned short bits[256] = {};
+    constexpr ClassTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const bool lower = c >= 'a' && c <= 'z';
+            const bool upper = c >= 'A' && c <= 'Z';
+            const bool digit = c >= '0' && c <= '9';
+            const bool alnum = lower || upper || digit;
+            unsigned short b = 0;
+            if (lower || upper)
+                b |= AlphaBit;
+            if (c < 32 || c == 127)
+                b |= ControlBit;
+            if (digit)
+                b |= DigitBit;
+            if (c > 32 && c < 127)
+                b |= GraphBit;
+            if (lower)
+                b |= LowerBit;
+            if (c > 32 && c < 127 && !alnum)
+                b |= PunctBit;
+            if (c == ' ' || (c >= '\t' && c <= '\r'))
+                b |= SpaceBit;
+            if (upper)
+                b |= UpperBit;
+            if (alnum)
+                b |= AlnumBit;
+            if (digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+                b |= HexBit;
+            if (c == 0)
+                b |= ZeroBit;
+            bits[c] = b;
+        }
+    }
+};
+
+constexpr ClassTable Classes;
+
+bool isDigit(int c) { return Classes.bits[c & 0xff] & DigitBit; }
+
+Q_ALWAYS_INLINE bool matchClass(int c, int cl)
+{
+    unsigned short bit;
+    switch (cl | 0x20) {
+    case 'a': bit = AlphaBit; break;
+    case 'c': bit = ControlBit; break;
+    case 'd': bit = DigitBit; break;
+    case 'g': bit = GraphBit; break;
+    case 'l': bit = LowerBit; break;
+    case 'p': bit = PunctBit; break;
+    case 's': bit = SpaceBit; break;
+    case 'u': bit = UpperBit; break;
+    case 'w': bit = AlnumBit; break;
+    case 'x': bit = HexBit; break;
+    case 'z': bit = ZeroBit; break;
     default: return cl == c;
     }
-    return isUpper(cl) ? !result : result;
+    const bool result = Classes.bits[c] & bit;
+    return (cl & 0x20) ? result : !result;
 }
 
 // The end of the single-character class at p.
-const char *classEnd(MatchState &ms, const char *p)
+Q_ALWAYS_INLINE const char *classEnd(MatchState &ms, const char *p)
 {
     const char c = *p++;
     if (c == Escape) {
@@ -128,7 +176,7 @@ bool matchBracketClass(int c, const char *p, const char *end)
     return !found;
 }
 
-bool singleMatch(MatchState &ms, const char *s, const char *p, const char *ep)
+Q_ALWAYS_INLINE bool singleMatch(MatchState &ms, const char *s, const char *p, const char *ep)
 {
     if (s >= ms.srcEnd)
         return false;
@@ -438,7 +486,6 @@ int findOrMatch(lua_State *L, bool find)
             }
             return pushCaptures(ms, s1, e);
         }
-        step(ms);
     } while (s1++ < ms.srcEnd && !anchor);
     lua_pushnil(L);
     return 1;
@@ -454,37 +501,47 @@ int stringMatch(lua_State *L)
     return findOrMatch(L, false);
 }
 
-// The iterator of gmatch; upvalues: the text, the pattern, where to go on.
+// Where a gmatch loop stands. The text and the pattern are upvalues 2 and
+// 3 of the iterator, which keeps them alive; Lua never moves a string, so the
+// pointers stay good for as long.
+struct GmatchState
+{
+    const char *text;
+    std::size_t textLength;
+    const char *pattern;
+    std::size_t patternLength;
+    std::size_t position;
+};
+
 int gmatchNext(lua_State *L)
 {
-    std::size_t ls = 0;
-    std::size_t lp = 0;
-    const char *s = lua_tolstring(L, lua_upvalueindex(1), &ls);
-    const char *p = lua_tolstring(L, lua_upvalueindex(2), &lp);
+    auto *state = static_cast<GmatchState *>(lua_touserdata(L, lua_upvalueindex(1)));
+    const char *s = state->text;
+    const char *p = state->pattern;
     MatchState ms;
-    prepare(ms, L, s, ls, p, lp);
-    for (const char *src = s + lua_tointeger(L, lua_upvalueindex(3)); src <= ms.srcEnd; ++src) {
+    prepare(ms, L, s, state->textLength, p, state->patternLength);
+    for (const char *src = s + state->position; src <= ms.srcEnd; ++src) {
         restart(ms);
         if (const char *e = match(ms, src, p)) {
             // An empty match moves on by one, so that the loop ends.
-            lua_Integer next = lua_Integer(e - s);
-            if (e == src)
-                ++next;
-            lua_pushinteger(L, next);
-            lua_replace(L, lua_upvalueindex(3));
+            state->position = std::size_t(e - s) + (e == src ? 1 : 0);
             return pushCaptures(ms, src, e);
         }
-        step(ms);
     }
+    state->position = state->textLength + 1;
     return 0;
 }
 
 int stringGmatch(lua_State *L)
 {
-    luaL_checkstring(L, 1);
-    luaL_checkstring(L, 2);
+    std::size_t ls = 0;
+    std::size_t lp = 0;
+    const char *s = luaL_checklstring(L, 1, &ls);
+    const char *p = luaL_checklstring(L, 2, &lp);
     lua_settop(L, 2);
-    lua_pushinteger(L, 0);
+    auto *state = static_cast<GmatchState *>(lua_newuserdata(L, sizeof(GmatchState)));
+    *state = GmatchState{s, ls, p, lp, 0};
+    lua_insert(L, 1);
     lua_pushcclosure(L, gmatchNext, 3);
     return 1;
 }
@@ -569,7 +626,6 @@ int stringGsub(lua_State *L)
             ++count;
             addReplacement(ms, &b, src, e);
         }
-        step(ms);
         if (e && e > src)
             src = e;
         else if (src < ms.srcEnd)
