@@ -482,8 +482,10 @@ bool LuaRuleEngine::chargeStoredText(std::size_t bytes)
 
 void LuaRuleEngine::beginEvaluationEdit()
 {
-    if (m_evaluationDepth == 0)
+    if (m_evaluationDepth == 0) {
         m_storedThisRun = 0;
+        m_itemsCreatedThisRun = 0;
+    }
     // The outermost evaluation keeps the model it started from: a copy costs
     // reference counts, and at the end the difference from it is what the
     // script changed, whichever function changed it.

@@ -180,6 +180,11 @@ public:
     // Counts bytes a script stores in this run; false once the run has
     // stored more than MaxStoredTextPerRun.
     bool chargeStoredText(std::size_t bytes);
+    // The edit of one run is saved after the script ends, outside its time
+    // budget, at a cost that grows with what it made: one run creates at
+    // most MaxItemsCreatedPerRun items. False once a run has created more.
+    static constexpr int MaxItemsCreatedPerRun = 50000;
+    bool chargeNewItem() { return ++m_itemsCreatedThisRun <= MaxItemsCreatedPerRun; }
 
 private:
     void setRuleGlobals(lua_State *L, LarkGid item);
@@ -207,6 +212,7 @@ private:
     QHash<QString, QVariant> m_sessionVariables;
     std::size_t m_sessionVariableBytes = 0;
     std::size_t m_storedThisRun = 0;
+    int m_itemsCreatedThisRun = 0;
 
     int m_evaluationDepth = 0;
     std::unique_ptr<LarkModel> m_modelBeforeEdit; // set once the running evaluation changed the model

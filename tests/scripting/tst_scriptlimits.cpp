@@ -167,6 +167,8 @@ void TestScriptLimits::hostileScripts_data()
          "text too long", false, true},
         {"items past the run's allowance", "for i = 1, 30 do create_item(('v'):rep(3e6)) end",
          "stored more than 64 MiB of text in one run", false, true},
+        {"three hundred thousand items", "for i = 1, 300000 do create_item('x') end",
+         "created more than 50000 items in one run", false, true},
         {"session variables filling up", "for i = 1, 30 do SetVar('k' .. i, ('v'):rep(3e6)) end",
          "session variables are full", false, true},
     };

@@ -36,9 +36,17 @@ int pushEmptyTable(lua_State *L)
 
 // ---- creating --------------------------------------------------------------------------------
 
+// Counts an item the run is about to create; an error past the run's limit.
+void chargeNewItem(lua_State *L, LuaRuleEngine *engine)
+{
+    if (!engine->chargeNewItem())
+        luaL_error(L, "the script created more than %d items in one run", LuaRuleEngine::MaxItemsCreatedPerRun);
+}
+
 int createChildOf(lua_State *L, LuaRuleEngine *engine, LarkGid parent, int textIndex)
 {
     const QString text = luaCheckStoredText(L, textIndex);
+    chargeNewItem(L, engine);
     return pushGid(L, engine->model()->createChildItem(parent, text));
 }
 
@@ -56,6 +64,7 @@ int luaCreateSibling(lua_State *L)
     if (!engine)
         return pushGid(L, 0);
     const QString text = luaCheckStoredText(L, 1);
+    chargeNewItem(L, engine);
     return pushGid(L, engine->model()->createSiblingItem(engine->currentItem(), text));
 }
 
