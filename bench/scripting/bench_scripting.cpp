@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -158,6 +159,71 @@ void BM_LoopWatched(benchmark::State &state)
     ScriptWatchdog::setAlarmEnabled(true);
 }
 BENCHMARK(BM_LoopWatched)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Pattern functions over a 1 MB text of words and numbers, in a sandboxed
+// state under the watchdog: a gsub with a replacement string, a gsub with a
+// callback, and a gmatch loop.
+const char *const PatternScripts[] = {
+    "return (select(2, text:gsub('%a+', '<%0>')))",
+    "local n = 0 return (select(2, text:gsub('%d+', function(d) n = n + #d end)))",
+    "local n = 0 for w in text:gmatch('%S+') do n = n + 1 end return n",
+};
+const char *const PatternText = "local t = {} for i = 1, 1e6 / 16 do t[#t + 1] = 'word ' .. i .. ' x, y; ' end"
+                                " text = table.concat(t):sub(1, 1e6)";
+
+void BM_PatternsOverOneMegabyte(benchmark::State &state)
+{
+    const char *const script = PatternScripts[state.range(0)];
+    std::unique_ptr<ScriptState> sandbox = ScriptState::create(nullptr);
+    sandbox->run(
+        std::chrono::seconds(60),
+        [](lua_State *L) {
+            ScriptState::loadText(L, QByteArray(PatternText), "=setup");
+            lua_call(L, 0, 0);
+        },
+        nullptr);
+    for (auto _ : state) {
+        const bool ok = sandbox->run(
+            std::chrono::seconds(60),
+            [script](lua_State *L) {
+                ScriptState::loadText(L, QByteArray(script), "=patterns");
+                lua_call(L, 0, 1);
+            },
+            nullptr);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_PatternsOverOneMegabyte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Allocates as the sandbox's capped allocator does, through the C heap, so
+// that the two sides differ only in their pattern functions.
+void *heapAllocate(void *, void *block, std::size_t, std::size_t newSize)
+{
+    if (newSize == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    return std::realloc(block, newSize);
+}
+
+// The same scripts with the library's own pattern functions, in a bare state
+// with the JIT off and nothing watching: what the sandbox's matcher costs.
+void BM_PatternsOverOneMegabyteLibrary(benchmark::State &state)
+{
+    const char *const script = PatternScripts[state.range(0)];
+    lua_State *L = lua_newstate(heapAllocate, nullptr);
+    luaL_openlibs(L);
+    luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    luaL_loadbufferx(L, PatternText, std::strlen(PatternText), "=setup", "t");
+    lua_call(L, 0, 0);
+    for (auto _ : state) {
+        luaL_loadbufferx(L, script, std::strlen(script), "=patterns", "t");
+        lua_call(L, 0, 1);
+        lua_pop(L, 1);
+    }
+    lua_close(L);
+}
+BENCHMARK(BM_PatternsOverOneMegabyteLibrary)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // One rule that calls AddDays 100,000 times.
 void BM_HundredThousandAddDays(benchmark::State &state)

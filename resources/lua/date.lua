@@ -11,6 +11,10 @@ local format, match = string.format, string.match
 local osdate, ostime = os.date, os.time
 
 local DAY = 86400
+-- Years beyond a million either way are no calendar dates, and far beyond
+-- them a day number loses its precision: such dates are refused.
+local MAXYEAR = 1000000
+local MAXDAYS = MAXYEAR * 366
 
 local DAYS = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}
 local MONTHS = {"January", "February", "March", "April", "May", "June", "July", "August", "September",
@@ -62,9 +66,15 @@ local function isDate(v)
   return type(v) == "table" and getmetatable(v) == meta
 end
 
+local function outOfRange()
+  error("date: the date is out of range", 4)
+end
+
 local function make(days, secs)
   local extra = floor(secs / DAY)
-  return setmetatable({days = days + extra, secs = secs - extra * DAY}, meta)
+  days = days + extra
+  if not (abs(days) <= MAXDAYS) then outOfRange() end
+  return setmetatable({days = days, secs = secs - extra * DAY}, meta)
 end
 
 local function number(v, what, level)
@@ -87,6 +97,7 @@ end
 
 local function set(self, days, secs)
   local extra = floor(secs / DAY)
+  if not (abs(days + extra) <= MAXDAYS) then outOfRange() end
   self.days = days + extra
   self.secs = secs - extra * DAY
   return self
@@ -96,6 +107,7 @@ local function fromParts(y, m, d, h, mi, s)
   -- Months past 12 or below 1 move the year; days past the month move on.
   local months = y * 12 + (m - 1)
   y = floor(months / 12)
+  if not (abs(y) <= MAXYEAR) then outOfRange() end
   m = months - y * 12 + 1
   return make(dayNumber(y, m, 1) + d - 1, h * 3600 + mi * 60 + s)
 end

@@ -63,8 +63,13 @@ LarkLogPane *LarkLogPane::instance()
     return g_logPane;
 }
 
-void LarkLogPane::appendLine(const QString &text)
+void LarkLogPane::appendLine(const QString &line)
 {
+    // Laying out a line of millions of characters freezes the window, and
+    // whoever wrote one (a script, a server's error page) meant no reader.
+    const QString text = line.size() <= MaximumLineLength
+        ? line
+        : line.left(MaximumLineLength) + tr(" \u2026 [cut: %L1 characters in all]").arg(line.size());
     QScrollBar *bar = m_text->verticalScrollBar();
     // The editor follows new text on its own while the view is at the bottom; without
     // auto-scroll the reader's place is kept instead.

@@ -8,12 +8,13 @@ class QPlainTextEdit;
 // The script log: a read-only console in the main window's dock "ScriptLogDock".
 // Scripts, rule tests, value transfers and the calendar sync write lines to it through
 // LarkLogPane::instance(), without knowing the main window; they skip their line while
-// there is no pane. It keeps the last 5000 lines.
+// there is no pane. It keeps the last 5000 lines, each cut at MaximumLineLength characters.
 class LarkLogPane : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int MaximumLines = 5000;
+    static constexpr int MaximumLineLength = 16000;
 
     explicit LarkLogPane(QWidget *parent = nullptr);
     ~LarkLogPane() override;

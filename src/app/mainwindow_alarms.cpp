@@ -82,6 +82,8 @@ void MainWindow::announceAlarm(const AlarmAnnouncement &announcement, const QPoi
                                                tr("Launch \"%1\"?").arg(DialogMessage::escaped(path)),
                                                DialogMessage::Yes | DialogMessage::No, this);
             question->setObjectName(QStringLiteral("alarmConfirmLaunch"));
+            // The document names the program: Enter must not start it unread.
+            question->setDefaultButton(DialogMessage::No);
             question->setAttribute(Qt::WA_DeleteOnClose);
             question->setWindowModality(Qt::NonModal);
             question->setWindowFlags(question->windowFlags() | Qt::WindowStaysOnTopHint);

@@ -413,7 +413,7 @@ void MainWindow::onCharacterMap()
     if (!wasOpen || !editor)
         return;
     if (!editor->isEditing() && item != 0 && view)
-        emit view->itemDoubleClicked(item, column);
+        emit view->editRequested(item, column);
     if (!editor->isEditing())
         return;
     if (buffer.isEmpty())

@@ -100,6 +100,7 @@ void LuaRuleEngine::setFilePath(const QString &path)
         stopTimers();
         closeLuaState();
         m_sessionVariables.clear();
+        m_sessionVariableBytes = 0;
         m_permission = Permission::Undecided;
         m_answeredDigest.clear();
         m_started = false;
@@ -445,8 +446,46 @@ void LuaRuleEngine::queueWrite(std::function<bool()> write, bool changesFolders)
     m_foldersChanged = m_foldersChanged || changesFolders;
 }
 
+namespace {
+
+// What a session variable holds in memory, near enough.
+std::size_t sessionVariableSize(const QString &name, const QVariant &value)
+{
+    const qsizetype text = value.typeId() == QMetaType::QString ? value.toString().size() : 0;
+    return std::size_t(name.size() + text) * sizeof(QChar) + 64;
+}
+
+} // namespace
+
+bool LuaRuleEngine::setSessionVariable(const QString &name, const QVariant &value)
+{
+    const auto old = m_sessionVariables.constFind(name);
+    const std::size_t oldSize = old == m_sessionVariables.constEnd() ? 0 : sessionVariableSize(name, *old);
+    if (!value.isValid()) {
+        m_sessionVariables.remove(name);
+        m_sessionVariableBytes -= oldSize;
+        return true;
+    }
+    const std::size_t newSize = sessionVariableSize(name, value);
+    if (m_sessionVariableBytes - oldSize + newSize > MaxSessionVariableBytes)
+        return false;
+    m_sessionVariables.insert(name, value);
+    m_sessionVariableBytes = m_sessionVariableBytes - oldSize + newSize;
+    return true;
+}
+
+bool LuaRuleEngine::chargeStoredText(std::size_t bytes)
+{
+    m_storedThisRun += bytes;
+    return m_storedThisRun <= MaxStoredTextPerRun;
+}
+
 void LuaRuleEngine::beginEvaluationEdit()
 {
+    if (m_evaluationDepth == 0) {
+        m_storedThisRun = 0;
+        m_itemsCreatedThisRun = 0;
+    }
     // The outermost evaluation keeps the model it started from: a copy costs
     // reference counts, and at the end the difference from it is what the
     // script changed, whichever function changed it.

@@ -162,7 +162,29 @@ public:
 
     // ---- session variables ----------------------------------------------------------------
     // SetVar's values (a bool, a double or a text) while the document is open.
-    QHash<QString, QVariant> &sessionVariables() { return m_sessionVariables; }
+    const QHash<QString, QVariant> &sessionVariables() const { return m_sessionVariables; }
+    // Stores a session variable (an invalid value removes it). False, with
+    // nothing changed, when the session's variables would hold more than
+    // MaxSessionVariableBytes.
+    bool setSessionVariable(const QString &name, const QVariant &value);
+
+    // What scripts hand the document and the session is copied out of the
+    // Lua heap, where the memory cap does not see it, so it has limits of its
+    // own, far above what any outline holds: one text at most MaxStoredText
+    // bytes, one run (an evaluation with all it triggers, a timer tick) at
+    // most MaxStoredTextPerRun bytes of stored text, and the session
+    // variables of the document at most MaxSessionVariableBytes.
+    static constexpr std::size_t MaxStoredText = std::size_t(4) << 20;
+    static constexpr std::size_t MaxStoredTextPerRun = std::size_t(64) << 20;
+    static constexpr std::size_t MaxSessionVariableBytes = std::size_t(64) << 20;
+    // Counts bytes a script stores in this run; false once the run has
+    // stored more than MaxStoredTextPerRun.
+    bool chargeStoredText(std::size_t bytes);
+    // The edit of one run is saved after the script ends, outside its time
+    // budget, at a cost that grows with what it made: one run creates at
+    // most MaxItemsCreatedPerRun items. False once a run has created more.
+    static constexpr int MaxItemsCreatedPerRun = 50000;
+    bool chargeNewItem() { return ++m_itemsCreatedThisRun <= MaxItemsCreatedPerRun; }
 
 private:
     void setRuleGlobals(lua_State *L, LarkGid item);
@@ -188,6 +210,9 @@ private:
     LarkGid m_currentFolder = 0;
     QList<ScriptTimer> m_timers;
     QHash<QString, QVariant> m_sessionVariables;
+    std::size_t m_sessionVariableBytes = 0;
+    std::size_t m_storedThisRun = 0;
+    int m_itemsCreatedThisRun = 0;
 
     int m_evaluationDepth = 0;
     std::unique_ptr<LarkModel> m_modelBeforeEdit; // set once the running evaluation changed the model

@@ -1,5 +1,8 @@
 #include "scripting/scripthost.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <QString>
 
 namespace {
@@ -126,8 +129,38 @@ void ScriptHost::removeInstance(ScriptHost *host)
         g_host = nullptr;
 }
 
+QString ScriptHost::clipped(const QString &text, int maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    return text.left(maxLength)
+        + QCoreApplication::translate("ScriptHost", " \u2026 [cut: %L1 characters in all]").arg(text.size());
+}
+
+QString ScriptHost::logEntry(const QString &text)
+{
+    QString entry = clipped(text, MaxLogText);
+    // Every way a text view breaks a line: a script's own break must not
+    // start what looks like a line of the program's.
+    entry.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar breakCharacter : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        entry.replace(breakCharacter, QLatin1Char('\n'));
+    if (!entry.contains(QLatin1Char('\n')))
+        return entry;
+    QStringList lines = entry.split(QLatin1Char('\n'));
+    const qsizetype total = lines.size();
+    if (total > MaxLogLines) {
+        lines.resize(MaxLogLines);
+        lines.append(QCoreApplication::translate("ScriptHost", "\u2026 [cut: %L1 lines in all]").arg(total));
+    }
+    const QString mark = QString::fromUtf16(ContinuationMark);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        lines[i].prepend(mark);
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ScriptHost::log(const QString &line)
 {
     if (g_host)
-        g_host->appendLogLine(line);
+        g_host->appendLogLine(logEntry(line));
 }

@@ -127,5 +127,17 @@ public:
     static void removeInstance(ScriptHost *host);
 
     // A line for the script log of the installed host; dropped without one.
+    // What a script wrote cannot flood the log or pass for lines of its own:
+    // the text is cut at MaxLogText characters (saying so), and every line
+    // after its first is marked with ContinuationMark; past MaxLogLines lines
+    // the rest is cut too.
     static void log(const QString &line);
+    static constexpr int MaxLogText = 8000;
+    static constexpr int MaxLogLines = 40;
+    static constexpr const char16_t *ContinuationMark = u"↳ ";
+    // The text as log() hands it to the host.
+    static QString logEntry(const QString &text);
+    // text, or its first maxLength characters followed by a note of how long
+    // it was.
+    static QString clipped(const QString &text, int maxLength);
 };

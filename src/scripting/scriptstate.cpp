@@ -1,18 +1,70 @@
 #include "scripting/scriptstate.h"
 
 #include "scripting/scriptapi.h"
+#include "scripting/scriptpatterns.h"
 #include "scripting/scriptwatchdog.h"
 
 #include <lua.hpp>
 
 #include <QtGlobal>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 const char *const WrongModeMessage = "attempt to load chunk with wrong mode";
+
+// Where the C stack stood when the outermost run on this thread began.
+thread_local std::uintptr_t t_stackBase = 0;
+
+Q_NEVER_INLINE std::uintptr_t stackHere()
+{
+    // Not inlined, so that the address is that of a frame of its own.
+    volatile char marker = 0;
+    return reinterpret_cast<std::uintptr_t>(&marker);
+}
+
+// ---- calls from C back into Lua -----------------------------------------------------------
+
+// A library function that may run Lua code, called with the depth checked
+// first. Upvalue 1 is the function itself.
+int nestedCall(lua_State *L)
+{
+    ScriptState::checkNesting(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void pushNestedCall(lua_State *L)
+{
+    lua_pushcclosure(L, nestedCall, 1);
+}
+
+// table[name] = its library function behind the depth check.
+void guardField(lua_State *L, int table, const char *name)
+{
+    lua_getfield(L, table, name);
+    if (lua_isfunction(L, -1)) {
+        pushNestedCall(L);
+        lua_setfield(L, table, name);
+    } else {
+        lua_pop(L, 1);
+    }
+}
+
+// coroutine.wrap(f): the library's resuming function behind the depth check.
+int sandboxWrap(lua_State *L)
+{
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    pushNestedCall(L);
+    return 1;
+}
 
 // ---- the replaced base functions ----------------------------------------------------------------
 
@@ -48,6 +100,7 @@ int sandboxLoad(lua_State *L)
         status = ScriptState::loadText(L, text, size, chunkName);
     } else {
         luaL_checktype(L, 1, LUA_TFUNCTION);
+        ScriptState::checkNesting(L);
         lua_pushliteral(L, "");
         for (;;) {
             lua_pushvalue(L, 1);
@@ -85,6 +138,7 @@ int sandboxLoad(lua_State *L)
 int sandboxXpcall(lua_State *L)
 {
     luaL_checkany(L, 2);
+    ScriptState::checkNesting(L);
     const int arguments = lua_gettop(L) - 2;
     lua_pushvalue(L, 1);
     for (int i = 0; i < arguments; ++i)
@@ -125,6 +179,7 @@ int sandboxRequire(lua_State *L)
     if (lua_istable(L, 3)) {
         lua_getfield(L, 3, name);
         if (lua_isfunction(L, -1)) {
+            ScriptState::checkNesting(L);
             lua_pushvalue(L, 1);
             lua_call(L, 1, 1);
             if (lua_isnil(L, -1)) {
@@ -250,6 +305,18 @@ bool ScriptState::runProtected(std::chrono::milliseconds budget, void (*body)(lu
 {
     lua_State *L = m_lua;
     const int top = lua_gettop(L);
+    const bool outermost = t_stackBase == 0;
+    if (outermost)
+        t_stackBase = stackHere();
+    struct StackBaseReset
+    {
+        bool outermost;
+        ~StackBaseReset()
+        {
+            if (outermost)
+                t_stackBase = 0;
+        }
+    } stackBaseReset{outermost};
     const ScriptWatchdog::Scope watch(L, budget);
     if (!watch.isWatching()) {
         if (error)
@@ -266,6 +333,17 @@ bool ScriptState::runProtected(std::chrono::milliseconds budget, void (*body)(lu
     if (status == LUA_ERRMEM && lua_cpcall(L, collectGarbage, nullptr) != 0)
         lua_settop(L, top);
     return status == 0;
+}
+
+void ScriptState::checkNesting(lua_State *L)
+{
+    if (t_stackBase == 0)
+        return;
+    const std::uintptr_t here = stackHere();
+    const std::uintptr_t used = here < t_stackBase ? t_stackBase - here : here - t_stackBase;
+    // No pcall or coroutine may swallow it and go on nesting: the run ends.
+    if (used > NestingStackLimit)
+        ScriptWatchdog::abortRun(L, NestingError);
 }
 
 int ScriptState::loadText(lua_State *L, const QByteArray &text, const char *chunkName)
@@ -298,6 +376,12 @@ QString ScriptState::errorText(lua_State *L, int index)
     size_t size = 0;
     if (lua_type(L, index) == LUA_TSTRING || lua_type(L, index) == LUA_TNUMBER) {
         const char *text = lua_tolstring(L, index, &size);
+        // A script can raise a text of hundreds of megabytes; no message needs
+        // more than its beginning.
+        if (size > MaxErrorBytes) {
+            return QString::fromUtf8(text, qsizetype(MaxErrorBytes))
+                + QStringLiteral(" \u2026 [cut: %L1 bytes in all]").arg(qulonglong(size));
+        }
         return QString::fromUtf8(text, qsizetype(size));
     }
     return QStringLiteral("?");
@@ -328,6 +412,23 @@ void ScriptState::applyScriptSandbox(lua_State *L)
     lua_getfield(L, LUA_GLOBALSINDEX, LUA_STRLIBNAME);
     lua_pushnil(L);
     lua_setfield(L, -2, "dump");
+    // The library's matcher never looks at the clock and recurses without
+    // bound: the sandbox has its own.
+    ScriptPatterns::install(L, lua_gettop(L));
+    lua_pop(L, 1);
+
+    // Every way a library function resumes or calls Lua code goes through
+    // the depth check, so that nesting them cannot overflow the C stack.
+    lua_getfield(L, LUA_GLOBALSINDEX, LUA_COLIBNAME);
+    const int coroutines = lua_gettop(L);
+    guardField(L, coroutines, "resume");
+    lua_getfield(L, coroutines, "wrap");
+    lua_pushcclosure(L, sandboxWrap, 1);
+    lua_setfield(L, coroutines, "wrap");
+    lua_pop(L, 1);
+    lua_getfield(L, LUA_GLOBALSINDEX, LUA_TABLIBNAME);
+    for (const char *name : {"sort", "foreach", "foreachi"})
+        guardField(L, lua_gettop(L), name);
     lua_pop(L, 1);
 
     // os keeps only its clock and calendar; getenv goes too, since the

@@ -31,6 +31,14 @@ class ScriptState
 {
 public:
     static constexpr std::size_t MemoryLimit = std::size_t(256) << 20;
+    // How far the C stack may grow below the outermost run before a call
+    // that re-enters Lua from C (a coroutine resume, a string callback, a
+    // message handler, a nested script) refuses with NestingError. LuaJIT
+    // does not count such calls itself: a coroutine resumed from a coroutine
+    // from a coroutine... overflows the C stack and ends the process. Small
+    // enough for a 1 MiB main-thread stack, deep enough for hundreds of levels.
+    static constexpr std::size_t NestingStackLimit = std::size_t(384) << 10;
+    static constexpr const char *NestingError = "script nested too deeply";
 
     // Null when no state can be made.
     static std::unique_ptr<ScriptState> create(LuaRuleEngine *engine);
@@ -70,7 +78,14 @@ public:
     // of the function.
     static int loadExpressionOrBlock(lua_State *L, const QByteArray &source, const char *chunkName);
     // The message of the error value at index; "?" for a value that is no text.
+    // A message longer than MaxErrorBytes is cut, saying so.
+    static constexpr std::size_t MaxErrorBytes = std::size_t(64) << 10;
     static QString errorText(lua_State *L, int index);
+
+    // Raises NestingError when the C stack has grown past NestingStackLimit
+    // since the outermost run of any state on this thread began. Call it in
+    // every C function of the sandbox that calls back into Lua.
+    static void checkNesting(lua_State *L);
 
     // Opens the libraries a script may use and cuts them down to the
     // sandbox. Runs inside a protected call on a new state.

@@ -80,29 +80,45 @@ lua_State *mainStateOf(lua_State *L)
     return main ? main : L;
 }
 
+// The innermost run of L's main state, or null when none is watched.
+WatchedRun *runOf(lua_State *main)
+{
+    for (int i = g_runCount.load() - 1; i >= 0; --i) {
+        if (g_runs[i].state.load() == main)
+            return &g_runs[i];
+    }
+    return nullptr;
+}
+
+// True when the run's time is up: from then on the hook fires at every
+// instruction, so that no pcall, coroutine or message handler gets past it.
+bool hasExpired(lua_State *main, WatchedRun &run)
+{
+    if (run.expired.load())
+        return true;
+    if (run.deadline.load() > ScriptAlarm::nowNanoseconds())
+        return false;
+    run.expired.store(true);
+    lua_sethook(main, timeoutHook, LUA_MASKCOUNT, 1);
+    return true;
+}
+
 void timeoutHook(lua_State *L, lua_Debug *)
 {
     lua_State *main = mainStateOf(L);
-    for (int i = g_runCount.load() - 1; i >= 0; --i) {
-        WatchedRun &run = g_runs[i];
-        if (run.state.load() != main)
-            continue;
-        if (!run.expired.load()) {
-            if (run.deadline.load() > ScriptAlarm::nowNanoseconds()) {
-                if (!run.polling.load())
-                    lua_sethook(main, nullptr, 0, 0);
-                return;
-            }
-            run.expired.store(true);
-            // From now on at every instruction, so that no pcall, coroutine
-            // or message handler gets past it.
-            lua_sethook(main, timeoutHook, LUA_MASKCOUNT, 1);
-        }
-        lua_pushstring(L, run.message);
-        lua_error(L);
+    WatchedRun *run = runOf(main);
+    if (!run) {
+        // A run that is over left its hook behind.
+        lua_sethook(main, nullptr, 0, 0);
+        return;
     }
-    // A run that is over left its hook behind.
-    lua_sethook(main, nullptr, 0, 0);
+    if (!hasExpired(main, *run)) {
+        if (!run->polling.load())
+            lua_sethook(main, nullptr, 0, 0);
+        return;
+    }
+    lua_pushstring(L, run->message);
+    lua_error(L);
 }
 
 } // namespace
@@ -183,6 +199,28 @@ void ScriptWatchdog::prepareState(lua_State *L)
     lua_pushlightuserdata(L, const_cast<char *>(&g_mainStateKey));
     lua_pushlightuserdata(L, L);
     lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void ScriptWatchdog::raiseIfOverdue(lua_State *L)
+{
+    lua_State *main = mainStateOf(L);
+    WatchedRun *run = runOf(main);
+    if (run && hasExpired(main, *run)) {
+        lua_pushstring(L, run->message);
+        lua_error(L);
+    }
+}
+
+void ScriptWatchdog::abortRun(lua_State *L, const char *message)
+{
+    lua_State *main = mainStateOf(L);
+    if (WatchedRun *run = runOf(main)) {
+        std::snprintf(run->message, sizeof run->message, "%s", message);
+        run->expired.store(true);
+        lua_sethook(main, timeoutHook, LUA_MASKCOUNT, 1);
+    }
+    lua_pushstring(L, message);
+    lua_error(L);
 }
 
 void ScriptWatchdog::setAlarmEnabled(bool enabled)

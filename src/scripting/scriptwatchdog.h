@@ -55,6 +55,17 @@ public:
     // Call once while the state is built, inside a protected call.
     static void prepareState(lua_State *L);
 
+    // For library code that runs long without executing Lua instructions
+    // (the pattern matcher), where the hook cannot reach: raises the run's
+    // timeout error when its time is up. Costs a clock read; call it every
+    // few thousand steps, not at each one.
+    static void raiseIfOverdue(lua_State *L);
+
+    // Ends the run of L for good with message (at most 47 bytes): raised now
+    // and, like the timeout, again at every instruction after, so that no
+    // pcall or coroutine carries on a run that must not go on.
+    static void abortRun(lua_State *L, const char *message);
+
     // For tests: false makes every later scope poll with a count hook instead
     // of waiting for the alarm.
     static void setAlarmEnabled(bool enabled);

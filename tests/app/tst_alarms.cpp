@@ -82,6 +82,7 @@ private slots:
     void launches_data();
     void launches();
     void launchQuestionHoldsNothingBack();
+    void confirmLaunchDefaultsToNo();
     void missingOrWrongFilesOpenNothing();
 
 private:
@@ -549,6 +550,27 @@ void TestAlarms::launchQuestionHoldsNothingBack()
     question->reject();
     QTRY_VERIFY(!confirmLaunch());
     QVERIFY(m_opened.isEmpty());
+}
+
+// Enter on the question does not start what the document names.
+void TestAlarms::confirmLaunchDefaultsToNo()
+{
+    const QString path = m_dir->filePath(QStringLiteral("enter.sh"));
+    QVERIFY(writeFile(path, "#!/bin/sh\nexit 0\n", true));
+    NamedAlarm templ;
+    templ.id = 7;
+    templ.name = QStringLiteral("Enter");
+    templ.launchFile = true;
+    templ.launchFilePath = path;
+    templ.confirmLaunch = true;
+    LarkDocument *doc = openWith(QStringLiteral("enter"), {alarmAt(1, 1, QStringLiteral("2026-05-04T09:00:00"), QString(), 7)}, {templ});
+    QVERIFY(doc);
+    m_window->checkAlarms();
+    DialogMessage *question = confirmLaunch();
+    QVERIFY(question);
+    QTest::keyClick(question, Qt::Key_Return);
+    QTRY_VERIFY(!confirmLaunch());
+    QCOMPARE(m_opened, QList<QUrl>{});
 }
 
 void TestAlarms::missingOrWrongFilesOpenNothing()

@@ -180,6 +180,9 @@ void TestScriptDates::argumentErrors_data()
 
     QTest::newRow("unreadable date object") << "date('x')" << "date: cannot read 'x'";
     QTest::newRow("impossible date object") << "date('2023-02-29')" << "date: cannot read '2023-02-29'";
+    QTest::newRow("year past a million") << "date(1e300, 1, 1)" << "date: the date is out of range";
+    QTest::newRow("months past a million years") << "date(2024, 1e15, 1)" << "date: the date is out of range";
+    QTest::newRow("days past a million years") << "date(2024, 1, 1):adddays(1e300)" << "date: the date is out of range";
     QTest::newRow("AddDays without days") << "AddDays('2024-01-01')" << "bad argument #2 to 'AddDays'";
     QTest::newRow("nth without count") << "nth_weekday_of_month('2024-01-01', 1)"
                                        << "bad argument #3 to 'nth_weekday_of_month'";

@@ -263,6 +263,13 @@ void TestScriptItems::values_data()
         << "local a, e1 = pcall(create_folder, 6, 'x'); local b, e2 = pcall(create_folder, -1, 'x'); "
            "return e1 .. '|' .. e2 .. '|' .. folder_count()"
         << "create_folder: type must be 0-5|create_folder: type must be 0-5|FOLDERS";
+    QTest::newRow("type that is no whole number 0-5")
+        << "local a, e1 = pcall(create_folder, 0 / 0, 'x'); local b, e2 = pcall(create_folder, 2.5, 'x'); "
+           "return e1 .. '|' .. e2 .. '|' .. folder_count()"
+        << "create_folder: type must be 0-5|create_folder: type must be 0-5|FOLDERS";
+    QTest::newRow("the root folder keeps its name")
+        << "local ok, e = pcall(set_folder_name, 2, 'Mine'); return e .. '|' .. get_folder_name(2)"
+        << "set_folder_name: the root folder cannot be renamed|ROOTNAME";
     QTest::newRow("missing parent gives a top-level folder")
         << "local x = create_folder(3, 'X', 999999); local top = false; "
            "for _, g in ipairs(get_folder_outline()) do if g == x then top = true end end "
@@ -296,6 +303,8 @@ void TestScriptItems::values()
     result.replace(QLatin1String("FOLDERS"), QString::number(m_doc->model.folders.size()));
     result.replace(QLatin1String("NOTE"), QString::number(m_note));
     result.replace(QLatin1String("C1"), QString::number(m_c1));
+    if (const LarkFolder *root = m_doc->model.folder(LuaRuleEngine::RootFolderGid))
+        result.replace(QLatin1String("ROOTNAME"), root->name);
     const QString columnBefore = m_doc->model.folder(m_note)->column_name;
     QString error;
     QCOMPARE(evaluate(body, &error), result);

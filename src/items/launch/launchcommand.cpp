@@ -179,9 +179,13 @@ LaunchCommand buildLaunchCommand(const LaunchEntry &tool, const LarkDocument *do
             result = splitAndExpand(command, &launchString, document, item);
         }
     } else if (!tool.prefix.isEmpty() || !tool.suffix.isEmpty()) {
-        QString target = launchString;
-        expandFolderTokens(target, document, item);
-        result = wholeTarget(target, true);
+        // The tool's own text may name folders; the item's value is taken as
+        // it is, so that a value cannot pull other values into the command.
+        QString prefix = tool.prefix;
+        QString suffix = tool.suffix;
+        expandFolderTokens(prefix, document, item);
+        expandFolderTokens(suffix, document, item);
+        result = wholeTarget(prefix + value + suffix, true);
     } else {
         result = commandWithoutLaunchString(command, document, item);
     }

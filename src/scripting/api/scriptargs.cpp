@@ -202,10 +202,42 @@ int luaWeekdayArg(lua_State *L, int index)
     }
 }
 
+namespace {
+
+void checkTextSize(lua_State *L, int index, std::size_t size)
+{
+    if (size > LuaRuleEngine::MaxStoredText) {
+        lua_pushfstring(L, "text too long (%d MiB; at most %d MiB)", int(size >> 20),
+                        int(LuaRuleEngine::MaxStoredText >> 20));
+        luaL_argerror(L, index, lua_tostring(L, -1));
+    }
+}
+
+} // namespace
+
 QString luaCheckText(lua_State *L, int index)
 {
     size_t size = 0;
     const char *text = luaL_checklstring(L, index, &size);
+    checkTextSize(L, index, size);
+    return QString::fromUtf8(text, qsizetype(size));
+}
+
+void luaChargeStoredText(lua_State *L, int index, std::size_t size)
+{
+    checkTextSize(L, index, size);
+    LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
+    if (engine && !engine->chargeStoredText(size)) {
+        luaL_error(L, "the script stored more than %d MiB of text in one run",
+                   int(LuaRuleEngine::MaxStoredTextPerRun >> 20));
+    }
+}
+
+QString luaCheckStoredText(lua_State *L, int index)
+{
+    size_t size = 0;
+    const char *text = luaL_checklstring(L, index, &size);
+    luaChargeStoredText(L, index, size);
     return QString::fromUtf8(text, qsizetype(size));
 }
 

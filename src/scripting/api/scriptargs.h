@@ -49,8 +49,16 @@ void luaPushDate(lua_State *L, const QDate &date);
 // 1 Monday .. 7 Sunday from a number (clamped, unchecked) or a name or digit;
 // 0 for anything else and for no value.
 int luaWeekdayArg(lua_State *L, int index);
-// A required text at index (a number is taken as its text).
+// A required text at index (a number is taken as its text); one longer than
+// LuaRuleEngine::MaxStoredText bytes is an argument error.
 QString luaCheckText(lua_State *L, int index);
+// The same for a text the document or the session keeps (an item's text, a
+// value, a variable, a name): counted against the run's allowance, past
+// which it is an error.
+QString luaCheckStoredText(lua_State *L, int index);
+// Raises the error for a text the script may not store: over the size limit
+// of one text, or past the run's allowance. Returns only when size is fine.
+void luaChargeStoredText(lua_State *L, int index, std::size_t size);
 // Pushes the UTF-8 of text.
 void luaPushText(lua_State *L, const QString &text);
 

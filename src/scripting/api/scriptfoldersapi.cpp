@@ -36,6 +36,7 @@ QVariant storedValue(lua_State *L, int index)
     case LUA_TSTRING: {
         size_t size = 0;
         const char *text = lua_tolstring(L, index, &size);
+        luaChargeStoredText(L, index, size);
         return QString::fromUtf8(text, qsizetype(size));
     }
     default:
@@ -355,7 +356,10 @@ int luaSetFolderName(lua_State *L)
     if (!engine)
         return 0;
     const LarkGid gid = luaFolderArg(L, 1, engine);
-    const QString name = luaCheckText(L, 2);
+    const QString name = luaCheckStoredText(L, 2);
+    // The root folder holds the file's own rules and is no folder a user names.
+    if (gid == LuaRuleEngine::RootFolderGid)
+        return luaL_error(L, "set_folder_name: the root folder cannot be renamed");
     LarkModel &model = *engine->model();
     const LarkFolder *folder = model.folder(gid);
     if (folder && folder->name != name)
@@ -458,10 +462,12 @@ int luaCreateFolder(lua_State *L)
         lua_pushinteger(L, 0);
         return 1;
     }
-    const qint64 type = checkClampedInteger(L, 1, -1, qint64(1) << 32);
-    const QString name = luaCheckText(L, 2);
-    if (type < 0 || type > 5)
+    // Read as it is: NaN or 2.5 would otherwise round to a type.
+    const double requested = luaL_checknumber(L, 1);
+    const QString name = luaCheckStoredText(L, 2);
+    if (!(requested >= 0 && requested <= 5 && requested == std::trunc(requested)))
         return luaL_error(L, "create_folder: type must be 0-5");
+    const int type = int(requested);
     LarkModel &model = *engine->model();
     const LarkGid parent = lua_gettop(L) >= 3 ? luaFolderArg(L, 3, engine) : 0;
     const LarkGid gid = parent && model.folder(parent) ? model.createSubFolder(parent, name, int(type))
@@ -495,7 +501,7 @@ int luaSetFolderRule(lua_State *L)
     if (!engine)
         return 0;
     const LarkGid folder = luaFolderArg(L, 1, engine);
-    const QString script = luaCheckText(L, 2);
+    const QString script = luaCheckStoredText(L, 2);
     if (!folder)
         return 0;
     QList<LarkRule> &rules = engine->model()->folderRules;

@@ -36,9 +36,17 @@ int pushEmptyTable(lua_State *L)
 
 // ---- creating --------------------------------------------------------------------------------
 
+// Counts an item the run is about to create; an error past the run's limit.
+void chargeNewItem(lua_State *L, LuaRuleEngine *engine)
+{
+    if (!engine->chargeNewItem())
+        luaL_error(L, "the script created more than %d items in one run", LuaRuleEngine::MaxItemsCreatedPerRun);
+}
+
 int createChildOf(lua_State *L, LuaRuleEngine *engine, LarkGid parent, int textIndex)
 {
-    const QString text = luaCheckText(L, textIndex);
+    const QString text = luaCheckStoredText(L, textIndex);
+    chargeNewItem(L, engine);
     return pushGid(L, engine->model()->createChildItem(parent, text));
 }
 
@@ -55,7 +63,8 @@ int luaCreateSibling(lua_State *L)
     LuaRuleEngine *engine = scriptEngineWithModel(L);
     if (!engine)
         return pushGid(L, 0);
-    const QString text = luaCheckText(L, 1);
+    const QString text = luaCheckStoredText(L, 1);
+    chargeNewItem(L, engine);
     return pushGid(L, engine->model()->createSiblingItem(engine->currentItem(), text));
 }
 
@@ -116,7 +125,7 @@ int luaSetText(lua_State *L)
     LuaRuleEngine *engine = scriptEngineWithModel(L);
     if (!engine)
         return 0;
-    setItemText(*engine->model(), engine->currentItem(), luaCheckText(L, 1));
+    setItemText(*engine->model(), engine->currentItem(), luaCheckStoredText(L, 1));
     return 0;
 }
 
@@ -126,7 +135,7 @@ int luaSetItemText(lua_State *L)
     if (!engine)
         return 0;
     const LarkGid gid = luaItemArg(L, 1);
-    setItemText(*engine->model(), gid, luaCheckText(L, 2));
+    setItemText(*engine->model(), gid, luaCheckStoredText(L, 2));
     return 0;
 }
 

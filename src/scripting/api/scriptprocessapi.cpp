@@ -3,6 +3,7 @@
 #include "scripting/api/scriptargs.h"
 #include "scripting/luaruleengine.h"
 #include "scripting/scripthost.h"
+#include "scripting/scriptwatchdog.h"
 #include "scripting/scriptstate.h"
 
 #include <lua.hpp>
@@ -51,6 +52,7 @@ int luaExecuteScript(lua_State *L)
         return 0;
     size_t size = 0;
     const char *code = luaL_checklstring(L, 1, &size);
+    ScriptState::checkNesting(L);
     const int top = lua_gettop(L);
     if (ScriptState::loadText(L, code, size, code) != 0 || lua_pcall(L, 0, LUA_MULTRET, 0) != 0)
         ScriptHost::log(QStringLiteral("execute_script error: %1").arg(ScriptState::errorText(L, -1)));
@@ -86,6 +88,14 @@ QString resolvedProgram(const QString &text)
     return QStandardPaths::findExecutable(text);
 }
 
+// The user's answer, with the time they take to give it outside the run's
+// budget, as for the script's own dialogs.
+bool confirmedByUser(ScriptHost *host, const QString &title, const QString &question)
+{
+    const ScriptWatchdog::Pause paused;
+    return host->confirmScriptAction(title, question);
+}
+
 int luaStart(lua_State *L)
 {
     const LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
@@ -102,7 +112,7 @@ int luaStart(lua_State *L)
                 QCoreApplication::translate("ScriptApi",
                                             "A script of %1 wants to open this link:<br><br>%2<br><br>Open it?")
                     .arg(documentName(engine).toHtmlEscaped(), text.toHtmlEscaped());
-            if (!host || !host->confirmScriptAction(QCoreApplication::translate("ScriptApi", "Open link"), question)) {
+            if (!host || !confirmedByUser(host, QCoreApplication::translate("ScriptApi", "Open link"), question)) {
                 ScriptHost::log(QStringLiteral("lk.start declined: %1").arg(text));
                 return refuse(L, QStringLiteral("lk.start: the user declined to open the link"));
             }
@@ -123,7 +133,7 @@ int luaStart(lua_State *L)
             QCoreApplication::translate("ScriptApi",
                                         "A script of %1 wants to start the program:<br><br>%2<br><br>Start it?")
                 .arg(documentName(engine).toHtmlEscaped(), program.toHtmlEscaped());
-        if (!host->confirmScriptAction(QCoreApplication::translate("ScriptApi", "Start program"), question))
+        if (!confirmedByUser(host, QCoreApplication::translate("ScriptApi", "Start program"), question))
             return refuse(L, QStringLiteral("lk.start: the user declined to start %1").arg(program));
         // No shell and no arguments: the program alone.
         QProcess::startDetached(program, {});

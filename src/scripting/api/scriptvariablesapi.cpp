@@ -56,25 +56,30 @@ int luaSetVar(lua_State *L)
     LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
     if (!engine)
         return 0;
-    QHash<QString, QVariant> &variables = engine->sessionVariables();
+    QVariant value;
     switch (lua_type(L, 2)) {
     case LUA_TNUMBER:
-        variables.insert(name, QVariant(double(lua_tonumber(L, 2))));
+        value = QVariant(double(lua_tonumber(L, 2)));
         break;
     case LUA_TBOOLEAN:
-        variables.insert(name, QVariant(bool(lua_toboolean(L, 2))));
+        value = QVariant(bool(lua_toboolean(L, 2)));
         break;
     case LUA_TNIL:
-        variables.remove(name);
         break;
     default: {
         // A text as it is; a table, a function or no value as an empty text.
         size_t size = 0;
         const char *text = lua_tolstring(L, 2, &size);
-        variables.insert(name, QVariant(text ? QString::fromUtf8(text, qsizetype(size)) : QStringLiteral("")));
+        if (text)
+            luaChargeStoredText(L, 2, size);
+        value = QVariant(text ? QString::fromUtf8(text, qsizetype(size)) : QStringLiteral(""));
         break;
     }
     }
+    luaChargeStoredText(L, 1, std::size_t(name.size()));
+    if (!engine->setSessionVariable(name, value))
+        return luaL_error(L, "the session variables are full (at most %d MiB)",
+                          int(LuaRuleEngine::MaxSessionVariableBytes >> 20));
     return 0;
 }
 
@@ -99,6 +104,7 @@ int luaSetFileVar(lua_State *L)
     const QString name = luaCheckText(L, 1);
     size_t size = 0;
     const char *text = luaL_checklstring(L, 2, &size);
+    luaChargeStoredText(L, 2, size);
     if (LarkDB *db = openDatabase(L))
         db->setMetadata(fileKey(name), QString::fromUtf8(text, qsizetype(size)));
     return 0;

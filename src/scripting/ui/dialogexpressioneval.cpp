@@ -33,6 +33,9 @@ namespace {
 
 // The same budget as a document's rule.
 constexpr std::chrono::milliseconds EvaluationBudget{5000};
+// A result or an error longer than this shows cut, saying so: laying out a
+// line of millions of characters would freeze the window.
+constexpr int MaxResultShown = 2000;
 
 QString fileFilter()
 {
@@ -193,7 +196,11 @@ void DialogExpressionEval::onEval()
         return;
     }
     const QString result = evaluate(text);
-    m_resultEdit->setText(result);
+    const QString shown = ScriptHost::clipped(result, MaxResultShown);
+    m_resultEdit->setText(shown);
+    m_resultEdit->setCursorPosition(0);
+    // The note of a cut text is at its end, out of sight: the tooltip says it.
+    m_resultEdit->setToolTip(shown.size() == result.size() ? QString() : shown.mid(MaxResultShown).trimmed());
     ScriptHost::log(QStringLiteral("[Test] %1").arg(result));
 }
 

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <functional>
+
+#include <functional>
 #include <utility>
 
 class LarkTextEditImpl;
@@ -90,6 +92,9 @@ public:
     // Where the editor's command keys go; without a host no command is
     // dispatched from the editor.
     void setViewHost(ViewHost *host) { m_host = host; }
+    // Offered a double click on the edited text before the editor selects a
+    // word there; true when it took the click (a launch tool launched the item).
+    void setTextDoubleClickHandler(std::function<bool(LarkGid)> handler) { m_textDoubleClick = std::move(handler); }
     ViewHost *viewHost() const { return m_host; }
 
     // ---- state the panel and other code read ------------------------------------------
@@ -156,6 +161,7 @@ private:
     QMainWindow *mainWindow() const;
 
     ViewHost *m_host = nullptr;
+    std::function<bool(LarkGid)> m_textDoubleClick;
     QLineEdit *lineEdit = nullptr;
     LarkTextEditImpl *textEdit = nullptr;
     QPushButton *pickerButton = nullptr;

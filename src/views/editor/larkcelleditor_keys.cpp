@@ -197,6 +197,10 @@ bool LarkCellEditor::eventFilter(QObject *watched, QEvent *event)
         return filterParentEvent(event);
 
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonDblClick && editing && textEdit && watched == textEdit->viewport()
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_textDoubleClick
+        && m_textDoubleClick(itemGid))
+        return true;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)
         return filterMouseEvent(watched, event);
 

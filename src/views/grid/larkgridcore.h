@@ -421,7 +421,10 @@ signals:
     // A change the user tried was refused; the text says why, for the status bar.
     void editRefused(const QString &reason);
     void itemSelected(LarkGid gid);
+    // A double click on an item: a launch tool may take it before the editor opens.
     void itemDoubleClicked(LarkGid gid, int column);
+    // The keyboard asks for the editor on an item (F2, the arrows): never a launch.
+    void editRequested(LarkGid gid, int column);
     void popupCellClicked(LarkGid gid, int column);
     void checkmarkToggled(LarkGid gid, LarkGid folderGid, bool newValue);
     void customPhoneFormRequested(LarkGid gid, const QList<LarkGid> &folderGids, const QString &formName);

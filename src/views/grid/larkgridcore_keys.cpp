@@ -264,7 +264,7 @@ bool LarkGridCore::keyMovesCurrent(QKeyEvent *event)
     }
     case Qt::Key_F2:
         if (!refuseEdit(m_currentItemGid))
-            emit itemDoubleClicked(m_currentItemGid, m_currentColumn);
+            emit editRequested(m_currentItemGid, m_currentColumn);
         return true;
     default:
         return false;

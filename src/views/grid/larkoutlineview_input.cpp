@@ -743,7 +743,7 @@ bool LarkOutlineView::itemKeyPress(QKeyEvent *event)
         if (!editRefusal(current).isEmpty())
             return true;
         m_editorOpenHint = key == Qt::Key_Left ? -1 : 1;
-        emit itemDoubleClicked(current, 0);
+        emit editRequested(current, 0);
         return true;
     }
     default:

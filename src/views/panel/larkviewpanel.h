@@ -373,9 +373,15 @@ public:
     // ---- folder values in their columns (larkviewpanel_valueeditors.cpp) ------------
     // A double click on a cell: a contact's web address opens, else the editor.
     void onItemDoubleClicked(LarkGid gid, int column);
+    void onEditRequested(LarkGid gid, int column);
     // Opens a contact's "Net Location" (web and mail addresses only) in a phone-book
     // view; true when the value was an address, so that no editor opens.
     bool launchNetLocation(LarkDocument *document, LarkOutlineView *view, LarkGid gid);
+    // A double click's launch: true when a launch tool (or the item's web or
+    // mail address) took the item, which then gets no editor.
+    bool launchByDoubleClick(LarkGid gid, LarkOutlineView *view);
+    // The editor on the item's text (column 0) or on a column's value.
+    void openEditorFor(LarkGid gid, int column, LarkOutlineView *view);
     void setDateFolderValue(LarkGid item, LarkGid folder, const QDate &date);
     // The pop-up choices of a folder: its own, then the texts its items hold.
     QList<QString> popupChoicesOf(LarkGid folder);

@@ -131,8 +131,15 @@ void LarkViewPanel::wireCellEditor()
         m_cellEditor->commit(true);
         return true;
     });
-    // The Left and Right keys and a double click on the item text ask for the editor.
+    // A double click on the item asks for a launch tool, else for the editor;
+    // F2 and the Left and Right keys ask only for the editor.
     connect(m_mainView, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
+    connect(m_mainView, &LarkGridCore::editRequested, this, &LarkViewPanel::onEditRequested);
+    // A double click on the text of the open editor launches as one on the row does.
+    m_cellEditor->setTextDoubleClickHandler([this](LarkGid gid) {
+        auto *view = qobject_cast<LarkOutlineView *>(m_cellEditor->parentWidget());
+        return launchByDoubleClick(gid, view ? view : m_mainView);
+    });
     wireAutoOpenSelection(m_mainView, true);
     wireOutlineEditRequests(m_mainView);
     // The search box and buttons of the header band.

@@ -59,6 +59,7 @@ void LarkViewPanel::wirePhoneViewClicks(LarkOutlineView *view)
     wireAutoOpenSelection(view, false);
     // A double click on a contact opens its web or mail address, else its editor.
     connect(view, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
+    connect(view, &LarkGridCore::editRequested, this, &LarkViewPanel::onEditRequested);
     // A blank contact form asks the phone book itself for its contact.
     connect(view, &LarkOutlineView::requestInsertFirst, this, [this, view] {
         if (!view->property("_lkInsertFromBlankPhoneForm").toBool())

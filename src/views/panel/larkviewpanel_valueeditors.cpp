@@ -164,17 +164,36 @@ bool LarkViewPanel::launchNetLocation(LarkDocument *document, LarkOutlineView *v
     return true;
 }
 
+bool LarkViewPanel::launchByDoubleClick(LarkGid gid, LarkOutlineView *view)
+{
+    if (!m_document || !view)
+        return false;
+    if (const LarkNode *node = m_document->model.item(gid); !node || node->locked)
+        return false;
+    return view->outlineMode() != OutlineDay
+        && ((m_viewHost && m_viewHost->launchItem(m_document, gid)) || launchNetLocation(m_document, view, gid));
+}
+
 void LarkViewPanel::onItemDoubleClicked(LarkGid gid, int column)
 {
     auto *view = qobject_cast<LarkOutlineView *>(sender());
     if (!view)
         view = m_mainView;
+    if (!launchByDoubleClick(gid, view))
+        openEditorFor(gid, column, view);
+}
+
+void LarkViewPanel::onEditRequested(LarkGid gid, int column)
+{
+    auto *view = qobject_cast<LarkOutlineView *>(sender());
+    openEditorFor(gid, column, view ? view : m_mainView);
+}
+
+void LarkViewPanel::openEditorFor(LarkGid gid, int column, LarkOutlineView *view)
+{
     if (!m_document || !view)
         return;
     if (const LarkNode *node = m_document->model.item(gid); node && node->locked)
-        return;
-    if (view->outlineMode() != OutlineDay
-        && ((m_viewHost && m_viewHost->launchItem(m_document, gid)) || launchNetLocation(m_document, view, gid)))
         return;
     if (column <= 0)
         openEditorOnItem(gid, view);

@@ -55,6 +55,7 @@ void LarkViewPanel::wireOutlineView(LarkOutlineView *view, const OutlineViewWiri
     if (options.autoOpen)
         wireAutoOpenSelection(view, false);
     connect(view, &LarkGridCore::itemDoubleClicked, this, &LarkViewPanel::onItemDoubleClicked);
+    connect(view, &LarkGridCore::editRequested, this, &LarkViewPanel::onEditRequested);
     wireOutlineEditRequests(view, options.addAction, options.addActionForTopLevelSiblings);
     wireDeleteRequests(view);
     connect(view, &LarkOutlineView::folderRenameCommitted, this, &LarkViewPanel::folderRenameCommitted);

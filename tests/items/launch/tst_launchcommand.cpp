@@ -119,6 +119,12 @@ void TestLaunchCommand::toolCommands_data()
     QTest::newRow("empty command, prefix: an address")
         << "" << "Phone" << "tel:" << "" << "" << false << false << "" << "555-1234" << true << "url"
         << "tel:555-1234" << none << false;
+    QTest::newRow("prefix: a folder token in the value stays as it is")
+        << "" << "File" << "https://x.invalid/?q=" << "" << "" << false << false << "<Phone>" << "555-1234" << true
+        << "url" << "https://x.invalid/?q=<Phone>" << none << false;
+    QTest::newRow("prefix: a folder token in the tool's own text is filled")
+        << "" << "File" << "https://x.invalid/<Phone>/" << "" << "" << false << false << "a" << "555" << true
+        << "url" << "https://x.invalid/555/a" << none << false;
     QTest::newRow("an address scheme not allowed")
         << "" << "File" << "javascript:" << "" << "" << false << false << "alert(1)" << "" << true << "none"
         << "" << none << false;

@@ -400,14 +400,17 @@ void TestGridInput::escapeClearsOnlySpanningTextSelection()
 void TestGridInput::f2RefusedOnLockedItem()
 {
     GridInputFixture f(3);
-    QSignalSpy edits(&f.grid, &LarkGridCore::itemDoubleClicked);
+    // F2 asks for the editor only; a double click may launch first.
+    QSignalSpy edits(&f.grid, &LarkGridCore::editRequested);
+    QSignalSpy doubleClicks(&f.grid, &LarkGridCore::itemDoubleClicked);
     f.grid.setCurrentItem(f.items.at(1));
     QTest::keyClick(&f.grid, Qt::Key_F2);
     QCOMPARE(edits.count(), 1);
+    QCOMPARE(doubleClicks.count(), 0);
     f.model.mutableItem(f.items.at(1))->locked = true;
     QTest::keyClick(&f.grid, Qt::Key_F2);
     QTest::mouseDClick(&f.grid, Qt::LeftButton, Qt::NoModifier, f.textPoint(1));
-    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.count() + doubleClicks.count(), 1);
     f.grid.setReadOnly(true);
     QTest::mouseDClick(&f.grid, Qt::LeftButton, Qt::NoModifier, f.textPoint(2));
     QCOMPARE(edits.count(), 1);

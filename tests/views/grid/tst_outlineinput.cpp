@@ -301,7 +301,10 @@ void TestOutlineInput::backspaceInPhoneBookDeletesNothing()
 void TestOutlineInput::arrowsOpenEditorUnlessLocked()
 {
     ViewFixture v;
-    QSignalSpy edits(&v.view, &LarkGridCore::itemDoubleClicked);
+    // The arrows ask for the editor, never for what a double click may do
+    // (launch the item).
+    QSignalSpy edits(&v.view, &LarkGridCore::editRequested);
+    QSignalSpy doubleClicks(&v.view, &LarkGridCore::itemDoubleClicked);
     v.view.setCurrentItem(v.f.gid["A1"]);
     QTest::keyClick(&v.view, Qt::Key_Right);
     QCOMPARE(edits.count(), 1);
@@ -316,6 +319,7 @@ void TestOutlineInput::arrowsOpenEditorUnlessLocked()
     QTest::keyClick(&v.view, Qt::Key_Left);
     QCOMPARE(edits.count(), 2);
     QCOMPARE(v.view.takeEditorOpenHint(), 0);
+    QCOMPARE(doubleClicks.count(), 0);
 }
 
 void TestOutlineInput::bulletDoubleClickCollapses()
