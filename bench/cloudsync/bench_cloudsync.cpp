@@ -217,6 +217,44 @@ void BM_SecondRunOverHundredLinkedEvents(benchmark::State &state)
 }
 BENCHMARK(BM_SecondRunOverHundredLinkedEvents)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// 1,000 events in pages of 100, as the service pages a busy calendar: every page read
+// and the whole list imported as one edit into the 100,000-item document. The stand-in
+// answers in the same thread, so the processor time counts its side as well.
+void BM_DownloadThousandEventsInTenPages(benchmark::State &state)
+{
+    SyncSetup setup;
+    GoogleCalendarStandIn google(setup.net.standIn);
+    google.setPageSize(100);
+    auto &stored = google.events(QStringLiteral("primary"));
+    const QDateTime first(QDate::currentDate().addDays(1), QTime(8, 0), Qt::LocalTime);
+    for (int i = 0; i < 1000; ++i) {
+        const QString id = QStringLiteral("page-%1").arg(i, 4, 10, QLatin1Char('0'));
+        const QDateTime start = first.addSecs(qint64(i) * 5400);
+        stored.insert(id, QJsonObject{{"id", id},
+                                      {"summary", QStringLiteral("Event %1").arg(i)},
+                                      {"start", QJsonObject{{"dateTime", start.toUTC().toString(Qt::ISODate)}}},
+                                      {"end", QJsonObject{{"dateTime", start.addSecs(3600).toUTC().toString(Qt::ISODate)}}}});
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = setup.freshDocument(n++);
+        state.ResumeTiming();
+        GoogleCalendarClient client(setup.net.path(), QStringLiteral("id"), QString(), &setup.net.store);
+        client.setPaging(100, 200);
+        QString error;
+        QList<RemoteCalendarEvent> list;
+        CalendarImportCounts counts;
+        if (!client.ensureAccessToken(nullptr, &error, OAuthCalendarClientBase::SignIn::Never)
+            || !client.listEvents(QStringLiteral("primary"), 4, &list, &error)
+            || !importSyncedEvents(*doc, QStringLiteral("primary"), list, CalendarUploadResult(), &counts, &error)
+            || counts.imported != 1000)
+            state.SkipWithError("the download failed");
+    }
+    state.counters["pages"] = double(google.pageLog().size()) / double(qMax(1, n));
+}
+BENCHMARK(BM_DownloadThousandEventsInTenPages)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_LinkTableOfTheDocument(benchmark::State &state)
 {
     const LarkDocument &doc = benchsupport::syntheticDocument();
@@ -339,9 +377,11 @@ void BM_TwoWayOverThousandLinkedUnchanged(benchmark::State &state)
     setup.upload(false, &result);
     const qsizetype writes = setup.google.writeLog().size();
     for (auto _ : state) {
-        if (!setup.upload(true, &result) || setup.google.writeLog().size() != writes)
+        if (!setup.upload(true, &result) || setup.google.writeLog().size() != writes
+            || result.counts.unchanged != 1000)
             state.SkipWithError("the two-way run wrote");
     }
+    state.counters["pages"] = double(setup.google.pageLog().size());
 }
 BENCHMARK(BM_TwoWayOverThousandLinkedUnchanged)->Iterations(5)->Unit(benchmark::kMillisecond);
 

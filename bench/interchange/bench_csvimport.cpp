@@ -1,7 +1,8 @@
 // The CSV import on the synthetic documents: the "Import Wizard" opening on a
-// 10,000-line file of 1 MB (reading it, page 0 and the ruler's lines), the
-// delimited parse and preview of that file, the preview of 200 rows of 1,000
-// columns, and the import of 10,000 rows of 6 columns with 5 new folders into
+// 25,000-line file of 2.5 MB (reading it, page 0 and the ruler's lines), the
+// delimited parse and preview of that file and of one whose cells hold quoted
+// line breaks, the preview of 200 rows of 1,000 columns, and the import of
+// 25,000 rows of 6 columns with 5 new folders into
 // an empty document and into the 100,000-item document, with its undo, also
 // as the command runs it, the filled folders joining a notepad's columns. Run by
 // hand:
@@ -53,14 +54,33 @@ QString writeTable(const QString &name, int rows, int columns, int cellLength)
     return path;
 }
 
-// 10,000 lines of some 100 bytes: 1 MB.
+constexpr int kRows = 25000;
+
+// A header and 25,000 rows of some 100 bytes: 2.5 MB.
 const QString &bigTable()
 {
-    static const QString path = writeTable(QStringLiteral("big.csv"), 9999, 6, 15);
+    static const QString path = writeTable(QStringLiteral("big.csv"), kRows, 6, 15);
     return path;
 }
 
-void BM_WizardOpensOnTenThousandLines(benchmark::State &state)
+// 25,000 records whose second cell is quoted over three lines.
+const QString &multiLineTable()
+{
+    static const QString path = [] {
+        const QString path = outputDir().filePath(QStringLiteral("lines.csv"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::exit(1);
+        file.write("Name,Note,N\n");
+        for (int r = 0; r < kRows; ++r)
+            file.write("row " + QByteArray::number(r) + ",\"first line\r\nsecond, \"\"quoted\"\"\r\nthird\","
+                       + QByteArray::number(r) + "\r\n");
+        return path;
+    }();
+    return path;
+}
+
+void BM_WizardOpensOnTwentyFiveThousandLines(benchmark::State &state)
 {
     const QString path = bigTable();
     std::vector<double> ms;
@@ -74,7 +94,7 @@ void BM_WizardOpensOnTenThousandLines(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     reportMedian(state, ms);
 }
-BENCHMARK(BM_WizardOpensOnTenThousandLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WizardOpensOnTwentyFiveThousandLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Next on page 0: the delimited parse of every line and the preview table.
 void previewOf(benchmark::State &state, const QString &path)
@@ -98,11 +118,17 @@ void previewOf(benchmark::State &state, const QString &path)
     reportMedian(state, ms);
 }
 
-void BM_DelimitedPreviewOfTenThousandLines(benchmark::State &state)
+void BM_DelimitedPreviewOfTwentyFiveThousandLines(benchmark::State &state)
 {
     previewOf(state, bigTable());
 }
-BENCHMARK(BM_DelimitedPreviewOfTenThousandLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DelimitedPreviewOfTwentyFiveThousandLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DelimitedPreviewOfMultiLineCells(benchmark::State &state)
+{
+    previewOf(state, multiLineTable());
+}
+BENCHMARK(BM_DelimitedPreviewOfMultiLineCells)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PreviewOfThousandColumns(benchmark::State &state)
 {
@@ -111,15 +137,15 @@ void BM_PreviewOfThousandColumns(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewOfThousandColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// 10,000 rows of six columns under a header naming five new folders.
+// 25,000 rows of six columns under a header naming five new folders.
 struct Table
 {
     QStringList headers{"Name", "Csv A", "Csv B", "Csv C", "Csv D", "Csv E"};
     QList<QStringList> rows;
     Table()
     {
-        rows.reserve(10000);
-        for (int r = 0; r < 10000; ++r) {
+        rows.reserve(kRows);
+        for (int r = 0; r < kRows; ++r) {
             QStringList row;
             for (int c = 0; c < 6; ++c)
                 row << QStringLiteral("cell %1 %2").arg(r).arg(c);
@@ -175,17 +201,17 @@ void importTable(benchmark::State &state, bool big, bool undo, bool withColumns 
         }
         const auto import = [&] {
             if (withColumns)
-                return importWithColumns(*doc, table.headers, table.rows) ? 10000 : -1;
+                return importWithColumns(*doc, table.headers, table.rows) ? kRows : -1;
             return runModelImport(doc.get(),
                                   [&](LarkModel &m) { return importCsvRows(m, table.headers, table.rows); });
         };
-        if (undo && import() != 10000) {
+        if (undo && import() != kRows) {
             state.SkipWithError("the import did not hold");
             return;
         }
         state.ResumeTiming();
         const auto start = Clock::now();
-        const bool held = undo ? doc->performUndo() : import() == 10000;
+        const bool held = undo ? doc->performUndo() : import() == kRows;
         ms.push_back(msSince(start));
         if (!held) {
             state.SkipWithError(undo ? "the undo did not hold" : "the import did not hold");
@@ -224,6 +250,38 @@ void BM_UndoOfCsvImportWithColumnsIntoHundredThousandItems(benchmark::State &sta
     importTable(state, true, true, true);
 }
 BENCHMARK(BM_UndoOfCsvImportWithColumnsIntoHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// What the user waits for from choosing the 25,000-line file to the items in
+// the 100,000-item document: the wizard reading it, Next (the parse and the
+// preview), Finish, and the import with its folders as the notepad's columns.
+void BM_WizardAndImportOfTwentyFiveThousandRows(benchmark::State &state)
+{
+    static int n = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = documentFor(true, 1000 + ++n);
+        if (!doc) {
+            state.SkipWithError("cannot open the document");
+            return;
+        }
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        CsvImportWizard wizard(bigTable());
+        wizard.show();
+        wizard.nextButton()->click();
+        wizard.nextButton()->click();
+        const bool held = wizard.result() == QDialog::Accepted && wizard.rows.size() == kRows
+                          && importWithColumns(*doc, wizard.headers, wizard.rows);
+        ms.push_back(msSince(start));
+        if (!held) {
+            state.SkipWithError("the import did not hold");
+            return;
+        }
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_WizardAndImportOfTwentyFiveThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // Two 100,000-item partners from the synthetic document, the second with
 // 1,000 items changed, 1,000 deleted and 1,000 added behind the first's back:
 // exporting the changeset (and against an identical partner), and importing
-// it with its checks, the apply and the reload. Run by hand:
+// it with its checks, the apply and the reload; and a changeset of 200,000
+// statements with the longest wait between its progress reports. Run by hand:
 //   build/bench/sync/bench_sync
 // LARK_BENCH_DOCUMENT may name an existing synthetic document (see bench/gen).
 
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -137,6 +139,47 @@ void BM_ExportAgainstIdenticalPartner(benchmark::State &state)
 }
 BENCHMARK(BM_ExportAgainstIdenticalPartner)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Applies text to a fresh copy of the synthetic document at partner, as often
+// as the benchmark runs, timing the apply; with watchProgress, also the
+// longest stretch without a progress report, in which the window could not
+// repaint.
+void importRepeatedly(benchmark::State &state, const QString &partner, const QString &text, bool watchProgress)
+{
+    std::vector<double> ms;
+    double longestGap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copyDocument(partner);
+        auto d = std::make_unique<LarkDocument>();
+        if (!d->open(partner)) {
+            state.SkipWithError("cannot open the partner");
+            return;
+        }
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        auto last = start;
+        double gap = 0;
+        QString error;
+        ChangesetProgress progress;
+        if (watchProgress)
+            progress = [&](qint64, qint64) {
+                const auto now = Clock::now();
+                gap = std::max(gap, std::chrono::duration<double, std::milli>(now - last).count());
+                last = now;
+                return true;
+            };
+        if (!applyChangeset(*d, text, kTime, &error, nullptr, progress)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        ms.push_back(msSince(start));
+        longestGap = std::max({longestGap, gap, msSince(last)});
+    }
+    if (watchProgress)
+        state.counters["longest_gap_ms"] = longestGap;
+    reportMedian(state, ms);
+}
+
 void BM_ImportThreeThousandChanges(benchmark::State &state)
 {
     const QString partner = workDir().filePath(QStringLiteral("importer.lkb"));
@@ -156,27 +199,41 @@ void BM_ImportThreeThousandChanges(benchmark::State &state)
         }
         text = changeset.lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
-    std::vector<double> ms;
-    for (auto _ : state) {
-        state.PauseTiming();
-        copyDocument(partner);
-        auto d = std::make_unique<LarkDocument>();
-        if (!d->open(partner)) {
+    importRepeatedly(state, partner, text, false);
+}
+BENCHMARK(BM_ImportThreeThousandChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A changeset of 200,000 statements (every item of the 100,000-item partner
+// changed twice), applied as Import Changes applies it.
+void BM_ImportTwoHundredThousandStatements(benchmark::State &state)
+{
+    const QString partner = workDir().filePath(QStringLiteral("big-import.lkb"));
+    QString text;
+    {
+        if (!copyDocument(partner)) {
+            state.SkipWithError("cannot copy the synthetic document");
+            return;
+        }
+        LarkDocument d;
+        if (!d.open(partner)) {
             state.SkipWithError("cannot open the partner");
             return;
         }
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        QString error;
-        if (!applyChangeset(*d, text, kTime, &error)) {
-            state.SkipWithError(qPrintable(error));
-            return;
-        }
-        ms.push_back(msSince(start));
+        QStringList body;
+        body.reserve(200002);
+        body.append(QStringLiteral("BEGIN TRANSACTION;"));
+        for (int round = 0; round < 2 && body.size() < 200001; ++round)
+            for (auto it = d.model.items.cbegin(); it != d.model.items.cend() && body.size() < 200001; ++it)
+                body.append(QStringLiteral("UPDATE items SET text='Round %1 of it''s %2' WHERE gid='%2';")
+                                .arg(round)
+                                .arg(it.key()));
+        body.append(QStringLiteral("COMMIT;"));
+        text = body.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        state.counters["statements"] = double(body.size() - 2);
     }
-    reportMedian(state, ms);
+    importRepeatedly(state, partner, text, true);
 }
-BENCHMARK(BM_ImportThreeThousandChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTwoHundredThousandStatements)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

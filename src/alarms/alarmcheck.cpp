@@ -19,10 +19,13 @@ QList<int> DueAlarms::dueIds() const
 DueAlarms collectDueAlarms(LarkDocument &document, qint64 now)
 {
     DueAlarms found;
+    const AlarmSchedule *schedule = document.findChild<AlarmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
     // Only the due rows become full records: building a local date-time costs
     // a time-zone look-up, too much for every row of a big table each time.
     document.db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerText,
                                         int fired, const QString &note) {
+        if (!fired && schedule && schedule->firedForSession(id, triggerText))
+            fired = 1;
         const qint64 wall = fired ? kNoAlarmWallTime : alarmWallTimeOfText(triggerText);
         const bool due = !fired && wall != kNoAlarmWallTime && wall <= now
             && (itemGid == 0 || document.model.item(itemGid));
@@ -37,8 +40,43 @@ DueAlarms collectDueAlarms(LarkDocument &document, qint64 now)
         alarm.fired = true;
         alarm.note = note.isNull() ? QString(QLatin1String("")) : note;
         found.due.append(alarm);
+        found.dueTriggers.append(triggerText);
     });
     return found;
+}
+
+RungAlarms ringDueAlarms(LarkDocument &document, qint64 now)
+{
+    RungAlarms rung;
+    AlarmSchedule *schedule = AlarmSchedule::of(&document);
+    if (!schedule || !schedule->isDue(now))
+        return rung;
+    // The rows as they are now, so that a change made meanwhile counts.
+    const DueAlarms found = collectDueAlarms(document, now);
+    if (found.due.isEmpty()) {
+        // The schedule had an alarm whose item has gone.
+        schedule->rebuildFrom(found.rows);
+        return rung;
+    }
+    const bool current = schedule->isCurrent();
+    // Fired in the file before anyone hears of it. A file that cannot be
+    // written (read-only, or on a read-only mount) must not keep its alarms
+    // from ringing: they are remembered here instead.
+    if (!document.setItemAlarmsFired(found.dueIds())) {
+        for (qsizetype i = 0; i < found.due.size(); ++i)
+            schedule->keepFiredForSession(found.due.at(i).id, found.dueTriggers.at(i));
+        rung.firedStateLost = true;
+        rung.tellFiredStateLost = schedule->takeFiredStateLostNotice();
+    }
+    // The schedule matched the rows just read: the fired ones leave it.
+    if (current && found.due.size() <= 16) {
+        for (const ItemAlarm &alarm : found.due)
+            schedule->replace(AlarmSchedule::Row{alarm.id, alarm.itemGid, kNoAlarmWallTime, true});
+    } else {
+        schedule->rebuildFrom(found.rows);
+    }
+    rung.due = found.due;
+    return rung;
 }
 
 QList<AlarmAnnouncement> prepareAlarmAnnouncements(const LarkModel &model, const QList<ItemAlarm> &due,

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class LarkDocument;
 class LarkModel;
@@ -18,6 +19,8 @@ struct DueAlarms
     // Every row as read, with the fired flags of the due ones set, for the
     // schedule.
     QList<AlarmSchedule::Row> rows;
+    // The trigger text of each due alarm as its row holds it.
+    QStringList dueTriggers;
 
     QList<int> dueIds() const;
 };
@@ -25,8 +28,26 @@ struct DueAlarms
 // Reads the document's alarms and picks those due at the wall-clock reading
 // now: unfired, with a readable trigger not later than now, and belonging to
 // no item or to an item the model holds (an alarm whose item is gone stays
-// unfired). Nothing is written.
+// unfired). An alarm that rang earlier in the session while its file could
+// not be written counts as fired. Nothing is written.
 DueAlarms collectDueAlarms(LarkDocument &document, qint64 now);
+
+// What one check of a document rang.
+struct RungAlarms
+{
+    // The alarms to announce, in ascending id.
+    QList<ItemAlarm> due;
+    // The file did not take their fired state: it is kept for this session.
+    bool firedStateLost = false;
+    // The first such failure of this document: the user is to be told.
+    bool tellFiredStateLost = false;
+};
+
+// The once-a-second check of one document: when its schedule says an alarm
+// may be due, reads the due ones and marks them fired. Marked in the file
+// when it can be written; otherwise they still ring, and the document's
+// schedule remembers them as fired until the program ends, so they ring once.
+RungAlarms ringDueAlarms(LarkDocument &document, qint64 now);
 
 // One due alarm with everything its announcement needs, copied before the
 // first announcement of its document, so that the announcements go on when

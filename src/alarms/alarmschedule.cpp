@@ -48,7 +48,8 @@ void AlarmSchedule::rebuild()
     if (m_document.isOpen()) {
         m_document.db.forEachItemAlarmRow([&](int id, int, LarkGid itemGid, const QString &trigger, int fired,
                                               const QString &) {
-            rows.append(Row{id, itemGid, fired ? kNoAlarmWallTime : alarmWallTimeOfText(trigger), fired != 0});
+            const bool done = fired != 0 || firedForSession(id, trigger);
+            rows.append(Row{id, itemGid, done ? kNoAlarmWallTime : alarmWallTimeOfText(trigger), done});
         });
     }
     rebuildFrom(rows);
@@ -89,6 +90,25 @@ void AlarmSchedule::replace(const Row &row)
             m_waiting[row.item].push_back(entry);
     }
     m_stale = false;
+}
+
+void AlarmSchedule::keepFiredForSession(int id, const QString &trigger)
+{
+    m_firedForSession.insert(id, trigger);
+}
+
+bool AlarmSchedule::firedForSession(int id, const QString &trigger) const
+{
+    const auto found = m_firedForSession.constFind(id);
+    return found != m_firedForSession.cend() && *found == trigger;
+}
+
+bool AlarmSchedule::takeFiredStateLostNotice()
+{
+    if (m_firedStateLostTold)
+        return false;
+    m_firedStateLostTold = true;
+    return true;
 }
 
 qsizetype AlarmSchedule::waitingCount() const

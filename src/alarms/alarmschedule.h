@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QString>
 
 #include <vector>
 
@@ -62,6 +63,16 @@ public:
     // True when the schedule matches the table as last read or told.
     bool isCurrent() const { return !m_stale; }
 
+    // Alarms that rang while the file could not be written: they count as
+    // fired until the program ends, unless their row changes meanwhile, so
+    // that they do not ring again at every check. The trigger is the text the
+    // row held when it rang.
+    void keepFiredForSession(int id, const QString &trigger);
+    bool firedForSession(int id, const QString &trigger) const;
+    // True once per document: the first time the fired state of its alarms
+    // could not be written, to tell the user.
+    bool takeFiredStateLostNotice();
+
     qsizetype pendingCount() const { return qsizetype(m_pending.size()); }
     qsizetype waitingCount() const;
     // What the schedule holds on the heap, roughly, in bytes.
@@ -93,4 +104,6 @@ private:
     QHash<LarkGid, std::vector<Entry>> m_waiting;  // by the missing item
     bool m_stale = true;
     bool m_rebuildQueued = false;
+    QHash<int, QString> m_firedForSession; // id to the trigger text it rang at
+    bool m_firedStateLostTold = false;
 };

@@ -115,6 +115,13 @@ MoveDatesResult moveItemsDates(LarkDocument &document, const QList<LarkGid> &ite
                          qulonglong(folder), qUtf8Printable(value.toString()));
                 continue;
             }
+            // A loaded value keeps its time of day in its start slot and only
+            // the date in its text; the time is the value's all the same.
+            if (!value.toString().contains(QLatin1Char(':'))) {
+                const int slot = document.model.folderValueDetails(item, folder).start_time;
+                if (slot >= 1 && slot <= FolderValueDetails::LastTimeSlot)
+                    when.setTime(QTime(0, 0).addSecs(qint64(slot - 1) * 300));
+            }
             const QDate moved = moveDateBy(when.date(), days, businessDaysOnly);
             const QTime time = when.time();
             moves.append(Move{item, folder,

@@ -1,5 +1,6 @@
 #include "alarms/timelog.h"
 
+#include "model/blankitem.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -187,7 +188,7 @@ ExpenseTotals calculateExpenses(const LarkModel &model, const QList<LarkGid> &sc
     for (const LarkGid gid : scope) {
         const LarkNode *node = model.item(gid);
         // Rows that are no items, and the blank rows a view keeps to type on.
-        if (!node || (node->skipLabel && node->text.isEmpty()))
+        if (!node || isBlankItem(model, *node) || (node->skipLabel && node->text.isEmpty()))
             continue;
         if (criteria.scope == ExpenseScope::ItemsMatching
             && !matchesCriteria(*node, criteria, dateFolder, codeFolder, typeFolder))
@@ -224,6 +225,7 @@ ExpenseTotals calculateExpenses(const LarkModel &model, const QList<LarkGid> &sc
         if (hours != 0 && amount != 0)
             totals.bothKinds = true;
         ++totals.counted;
+        totals.lastCounted = gid;
     }
     return totals;
 }
@@ -232,9 +234,10 @@ bool addExpenseTotalsItem(LarkDocument &document, const QList<LarkGid> &scope, c
                           const QString &scopeName, const QDate &today)
 {
     const LarkModel &model = document.model;
-    LarkGid last = 0;
+    // Below what was counted, above the blank rows a notepad keeps under it.
+    LarkGid last = totals.lastCounted != 0 && model.item(totals.lastCounted) ? totals.lastCounted : 0;
     for (auto it = scope.crbegin(); it != scope.crend() && last == 0; ++it)
-        if (model.item(*it))
+        if (model.item(*it) && !isBlankItem(model, *it))
             last = *it;
     if (last == 0)
         return false;

@@ -88,18 +88,21 @@ struct ExpenseTotals
     double hourly = 0;  // rate times hours
     double other = 0;   // expense amounts
     int counted = 0;    // items in scope that passed the criteria
+    LarkGid lastCounted = 0; // the last of them in scope order
     bool subItemAmountDropped = false; // an ancestor in scope had an amount too
     bool bothKinds = false;            // an item had hours and an amount
     double total() const { return hourly + other; }
 };
 
 // Prices the items of scope (a view's rows in order; entries that are no items
-// and blank rows are passed over). An item's amount gives way to the first ancestor in scope
+// and blank items, such as the rows a notepad keeps below its items to type
+// into, are passed over and not counted). An item's amount gives way to the first ancestor in scope
 // that has one; its hours are priced at its own rate when that is above 0,
 // else at the default rate.
 ExpenseTotals calculateExpenses(const LarkModel &model, const QList<LarkGid> &scope, const ExpenseCriteria &criteria);
 
-// Adds the "Totals" item after the last item of scope, with the grand, other
+// Adds the "Totals" item after the last counted item (totals.lastCounted, else
+// the last item of scope that is not blank), with the grand, other
 // and hourly totals as its three children, all four in "Expenses Due" when the
 // document has it. One undoable edit; false when the file refused it.
 bool addExpenseTotalsItem(LarkDocument &document, const QList<LarkGid> &scope, const ExpenseTotals &totals,

@@ -1316,6 +1316,14 @@ private:
     void runICloudCalendarSync(CalendarSyncRun &run);
     // The import of the downloaded events, the log entry and the summary.
     void finishCalendarSync(CalendarSyncRun &run);
+    // Runs a step of the run; when the service refused the sign-in itself, an
+    // interactive run asks to sign in again and runs the step once more.
+    bool calendarStepAfterSignIn(CalendarSyncRun &run, OAuthCalendarClientBase &client, const QString &title,
+                                 const std::function<bool(QString *)> &step, QString *error);
+    // The progress window of an interactive run, with its Cancel.
+    void showCalendarSyncProgress(CalendarSyncRun &run);
+    // True (logged, on the status bar) when the run's Cancel was pressed.
+    bool calendarSyncCancelled(const CalendarSyncRun &run, const QString &title, const QString &text);
     QTimer *m_calendarSyncTimer = nullptr;
     bool m_calendarSyncRunning = false;
     std::function<void(OAuthCalendarClientBase &)> m_calendarClientSetup;

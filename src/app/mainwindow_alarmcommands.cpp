@@ -178,6 +178,12 @@ void MainWindow::goToItemInFile(LarkFileWindow *window, LarkGid gid)
             }
         }
     }
+    // The Notebook shows the whole outline, though its view may not have
+    // been built yet to say so.
+    for (int i = 0; i < notepads.size() && chosen < 0; ++i) {
+        if (notepads.at(i).name == QLatin1String("Notebook"))
+            chosen = i;
+    }
     bool switchFolder = false;
     if (chosen < 0) {
         chosen = window->currentNotepadIndex();

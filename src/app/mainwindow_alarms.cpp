@@ -8,25 +8,25 @@
 #include "platform/notify/desktopnotification.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
-#include "views/grid/larkgridcore.h"
-#include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
 
 void MainWindow::checkAlarms()
 {
-    // A check that asks before a launch runs a nested event loop, in which the
-    // timer fires again; the second call must not fire the same alarms twice.
+    // A reminder's buttons or a launch question are answered in the event loop
+    // while the timer goes on; a check never waits for one, but a nested loop
+    // (another command's dialog) must not fire the same alarms twice.
     if (m_alarmCheckRunning)
         return;
     m_alarmCheckRunning = true;
     const auto done = qScopeGuard([this] { m_alarmCheckRunning = false; });
 
     const qint64 now = alarmWallTime(alarmNow());
-    // Guarded: a window may go away while a launch question is open.
+    // Guarded: a window may go away while a check announces.
     QList<QPointer<LarkFileWindow>> windows;
     for (LarkFileWindow *window : fileWindows())
         windows.append(window);
@@ -34,34 +34,24 @@ void MainWindow::checkAlarms()
         LarkDocument *document = window ? window->document() : nullptr;
         if (!document || !document->isOpen())
             continue;
-        AlarmSchedule *schedule = AlarmSchedule::of(document);
-        if (!schedule->isDue(now))
+        const RungAlarms rung = ringDueAlarms(*document, now);
+        if (rung.due.isEmpty())
             continue;
-
-        // The rows as they are now, so that a change made meanwhile counts.
-        const DueAlarms found = collectDueAlarms(*document, now);
-        if (found.due.isEmpty()) {
-            // The schedule had an alarm whose item has gone.
-            schedule->rebuildFrom(found.rows);
-            continue;
+        if (rung.tellFiredStateLost) {
+            // Not modal: the alarms of this and every other file go on ringing.
+            auto *notice = new DialogMessage(
+                DialogMessage::Warning, tr("Alarms"),
+                tr("\"%1\" cannot be written. Its alarms ring, but that they have rung is kept only until "
+                   "Larkspan closes.")
+                    .arg(DialogMessage::escaped(QFileInfo(window->filePath()).fileName())),
+                DialogMessage::Ok, this);
+            notice->setObjectName(QStringLiteral("alarmStateNotKept"));
+            notice->setAttribute(Qt::WA_DeleteOnClose);
+            notice->setWindowModality(Qt::NonModal);
+            notice->show();
         }
-        // Fired in the file before anyone hears of it; when that fails they stay
-        // unfired and ring at the next tick.
-        const bool current = schedule->isCurrent();
-        if (!document->setItemAlarmsFired(found.dueIds())) {
-            showStatusMessage(tr("Could not save alarm state; alarms will be retried"), 4000);
-            continue;
-        }
-        // The schedule matched the rows just read: the fired ones leave it.
-        if (current && found.due.size() <= 16) {
-            for (const ItemAlarm &alarm : found.due)
-                schedule->replace(AlarmSchedule::Row{alarm.id, alarm.itemGid, kNoAlarmWallTime, true});
-        } else {
-            schedule->rebuildFrom(found.rows);
-        }
-
         const QList<AlarmAnnouncement> announcements =
-            prepareAlarmAnnouncements(document->model, found.due, document->loadNamedAlarms());
+            prepareAlarmAnnouncements(document->model, rung.due, document->loadNamedAlarms());
         for (const AlarmAnnouncement &announcement : announcements)
             announceAlarm(announcement, window);
     }
@@ -86,12 +76,21 @@ void MainWindow::announceAlarm(const AlarmAnnouncement &announcement, const QPoi
             openExternalUrl(QUrl::fromLocalFile(path));
             break;
         case AlarmLaunch::Ask: {
-            DialogMessage question(DialogMessage::Question, tr("Alarm - Confirm Launch"),
-                                   tr("Launch \"%1\"?").arg(DialogMessage::escaped(path)),
-                                   DialogMessage::Yes | DialogMessage::No, this);
-            question.exec();
-            if (question.clickedButton() == DialogMessage::Yes)
-                openExternalUrl(QUrl::fromLocalFile(path));
+            // Asked without holding anything back: the alarm clock goes on
+            // while the question waits, and other reminders ring meanwhile.
+            auto *question = new DialogMessage(DialogMessage::Question, tr("Alarm - Confirm Launch"),
+                                               tr("Launch \"%1\"?").arg(DialogMessage::escaped(path)),
+                                               DialogMessage::Yes | DialogMessage::No, this);
+            question->setObjectName(QStringLiteral("alarmConfirmLaunch"));
+            question->setAttribute(Qt::WA_DeleteOnClose);
+            question->setWindowModality(Qt::NonModal);
+            question->setWindowFlags(question->windowFlags() | Qt::WindowStaysOnTopHint);
+            connect(question, &QDialog::finished, this, [question, path] {
+                if (question->clickedButton() == DialogMessage::Yes)
+                    openExternalUrl(QUrl::fromLocalFile(path));
+            });
+            question->show();
+            question->raise();
             break;
         }
         }
@@ -110,13 +109,11 @@ void MainWindow::announceAlarm(const AlarmAnnouncement &announcement, const QPoi
     // Over another modal dialog it must take the input, or it could not be answered.
     if (parent != this)
         dialog->setWindowModality(Qt::ApplicationModal);
-    connect(dialog, &DialogAlarmNotify::navigateToItem, this, [window](LarkGid gid) {
-        if (!window)
-            return;
-        LarkViewPanel *panel = window->currentViewPanel();
-        LarkGridCore *view = panel ? panel->currentView() : nullptr;
-        if (view)
-            view->setCurrentItem(gid);
+    // Shown as Review Alarms shows it: in a notepad that holds the item, or
+    // the Notebook, when the current view does not.
+    connect(dialog, &DialogAlarmNotify::navigateToItem, this, [this, window](LarkGid gid) {
+        if (window)
+            goToItemInFile(window, gid);
     });
     const int alarmId = announcement.alarm.id;
     connect(dialog, &QDialog::finished, this,

@@ -18,8 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -76,6 +79,14 @@ struct MainWindow::CalendarSyncRun
     QString label;
     QList<RemoteCalendarEvent> events;
     CalendarUploadResult upload;
+    // Cancel of the progress window (interactive runs only); the clients ask for it in
+    // every wait, and nothing is imported once it is pressed.
+    bool cancelled = false;
+    mutable std::shared_ptr<QProgressDialog> progress;
+
+    // Gone for good: a hidden progress window would show itself again once its delay
+    // has passed, over the message that ends the run.
+    void closeProgress() const { progress.reset(); }
 };
 
 void MainWindow::registerCalendarSyncCommandRows()
@@ -120,8 +131,14 @@ void MainWindow::writeCalendarSyncLog(const QStringList &lines)
     const QString path = calendarSyncLogPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    // The log tells what a user keeps in the calendar: only the user may read it.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly))
         return;
+    if (file.permissions() != ownerOnly && !file.setPermissions(ownerOnly)) {
+        file.close();
+        return;
+    }
     QTextStream out(&file);
     out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) << " Calendar Sync\n";
     // A message of several lines stays inside its entry: every line is indented, so
@@ -137,6 +154,7 @@ void MainWindow::reportSyncProblem(const CalendarSyncRun &run, const QString &ti
 {
     const bool withDetail = text.contains(QLatin1String("%1"));
     const QString plain = withDetail ? text.arg(detail) : text;
+    run.closeProgress();
     writeCalendarSyncLog({title, plain});
     if (run.interactive)
         DialogMessage::warning(this, title, withDetail ? text.arg(DialogMessage::escaped(detail)) : text);
@@ -186,6 +204,18 @@ bool MainWindow::haveCalendarClientId(const CalendarSyncRun &run, const QString 
 bool MainWindow::connectCalendarClient(const CalendarSyncRun &run, OAuthCalendarClientBase &client,
                                        const QString &title, const QString &failureText)
 {
+    OAuthCalendarClientBase::Hooks hooks;
+    hooks.cancelled = [&run] { return run.cancelled; };
+    hooks.notice = [this, &run](const QString &text) {
+        showStatusMessage(text, 5000);
+        if (run.progress)
+            run.progress->setLabelText(text);
+    };
+    hooks.progress = [&run](int read) {
+        if (run.progress)
+            run.progress->setLabelText(tr("Reading calendar events... %1 read").arg(read));
+    };
+    client.setHooks(hooks);
     if (m_calendarClientSetup)
         m_calendarClientSetup(client);
     QString error;
@@ -309,9 +339,58 @@ void MainWindow::runICloudCalendarSync(CalendarSyncRun &run)
     showStatusMessage(tr("iCloud Calendar login succeeded"), 3000);
 }
 
+bool MainWindow::calendarStepAfterSignIn(CalendarSyncRun &run, OAuthCalendarClientBase &client, const QString &title,
+                                         const std::function<bool(QString *)> &step, QString *error)
+{
+    if (step(error))
+        return true;
+    if (run.cancelled || !client.signInRefused() || !calendarSyncTargetAlive(run))
+        return false;
+    // The service no longer takes the stored sign-in, and a refresh did not help. A
+    // scheduled run never opens the browser: it reports it, and the user signs in with
+    // the next sync they start.
+    if (!run.interactive)
+        return false;
+    run.closeProgress();
+    const int answer = DialogMessage::question(
+        this, title, tr("%1 no longer accepts the stored sign-in.\n\nSign in again in the browser?").arg(run.label));
+    if (answer != DialogMessage::Yes || !calendarSyncTargetAlive(run))
+        return false;
+    if (!client.authorizeInteractively(this, error) || !calendarSyncTargetAlive(run))
+        return false;
+    return step(error);
+}
+
+void MainWindow::showCalendarSyncProgress(CalendarSyncRun &run)
+{
+    if (!run.interactive)
+        return;
+    // Shown only when the run takes a moment; its Cancel stops the run at the next
+    // wait, before anything is imported.
+    run.progress = std::make_shared<QProgressDialog>(tr("Reading calendar events..."), tr("Cancel"), 0, 0, this);
+    run.progress->setWindowTitle(tr("Calendar Sync"));
+    run.progress->setWindowModality(Qt::WindowModal);
+    run.progress->setAutoClose(false);
+    run.progress->setAutoReset(false);
+    run.progress->setMinimumDuration(400);
+    connect(run.progress.get(), &QProgressDialog::canceled, this, [&run] { run.cancelled = true; });
+    run.progress->setValue(0);
+}
+
+bool MainWindow::calendarSyncCancelled(const CalendarSyncRun &run, const QString &title, const QString &text)
+{
+    if (!run.cancelled)
+        return false;
+    run.closeProgress();
+    writeCalendarSyncLog({title, text});
+    showStatusMessage(text, 5000);
+    return true;
+}
+
 void MainWindow::runOffice365CalendarSync(CalendarSyncRun &run)
 {
     const QString title = tr("Office 365 Calendar");
+    run.label = tr("Office 365 Calendar");
     if (!haveCalendarClientId(run, m_calendarSync.office365ClientId, title,
                               tr("Office 365 Application/Client ID is required for scheduled Calendar sync."),
                               tr("Office 365 Application/Client ID is required for Calendar sync.")))
@@ -322,19 +401,25 @@ void MainWindow::runOffice365CalendarSync(CalendarSyncRun &run)
                                        m_calendarSync.office365ClientSecret);
         if (!connectCalendarClient(run, client, title, tr("Could not connect to Office 365 Calendar:\n\n%1")))
             return;
+        showCalendarSyncProgress(run);
         QString error;
-        if (downloads(run.direction)
-            && !calendarSyncStepHeld(run, client.listEvents(run.range, &run.events, &error), title,
-                                     tr("Could not read Office 365 Calendar events:\n\n%1"), error))
-            return;
+        if (downloads(run.direction)) {
+            const bool listed = calendarStepAfterSignIn(
+                run, client, title, [&](QString *e) { return client.listEvents(run.range, &run.events, e); }, &error);
+            if (calendarSyncCancelled(run, title, tr("Calendar sync cancelled. Nothing was imported.")))
+                return;
+            if (!calendarSyncStepHeld(run, listed, title, tr("Could not read Office 365 Calendar events:\n\n%1"),
+                                      error))
+                return;
+        }
     }
-    run.label = tr("Office 365 Calendar");
     finishCalendarSync(run);
 }
 
 void MainWindow::runGoogleCalendarSync(CalendarSyncRun &run)
 {
     const QString title = tr("Google Calendar Sync");
+    run.label = tr("Google Calendar");
     if (!haveCalendarClientId(run, m_calendarSync.googleClientId, title,
                               tr("Google OAuth Client ID is required for scheduled Calendar sync."),
                               tr("Google OAuth Client ID is required for Calendar sync.")))
@@ -344,17 +429,34 @@ void MainWindow::runGoogleCalendarSync(CalendarSyncRun &run)
         GoogleCalendarClient client(apisIniPath(), m_calendarSync.googleClientId, m_calendarSync.googleClientSecret);
         if (!connectCalendarClient(run, client, title, tr("Could not connect to Google Calendar:\n\n%1")))
             return;
+        showCalendarSyncProgress(run);
         QString error;
-        if (downloads(run.direction)
-            && !calendarSyncStepHeld(run, client.listEvents(run.calendarId, run.range, &run.events, &error), title,
-                                     tr("Could not read Google Calendar events:\n\n%1"), error))
-            return;
+        if (downloads(run.direction)) {
+            const bool listed = calendarStepAfterSignIn(
+                run, client, title,
+                [&](QString *e) { return client.listEvents(run.calendarId, run.range, &run.events, e); }, &error);
+            if (calendarSyncCancelled(run, title, tr("Calendar sync cancelled. Nothing was imported.")))
+                return;
+            if (!calendarSyncStepHeld(run, listed, title, tr("Could not read Google Calendar events:\n\n%1"), error))
+                return;
+        }
         if (uploads(run.direction)) {
             showStatusMessage(tr("Uploading Larkspan appointments to Google Calendar..."), 3000);
-            const bool uploaded = uploadCalendarAppointments(
-                *run.document, client, run.calendarId, run.range, m_options.defaultApptDuration,
-                QDateTime::currentDateTime(), run.direction == kDirectionTwoWay ? &run.events : nullptr, &run.upload,
+            if (run.progress)
+                run.progress->setLabelText(tr("Uploading appointments to Google Calendar..."));
+            const bool uploaded = calendarStepAfterSignIn(
+                run, client, title,
+                [&](QString *e) {
+                    return uploadCalendarAppointments(*run.document, client, run.calendarId, run.range,
+                                                      m_options.defaultApptDuration, QDateTime::currentDateTime(),
+                                                      run.direction == kDirectionTwoWay ? &run.events : nullptr,
+                                                      &run.upload, e);
+                },
                 &error);
+            if (calendarSyncCancelled(run, title,
+                                      tr("Calendar sync cancelled. Appointments sent before the Cancel stay on Google "
+                                         "Calendar; nothing was imported.")))
+                return;
             QString text = tr("Could not write Google Calendar events:\n\n%1");
             if (error.contains(QLatin1String("scope"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("permission"), Qt::CaseInsensitive)
@@ -365,29 +467,22 @@ void MainWindow::runGoogleCalendarSync(CalendarSyncRun &run)
                 return;
         }
     }
-    run.label = tr("Google Calendar");
     finishCalendarSync(run);
 }
 
 void MainWindow::finishCalendarSync(CalendarSyncRun &run)
 {
     // The client is gone, nothing waits any more.
+    run.closeProgress();
     LarkDocument &document = *run.document;
     CalendarImportCounts counts;
     if (downloads(run.direction)) {
-        // A two-way run leaves the pairs whose local side won, or that changed on both.
-        QList<RemoteCalendarEvent> incoming;
-        incoming.reserve(run.events.size());
-        for (const RemoteCalendarEvent &event : run.events)
-            if (!run.upload.keepLocal.contains(event.id))
-                incoming.append(event);
         QString error;
-        if (!importRemoteCalendarEvents(document, run.calendarId, incoming, &counts, &error)) {
+        if (!importSyncedEvents(document, run.calendarId, run.events, run.upload, &counts, &error)) {
             reportSyncProblem(run, run.provider == kProviderGoogle ? tr("Google Calendar Sync") : tr("Office 365 Calendar"),
                               error);
             return;
         }
-        counts.skipped += int(run.upload.changedOnBothSides.size());
     }
     // The day lists show what was typed into them; appointments that came from the
     // calendar service are put in by building them afresh.
@@ -397,6 +492,9 @@ void MainWindow::finishCalendarSync(CalendarSyncRun &run)
 
     const CalendarUploadCounts &up = run.upload.counts;
     const int downloaded = int(run.events.size());
+    const QStringList &conflicts = run.upload.changedOnBothSides;
+    // Counts only: the log is kept on disk, and what a user has in the calendar is not
+    // written there unless the detailed log is asked for.
     QStringList lines{QStringLiteral("Provider: %1").arg(run.label)};
     if (run.provider == kProviderGoogle)
         lines.append(QStringLiteral("Calendar: %1 [%2]")
@@ -407,17 +505,20 @@ void MainWindow::finishCalendarSync(CalendarSyncRun &run)
     lines.append(QStringLiteral("Download skipped: %1").arg(counts.skipped));
     lines.append(QStringLiteral("Uploaded new: %1").arg(up.uploadedNew));
     lines.append(QStringLiteral("Updated on Google: %1").arg(up.updatedOnGoogle));
+    if (uploads(run.direction))
+        lines.append(QStringLiteral("Unchanged: %1").arg(up.unchanged));
     lines.append(QStringLiteral("Upload skipped: %1").arg(up.skipped));
-    for (const QString &pair : run.upload.changedOnBothSides)
-        lines.append(QStringLiteral("Changed on both sides, left as they were: %1").arg(pair));
+    if (!conflicts.isEmpty())
+        lines.append(QStringLiteral("Changed on both sides, left as they were: %1").arg(conflicts.size()));
+    if (m_calendarSync.detailedLog)
+        for (const QString &pair : conflicts)
+            lines.append(QStringLiteral("  Changed on both sides: %1").arg(pair));
     writeCalendarSyncLog(lines);
 
     if (run.interactive) {
-        DialogMessage::information(
-            this, tr("Calendar Sync"),
+        QString text =
             tr("Synced %1 events with Larkspan Appointments.\n\nDownloaded: %2\nImported: %3\nUpdated locally: "
-               "%4\nDownload skipped: %5\nUploaded new: %6\nUpdated on Google: %7\nUpload skipped: %8\n\nA sync log "
-               "was written to the logs folder.")
+               "%4\nDownload skipped: %5\nUploaded new: %6\nUpdated on Google: %7\nUpload skipped: %8")
                 .arg(run.label)
                 .arg(downloaded)
                 .arg(counts.imported)
@@ -425,7 +526,19 @@ void MainWindow::finishCalendarSync(CalendarSyncRun &run)
                 .arg(counts.skipped)
                 .arg(up.uploadedNew)
                 .arg(up.updatedOnGoogle)
-                .arg(up.skipped));
+                .arg(up.skipped);
+        if (!conflicts.isEmpty()) {
+            // Named here, where the user can act on them; both sides stay as they are
+            // until one of them is changed back.
+            constexpr int kNamed = 15;
+            text += tr("\n\nChanged on both sides, left as they were (%1):").arg(conflicts.size());
+            for (qsizetype i = 0; i < qMin<qsizetype>(kNamed, conflicts.size()); ++i)
+                text += QStringLiteral("\n- ") + DialogMessage::escaped(conflicts.at(i));
+            if (conflicts.size() > kNamed)
+                text += tr("\n- and %1 more").arg(conflicts.size() - kNamed);
+        }
+        text += tr("\n\nA sync log was written to the logs folder.");
+        DialogMessage::information(this, tr("Calendar Sync"), text);
     }
     showStatusMessage(tr("Calendar sync complete"), 3000);
 }

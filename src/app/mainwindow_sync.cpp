@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 namespace {
 
@@ -134,7 +135,20 @@ void MainWindow::onSyncImport()
         return;
     onSave();
     bool refused = false;
-    if (!applyChangeset(*window->document(), text, syncTimeNow(), &error, &refused)) {
+    // A big changeset takes seconds: the window repaints and shows how far it is.
+    QProgressDialog progress(tr("Applying changes..."), tr("Cancel"), 0, 1000, this);
+    progress.setWindowTitle(tr("Import Changes"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    const bool applied = applyChangeset(*window->document(), text, syncTimeNow(), &error, &refused,
+                                        [&progress](qint64 done, qint64 total) {
+                                            progress.setValue(int(done * 1000 / std::max<qint64>(total, 1)));
+                                            return !progress.wasCanceled();
+                                        });
+    progress.reset();
+    progress.hide();
+    if (!applied) {
         if (refused)
             DialogMessage::warning(this, tr("Import Changes"), invalid.arg(DialogMessage::escaped(error)));
         else

@@ -1,5 +1,6 @@
 #include "clipboard/clipboardpaste.h"
 
+#include "clipboard/indentlevels.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
@@ -128,17 +129,17 @@ QList<PasteRecord> indentedTextRecords(const QString &text)
     if (!lines.isEmpty() && pasteIsHeaderField(lines.first()))
         lines.removeFirst();
     QList<PasteRecord> out;
-    int base = -1;
+    // Levels from the first line's indent on; a line indented less than every
+    // line before it is back at the first line's level.
+    IndentLevels levels;
     for (const QString &line : std::as_const(lines)) {
         int tabs = 0;
         while (tabs < line.size() && line.at(tabs) == QLatin1Char('\t'))
             ++tabs;
         if (tabs == line.size())
             continue;
-        if (base < 0)
-            base = tabs;
         PasteRecord record;
-        record.level = tabs - base; // the placement keeps it within one below the line before
+        record.level = levels.levelOf(tabs);
         record.text = line.mid(tabs);
         out.append(std::move(record));
     }

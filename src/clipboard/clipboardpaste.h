@@ -63,8 +63,8 @@ struct PastePlan
 // cut into tab-levelled lines.
 PastePlan planClipboardPaste(LarkDocument *document, const QMimeData *data);
 // Tab-levelled plain text: "\r\n" and "\r" end lines, empty lines are dropped, a
-// first line whose first field is "ItemText" is a header and dropped, the leading
-// tabs of a line give its level from the first line's on.
+// first line whose first field is "ItemText" is a header and dropped, and a line
+// nests by its leading tabs under the nearest line before it with fewer.
 QList<PasteRecord> indentedTextRecords(const QString &text);
 
 // The edit itself, run inside an open edit of the document: places, writes and

@@ -1,5 +1,7 @@
 #include "clipboard/clipboardstructured.h"
 
+#include "clipboard/indentlevels.h"
+#include "interchange/outlinexml.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
 
@@ -7,6 +9,7 @@
 #include <QHash>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
@@ -53,19 +56,27 @@ struct RtfReader
     QString out;
     qsizetype i = 0;
     int depth = 0;
-    bool skip = false;
+    int skipDepth = 0; // the depth of the group being skipped, 0 when none is
     int indent = 0;
     bool atLineStart = true;
+    // The paragraph belongs to a list (\ls, \ilvl, old-style \pn numbering, or
+    // a hanging first line): its text may begin with the list's marker and a tab.
+    bool listParagraph = false;
+    qsizetype paragraphText = -1; // where the paragraph's text starts in out
 
     void put(QChar c)
     {
         if (atLineStart) {
             out.append(QString(indent, QLatin1Char('\t')));
             atLineStart = false;
+            paragraphText = out.size();
         }
         out.append(c);
     }
 
+    // Tables, document information, ignorable destinations ("{\*\..."), and the
+    // marker text a word processor writes before each list paragraph for
+    // readers that do not number lists themselves: none of it is the text.
     bool isSkippedDestination() const
     {
         qsizetype j = i + 1;
@@ -73,11 +84,45 @@ struct RtfReader
             ++j;
         if (j >= in.size() || in.at(j) != QLatin1Char('\\'))
             return false;
-        const QStringView next = QStringView(in).mid(j, 12);
-        for (const char *word : {"\\fonttbl", "\\colortbl", "\\stylesheet", "\\info", "\\*\\generator"})
-            if (next.startsWith(QLatin1String(word)))
+        ++j;
+        if (j < in.size() && in.at(j) == QLatin1Char('*'))
+            return true;
+        const qsizetype from = j;
+        while (j < in.size() && in.at(j).isLetter())
+            ++j;
+        static const QLatin1String skipped[] = {
+            QLatin1String("fonttbl"),  QLatin1String("colortbl"), QLatin1String("stylesheet"),
+            QLatin1String("info"),     QLatin1String("listtext"), QLatin1String("pntext"),
+            QLatin1String("listtable"), QLatin1String("listoverridetable"), QLatin1String("pn"),
+        };
+        const QStringView word = QStringView(in).mid(from, j - from);
+        for (QLatin1String name : skipped)
+            if (word == name)
                 return true;
         return false;
+    }
+
+    // At the end of a list paragraph: a marker and the tab after it ("•", "o",
+    // "1.", "a)", "iv." ...) that begin its text are the list's, not the item's.
+    void dropListMarker()
+    {
+        if (!listParagraph || paragraphText < 0 || paragraphText >= out.size())
+            return;
+        static const QRegularExpression marker(QStringLiteral(
+            "^(?:[\\x{2022}\\x{00B7}\\x{25AA}\\x{25AB}\\x{25CF}\\x{25E6}\\x{25A0}\\x{25A1}\\x{2023}\\x{2043}"
+            "\\x{2013}\\x{2014}\\x{F0A7}\\x{F0B7}\\x{F0D8}\\x{F0FC}o*+>-]|\\(?[0-9]{1,4}[.)]|\\(?[A-Za-z]{1,6}[.)])\\t"));
+        const QRegularExpressionMatch m = marker.match(QStringView(out).mid(paragraphText));
+        if (m.hasMatch())
+            out.remove(paragraphText, m.capturedLength());
+    }
+
+    void endParagraph()
+    {
+        dropListMarker();
+        paragraphText = -1;
+        if (!out.endsWith(QLatin1Char('\n')))
+            out.append(QLatin1Char('\n'));
+        atLineStart = true;
     }
 
     // The control word at i (just after its backslash) with its parameter; moves i
@@ -113,9 +158,12 @@ struct RtfReader
     void apply(QStringView word, bool valid, qint64 parameter)
     {
         if (word == u"par" || word == u"line") {
-            if (!out.endsWith(QLatin1Char('\n')))
-                out.append(QLatin1Char('\n'));
-            atLineStart = true;
+            endParagraph();
+        } else if (word == u"ls" || word == u"ilvl" || word == u"pnlvl" || word == u"pnlvlblt"
+                   || word == u"pnlvlbody" || (word == u"fi" && valid && parameter < 0)) {
+            // A list paragraph, or one that hangs its first line out to the
+            // left as writers without list tables set a bullet or a number.
+            listParagraph = true;
         } else if (word == u"tab") {
             put(QLatin1Char('\t'));
         } else if (word == u"li") {
@@ -126,6 +174,7 @@ struct RtfReader
             }
         } else if (word == u"pard") {
             indent = 0;
+            listParagraph = false;
         } else if (word == u"u") {
             if (valid && parameter >= -32768 && parameter <= 65535)
                 put(QChar(ushort(parameter < 0 ? parameter + 65536 : parameter)));
@@ -151,16 +200,23 @@ struct RtfReader
             const QChar c = in.at(i);
             if (c == QLatin1Char('{')) {
                 ++depth;
-                if (depth == 2 && isSkippedDestination())
-                    skip = true;
+                if (skipDepth == 0 && depth >= 2 && isSkippedDestination())
+                    skipDepth = depth;
                 ++i;
                 continue;
             }
             if (c == QLatin1Char('}')) {
-                if (depth == 2)
-                    skip = false;
+                if (depth == skipDepth)
+                    skipDepth = 0;
                 --depth;
                 ++i;
+                continue;
+            }
+            const bool skip = skipDepth != 0;
+            if (skip && c == QLatin1Char('\\') && i + 1 < in.size()
+                && (in.at(i + 1) == QLatin1Char('{') || in.at(i + 1) == QLatin1Char('}')
+                    || in.at(i + 1) == QLatin1Char('\\'))) {
+                i += 2; // an escaped brace inside a skipped group opens or closes nothing
                 continue;
             }
             if (skip || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
@@ -294,6 +350,9 @@ bool structuredHasText(const QList<StructuredPasteItem> &items)
 QList<StructuredPasteItem> parseMarkdownItems(const QString &text, bool withOutline)
 {
     QList<StructuredPasteItem> out;
+    // Editors indent nested lists by two, three or four spaces a step, or by
+    // tabs: a list line nests under the nearest list line indented less.
+    IndentLevels listLevels;
     for (QString line : text.split(QLatin1Char('\n'))) {
         // A Windows line end keeps its emphasis and its list text.
         if (line.endsWith(QLatin1Char('\r')))
@@ -303,6 +362,7 @@ QList<StructuredPasteItem> parseMarkdownItems(const QString &text, bool withOutl
             continue;
         StructuredPasteItem item{trimmed, 0, 0};
         if (withOutline && trimmed.startsWith(QLatin1Char('#'))) {
+            listLevels.reset();
             qsizetype hashes = 0;
             while (hashes < trimmed.size() && trimmed.at(hashes) == QLatin1Char('#'))
                 ++hashes;
@@ -316,7 +376,9 @@ QList<StructuredPasteItem> parseMarkdownItems(const QString &text, bool withOutl
             int weight = 0;
             for (QChar c : m.capturedView(1))
                 weight += c == QLatin1Char('\t') ? 2 : 1;
-            item.level = withOutline ? weight / 2 : 0;
+            item.level = withOutline ? listLevels.levelOf(weight, weight / 2) : 0;
+        } else {
+            listLevels.reset();
         }
         markdownEmphasis(item);
         if (!item.text.trimmed().isEmpty())
@@ -327,6 +389,8 @@ QList<StructuredPasteItem> parseMarkdownItems(const QString &text, bool withOutl
 
 QList<StructuredPasteItem> parseIndentedTextItems(const QString &text, bool withOutline)
 {
+    // The level is the raw count of tabs: the placement nests a line under the
+    // nearest one before it with fewer.
     QList<StructuredPasteItem> out;
     for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         qsizetype tabs = 0;
@@ -343,10 +407,17 @@ QString rtfToIndentedText(const QString &rtf)
 {
     RtfReader reader(rtf);
     reader.run();
+    reader.dropListMarker(); // a last paragraph without its \par
     return reader.out;
 }
 
-OpmlRead readOpmlItems(const QString &text, bool withOutline, QList<StructuredPasteItem> *items)
+namespace {
+
+// text: what the NotOpml test and the expansion check look at; data: what the
+// XML reader reads (the same text, or the bytes it was decoded from, whose
+// declaration names their encoding).
+template <typename Data>
+OpmlRead readOpmlData(const QString &text, const Data &data, bool withOutline, QList<StructuredPasteItem> *items)
 {
     items->clear();
     if (text.isEmpty())
@@ -354,8 +425,10 @@ OpmlRead readOpmlItems(const QString &text, bool withOutline, QList<StructuredPa
     if (!text.contains(QLatin1String("<opml"), Qt::CaseInsensitive)
         && !text.contains(QLatin1String("<outline"), Qt::CaseInsensitive))
         return OpmlRead::NotOpml;
+    if (!entityExpansionWithinLimit(data))
+        return OpmlRead::Unparsed;
     OpmlReader reader;
-    reader.xml.addData(text);
+    reader.xml.addData(data);
     reader.withOutline = withOutline;
     reader.items = items;
     reader.run();
@@ -364,6 +437,21 @@ OpmlRead readOpmlItems(const QString &text, bool withOutline, QList<StructuredPa
         return OpmlRead::Unparsed;
     }
     return items->isEmpty() ? OpmlRead::NoItems : OpmlRead::Read;
+}
+
+} // namespace
+
+OpmlRead readOpmlItems(const QString &text, bool withOutline, QList<StructuredPasteItem> *items)
+{
+    return readOpmlData(text, text, withOutline, items);
+}
+
+OpmlRead readOpmlItems(const QByteArray &xml, bool withOutline, QList<StructuredPasteItem> *items)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(xml, u'<');
+    QStringDecoder decode(encoding.value_or(QStringConverter::Utf8));
+    const QString text = decode(xml);
+    return readOpmlData(text, xml, withOutline, items);
 }
 
 QString opmlReadMessage(OpmlRead result)
@@ -384,9 +472,29 @@ QString opmlReadMessage(OpmlRead result)
 
 OpmlRead readOpmlFromClipboard(const QMimeData *data, bool withOutline, QList<StructuredPasteItem> *items)
 {
-    if (!data || !data->hasText())
+    items->clear();
+    if (!data)
         return OpmlRead::NoText;
-    return readOpmlItems(data->text(), withOutline, items);
+    OpmlRead fromText = OpmlRead::NoText;
+    if (data->hasText()) {
+        fromText = readOpmlItems(data->text(), withOutline, items);
+        if (fromText == OpmlRead::Read)
+            return fromText;
+    }
+    // Outliners and browsers offer an outline as XML only, or beside a text
+    // that is not the outline.
+    for (const char *format : {"text/x-opml+xml", "text/x-opml", "application/xml", "text/xml"}) {
+        const QByteArray xml = data->data(QString::fromLatin1(format));
+        if (xml.isEmpty())
+            continue;
+        const OpmlRead fromXml = readOpmlItems(xml, withOutline, items);
+        if (fromXml == OpmlRead::Read || fromText == OpmlRead::NoText || fromText == OpmlRead::NotOpml)
+            return fromXml;
+        break;
+    }
+    if (fromText != OpmlRead::Read)
+        items->clear();
+    return fromText;
 }
 
 bool readRtfFromClipboard(const QMimeData *data, bool withOutline, QList<StructuredPasteItem> *items)
@@ -440,29 +548,38 @@ LarkGid insertStructuredItems(LarkDocument &document, LarkGid anchor, QList<Stru
     if (!model.item(anchor) || items.isEmpty())
         return anchor;
     normalizeStructuredLevels(items);
-    // Entry n: the last item placed at relative level n.
-    QList<LarkGid> stack;
+    // The item just placed and its ancestors, shallowest first, each with the
+    // level it was asked for: an item's parent is the nearest earlier one
+    // asked for a smaller level, so items asked for one level are siblings
+    // even when the first of them had to come up to one below its parent.
+    struct Placed
+    {
+        int level;
+        LarkGid gid;
+    };
+    QList<Placed> open;
     LarkGid result = anchor;
     for (const StructuredPasteItem &item : std::as_const(items)) {
         const QString text = item.text.trimmed();
         if (text.isEmpty())
             continue;
-        qsizetype e = qMin<qsizetype>(qMax(0, item.level), stack.size());
+        const int level = qMax(0, item.level);
+        LarkGid previousSibling = 0;
+        while (!open.isEmpty() && open.last().level >= level) {
+            previousSibling = open.last().gid;
+            open.removeLast();
+        }
         LarkGid gid = 0;
-        const LarkGid parent = e > 0 ? stack.at(e - 1) : 0;
+        const LarkGid parent = open.isEmpty() ? 0 : open.last().gid;
         if (parent && model.item(parent)->lvl >= kStructuredDeepest) {
             // Nothing goes below the deepest level: beside the parent instead.
-            --e;
             gid = model.createSiblingItem(parent, text);
+            open.removeLast();
         } else if (parent) {
-            const LarkGid last = e < stack.size() ? stack.at(e) : 0;
-            if (last && model.item(last) && model.item(last)->par == parent)
-                gid = model.createSiblingItem(last, text);
-            else
-                gid = model.createChildItem(parent, text);
+            gid = previousSibling ? model.createSiblingItem(previousSibling, text)
+                                  : model.createChildItem(parent, text);
         } else {
-            e = 0;
-            gid = model.createSiblingItem(!stack.isEmpty() && stack.first() ? stack.first() : anchor, text);
+            gid = model.createSiblingItem(previousSibling ? previousSibling : anchor, text);
         }
         if (!gid)
             return 0;
@@ -474,9 +591,7 @@ LarkGid insertStructuredItems(LarkDocument &document, LarkGid anchor, QList<Stru
             return 0;
         if (addToViewFolder && !addToViewFolder(gid, 0))
             return 0;
-        stack.resize(qMax(stack.size(), e + 1));
-        stack[e] = gid;
-        stack.resize(e + 1);
+        open.append({level, gid});
         if (count)
             ++*count;
         result = gid;

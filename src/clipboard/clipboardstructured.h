@@ -25,11 +25,14 @@ struct StructuredPasteItem
 // withOutline), whole-line bold or italic becomes the item's format, and the rule,
 // footer and placeholder lines of this program's own Markdown export are dropped.
 QList<StructuredPasteItem> parseMarkdownItems(const QString &text, bool withOutline);
-// One item per non-blank line, its level the number of leading tabs (withOutline).
+// One item per non-blank line, its level the number of leading tabs (withOutline);
+// placing the items nests each under the nearest line before it with fewer.
 QList<StructuredPasteItem> parseIndentedTextItems(const QString &text, bool withOutline);
 
 // RTF reduced to its text, one line per paragraph led by one tab per 400 twips of
-// left indent (at most the deepest outline level).
+// left indent (at most the deepest outline level). Tables, ignorable destinations
+// and the bullets and numbers of lists (their marker text, or a marker and a tab
+// that begin a list paragraph) are not text.
 QString rtfToIndentedText(const QString &rtf);
 
 enum class OpmlRead {
@@ -43,9 +46,12 @@ enum class OpmlRead {
 // withOutline. Nesting deeper than the file import allows, an entity that expands
 // too far or an external entity ends as malformed XML does.
 OpmlRead readOpmlItems(const QString &text, bool withOutline, QList<StructuredPasteItem> *items);
+// The same of XML bytes, in the encoding their declaration or byte-order mark names.
+OpmlRead readOpmlItems(const QByteArray &xml, bool withOutline, QList<StructuredPasteItem> *items);
 // The status text of a reading that ended without items; empty for Read and NoText.
 QString opmlReadMessage(OpmlRead result);
-// The clipboard's OPML (its text).
+// The clipboard's OPML: its text, else the outline it offers as XML
+// ("text/x-opml+xml", "application/xml", ...).
 OpmlRead readOpmlFromClipboard(const QMimeData *data, bool withOutline, QList<StructuredPasteItem> *items);
 
 // "text/rtf", else "application/rtf" (read as Latin-1), else a text that starts with
@@ -58,9 +64,11 @@ bool readMarkdownFromClipboard(const QMimeData *data, bool withOutline, QList<St
 // Shifts the levels so that the shallowest item with text is at 0.
 void normalizeStructuredLevels(QList<StructuredPasteItem> &items);
 
-// Places the items after anchor, each at most one level below the deepest placed so
-// far, trimmed, blank ones skipped, inside the open edit of the document. The last
-// item placed, the anchor when none was, 0 on failure.
+// Places the items after anchor, trimmed, blank ones skipped, inside the open edit
+// of the document. An item's parent is the nearest item before it with a smaller
+// level, items of one level under one parent are siblings, and a first child
+// that jumps deeper goes one level below its parent. The last item placed, the
+// anchor when none was, 0 on failure.
 LarkGid insertStructuredItems(LarkDocument &document, LarkGid anchor, QList<StructuredPasteItem> items,
                               LarkGid homeFolder, const AddToViewFolder &addToViewFolder, int *count);
 

@@ -64,6 +64,7 @@ CalendarSyncSettings readCalendarSyncSettings(const QString &path, SecretStore &
     s.googleCalendarName = file.value(key(kSync, "GoogleCalendarName")).toString();
     s.scheduleEnabled = readBoolSetting(file, key(kSync, "ScheduleEnabled"), false);
     s.scheduleMinutes = readInt(file, key(kSync, "ScheduleMinutes"), 30);
+    s.detailedLog = readBoolSetting(file, key(kSync, "DetailedLog"), false);
     return s;
 }
 

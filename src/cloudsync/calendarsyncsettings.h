@@ -24,6 +24,9 @@ struct CalendarSyncSettings
     QString googleCalendarName;
     bool scheduleEnabled = false;
     int scheduleMinutes = 30;
+    // "DetailedLog": the sync log names the events it speaks of (for finding a fault);
+    // by default it keeps counts only. Set by hand in the file; no save writes it.
+    bool detailedLog = false;
 
     CalendarSyncSettings();
     bool operator==(const CalendarSyncSettings &other) const = default;

@@ -112,31 +112,45 @@ bool GoogleCalendarClient::listCalendars(QList<RemoteCalendarInfo> *calendars, Q
     calendars->clear();
     if (!ensureFreshToken(error))
         return false;
-    QUrl url = apiUrl(QStringLiteral("users/me/calendarList"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("minAccessRole"), QStringLiteral("reader"));
-    url.setQuery(query);
-    QJsonObject answer;
-    if (!getJson(url, &answer, error))
-        return false;
-    const QJsonArray items = answer.value(QLatin1String("items")).toArray();
-    calendars->reserve(items.size());
-    for (const QJsonValue &value : items) {
-        const QJsonObject item = value.toObject();
-        RemoteCalendarInfo info;
-        info.id = item.value(QLatin1String("id")).toString();
-        if (info.id.isEmpty())
-            continue;
-        info.name = item.value(QLatin1String("summary")).toString();
-        if (info.name.isEmpty())
-            info.name = info.id;
-        info.color = item.value(QLatin1String("backgroundColor")).toString();
-        info.primary = item.value(QLatin1String("primary")).toBool(false);
-        const QString role = item.value(QLatin1String("accessRole")).toString();
-        info.readOnly = role == QLatin1String("reader") || role == QLatin1String("freeBusyReader");
-        calendars->append(info);
+    QString pageToken;
+    for (int page = 1;; ++page) {
+        if (page > maxPages()) {
+            calendars->clear();
+            setError(error, tr("Google sent more than %1 pages of calendars; the list was not used.").arg(maxPages()));
+            return false;
+        }
+        QUrl url = apiUrl(QStringLiteral("users/me/calendarList"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("minAccessRole"), QStringLiteral("reader"));
+        query.addQueryItem(QStringLiteral("maxResults"), QString::number(qMin(pageSize(), 250)));
+        if (!pageToken.isEmpty())
+            query.addQueryItem(QStringLiteral("pageToken"), pageToken);
+        url.setQuery(query);
+        QJsonObject answer;
+        if (!getJson(url, &answer, error)) {
+            calendars->clear();
+            return false;
+        }
+        const QJsonArray items = answer.value(QLatin1String("items")).toArray();
+        for (const QJsonValue &value : items) {
+            const QJsonObject item = value.toObject();
+            RemoteCalendarInfo info;
+            info.id = item.value(QLatin1String("id")).toString();
+            if (info.id.isEmpty())
+                continue;
+            info.name = item.value(QLatin1String("summary")).toString();
+            if (info.name.isEmpty())
+                info.name = info.id;
+            info.color = item.value(QLatin1String("backgroundColor")).toString();
+            info.primary = item.value(QLatin1String("primary")).toBool(false);
+            const QString role = item.value(QLatin1String("accessRole")).toString();
+            info.readOnly = role == QLatin1String("reader") || role == QLatin1String("freeBusyReader");
+            calendars->append(info);
+        }
+        pageToken = answer.value(QLatin1String("nextPageToken")).toString();
+        if (pageToken.isEmpty())
+            return true;
     }
-    return true;
 }
 
 bool GoogleCalendarClient::readEvent(const QJsonObject &item, RemoteCalendarEvent *event)
@@ -147,8 +161,10 @@ bool GoogleCalendarClient::readEvent(const QJsonObject &item, RemoteCalendarEven
     event->title = item.value(QLatin1String("summary")).toString();
     event->location = item.value(QLatin1String("location")).toString();
     event->webLink = item.value(QLatin1String("htmlLink")).toString();
-    event->start = parseGoogleEventTime(item.value(QLatin1String("start")).toObject(), &event->allDay);
+    const QJsonObject start = item.value(QLatin1String("start")).toObject();
+    event->start = parseGoogleEventTime(start, &event->allDay);
     event->end = parseGoogleEventTime(item.value(QLatin1String("end")).toObject(), nullptr);
+    event->timeZone = event->allDay ? QString() : start.value(QLatin1String("timeZone")).toString();
     return true;
 }
 
@@ -170,27 +186,62 @@ bool GoogleCalendarClient::listEvents(const QString &calendarId, int rangeCode, 
         query.addQueryItem(QStringLiteral("timeMax"), isoUtc(end));
     query.addQueryItem(QStringLiteral("singleEvents"), QStringLiteral("true"));
     query.addQueryItem(QStringLiteral("orderBy"), QStringLiteral("startTime"));
-    query.addQueryItem(QStringLiteral("maxResults"), QStringLiteral("100"));
-    QUrl url = apiUrl(QStringLiteral("calendars/%1/events").arg(effectiveCalendarId(calendarId)));
-    url.setQuery(query);
-    QJsonObject answer;
-    if (!getJson(url, &answer, error))
-        return false;
-    const QJsonArray items = answer.value(QLatin1String("items")).toArray();
-    events->reserve(items.size());
-    for (const QJsonValue &value : items) {
-        RemoteCalendarEvent event;
-        if (readEvent(value.toObject(), &event))
-            events->append(event);
+    query.addQueryItem(QStringLiteral("maxResults"), QString::number(pageSize()));
+    const QUrl base = apiUrl(QStringLiteral("calendars/%1/events").arg(effectiveCalendarId(calendarId)));
+    // Every page is read before anything is handed back: a two-way run that missed
+    // the later pages would take their events as unchanged and write over them.
+    QString pageToken;
+    for (int page = 1;; ++page) {
+        if (page > maxPages()) {
+            setError(error, tr("Google Calendar sent more than %1 pages of events (%2 so far); nothing was taken. "
+                               "Choose a shorter date range.")
+                                .arg(maxPages())
+                                .arg(events->size()));
+            events->clear();
+            return false;
+        }
+        QUrlQuery pageQuery = query;
+        if (!pageToken.isEmpty())
+            pageQuery.addQueryItem(QStringLiteral("pageToken"), pageToken);
+        QUrl url = base;
+        url.setQuery(pageQuery);
+        QJsonObject answer;
+        if (!getJson(url, &answer, error)) {
+            events->clear();
+            return false;
+        }
+        const QJsonArray items = answer.value(QLatin1String("items")).toArray();
+        events->reserve(events->size() + items.size());
+        for (const QJsonValue &value : items) {
+            RemoteCalendarEvent event;
+            if (readEvent(value.toObject(), &event))
+                events->append(event);
+        }
+        if (hooks().progress)
+            hooks().progress(int(events->size()));
+        const QString next = answer.value(QLatin1String("nextPageToken")).toString();
+        if (next.isEmpty())
+            return true;
+        if (next == pageToken) {
+            events->clear();
+            setError(error, tr("Google Calendar sent the same page of events twice; nothing was taken."));
+            return false;
+        }
+        pageToken = next;
     }
-    return true;
 }
 
-QJsonObject GoogleCalendarClient::googleEventJson(const RemoteCalendarEvent &event)
+QJsonObject GoogleCalendarClient::googleEventJson(const RemoteCalendarEvent &event, bool withTimes)
 {
-    QJsonObject body{{QStringLiteral("summary"), event.title}};
+    // A blank title stays blank on Google: the placeholder the outline shows for it is
+    // not the event's name.
+    QJsonObject body;
+    if (!event.title.isEmpty())
+        body.insert(QStringLiteral("summary"), event.title);
     if (!event.location.isEmpty())
         body.insert(QStringLiteral("location"), event.location);
+    if (!withTimes)
+        return body;
     if (event.allDay) {
         const QDate start = event.start.date();
         QDate end = event.end.isValid() ? event.end.date() : start.addDays(1);
@@ -200,16 +251,25 @@ QJsonObject GoogleCalendarClient::googleEventJson(const RemoteCalendarEvent &eve
         body.insert(QStringLiteral("end"), QJsonObject{{QStringLiteral("date"), end.toString(Qt::ISODate)}});
         return body;
     }
-    const QDateTime start = event.start.toLocalTime();
-    QDateTime end = event.end.isValid() ? event.end.toLocalTime() : start.addSecs(3600);
+    // The event keeps the zone it was made in (a meeting set up in Berlin stays a
+    // Berlin meeting); an event of the program's own takes the system's.
+    QTimeZone zone;
+    if (!event.timeZone.isEmpty())
+        zone = QTimeZone(event.timeZone.toUtf8());
+    if (!zone.isValid())
+        zone = QTimeZone::systemTimeZone();
+    QString zoneId = QString::fromUtf8(zone.id());
+    if (zoneId.isEmpty() || !zone.isValid()) {
+        zone = QTimeZone(QByteArrayLiteral("UTC"));
+        zoneId = QStringLiteral("UTC");
+    }
+    const QDateTime start = event.start.toTimeZone(zone);
+    QDateTime end = event.end.isValid() ? event.end.toTimeZone(zone) : start.addSecs(3600);
     if (end <= start)
         end = start.addSecs(3600);
-    QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    if (zone.isEmpty())
-        zone = QStringLiteral("UTC");
-    const auto stamp = [&zone](const QDateTime &t) {
+    const auto stamp = [&zoneId](const QDateTime &t) {
         return QJsonObject{{QStringLiteral("dateTime"), t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
-                           {QStringLiteral("timeZone"), zone}};
+                           {QStringLiteral("timeZone"), zoneId}};
     };
     body.insert(QStringLiteral("start"), stamp(start));
     body.insert(QStringLiteral("end"), stamp(end));
@@ -241,7 +301,8 @@ bool GoogleCalendarClient::insertEvent(const QString &calendarId, RemoteCalendar
     return true;
 }
 
-bool GoogleCalendarClient::updateEvent(const QString &calendarId, const RemoteCalendarEvent &event, QString *error)
+bool GoogleCalendarClient::updateEvent(const QString &calendarId, const RemoteCalendarEvent &event, QString *error,
+                                       bool withTimes)
 {
     if (event.id.isEmpty()) {
         setError(error, QStringLiteral("Google event id is empty."));
@@ -253,7 +314,7 @@ bool GoogleCalendarClient::updateEvent(const QString &calendarId, const RemoteCa
                              .arg(effectiveCalendarId(calendarId), QString::fromLatin1(QUrl::toPercentEncoding(event.id)));
     // A partial update keeps what the body leaves out, so a location the user removed
     // is sent as empty to clear it on Google as well.
-    QJsonObject body = googleEventJson(event);
+    QJsonObject body = googleEventJson(event, withTimes);
     if (!body.contains(QLatin1String("location")))
         body.insert(QStringLiteral("location"), QString());
     QJsonObject answer;

@@ -20,24 +20,27 @@ public:
                          SecretStore *secrets = nullptr);
     ~GoogleCalendarClient() override;
 
-    // The calendars the account can at least read; only the first page of the list.
+    // The calendars the account can at least read, every page of the list.
     bool listCalendars(QList<RemoteCalendarInfo> *calendars, QString *error);
     // The events of a calendar (a blank id is "primary") from now to the end of the
-    // range, recurring ones expanded, in start order: one request of at most 100,
-    // without the cancelled, holiday and working-location entries.
+    // range, recurring ones expanded, in start order: every page (pageSize events
+    // each, nextPageToken followed to the end, at most maxPages or an error and no
+    // events), without the cancelled, holiday and working-location entries.
     bool listEvents(const QString &calendarId, int rangeCode, QList<RemoteCalendarEvent> *events, QString *error);
     // Creates the event. An event that carries an id is created under that id (the
     // caller chose it before, so a lost answer cannot make a second event); without
     // one Google names it. On success the event takes the id and the web link.
     bool insertEvent(const QString &calendarId, RemoteCalendarEvent *event, QString *error);
-    // Brings the event of the record's id up to the record's title, location and times
-    // with a partial update: what else was set on Google (a description, attendees,
-    // reminders) stays.
-    bool updateEvent(const QString &calendarId, const RemoteCalendarEvent &event, QString *error);
-    // The four members an upload sends: "summary", "location" (when not empty),
-    // "start" and "end" (dates for an all-day event, local times with the system's
-    // time zone otherwise; an end not after the start is replaced).
-    static QJsonObject googleEventJson(const RemoteCalendarEvent &event);
+    // Brings the event of the record's id up to the record's title, location and (with
+    // withTimes) times with a partial update: what else was set on Google (a
+    // description, attendees, reminders, the exact minutes) stays.
+    bool updateEvent(const QString &calendarId, const RemoteCalendarEvent &event, QString *error,
+                     bool withTimes = true);
+    // The members an upload sends: "summary" and "location" (each when not empty),
+    // "start" and "end" with withTimes (dates for an all-day event, else times in the
+    // event's own time zone, the system's when it has none; an end not after the start
+    // is replaced).
+    static QJsonObject googleEventJson(const RemoteCalendarEvent &event, bool withTimes = true);
 
     // access_type=offline always; prompt=consent while no refresh token is held, so
     // the first sign-in hands one out.

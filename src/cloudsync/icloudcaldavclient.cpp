@@ -23,7 +23,6 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-constexpr int kBodyExcerptBytes = 400;
 
 const QByteArray kPropfind = "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:propfind xmlns:d=\"DAV:\"><d:prop>"
                              "<d:current-user-principal/></d:prop></d:propfind>";
@@ -89,8 +88,15 @@ bool ICloudCalDavClient::checkPrincipal(QString *error)
         setError(error, tr("iCloud CalDAV request timed out."));
         return false;
     }
+    if (result.httpStatus == 401) {
+        // iCloud answers a wrong password with a bare 401 (often an HTML page): the
+        // user needs to hear which value to check, not the page.
+        setError(error, tr("iCloud refused the login. Check the Apple ID and use an app-specific password "
+                           "(made at appleid.apple.com), not the account password."));
+        return false;
+    }
     if (result.networkError != 0 || result.httpStatus >= 400) {
-        QString text = QString::fromUtf8(result.body.left(kBodyExcerptBytes)).trimmed();
+        QString text = summarizeErrorBody(result.body, result.contentType, result.httpStatus).trimmed();
         setError(error, text.isEmpty() ? result.errorString : text);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/secretstore.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -71,6 +73,24 @@ OAuthCalendarClientBase::OAuthCalendarClientBase(const OAuthProviderConfig &conf
 }
 
 OAuthCalendarClientBase::~OAuthCalendarClientBase() = default;
+
+void OAuthCalendarClientBase::setRetryLimits(int retries, int longestWaitMs)
+{
+    m_busyRetries = qMax(0, retries);
+    m_longestRetryWaitMs = qMax(0, longestWaitMs);
+}
+
+void OAuthCalendarClientBase::setPaging(int pageSize, int maxPages)
+{
+    m_pageSize = qBound(1, pageSize, 2500);
+    m_maxPages = qMax(1, maxPages);
+}
+
+void OAuthCalendarClientBase::notice(const QString &text) const
+{
+    if (m_hooks.notice)
+        m_hooks.notice(text);
+}
 
 void OAuthCalendarClientBase::setTimeouts(int requestMs, int redirectMs, int connectionMs)
 {
@@ -127,6 +147,7 @@ bool OAuthCalendarClientBase::refreshAccessToken(QString *error)
             qInfo("[oauth] %s: the provider refused the stored refresh token; it is dropped",
                   qPrintable(m_config.displayName));
             dropRefreshToken();
+            m_signInRefused = true;
         }
         return false;
     }
@@ -279,22 +300,117 @@ QNetworkRequest OAuthCalendarClientBase::setAuthorizationHeaders(const QUrl &url
 
 bool OAuthCalendarClientBase::getJson(const QUrl &url, QJsonObject *answer, QString *error)
 {
-    m_lastHttpStatus = 0;
-    if (!checkSecureAddress(url, m_config.displayName, error))
-        return false;
-    QNetworkReply *reply = m_networkManager->get(setAuthorizationHeaders(url));
-    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs, &m_lastHttpStatus);
+    return apiRequest("GET", url, nullptr, answer, error);
 }
 
 bool OAuthCalendarClientBase::sendJson(const QByteArray &verb, const QUrl &url, const QJsonObject &body,
                                        QJsonObject *answer, QString *error)
 {
+    const QByteArray data = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return apiRequest(verb, url, &data, answer, error);
+}
+
+namespace {
+
+// Waits in the event loop (so the window stays alive and Cancel can be pressed);
+// false when the cancel check turned true.
+bool waitUnlessCancelled(int ms, const std::function<bool()> &cancelled)
+{
+    QEventLoop loop;
+    QTimer done;
+    done.setSingleShot(true);
+    QObject::connect(&done, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    bool stopped = false;
+    if (cancelled) {
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (cancelled()) {
+                stopped = true;
+                loop.quit();
+            }
+        });
+        poll.start(50);
+    }
+    done.start(ms);
+    if (!(cancelled && cancelled()))
+        loop.exec();
+    else
+        stopped = true;
+    return !stopped;
+}
+
+} // namespace
+
+bool OAuthCalendarClientBase::apiRequest(const QByteArray &verb, const QUrl &url, const QByteArray *body,
+                                         QJsonObject *answer, QString *error)
+{
     m_lastHttpStatus = 0;
     if (!checkSecureAddress(url, m_config.displayName, error))
         return false;
-    const QByteArray data = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    QNetworkReply *reply = m_networkManager->sendCustomRequest(setAuthorizationHeaders(url), verb, data);
-    return waitForJsonReply(reply, answer, error, m_config.displayName, m_requestTimeoutMs, &m_lastHttpStatus);
+    bool refreshed = false;
+    int retries = 0;
+    for (;;) {
+        if (cancelRequested()) {
+            setError(error, tr("The calendar sync was cancelled."));
+            return false;
+        }
+        const QNetworkRequest request = setAuthorizationHeaders(url);
+        QNetworkReply *reply = body ? m_networkManager->sendCustomRequest(request, verb, *body)
+                                    : m_networkManager->get(request);
+        const NetworkReplyResult result = waitForReply(reply, m_requestTimeoutMs, m_hooks.cancelled);
+        m_lastHttpStatus = result.timedOut || result.cancelled ? 0 : result.httpStatus;
+        if (result.cancelled) {
+            setError(error, tr("The calendar sync was cancelled."));
+            return false;
+        }
+        if (result.timedOut) {
+            setError(error, tr("%1 request timed out.").arg(m_config.displayName));
+            return false;
+        }
+        const int status = result.httpStatus;
+        if (status == 401) {
+            // A token the service no longer takes, whatever expiry it was given with:
+            // one refresh, then the request once more.
+            if (!refreshed && !m_refreshToken.isEmpty()) {
+                refreshed = true;
+                qInfo("[oauth] %s: the access token was refused; refreshing it", qPrintable(m_config.displayName));
+                QString refreshError;
+                if (refreshAccessToken(&refreshError))
+                    continue;
+                m_signInRefused = true;
+                setError(error, tr("%1 refused the stored sign-in (%2). Sign in again.")
+                                    .arg(m_config.displayName, refreshError));
+                return false;
+            }
+            m_signInRefused = true;
+            QString message;
+            readJsonReply(result, answer, &message, m_config.displayName);
+            setError(error, tr("%1 refused the sign-in (%2). Sign in again.").arg(m_config.displayName, message));
+            return false;
+        }
+        if ((status == 429 || status == 503) && retries < m_busyRetries) {
+            ++retries;
+            const qint64 asked = retryAfterSeconds(result.retryAfter, nowUtc());
+            const qint64 waitMs = qMin<qint64>(asked >= 0 ? asked * 1000 : 5000, m_longestRetryWaitMs);
+            notice(tr("%1 is busy; trying again in %2 s (%3 of %4)...")
+                       .arg(m_config.displayName)
+                       .arg((waitMs + 999) / 1000)
+                       .arg(retries)
+                       .arg(m_busyRetries));
+            if (!waitUnlessCancelled(int(waitMs), m_hooks.cancelled)) {
+                setError(error, tr("The calendar sync was cancelled."));
+                return false;
+            }
+            continue;
+        }
+        const bool ok = readJsonReply(result, answer, error, m_config.displayName);
+        if (!ok && (status == 429 || status == 503) && error)
+            *error = tr("%1 is busy and still refused after %2 tries: %3")
+                         .arg(m_config.displayName)
+                         .arg(retries + 1)
+                         .arg(*error);
+        return ok;
+    }
 }
 
 bool OAuthCalendarClientBase::postForm(const QUrl &url, const Form &form, QJsonObject *answer, QString *error)

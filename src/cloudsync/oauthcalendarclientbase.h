@@ -25,8 +25,11 @@ class SecretStore;
 // sends authorised JSON requests, each waited for with a time-out.
 //
 // Every operation that can fail returns false and writes a complete sentence into the
-// optional error text, which callers show inside their own messages. Nothing is
-// retried. Everything runs on the GUI thread; while a wait runs, no second operation
+// optional error text, which callers show inside their own messages. An API request
+// answered 401 refreshes the token once and is sent again (a service may revoke a token
+// long before the expiry it gave); one answered 429 or 503 waits as its Retry-After asks
+// (within a bound) and is sent again a bounded number of times, saying so through the
+// notice hook. Everything runs on the GUI thread; while a wait runs, no second operation
 // may start on the same client. No secret, token, code, verifier or state is ever
 // logged or put into an error text.
 class OAuthCalendarClientBase
@@ -36,6 +39,16 @@ public:
     enum class SignIn { Allowed, Never };
 
     using Form = QList<std::pair<QString, QString>>;
+
+    // What a run hands the client so that the user can follow and stop it: the cancel
+    // check is asked during every wait, the notice receives a line for the status bar
+    // (a busy server, a retry), the progress the number of events read so far.
+    struct Hooks
+    {
+        std::function<bool()> cancelled;
+        std::function<void(const QString &)> notice;
+        std::function<void(int)> progress;
+    };
 
     // The store defaults to the program's (secretStore()).
     OAuthCalendarClientBase(const OAuthProviderConfig &config, const QString &settingsPath, const QString &clientId,
@@ -78,6 +91,21 @@ public:
     void setBrowserOpener(std::function<bool(const QUrl &)> opener) { m_openBrowser = std::move(opener); }
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     void setTimeouts(int requestMs, int redirectMs, int connectionMs);
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    const Hooks &hooks() const { return m_hooks; }
+    // How often a busy answer (429, 503) is tried again, and the longest wait before
+    // each try, whatever Retry-After asks (3 tries, 60 s).
+    void setRetryLimits(int retries, int longestWaitMs);
+    // The events a list request asks for, and the most pages a list follows before it
+    // stops with an error rather than run on (250 and 200).
+    void setPaging(int pageSize, int maxPages);
+    int pageSize() const { return m_pageSize; }
+    int maxPages() const { return m_maxPages; }
+    // Whether the run's cancel check has turned true.
+    bool cancelRequested() const { return m_hooks.cancelled && m_hooks.cancelled(); }
+    // Set when the service refused the sign-in itself: a token rejected after a
+    // refresh, or a refresh refused. Only a new sign-in helps.
+    bool signInRefused() const { return m_signInRefused; }
 
     const OAuthProviderConfig &config() const { return m_config; }
     const QString &settingsPath() const { return m_settingsPath; }
@@ -92,6 +120,11 @@ public:
 
 protected:
     QDateTime nowUtc() const;
+    // The authorised request behind getJson and sendJson, with the 401 refresh and the
+    // busy retries; body is null for a GET.
+    bool apiRequest(const QByteArray &verb, const QUrl &url, const QByteArray *body, QJsonObject *answer,
+                    QString *error);
+    void notice(const QString &text) const;
     int requestTimeoutMs() const { return m_requestTimeoutMs; }
 
 private:
@@ -112,4 +145,10 @@ private:
     int m_redirectTimeoutMs = 120000;
     int m_connectionTimeoutMs = 5000;
     int m_lastHttpStatus = 0;
+    Hooks m_hooks;
+    int m_busyRetries = 3;
+    int m_longestRetryWaitMs = 60000;
+    bool m_signInRefused = false;
+    int m_pageSize = 250;
+    int m_maxPages = 200;
 };

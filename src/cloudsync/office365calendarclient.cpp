@@ -2,6 +2,7 @@
 
 #include "cloudsync/calendarendpoints.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -9,6 +10,17 @@
 #include <QUrlQuery>
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Office365CalendarClient", text);
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
 
 QString isoUtc(const QDateTime &time)
 {
@@ -58,11 +70,16 @@ QDateTime Office365CalendarClient::parseGraphDateTime(const QJsonObject &object)
     return QDateTime(date, clock, utc ? Qt::UTC : Qt::LocalTime);
 }
 
+QDateTime Office365CalendarClient::parseGraphDate(const QJsonObject &object)
+{
+    const QDate date = QDate::fromString(object.value(QLatin1String("dateTime")).toString().left(10), Qt::ISODate);
+    return date.isValid() ? QDateTime(date, QTime(0, 0), Qt::LocalTime) : QDateTime();
+}
+
 bool Office365CalendarClient::listEvents(int rangeCode, QList<RemoteCalendarEvent> *events, QString *error)
 {
     if (!events) {
-        if (error)
-            *error = QStringLiteral("No event list was provided.");
+        setError(error, QStringLiteral("No event list was provided."));
         return false;
     }
     events->clear();
@@ -75,28 +92,62 @@ bool Office365CalendarClient::listEvents(int rangeCode, QList<RemoteCalendarEven
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("startDateTime"), isoUtc(now));
     query.addQueryItem(QStringLiteral("endDateTime"), isoUtc(end));
-    query.addQueryItem(QStringLiteral("$top"), QStringLiteral("100"));
+    query.addQueryItem(QStringLiteral("$top"), QString::number(pageSize()));
     query.addQueryItem(QStringLiteral("$orderby"), QStringLiteral("start/dateTime"));
     QUrl url(m_graphBase + QStringLiteral("me/calendarView"));
     url.setQuery(query);
-    QJsonObject answer;
-    if (!getJson(url, &answer, error))
-        return false;
-    const QJsonArray items = answer.value(QLatin1String("value")).toArray();
-    events->reserve(items.size());
-    for (const QJsonValue &value : items) {
-        const QJsonObject item = value.toObject();
-        if (item.value(QLatin1String("isCancelled")).toBool(false))
-            continue;
-        RemoteCalendarEvent event;
-        event.id = QStringLiteral("office365:") + item.value(QLatin1String("id")).toString();
-        event.title = item.value(QLatin1String("subject")).toString();
-        event.location = item.value(QLatin1String("location")).toObject().value(QLatin1String("displayName")).toString();
-        event.webLink = item.value(QLatin1String("webLink")).toString();
-        event.allDay = item.value(QLatin1String("isAllDay")).toBool(false);
-        event.start = parseGraphDateTime(item.value(QLatin1String("start")).toObject());
-        event.end = parseGraphDateTime(item.value(QLatin1String("end")).toObject());
-        events->append(event);
+    const QUrl graph(m_graphBase);
+    for (int page = 1;; ++page) {
+        if (page > maxPages()) {
+            setError(error, tr("Office 365 sent more than %1 pages of events (%2 so far); nothing was taken. "
+                               "Choose a shorter date range.")
+                                .arg(maxPages())
+                                .arg(events->size()));
+            events->clear();
+            return false;
+        }
+        QJsonObject answer;
+        if (!getJson(url, &answer, error)) {
+            events->clear();
+            return false;
+        }
+        const QJsonArray items = answer.value(QLatin1String("value")).toArray();
+        events->reserve(events->size() + items.size());
+        for (const QJsonValue &value : items) {
+            const QJsonObject item = value.toObject();
+            if (item.value(QLatin1String("isCancelled")).toBool(false))
+                continue;
+            RemoteCalendarEvent event;
+            event.id = QStringLiteral("office365:") + item.value(QLatin1String("id")).toString();
+            event.title = item.value(QLatin1String("subject")).toString();
+            event.location =
+                item.value(QLatin1String("location")).toObject().value(QLatin1String("displayName")).toString();
+            event.webLink = item.value(QLatin1String("webLink")).toString();
+            event.allDay = item.value(QLatin1String("isAllDay")).toBool(false);
+            const QJsonObject start = item.value(QLatin1String("start")).toObject();
+            const QJsonObject end = item.value(QLatin1String("end")).toObject();
+            event.start = event.allDay ? parseGraphDate(start) : parseGraphDateTime(start);
+            event.end = event.allDay ? parseGraphDate(end) : parseGraphDateTime(end);
+            events->append(event);
+        }
+        if (hooks().progress)
+            hooks().progress(int(events->size()));
+        const QString next = answer.value(QLatin1String("@odata.nextLink")).toString();
+        if (next.isEmpty())
+            return true;
+        // The bearer token goes nowhere but the Graph the settings name.
+        const QUrl nextUrl(next);
+        if (!nextUrl.isValid() || nextUrl.scheme() != graph.scheme() || nextUrl.host() != graph.host()
+            || nextUrl.port() != graph.port()) {
+            events->clear();
+            setError(error, tr("Office 365 pointed the next page of events to another address; nothing was taken."));
+            return false;
+        }
+        if (nextUrl == url) {
+            events->clear();
+            setError(error, tr("Office 365 sent the same page of events twice; nothing was taken."));
+            return false;
+        }
+        url = nextUrl;
     }
-    return true;
 }

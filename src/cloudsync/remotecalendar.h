@@ -14,6 +14,7 @@ struct RemoteCalendarEvent
     QDateTime start;  // an all-day event: 00:00 local time of its first day
     QDateTime end;    // an all-day event: 00:00 local of the day after its last; may be invalid
     bool allDay = false;
+    QString timeZone; // the zone the service keeps the event's times in; may be empty
 
     bool operator==(const RemoteCalendarEvent &other) const = default;
 };

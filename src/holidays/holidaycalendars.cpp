@@ -2,6 +2,8 @@
 
 #include "holidays/alternativecalendars.h"
 #include "holidays/chineselunartable.h"
+#include "holidays/hindufestivaltable.h"
+#include "holidays/solartermtable.h"
 
 #include <QHash>
 
@@ -158,4 +160,24 @@ QDate chineseDateInGregorianYear(int month, int day, int gregorianYear)
     if (r.isValid() && r.year() > gregorianYear)
         return chineseDateInLunarYear(month, day, gregorianYear - 1);
     return r;
+}
+
+QDate hinduFestivalInGregorianYear(const QString &name, int gregorianYear)
+{
+    if (gregorianYear < hinduFestivalFirstYear || gregorianYear > hinduFestivalLastYear)
+        return {};
+    for (int i = 0; i < hinduFestivalCount; ++i) {
+        if (name.compare(QLatin1String(hinduFestivalNames[i]), Qt::CaseInsensitive) != 0)
+            continue;
+        const int monthDay = hinduFestivalYears[gregorianYear - hinduFestivalFirstYear].days[i];
+        return QDate(gregorianYear, monthDay / 100, monthDay % 100);
+    }
+    return {};
+}
+
+QDate solarTermInGregorianYear(int term, int gregorianYear)
+{
+    if (term < 1 || term > solarTermCount || gregorianYear < solarTermFirstYear || gregorianYear > solarTermLastYear)
+        return {};
+    return QDate(gregorianYear, solarTermMonth(term), solarTermYears[gregorianYear - solarTermFirstYear].days[term - 1]);
 }

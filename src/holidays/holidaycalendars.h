@@ -37,3 +37,12 @@ QDate hijriDateInGregorianYear(int day, int month, int gregorianYear);
 // next New Year; other days past a month's end run on into the next month. Only the lunar
 // years 2020 to 2050 are known.
 QDate chineseDateInGregorianYear(int month, int day, int gregorianYear);
+
+// The date in the Gregorian year of a Hindu festival named as in the rules after "hindu-"
+// ("lakshmi-puja", "holi", "deepavali", ...; any letter case), from the table of the
+// years 1900 to 2100; invalid for another name or year.
+QDate hinduFestivalInGregorianYear(const QString &name, int gregorianYear);
+// The date of solar term 1 (Beginning of Spring) to 24 (Major Cold) in the Gregorian
+// year, in China Standard Time, from the table of the years 1900 to 2100; invalid
+// otherwise.
+QDate solarTermInGregorianYear(int term, int gregorianYear);

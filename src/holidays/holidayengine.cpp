@@ -47,6 +47,8 @@ int HolidayEngine::removeRulesOfType(const QString &type)
 void HolidayEngine::clearCache()
 {
     m_yearCache.clear();
+    m_currentRules.clear();
+    m_currentRulesValid = false;
 }
 
 QStringList HolidayEngine::countryCodes() const
@@ -78,14 +80,25 @@ const HolidayYearMap &HolidayEngine::ensureYear(int year)
     if (found != m_yearCache.constEnd())
         return *found;
 
+    // Which rules concern the country depends on neither the year nor the date, so the
+    // choice is made once for all the years the calendars ask about.
+    if (!m_currentRulesValid) {
+        for (qsizetype i = 0; i < m_rules.size(); ++i) {
+            const HolidayRule &rule = m_rules.at(i);
+            if (!m_enabledTypes.isEmpty() && !m_enabledTypes.contains(rule.type))
+                continue;
+            // Civil rules of other countries are turned away before the costlier evaluation.
+            if (isCivilType(rule.type) && rule.country != m_currentCountry)
+                continue;
+            m_currentRules.append(i);
+        }
+        m_currentRulesValid = true;
+    }
+
     HolidayYearMap table;
-    for (const HolidayRule &rule : m_rules) {
-        if (!m_enabledTypes.isEmpty() && !m_enabledTypes.contains(rule.type))
-            continue;
+    for (const qsizetype i : std::as_const(m_currentRules)) {
+        const HolidayRule &rule = m_rules.at(i);
         const bool civil = isCivilType(rule.type);
-        // Civil rules of other countries are turned away before the costlier evaluation.
-        if (civil && rule.country != m_currentCountry)
-            continue;
         const QDate date = evaluateHolidayRule(rule.rule, year);
         if (!date.isValid())
             continue;

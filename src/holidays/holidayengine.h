@@ -109,6 +109,10 @@ private:
     QSet<QString> m_enabledTypes;
     // Key: the country followed by the year ("US2025").
     QHash<QString, HolidayYearMap> m_yearCache;
+    // The places in m_rules of the rules that concern the current country with the
+    // enabled types, in rule order; built with the first year and dropped with the cache.
+    QList<qsizetype> m_currentRules;
+    bool m_currentRulesValid = false;
 };
 
 // Western (Gregorian) and Orthodox Easter Sunday of a year, as Gregorian dates.

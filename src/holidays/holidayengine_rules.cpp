@@ -151,6 +151,17 @@ QDate HolidayEngine::evaluateHolidayRule(const QString &rule, int year) const
                 return chineseDateInGregorianYear(month, day, year);
         }
     }
+    if (rule.startsWith(QLatin1String("hindu-")))
+        return hinduFestivalInGregorianYear(rule.mid(6), year);
+    // solar-term-NN: 01 (Beginning of Spring) to 24 (Major Cold).
+    if (rule.startsWith(QLatin1String("solar-term-"))) {
+        const QString digits = rule.mid(11);
+        bool ok = false;
+        const int term = digits.toInt(&ok, 10);
+        if (ok && digits.size() <= 2 && digits.at(0).isDigit())
+            return solarTermInGregorianYear(term, year);
+        return {};
+    }
     const QStringList parts = rule.split(QLatin1Char('-'));
     if (parts.size() == 3)
         return nthWeekday(parts, year);

@@ -447,7 +447,7 @@ constexpr HolidayTableRule africaRules[] = {
     {"MU", "Arrival of Indentured Labourers", "public", "11-02"},
     {"MU", "Christmas Day", "public", "12-25"},
     {"MU", "Eid al-Fitr", "public", "hijri-01-shawwal"},
-    {"MU", "Diwali", "public", "chinese-09-30"},
+    {"MU", "Diwali", "public", "hindu-lakshmi-puja"},
 
     {"MW", "New Year's Day", "public", "01-01"},
     {"MW", "John Chilembwe Day", "public", "01-15"},

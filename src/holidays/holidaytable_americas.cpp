@@ -5,8 +5,8 @@ namespace {
 
 // The public holidays of the countries of the Americas, and the religious holiday sets,
 // which are registered under US but shown for every country once their type is enabled.
-// Diwali falls on the new moon that ends the ninth Chinese month in most years; the
-// other lunar feasts of the Hindu and Buddhist sets stand on one month and day.
+// The Hindu feasts come from the festival table and Qingming from its solar term; the
+// Buddhist feasts stand on one month and day.
 
 constexpr HolidayTableCountry americasCountries[] = {
     {"AG", "Antigua and Barbuda"},
@@ -102,25 +102,25 @@ constexpr HolidayTableRule americasRules[] = {
     {"US", "Orthodox Ascension", "orthodox", "orthodox+39"},
     {"US", "Orthodox Pentecost", "orthodox", "orthodox+49"},
     {"US", "Orthodox Christmas", "orthodox", "01-07"},
-    {"US", "Diwali", "hindu", "chinese-09-30"},
-    {"US", "Holi", "hindu", "03-14"},
-    {"US", "Maha Shivaratri", "hindu", "02-26"},
-    {"US", "Ganesh Chaturthi", "hindu", "08-27"},
-    {"US", "Navratri begins", "hindu", "10-02"},
-    {"US", "Raksha Bandhan", "hindu", "08-09"},
-    {"US", "Krishna Janmashtami", "hindu", "08-16"},
+    {"US", "Diwali", "hindu", "hindu-lakshmi-puja"},
+    {"US", "Holi", "hindu", "hindu-holi"},
+    {"US", "Maha Shivaratri", "hindu", "hindu-maha-shivaratri"},
+    {"US", "Ganesh Chaturthi", "hindu", "hindu-ganesh-chaturthi"},
+    {"US", "Navratri begins", "hindu", "hindu-navratri"},
+    {"US", "Raksha Bandhan", "hindu", "hindu-raksha-bandhan"},
+    {"US", "Krishna Janmashtami", "hindu", "hindu-janmashtami"},
     {"US", "Vesak (Buddha Day)", "buddhist", "05-12"},
     {"US", "Bodhi Day", "buddhist", "12-08"},
     {"US", "Chinese New Year", "chinese", "chinese-01-01"},
     {"US", "Lantern Festival", "chinese", "chinese-01-15"},
-    {"US", "Qingming (Tomb Sweeping)", "chinese", "04-04"},
+    {"US", "Qingming (Tomb Sweeping)", "chinese", "solar-term-05"},
     {"US", "Dragon Boat Festival", "chinese", "chinese-05-05"},
     {"US", "Qixi Festival (Cowherd and Weaver Girl)", "chinese", "chinese-07-07"},
     {"US", "Ghost Festival", "chinese", "chinese-07-15"},
     {"US", "Mid-Autumn Festival", "chinese", "chinese-08-15"},
     {"US", "Double Ninth Festival", "chinese", "chinese-09-09"},
     {"US", "Vaisakhi", "sikh", "04-14"},
-    {"US", "Guru Nanak Gurpurab", "sikh", "11-15"},
+    {"US", "Guru Nanak Gurpurab", "sikh", "hindu-guru-nanak-jayanti"},
 
     {"CA", "New Year's Day", "public", "01-01"},
     {"CA", "Good Friday", "public", "easter-2"},

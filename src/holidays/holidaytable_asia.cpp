@@ -3,9 +3,11 @@
 
 namespace {
 
-// The public holidays of the countries of Asia. Feasts of the Hindu and Buddhist
-// calendars are approximated by days of the Chinese lunar calendar, and the Japanese
-// equinox days by fixed dates, since the rule language reckons neither.
+// The public holidays of the countries of Asia. The Hindu feasts of India, Nepal,
+// Singapore and Malaysia come from the festival table and Qingming from its solar term;
+// the Buddhist full moons, which each country reckons by its own calendar, are
+// approximated by days of the Chinese lunar calendar, and the Japanese equinox days by
+// fixed dates.
 
 constexpr HolidayTableCountry asiaCountries[] = {
     {"AF", "Afghanistan"},
@@ -115,7 +117,7 @@ constexpr HolidayTableRule asiaRules[] = {
     {"HK", "Good Friday", "public", "easter-2"},
     {"HK", "Holy Saturday", "public", "easter-1"},
     {"HK", "Easter Monday", "public", "easter+1"},
-    {"HK", "清明節 (Ching Ming Festival)", "public", "04-04"},
+    {"HK", "清明節 (Ching Ming Festival)", "public", "solar-term-05"},
     {"HK", "Labour Day", "public", "05-01"},
     {"HK", "佛誕 (Buddha's Birthday)", "public", "chinese-04-08"},
     {"HK", "端午節 (Tuen Ng Festival)", "public", "chinese-05-05"},
@@ -145,28 +147,28 @@ constexpr HolidayTableRule asiaRules[] = {
 
     {"IN", "New Year's Day", "public", "01-01"},
     {"IN", "Republic Day", "public", "01-26"},
-    {"IN", "Holi", "public", "chinese-02-15"},
+    {"IN", "Holi", "public", "hindu-holi"},
     {"IN", "Good Friday", "public", "easter-2"},
     {"IN", "Ambedkar Jayanti", "public", "04-14"},
-    {"IN", "Ram Navami", "public", "chinese-03-09"},
+    {"IN", "Ram Navami", "public", "hindu-ram-navami"},
     {"IN", "May Day / Labour Day", "public", "05-01"},
     {"IN", "Independence Day", "public", "08-15"},
     {"IN", "Gandhi Jayanti", "public", "10-02"},
-    {"IN", "Dussehra (Vijayadashami)", "public", "chinese-09-10"},
-    {"IN", "Diwali", "public", "chinese-09-30"},
+    {"IN", "Dussehra (Vijayadashami)", "public", "hindu-dussehra"},
+    {"IN", "Diwali", "public", "hindu-lakshmi-puja"},
     {"IN", "Christmas Day", "public", "12-25"},
     {"IN", "Eid al-Fitr", "public", "hijri-01-shawwal"},
     {"IN", "Eid al-Adha", "public", "hijri-10-dhul-hijjah"},
     {"IN", "Mawlid al-Nabi", "public", "hijri-12-rabi-al-awwal"},
     {"IN", "Makar Sankranti", "public", "01-14"},
-    {"IN", "Maha Shivaratri", "public", "03-01"},
-    {"IN", "Navratri begins", "public", "chinese-09-01"},
-    {"IN", "Ganesh Chaturthi", "public", "chinese-08-04"},
-    {"IN", "Raksha Bandhan", "public", "chinese-07-15"},
-    {"IN", "Krishna Janmashtami", "public", "chinese-07-23"},
-    {"IN", "Vesak (Buddha Purnima)", "public", "chinese-04-15"},
+    {"IN", "Maha Shivaratri", "public", "hindu-maha-shivaratri"},
+    {"IN", "Navratri begins", "public", "hindu-navratri"},
+    {"IN", "Ganesh Chaturthi", "public", "hindu-ganesh-chaturthi"},
+    {"IN", "Raksha Bandhan", "public", "hindu-raksha-bandhan"},
+    {"IN", "Krishna Janmashtami", "public", "hindu-janmashtami"},
+    {"IN", "Vesak (Buddha Purnima)", "public", "hindu-buddha-purnima"},
     {"IN", "Vaisakhi", "public", "04-14"},
-    {"IN", "Valmiki Jayanti", "public", "chinese-08-15"},
+    {"IN", "Valmiki Jayanti", "public", "hindu-valmiki-jayanti"},
 
     {"JP", "元日 (New Year's Day)", "public", "01-01"},
     {"JP", "成人の日 (Coming of Age Day)", "public", "2nd-mon-01"},
@@ -331,7 +333,7 @@ constexpr HolidayTableRule asiaRules[] = {
     {"MY", "Yang di-Pertuan Agong's Birthday", "public", "1st-mon-06"},
     {"MY", "National Day (Hari Merdeka)", "public", "08-31"},
     {"MY", "Malaysia Day", "public", "09-16"},
-    {"MY", "Deepavali", "public", "chinese-09-29"},
+    {"MY", "Deepavali", "public", "hindu-deepavali"},
     {"MY", "Christmas Day", "public", "12-25"},
     {"MY", "Hari Raya Aidilfitri", "public", "hijri-01-shawwal"},
     {"MY", "Hari Raya Aidilfitri (2nd day)", "public", "hijri-02-shawwal"},
@@ -341,16 +343,16 @@ constexpr HolidayTableRule asiaRules[] = {
 
     {"NP", "Prithvi Jayanti", "public", "01-11"},
     {"NP", "Martyr's Day", "public", "01-30"},
-    {"NP", "Holi (Fagu Purnima)", "public", "chinese-02-15"},
+    {"NP", "Holi (Fagu Purnima)", "public", "hindu-holika-dahan"},
     {"NP", "Ghode Jatra", "public", "03-28"},
-    {"NP", "Ram Navami", "public", "chinese-03-09"},
-    {"NP", "Buddha Purnima", "public", "chinese-04-15"},
+    {"NP", "Ram Navami", "public", "hindu-ram-navami"},
+    {"NP", "Buddha Purnima", "public", "hindu-buddha-purnima"},
     {"NP", "Tribhuvan Smriti Diwas (Democracy Day)", "public", "02-19"},
     {"NP", "Nepal New Year (Bikram Sambat)", "public", "04-14"},
     {"NP", "Republic Day", "public", "05-28"},
     {"NP", "Constitution Day", "public", "09-19"},
-    {"NP", "Dashain (Vijaya Dashami)", "public", "chinese-09-10"},
-    {"NP", "Tihar / Deepawali (Laxmi Puja)", "public", "chinese-09-30"},
+    {"NP", "Dashain (Vijaya Dashami)", "public", "hindu-dussehra"},
+    {"NP", "Tihar / Deepawali (Laxmi Puja)", "public", "hindu-lakshmi-puja"},
 
     {"PH", "New Year's Day", "public", "01-01"},
     {"PH", "Araw ng Kagitingan (Day of Valor)", "public", "04-09"},
@@ -394,7 +396,7 @@ constexpr HolidayTableRule asiaRules[] = {
     {"SG", "Hari Raya Puasa (Eid al-Fitr)", "public", "hijri-01-shawwal"},
     {"SG", "National Day", "public", "08-09"},
     {"SG", "Hari Raya Haji (Eid al-Adha)", "public", "hijri-10-dhul-hijjah"},
-    {"SG", "Deepavali", "public", "chinese-09-29"},
+    {"SG", "Deepavali", "public", "hindu-deepavali"},
     {"SG", "Christmas Day", "public", "12-25"},
 
     {"TH", "วันขึ้นปีใหม่ (New Year's Day)", "public", "01-01"},
@@ -462,7 +464,7 @@ constexpr HolidayTableRule asiaRules[] = {
     {"TW", "農曆春節 (3rd day)", "public", "chinese-01-03"},
     {"TW", "和平紀念日 (Peace Memorial Day)", "public", "02-28"},
     {"TW", "兒童節 (Children's Day)", "public", "04-04"},
-    {"TW", "清明節 (Tomb Sweeping Day)", "public", "04-04"},
+    {"TW", "清明節 (Tomb Sweeping Day)", "public", "solar-term-05"},
     {"TW", "端午節 (Dragon Boat Festival)", "public", "chinese-05-05"},
     {"TW", "中秋節 (Mid-Autumn Festival)", "public", "chinese-08-15"},
     {"TW", "國慶日 (National Day)", "public", "10-10"},

@@ -40,7 +40,7 @@ constexpr HolidayTableRule kRules[] = {
     {"FJ", "Easter Monday", "public", "easter+1"},
     {"FJ", "National Sports Day", "public", "2nd-mon-06"},
     {"FJ", "Fiji Day", "public", "10-10"},
-    {"FJ", "Diwali", "public", "chinese-09-30"},
+    {"FJ", "Diwali", "public", "hindu-lakshmi-puja"},
     {"FJ", "Christmas Day", "public", "12-25"},
     {"FJ", "Boxing Day", "public", "12-26"},
     {"KI", "New Year's Day", "public", "01-01"},

@@ -7,30 +7,93 @@
 #include <QFile>
 #include <QStringDecoder>
 
-QStringList parseCsvLine(const QString &line, QChar delimiter)
+namespace {
+
+// One record being split: the cells so far and the open cell.
+struct CsvRecordSplit
 {
+    QChar delimiter;
     QStringList cells;
     QString cell;
     bool quoted = false;
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('"')) {
-            if (quoted && i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
-                cell += c;
-                ++i;
+    bool cellStarted = false;    // the open cell has had more than white space
+    bool quotedFromStart = false; // the open quoted stretch began the cell
+
+    // Splits one line into the record; true when it ends inside a quoted
+    // field, which goes on on the next line.
+    bool addLine(const QString &line)
+    {
+        const qsizetype n = line.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = line.at(i);
+            if (c == QLatin1Char('"')) {
+                if (quoted && i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                    cell += c;
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                    quotedFromStart = quoted && !cellStarted;
+                }
+                cellStarted = true;
+            } else if (c == delimiter && !quoted) {
+                cells.append(cell.trimmed());
+                cell.clear();
+                cellStarted = false;
+                quotedFromStart = false;
             } else {
-                quoted = !quoted;
+                cell += c;
+                if (!c.isSpace())
+                    cellStarted = true;
             }
-        } else if (c == delimiter && !quoted) {
-            cells.append(cell.trimmed());
-            cell.clear();
-        } else {
-            cell += c;
         }
+        return quoted && quotedFromStart;
     }
-    cells.append(cell.trimmed());
-    return cells;
+
+    QStringList finish()
+    {
+        cells.append(cell.trimmed());
+        QStringList out = std::move(cells);
+        cells.clear();
+        cell.clear();
+        quoted = cellStarted = quotedFromStart = false;
+        return out;
+    }
+};
+
+} // namespace
+
+QStringList parseCsvLine(const QString &line, QChar delimiter)
+{
+    CsvRecordSplit split{delimiter, {}, {}};
+    split.addLine(line);
+    return split.finish();
+}
+
+QList<QStringList> parseCsvRecords(const QStringList &lines, QChar delimiter)
+{
+    QList<QStringList> records;
+    records.reserve(lines.size());
+    CsvRecordSplit split{delimiter, {}, {}};
+    const qsizetype n = lines.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype first = i;
+        bool open = split.addLine(lines.at(i++));
+        while (open && i < n) {
+            split.cell += QLatin1Char('\n');
+            open = split.addLine(lines.at(i++));
+        }
+        if (open && i - first > 1) {
+            // Still open at the end: read the rest line by line, as before
+            // quoted line breaks, so that no line is swallowed whole.
+            split.finish();
+            for (qsizetype j = first; j < n; ++j)
+                records.append(parseCsvLine(lines.at(j), delimiter));
+            return records;
+        }
+        records.append(split.finish());
+    }
+    return records;
 }
 
 namespace {
@@ -65,11 +128,11 @@ QStringConverter::Encoding encodingOf(const QByteArray &head, qsizetype *markLen
 
 } // namespace
 
-QStringList readCsvLines(const QString &path, int maxLines)
+QStringList readCsvLines(const QString &path)
 {
     QStringList lines;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || maxLines <= 0)
+    if (!file.open(QIODevice::ReadOnly))
         return lines;
     const QByteArray head = file.peek(4);
     qsizetype markLength = 0;
@@ -79,7 +142,7 @@ QStringList readCsvLines(const QString &path, int maxLines)
     QString pending;
     const auto takeLines = [&](bool atEnd) {
         qsizetype from = 0;
-        while (lines.size() < maxLines) {
+        for (;;) {
             const qsizetype lf = pending.indexOf(QLatin1Char('\n'), from);
             if (lf < 0)
                 break;
@@ -90,12 +153,11 @@ QStringList readCsvLines(const QString &path, int maxLines)
             from = lf + 1;
         }
         pending.remove(0, from);
-        if (atEnd && lines.size() < maxLines && !pending.isEmpty())
+        if (atEnd && !pending.isEmpty())
             lines.append(pending);
     };
-    // Read in blocks, so a long file is read only as far as its lines are wanted.
     constexpr qint64 kBlock = 64 * 1024;
-    while (lines.size() < maxLines) {
+    for (;;) {
         const QByteArray block = file.read(kBlock);
         if (block.isEmpty()) {
             pending += decode(QByteArray()); // an incomplete sequence at the end

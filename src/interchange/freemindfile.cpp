@@ -8,12 +8,24 @@
 
 namespace {
 
-// Every node below the root is an item, with empty text when it has none (its
-// text may live in rich content, which is not read): its children stay its own.
-const OutlineElementRules kNodeRules{QLatin1String("node"), QLatin1String("TEXT"), QLatin1String("text"), true};
+// The root node that this program's own export writes for the document, with
+// the text and ID it gives it ("Empty" and no ID for a document without items):
+// it stands for the document read back into, not for an item.
+bool isExportedDocumentNode(const QXmlStreamAttributes &attributes)
+{
+    const QStringView text = attributes.value(QLatin1String("TEXT"));
+    const QStringView id = attributes.value(QLatin1String("ID"));
+    return (text == u"Root" && id == u"ID_root") || (text == u"Empty" && !attributes.hasAttribute(QLatin1String("ID")));
+}
 
-// A map's root nodes, at depth 0, make no items: their children are the
-// top-level items, those of every root node in file order.
+// Every node is an item, with empty text when it has none (its text may live in
+// rich content, which is not read): its children stay its own. A map's root
+// node is its central topic, the top item of what it brings, with its branches
+// below it; only the root this program writes for a whole document makes no
+// item, so an export reads back as the outline it was.
+const OutlineElementRules kNodeRules{QLatin1String("node"), QLatin1String("TEXT"), QLatin1String("text"), true,
+                                     isExportedDocumentNode};
+
 int readMapDocument(QXmlStreamReader &reader, LarkModel &work)
 {
     return readContainers(reader, work, QLatin1String("map"), [](QXmlStreamReader &r, LarkModel &w) {

@@ -23,19 +23,44 @@ QString folderName(const LarkModel &model, LarkGid gid)
     return folder ? folder->name : QStringLiteral("Folder %1").arg(gid);
 }
 
-QString recurrenceFrequency(int type)
+const char *const kICalWeekdays[7] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+
+// The rule part of a recurrence after "RRULE:FREQ=", as the calendar repeats it:
+// a weekly pattern's weekdays, a monthly weekday as its week of the month and
+// weekday of the start date (the fifth Tuesday only in months that have one), a
+// business day as that Monday-to-Friday day of the month. Empty for none.
+QString recurrenceRule(const FolderValueDetails &details, QDate start)
 {
-    switch (type) {
+    switch (details.recurring_type) {
     case FolderValueDetails::Daily:
         return QStringLiteral("DAILY");
-    case FolderValueDetails::Weekly:
-        return QStringLiteral("WEEKLY");
+    case FolderValueDetails::Weekly: {
+        QStringList days;
+        for (int d = 0; d < 7; ++d)
+            if (details.recurring_pattern & (1 << d))
+                days.append(QLatin1String(kICalWeekdays[d]));
+        // Weeks count from Monday, as the calendar counts them for an interval.
+        return days.isEmpty() ? QStringLiteral("WEEKLY")
+                              : QStringLiteral("WEEKLY;WKST=MO;BYDAY=") + days.join(QLatin1Char(','));
+    }
     case FolderValueDetails::MonthlyByDate:
         return QStringLiteral("MONTHLY");
+    case FolderValueDetails::MonthlyByWeekday:
+        return QStringLiteral("MONTHLY;BYDAY=%1%2")
+            .arg((start.day() - 1) / 7 + 1)
+            .arg(QLatin1String(kICalWeekdays[start.dayOfWeek() - 1]));
+    case FolderValueDetails::MonthlyByBusinessDay: {
+        int index = 0;
+        for (int day = 1; day <= start.day(); ++day)
+            if (QDate(start.year(), start.month(), day).dayOfWeek() <= 5)
+                ++index;
+        // A start on a weekend repeats on the business day before it; one with
+        // no business day before it in its month does not repeat at all.
+        return index > 0 ? QStringLiteral("MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=%1").arg(index) : QString();
+    }
     case FolderValueDetails::Yearly:
         return QStringLiteral("YEARLY");
     default:
-        // The weekday-of-month and business-day rules have no plain RRULE form.
         return QString();
     }
 }
@@ -141,7 +166,7 @@ void appendEvent(QByteArray &out, const LarkModel &model, const LarkNode &item, 
         appendFoldedLine(out, QStringLiteral("END:VEVENT"));
         return;
     }
-    const QString frequency = recurrenceFrequency(details->recurring_type);
+    const QString frequency = recurrenceRule(*details, value.startDate);
     if (!frequency.isEmpty()) {
         QString rule = QStringLiteral("RRULE:FREQ=") + frequency;
         if (details->recurring_interval > 1)
@@ -269,7 +294,8 @@ void appendFoldedLine(QByteArray &out, const QString &line)
     }
     qsizetype pos = 0;
     while (pos < n) {
-        qsizetype take = std::min<qsizetype>(kFoldAt, n - pos);
+        // A line may hold 75 octets, a continuation's leading space among them.
+        qsizetype take = std::min<qsizetype>(pos == 0 ? kFoldAt : kFoldAt - 1, n - pos);
         // Never split a character: a piece ends before a continuation octet.
         while (take > 1 && pos + take < n && (uchar(utf8.at(pos + take)) & 0xC0) == 0x80)
             --take;
@@ -309,7 +335,8 @@ QByteArray buildICalendarText(const LarkModel &model, const ICalendarStamp &stam
     appendFoldedLine(out, QStringLiteral("VERSION:2.0"));
     appendFoldedLine(out, QStringLiteral("PRODID:-//Larkspan//%1//EN").arg(stamp.version));
     appendFoldedLine(out, QStringLiteral("CALSCALE:GREGORIAN"));
-    appendFoldedLine(out, QStringLiteral("METHOD:PUBLISH"));
+    // No METHOD: a scheduling message would need an ORGANIZER in every event,
+    // and the file is a calendar to import, not an invitation.
     appendFoldedLine(out, QStringLiteral("X-WR-CALNAME:Larkspan"));
 
     const QString stampText = stamp.stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));

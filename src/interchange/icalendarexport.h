@@ -55,7 +55,8 @@ void applyTimeSlots(CalendarValue &value, const FolderValueDetails &details);
 // carriage returns dropped.
 QString escapeICalText(const QString &text);
 
-// Appends one content line in UTF-8, folded after 75 octets (never inside a
+// Appends one content line in UTF-8, folded so that no physical line holds more
+// than 75 octets, the leading space of a continuation included (never inside a
 // character), every physical line ending with CR LF.
 void appendFoldedLine(QByteArray &out, const QString &line);
 
@@ -63,7 +64,8 @@ QString formatICalDate(QDate date);
 QString formatICalDateTime(QDate date, QTime time);
 
 // The whole calendar: the header, one VEVENT per item and calendar folder whose
-// value parses to a date, and the closing line.
+// value parses to a date, and the closing line. Each recurrence the calendar
+// shows becomes an RRULE that repeats on the same days elsewhere.
 QByteArray buildICalendarText(const LarkModel &model, const ICalendarStamp &stamp);
 QByteArray buildICalendarText(const LarkModel &model);
 

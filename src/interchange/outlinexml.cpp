@@ -5,6 +5,9 @@
 #include "model/larknode.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -70,7 +73,128 @@ LarkGid placeImportedItem(LarkModel &work, LarkGid enclosing, LarkGid previous, 
     return work.appendTopLevelItem(text, 1);
 }
 
+// The entities a document's type declaration defines, and what their
+// references expand to.
+struct EntitySizes
+{
+    QHash<QString, QString> values;
+    QHash<QString, qint64> sizes;
+    QSet<QString> visiting;
+    qint64 largest = 0;
+
+    // The characters name expands to, its own references expanded; past the
+    // limit (a loop included) counts as one more than the limit.
+    qint64 sizeOf(const QString &name)
+    {
+        if (const auto known = sizes.constFind(name); known != sizes.cend())
+            return *known;
+        const auto value = values.constFind(name);
+        if (value == values.cend())
+            return 0;
+        if (visiting.contains(name))
+            return kMaxEntityExpansion + 1;
+        visiting.insert(name);
+        qint64 size = 0;
+        forEachReference(*value, [&](const QString &ref, qsizetype written) {
+            size += referenceSize(ref) - written;
+        });
+        size = std::min(size + value->size(), kMaxEntityExpansion + 1);
+        visiting.remove(name);
+        sizes.insert(name, size);
+        return size;
+    }
+
+    qint64 referenceSize(const QString &name)
+    {
+        if (values.contains(name))
+            return sizeOf(name);
+        static const QSet<QString> predefined{QStringLiteral("lt"), QStringLiteral("gt"), QStringLiteral("amp"),
+                                              QStringLiteral("apos"), QStringLiteral("quot")};
+        if (predefined.contains(name))
+            return 1;
+        return largest;
+    }
+
+    // Calls f with the name of each general entity reference in text and the
+    // number of characters the reference takes there.
+    template <typename F>
+    static void forEachReference(const QString &text, F f)
+    {
+        const qsizetype n = text.size();
+        for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i < n; i = text.indexOf(QLatin1Char('&'), i + 1)) {
+            if (i + 1 < n && text.at(i + 1) == QLatin1Char('#'))
+                continue;
+            qsizetype j = i + 1;
+            while (j < n && j - i <= 256 && text.at(j) != QLatin1Char(';') && !text.at(j).isSpace()
+                   && text.at(j) != QLatin1Char('&') && text.at(j) != QLatin1Char('<'))
+                ++j;
+            if (j < n && text.at(j) == QLatin1Char(';') && j > i + 1)
+                f(text.mid(i + 1, j - i - 1), j - i + 1);
+        }
+    }
+};
+
+// The general entities declared before the first element, by name.
+QHash<QString, QString> declaredEntities(QXmlStreamReader &reader)
+{
+    QHash<QString, QString> out;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            for (const QXmlStreamEntityDeclaration &entity : reader.entityDeclarations())
+                out.insert(entity.name().toString(), entity.value().toString());
+            break;
+        }
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
+            break;
+    }
+    return out;
+}
+
+bool expansionWithinLimit(const QString &text, QHash<QString, QString> declared)
+{
+    if (declared.isEmpty())
+        return true;
+    EntitySizes sizes;
+    sizes.values = std::move(declared);
+    const QStringList names = sizes.values.keys();
+    for (const QString &name : names)
+        sizes.largest = std::max(sizes.largest, sizes.sizeOf(name));
+    // References inside the declarations count too: over-counting a small
+    // declaration costs nothing, missing a large one would.
+    qint64 total = 0;
+    bool over = false;
+    EntitySizes::forEachReference(text, [&](const QString &name, qsizetype) {
+        if (over)
+            return;
+        total += sizes.referenceSize(name);
+        over = total > kMaxEntityExpansion;
+    });
+    return !over;
+}
+
 } // namespace
+
+bool entityExpansionWithinLimit(const QString &xml)
+{
+    if (!xml.contains(QLatin1String("<!ENTITY")))
+        return true;
+    QXmlStreamReader reader(xml);
+    return expansionWithinLimit(xml, declaredEntities(reader));
+}
+
+bool entityExpansionWithinLimit(const QByteArray &xml)
+{
+    // The references are counted in the decoded text; an 8-bit encoding other
+    // than UTF-8 only blurs non-ASCII names, which then count as the largest.
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(xml, u'<');
+    QStringDecoder decode(encoding.value_or(QStringConverter::Utf8));
+    const QString text = decode(xml);
+    if (!text.contains(QLatin1String("<!ENTITY")))
+        return true;
+    QXmlStreamReader reader(xml);
+    return expansionWithinLimit(text, declaredEntities(reader));
+}
 
 QString xmlSafeText(const QString &text)
 {
@@ -187,8 +311,11 @@ int readOutlineElements(QXmlStreamReader &reader, LarkModel &work, const Outline
             reader.skipCurrentElement();
             continue;
         }
+        const int at = depth == 0 && rules.standsForDocument && !rules.standsForDocument(reader.attributes())
+                           ? 1
+                           : depth;
         LarkGid made = 0;
-        count += readOutlineElement(reader, work, rules, 0, previous, depth, &made);
+        count += readOutlineElement(reader, work, rules, 0, previous, at, &made);
         if (reader.hasError())
             break;
         if (made != 0)
@@ -223,8 +350,11 @@ int readOutlineFile(LarkModel &model, const QString &path,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !entityExpansionWithinLimit(bytes))
+        return -1;
     LarkModel work = model;
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(bytes);
     const int count = readDocument(reader, work);
     if (reader.hasError() || !reader.atEnd())
         return -1;

@@ -8,6 +8,7 @@
 #include <functional>
 
 class LarkModel;
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -46,6 +47,10 @@ struct OutlineElementRules
     QLatin1String text;     // the attribute with the item's text
     QLatin1String fallback; // read when text is missing or empty
     bool emptyMakesItem;    // an element without text still becomes an item
+    // For containers read at depth 0: whether an element there only stands for
+    // the document (and makes no item) or is an item of its own, read one level
+    // deeper. Unset: every element at depth 0 stands for the document.
+    bool (*standsForDocument)(const QXmlStreamAttributes &) = nullptr;
 };
 
 // Reads the item element the reader stands on and everything in it into the
@@ -73,12 +78,26 @@ int readOutlineElements(QXmlStreamReader &reader, LarkModel &work, const Outline
 int readContainers(QXmlStreamReader &reader, LarkModel &work, QLatin1String container,
                    const std::function<int(QXmlStreamReader &, LarkModel &)> &readContainer);
 
+// The most characters that the entity references of one document may expand
+// to, all references together. Each entity alone is held to the XML reader's
+// own limit, but a small file that repeats one entity many times would still
+// make items of many megabytes.
+inline constexpr qint64 kMaxEntityExpansion = qint64(1) << 20;
+
+// Whether the entities that the document's type declaration defines expand,
+// summed over every reference in the document, to at most
+// kMaxEntityExpansion characters. A reference whose entity cannot be told
+// counts as the largest entity declared; an entity that refers to itself,
+// directly or not, never passes. A document that declares no entity passes.
+bool entityExpansionWithinLimit(const QString &xml);
+bool entityExpansionWithinLimit(const QByteArray &xml);
+
 // Reads the outline file at path into a working copy of model with
 // readDocument, which walks the reader to the end and returns the number of
 // items it made. Only when the whole file read without a reader error does the
 // copy replace model; otherwise model stays as it was and -1 comes back, as
 // it does for a file that cannot be opened. Entities are expanded only within
-// the reader's limit, and a reference to one the reader cannot resolve (an
+// the reader's limit and entityExpansionWithinLimit, and a reference to one the reader cannot resolve (an
 // external entity) is an error, never a file read.
 int readOutlineFile(LarkModel &model, const QString &path,
                     const std::function<int(QXmlStreamReader &, LarkModel &)> &readDocument);

@@ -179,7 +179,8 @@ public:
     // ---- outline label sets and level styles -----------------------------------
     // The sets in id order. The built-in sets "PhoneBook", "Calendar" and
     // "Tickler" are added when missing, and the first two are kept as system
-    // sets of nine plain levels; any such correction is written back at once.
+    // sets of nine plain levels; such corrections live in what is returned and
+    // reach the file only with the next saveOutlineLabelSets.
     QList<OutlineLabelSet> loadOutlineLabelSets();
     bool saveOutlineLabelSets(const QList<OutlineLabelSet> &sets);
     // Nine styles, levels 0 to 8: the notepad's own when the file holds any

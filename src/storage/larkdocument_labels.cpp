@@ -125,8 +125,10 @@ QList<OutlineLabelSet> LarkDocument::loadOutlineLabelSets()
         it->labels.append(level);
     });
 
+    // The built-in sets a file lacks, and the fixed shape of two of them, are
+    // supplied here each time and written only when the user saves the sets:
+    // reading a document never writes to it.
     QList<OutlineLabelSet> sets = byId.values();
-    bool changed = false;
 
     static const QStringView builtins[3] = {u"PhoneBook", u"Calendar", u"Tickler"};
     for (QStringView name : builtins) {
@@ -154,16 +156,12 @@ QList<OutlineLabelSet> LarkDocument::loadOutlineLabelSets()
         for (int i = 0; i < LevelCount; ++i)
             set.labels.append(plainLevel(i));
         sets.append(set);
-        changed = true;
     }
 
     for (OutlineLabelSet &set : sets) {
-        if ((isNamed(set, u"PhoneBook") || isNamed(set, u"Calendar")) && enforceFixedShape(set))
-            changed = true;
+        if (isNamed(set, u"PhoneBook") || isNamed(set, u"Calendar"))
+            enforceFixedShape(set);
     }
-
-    if (changed)
-        saveOutlineLabelSets(sets);
     return sets;
 }
 

@@ -51,6 +51,70 @@ QList<LarkNotepad> inDisplayOrder(const QList<LarkNotepad> &notepads)
     return ordered;
 }
 
+// The notepad rows as saveNotepads writes them for notepads, and as the file
+// holds them, each row as one text (the row numbers of columns and folder
+// lists left out: they only keep the order the rows already have).
+QStringList notepadRowsOf(const QList<LarkNotepad> &notepads)
+{
+    QStringList rows;
+    const QChar bar(u'|');
+    for (int i = 0; i < notepads.size(); ++i) {
+        const LarkNotepad &n = notepads.at(i);
+        rows << QStringList{QStringLiteral("n"), QString::number(n.id), textOrEmpty(n.name), QString::number(i),
+                            QString::number(n.visible ? 1 : 0), QString::number(n.outlineLabelSetId),
+                            colorText(n.tabColor), colorText(n.bgColor), colorText(n.gridColor),
+                            colorText(n.labelBgColor), colorText(n.labelLineColor), QString::number(n.itemWidthPx)}
+                    .join(bar);
+        for (const NotepadColumn &c : n.columns)
+            rows << QStringList{QStringLiteral("c"), QString::number(n.id), QString::number(c.folderGid),
+                                QString::number(c.widthPx), QString::number(c.expanded ? 1 : 0),
+                                QString::number(c.displayMode), QString::number(c.sortMode),
+                                QString::number(c.wordWrap ? 1 : 0), QString::number(c.ganttStartFolder),
+                                QString::number(c.ganttEndFolder), dateText(c.ganttChartStart),
+                                dateText(c.ganttChartEnd), colorText(c.ganttBarColor)}
+                        .join(bar);
+        for (quint64 folder : n.folderGids)
+            rows << QStringLiteral("f|%1|%2").arg(n.id).arg(folder);
+    }
+    return rows;
+}
+
+QStringList storedNotepadRows(LarkDB &db)
+{
+    QStringList notepads;
+    QHash<int, QStringList> columns;
+    QHash<int, QStringList> folders;
+    const QChar bar(u'|');
+    QList<QPair<int, int>> order; // seq, id
+    QHash<int, QString> notepadRow;
+    db.forEachNotepadRow([&](int id, const QString &name, int seq, int visible, int labelSet, const QString &tab,
+                             const QString &bg, const QString &grid, const QString &labelBg,
+                             const QString &labelLine, int width) {
+        notepadRow.insert(id, QStringList{QStringLiteral("n"), QString::number(id), textOrEmpty(name),
+                                          QString::number(seq), QString::number(visible), QString::number(labelSet),
+                                          textOrEmpty(tab), textOrEmpty(bg), textOrEmpty(grid), textOrEmpty(labelBg),
+                                          textOrEmpty(labelLine), QString::number(width)}
+                                  .join(bar));
+        order.append({seq, id});
+    });
+    db.forEachNotepadColumnRow([&](int id, LarkGid folder, int width, int expanded, int displayMode, int sortMode,
+                                   int wordWrap, LarkGid ganttStart, LarkGid ganttEnd, const QString &chartStart,
+                                   const QString &chartEnd, const QString &barColor) {
+        columns[id] << QStringList{QStringLiteral("c"), QString::number(id), QString::number(folder),
+                                   QString::number(width), QString::number(expanded), QString::number(displayMode),
+                                   QString::number(sortMode), QString::number(wordWrap), QString::number(ganttStart),
+                                   QString::number(ganttEnd), textOrEmpty(chartStart), textOrEmpty(chartEnd),
+                                   textOrEmpty(barColor)}
+                           .join(bar);
+    });
+    db.forEachNotepadFolderRow(
+        [&](int id, LarkGid folder) { folders[id] << QStringLiteral("f|%1|%2").arg(id).arg(folder); });
+    std::sort(order.begin(), order.end());
+    for (const auto &[seq, id] : std::as_const(order))
+        notepads << notepadRow.value(id) << columns.value(id) << folders.value(id);
+    return notepads;
+}
+
 } // namespace
 
 QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
@@ -159,6 +223,10 @@ bool LarkDocument::saveNotepads(const QList<LarkNotepad> &notepads)
 {
     if (!db.isOpen())
         return false;
+    // Notepads saved as they are (a window closing after a look) leave the
+    // file as it was, to the byte.
+    if (notepadRowsOf(notepads) == storedNotepadRows(db))
+        return true;
     return db.transaction([&] {
         if (!db.clearNotepadFolders() || !db.clearNotepadColumns() || !db.clearNotepads())
             return false;

@@ -130,6 +130,71 @@ private slots:
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT fired FROM item_alarms")), QStringList{fired ? "1" : "0"});
     }
 
+    // A file whose alarms cannot be marked fired still rings them, each once:
+    // the fired state is kept for the session, and the user told once.
+    void unwritableFileRingsEachAlarmOnce_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile"); // else the file refuses the one write
+        QTest::newRow("a read-only file") << true;
+        QTest::newRow("a refused write") << false;
+    }
+
+    void unwritableFileRingsEachAlarmOnce()
+    {
+        QFETCH(bool, readOnlyFile);
+        QVERIFY(m_doc->saveItemAlarms({alarmAt(1, m_item, "2026-06-01T09:00:00"),
+                                       alarmAt(2, m_other, "2026-06-01T10:00:00"),
+                                       alarmAt(3, 0, "2026-06-01T11:00:00", true)}));
+        const QString path = m_dir->filePath(QStringLiteral("alarms.lkb"));
+        if (readOnlyFile) {
+            m_doc = std::make_unique<LarkDocument>();
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(m_doc->open(path));
+        } else {
+            QVERIFY(exec(*m_doc, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON item_alarms BEGIN "
+                                                "SELECT RAISE(ABORT, 'no'); END")));
+        }
+        const auto ids = [](const RungAlarms &rung) {
+            QList<int> list;
+            for (const ItemAlarm &alarm : rung.due)
+                list.append(alarm.id);
+            return list;
+        };
+
+        RungAlarms rung = ringDueAlarms(*m_doc, wall("2026-06-01T09:00:00"));
+        QCOMPARE(ids(rung), QList<int>{1});
+        QVERIFY(rung.firedStateLost);
+        QVERIFY(rung.tellFiredStateLost);
+        // Nothing rings twice, though the file still holds it unfired.
+        rung = ringDueAlarms(*m_doc, wall("2026-06-01T09:30:00"));
+        QVERIFY(rung.due.isEmpty());
+        QVERIFY(collectDueAlarms(*m_doc, wall("2026-06-01T09:30:00")).due.isEmpty());
+        QCOMPARE(AlarmSchedule::of(m_doc.get())->nextDue(), wall("2026-06-01T10:00:00"));
+        // The next one rings, and the user is not told again.
+        rung = ringDueAlarms(*m_doc, wall("2026-06-01T12:00:00"));
+        QCOMPARE(ids(rung), QList<int>{2});
+        QVERIFY(rung.firedStateLost);
+        QVERIFY(!rung.tellFiredStateLost);
+        QVERIFY(ringDueAlarms(*m_doc, wall("2026-06-01T13:00:00")).due.isEmpty());
+        QCOMPARE(alarmRows(), (QStringList{"1|'2026-06-01T09:00:00'|0", "2|'2026-06-01T10:00:00'|0",
+                                           "3|'2026-06-01T11:00:00'|1"}));
+        // A schedule read again from the table still knows them fired.
+        AlarmSchedule::of(m_doc.get())->rebuild();
+        QCOMPARE(AlarmSchedule::of(m_doc.get())->nextDue(), kNoAlarmWallTime);
+        if (readOnlyFile)
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
+    void writableFileKeepsTheFiredState()
+    {
+        QVERIFY(m_doc->saveItemAlarms({alarmAt(1, m_item, "2026-06-01T09:00:00")}));
+        const RungAlarms rung = ringDueAlarms(*m_doc, wall("2026-06-01T09:00:00"));
+        QCOMPARE(rung.due.size(), 1);
+        QVERIFY(!rung.firedStateLost);
+        QVERIFY(!rung.tellFiredStateLost);
+        QCOMPARE(alarmRows(), QStringList{"1|'2026-06-01T09:00:00'|1"});
+    }
+
     void autumnHourRingsOnce()
     {
         // Rung at the first 02:30; when the clock falls back to 02:00 and passes

@@ -129,6 +129,53 @@ private slots:
         QCOMPARE(valueIn(2), QStringLiteral("12/25/50"));
     }
 
+    // A dated value keeps its time of day, wherever the value holds it: in
+    // its text, or, as a loaded one, in its start slot beside a bare date.
+    void timeOfDayIsKept_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("reopened"); // written with no slots, then the file opened again
+        QTest::addColumn<QString>("row");   // value|start|end as stored after moving three days on
+        QTest::addRow("time in the text") << "2026-03-06T14:30:00" << 0 << 0 << false << "2026-03-09T14:30:00|0|0";
+        QTest::addRow("time in the start slot") << "2026-03-06" << 175 << 0 << false << "2026-03-09T14:30:00|175|0";
+        QTest::addRow("start and end slots") << "2026-03-06" << 175 << 187 << false << "2026-03-09T14:30:00|175|187";
+        QTest::addRow("as an opened file holds it") << "2026-03-06T14:30:00" << 0 << 0 << true
+                                                    << "2026-03-09T14:30:00|175|0";
+        QTest::addRow("midnight in the text") << "2026-03-06T00:00:00" << 0 << 0 << false << "2026-03-09T00:00:00|0|0";
+        QTest::addRow("no time at all") << "2026-03-06" << 0 << 0 << false << "2026-03-09T00:00:00|0|0";
+        QTest::addRow("a slot past the day is no time") << "2026-03-06" << 289 << 0 << false
+                                                         << "2026-03-09T00:00:00|289|0";
+    }
+
+    void timeOfDayIsKept()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(bool, reopened);
+        QFETCH(QString, row);
+        FolderValueDetails details;
+        details.start_time = start;
+        details.end_time = end;
+        QVERIFY(m_doc->db.saveFolderValue(m_item, m_folders.at(0), text, details));
+        m_doc->model.setFolderValue(m_item, m_folders.at(0), text);
+        m_doc->model.setFolderValueDetails(m_item, m_folders.at(0), details);
+        if (reopened) {
+            const QString path = m_dir->filePath(QStringLiteral("dates.lkb"));
+            m_doc = std::make_unique<LarkDocument>();
+            QVERIFY(m_doc->open(path));
+        }
+        const MoveDatesResult result = moveItemsDates(*m_doc, {m_item}, 3, false, m_today);
+        QCOMPARE(result.moved, 1);
+        QCOMPARE(rows(*m_doc, QStringLiteral("SELECT value||'|'||start_time||'|'||end_time FROM item_folder_values "
+                                             "WHERE item_gid=%1 AND folder_gid=%2")
+                                  .arg(m_item)
+                                  .arg(m_folders.at(0))),
+                 QStringList{"'" + row + "'"});
+    }
+
     void unreadableValuesStay()
     {
         m_doc->model.setFolderValue(m_item, m_folders.at(0), QString(QLatin1String("")));

@@ -6,6 +6,7 @@
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,6 +242,57 @@ private slots:
         // One undo takes all four away.
         QVERIFY(m_doc->performUndo());
         QCOMPARE(m_doc->model.itemsInOutlineOrder(false), QList<LarkGid>{a});
+    }
+
+    // Blank rows, such as those a notepad keeps below its items, are not
+    // counted, and the totals go below the last item that was, above them.
+    void blankRowsAndTheTotalsPlace_data()
+    {
+        QTest::addColumn<QString>("outline"); // item texts in order; "_" a blank row
+        QTest::addColumn<bool>("matchingAcme"); // count only the billing code ACME
+        QTest::addColumn<int>("counted");
+        QTest::addColumn<QString>("after"); // the item the totals follow
+        QTest::newRow("trailing blank rows") << "A B _ _" << false << 2 << "B";
+        QTest::newRow("a blank row between") << "A _ B _" << false << 2 << "B";
+        QTest::newRow("the last item does not match") << "A B C _" << true << 2 << "B";
+    }
+    void blankRowsAndTheTotalsPlace()
+    {
+        QFETCH(QString, outline);
+        QFETCH(bool, matchingAcme);
+        QFETCH(int, counted);
+        QFETCH(QString, after);
+        using namespace TimeLogFolders;
+        QList<LarkGid> rows;
+        QHash<QString, LarkGid> byText;
+        for (const QString &text : outline.split(QLatin1Char(' '))) {
+            const LarkGid gid = add(text == QLatin1String("_") ? QString() : text, rows.isEmpty() ? 0 : rows.last());
+            QVERIFY(gid);
+            rows.append(gid);
+            if (text == QLatin1String("_"))
+                continue;
+            byText.insert(text, gid);
+            setValue(gid, BillableHours, QStringLiteral("1"));
+            setValue(gid, BillingCode, text == QLatin1String("C") ? QStringLiteral("other") : QStringLiteral("ACME"));
+        }
+        ExpenseCriteria criteria;
+        criteria.defaultRate = 50;
+        if (matchingAcme) {
+            criteria.scope = ExpenseScope::ItemsMatching;
+            criteria.useBillingCode = true;
+            criteria.billingCode = QStringLiteral("ACME");
+        }
+        const ExpenseTotals totals = calculateExpenses(m_doc->model, rows, criteria);
+        QCOMPARE(totals.counted, counted);
+        QCOMPARE(totals.hourly, 50.0 * counted);
+        QVERIFY(addExpenseTotalsItem(*m_doc, rows, totals, QStringLiteral("All Items in view"), QDate(2026, 3, 9)));
+        const QList<LarkGid> order = m_doc->model.itemsInOutlineOrder(false);
+        const qsizetype at = order.indexOf(byText.value(after));
+        QVERIFY(at >= 0 && at + 1 < order.size());
+        QVERIFY(m_doc->model.item(order.at(at + 1))->text.startsWith(QLatin1String("Totals calculated on")));
+        // What followed that item stays below the totals and their three lines.
+        QCOMPARE(order.size(), rows.size() + 4);
+        QCOMPARE(order.mid(at + 5), rows.mid(rows.indexOf(byText.value(after)) + 1));
     }
 
     void phoneLog()

@@ -630,16 +630,21 @@ void TestAlarmCommands::asAUserWould()
     view->setCurrentItem(m_call);
     m_window->activateWindow();
     view->setFocus();
-    // F2 (Calendar > Time Date Alarm...), "Call", OK.
-    QAction *f2 = m_window->commandAction(commandIdByName(QStringLiteral("CAL_ALARM")));
+    // F2 in the Notebook (Tools > Alarms > Create New Alarm...), "Call", OK.
+    QCOMPARE(m_window->activeFileWindow()->notepadName(m_window->activeFileWindow()->currentNotepadIndex()),
+             QStringLiteral("Notebook"));
+    QAction *f2 = m_window->commandAction(commandIdByName(QStringLiteral("TL_ALARM_NEW")));
     QVERIFY(f2);
     QCOMPARE(f2->shortcut(), QKeySequence(Qt::Key_F2));
-    QVERIFY(answerNextModal([&] { f2->trigger(); }, [](QWidget *modal) {
+    bool attached = false;
+    QVERIFY(answerNextModal([&] { QTest::keyClick(view, Qt::Key_F2); }, [&](QWidget *modal) {
         auto *dialog = qobject_cast<DialogCreateAlarm *>(modal);
         QVERIFY(dialog);
+        attached = dialog->attachBox()->isEnabled() && dialog->attachBox()->isChecked();
         QTest::keyClicks(dialog->textEdit(), QStringLiteral("Call"));
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     }));
+    QVERIFY(attached);
     QCOMPARE(rowsOf(doc), QStringList{QStringLiteral("0 2026-05-04T08:05:00 Call 0 %1").arg(m_call)});
     QStringList review;
     QVERIFY(answerNextModal([this] { command("TL_ALARM_REV"); }, [&](QWidget *modal) {

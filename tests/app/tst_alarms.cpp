@@ -71,15 +71,17 @@ private slots:
     void reminderShowsTheAlarm();
     void alarmWithoutItemCannotGoToIt();
     void goToItemSelectsIt();
+    void goToItemShowsItInAnotherNotepad();
     void closingTheReminderDismisses();
     void snoozeRingsAgainLater();
     void snoozeAfterTheFileClosedDoesNothing();
-    void refusedFiredWriteIsRetried();
+    void refusedFiredWriteStillRingsOnce();
     void refusedSnoozeWarns();
     void clockJumps();
     void soundWithoutReminder();
     void launches_data();
     void launches();
+    void launchQuestionHoldsNothingBack();
     void missingOrWrongFilesOpenNothing();
 
 private:
@@ -98,6 +100,14 @@ private:
     {
         m_now = QDateTime::fromString(when, Qt::ISODate);
         m_window->checkAlarms();
+    }
+    // The launch question on the screen, or null.
+    DialogMessage *confirmLaunch() const
+    {
+        for (DialogMessage *box : m_window->findChildren<DialogMessage *>(QStringLiteral("alarmConfirmLaunch")))
+            if (box->isVisible())
+                return box;
+        return nullptr;
     }
     static QStringList firedRows(LarkDocument *doc)
     {
@@ -298,6 +308,38 @@ void TestAlarms::goToItemSelectsIt()
     QTRY_VERIFY(reminders().isEmpty());
 }
 
+// An item the current notepad does not show: Go To Item shows it where it is,
+// here in the Notebook, as Review Alarms does; the file opens on its phone
+// book, so the Notebook has not been shown yet.
+void TestAlarms::goToItemShowsItInAnotherNotepad()
+{
+    const QString path = m_dir->filePath(QStringLiteral("elsewhere.lkb"));
+    QVERIFY(writeAlarmDocument(path, {alarmAt(1, 2, QStringLiteral("2026-05-04T09:45:00"))}, {}, &m_call, &m_write));
+    {
+        LarkDocument file;
+        QVERIFY(file.open(path));
+        QVERIFY(file.db.setMetadata(QStringLiteral("LastActiveNotepadId"), QString()));
+        QVERIFY(file.db.setMetadata(QStringLiteral("LastActiveNotepadName"), QStringLiteral("PhoneBook")));
+    }
+    m_window->openFile(path);
+    LarkFileWindow *window = m_window->activeFileWindow();
+    QVERIFY(window && window->filePath() == path);
+    const int phoneBook = window->currentNotepadIndex();
+    QVERIFY(window->openNotepads().at(phoneBook).isNamed(u"PhoneBook"));
+    LarkGridCore *phoneView = window->currentViewPanel()->currentView();
+    QVERIFY(phoneView);
+    QCOMPARE(phoneView->rowOf(m_write), -1);
+    m_window->checkAlarms();
+    QCOMPARE(reminders().size(), 1);
+    QTest::mouseClick(reminders().first()->goToItemButton(), Qt::LeftButton);
+    QVERIFY(window->openNotepads().at(window->currentNotepadIndex()).isNamed(u"Notebook"));
+    LarkGridCore *view = window->currentViewPanel()->currentView();
+    QVERIFY(view);
+    QVERIFY(view->rowOf(m_write) >= 0);
+    QCOMPARE(view->currentItem(), m_write);
+    QTRY_VERIFY(reminders().isEmpty());
+}
+
 void TestAlarms::closingTheReminderDismisses()
 {
     LarkDocument *doc = openWith(QStringLiteral("dismiss"), {alarmAt(1, 1, QStringLiteral("2026-05-04T09:45:00"))});
@@ -344,20 +386,34 @@ void TestAlarms::snoozeAfterTheFileClosedDoesNothing()
     QCOMPARE(firedRows(&reopened), QStringList{"1 2026-05-04T10:00:00 fired"});
 }
 
-void TestAlarms::refusedFiredWriteIsRetried()
+// A file that cannot take the fired state rings its alarms all the same, each
+// once; the user hears once that it will not be kept.
+void TestAlarms::refusedFiredWriteStillRingsOnce()
 {
-    LarkDocument *doc = openWith(QStringLiteral("refused"), {alarmAt(1, 1, QStringLiteral("2026-05-04T10:00:00"))});
+    LarkDocument *doc = openWith(QStringLiteral("refused"), {alarmAt(1, 1, QStringLiteral("2026-05-04T10:00:00")),
+                                                            alarmAt(2, 2, QStringLiteral("2026-05-04T10:30:00"))});
     QVERIFY(doc);
     QVERIFY(exec(doc, "CREATE TRIGGER refuse BEFORE UPDATE ON item_alarms BEGIN SELECT RAISE(ABORT, 'no'); END"));
-    m_window->checkAlarms();
-    QVERIFY(reminders().isEmpty());
-    QCOMPARE(m_window->statusBarWidget()->currentMessage(),
-             QStringLiteral("Could not save alarm state; alarms will be retried"));
-    QCOMPARE(firedRows(doc), QStringList{"1 2026-05-04T10:00:00 pending"});
-    QVERIFY(exec(doc, "DROP TRIGGER refuse"));
+    const auto notices = [this] {
+        QList<DialogMessage *> shown;
+        for (DialogMessage *box : m_window->findChildren<DialogMessage *>(QStringLiteral("alarmStateNotKept")))
+            if (box->isVisible())
+                shown.append(box);
+        return shown;
+    };
     m_window->checkAlarms();
     QCOMPARE(reminders().size(), 1);
-    QCOMPARE(firedRows(doc), QStringList{"1 2026-05-04T10:00:00 fired"});
+    QCOMPARE(notices().size(), 1);
+    QVERIFY(notices().first()->findChild<QTextBrowser *>()->toPlainText().contains(
+        QStringLiteral("\"refused.lkb\" cannot be written.")));
+    QCOMPARE(firedRows(doc), (QStringList{"1 2026-05-04T10:00:00 pending", "2 2026-05-04T10:30:00 pending"}));
+    m_window->checkAlarms();
+    QCOMPARE(reminders().size(), 1);
+    tickAt(QStringLiteral("2026-05-04T10:30:00"));
+    QCOMPARE(reminders().size(), 2);
+    QCOMPARE(notices().size(), 1);
+    tickAt(QStringLiteral("2026-05-04T10:31:00"));
+    QCOMPARE(reminders().size(), 2);
 }
 
 void TestAlarms::refusedSnoozeWarns()
@@ -439,22 +495,60 @@ void TestAlarms::launches()
     templ.confirmLaunch = confirm;
     LarkDocument *doc = openWith(QStringLiteral("launch"), {alarmAt(1, 1, QStringLiteral("2026-05-04T09:00:00"), QString(), 5)}, {templ});
     QVERIFY(doc);
-    QString asked;
-    const bool shown = answerNextModal([&] { m_window->checkAlarms(); },
-                                       [&](QWidget *modal) {
-                                           asked = modal->windowTitle() + QLatin1Char('|')
-                                               + modal->findChild<QTextBrowser *>()->toPlainText();
-                                           for (QPushButton *button : modal->findChildren<QPushButton *>())
-                                               if (button->text() == (answer == DialogMessage::Yes ? QStringLiteral("&Yes") : QStringLiteral("&No")))
-                                                   button->click();
-                                       });
-    QCOMPARE(shown, answer != 0);
-    if (answer != 0)
-        QCOMPARE(asked, QStringLiteral("Alarm - Confirm Launch|Launch \"%1\"?").arg(path));
-    QCOMPARE(m_opened, launched ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
-    // Launched or not, the alarm has fired and its reminder shows.
+    m_window->checkAlarms();
+    // The question waits beside the reminder; the alarm has fired already.
     QCOMPARE(firedRows(doc), QStringList{"1 2026-05-04T09:00:00 fired"});
     QCOMPARE(reminders().size(), 1);
+    DialogMessage *question = confirmLaunch();
+    QCOMPARE(question != nullptr, answer != 0);
+    if (question) {
+        QCOMPARE(question->windowTitle() + QLatin1Char('|') + question->findChild<QTextBrowser *>()->toPlainText(),
+                 QStringLiteral("Alarm - Confirm Launch|Launch \"%1\"?").arg(path));
+        QVERIFY(m_opened.isEmpty());
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            if (button->text() == (answer == DialogMessage::Yes ? QStringLiteral("&Yes") : QStringLiteral("&No")))
+                button->click();
+        QTRY_VERIFY(!confirmLaunch());
+    }
+    QCOMPARE(m_opened, launched ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+}
+
+// While a launch waits for the user's word, the alarm clock goes on: a
+// reminder of another file comes on time.
+void TestAlarms::launchQuestionHoldsNothingBack()
+{
+    const QString path = m_dir->filePath(QStringLiteral("agenda.txt"));
+    QVERIFY(writeFile(path, "agenda\n"));
+    NamedAlarm templ;
+    templ.id = 5;
+    templ.name = QStringLiteral("Start");
+    templ.dialogMessage = false;
+    templ.launchFile = true;
+    templ.launchFilePath = path;
+    templ.confirmLaunch = true;
+    QVERIFY(openWith(QStringLiteral("launch"), {alarmAt(1, 1, QStringLiteral("2026-05-04T10:00:00"), QString(), 5)},
+                     {templ}));
+    LarkDocument *other = openWith(QStringLiteral("other"), {alarmAt(1, 2, QStringLiteral("2026-05-04T10:00:30"))});
+    QVERIFY(other);
+    // Were the question to hold the check, the ticks below would run inside it.
+    int remindersWhileAsked = -1;
+    QTimer::singleShot(0, this, [&] {
+        tickAt(QStringLiteral("2026-05-04T10:00:31"));
+        remindersWhileAsked = int(reminders().size());
+        // A question that holds the check is modal: it ends here.
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    m_window->checkAlarms();
+    QTRY_VERIFY(remindersWhileAsked >= 0);
+    QCOMPARE(remindersWhileAsked, 1);
+    QCOMPARE(labelText(reminders().first(), "item"), QStringLiteral("Item: Write"));
+    QCOMPARE(firedRows(other), QStringList{"1 2026-05-04T10:00:30 fired"});
+    DialogMessage *question = confirmLaunch();
+    QVERIFY(question);
+    question->reject();
+    QTRY_VERIFY(!confirmLaunch());
+    QVERIFY(m_opened.isEmpty());
 }
 
 void TestAlarms::missingOrWrongFilesOpenNothing()

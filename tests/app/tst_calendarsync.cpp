@@ -105,6 +105,7 @@ private Q_SLOTS:
     void aSecondRunOrTickDuringAWaitStartsNothing();
     void closingTheDocumentDuringAWaitImportsNothing();
     void aScheduledRunNeverOpensTheBrowser();
+    void aRefusedSignInAsksToSignInAgain();
     void clearingLinksAsksAndIsUndoable();
     void theAppointmentsShowOnTheirDayAtOnce();
 
@@ -172,6 +173,7 @@ std::unique_ptr<MainWindow> TestCalendarSync::openWindow()
     w->openFile(m_path);
     w->setCalendarClientSetup([this](OAuthCalendarClientBase &client) {
         client.setTimeouts(1500, 3000, 1000);
+        client.setRetryLimits(3, 20);
         client.setBrowserOpener([this](const QUrl &) {
             ++m_browserOpened;
             return false;
@@ -347,9 +349,11 @@ void TestCalendarSync::aFailedListImportsNothing_data()
     cut.fault = OAuthStandIn::Fault::CloseMidAnswer;
     OAuthStandIn::Answer silent;
     silent.fault = OAuthStandIn::Fault::NoAnswer;
-    QTest::newRow("401") << unauthorized << "Invalid Credentials";
-    QTest::newRow("429 with Retry-After") << limited << "Rate Limit Exceeded";
-    QTest::newRow("500") << answer(500, "<html>oops</html>") << "<html>oops</html>";
+    QTest::newRow("401") << unauthorized << "Google refused the sign-in (Invalid Credentials). Sign in again.";
+    QTest::newRow("429 with Retry-After, every try") << limited
+                                                     << "Google is busy and still refused after 4 tries: Rate Limit "
+                                                        "Exceeded";
+    QTest::newRow("500") << answer(500, "<html>oops</html>") << "HTTP 500: oops";
     QTest::newRow("malformed JSON") << answer(200, "{\"items\": [") << "Google returned an invalid JSON response.";
     QTest::newRow("cut during the list") << cut << "";
     QTest::newRow("no answer") << silent << "Google request timed out.";
@@ -362,7 +366,9 @@ void TestCalendarSync::aFailedListImportsNothing()
     auto w = openWindow();
     LarkDocument *doc = documentOf(*w);
     const qsizetype before = doc->model.items.size();
-    m_standIn->queueAnswer(kEvents, failure);
+    // A busy answer comes to every try.
+    for (int i = 0; i < (failure.status == 429 ? 4 : 1); ++i)
+        m_standIn->queueAnswer(kEvents, failure);
     w->onCalendarSyncTimer();
     const QString shown = w->statusBarWidget()->currentMessage();
     QVERIFY2(shown.startsWith(QStringLiteral("Google Calendar Sync: Could not read Google Calendar events:\n\n")),
@@ -429,6 +435,42 @@ void TestCalendarSync::closingTheDocumentDuringAWaitImportsNothing()
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
     QVERIFY(linkedItems(reopened).isEmpty());
+}
+
+void TestCalendarSync::aRefusedSignInAsksToSignInAgain()
+{
+    // The service refuses the token it handed out, and no refresh token is held: the
+    // run asks, signs in again in the browser and reads the events with the new token.
+    auto w = openWindow();
+    FakeBrowser browser;
+    w->setCalendarClientSetup([&browser](OAuthCalendarClientBase &client) {
+        client.setTimeouts(1500, 3000, 1000);
+        client.setBrowserOpener(browser.opener());
+    });
+    m_standIn->setTokenAnswer({{"access_token", "at-2"}, {"refresh_token", "rt-2"}, {"expires_in", 3600}});
+    // The first events request is refused, the one after the new sign-in answered.
+    m_standIn->queueAnswer(kMineEvents,
+                           answer(401, json({{"error", QJsonObject{{"message", "Invalid Credentials"}}}})));
+    queueGoodAnswers(kMineEvents);
+    QString question;
+    QString summary;
+    answerModals([&] { w->commandAction(kCalSync)->trigger(); },
+                 {pressSync,
+                  [&](QWidget *modal) {
+                      question = boxText(modal);
+                      for (auto *button : modal->findChildren<QPushButton *>())
+                          if (button->text() == QStringLiteral("&Yes"))
+                              button->click();
+                  },
+                  [&](QWidget *modal) { summary = boxText(modal); }});
+    QVERIFY2(question.contains(QStringLiteral("no longer accepts the stored sign-in")), qPrintable(question));
+    QCOMPARE(browser.opened().size(), 1);
+    const QList<OAuthStandIn::Request> lists = m_standIn->requestsTo(kMineEvents);
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(lists.first().headers.value("authorization"), QByteArray("Bearer at-1"));
+    QCOMPARE(lists.last().headers.value("authorization"), QByteArray("Bearer at-2"));
+    QVERIFY(m_standIn->pkceVerified());
+    QVERIFY2(summary.contains(QStringLiteral("Downloaded: 2\nImported: 2")), qPrintable(summary));
 }
 
 void TestCalendarSync::aScheduledRunNeverOpensTheBrowser()

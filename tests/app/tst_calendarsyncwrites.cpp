@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "calendarsyncfixture.h"
+#include "nextmodal.h"
 #include "cloudsync/oauthcalendarclientbase.h"
 #include "platform/secretstore.h"
 #include "platform/settingspaths.h"
@@ -12,14 +13,18 @@
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/larkstatusbar.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -54,13 +59,16 @@ private Q_SLOTS:
     void anUploadInsertsOnceWithItsLinksWrittenFirst();
     void whateverTheAnswerEachAppointmentEndsWithOneEvent_data();
     void whateverTheAnswerEachAppointmentEndsWithOneEvent();
-    void aRateLimitStopsTheRunAndALaterRunFinishes();
+    void aRateLimitIsWaitedOutOrStopsTheRun_data();
+    void aRateLimitIsWaitedOutOrStopsTheRun();
     void aMissingScopeGetsTheReconnectHint();
     void aTwoWayRunWhoseUploadFailsImportsNothing();
     void onlyGoogleTakesUploads();
     void twoWayWritesOnlyTheSideThatChanged_data();
     void twoWayWritesOnlyTheSideThatChanged();
     void twoWayRunsSettle();
+    void aPairChangedOnBothSidesIsNamedInTheSummary();
+    void cancelInTheProgressWindowImportsNothing();
     void aTimeMovedInTheCalendarIsOnePatch();
     void undoingTheLinksMakesNoSecondEvent();
     void office365DownloadsAndLogsNoCalendar();
@@ -132,6 +140,7 @@ std::unique_ptr<MainWindow> TestCalendarSyncWrites::openWindow()
     w->openFile(m_path);
     w->setCalendarClientSetup([](OAuthCalendarClientBase &client) {
         client.setTimeouts(1500, 1500, 1000);
+        client.setRetryLimits(3, 20);
         client.setBrowserOpener([](const QUrl &) { return false; });
     });
     w->setICloudRequestTimeout(1500);
@@ -184,6 +193,12 @@ void TestCalendarSyncWrites::anUploadInsertsOnceWithItsLinksWrittenFirst()
         QVERIFY(reopened.open(m_path));
         QCOMPARE(reopened.model.folderValue(dentist, kEventId).toString(), id);
     }
+    // Unchanged since the pair agreed: nothing is sent.
+    sync();
+    QCOMPARE(m_google->writeLog(), QStringList{QStringLiteral("POST ") + id});
+    QVERIFY2(lastEntry().contains(QStringLiteral("  Uploaded new: 0\n  Updated on Google: 0\n  Unchanged: 1\n")),
+             qPrintable(lastEntry()));
+    QVERIFY(doc()->setItemText(dentist, QStringLiteral("Dentist (moved)\n@ Main St")));
     sync();
     QCOMPARE(m_google->writeLog().last(), QStringLiteral("PATCH ") + id);
     QCOMPARE(m_google->eventCount(), 1);
@@ -199,7 +214,8 @@ void TestCalendarSyncWrites::whateverTheAnswerEachAppointmentEndsWithOneEvent_da
     QTest::newRow("stored, answered with broken JSON") << Fault::MalformedJson << false << QStringList{"PATCH %1"};
     QTest::newRow("an insert refused with 500") << Fault::Refuse500 << false << QStringList{"PATCH %1", "POST %1"};
     QTest::newRow("an update refused with 500") << Fault::Refuse500 << true << QStringList{"PATCH %1"};
-    QTest::newRow("an insert answered 409") << Fault::Conflict409 << false << QStringList{"PATCH %1"};
+    // The update after the 409 agreed the pair: the next run has nothing to send.
+    QTest::newRow("an insert answered 409") << Fault::Conflict409 << false << QStringList();
 }
 
 void TestCalendarSyncWrites::whateverTheAnswerEachAppointmentEndsWithOneEvent()
@@ -210,9 +226,12 @@ void TestCalendarSyncWrites::whateverTheAnswerEachAppointmentEndsWithOneEvent()
         m_window.reset();
     m_window = openWindow();
     const LarkGid gid = addAppointment(QStringLiteral("Review"), 2, 14);
+    const QString title = afterAnUpload ? QStringLiteral("Review (2)") : QStringLiteral("Review");
     if (afterAnUpload) {
         sync();
         QCOMPARE(m_google->eventCount(), 1);
+        // Only a changed appointment is sent again.
+        QVERIFY(doc()->setItemText(gid, title));
     }
     m_google->faultOnWrite(1, fault);
     const qsizetype before = m_google->writeLog().size();
@@ -236,19 +255,35 @@ void TestCalendarSyncWrites::whateverTheAnswerEachAppointmentEndsWithOneEvent()
         expected.append(write.arg(id));
     QCOMPARE(writesSince(next), expected);
     QCOMPARE(m_google->eventCount(), 1);
-    QCOMPARE(m_google->events("primary").value(id).value("summary").toString(), QStringLiteral("Review"));
+    QCOMPARE(m_google->events("primary").value(id).value("summary").toString(), title);
 }
 
-void TestCalendarSyncWrites::aRateLimitStopsTheRunAndALaterRunFinishes()
+void TestCalendarSyncWrites::aRateLimitIsWaitedOutOrStopsTheRun_data()
 {
-        m_window.reset();
+    QTest::addColumn<int>("refusals"); // of the third insert, one after the other
+    QTest::addColumn<int>("uploaded"); // by the first run
+    QTest::newRow("once: the retry goes through") << 1 << 5;
+    QTest::newRow("beyond the tries: the run stops") << 4 << 2;
+}
+
+void TestCalendarSyncWrites::aRateLimitIsWaitedOutOrStopsTheRun()
+{
+    QFETCH(int, refusals);
+    QFETCH(int, uploaded);
+    m_window.reset();
     m_window = openWindow();
     for (int i = 0; i < 5; ++i)
         QVERIFY(addAppointment(QStringLiteral("Talk %1").arg(i), 1 + i, 9) != 0);
-    m_google->faultOnWrite(3, Fault::Refuse429);
+    for (int i = 0; i < refusals; ++i)
+        m_google->faultOnWrite(3 + i, Fault::Refuse429);
     sync();
-    QVERIFY(m_window->statusBarWidget()->currentMessage().endsWith(QStringLiteral("Rate Limit Exceeded")));
-    QCOMPARE(m_google->eventCount(), 2);
+    const QString shown = m_window->statusBarWidget()->currentMessage();
+    if (uploaded == 5)
+        QCOMPARE(shown, kComplete);
+    else
+        QVERIFY2(shown.endsWith(QStringLiteral("Google is busy and still refused after 4 tries: Rate Limit Exceeded")),
+                 qPrintable(shown));
+    QCOMPARE(m_google->eventCount(), uploaded);
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), kComplete);
     QCOMPARE(m_google->eventCount(), 5);
@@ -354,12 +389,93 @@ void TestCalendarSyncWrites::twoWayWritesOnlyTheSideThatChanged()
         QCOMPARE(remoteTitle, QStringLiteral("Dentist at noon"));
         QVERIFY2(entry.contains(QStringLiteral("  Download skipped: 1\n")), qPrintable(entry));
         QVERIFY(entry.contains(QStringLiteral("  Upload skipped: 1\n")));
-        QVERIFY(entry.contains(QStringLiteral("  Changed on both sides, left as they were: ")));
+        QVERIFY(entry.contains(QStringLiteral("  Changed on both sides, left as they were: 1\n")));
+        // The log on disk holds counts, not what the user keeps in the calendar, and
+        // only its owner may read it.
+        QVERIFY2(!entry.contains(QLatin1String("Dentist")), qPrintable(entry));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(MainWindow::calendarSyncLogPath()) & others, QFile::Permissions());
     } else {
         QVERIFY(writesSince(writes).isEmpty());
         QCOMPARE(m_standIn->requests().size(), requests + 1); // only the list
         QVERIFY(entry.contains(QStringLiteral("  Imported: 0\n  Updated locally: 0\n")));
     }
+}
+
+void TestCalendarSyncWrites::aPairChangedOnBothSidesIsNamedInTheSummary()
+{
+    writeApis(0, 2);
+    m_window.reset();
+    m_window = openWindow();
+    const LarkGid gid = addAppointment(QStringLiteral("Dentist\n@ Main St"), 1, 10);
+    sync();
+    const QString id = eventIdOf(gid);
+    QVERIFY(doc()->setItemText(gid, QStringLiteral("Dentist <moved>\n@ Main St")));
+    m_google->events("primary")[id].insert("summary", "Dentist at noon");
+    const qsizetype writes = m_google->writeLog().size();
+    QString summary;
+    answerModals([&] { m_window->dispatchCommand(9052); },
+                 {[](QWidget *modal) {
+                      for (auto *button : modal->findChildren<QPushButton *>())
+                          if (button->text() == QStringLiteral("&Sync"))
+                              button->click();
+                  },
+                  [&](QWidget *modal) {
+                      if (auto *browser = modal->findChild<QTextBrowser *>())
+                          summary = browser->toPlainText();
+                  }});
+    QVERIFY(writesSince(writes).isEmpty());
+    // Named where the user sees it, the title as typed (markup and all).
+    const QString when = QDate::currentDate().addDays(1).toString(Qt::ISODate) + QStringLiteral(" 10:00");
+    QVERIFY2(summary.contains(QStringLiteral("Changed on both sides, left as they were (1):\n- %1  Dentist <moved> (Main St)")
+                                  .arg(when)),
+             qPrintable(summary));
+    QCOMPARE(doc()->model.item(gid)->text, QStringLiteral("Dentist <moved>\n@ Main St"));
+    QCOMPARE(m_google->events("primary").value(id).value("summary").toString(), QStringLiteral("Dentist at noon"));
+    QVERIFY(!lastEntry().contains(QLatin1String("Dentist")));
+}
+
+void TestCalendarSyncWrites::cancelInTheProgressWindowImportsNothing()
+{
+    writeApis(0, 0);
+    m_window.reset();
+    m_window = openWindow();
+    for (int i = 0; i < 30; ++i)
+        m_google->events("primary").insert(
+            QStringLiteral("e%1").arg(i),
+            QJsonObject{{"id", QStringLiteral("e%1").arg(i)}, {"summary", "Talk"},
+                        {"start", QJsonObject{{"date", QDate::currentDate().addDays(1 + i).toString(Qt::ISODate)}}},
+                        {"end", QJsonObject{{"date", QDate::currentDate().addDays(2 + i).toString(Qt::ISODate)}}}});
+    m_google->setPageSize(10);
+    m_google->setListDelayMs(1500); // a slow server: every page takes its time
+    const qsizetype items = doc()->model.items.size();
+    QElapsedTimer timer;
+    timer.start();
+    bool progressShown = false;
+    answerModals([&] { m_window->dispatchCommand(9052); },
+                 {[](QWidget *modal) {
+                      for (auto *button : modal->findChildren<QPushButton *>())
+                          if (button->text() == QStringLiteral("&Sync"))
+                              button->click();
+                  },
+                  [&](QWidget *modal) {
+                      auto *progress = qobject_cast<QProgressDialog *>(modal);
+                      progressShown = progress != nullptr;
+                      if (progress)
+                          for (auto *button : progress->findChildren<QPushButton *>())
+                              button->click();
+                  }});
+    QVERIFY(progressShown);
+    QVERIFY2(timer.elapsed() < 1500 + 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("Calendar sync cancelled. Nothing was imported."));
+    QCOMPARE(doc()->model.items.size(), items);
+    QVERIFY(!m_window->calendarSyncRunning());
+    // The next run, left alone, brings every page.
+    m_google->setListDelayMs(0);
+    sync();
+    QCOMPARE(m_window->statusBarWidget()->currentMessage(), kComplete);
+    QCOMPARE(doc()->model.items.size(), items + 30);
 }
 
 void TestCalendarSyncWrites::twoWayRunsSettle()

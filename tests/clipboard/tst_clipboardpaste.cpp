@@ -372,6 +372,14 @@ void TestClipboardPaste::textPath_data()
     QTest::newRow("carriage returns and blank lines")
         << "a\r\rb\r\n\r\n\tc\n\t\t\n" << QStringList{"a", "b", "c"} << QList<int>{0, 0, 1};
     QTest::newRow("shallower than the first") << "\t\ta\nb" << QStringList{"a", "b"} << QList<int>{0, 0};
+    // Two tabs a level: equal indents stay siblings, an outdent finds the line
+    // it belongs under.
+    QTest::newRow("two tabs a level")
+        << "Packing\n\t\tClothes\n\t\t\t\tSocks\n\t\t\t\tJacket\n\t\tDocuments\nCities"
+        << QStringList{"Packing", "Clothes", "Socks", "Jacket", "Documents", "Cities"}
+        << QList<int>{0, 1, 2, 2, 1, 0};
+    QTest::newRow("outdent between two indents")
+        << "a\n\t\t\tb\n\t\t\tc\n\td" << QStringList{"a", "b", "c", "d"} << QList<int>{0, 1, 1, 1};
 }
 
 void TestClipboardPaste::textPath()

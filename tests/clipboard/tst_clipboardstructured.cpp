@@ -11,8 +11,10 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QMimeData>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,8 @@ class TestClipboardStructured : public QObject
 private slots:
     void markdown_data();
     void markdown();
+    void nestedLists_data();
+    void nestedLists();
     void indentedText();
     void rtf_data();
     void rtf();
@@ -80,6 +84,8 @@ private slots:
     void rtfSources();
     void opml_data();
     void opml();
+    void opmlOfferedAsXml_data();
+    void opmlOfferedAsXml();
     void opmlHostile_data();
     void opmlHostile();
     void placement_data();
@@ -118,6 +124,80 @@ void TestClipboardStructured::markdown()
     QCOMPARE(parseMarkdownItems(StructuredFETCHED(QString, text), StructuredFETCHED(bool, withOutline)), StructuredFETCHED(Items, expected));
 }
 
+namespace {
+
+QString structuredFixture(const char *name)
+{
+    QFile file(QStringLiteral(LARK_TEST_DATA_DIR "/clipboard/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// Lists nested as other programs write them, read and pasted after an anchor:
+// the outline (text and level, so parent, under the anchor's level) as it lands.
+void TestClipboardStructured::nestedLists_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("outline");
+
+    const QStringList packing{"Packing", "\tClothes", "\t\tSocks", "\t\tJacket", "\tDocuments"};
+    QTest::newRow("markdown four spaces")
+        << "markdown" << "- Packing\n    - Clothes\n        - Socks\n        - Jacket\n    - Documents" << packing;
+    QTest::newRow("markdown numbered sub-list, three spaces")
+        << "markdown" << "- Cities\n   1. Z\u00fcrich\n   2. Caf\u00e9\n- Rivers"
+        << QStringList{"Cities", "\tZ\u00fcrich", "\tCaf\u00e9", "Rivers"};
+    QTest::newRow("markdown tabs")
+        << "markdown" << "- Packing\n\t- Clothes\n\t\t- Socks\n\t\t- Jacket\n\t- Documents" << packing;
+    QTest::newRow("markdown outdent between two indents")
+        << "markdown" << "- a\n    - b\n  - c\n- d" << QStringList{"a", "\tb", "\tc", "d"};
+    QTest::newRow("markdown first child jumps two steps")
+        << "markdown" << "- a\n        - b\n        - c\n    - d" << QStringList{"a", "\tb", "\tc", "\td"};
+    QTest::newRow("markdown from pandoc")
+        << "markdown" << structuredFixture("nested-list-pandoc.md")
+        << QStringList{"Trip", "Packing", "\tClothes", "\t\tSocks", "\t\tJacket", "\tDocuments",
+                       "Cities", "\tZ\u00fcrich", "\tCaf\u00e9"};
+    QTest::newRow("indented text two tabs a level")
+        << "indented" << "Packing\n\t\tClothes\n\t\t\t\tSocks\n\t\t\t\tJacket\n\t\tDocuments" << packing;
+    QTest::newRow("rtf from a word processor")
+        << "rtf" << structuredFixture("nested-list-wordprocessor.rtf")
+        << QStringList{"Trip", "\tPacking", "\t\tClothes", "\t\t\tSocks", "\t\t\tJacket", "\t\tDocuments",
+                       "\tCities", "\t\tZ\u00fcrich", "\t\tCaf\u00e9"};
+    QTest::newRow("rtf from pandoc")
+        << "rtf" << structuredFixture("nested-list-pandoc.rtf")
+        << QStringList{"Trip", "\tPacking", "\t\tClothes", "\t\t\tSocks", "\t\t\tJacket", "\t\tDocuments",
+                       "\tCities", "\t\tZ\u00fcrich", "\t\tCaf\u00e9"};
+    QTest::newRow("rtf old-style numbering")
+        << "rtf"
+        << "{\\rtf1{\\*\\pnseclvl1\\pnucrm\\pnstart1{\\pntxta .}}\\pard\\li720{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}"
+           "{\\pntext 1.\\tab}One\\par{\\pntext 2.\\tab}Two\\par\\pard\\li1440\\ls1 a)\\tab Sub\\par}"
+        << QStringList{"One", "Two", "\tSub"};
+    QTest::newRow("rtf marker kept outside a list")
+        << "rtf" << "{\\rtf1 \\pard 1.\\tab Not a list\\par}" << QStringList{"1.\tNot a list"};
+}
+
+void TestClipboardStructured::nestedLists()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, text);
+    QVERIFY(!text.isEmpty());
+    QMimeData data;
+    data.setText(text);
+    Items read;
+    if (reader == QLatin1String("markdown"))
+        QVERIFY(readMarkdownFromClipboard(&data, true, &read));
+    else
+        QVERIFY(readRtfFromClipboard(&data, true, &read));
+    StructuredDoc d;
+    QVERIFY(d.make());
+    int count = 0;
+    QVERIFY(pasteStructuredItems(d.doc, d.anchor, read, 0, {}, &count));
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(problem));
+    QCOMPARE(d.pasted(), StructuredFETCHED(QStringList, outline));
+}
+
 void TestClipboardStructured::indentedText()
 {
     QCOMPARE(parseIndentedTextItems(QStringLiteral("a\n\t\tb \n\t\t\n\n\tc"), true),
@@ -139,7 +219,12 @@ void TestClipboardStructured::rtf_data()
         << "{\\rtf1 \\u8364\\'80}" << QString(QChar(0x20AC)) + QChar(0x80);
     QTest::newRow("negative unicode") << "{\\rtf1 \\u-3?}" << QString(QChar(0xFFFD));
     QTest::newRow("empty paragraphs vanish") << "{\\rtf1 a\\par\\par b}" << "a\nb";
-    QTest::newRow("expandedcolortbl not skipped") << "{\\rtf1{\\*\\expandedcolortbl;;}x}" << "*;;x";
+    // An ignorable destination is none of the text, whatever its name.
+    QTest::newRow("ignorable destination skipped") << "{\\rtf1{\\*\\expandedcolortbl;;}x}" << "x";
+    QTest::newRow("list text skipped")
+        << "{\\rtf1 \\pard\\li400\\ls1{\\listtext \\u8226 ?\\tab}a\\par}" << "\ta\n";
+    QTest::newRow("escaped brace in a skipped group")
+        << "{\\rtf1{\\*\\x \\{ not text}b}" << "b";
     QTest::newRow("no braces") << "plain \\b bold\\b0  text" << "plain bold text";
     QTest::newRow("escapes and symbols")
         << "{\\rtf1 \\{a\\}\\\\ \\'e9\\emdash\\tab x}" << QString("{a}\\ ") + QChar(0xE9) + QChar(0x2014) + "\tx";
@@ -236,6 +321,52 @@ void TestClipboardStructured::opml()
     QCOMPARE(got, StructuredFETCHED(Items, expected));
 }
 
+// Outliners and browsers that offer an outline only as XML, or beside a text
+// that is not the outline.
+void TestClipboardStructured::opmlOfferedAsXml_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("text"); // the clipboard's text, none when empty
+    QTest::addColumn<int>("result");
+    QTest::addColumn<Items>("expected");
+
+    const QByteArray outline = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><opml version=\"2.0\"><body>"
+                               "<outline text=\"Caf\xc3\xa9\"><outline text=\"b\"/></outline></body></opml>";
+    const Items read = items({{QStringLiteral("Caf\u00e9"), 0, 0}, {"b", 1, 0}});
+    QTest::newRow("application/xml only") << "application/xml" << outline << "" << int(OpmlRead::Read) << read;
+    QTest::newRow("beside a plain text") << "application/xml" << outline << "Caf\u00e9\n\tb" << int(OpmlRead::Read)
+                                         << read;
+    QTest::newRow("its own type") << "text/x-opml+xml" << outline << "" << int(OpmlRead::Read) << read;
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-16 with a mark")
+        << "application/xml" << QByteArray(utf16(QString::fromUtf8(outline).replace("UTF-8", "UTF-16")))
+                                        << "" << int(OpmlRead::Read) << read;
+    QTest::newRow("Latin-1 as declared")
+        << "application/xml"
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><opml><body><outline text=\"Caf\xe9\"/>"
+                      "</body></opml>")
+        << "" << int(OpmlRead::Read) << items({{QStringLiteral("Caf\u00e9"), 0, 0}});
+    QTest::newRow("XML that is no outline") << "application/xml" << QByteArray("<svg><g/></svg>") << ""
+                                            << int(OpmlRead::NotOpml) << Items();
+    QTest::newRow("malformed XML") << "application/xml" << QByteArray("<opml><body><outline text=\"a\">") << ""
+                                   << int(OpmlRead::Unparsed) << Items();
+}
+
+void TestClipboardStructured::opmlOfferedAsXml()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, text);
+    QMimeData data;
+    data.setData(format, xml);
+    if (!text.isEmpty())
+        data.setText(text);
+    Items got;
+    QCOMPARE(int(readOpmlFromClipboard(&data, true, &got)), StructuredFETCHED(int, result));
+    QCOMPARE(got, StructuredFETCHED(Items, expected));
+}
+
 void TestClipboardStructured::opmlHostile_data()
 {
     QTest::addColumn<QString>("text");
@@ -253,6 +384,10 @@ void TestClipboardStructured::opmlHostile_data()
         laughs += QStringLiteral("<!ENTITY l%1 \"%2\">").arg(i).arg(QString("&l%1;").arg(i - 1).repeated(10));
     laughs += QStringLiteral("]><opml><body><outline text=\"&l9;\"/></body></opml>");
     QTest::newRow("billion laughs") << laughs << int(OpmlRead::Unparsed);
+    QTest::newRow("entities expanding too far in total")
+        << QStringLiteral("<!DOCTYPE opml [<!ENTITY big \"%1\">]><opml><body><outline text=\"%2\"/></body></opml>")
+               .arg(QString(4000, 'x'), QString("&big;").repeated(26000))
+        << int(OpmlRead::Unparsed);
     QTest::newRow("system entity")
         << "<?xml version=\"1.0\"?><!DOCTYPE opml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
            "<opml><body><outline text=\"&x;\"/></body></opml>"
@@ -276,6 +411,12 @@ void TestClipboardStructured::placement_data()
     QTest::newRow("1 2 2 1") << items({{"a", 1}, {"b", 2}, {"c", 2}, {"d", 1}})
                              << QStringList{"a", "\tb", "\tc", "d"};
     QTest::newRow("0 3") << items({{"a", 0}, {"b", 3}}) << QStringList{"a", "\tb"};
+    // Siblings of a first child that came up to one below its parent stay its siblings.
+    QTest::newRow("0 3 3") << items({{"a", 0}, {"b", 3}, {"c", 3}}) << QStringList{"a", "\tb", "\tc"};
+    QTest::newRow("0 2 4 4 2 0") << items({{"a", 0}, {"b", 2}, {"c", 4}, {"d", 4}, {"e", 2}, {"f", 0}})
+                                 << QStringList{"a", "\tb", "\t\tc", "\t\td", "\te", "f"};
+    QTest::newRow("outdent between two levels") << items({{"a", 0}, {"b", 3}, {"c", 1}})
+                                                << QStringList{"a", "\tb", "\tc"};
     QTest::newRow("first deep, then 0") << items({{"a", 2}, {"b", 0}}) << QStringList{"a", "b"};
     QTest::newRow("blank skipped, texts trimmed")
         << items({{" a ", 0}, {" \t ", 1}, {"\tb", 1}, {"c", -4}}) << QStringList{"a", "\tb", "c"};

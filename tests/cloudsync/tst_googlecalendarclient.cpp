@@ -96,7 +96,7 @@ void TestGoogleCalendarClient::eventsAreAskedForTheRangeOfTheCode()
     QCOMPARE(q.queryItemValue(QStringLiteral("timeMax")), timeMax);
     QCOMPARE(q.queryItemValue(QStringLiteral("singleEvents")), QStringLiteral("true"));
     QCOMPARE(q.queryItemValue(QStringLiteral("orderBy")), QStringLiteral("startTime"));
-    QCOMPARE(q.queryItemValue(QStringLiteral("maxResults")), QStringLiteral("100"));
+    QCOMPARE(q.queryItemValue(QStringLiteral("maxResults")), QStringLiteral("250"));
     QCOMPARE(sent.first().headers.value("authorization"), QByteArray("Bearer at-1"));
     QCOMPARE(sent.first().method, QByteArray("GET"));
 }
@@ -139,11 +139,21 @@ void TestGoogleCalendarClient::eventsAreReadAndTheSkippedKindsLeftOut()
     };
     m_fx->standIn.queueAnswer("/calendar/v3/calendars/primary/events",
                               okAnswer({{"items", items}, {"nextPageToken", "page-2"}}));
+    const QJsonArray second{QJsonObject{{"id", "late"}, {"summary", "Late"},
+                                        {"start", QJsonObject{{"date", "2026-03-09"}}},
+                                        {"end", QJsonObject{{"date", "2026-03-10"}}}}};
+    m_fx->standIn.queueAnswer("/calendar/v3/calendars/primary/events", okAnswer({{"items", second}}));
     QList<RemoteCalendarEvent> events{RemoteCalendarEvent()};
     QString error;
     QVERIFY2(client()->listEvents(QString(), 1, &events, &error), qPrintable(error));
-    QCOMPARE(m_fx->standIn.requests().size(), 1); // the page token is not followed
-    QCOMPARE(events.size(), 2);
+    // The page token is followed, with the query of the first page, until none comes.
+    const QList<OAuthStandIn::Request> sent = m_fx->standIn.requests();
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(!sent.at(0).query.hasQueryItem(QStringLiteral("pageToken")));
+    QCOMPARE(sent.at(1).query.queryItemValue(QStringLiteral("pageToken")), QStringLiteral("page-2"));
+    QCOMPARE(sent.at(1).query.queryItemValue(QStringLiteral("timeMin")), sent.at(0).query.queryItemValue(QStringLiteral("timeMin")));
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(events.at(2).id, QStringLiteral("late"));
 
     const RemoteCalendarEvent &allDay = events.at(0);
     QCOMPARE(allDay.id, QStringLiteral("all-day"));
@@ -160,6 +170,8 @@ void TestGoogleCalendarClient::eventsAreReadAndTheSkippedKindsLeftOut()
     QCOMPARE(timed.start.offsetFromUtc(), 0);
     QCOMPARE(timed.end, QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0, 250), Qt::UTC)); // with milliseconds
     QCOMPARE(timed.title, QString());
+    QCOMPARE(timed.timeZone, QStringLiteral("Asia/Tokyo"));
+    QCOMPARE(allDay.timeZone, QString());
     QVERIFY(GoogleCalendarClient::eventDisplayText(timed).endsWith(QLatin1String("  (No title)")));
     QCOMPARE(GoogleCalendarClient::eventDisplayText(allDay), QStringLiteral("2026-03-04  Fair (Hall)"));
 }
@@ -179,7 +191,7 @@ void TestGoogleCalendarClient::theCalendarListNamesAndMarksEachCalendar()
     QList<RemoteCalendarInfo> calendars;
     QString error;
     QVERIFY2(client()->listCalendars(&calendars, &error), qPrintable(error));
-    QCOMPARE(m_fx->standIn.requests().first().query.toString(), QStringLiteral("minAccessRole=reader"));
+    QCOMPARE(m_fx->standIn.requests().first().query.toString(), QStringLiteral("minAccessRole=reader&maxResults=250"));
     QStringList seen;
     for (const RemoteCalendarInfo &c : calendars)
         seen.append(QStringLiteral("%1|%2|%3|%4|%5").arg(c.id, c.name, c.color).arg(c.primary).arg(c.readOnly));
@@ -219,7 +231,8 @@ void TestGoogleCalendarClient::aFailedListLeavesTheListEmpty()
     QList<RemoteCalendarEvent> events{RemoteCalendarEvent()};
     QString error;
     QVERIFY(!client()->listEvents(QStringLiteral("primary"), 1, &events, &error));
-    QCOMPARE(error, QStringLiteral("Invalid Credentials"));
+    // Without a refresh token only a new sign-in helps; the service's reason is kept.
+    QCOMPARE(error, QStringLiteral("Google refused the sign-in (Invalid Credentials). Sign in again."));
     QVERIFY(events.isEmpty());
     QVERIFY(!client()->listEvents(QStringLiteral("primary"), 1, nullptr, &error));
     QCOMPARE(error, QStringLiteral("No event list was provided."));

@@ -108,7 +108,18 @@ void TestICloudCalDavClient::onlyACalDavAnswerIsALogin_data()
                                             << "The server did not answer as a CalDAV server (HTTP 200).";
     QTest::newRow("403 with a long body") << answer(403, "  " + QByteArray(998, 'x'), "text/plain")
                                           << QString(398, QLatin1Char('x'));
-    QTest::newRow("401 with an empty body") << answer(401, QByteArray(), "text/plain") << "";
+    const QString refused = QStringLiteral("iCloud refused the login. Check the Apple ID and use an app-specific "
+                                           "password (made at appleid.apple.com), not the account password.");
+    QTest::newRow("401 with an empty body") << answer(401, QByteArray(), "text/plain") << refused;
+    QTest::newRow("401 with Apple's HTML page")
+        << answer(401, "<html><head><title>Unauthorized</title></head><body><h1>401 Unauthorized</h1></body></html>",
+                  "text/html")
+        << refused;
+    QTest::newRow("503 with an HTML page")
+        << answer(503, "<!DOCTYPE html><html><head><style>p{}</style></head><body><h1>Service Unavailable</h1>"
+                       "<p>Try again later.</p></body></html>",
+                  "text/html")
+        << "HTTP 503: Service Unavailable";
     OAuthStandIn::Answer stall;
     stall.fault = OAuthStandIn::Fault::NoAnswer;
     QTest::newRow("no answer") << stall << "iCloud CalDAV request timed out.";
@@ -124,10 +135,7 @@ void TestICloudCalDavClient::onlyACalDavAnswerIsALogin()
     client.setTimeout(800);
     QString error;
     QVERIFY(!client.checkPrincipal(&error));
-    if (QByteArray(QTest::currentDataTag()) == "401 with an empty body")
-        QVERIFY(!error.isEmpty()); // the network layer's text
-    else
-        QTEST(error, "error");
+    QTEST(error, "error");
     QVERIFY(!error.contains(QLatin1String("secret-pw")));
 }
 

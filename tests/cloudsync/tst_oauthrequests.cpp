@@ -1,5 +1,6 @@
 #include "clientfixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -35,6 +36,9 @@ class TestOAuthRequests : public QObject
 private Q_SLOTS:
     void failedAnswers_data();
     void failedAnswers();
+    void aRefusedTokenIsRefreshedOnceAndTheRequestSentAgain();
+    void aBusyServerIsWaitedForAsItAsks_data();
+    void aBusyServerIsWaitedForAsItAsks();
     void anAuthorisedRequest();
     void aTokenAnswerCutOffStoresNothing();
     void noAnswerTimesOutAndCloses();
@@ -45,37 +49,126 @@ private Q_SLOTS:
 void TestOAuthRequests::failedAnswers_data()
 {
     QTest::addColumn<OAuthStandIn::Answer>("answer");
+    QTest::addColumn<int>("sent"); // the answer comes to every one of them
     QTest::addColumn<QString>("error");
-    QTest::newRow("401 with the API's message")
-        << answerOf(401, R"({"error":{"code":401,"message":"Invalid Credentials"}})")
-        << QStringLiteral("Invalid Credentials");
+    QTest::addColumn<int>("refreshes");
+    // A token refused even after a refresh: only a new sign-in helps.
+    QTest::newRow("401 before and after the refresh")
+        << answerOf(401, R"({"error":{"code":401,"message":"Invalid Credentials"}})") << 2
+        << QStringLiteral("Google refused the sign-in (Invalid Credentials). Sign in again.") << 1;
     const QByteArray html = "<html>" + QByteArray(988, 'x') + "</html>";
-    QTest::newRow("502 with a page of HTML") << answerOf(502, html, "text/html")
-                                             << QString::fromLatin1(html.left(400));
+    QTest::newRow("502 with a page of HTML") << answerOf(502, html, "text/html") << 1
+                                             << QStringLiteral("HTTP 502: %1...").arg(QString(200, QLatin1Char('x')))
+                                             << 0;
+    QTest::newRow("502 with a proxy's page")
+        << answerOf(502, "<html><head><title>502 Bad Gateway</title></head><body><center><h1>502 Bad Gateway</h1>"
+                         "</center><hr><center>nginx</center></body></html>",
+                    "text/html")
+        << 1 << QStringLiteral("HTTP 502 Bad Gateway") << 0;
     OAuthStandIn::Answer limited = answerOf(429, R"({"error":{"code":429,"message":"Rate Limit Exceeded"}})");
     limited.headers.append({QByteArray("Retry-After"), QByteArray("30")});
-    QTest::newRow("429 with Retry-After") << limited << QStringLiteral("Rate Limit Exceeded");
-    QTest::newRow("204 without a body") << answerOf(204, QByteArray())
-                                        << QStringLiteral("Google returned an invalid JSON response.");
-    QTest::newRow("200 with malformed JSON") << answerOf(200, R"({"items":[)")
-                                             << QStringLiteral("Google returned an invalid JSON response.");
-    QTest::newRow("200 with an array") << answerOf(200, "[]")
-                                       << QStringLiteral("Google returned an invalid JSON response.");
+    QTest::newRow("429 with Retry-After, every try") << limited << 4
+                                                     << QStringLiteral("Google is busy and still refused after 4 tries: "
+                                                                       "Rate Limit Exceeded")
+                                                     << 0;
+    QTest::newRow("204 without a body") << answerOf(204, QByteArray()) << 1
+                                        << QStringLiteral("Google returned an invalid JSON response.") << 0;
+    QTest::newRow("200 with malformed JSON") << answerOf(200, R"({"items":[)") << 1
+                                             << QStringLiteral("Google returned an invalid JSON response.") << 0;
+    QTest::newRow("200 with an array") << answerOf(200, "[]") << 1
+                                       << QStringLiteral("Google returned an invalid JSON response.") << 0;
 }
 
 void TestOAuthRequests::failedAnswers()
 {
     QFETCH(OAuthStandIn::Answer, answer);
+    QFETCH(int, sent);
     QFETCH(QString, error);
+    QFETCH(int, refreshes);
     ClientFixture f;
     QVERIFY(f.start());
     auto client = signedInClient(f);
-    f.standIn.queueAnswer("/api/events", answer);
+    client->setRetryLimits(3, 20);
+    QStringList notices;
+    client->setHooks({{}, [&notices](const QString &text) { notices.append(text); }, {}});
+    for (int i = 0; i < sent; ++i)
+        f.standIn.queueAnswer("/api/events", answer);
     QJsonObject result;
     QString text;
     QVERIFY(!client->getJson(QUrl(f.standIn.url(QStringLiteral("/api/events"))), &result, &text));
     QCOMPARE(text, error);
-    QCOMPARE(f.standIn.requestsTo("/api/events").size(), 1); // nothing is retried
+    QCOMPARE(f.standIn.requestsTo("/api/events").size(), sent);
+    QCOMPARE(f.standIn.requestsTo("/token").size(), refreshes);
+    QCOMPARE(client->signInRefused(), refreshes > 0);
+    // Each wait is on the status bar, with what the server asked for.
+    QCOMPARE(notices.size(), answer.status == 429 ? 3 : 0);
+    if (!notices.isEmpty())
+        QCOMPARE(notices.last(), QStringLiteral("Google is busy; trying again in 1 s (3 of 3)..."));
+}
+
+void TestOAuthRequests::aRefusedTokenIsRefreshedOnceAndTheRequestSentAgain()
+{
+    ClientFixture f;
+    QVERIFY(f.start());
+    auto client = signedInClient(f);
+    f.standIn.setTokenAnswer({{"access_token", "new-access"}, {"expires_in", 3600}});
+    f.standIn.queueAnswer("/api/events", answerOf(401, R"({"error":{"code":401,"message":"Invalid Credentials"}})"));
+    f.standIn.queueAnswer("/api/events", answerOf(200, R"({"items":[]})"));
+    QJsonObject result;
+    QString error;
+    QVERIFY2(client->getJson(QUrl(f.standIn.url(QStringLiteral("/api/events"))), &result, &error), qPrintable(error));
+    const QList<OAuthStandIn::Request> sent = f.standIn.requestsTo("/api/events");
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).headers.value("authorization"), QByteArray("Bearer stored-access"));
+    QCOMPARE(sent.at(1).headers.value("authorization"), QByteArray("Bearer new-access"));
+    // Kept for the next start: the old token is never sent again.
+    QCOMPARE(f.store.read(QStringLiteral("Google"), QStringLiteral("OAuthAccessToken")).value, QStringLiteral("new-access"));
+    QVERIFY(!client->signInRefused());
+}
+
+void TestOAuthRequests::aBusyServerIsWaitedForAsItAsks_data()
+{
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("waitedAtLeastMs");
+    QTest::newRow("429, seconds") << QByteArray("1") << 429 << 900;
+    QTest::newRow("503, an HTTP date two seconds ahead") << QByteArray("date") << 503 << 900;
+    QTest::newRow("503, none given: a few seconds, within the bound") << QByteArray() << 503 << 250;
+    QTest::newRow("429, far beyond the bound") << QByteArray("86400") << 429 << 250;
+}
+
+void TestOAuthRequests::aBusyServerIsWaitedForAsItAsks()
+{
+    QFETCH(QByteArray, retryAfter);
+    QFETCH(int, status);
+    QFETCH(int, waitedAtLeastMs);
+    if (retryAfter == "date")
+        retryAfter = QDateTime::currentDateTimeUtc()
+                         .addSecs(2)
+                         .toString(QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
+                         .toLatin1();
+    ClientFixture f;
+    QVERIFY(f.start());
+    auto client = signedInClient(f);
+    client->setClock({}); // an HTTP date is read against the real clock
+    client->setRetryLimits(3, 300);
+    OAuthStandIn::Answer busy = answerOf(status, status == 503 ? "<html><body>Service Unavailable</body></html>"
+                                                               : R"({"error":{"code":429,"message":"Rate"}})",
+                                         status == 503 ? "text/html" : "application/json");
+    if (!retryAfter.isEmpty())
+        busy.headers.append({QByteArray("Retry-After"), retryAfter});
+    f.standIn.queueAnswer("/api/events", busy);
+    f.standIn.queueAnswer("/api/events", answerOf(200, R"({"items":[]})"));
+    if (waitedAtLeastMs > 300)
+        client->setRetryLimits(3, 60000);
+    QElapsedTimer timer;
+    timer.start();
+    QJsonObject result;
+    QString error;
+    QVERIFY2(client->getJson(QUrl(f.standIn.url(QStringLiteral("/api/events"))), &result, &error), qPrintable(error));
+    QVERIFY2(timer.elapsed() >= waitedAtLeastMs, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(f.standIn.requestsTo("/api/events").size(), 2);
 }
 
 void TestOAuthRequests::anAuthorisedRequest()

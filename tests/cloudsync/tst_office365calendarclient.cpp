@@ -38,7 +38,9 @@ private Q_SLOTS:
     void eventsAreReadInTheAnswersOrder();
     void graphTimesAreRead_data();
     void graphTimesAreRead();
-    void oneAnswerIsAllThatIsRead();
+    void everyPageIsReadOnTheGraphsOwnAddress_data();
+    void everyPageIsReadOnTheGraphsOwnAddress();
+    void anAllDayEventKeepsItsDate();
     void bothTokenFormsCarryTheScope();
 
 private:
@@ -93,7 +95,7 @@ void TestOffice365CalendarClient::theViewIsAskedForTheRange()
     const OAuthStandIn::Request sent = m_fx->standIn.requests().first();
     QCOMPARE(sent.query.queryItemValue("startDateTime"), now.toString("yyyy-MM-ddTHH:mm:ss") + "Z");
     QTEST(sent.query.queryItemValue("endDateTime"), "end");
-    QCOMPARE(sent.query.queryItemValue("$top"), QStringLiteral("100"));
+    QCOMPARE(sent.query.queryItemValue("$top"), QStringLiteral("250"));
     QCOMPARE(sent.query.queryItemValue("$orderby"), QStringLiteral("start/dateTime"));
     QCOMPARE(sent.headers.value("prefer"), QByteArray("outlook.timezone=\"UTC\""));
     QCOMPARE(sent.headers.value("authorization"), QByteArray("Bearer at-o"));
@@ -150,16 +152,53 @@ void TestOffice365CalendarClient::graphTimesAreRead()
     QTEST(read, "time");
 }
 
-void TestOffice365CalendarClient::oneAnswerIsAllThatIsRead()
+void TestOffice365CalendarClient::everyPageIsReadOnTheGraphsOwnAddress_data()
 {
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the Graph's address") << "/v1.0/me/calendarView?$skiptoken=s2" << true << "";
+    QTest::newRow("another host") << "http://127.0.0.2:%1/v1.0/me/calendarView?$skiptoken=s2" << false
+                                  << "Office 365 pointed the next page of events to another address; nothing was taken.";
+}
+
+void TestOffice365CalendarClient::everyPageIsReadOnTheGraphsOwnAddress()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, followed);
+    QFETCH(QString, error);
+    const QString link = next.startsWith(QLatin1Char('/')) ? m_fx->standIn.url(next)
+                                                            : next.arg(m_fx->standIn.port());
     QJsonArray hundred;
     for (int i = 0; i < 100; ++i)
         hundred.append(graphEvent(QString::number(i), {{"dateTime", "2026-03-02T09:00:00"}, {"timeZone", "UTC"}}));
-    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", hundred}, {"@odata.nextLink", m_fx->standIn.url("/v1.0/next")}}));
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", hundred}, {"@odata.nextLink", link}}));
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", QJsonArray{graphEvent("last", {{"dateTime", "2026-03-03T09:00:00"}, {"timeZone", "UTC"}})}}}));
     QList<RemoteCalendarEvent> events;
-    QVERIFY(client()->listEvents(4, &events, nullptr));
-    QCOMPARE(events.size(), 100);
-    QCOMPARE(m_fx->standIn.requests().size(), 1);
+    QString text;
+    QCOMPARE(client()->listEvents(4, &events, &text), followed);
+    QCOMPARE(text, error);
+    QCOMPARE(events.size(), followed ? 101 : 0);
+    QCOMPARE(m_fx->standIn.requests().size(), followed ? 2 : 1);
+    if (followed) {
+        QCOMPARE(m_fx->standIn.requests().at(1).query.queryItemValue(QStringLiteral("$skiptoken")), QStringLiteral("s2"));
+        QCOMPARE(m_fx->standIn.requests().at(1).headers.value("authorization"), QByteArray("Bearer at-o"));
+    }
+}
+
+void TestOffice365CalendarClient::anAllDayEventKeepsItsDate()
+{
+    // Graph sends an all-day event as midnights of the zone asked for (UTC here).
+    QJsonObject eve = graphEvent("eve", {{"dateTime", "2026-12-24T00:00:00.0000000"}, {"timeZone", "UTC"}});
+    eve.insert("isAllDay", true);
+    eve.insert("end", QJsonObject{{"dateTime", "2026-12-25T00:00:00.0000000"}, {"timeZone", "UTC"}});
+    m_fx->standIn.queueAnswer(kView, okAnswerOffice365({{"value", QJsonArray{eve}}}));
+    QList<RemoteCalendarEvent> events;
+    QVERIFY(client()->listEvents(1, &events, nullptr));
+    QCOMPARE(events.size(), 1);
+    QVERIFY(events.at(0).allDay);
+    QCOMPARE(events.at(0).start, QDateTime(QDate(2026, 12, 24), QTime(0, 0), Qt::LocalTime));
+    QCOMPARE(events.at(0).end, QDateTime(QDate(2026, 12, 25), QTime(0, 0), Qt::LocalTime));
 }
 
 void TestOffice365CalendarClient::bothTokenFormsCarryTheScope()

@@ -79,6 +79,33 @@ void TestHolidayRules::evaluate_data()
     QTest::newRow("Chinese 2101") << "chinese-01-01" << 2101 << QDate();
     QTest::newRow("Chinese rule of three parts") << "chinese-01-01-01" << 2026 << QDate();
 
+    QTest::newRow("Lakshmi Puja 2025") << "hindu-lakshmi-puja" << 2025 << QDate(2025, 10, 20);
+    QTest::newRow("Hindu name in capitals") << "hindu-Lakshmi-Puja" << 2025 << QDate(2025, 10, 20);
+    QTest::newRow("Holika Dahan 2025") << "hindu-holika-dahan" << 2025 << QDate(2025, 3, 13);
+    QTest::newRow("Holi 2025") << "hindu-holi" << 2025 << QDate(2025, 3, 14);
+    QTest::newRow("Dussehra 2024") << "hindu-dussehra" << 2024 << QDate(2024, 10, 12);
+    QTest::newRow("Raksha Bandhan 2023") << "hindu-raksha-bandhan" << 2023 << QDate(2023, 8, 30);
+    QTest::newRow("Maha Shivaratri 2024") << "hindu-maha-shivaratri" << 2024 << QDate(2024, 3, 8);
+    QTest::newRow("Guru Nanak Jayanti 2023") << "hindu-guru-nanak-jayanti" << 2023 << QDate(2023, 11, 27);
+    QTest::newRow("Hindu table's first year") << "hindu-holi" << 1900 << QDate(1900, 3, 16);
+    QTest::newRow("Hindu table's last year") << "hindu-lakshmi-puja" << 2100 << QDate(2100, 11, 1);
+    QTest::newRow("Hindu 1899") << "hindu-holi" << 1899 << QDate();
+    QTest::newRow("Hindu 2101") << "hindu-lakshmi-puja" << 2101 << QDate();
+    QTest::newRow("unknown Hindu festival") << "hindu-diwali" << 2025 << QDate();
+    QTest::newRow("Hindu festival name and more") << "hindu-holi-1" << 2025 << QDate();
+    QTest::newRow("Qingming 2025") << "solar-term-05" << 2025 << QDate(2025, 4, 4);
+    QTest::newRow("Qingming 2026") << "solar-term-05" << 2026 << QDate(2026, 4, 5);
+    QTest::newRow("one-digit solar term") << "solar-term-5" << 2026 << QDate(2026, 4, 5);
+    QTest::newRow("Beginning of Spring 2025") << "solar-term-01" << 2025 << QDate(2025, 2, 3);
+    QTest::newRow("Winter Solstice 2025") << "solar-term-22" << 2025 << QDate(2025, 12, 21);
+    QTest::newRow("Major Cold is in January") << "solar-term-24" << 2025 << QDate(2025, 1, 20);
+    QTest::newRow("solar term 0") << "solar-term-00" << 2025 << QDate();
+    QTest::newRow("solar term 25") << "solar-term-25" << 2025 << QDate();
+    QTest::newRow("solar term with a sign") << "solar-term-+5" << 2025 << QDate();
+    QTest::newRow("solar term of three digits") << "solar-term-005" << 2025 << QDate();
+    QTest::newRow("solar term 1899") << "solar-term-05" << 1899 << QDate();
+    QTest::newRow("solar term 2101") << "solar-term-05" << 2101 << QDate();
+
     QTest::newRow("1st Monday") << "1st-mon-09" << 2025 << QDate(2025, 9, 1);
     QTest::newRow("last Monday") << "last-mon-05" << 2025 << QDate(2025, 5, 26);
     QTest::newRow("2nd Sunday") << "2nd-sun-05" << 2025 << QDate(2025, 5, 11);

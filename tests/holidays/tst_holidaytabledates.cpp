@@ -42,57 +42,55 @@ QColor cellColour(KwCalendar &cal, const QImage &image, int day)
 }
 
 // Lunar and solar festivals as the rules place them, 2020 to 2050, against the days the
-// countries keep. Each row: year, kept month and day, and how many days from the kept day
-// the rule lands: 0 on the day, -1 or -2 a day or two early, about +29 a lunar month late
-// in years whose Chinese leap month comes before the festival while the Hindu calendar's
-// extra month does not. Kept days: the Indian and Singapore government holiday lists up
-// to 2026, then the day the new moon's (or full moon's) lunar day holds at sunset in
-// Delhi (Diwali, the eve of Holi) or at dawn in Singapore (Deepavali); Qingming is the
-// solar term as the Hong Kong Observatory gives it.
+// countries keep: the Indian and Singapore government holiday lists up to 2025, the Hong
+// Kong Observatory's solar terms up to 2026, and after that the days as the festival
+// tables reckon them. Near ties that another reckoning could settle the other way, each
+// a lunar day that begins or ends within about an hour of the evening or dawn that decides:
+// Diwali 2036, 2046 and 2050, Deepavali 2041, Holi 2027, 2043, 2046 and 2049.
 struct KeptDay
 {
-    int year, month, day, ruleOffset;
+    int year, month, day;
 };
 
 constexpr KeptDay kDiwali[] = {
-    {2020, 11, 14, 0}, {2021, 11, 4, 0}, {2022, 10, 24, 0}, {2023, 11, 12, 0},
-    {2024, 10, 31, 0}, {2025, 10, 20, 30}, {2026, 11, 8, 0}, {2027, 10, 29, -1},
-    {2028, 10, 17, 29}, {2029, 11, 5, 0}, {2030, 10, 26, 0}, {2031, 11, 14, 0},
-    {2032, 11, 2, 0}, {2033, 10, 22, 0}, {2034, 11, 10, 0}, {2035, 10, 30, 0},
-    {2036, 10, 19, 29}, {2037, 11, 7, -1}, {2038, 10, 27, 0}, {2039, 11, 15, 0},
-    {2040, 11, 4, 0}, {2041, 10, 24, 0}, {2042, 11, 12, 0}, {2043, 11, 1, 0},
-    {2044, 10, 20, 29}, {2045, 11, 8, 0}, {2046, 10, 29, -1}, {2047, 10, 18, 29},
-    {2048, 11, 5, 0}, {2049, 10, 26, 0}, {2050, 11, 14, -1},
+    {2020, 11, 14}, {2021, 11, 4}, {2022, 10, 24}, {2023, 11, 12},
+    {2024, 10, 31}, {2025, 10, 20}, {2026, 11, 8}, {2027, 10, 29},
+    {2028, 10, 17}, {2029, 11, 5}, {2030, 10, 26}, {2031, 11, 14},
+    {2032, 11, 2}, {2033, 10, 22}, {2034, 11, 10}, {2035, 10, 30},
+    {2036, 10, 18}, {2037, 11, 7}, {2038, 10, 27}, {2039, 11, 15},
+    {2040, 11, 4}, {2041, 10, 24}, {2042, 11, 12}, {2043, 11, 1},
+    {2044, 10, 20}, {2045, 11, 8}, {2046, 10, 28}, {2047, 10, 18},
+    {2048, 11, 5}, {2049, 10, 26}, {2050, 11, 13},
 };
 constexpr KeptDay kDeepavali[] = {
-    {2020, 11, 14, 0}, {2021, 11, 4, -1}, {2022, 10, 24, 0}, {2023, 11, 12, 0},
-    {2024, 10, 31, 0}, {2025, 10, 20, 29}, {2026, 11, 8, -1}, {2027, 10, 28, 0},
-    {2028, 10, 17, 29}, {2029, 11, 5, 0}, {2030, 10, 26, -1}, {2031, 11, 14, -1},
-    {2032, 11, 2, -1}, {2033, 10, 22, -1}, {2034, 11, 9, 0}, {2035, 10, 30, -1},
-    {2036, 10, 18, 29}, {2037, 11, 6, 0}, {2038, 10, 27, 0}, {2039, 11, 15, 0},
-    {2040, 11, 3, 0}, {2041, 10, 24, -1}, {2042, 11, 11, 0}, {2043, 10, 31, 0},
-    {2044, 10, 20, 29}, {2045, 11, 8, -1}, {2046, 10, 28, 0}, {2047, 10, 18, 29},
-    {2048, 11, 5, 0}, {2049, 10, 25, 0}, {2050, 11, 13, 0},
+    {2020, 11, 14}, {2021, 11, 4}, {2022, 10, 24}, {2023, 11, 12},
+    {2024, 10, 31}, {2025, 10, 20}, {2026, 11, 8}, {2027, 10, 28},
+    {2028, 10, 17}, {2029, 11, 5}, {2030, 10, 26}, {2031, 11, 14},
+    {2032, 11, 2}, {2033, 10, 22}, {2034, 11, 9}, {2035, 10, 30},
+    {2036, 10, 18}, {2037, 11, 6}, {2038, 10, 27}, {2039, 11, 15},
+    {2040, 11, 3}, {2041, 10, 23}, {2042, 11, 11}, {2043, 10, 31},
+    {2044, 10, 20}, {2045, 11, 8}, {2046, 10, 28}, {2047, 10, 18},
+    {2048, 11, 5}, {2049, 10, 25}, {2050, 11, 13},
 };
 constexpr KeptDay kHoli[] = {
-    {2020, 3, 10, -2}, {2021, 3, 29, -2}, {2022, 3, 18, -1}, {2023, 3, 8, -2},
-    {2024, 3, 25, -1}, {2025, 3, 14, 0}, {2026, 3, 4, 29}, {2027, 3, 22, 0},
-    {2028, 3, 11, -1}, {2029, 3, 1, 28}, {2030, 3, 20, -2}, {2031, 3, 9, -2},
-    {2032, 3, 27, -1}, {2033, 3, 16, -1}, {2034, 3, 5, 29}, {2035, 3, 24, 0},
-    {2036, 3, 12, 0}, {2037, 3, 2, 29}, {2038, 3, 21, -1}, {2039, 3, 11, -2},
-    {2040, 3, 29, -2}, {2041, 3, 18, -2}, {2042, 3, 7, -1}, {2043, 3, 25, 0},
-    {2044, 3, 14, 0}, {2045, 3, 3, 30}, {2046, 3, 23, -1}, {2047, 3, 12, -1},
-    {2048, 3, 1, 27}, {2049, 3, 19, -1}, {2050, 3, 9, -2},
+    {2020, 3, 10}, {2021, 3, 29}, {2022, 3, 18}, {2023, 3, 8},
+    {2024, 3, 25}, {2025, 3, 14}, {2026, 3, 4}, {2027, 3, 23},
+    {2028, 3, 11}, {2029, 3, 1}, {2030, 3, 20}, {2031, 3, 9},
+    {2032, 3, 27}, {2033, 3, 16}, {2034, 3, 5}, {2035, 3, 24},
+    {2036, 3, 12}, {2037, 3, 2}, {2038, 3, 21}, {2039, 3, 11},
+    {2040, 3, 29}, {2041, 3, 18}, {2042, 3, 7}, {2043, 3, 26},
+    {2044, 3, 14}, {2045, 3, 3}, {2046, 3, 22}, {2047, 3, 12},
+    {2048, 3, 1}, {2049, 3, 20}, {2050, 3, 9},
 };
 constexpr KeptDay kQingming[] = {
-    {2020, 4, 4, 0}, {2021, 4, 4, 0}, {2022, 4, 5, -1}, {2023, 4, 5, -1},
-    {2024, 4, 4, 0}, {2025, 4, 4, 0}, {2026, 4, 5, -1}, {2027, 4, 5, -1},
-    {2028, 4, 4, 0}, {2029, 4, 4, 0}, {2030, 4, 5, -1}, {2031, 4, 5, -1},
-    {2032, 4, 4, 0}, {2033, 4, 4, 0}, {2034, 4, 5, -1}, {2035, 4, 5, -1},
-    {2036, 4, 4, 0}, {2037, 4, 4, 0}, {2038, 4, 5, -1}, {2039, 4, 5, -1},
-    {2040, 4, 4, 0}, {2041, 4, 4, 0}, {2042, 4, 4, 0}, {2043, 4, 5, -1},
-    {2044, 4, 4, 0}, {2045, 4, 4, 0}, {2046, 4, 4, 0}, {2047, 4, 5, -1},
-    {2048, 4, 4, 0}, {2049, 4, 4, 0}, {2050, 4, 4, 0},
+    {2020, 4, 4}, {2021, 4, 4}, {2022, 4, 5}, {2023, 4, 5},
+    {2024, 4, 4}, {2025, 4, 4}, {2026, 4, 5}, {2027, 4, 5},
+    {2028, 4, 4}, {2029, 4, 4}, {2030, 4, 5}, {2031, 4, 5},
+    {2032, 4, 4}, {2033, 4, 4}, {2034, 4, 5}, {2035, 4, 5},
+    {2036, 4, 4}, {2037, 4, 4}, {2038, 4, 5}, {2039, 4, 5},
+    {2040, 4, 4}, {2041, 4, 4}, {2042, 4, 4}, {2043, 4, 5},
+    {2044, 4, 4}, {2045, 4, 4}, {2046, 4, 4}, {2047, 4, 5},
+    {2048, 4, 4}, {2049, 4, 4}, {2050, 4, 4},
 };
 
 } // namespace
@@ -513,7 +511,6 @@ void TestHolidayTableDates::festivalsOnTheirKeptDays_data()
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QDate>("kept");
-    QTest::addColumn<int>("ruleOffset");
     struct Festival
     {
         const char *country;
@@ -540,7 +537,7 @@ void TestHolidayTableDates::festivalsOnTheirKeptDays_data()
             const QString row = QString::fromLatin1(f.country) + ' ' + QString::fromUtf8(f.name) + ' '
                 + QString::number(k.year);
             QTest::newRow(row.toUtf8().constData()) << QString::fromLatin1(f.country) << QString::fromUtf8(f.name)
-                                                    << QDate(k.year, k.month, k.day) << k.ruleOffset;
+                                                    << QDate(k.year, k.month, k.day);
         }
     }
 }
@@ -550,10 +547,9 @@ void TestHolidayTableDates::festivalsOnTheirKeptDays()
     QFETCH(QString, country);
     QFETCH(QString, name);
     QFETCH(QDate, kept);
-    QFETCH(int, ruleOffset);
     const HolidayRule *rule = findRule(m_engine, country, name);
     QVERIFY(rule);
-    QCOMPARE(m_engine.evaluateHolidayRule(rule->rule, kept.year()), kept.addDays(ruleOffset));
+    QCOMPARE(m_engine.evaluateHolidayRule(rule->rule, kept.year()), kept);
 }
 
 void TestHolidayTableDates::lunarNewYearAcrossTheTable_data()

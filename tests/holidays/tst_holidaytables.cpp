@@ -78,7 +78,7 @@ constexpr TypeCount americasTypes[] = {
     {"orthodox", 8}, {"hindu", 7},       {"buddhist", 2},  {"chinese", 8}, {"sikh", 2},
 };
 constexpr FormCount americasForms[] = {
-    {fixedDate, 303},
+    {fixedDate, 295},
     {"easter-\\d+", 74},
     {"easter\\+\\d+", 36},
     {"easter\\+0", 3},
@@ -87,7 +87,9 @@ constexpr FormCount americasForms[] = {
     {"orthodox\\+\\d+", 4},
     {"hebrew-\\d\\d-[a-z]+", 8},
     {"hijri-\\d\\d-[a-z-]+", 7},
-    {"chinese-\\d\\d-\\d\\d", 8},
+    {"chinese-\\d\\d-\\d\\d", 7},
+    {"hindu-[a-z-]+", 8},
+    {"solar-term-\\d\\d", 1},
     {weekdayOfMonth, 43},
     {"1st-[a-z]{3}-\\d\\d", 19},
     {"2nd-[a-z]{3}-\\d\\d", 6},
@@ -104,8 +106,10 @@ constexpr FormCount americasForms[] = {
 
 constexpr TypeCount asiaTypes[] = {{"public", 410}, {"observance", 6}};
 constexpr FormCount asiaForms[] = {
-    {fixedDate, 246},
-    {"chinese-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|30)", 82},
+    {fixedDate, 243},
+    {"chinese-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|30)", 65},
+    {"hindu-[a-z-]+", 18},
+    {"solar-term-05", 2},
     {"hijri-\\d\\d-shawwal", 25},
     {"hijri-\\d\\d-dhul-hijjah", 23},
     {"hijri-\\d\\d-muharram", 9},
@@ -134,7 +138,7 @@ constexpr FormCount africaForms[] = {
     {"orthodox-2", 2},
     {"orthodox\\+0", 2},
     {"orthodox\\+1", 1},
-    {"chinese-09-30", 1},
+    {"hindu-lakshmi-puja", 1},
     {"hijri-01-shawwal", 33},
     {"hijri-10-dhul-hijjah", 32},
     {"hijri-12-rabi-al-awwal", 24},
@@ -149,11 +153,11 @@ constexpr FormCount africaForms[] = {
 const Region europe{&HolidayEngine::addEuropeHolidays, expectedEuropeCountries, expectedEuropeRows,
                     europeTypes, europeForms, 0};
 const Region americas{&HolidayEngine::addAmericasHolidays, expectedAmericasCountries, expectedAmericasRows,
-                      americasTypes, americasForms, 8};
+                      americasTypes, americasForms, 7};
 const Region asia{&HolidayEngine::addAsiaHolidays, expectedAsiaCountries, expectedAsiaRows,
-                  asiaTypes, asiaForms, 32};
+                  asiaTypes, asiaForms, 24};
 const Region africa{&HolidayEngine::addAfricaHolidays, expectedAfricaCountries, expectedAfricaRows,
-                    africaTypes, africaForms, 1};
+                    africaTypes, africaForms, 0};
 
 } // namespace
 

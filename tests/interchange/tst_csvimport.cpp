@@ -57,7 +57,9 @@ private slots:
     void splitsLines();
     void readsLines_data();
     void readsLines();
-    void stopsAtTheLineLimit();
+    void readsEveryLine();
+    void splitsRecords_data();
+    void splitsRecords();
     void unreadableFilesGiveNoLines();
     void roundTripsWrittenTables_data();
     void roundTripsWrittenTables();
@@ -120,15 +122,55 @@ void TestCsvImport::readsLines()
     QCOMPARE(readCsvLines(file(bytes)), lines);
 }
 
-void TestCsvImport::stopsAtTheLineLimit()
+// No line limit: a file far past the old cut of 10,000 lines arrives whole,
+// its last line without a line feed too.
+void TestCsvImport::readsEveryLine()
 {
     QByteArray bytes;
     for (int i = 1; i <= 12000; ++i)
-        bytes += QByteArray::number(i) + ",x\n";
+        bytes += QByteArray::number(i) + (i == 12000 ? ",x" : ",x\n");
     const QStringList lines = readCsvLines(file(bytes));
-    QCOMPARE(lines.size(), 10000);
-    QCOMPARE(lines.first(), QStringLiteral("1,x"));
-    QCOMPARE(lines.last(), QStringLiteral("10000,x"));
+    QCOMPARE(lines.size(), 12000);
+    QCOMPARE(lines.at(10000), QStringLiteral("10001,x"));
+    QCOMPARE(lines.last(), QStringLiteral("12000,x"));
+    QCOMPARE(parseCsvRecords(lines, QLatin1Char(',')).size(), 12000);
+}
+
+// Records as RFC 4180 quotes them: a field that begins with a quote may hold
+// line breaks; quotes later in a field, and files whose quote never closes,
+// keep to their line.
+void TestCsvImport::splitsRecords_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QList<QStringList>>("records");
+
+    QTest::newRow("quoted line break")
+        << QStringList{"Title,A,B", "\"Once upon", "a time\",5,6", "Next,7,8"} << ","
+        << QList<QStringList>{{"Title", "A", "B"}, {"Once upon\na time", "5", "6"}, {"Next", "7", "8"}};
+    QTest::newRow("blank line inside quotes")
+        << QStringList{"\"a", "", "b\",1"} << "," << QList<QStringList>{{"a\n\nb", "1"}};
+    QTest::newRow("several lines, later field, doubled quote")
+        << QStringList{"x, \"one", "two \"\"2\"\"", "three\"", "y,z"} << ","
+        << QList<QStringList>{{"x", "one\ntwo \"2\"\nthree"}, {"y", "z"}};
+    QTest::newRow("tab-separated")
+        << QStringList{"a\t\"b", "c\"\td"} << "\t" << QList<QStringList>{{"a", "b\nc", "d"}};
+    QTest::newRow("quote mid-field keeps to its line")
+        << QStringList{"Ruler,12\" long", "Tape,3"} << ","
+        << QList<QStringList>{{"Ruler", "12 long"}, {"Tape", "3"}};
+    QTest::newRow("never closed: read by line")
+        << QStringList{"a,1", "\"b,2", "c,3"} << ","
+        << QList<QStringList>{{"a", "1"}, {"b,2"}, {"c", "3"}};
+    QTest::newRow("unclosed on the last line") << QStringList{"a,\"b"} << "," << QList<QStringList>{{"a", "b"}};
+}
+
+void TestCsvImport::splitsRecords()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, delimiter);
+    using Records = QList<QStringList>;
+    QFETCH(Records, records);
+    QCOMPARE(parseCsvRecords(lines, delimiter.at(0)), records);
 }
 
 void TestCsvImport::unreadableFilesGiveNoLines()

@@ -1,5 +1,6 @@
-// Mind maps: the map an outline becomes, the outline a map becomes (the root
-// node standing for the document), and maps as other programs write them.
+// Mind maps: the map an outline becomes, the outline a map becomes (the
+// central topic as the top item, the export's own root standing for the
+// document), and maps as other programs write them.
 
 #include "interchange/freemindfile.h"
 #include "model/outlinefixture.h"
@@ -106,26 +107,38 @@ void TestFreeMindFile::readsNodes_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("expected"); // after the item "x" already there
 
-    QTest::newRow("the root node makes no item") << map("<node TEXT=\"R\"><node TEXT=\"a\"/></node>") << 1 << "x a";
+    QTest::newRow("the central topic is the top item")
+        << map("<node TEXT=\"R\"><node TEXT=\"a\"/></node>") << 2 << "x R(a)";
+    QTest::newRow("a map of only its centre") << map("<node TEXT=\"Idea\" ID=\"ID_1\"/>") << 1 << "x Idea";
+    QTest::newRow("the export's root makes no item")
+        << map("<node TEXT=\"Root\" ID=\"ID_root\"><node TEXT=\"a\"/><node TEXT=\"b\"/></node>") << 2
+        << "x a b";
+    QTest::newRow("the export's empty document") << map("<node TEXT=\"Empty\"/>") << 0 << "x";
+    QTest::newRow("a centre named Root by its user")
+        << map("<node TEXT=\"Root\" ID=\"ID_1723\"><node TEXT=\"a\"/></node>") << 2 << "x Root(a)";
     QTest::newRow("two root nodes, in file order")
         << map("<node TEXT=\"R1\"><node TEXT=\"a\"/><node TEXT=\"b\"/></node>"
                "<node TEXT=\"R2\"><node TEXT=\"c\"><node TEXT=\"d\"/></node></node>")
-        << 4 << "x a b c(d)";
+        << 6 << "x R1(a b) R2(c(d))";
     QTest::newRow("text when TEXT is missing or empty")
         << map("<node><node text=\"lower\"/><node TEXT=\"\" text=\"fallback\"/><node TEXT=\"upper\" text=\"no\"/>"
                "</node>")
-        << 3 << "x lower fallback upper";
+        << 4 << "x _(lower fallback upper)";
     QTest::newRow("a node without text keeps its children")
-        << map("<node TEXT=\"R\"><node><node TEXT=\"k\"/></node><node TEXT=\"n\"/></node>") << 3 << "x _(k) n";
+        << map("<node TEXT=\"R\"><node><node TEXT=\"k\"/></node><node TEXT=\"n\"/></node>") << 4 << "x R(_(k) n)";
     QTest::newRow("rich content, icons and hooks are skipped")
         << map("<node TEXT=\"R\"><node><richcontent TYPE=\"NODE\"><html><body><p>rich</p>"
                "<node TEXT=\"no\"/></body></html></richcontent><icon BUILTIN=\"idea\"/>"
                "<font NAME=\"SansSerif\" SIZE=\"12\"/><edge COLOR=\"#808080\"/><cloud/>"
                "<arrowlink DESTINATION=\"ID_2\"/><attribute NAME=\"k\" VALUE=\"v\"/><hook NAME=\"accessories\"/>"
                "<node TEXT=\"child\"/></node></node>")
-        << 2 << "x _(child)";
+        << 3 << "x R(_(child))";
     QTest::newRow("map inside another element")
-        << QByteArray("<wrap><map><node TEXT=\"R\"><node TEXT=\"a\"/></node></map></wrap>") << 1 << "x a";
+        << QByteArray("<wrap><map><node TEXT=\"R\"><node TEXT=\"a\"/></node></map></wrap>") << 2 << "x R(a)";
+    QTest::newRow("entities within the limit")
+        << QByteArray("<!DOCTYPE map [<!ENTITY co \"Larkspan &amp; Co\"><!ENTITY two \"&co;, &co;\">]>")
+               + map("<node TEXT=\"&two;\"><node TEXT=\"&co;\"/></node>")
+        << 2 << "x Larkspan & Co, Larkspan & Co(Larkspan & Co)";
     QTest::newRow("no map") << QByteArray("<mindmap><node TEXT=\"R\"><node TEXT=\"a\"/></node></mindmap>") << 0
                             << "x";
 }
@@ -143,19 +156,24 @@ void TestFreeMindFile::readsNodes()
 
 void TestFreeMindFile::nestingLimit_data()
 {
-    QTest::addColumn<int>("levels"); // below the root
+    QTest::addColumn<QByteArray>("root"); // the root node's attributes
+    QTest::addColumn<int>("levels");      // below the root
     QTest::addColumn<int>("count");
-    QTest::newRow("128 levels") << 128 << 128;
-    QTest::newRow("129 levels") << 129 << -1;
+    const QByteArray exported = "TEXT=\"Root\" ID=\"ID_root\"";
+    QTest::newRow("128 levels below the export's root") << exported << 128 << 128;
+    QTest::newRow("129 levels below the export's root") << exported << 129 << -1;
+    QTest::newRow("a centre and 127 levels") << QByteArray("TEXT=\"R\"") << 127 << 128;
+    QTest::newRow("a centre and 128 levels") << QByteArray("TEXT=\"R\"") << 128 << -1;
 }
 
 void TestFreeMindFile::nestingLimit()
 {
+    QFETCH(QByteArray, root);
     QFETCH(int, levels);
     QFETCH(int, count);
     LarkModel m = modelWithX();
     const QByteArray nodes = outlinefile::nested("node", "TEXT", levels);
-    QCOMPARE(importFreeMindFile(m, file(map("<node TEXT=\"R\">" + nodes + "</node>"))), count);
+    QCOMPARE(importFreeMindFile(m, file(map("<node " + root + ">" + nodes + "</node>"))), count);
     QCOMPARE(m.items.size(), count < 0 ? 1 : 1 + count);
 }
 
@@ -167,6 +185,17 @@ void TestFreeMindFile::refusesBadInput_data()
     QTest::newRow("unclosed node") << map("<node TEXT=\"R\"><node TEXT=\"a\"></node>");
     QTest::newRow("external entity")
         << QByteArray("<!DOCTYPE map [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>") + map("<node TEXT=\"&x;\"/>");
+    // Each entity within the XML reader's own limit, all their references
+    // together some 1.2 million characters from a file of 4 KB.
+    const QByteArray repeated = QByteArray("&big;").repeated(300);
+    QTest::newRow("entities expanding too far in total")
+        << QByteArray("<!DOCTYPE map [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>")
+               + map("<node TEXT=\"" + repeated + "\"/>");
+    QTest::newRow("entities expanding too far across nodes")
+        << QByteArray("<!DOCTYPE map [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>")
+               + map("<node TEXT=\"R\">" + QByteArray("<node TEXT=\"&big;\"/>").repeated(300) + "</node>");
+    QTest::newRow("entity naming itself")
+        << QByteArray("<!DOCTYPE map [<!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">]>") + map("<node TEXT=\"&a;\"/>");
 }
 
 void TestFreeMindFile::refusesBadInput()
@@ -208,7 +237,7 @@ void TestFreeMindFile::readsRealMaps_data()
                "</node>\n"
                "</node>\n"
                "</map>\n")
-        << "x Plan(Site & docs _(Under rich)) Budget";
+        << "x Project(Plan(Site & docs _(Under rich)) Budget)";
     QTest::newRow("another mind-map program with style hooks")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<map version=\"freeplane 1.9.13\">\n"
@@ -236,7 +265,7 @@ void TestFreeMindFile::readsRealMaps_data()
                       "<node TEXT=\"Route\" POSITION=\"left\" ID=\"ID_104\"/>\n"
                       "</node>\n"
                       "</map>\n")
-        << "x Packing(Tent Stove) Route";
+        << "x Trip(Packing(Tent Stove) Route)";
 }
 
 void TestFreeMindFile::readsRealMaps()

@@ -2,6 +2,7 @@
 // and recurrence lines, the content-line rules, and libical reading a varied export.
 
 #include "interchange/icalendarexport.h"
+#include "model/calendarentries.h"
 #include "modelfixture.h"
 
 #include <QTemporaryDir>
@@ -124,6 +125,8 @@ private slots:
     void folding();
     void escaping();
     void libicalReadsVariedExport();
+    void recurrencesRepeatOnTheSameDays_data();
+    void recurrencesRepeatOnTheSameDays();
 };
 
 void TestICalendarExport::dentistEvent()
@@ -219,8 +222,14 @@ void TestICalendarExport::recurrenceAndAlarm_data()
     QTest::newRow("end month first") << day << 1 << 0 << "3/5/2025" << 0 << "RRULE:FREQ=DAILY" << "";
     QTest::newRow("end no real day") << day << 1 << 0 << "2025-02-30" << 0 << "RRULE:FREQ=DAILY" << "";
     QTest::newRow("not recurring") << day << 0 << 3 << "2025-01-01" << 0 << "" << "";
-    QTest::newRow("weekday of month") << day << 4 << 1 << "" << 0 << "" << "";
-    QTest::newRow("business day") << day << 5 << 1 << "" << 0 << "" << "";
+    // 2024-03-05 is the first Tuesday of its month and its third business day.
+    QTest::newRow("weekday of month") << day << 4 << 1 << "" << 0 << "RRULE:FREQ=MONTHLY;BYDAY=1TU" << "";
+    QTest::newRow("business day") << day << 5 << 2 << "" << 0
+                                  << "RRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=3;INTERVAL=2" << "";
+    QTest::newRow("business day, start on a weekend") << "2024-03-02" << 5 << 1 << "" << 0
+                                                      << "RRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1" << "";
+    QTest::newRow("business day, no business day before a weekend start")
+        << "2024-06-01" << 5 << 1 << "" << 0 << "" << "";
 }
 
 void TestICalendarExport::recurrenceAndAlarm()
@@ -310,23 +319,29 @@ void TestICalendarExport::emptyDocument()
     addItem(m, 7, QStringLiteral("Undated")).folderValues.insert(4, QString());
     QCOMPARE(linesOf(buildICalendarText(m, fixedStamp())),
              (QStringList{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Larkspan//9.8.7//EN", "CALSCALE:GREGORIAN",
-                          "METHOD:PUBLISH", "X-WR-CALNAME:Larkspan", "END:VCALENDAR"}));
+                          "X-WR-CALNAME:Larkspan", "END:VCALENDAR"}));
 }
 
 void TestICalendarExport::folding_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QByteArray>("folded");
+    // No physical line holds more than 75 octets, a continuation's space included.
     const QByteArray a75(75, 'a');
+    const QByteArray a74(74, 'a');
     QTest::newRow("75 octets") << QString(75, 'a') << a75 + "\r\n";
     QTest::newRow("76 octets") << QString(76, 'a') << a75 + "\r\n a\r\n";
     QTest::newRow("three lines") << QString(160, 'a')
-                                 << a75 + "\r\n " + a75 + "\r\n " + QByteArray(10, 'a') + "\r\n";
+                                 << a75 + "\r\n " + a74 + "\r\n " + QByteArray(11, 'a') + "\r\n";
+    QTest::newRow("continuation full") << QString(75 + 74, 'a') << a75 + "\r\n " + a74 + "\r\n";
     // é is two octets; its first would be octet 75.
     QTest::newRow("character across the fold") << QString(74, 'a') + QString::fromUtf8("é") + "z"
                                                 << QByteArray(74, 'a') + "\r\n " + "\xc3\xa9z\r\n";
     QTest::newRow("character ending at the fold") << QString(73, 'a') + QString::fromUtf8("é") + "z"
                                                   << QByteArray(73, 'a') + "\xc3\xa9\r\n z\r\n";
+    QTest::newRow("character across a continuation's fold")
+        << QString(75 + 73, 'a') + QString::fromUtf8("é")
+        << a75 + "\r\n " + QByteArray(73, 'a') + "\r\n \xc3\xa9\r\n";
     QTest::newRow("empty") << QString() << QByteArray("\r\n");
 }
 
@@ -455,6 +470,70 @@ void TestICalendarExport::libicalReadsVariedExport()
     }
     icalcomponent_free(calendar);
     QCOMPARE(events, 100);
+}
+
+// Each recurrence as libical expands the exported rule, against the days the
+// program's own calendar shows it on, over more than a year.
+void TestICalendarExport::recurrencesRepeatOnTheSameDays_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QString>("value"); // after the date: a time range, or nothing
+
+    const QDate monday(2024, 1, 8);
+    QTest::newRow("weekly Monday and Wednesday") << monday << 2 << 1 << (1 | 4) << "";
+    QTest::newRow("every other week, Tuesday to Friday, timed") << monday.addDays(1) << 2 << 2 << (2 | 4 | 8 | 16)
+                                                                << " 09:00-10:00";
+    QTest::newRow("weekly weekend, from a Saturday") << QDate(2024, 1, 13) << 2 << 3 << (32 | 64) << "";
+    QTest::newRow("second Tuesday") << QDate(2024, 1, 9) << 4 << 1 << 0 << "";
+    QTest::newRow("fifth Thursday, timed") << QDate(2024, 2, 29) << 4 << 1 << 0 << " 18:30-19:00";
+    QTest::newRow("last days' weekday every third month") << QDate(2024, 1, 31) << 4 << 3 << 0 << "";
+    QTest::newRow("first business day") << QDate(2024, 6, 3) << 5 << 1 << 0 << "";
+    QTest::newRow("tenth business day, every second month") << QDate(2024, 1, 12) << 5 << 2 << 0 << " 08:00-08:30";
+    QTest::newRow("last business day of a short month") << QDate(2024, 2, 29) << 5 << 1 << 0 << "";
+    QTest::newRow("daily every third day") << monday << 1 << 3 << 0 << "";
+    QTest::newRow("monthly on the date") << QDate(2024, 1, 15) << 3 << 1 << 0 << "";
+}
+
+void TestICalendarExport::recurrencesRepeatOnTheSameDays()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, type);
+    QFETCH(int, interval);
+    QFETCH(int, pattern);
+    QFETCH(QString, value);
+    FolderValueDetails details = recurrence(type, interval, QString());
+    details.recurring_pattern = pattern;
+    const QByteArray out = buildICalendarText(appointment(start.toString("yyyy-MM-dd") + value, details), fixedStamp());
+
+    const QDate last = start.addDays(420);
+    QList<QDate> shown{start};
+    for (QDate d = start.addDays(1); d <= last; d = d.addDays(1))
+        if (recurrenceOccursOn(start, details, d))
+            shown.append(d);
+    QVERIFY(shown.size() > 3);
+
+    icalcomponent *calendar = icalparser_parse_string(out.constData());
+    QVERIFY(calendar);
+    QCOMPARE(icalcomponent_count_errors(calendar), 0);
+    icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+    QVERIFY(event);
+    icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    QVERIFY(rule);
+    icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(rule), icalcomponent_get_dtstart(event));
+    QVERIFY(it);
+    QList<QDate> expanded;
+    for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
+        const QDate d(t.year, t.month, t.day);
+        if (d > last)
+            break;
+        expanded.append(d);
+    }
+    icalrecur_iterator_free(it);
+    icalcomponent_free(calendar);
+    QCOMPARE(expanded, shown);
 }
 
 QTEST_GUILESS_MAIN(TestICalendarExport)

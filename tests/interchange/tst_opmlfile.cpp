@@ -253,6 +253,11 @@ void TestOpmlFile::refusesBadInput_data()
                       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
                       "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\"><!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>"
                       "<opml><body><outline text=\"&i;\"/></body></opml>");
+    // 130 KB of references to one 4,000-character entity: each within the XML
+    // reader's own limit, some 100 million characters all together.
+    QTest::newRow("entities expanding too far in total")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE opml [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>")
+               + opml("<outline text=\"" + QByteArray("&big;").repeated(26000) + "\"/>");
     QTest::newRow("external entity in an attribute")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE opml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
                       "<opml><body><outline text=\"&x;\"/></body></opml>");

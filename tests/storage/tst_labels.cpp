@@ -72,7 +72,13 @@ private slots:
 
     void fileWithoutSetsGetsTheBuiltinOnes()
     {
+        // Supplied in memory: reading a document writes nothing to it.
+        const int unread = totalChanges(*m_doc);
         const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();
+        QCOMPARE(totalChanges(*m_doc), unread);
+        QCOMPARE(rows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM outline_label_sets")), QStringList{"0"});
+        QCOMPARE(m_doc->loadOutlineLabelSets(), sets);
+        QVERIFY(m_doc->saveOutlineLabelSets(sets));
         QCOMPARE(sets.size(), 3);
         const QStringList names{"PhoneBook", "Calendar", "Tickler"};
         for (int i = 0; i < 3; ++i) {
@@ -139,10 +145,16 @@ private slots:
         QVERIFY(isPlainSystemSet(phoneBook));
         QCOMPARE(levelNames(phoneBook).mid(0, 2), (QStringList{"Top", "Level 2"}));
 
+        // Reading corrects only what it returns; the file is written when the
+        // user saves the sets.
+        QCOMPARE(rows(*m_doc, QStringLiteral("SELECT system FROM outline_label_sets WHERE id=0")), QStringList{"0"});
+        QCOMPARE(rows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM outline_label_sets")), QStringList{"2"});
+        QVERIFY(m_doc->saveOutlineLabelSets(sets));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT system FROM outline_label_sets WHERE id=0")), QStringList{"1"});
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT COUNT(*), MAX(id), MAX(prefix) FROM outline_labels "
                                              "WHERE set_id=0")),
                  QStringList{"9|8|''"});
+        QCOMPARE(m_doc->loadOutlineLabelSets(), sets);
     }
 
     void userTicklerSetKeepsItsLabels()
@@ -168,7 +180,10 @@ private slots:
         QCOMPARE(sets.first().name, QStringLiteral("Unnamed"));
         QVERIFY(!sets.first().system);
         QCOMPARE(levelNames(sets.first()), QStringList{"Chapter"});
-        // The built-in sets were added, so the stand-in set was saved with them.
+        // Nothing is written by reading: the stand-in set reaches the file with
+        // the next save of the sets.
+        QCOMPARE(rows(*m_doc, QStringLiteral("SELECT id, name FROM outline_label_sets WHERE id=9")), QStringList{});
+        QVERIFY(m_doc->saveOutlineLabelSets(sets));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT id, name FROM outline_label_sets WHERE id=9")),
                  QStringList{"9|'Unnamed'"});
     }

@@ -11,6 +11,7 @@
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -233,6 +234,15 @@ void OAuthStandIn::answer(QTcpSocket *socket, const Answer &a)
 {
     if (a.fault == Fault::NoAnswer)
         return;
+    if (a.delayMs > 0) {
+        // The socket is the timer's context: a client that gave up takes the answer with it.
+        QTimer::singleShot(a.delayMs, socket, [this, socket, a] {
+            Answer now = a;
+            now.delayMs = 0;
+            answer(socket, now);
+        });
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reasonOf(a.status) + "\r\n";
     if (a.status != 204)
         head += "Content-Type: " + a.contentType + "\r\nContent-Length: " + QByteArray::number(a.body.size()) + "\r\n";

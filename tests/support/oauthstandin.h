@@ -59,6 +59,7 @@ public:
         QByteArray contentType = "application/json";
         QList<std::pair<QByteArray, QByteArray>> headers;
         Fault fault = Fault::None;
+        int delayMs = 0; // a slow server: the answer leaves this long after the request
 
         static Answer make(int status, const QByteArray &body, const QByteArray &contentType = "application/json")
         {

@@ -87,7 +87,7 @@ public:
         if (created)
             m_links.add(event.id, gid);
         // Both sides now agree on the event as it came.
-        if (!db.setMetadata(calendarSyncStateKey(m_calendarId, event.id), calendarEventState(event)))
+        if (!db.setMetadata(calendarSyncStateKey(m_calendarId, event.id), calendarAgreedState(event)))
             return Outcome::WriteFailed;
         return created ? Outcome::Created : Outcome::Updated;
     }
@@ -163,6 +163,24 @@ bool importRemoteCalendarEvents(LarkDocument &document, const QString &calendarI
             *error = tr("Could not store the downloaded events. Nothing was imported.");
         return false;
     }
+    if (counts)
+        *counts = result;
+    return true;
+}
+
+bool importSyncedEvents(LarkDocument &document, const QString &calendarId, const QList<RemoteCalendarEvent> &events,
+                        const CalendarUploadResult &upload, CalendarImportCounts *counts, QString *error)
+{
+    QList<RemoteCalendarEvent> incoming;
+    incoming.reserve(events.size());
+    for (const RemoteCalendarEvent &event : events)
+        if (!upload.keepLocal.contains(event.id))
+            incoming.append(event);
+    CalendarImportCounts result;
+    // Nothing to take leaves the document alone: no edit, nothing to undo.
+    if (!incoming.isEmpty() && !importRemoteCalendarEvents(document, calendarId, incoming, &result, error))
+        return false;
+    result.skipped += int(upload.changedOnBothSides.size());
     if (counts)
         *counts = result;
     return true;

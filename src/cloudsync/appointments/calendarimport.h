@@ -8,6 +8,7 @@
 #include <functional>
 
 class LarkDocument;
+struct CalendarUploadResult;
 
 // Runs writes (through the document's model and file) as one undoable edit that
 // announces itself when it commits; false, with file and model as they were, when
@@ -31,6 +32,12 @@ struct CalendarImportCounts
 bool importRemoteCalendarEvents(LarkDocument &document, const QString &calendarId,
                                 const QList<RemoteCalendarEvent> &events, CalendarImportCounts *counts,
                                 QString *error);
+
+// The import that ends a run: the downloaded events but those whose local side the
+// upload kept (a two-way run's pairs that won locally, agree, or changed on both
+// sides); the pairs changed on both sides are counted as skipped.
+bool importSyncedEvents(LarkDocument &document, const QString &calendarId, const QList<RemoteCalendarEvent> &events,
+                        const CalendarUploadResult &upload, CalendarImportCounts *counts, QString *error);
 
 // Removes the three link values from every item that has any, as one undoable edit;
 // the appointments themselves stay. *count receives the number of items changed. False,

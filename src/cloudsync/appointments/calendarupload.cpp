@@ -124,7 +124,11 @@ bool eventOfAppointment(const LarkModel &model, LarkGid gid, const QString &cale
     if (e.id.startsWith(QLatin1String("office365:"), Qt::CaseInsensitive)
         || (!provider.isEmpty() && provider != CalendarLink::provider) || linkedCalendar != normalizeCalendarId(calendarId))
         e.id.clear();
+    // The placeholder of a blank title is what the outline shows, not the event's name:
+    // it is never sent as one.
     e.title = titleFromItemText(node->text);
+    if (e.title == titleFromItemText(QString()))
+        e.title.clear();
     e.location = locationFromItemText(node->text);
     *event = e;
     return true;
@@ -167,6 +171,7 @@ struct PlannedUpload
     LarkGid gid = 0;
     RemoteCalendarEvent event;
     bool insert = false;
+    bool withTimes = true;
 };
 
 } // namespace
@@ -243,29 +248,70 @@ QString newGoogleEventId()
     return QUuid::createUuid().toString(QUuid::Id128);
 }
 
-QString calendarEventState(const RemoteCalendarEvent &event)
+namespace {
+
+// The times of an event as the calendar shows them: dates for an all-day one, else
+// start and end in the system's zone to the five minutes.
+QString eventSpanText(const RemoteCalendarEvent &event, const QTimeZone &zone)
 {
-    QString title = event.title.trimmed();
-    if (title.isEmpty())
-        title = titleFromItemText(QString());
-    QString span;
     if (event.allDay) {
         const QDate start = event.start.date();
         QDate end = event.end.isValid() ? event.end.date() : start.addDays(1);
         if (end <= start)
             end = start.addDays(1);
-        span = start.toString(Qt::ISODate) + QLatin1Char('/') + end.toString(Qt::ISODate);
-    } else {
-        QDateTime end = event.end.isValid() ? event.end : event.start.addSecs(3600);
-        if (end <= event.start)
-            end = event.start.addSecs(3600);
-        static const QTimeZone zone = QTimeZone::systemTimeZone();
-        span = stamp(event.start, zone) + QLatin1Char('/') + stamp(end, zone);
+        return start.toString(Qt::ISODate) + QLatin1Char('/') + end.toString(Qt::ISODate);
     }
-    const QString text = QStringList{title, event.location.trimmed(), span,
+    QDateTime end = event.end.isValid() ? event.end : event.start.addSecs(3600);
+    if (end <= event.start)
+        end = event.start.addSecs(3600);
+    return stamp(event.start, zone) + QLatin1Char('/') + stamp(end, zone);
+}
+
+QString sha1Hex(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString eventStateIn(const RemoteCalendarEvent &event, const QTimeZone &zone)
+{
+    QString title = event.title.trimmed();
+    if (title.isEmpty())
+        title = titleFromItemText(QString());
+    const QString text = QStringList{title, event.location.trimmed(), eventSpanText(event, zone),
                                      event.allDay ? QStringLiteral("1") : QStringLiteral("0")}
                              .join(QChar(0x1f));
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return sha1Hex(text);
+}
+
+QString eventTimesStateIn(const RemoteCalendarEvent &event, const QTimeZone &zone)
+{
+    return sha1Hex(eventSpanText(event, zone) + (event.allDay ? QStringLiteral("\x1f1") : QStringLiteral("\x1f0")));
+}
+
+} // namespace
+
+QString calendarEventState(const RemoteCalendarEvent &event)
+{
+    return eventStateIn(event, QTimeZone::systemTimeZone());
+}
+
+QString calendarAgreedState(const RemoteCalendarEvent &event)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    QString state = eventStateIn(event, zone) + QLatin1Char(' ') + eventTimesStateIn(event, zone);
+    if (!event.timeZone.isEmpty() && !event.timeZone.contains(QLatin1Char(' ')))
+        state += QLatin1Char(' ') + event.timeZone;
+    return state;
+}
+
+AgreedCalendarState readAgreedState(const QString &stored)
+{
+    const QStringList parts = stored.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    AgreedCalendarState state;
+    state.state = parts.value(0);
+    state.times = parts.value(1);
+    state.timeZone = parts.value(2);
+    return state;
 }
 
 QString calendarSyncStateKey(const QString &calendarId, const QString &eventId)
@@ -285,11 +331,16 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
     const QList<UploadCandidate> candidates =
         uploadCandidates(model, calendar, rangeCode, defaultDurationMinutes, nowLocal, &out.counts.skipped);
 
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     QHash<QString, QString> remoteStates;
+    QHash<QString, QString> remoteZones;
     if (downloaded)
         for (const RemoteCalendarEvent &event : *downloaded)
-            if (!event.id.isEmpty())
-                remoteStates.insert(event.id, calendarEventState(event));
+            if (!event.id.isEmpty()) {
+                remoteStates.insert(event.id, eventStateIn(event, zone));
+                if (!event.timeZone.isEmpty())
+                    remoteZones.insert(event.id, event.timeZone);
+            }
     const auto remoteStateOf = [&remoteStates](const QString &id) {
         const auto it = remoteStates.constFind(id);
         return it == remoteStates.cend() ? nullptr : &*it;
@@ -310,14 +361,26 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
             plan.append(upload);
             continue;
         }
+        const QString &id = upload.event.id;
+        const QString key = calendarSyncStateKey(calendar, id);
+        const AgreedCalendarState stored = readAgreedState(db.getMetadata(key));
+        const QString local = eventStateIn(upload.event, zone);
+        // The event keeps its own zone, and an appointment whose times are as they
+        // were agreed leaves the event's exact minutes alone: the outline only keeps
+        // five-minute slots.
+        upload.event.timeZone = !stored.timeZone.isEmpty() ? stored.timeZone : remoteZones.value(id);
+        upload.withTimes = stored.times.isEmpty() || stored.times != eventTimesStateIn(upload.event, zone);
         if (!downloaded) {
-            plan.append(upload);
+            // Only what changed since the pair last agreed is sent: a write of an
+            // unchanged instance of a series would make it an exception.
+            if (!stored.state.isEmpty() && stored.state == local)
+                ++out.counts.unchanged;
+            else
+                plan.append(upload);
             continue;
         }
-        const QString &id = upload.event.id;
-        const QString local = calendarEventState(upload.event);
         const QString *remote = remoteStateOf(id);
-        switch (pairChange(db.getMetadata(calendarSyncStateKey(calendar, id)), local, remote)) {
+        switch (pairChange(stored.state, local, remote)) {
         case PairChange::Local:
             plan.append(upload);
             out.keepLocal.insert(id);
@@ -325,8 +388,10 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
         case PairChange::Remote:
             break; // the import brings it
         case PairChange::None:
-            agreed.insert(calendarSyncStateKey(calendar, id), local);
+            if (stored.state != local || stored.times.isEmpty())
+                agreed.insert(key, calendarAgreedState(upload.event));
             out.keepLocal.insert(id);
+            ++out.counts.unchanged;
             break;
         case PairChange::Both:
             out.keepLocal.insert(id);
@@ -343,17 +408,20 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
             const LarkGid gid = links.findItemByRemoteEvent(calendar, event);
             RemoteCalendarEvent local;
             if (gid == 0 || planned.contains(gid)
-                || !eventOfAppointment(model, gid, calendar, defaultDurationMinutes, QTimeZone::systemTimeZone(), &local)
+                || !eventOfAppointment(model, gid, calendar, defaultDurationMinutes, zone, &local)
                 || local.id != event.id)
                 continue;
             const QString key = calendarSyncStateKey(calendar, event.id);
-            const QString localState = calendarEventState(local);
-            const PairChange change = pairChange(db.getMetadata(key), localState, remoteStateOf(event.id));
+            const QString stored = readAgreedState(db.getMetadata(key)).state;
+            const QString localState = eventStateIn(local, zone);
+            const PairChange change = pairChange(stored, localState, remoteStateOf(event.id));
             if (change == PairChange::Remote)
                 continue;
             out.keepLocal.insert(event.id);
-            if (change == PairChange::None)
-                agreed.insert(key, localState);
+            if (change == PairChange::None && stored != localState) {
+                local.timeZone = event.timeZone;
+                agreed.insert(key, calendarAgreedState(local));
+            }
             if (change == PairChange::Both)
                 out.changedOnBothSides.append(GoogleCalendarClient::eventDisplayText(local));
         }
@@ -397,7 +465,7 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
             if (!sent && client.lastHttpStatus() == 409) // a lost answer: it is there already
                 sent = client.updateEvent(calendar, event, error);
         } else {
-            sent = client.updateEvent(calendar, event, error);
+            sent = client.updateEvent(calendar, event, error, upload.withTimes);
             if (!sent && client.lastHttpStatus() == 404) // deleted on Google: put it back
                 sent = client.insertEvent(calendar, &event, error);
         }
@@ -406,7 +474,7 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
             break;
         }
         ++(upload.insert ? out.counts.uploadedNew : out.counts.updatedOnGoogle);
-        agreed.insert(calendarSyncStateKey(calendar, upload.event.id), calendarEventState(upload.event));
+        agreed.insert(calendarSyncStateKey(calendar, upload.event.id), calendarAgreedState(upload.event));
     }
     // The agreed states are bookkeeping of the links, not an edit of the user's: they
     // are kept whatever the upload's end, and undo leaves them alone.

@@ -27,6 +27,7 @@ struct CalendarUploadCounts
     int uploadedNew = 0;
     int updatedOnGoogle = 0;
     int skipped = 0;
+    int unchanged = 0; // linked appointments as the pair last agreed, not sent
 };
 
 // A five-minute slot as a time of day: slot 1 is 00:00; none for 0 or below.
@@ -52,6 +53,17 @@ QString newGoogleEventId();
 // all-day flag. The key is "calsync:" + calendar id + ":" + event id.
 QString calendarEventState(const RemoteCalendarEvent &event);
 QString calendarSyncStateKey(const QString &calendarId, const QString &eventId);
+// What the document keeps under that key: the state above, a digest of the times
+// alone and the event's own time zone (when it has one), separated by spaces. A value
+// of the state alone, as older documents keep it, still reads.
+QString calendarAgreedState(const RemoteCalendarEvent &event);
+struct AgreedCalendarState
+{
+    QString state;
+    QString times;    // empty when not kept
+    QString timeZone; // empty when not kept
+};
+AgreedCalendarState readAgreedState(const QString &stored);
 
 // What an upload did, and for a two-way run what the import is to leave alone.
 struct CalendarUploadResult
@@ -67,8 +79,10 @@ struct CalendarUploadResult
 // Uploads the appointments of the range to the calendar. Each appointment to insert
 // gets its event id and its links first, all in one edit, so that an answer lost on
 // its way back leaves it linked and the next run updates the event instead of making a
-// second one. A linked appointment is updated; an update answered 404 inserts under the
-// same id, an insert answered 409 updates. The first other failure stops the upload:
+// second one. A linked appointment is sent only when it changed since the pair last
+// agreed, in the event's own time zone, and without its times when those are as
+// agreed; an update answered 404 inserts under the same id, an insert answered 409
+// updates. The first other failure stops the upload:
 // what was sent stays sent. With the downloaded list (a two-way run) only the side that
 // changed since the pair last agreed is written, and a pair changed on both sides is
 // left alone. The agreed state of every pair written is kept in the document.

@@ -5,6 +5,7 @@
 #include "storage/larkdocumentload_p.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -150,7 +151,12 @@ QString normalizeChangesetStatement(const QString &statement)
     return out.simplified();
 }
 
-bool validateChangeset(const QString &text, QString *error)
+namespace {
+
+// The checks of validateChangeset. body receives the statements between BEGIN
+// and COMMIT of a valid changeset; goOn is asked before each statement is
+// checked and stops the checks (with no error) when it says no.
+bool validateStatements(const QString &text, QString *error, QStringList *body, const std::function<bool()> &goOn)
 {
     const auto fail = [&](const QString &why) {
         if (error)
@@ -158,7 +164,7 @@ bool validateChangeset(const QString &text, QString *error)
         return false;
     };
     QString splitError;
-    const QStringList statements = splitSqlStatements(stripChangesetHeader(text), &splitError);
+    QStringList statements = splitSqlStatements(stripChangesetHeader(text), &splitError);
     if (!splitError.isEmpty())
         return fail(splitError);
     if (statements.size() < 2)
@@ -170,6 +176,8 @@ bool validateChangeset(const QString &text, QString *error)
     static const QRegularExpression blocked(
         QStringLiteral("\\b(attach|detach|pragma|create|alter|drop|vacuum|reindex|trigger|savepoint|rollback)\\b"));
     for (qsizetype i = 1; i + 1 < statements.size(); ++i) {
+        if (goOn && !goOn())
+            return false;
         const QString normalized = normalizeChangesetStatement(statements.at(i));
         // The writer writes no comments and no quoted names: outside a value
         // they could only hide something from these checks.
@@ -184,7 +192,19 @@ bool validateChangeset(const QString &text, QString *error)
         if (!isChangesetTable(table))
             return fail(tr("Changeset references an unsupported table: %1").arg(table));
     }
+    if (body) {
+        statements.removeLast();
+        statements.removeFirst();
+        *body = std::move(statements);
+    }
     return true;
+}
+
+} // namespace
+
+bool validateChangeset(const QString &text, QString *error)
+{
+    return validateStatements(text, error, nullptr, {});
 }
 
 int changesetRuleStatements(const QString &text)
@@ -199,7 +219,7 @@ int changesetRuleStatements(const QString &text)
 }
 
 bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
-                    bool *refused)
+                    bool *refused, const ChangesetProgress &progress)
 {
     const auto fail = [&](const QString &why) {
         if (error)
@@ -208,8 +228,34 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     };
     if (refused)
         *refused = true;
-    if (!validateChangeset(text, error))
-        return false;
+    // Checking, compiling and running each take their turn with every
+    // statement: the progress counts all three.
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    qint64 done = 0;
+    qint64 total = 0;
+    bool stopped = false;
+    // Asked every few statements; it reports only when 50 ms have passed.
+    const auto goOn = [&] {
+        ++done;
+        if (!progress || (done & 63) != 0 || sinceReport.elapsed() < 50)
+            return true;
+        sinceReport.restart();
+        stopped = !progress(done, total);
+        return !stopped;
+    };
+    const QString cancelled = tr("The import was cancelled; nothing was changed.");
+    total = 3 * qint64(text.count(QLatin1Char(';')));
+    QStringList body;
+    if (!validateStatements(text, error, &body, goOn)) {
+        if (!stopped)
+            return false;
+        if (refused)
+            *refused = false;
+        return fail(cancelled);
+    }
+    total = 3 * qint64(body.size());
+    done = std::min(done, total / 3);
     sqlite3 *db = document.db.connection();
     if (!db || document.isReadOnly()) {
         if (refused)
@@ -227,11 +273,12 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         for (sqlite3_stmt *s : std::as_const(compiled))
             sqlite3_finalize(s);
     });
-    const QStringList body = bodyOf(text);
     sqlite3_set_authorizer(db, &authorize, &gate);
     QString compileError;
     bool blocked = false;
     for (const QString &statement : body) {
+        if (!goOn())
+            break;
         const QByteArray sql = statement.toUtf8();
         sqlite3_stmt *s = nullptr;
         const char *tail = nullptr;
@@ -254,33 +301,59 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         return fail(blockedText());
     if (refused)
         *refused = false;
+    if (stopped)
+        return fail(cancelled);
     if (!compileError.isEmpty())
         return fail(tr("Error applying changes:\n%1").arg(compileError));
 
     if (!document.db.beginSavepoint())
         return fail(tr("Error applying changes:\n%1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     QString runError;
-    for (sqlite3_stmt *s : std::as_const(compiled)) {
-        if (sqlite3_step(s) != SQLITE_DONE) {
+    for (sqlite3_stmt *&s : compiled) {
+        if (!goOn())
+            break;
+        const int rc = sqlite3_step(s);
+        // Done with as it runs: finalizing them all at the end would be a long
+        // wait of its own.
+        sqlite3_finalize(s);
+        s = nullptr;
+        if (rc != SQLITE_DONE) {
             runError = QString::fromUtf8(sqlite3_errmsg(db));
             break;
         }
     }
-    // The result has to read as a document before it is kept.
+    // The result has to read as a document before it is kept, and as the
+    // outline it says: a tree the loader would have to rebuild would quietly
+    // put back what the changeset changed, or change what it did not.
     QString damage;
+    QString treeRebuilt;
     bool reread = false;
-    if (runError.isEmpty()) {
+    QString refusal;
+    if (runError.isEmpty() && !stopped) {
         reread = true;
-        if (!larkdoc::loadDocument(document, &damage))
+        if (!larkdoc::loadDocument(document, &damage, nullptr, &treeRebuilt))
             runError = damage.isEmpty() ? tr("The changed file could not be read as a document.") : damage;
+        else if (!treeRebuilt.isEmpty())
+            refusal = tr("The changes were refused: they would break the outline (an item's level or links "
+                         "would not fit the items around it). Nothing was changed.");
     }
-    if (runError.isEmpty() && !document.db.releaseSavepoint())
+    // Between the two reads of the document, the window gets its turn.
+    if (progress && runError.isEmpty() && refusal.isEmpty() && !stopped)
+        progress(total, total);
+    if (runError.isEmpty() && refusal.isEmpty() && !stopped && !document.db.releaseSavepoint())
         runError = QString::fromUtf8(sqlite3_errmsg(db));
-    if (!runError.isEmpty()) {
+    if (!runError.isEmpty() || !refusal.isEmpty() || stopped) {
         document.db.rollbackSavepoint();
         // The check read the changed rows into the model: back to the file's.
         if (reread)
             document.loadFromDB();
+        if (stopped)
+            return fail(cancelled);
+        if (!refusal.isEmpty()) {
+            if (refused)
+                *refused = true;
+            return fail(refusal);
+        }
         return fail(tr("Error applying changes:\n%1").arg(runError));
     }
     if (!document.db.setMetadata(QString::fromLatin1(kSyncTimeKey), time))

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class LarkDocument;
 
 // A changeset comes from another machine: whatever it holds, it may only
@@ -34,5 +36,13 @@ int changesetRuleStatements(const QString &text);
 // and the model are as they were and error says why, for the user.
 // refused, when given, tells a changeset refused for what it holds (error is
 // then one of the validator's messages) from one that failed to apply.
+// Changes that would break the outline (a level or a link that does not fit
+// the items around it) are refused as a whole, the document and its sync
+// time as they were, and error says so.
+// progress, when given, hears how far the work is (statements checked,
+// compiled and run, out of three times their number) every 50 ms while
+// statements are worked on, so a window can repaint; returning false stops,
+// and nothing is changed. Reading the result as a document reports nothing.
+using ChangesetProgress = std::function<bool(qint64 done, qint64 total)>;
 bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
-                    bool *refused = nullptr);
+                    bool *refused = nullptr, const ChangesetProgress &progress = {});

@@ -200,17 +200,11 @@ void CsvImportWizard::parseDelimited()
                             : chosen == Semicolon ? QChar(u';')
                             : chosen == Pipe      ? QChar(u'|')
                                                   : QChar(u',');
-    rows.clear();
     headers.clear();
-    const bool header = hasHeaderRow();
-    rows.reserve(m_lines.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        QStringList cells = parseCsvLine(m_lines.at(i), delimiter);
-        if (i == 0 && header)
-            headers = std::move(cells);
-        else
-            rows.append(std::move(cells));
-    }
+    // A quoted cell may hold line breaks: records, not lines, become rows.
+    rows = parseCsvRecords(m_lines, delimiter);
+    if (hasHeaderRow() && !rows.isEmpty())
+        headers = rows.takeFirst();
 }
 
 void CsvImportWizard::parseFixedWidth()
@@ -254,6 +248,8 @@ void CsvImportWizard::buildPreview()
             m_table->setItem(r, int(c), new QTableWidgetItem(row.at(c)));
     }
     m_table->resizeColumnsToContents();
+    // A cell with line breaks shows all its lines.
+    m_table->resizeRowsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setUpdatesEnabled(true);
 }

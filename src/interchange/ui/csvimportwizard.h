@@ -34,7 +34,7 @@ public:
     // The preview table's alternate row colour (the main window's option).
     void setAlternateRowColor(const QColor &color);
 
-    // The file's lines as read, at most 10,000.
+    // The file's lines as read, all of them.
     const QStringList &lines() const { return m_lines; }
     int pageIndex() const { return m_page; }
     void showPage(int page);

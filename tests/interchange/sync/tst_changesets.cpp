@@ -111,6 +111,10 @@ private slots:
     void applyFailureKeepsEverything();
     void applyTakesEffectWithoutUndo();
     void roundTripMakesPartnersEqual();
+    void treeBreakingChangesAreRefused_data();
+    void treeBreakingChangesAreRefused();
+    void bigChangesetReportsProgress();
+    void untouchedCopyStaysIdentical();
 };
 
 void TestChangesets::validator_data()
@@ -449,6 +453,127 @@ void TestChangesets::roundTripMakesPartnersEqual()
     Changeset back;
     QVERIFY2(buildChangeset(copy.db.connection(), copyPath, path, kTime, back, &error), qPrintable(error));
     QCOMPARE(back.changes, 0);
+}
+
+// Changes the loader would have to mend to read the outline: refused and said
+// so, the file, the model and the partner marks as they were.
+void TestChangesets::treeBreakingChangesAreRefused_data()
+{
+    QTest::addColumn<QString>("statement"); // %1 and %2: the two items
+
+    QTest::newRow("level off its parent") << "UPDATE items SET lvl='5' WHERE gid='%1';";
+    QTest::newRow("parent of its own") << "UPDATE items SET par='%1' WHERE gid='%1';";
+    QTest::newRow("chain into a loop") << "UPDATE items SET nex='%1' WHERE gid='%2';";
+    QTest::newRow("next names no item") << "UPDATE items SET nex='987654' WHERE gid='%1';";
+}
+
+void TestChangesets::treeBreakingChangesAreRefused()
+{
+    QFETCH(QString, statement);
+    QList<LarkGid> items;
+    const QString path = makeDocument(QStringLiteral("tree-%1.lkb").arg(QTest::currentDataTag()).replace(' ', '-'), &items);
+    LarkDocument d;
+    QVERIFY(d.open(path));
+    QVERIFY(d.db.setMetadata(QString::fromLatin1(kSyncTimeKey), QStringLiteral("2026-01-01T00:00:00")));
+    const auto before = syncedRows(d.db.connection());
+    const QString text =
+        changesetOf({QStringLiteral("UPDATE items SET text='Changed too' WHERE gid='%1';").arg(items[1]),
+                     QString(statement)
+                         .replace("%1", QString::number(items[0]))
+                         .replace("%2", QString::number(items[1]))});
+    QString error;
+    bool refused = false;
+    QVERIFY(!applyChangeset(d, text, kTime, &error, &refused));
+    QVERIFY(refused);
+    QVERIFY2(error.contains("refused") && error.contains("outline"), qPrintable(error));
+    QCOMPARE(syncedRows(d.db.connection()), before);
+    QCOMPARE(d.model.item(items[1])->text, QStringLiteral("It's beta"));
+    QCOMPARE(d.db.getMetadata(QString::fromLatin1(kSyncTimeKey)), QStringLiteral("2026-01-01T00:00:00"));
+}
+
+// 200,000 statements: progress at least every 50 ms of the work, and a stop
+// from the listener leaves nothing applied.
+void TestChangesets::bigChangesetReportsProgress()
+{
+    QList<LarkGid> items;
+    const QString path = makeDocument("big.lkb", &items);
+    LarkDocument d;
+    QVERIFY(d.open(path));
+    const auto before = syncedRows(d.db.connection());
+    QStringList body;
+    body.reserve(200000);
+    for (int i = 0; i < 200000; ++i)
+        body.append(QStringLiteral("UPDATE items SET text='Edit %1' WHERE gid='%2';").arg(i).arg(items[i % 2]));
+    const QString text = changesetOf(body);
+
+    QString error;
+    int reports = 0;
+    qint64 last = 0;
+    bool ordered = true;
+    QVERIFY2(applyChangeset(d, text, kTime, &error, nullptr,
+                            [&](qint64 done, qint64 total) {
+                                // Each statement is checked, compiled and run.
+                                ordered = ordered && done > last && done <= total && total >= 600000;
+                                last = done;
+                                ++reports;
+                                return true;
+                            }),
+             qPrintable(error));
+    QVERIFY(ordered);
+    QVERIFY(reports > 0);
+    QCOMPARE(d.model.item(items[1])->text, QStringLiteral("Edit 199999"));
+
+    LarkDocument again;
+    QVERIFY(again.open(makeDocument("big-stopped.lkb", &items)));
+    const auto fresh = syncedRows(again.db.connection());
+    bool refused = true;
+    QVERIFY(!applyChangeset(again, text, kTime, &error, &refused, [](qint64, qint64) { return false; }));
+    QVERIFY(!refused);
+    QVERIFY2(error.contains("cancelled"), qPrintable(error));
+    QCOMPARE(syncedRows(again.db.connection()), fresh);
+    QVERIFY(again.db.getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
+    Q_UNUSED(before);
+}
+
+// A synchronised copy that lacks the built-in outline label sets PhoneBook,
+// Calendar and Tickler (made by an older version, or elsewhere), opened and closed without a change, is the
+// same file byte for byte, and Export Changes from it finds nothing.
+void TestChangesets::untouchedCopyStaysIdentical()
+{
+    const QString path = makeDocument("labels.lkb");
+    const QString copyPath = m_dir.filePath("labels_sync.lkb");
+    {
+        LarkDocument master;
+        QVERIFY(master.open(path));
+        QVERIFY(exec(master.db.connection(), "DELETE FROM outline_labels WHERE set_id IN (1, 2, 3)"));
+        QVERIFY(exec(master.db.connection(), "DELETE FROM outline_label_sets WHERE id IN (1, 2, 3)"));
+        QVERIFY(createSynchronizedCopy(master, path, copyPath, kTime));
+    }
+    const auto bytesOf = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray copyBefore = bytesOf(copyPath);
+    QVERIFY(!copyBefore.isEmpty());
+
+    {
+        LarkDocument copy;
+        QVERIFY(copy.open(copyPath));
+        // What the views ask for when the document is shown, and what its
+        // window stores when it closes.
+        QCOMPARE(copy.loadOutlineLabelSets().size(), 4);
+        const QList<LarkNotepad> notepads = copy.loadNotepads();
+        QVERIFY(!notepads.isEmpty());
+        QVERIFY(copy.saveNotepads(notepads));
+    }
+    QCOMPARE(bytesOf(copyPath), copyBefore);
+
+    LarkDocument copy;
+    QVERIFY(copy.open(copyPath));
+    Changeset changeset;
+    QString error;
+    QVERIFY2(buildChangeset(copy.db.connection(), copyPath, path, kTime, changeset, &error), qPrintable(error));
+    QCOMPARE(changeset.changes, 0);
 }
 
 QTEST_GUILESS_MAIN(TestChangesets)

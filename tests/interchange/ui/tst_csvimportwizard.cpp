@@ -53,6 +53,8 @@ private slots:
     void fixedWidthGoesThroughTheRuler();
     void changedChoicesRebuildTheTable();
     void previewShowsFiftyRowsAndHandsBackAll();
+    void multiLineCellsStayWhole();
+    void readsPastTenThousandLines();
     void columnTitles_data();
     void columnTitles();
     void cancelRejects();
@@ -161,6 +163,41 @@ void TestCsvImportWizard::previewShowsFiftyRowsAndHandsBackAll()
     QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
     QCOMPARE(wizard.rows.size(), 200);
     QCOMPARE(wizard.rows.at(149), (QStringList{"r150", "x", "y", "z"}));
+}
+
+// A quoted cell with line breaks is one cell of one row, in the table (all of
+// its lines shown) and in what Finish hands back; fixed width reads by line.
+void TestCsvImportWizard::multiLineCellsStayWhole()
+{
+    CsvImportWizard wizard(file("Title,A,B\r\n\"Once upon\r\na time\",5,6\r\nEnd,7,8\r\n"));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QTableWidget *table = wizard.previewTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(cell(table, 0, 0), QStringLiteral("Once upon\na time"));
+    QCOMPARE(cell(table, 0, 2), QStringLiteral("6"));
+    QVERIFY(table->rowHeight(0) > table->rowHeight(1));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QCOMPARE(wizard.rows, (QList<QStringList>{{"Once upon\na time", "5", "6"}, {"End", "7", "8"}}));
+
+    CsvImportWizard fixed(file("Name\n\"Once upon\na time\"\n"));
+    fixed.delimiterButton(CsvImportWizard::FixedWidth)->click();
+    QTest::mouseClick(fixed.nextButton(), Qt::LeftButton);
+    QTest::mouseClick(fixed.nextButton(), Qt::LeftButton);
+    QCOMPARE(fixed.rows, (QList<QStringList>{{"\"Once upon"}, {"a time\""}}));
+}
+
+void TestCsvImportWizard::readsPastTenThousandLines()
+{
+    QByteArray bytes = "Name,N\n";
+    for (int i = 1; i <= 12000; ++i)
+        bytes += "r" + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
+    CsvImportWizard wizard(file(bytes));
+    QCOMPARE(wizard.lines().size(), 12001);
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QCOMPARE(wizard.previewTable()->rowCount(), 50);
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QCOMPARE(wizard.rows.size(), 12000);
+    QCOMPARE(wizard.rows.last(), (QStringList{"r12000", "12000"}));
 }
 
 void TestCsvImportWizard::columnTitles_data()

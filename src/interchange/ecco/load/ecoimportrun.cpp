@@ -9,6 +9,7 @@
 #include "storage/larkdocument.h"
 #include "storage/loadedrows.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSet>
 
@@ -186,18 +187,60 @@ bool EcoImportRun::run()
         && report(StepCount);
 }
 
+LarkGid EcoImportRun::folderGid(int number) const
+{
+    if (number <= 0)
+        return 0;
+    const auto moved = m_movedFolders.constFind(number);
+    return moved != m_movedFolders.cend() ? *moved : LarkGid(number);
+}
+
+// A document keeps a few folder gids for rows of its own and never loads a
+// folder under them, so an Ecco folder of such a number would vanish with its
+// values at the next open. It gets the first free id past the file's folders
+// instead, and the items move past that. The id is also past the folders a
+// new document is made with, since some of those the program finds by gid
+// (13, say, is taken for the phone book).
+void EcoImportRun::numberFolders()
+{
+    constexpr LarkGid PastDefaultFolders = 137;
+    m_movedFolders.clear();
+    int highestFolder = 0;
+    QList<const EcoFolder *> reserved;
+    for (const EcoFolder &folder : m_reader.ecoFolders()) {
+        highestFolder = std::max(highestFolder, folder.number);
+        if (isFolderRowKeptOutOfModel(LarkGid(folder.number)))
+            reserved.append(&folder);
+    }
+    std::sort(reserved.begin(), reserved.end(),
+              [](const EcoFolder *a, const EcoFolder *b) { return a->number < b->number; });
+    LarkGid next = std::max(LarkGid(highestFolder) + 1, PastDefaultFolders);
+    m_itemOffset = LarkGid(highestFolder);
+    for (const EcoFolder *folder : std::as_const(reserved)) {
+        if (m_movedFolders.contains(folder->number))
+            continue;
+        while (isFolderRowKeptOutOfModel(next))
+            ++next;
+        m_movedFolders.insert(folder->number, next);
+        m_itemOffset = next;
+        m_reader.addWarning(QCoreApplication::translate("EcoImportLoader",
+                                                        "Folder \"%1\" is number %2 in the Ecco file, a number "
+                                                        "Larkspan documents keep for themselves; it was imported as "
+                                                        "folder %3, with its values and everything that names it.")
+                                .arg(folder->name, QString::number(folder->number), QString::number(next)));
+        ++next;
+    }
+}
+
 // Folder links from list order and levels. A level is clamped to one below
 // the folder before, so a jump or a damaged level never names a parent that
 // is not the folder's ancestor in the list, and the table of the last folder
-// at each level is cut back whenever the level falls.
+// at each level is cut back whenever the level falls. The links are gids.
 bool EcoImportRun::writeFolders()
 {
+    numberFolders();
     QList<EcoFolder> &folders = m_reader.ecoFoldersToLink();
     const qsizetype count = folders.size();
-    int highestFolder = 0;
-    for (const EcoFolder &folder : std::as_const(folders))
-        highestFolder = std::max(highestFolder, folder.number);
-    m_itemOffset = LarkGid(highestFolder);
 
     std::vector<qsizetype> lastAtLevel;
     qsizetype previous = -1;
@@ -207,35 +250,36 @@ bool EcoImportRun::writeFolders()
         folder.nex = folder.prv = folder.par = folder.sis = 0;
         if (folder.level < 0 || folder.level > count)
             folder.level = 0;
-        // Rows the document keeps outside its folder tree stay unlinked.
-        if (isFolderRowKeptOutOfModel(LarkGid(folder.number))) {
-            folder.level = 0;
-            continue;
-        }
+        const int gid = int(folderGid(folder.number));
         const int level = std::min(folder.level, previousLevel + 1);
         folder.level = level;
         previousLevel = level;
         if (previous >= 0) {
-            folders[previous].nex = folder.number;
-            folder.prv = folders[previous].number;
+            folders[previous].nex = gid;
+            folder.prv = int(folderGid(folders[previous].number));
         }
         previous = i;
         if (lastAtLevel.size() > size_t(level) + 1)
             lastAtLevel.resize(size_t(level) + 1);
         if (lastAtLevel.size() == size_t(level) + 1) {
-            folders[lastAtLevel[size_t(level)]].sis = folder.number;
+            folders[lastAtLevel[size_t(level)]].sis = gid;
             lastAtLevel[size_t(level)] = i;
         } else {
             lastAtLevel.push_back(i);
         }
-        folder.par = level > 0 ? folders[lastAtLevel[size_t(level) - 1]].number : 0;
+        folder.par = level > 0 ? int(folderGid(folders[lastAtLevel[size_t(level) - 1]].number)) : 0;
     }
 
     const QSet<int> &dateFormatFolders = m_reader.dateFormatFlagFolders();
-    return inSavepoint([&] {
-        m_model.folders.reserve(count);
+    // The model takes the folders as opening the file does, in ascending gid
+    // and in a map of the same size, so that its map is laid out alike: what
+    // goes by map order (folders without a parent are put under the root in
+    // that order) comes out the same now as after a reopen.
+    std::vector<LarkFolder> records;
+    records.reserve(size_t(count));
+    const bool written = inSavepoint([&] {
         for (const EcoFolder &folder : std::as_const(folders)) {
-            const LarkGid gid = LarkGid(folder.number);
+            const LarkGid gid = folderGid(folder.number);
             const int type = EcoImportLoader::mapEccoFolderType(folder.typeCode);
             const QString name = orEmpty(folder.name);
             if (!check(m_db.insertFolder(gid, name, type, LarkGid(folder.nex), LarkGid(folder.prv),
@@ -252,21 +296,19 @@ bool EcoImportRun::writeFolders()
                     return false;
             }
             if (!folder.createdDate.isEmpty()
-                && !check(m_db.setMetadata(QStringLiteral("folder:%1:create_date").arg(folder.number),
+                && !check(m_db.setMetadata(QStringLiteral("folder:%1:create_date").arg(gid),
                                            folder.createdDate)))
                 return false;
             if (folder.ruleId > 0
-                && !check(m_db.setMetadata(QStringLiteral("folder:%1:rule_id").arg(folder.number),
+                && !check(m_db.setMetadata(QStringLiteral("folder:%1:rule_id").arg(gid),
                                            QString::number(folder.ruleId))))
                 return false;
             if (folder.linkFolder > 0
-                && !check(m_db.setMetadata(QStringLiteral("folder:%1:link_folder").arg(folder.number),
-                                           QString::number(folder.linkFolder))))
+                && !check(m_db.setMetadata(QStringLiteral("folder:%1:link_folder").arg(gid),
+                                           QString::number(folderGid(folder.linkFolder)))))
                 return false;
             m_folderTypes.insert(folder.number, type);
             m_highestGid = std::max(m_highestGid, gid);
-            if (isFolderRowKeptOutOfModel(gid))
-                continue;
 
             LarkFolder record;
             record.gid = gid;
@@ -285,10 +327,17 @@ bool EcoImportRun::writeFolders()
                 record.popupChoices.append(orEmpty(choice));
             if (m_model.rootFolderGid == 0)
                 m_model.rootFolderGid = gid;
-            m_model.folders.insert(gid, std::move(record));
+            records.push_back(std::move(record));
         }
         return true;
     });
+    if (!written)
+        return false;
+    std::sort(records.begin(), records.end(), [](const LarkFolder &a, const LarkFolder &b) { return a.gid < b.gid; });
+    m_model.folders.reserve(count);
+    for (LarkFolder &record : records)
+        m_model.folders.insert(record.gid, std::move(record));
+    return true;
 }
 
 // Item links from list order and depths, in one pass with the last item at
@@ -342,7 +391,7 @@ bool EcoImportRun::writeItems()
             node.par = parents[size_t(i)];
             node.sis = siblings[size_t(i)];
             node.lvl = levels[size_t(i)];
-            node.home_folder = LarkGid(std::max(0, item.homeFolder));
+            node.home_folder = folderGid(item.homeFolder);
             node.text = orEmpty(item.text);
             if (!check(m_db.insertItem(node.gid, node.nex, node.prv, node.par, node.sis, node.lvl, node.text, 0, 0,
                                        node.home_folder)))
@@ -368,26 +417,26 @@ bool EcoImportRun::writeItems()
 // them when it is opened.
 bool EcoImportRun::writeMemberships()
 {
-    QHash<int, QList<LarkGid>> members;
+    QHash<LarkGid, QList<LarkGid>> members;
     for (const EcoItem &item : m_reader.ecoItems()) {
         for (const EcoValueRef &ref : item.valueRefs) {
             if (ref.folder > 0)
-                members[ref.folder].append(itemGid(item.number));
+                members[folderGid(ref.folder)].append(itemGid(item.number));
         }
     }
-    QList<int> folders = members.keys();
+    QList<LarkGid> folders = members.keys();
     std::sort(folders.begin(), folders.end());
     return inSavepoint([&] {
         int pk = 1;
-        for (const int folder : std::as_const(folders)) {
+        for (const LarkGid folder : std::as_const(folders)) {
             QList<LarkGid> &list = members[folder];
             std::sort(list.begin(), list.end());
             list.erase(std::unique(list.begin(), list.end()), list.end());
             for (const LarkGid item : std::as_const(list)) {
-                if (!check(m_db.insertFolderItem(pk++, LarkGid(folder), item)))
+                if (!check(m_db.insertFolderItem(pk++, folder, item)))
                     return false;
             }
-            m_model.folderItemLists.insert(LarkGid(folder), list);
+            m_model.folderItemLists.insert(folder, list);
         }
         return true;
     });
@@ -439,7 +488,7 @@ bool EcoImportRun::writeValues()
                     details = FolderValueDetails();
                 }
                 // Dated values are stored as opening the file would store them.
-                const LarkGid folderGid = LarkGid(ref.folder);
+                const LarkGid folderGid = this->folderGid(ref.folder);
                 const LarkFolder *folder = m_model.folder(folderGid);
                 if (folder && folder->type == LarkFolder::Date) {
                     bool touchesFormat = false;
@@ -612,7 +661,7 @@ bool EcoImportRun::writeNotepads()
         }
         for (const int key : std::as_const(rootKeys)) {
             const EcoViewRoot &root = roots[key];
-            const LarkGid folder = LarkGid(std::max(0, root.folderId));
+            const LarkGid folder = folderGid(root.folderId);
             if (root.notepadId == eco.id && folder != 0 && !notepad.folderGids.contains(folder))
                 notepad.folderGids.append(folder);
         }
@@ -620,7 +669,7 @@ bool EcoImportRun::writeNotepads()
             if (column.folderId <= 0 || column.isTextColumn || column.suppressed || !column.visible)
                 continue;
             NotepadColumn written;
-            written.folderGid = LarkGid(column.folderId);
+            written.folderGid = folderGid(column.folderId);
             written.widthPx = column.width > 7 ? column.width - 7 : 0;
             written.expanded = true;
             written.displayMode = column.displayMode ? 1 : 0;
@@ -649,7 +698,7 @@ void EcoImportRun::fillTopLevelLists()
         const EcoViewRoot &root = roots[key];
         if (root.folderId <= 0)
             continue;
-        const LarkGid folder = LarkGid(root.folderId);
+        const LarkGid folder = folderGid(root.folderId);
         QSet<LarkGid> &seen = received[folder];
         for (const int number : root.itemIds) {
             if (number <= 0)

@@ -117,7 +117,7 @@ bool EcoImportRun::writeAlarmRows(const QMap<int, QString> &names)
             const EcoAlarmDefinition &definition = *found;
             const QDate date =
                 QDate::fromString(texts.value(ref.folder).value(ref.valueIndex).left(10), QStringLiteral("yyyy-MM-dd"));
-            const int startSlot = m_model.folderValueDetails(gid, LarkGid(ref.folder)).start_time;
+            const int startSlot = m_model.folderValueDetails(gid, folderGid(ref.folder)).start_time;
             const QDateTime event = wallClock(date, slotTime(startSlot != 0 ? startSlot : definition.eventSlot));
             if (!event.isValid()) {
                 m_reader.addWarning(

@@ -78,7 +78,7 @@ bool EcoImportRun::writeFilters()
                 const int op = ecoFilterOperator(line.operatorCode, &note);
                 if (!note.isEmpty() && !notes.contains(note))
                     notes.append(note);
-                if (!check(m_db.insertFilterLine(++lineId, filterId, LarkGid(std::max(0, line.folderId)), op,
+                if (!check(m_db.insertFilterLine(++lineId, filterId, folderGid(line.folderId), op,
                                                  line.value.isNull() ? QStringLiteral("") : line.value, 0)))
                     return false;
                 if (line.valueUnreadable)
@@ -106,7 +106,7 @@ bool EcoImportRun::writeRules()
     const bool written = inSavepoint([&] {
         for (const EcoFolderRule &eco : m_reader.ecoFolderRules()) {
             LarkRule rule;
-            rule.folderGid = LarkGid(std::max(0, eco.folderId));
+            rule.folderGid = folderGid(eco.folderId);
             rule.seq = eco.seq;
             rule.enabled = true;
             if (eco.isScript) {
@@ -118,6 +118,8 @@ bool EcoImportRun::writeRules()
                 rule.script = wildcardPattern(eco.text);
                 rule.triggerType = LarkRule::AutoAssign;
             }
+            // The raw text is filed under the file's own folder number, as
+            // the rule record named it.
             if (!check(m_db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType, 1))
                 || !check(m_db.setMetadata(QStringLiteral("ecco:folder:%1:rule:%2:raw").arg(eco.folderId).arg(eco.seq),
                                            eco.text.isNull() ? QStringLiteral("") : eco.text)))
@@ -156,7 +158,7 @@ bool EcoImportRun::writePhoneForms()
         form.id = qint32(i + 1);
         form.name = forms.at(i).name.isNull() ? QStringLiteral("") : forms.at(i).name;
         for (const int folder : forms.at(i).folderIds)
-            form.folderGids.append(LarkGid(std::max(0, folder)));
+            form.folderGids.append(folderGid(folder));
         if (m_model.activePhoneFormId < 0 && form.name.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0)
             m_model.activePhoneFormId = form.id;
         m_model.phoneForms.append(form);

@@ -39,6 +39,9 @@ public:
 
     // The item of an Ecco item number.
     LarkGid itemGid(int number) const { return LarkGid(number) + m_itemOffset; }
+    // The folder of an Ecco folder number: the number itself, or the free id
+    // it was given because documents keep that number for rows of their own.
+    LarkGid folderGid(int number) const;
 
 private:
     // Notes SQLite's message at the first write that fails.
@@ -48,6 +51,7 @@ private:
     // long step row of rows. False once the listener has cancelled.
     bool report(int step, qsizetype row = 0, qsizetype rows = 0);
 
+    void numberFolders();
     bool writeFolders();
     bool writeItems();
     bool writeMemberships();
@@ -74,6 +78,8 @@ private:
     // Local wall-clock time, compared with alarm moments as plain dates and times.
     QDateTime m_now;
     LarkGid m_itemOffset = 0;
+    // Ecco folder number to the id it was given instead of its own.
+    QHash<int, LarkGid> m_movedFolders;
     LarkGid m_highestGid = 0;
     // The document's type of every folder written, those kept out of the
     // model included.

@@ -13,6 +13,7 @@ private slots:
     void folderLinks_data();
     void folderLinks();
     void numbering();
+    void reservedFolderNumbers();
     void values_data();
     void values();
     void relatedDates_data();
@@ -99,9 +100,10 @@ void TestEcoImport::folderLinks()
     QCOMPARE(fixture.document->model.rootFolderGid, LarkGid(11));
 }
 
-// Folders keep Ecco's numbers, items move past the largest of them, and the
-// gid counter starts past every number used. An item two levels deeper than
-// the one before becomes its child.
+// Folders keep Ecco's numbers, but for those a document keeps for rows of its
+// own, which move past the largest; items move past the folders, and the gid
+// counter starts past every number used. An item two levels deeper than the
+// one before becomes its child.
 void TestEcoImport::numbering()
 {
     EcoSketch sketch;
@@ -131,21 +133,122 @@ void TestEcoImport::numbering()
 
     ImportFixture fixture;
     QVERIFY(fixture.import(sketch.build()));
-    QCOMPARE(fixture.rows("SELECT gid FROM folders ORDER BY gid"), QStringList({"5", "300"}));
+    QCOMPARE(fixture.rows("SELECT gid, name FROM folders ORDER BY gid"), QStringList({"300|Last", "301|Five"}));
     QCOMPARE(fixture.rows("SELECT gid, lvl, par, text FROM items ORDER BY gid"),
-             QStringList({"301|2|304|item 1", "302|3|301|item 2", "303|3|301|item 3", "304|1|0|item 4",
-                          "305|1|0|item 5", "600|1|0|item 300"}));
-    QCOMPARE(fixture.value("SELECT sis FROM items WHERE gid=302"), QStringLiteral("303"));
-    QCOMPARE(fixture.rows("SELECT item_gid, folder_gid, value FROM item_folder_values"), QStringList({"305|5|a"}));
+             QStringList({"302|2|305|item 1", "303|3|302|item 2", "304|3|302|item 3", "305|1|0|item 4",
+                          "306|1|0|item 5", "601|1|0|item 300"}));
+    QCOMPARE(fixture.value("SELECT sis FROM items WHERE gid=303"), QStringLiteral("304"));
+    QCOMPARE(fixture.rows("SELECT item_gid, folder_gid, value FROM item_folder_values"), QStringList({"306|301|a"}));
     QCOMPARE(fixture.value("SELECT value FROM metadata WHERE key='next_gid'"), QStringLiteral("701"));
     QCOMPARE(fixture.document->model.nextGid, LarkGid(701));
-    // Gids 5, 6, 7 and 9 are rows the document keeps outside its folder tree.
     QVERIFY(!fixture.document->model.folder(5));
-    QCOMPARE(fixture.value("SELECT nex||prv||par||sis FROM folders WHERE gid=5"), QStringLiteral("0000"));
-    QCOMPARE(fixture.document->model.folderValue(305, 5).toString(), QStringLiteral("a"));
+    QCOMPARE(fixture.document->model.folderValue(306, 301).toString(), QStringLiteral("a"));
     QString problem;
     QVERIFY2(checkTreeIntegrity(fixture.document->model, &problem), qPrintable(problem));
-    QCOMPARE(fixture.document->model.firstItemGid, LarkGid(305));
+    QCOMPARE(fixture.document->model.firstItemGid, LarkGid(306));
+}
+
+// Ecco folders numbered as the rows a document keeps for itself take free ids,
+// and everything that names them follows: values, the folder tree, notepad
+// folders and columns, top-level lists, filters, rules and phone forms. The
+// document, opened again, shows every folder and value.
+void TestEcoImport::reservedFolderNumbers()
+{
+    EcoSketch sketch;
+    sketch.addFolder(textFolder(2, QStringLiteral("Ecco Folders")));
+    SketchFolder due;
+    due.number = 5;
+    due.typeCode = 2;
+    due.name = QStringLiteral("Due");
+    due.level = 1;
+    due.dates = {dateValue(QDate(2026, 3, 6), 175)};
+    sketch.addFolder(due);
+    SketchFolder notes = textFolder(6, QStringLiteral("Notes"), 1);
+    notes.texts = {QStringLiteral("first"), QStringLiteral("second")};
+    notes.ruleRecord = sketch.ruleLines({"Call*"});
+    sketch.addFolder(notes);
+    SketchFolder status = textFolder(7, QStringLiteral("Status"), 2);
+    status.typeCode = 5;
+    status.choices = {QStringLiteral("Open"), QStringLiteral("Closed")};
+    status.texts = {QStringLiteral("1")};
+    sketch.addFolder(status);
+    SketchFolder kept = textFolder(8, QStringLiteral("Kept"), 1);
+    kept.texts = {QStringLiteral("eight")};
+    sketch.addFolder(kept);
+    SketchFolder cost = textFolder(9, QStringLiteral("Cost"), 1);
+    cost.texts = {QStringLiteral("12")};
+    sketch.addFolder(cost);
+    SketchItem first;
+    first.number = 1;
+    first.text = QStringLiteral("Call Anna");
+    first.next = 2;
+    first.homeFolder = 6;
+    first.refs = {{5, 0}, {6, 0}, {7, 0}, {9, 0}};
+    sketch.addItem(first);
+    SketchItem second;
+    second.number = 2;
+    second.text = QStringLiteral("Write");
+    second.refs = {{6, 1}, {8, 0}};
+    sketch.addItem(second);
+
+    EcoFileBuilder &b = sketch.builder;
+    const int layout = sketch.general(
+        ecorec::columnLayout({{0x83, 0, 0, false, 0}, {3, 5, 0, false, 0}, {3, 9, 0, false, 0}}));
+    const int order = sketch.general(ecorec::columnOrder({{0, 300}, {1, 100}, {2, 80}}));
+    b.setRecord(6, 5, ecorec::notepad(1, 500, layout, order));
+    b.setGeneral(23, ecorec::nameList(b.addStringList({"Plans"}), {{0, 5}}));
+    b.setRecord(2, 500, ecorec::viewRoot(0, 6, 5));
+    b.setRecord(2, 510, ecorec::viewEntry(500, 0, 1));
+    b.setGeneral(21, ecorec::filterDirectory(b.addStringList({"Open ones"}),
+                                             {{0, sketch.general(ecorec::conditions(12, {{7, 3, 0}, {9, 3, 0}}))}}));
+    b.setGeneral(22, ecorec::formList(b.addStringList({"Phone Form"}), {{0, sketch.general(ecorec::fieldList({6, 9}))}}));
+
+    ImportFixture fixture;
+    QVERIFY(fixture.import(sketch.build()));
+
+    // Past the file's folders and the new document's own: 137 on.
+    QCOMPARE(fixture.rows("SELECT gid, name, par FROM folders ORDER BY gid"),
+             QStringList({"2|Ecco Folders|0", "8|Kept|2", "137|Due|2", "138|Notes|2", "139|Status|138", "140|Cost|2"}));
+    QCOMPARE(fixture.rows("SELECT item_gid, folder_gid, value FROM item_folder_values ORDER BY item_gid, folder_gid"),
+             QStringList({"141|137|2026-03-06", "141|138|first", "141|139|Closed", "141|140|12", "142|8|eight",
+                          "142|138|second"}));
+    QCOMPARE(fixture.value("SELECT home_folder FROM items WHERE gid=141"), QStringLiteral("138"));
+    QCOMPARE(fixture.rows("SELECT folder_gid, label FROM popup_choices ORDER BY seq"),
+             QStringList({"139|Open", "139|Closed"}));
+    QCOMPARE(fixture.rows("SELECT notepad_id, folder_gid FROM notepad_columns ORDER BY pk"),
+             QStringList({"5|137", "5|140"}));
+    QCOMPARE(fixture.rows("SELECT notepad_id, folder_gid FROM notepad_folders"), QStringList({"5|138"}));
+    QCOMPARE(fixture.rows("SELECT folder_gid, item_gid FROM tli_items"), QStringList({"138|141"}));
+    QCOMPARE(fixture.rows("SELECT folder_gid FROM filter_lines ORDER BY id"), QStringList({"139", "140"}));
+    QCOMPARE(fixture.rows("SELECT folder_gid FROM folder_rules"), QStringList({"138"}));
+    QCOMPARE(fixture.rows("SELECT folder_gids FROM phonebook_forms"), QStringList({"138,140"}));
+    QVERIFY(fixture.reader.warnings().contains(
+        "Folder \"Status\" is number 7 in the Ecco file, a number Larkspan documents keep for themselves; it was "
+        "imported as folder 139, with its values and everything that names it."));
+    int moved = 0;
+    for (const QString &warning : fixture.reader.warnings())
+        moved += warning.contains(QLatin1String("keep for themselves")) ? 1 : 0;
+    QCOMPARE(moved, 4);
+
+    // Opened again, the document shows what the import built.
+    const LarkModel &imported = fixture.document->model;
+    LarkDocument reopened;
+    QVERIFY(reopened.open(fixture.path));
+    QCOMPARE(reopened.model.folders.size(), fixture.reader.ecoFolders().size());
+    for (auto it = imported.folders.cbegin(); it != imported.folders.cend(); ++it) {
+        const LarkFolder *folder = reopened.model.folder(it.key());
+        QVERIFY2(folder, qPrintable(it->name));
+        QCOMPARE(folder->name, it->name);
+    }
+    int values = 0;
+    for (auto item = imported.items.cbegin(); item != imported.items.cend(); ++item) {
+        for (auto value = item->folderValues.cbegin(); value != item->folderValues.cend(); ++value) {
+            QCOMPARE(reopened.model.folderValue(item.key(), value.key()), value.value());
+            ++values;
+        }
+    }
+    QCOMPARE(values, 6);
+    QCOMPARE(reopened.model.folderItems(139), QList<LarkGid>{141});
 }
 
 void TestEcoImport::values_data()
@@ -255,8 +358,10 @@ void TestEcoImport::relatedDates()
     ImportFixture fixture;
     QVERIFY(fixture.import(sketch.build()));
     QCOMPARE(fixture.rows("SELECT description, date, time_start, time_end FROM related_dates ORDER BY id"), related);
+    // Folders 7 and 9 are numbers a document keeps: they become 137 and 138,
+    // and the item follows them.
     if (!related.isEmpty())
-        QCOMPARE(fixture.value("SELECT DISTINCT parent_item_gid FROM related_dates"), QStringLiteral("13"));
+        QCOMPARE(fixture.value("SELECT DISTINCT parent_item_gid FROM related_dates"), QStringLiteral("139"));
 }
 
 // Notepads come with Ecco's colours, folders and columns; Ecco's folder view
