@@ -1,6 +1,7 @@
-// The spell checker's costs: loading the shipped English and German word files on the
-// loader's thread (and the heap an active English dictionary holds), suggestions for
-// misspellings one or two edits from English words (median and 99th percentile), a word
+// The spell checker's costs: loading the shipped word files on the loader's thread (and
+// the heap an active dictionary of each language holds), suggestions for misspellings
+// one or two edits from English words and for German words written without their
+// accents or with a letter changed (median and 99th percentile), a word
 // check from the cache and without it, and underlining a block of 200 words.
 
 #include "shippeddictionary.h"
@@ -39,7 +40,9 @@ QString wordFile(const char *name)
     return kProgramDir + QStringLiteral("/spell/") + QString::fromLatin1(name);
 }
 
-void loadFile(benchmark::State &state, const char *name)
+// The heap counts what an active checker of the language holds: the index, the known
+// words and those words by their unaccented form.
+void loadFile(benchmark::State &state, const char *name, const QString &language)
 {
     int words = 0;
     std::size_t heap = 0;
@@ -48,8 +51,11 @@ void loadFile(benchmark::State &state, const char *name)
         int wordCount = 0;
         bool found = false;
         QSet<QString> known;
-        auto engine = loadDictionaries(wordFile(name), {}, wordCount, found, known);
+        auto engine = loadDictionaries(wordFile(name), {}, wordCount, found, known, usesBuiltInSpellWords(language),
+                                       suggestibleWordsForLanguage(language));
+        const FoldedWords byFolded = wordsByFoldedForm(known);
         heap = heapInUse() - before;
+
         words = wordCount;
         if (!found)
             state.SkipWithError("word file missing: build the program first");
@@ -61,12 +67,36 @@ void loadFile(benchmark::State &state, const char *name)
 
 void BM_LoadEnglish(benchmark::State &state)
 {
-    loadFile(state, "frequency_dictionary_en_82_765.txt");
+    loadFile(state, "frequency_dictionary_en_82_765.txt", QStringLiteral("en"));
 }
 
 void BM_LoadGerman(benchmark::State &state)
 {
-    loadFile(state, "de-100k.txt");
+    loadFile(state, "de-100k.txt", QStringLiteral("de"));
+}
+
+void BM_LoadFrench(benchmark::State &state)
+{
+    loadFile(state, "fr-100k.txt", QStringLiteral("fr"));
+}
+
+void BM_LoadSpanish(benchmark::State &state)
+{
+    loadFile(state, "es-100l.txt", QStringLiteral("es"));
+}
+
+LarkSpellChecker *activeChecker(const QString &language)
+{
+    auto *c = new LarkSpellChecker;
+    c->setProgramFolder(kProgramDir);
+    c->setLanguage(language);
+    QEventLoop loop;
+    QObject::connect(c, &LarkSpellChecker::ready, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    c->requestLoad();
+    if (!c->isLoaded())
+        loop.exec();
+    return c;
 }
 
 LarkSpellChecker &activeEnglishChecker()
@@ -109,10 +139,36 @@ QStringList misspellings(int n)
     return out;
 }
 
-void BM_Suggestions(benchmark::State &state)
+// German words of the file with their accents and ß written plainly, or one letter
+// changed when they have none.
+QStringList germanMisspellings(int n)
 {
-    LarkSpellChecker &checker = activeEnglishChecker();
-    const QStringList words = misspellings(1000);
+    QFile file(wordFile("de-100k.txt"));
+    QStringList words;
+    if (file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd() && words.size() < 20000) {
+            const QByteArray line = file.readLine();
+            const QString w = QString::fromUtf8(line.left(line.indexOf(' ')));
+            if (w.size() >= 4)
+                words.append(w);
+        }
+    }
+    QRandomGenerator random(11);
+    QStringList out;
+    while (out.size() < n && !words.isEmpty()) {
+        QString w = words.at(int(random.bounded(words.size())));
+        const QString plain = yams::symspell::foldedText(w);
+        if (plain != w)
+            w = plain;
+        else
+            w[int(random.bounded(w.size()))] = QChar(u'a' + int(random.bounded(26)));
+        out.append(w);
+    }
+    return out;
+}
+
+void timeSuggestions(benchmark::State &state, LarkSpellChecker &checker, const QStringList &words)
+{
     std::vector<double> micros;
     for (auto _ : state) {
         micros.clear();
@@ -126,6 +182,17 @@ void BM_Suggestions(benchmark::State &state)
     std::sort(micros.begin(), micros.end());
     state.counters["median_ms"] = micros[micros.size() / 2] / 1000.0;
     state.counters["p99_ms"] = micros[micros.size() * 99 / 100] / 1000.0;
+}
+
+void BM_Suggestions(benchmark::State &state)
+{
+    timeSuggestions(state, activeEnglishChecker(), misspellings(1000));
+}
+
+void BM_SuggestionsGerman(benchmark::State &state)
+{
+    static LarkSpellChecker *checker = activeChecker(QStringLiteral("de"));
+    timeSuggestions(state, *checker, germanMisspellings(1000));
 }
 
 void BM_IsCorrectCached(benchmark::State &state)
@@ -166,7 +233,10 @@ void BM_HighlightBlock(benchmark::State &state)
 
 BENCHMARK(BM_LoadEnglish)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadGerman)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFrench)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadSpanish)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Suggestions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SuggestionsGerman)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IsCorrectCached);
 BENCHMARK(BM_IsCorrectUncached);
 BENCHMARK(BM_HighlightBlock)->Unit(benchmark::kMicrosecond);

@@ -208,6 +208,11 @@ void DialogTemplates::newFromTemplate()
         return;
     // A document open in a window is never replaced under it, and a template open for
     // editing may hold changes its file does not have yet.
+    const QString held = LarkDocument::heldElsewhereText(target);
+    if (!held.isEmpty()) {
+        DialogMessage::warning(this, tr("Create New File From Template"), DialogMessage::escaped(held));
+        return;
+    }
     if (LarkDocument::isDatabaseOpen(target) || LarkDocument::isDatabaseOpen(templatePath)) {
         if (m_mainWindow)
             m_mainWindow->showStatusMessage(tr("File is already open at that path"), 3000);
@@ -235,6 +240,11 @@ void DialogTemplates::saveCurrentAsTemplate()
     QString target = chooseSaveFileName(this, tr("Save As Template"), suggested, kTemplateFilter);
     if (target.isEmpty() || !withDefaultSuffix(this, &target, QStringLiteral("lkt")))
         return;
+    const QString held = LarkDocument::heldElsewhereText(target);
+    if (!held.isEmpty()) {
+        DialogMessage::warning(this, tr("Save As Template"), DialogMessage::escaped(held));
+        return;
+    }
     // The copy comes from the live connection, so it holds the latest edits.
     QString error;
     if (!window->document()->copyDatabaseTo(target, &error)) {
@@ -253,6 +263,11 @@ void DialogTemplates::deleteTemplate()
     const QString path = selectedTemplate();
     if (path.isEmpty())
         return;
+    const QString held = LarkDocument::heldElsewhereText(path);
+    if (!held.isEmpty()) {
+        DialogMessage::warning(this, tr("Delete Template"), DialogMessage::escaped(held));
+        return;
+    }
     if (LarkDocument::isDatabaseOpen(path)) {
         if (m_mainWindow)
             m_mainWindow->showStatusMessage(tr("File is already open at that path"), 3000);

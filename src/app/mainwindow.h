@@ -517,7 +517,14 @@ public:
     void onOpen();
     void onSaveAs();
     void onSendMail();
+    // Looks whether each open document's file is still at its path; one that
+    // was deleted or moved away is said once, made read-only, and offered
+    // Save As. Runs when the program comes to the front and a document
+    // window is activated; a write that finds it first says the same.
+    void checkOpenDocumentFiles();
 private:
+    void watchDocumentFile(LarkFileWindow *window);
+    void onDocumentFileMovedAway(LarkFileWindow *window);
     // True when the window may close; no document ever holds unsaved changes.
     bool confirmSaveBeforeClose(LarkFileWindow *window);
 public:

@@ -11,10 +11,12 @@
 #include "widgets/dialogmessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -90,7 +92,14 @@ void MainWindow::onNew()
     };
     auto *window = new LarkFileWindow;
     if (QFileInfo::exists(path)) {
-        // The dialog has asked whether to replace the file. One open in a window stays.
+        // The dialog has asked whether to replace the file. One open in a window, or in
+        // another Larkspan, stays.
+        const QString held = LarkDocument::heldElsewhereText(path);
+        if (!held.isEmpty()) {
+            delete window;
+            DialogMessage::warning(this, QStringLiteral("Create New File"), DialogMessage::escaped(held));
+            return;
+        }
         if (LarkDocument::isDatabaseOpen(path)) {
             delete window;
             showStatusMessage(tr("File is already open at that path"), 3000);
@@ -116,6 +125,12 @@ void MainWindow::onNew()
 
 bool MainWindow::replaceWithNewDocument(const QString &path, const QString &languageCode)
 {
+    // Even moved aside for a moment, another program's log is no longer where
+    // its program writes.
+    if (LarkDocument::isDatabaseOpen(path)) {
+        qWarning("[files] not replacing %s: it is open", qUtf8Printable(QDir::toNativeSeparators(path)));
+        return false;
+    }
     // Renaming over the file would get past its read-only mark.
     if (!QFileInfo(path).isWritable()) {
         qWarning("[files] not replacing %s: the file is read-only", qUtf8Printable(QDir::toNativeSeparators(path)));
@@ -226,6 +241,13 @@ void MainWindow::onSaveAs()
     if (files.isEmpty() || files.first().isEmpty())
         return;
     const QString path = files.first();
+    // Replacing a file another Larkspan has open would take its document, log
+    // and all, from under it.
+    const QString held = LarkDocument::heldElsewhereText(path);
+    if (!held.isEmpty()) {
+        DialogMessage::warning(this, tr("Save As"), DialogMessage::escaped(held));
+        return;
+    }
     if (LarkDocument::isDatabaseOpen(path)) {
         showStatusMessage(tr("File is already open at that path"), 3000);
         return;
@@ -303,4 +325,69 @@ void MainWindow::onSendMail()
         return;
     if (!openExternalUrl(url))
         showStatusMessage(tr("The mail program could not be started."), 5000);
+}
+
+void MainWindow::watchDocumentFile(LarkFileWindow *window)
+{
+    LarkDocument *document = window ? window->document() : nullptr;
+    if (!document)
+        return;
+    // Noticed inside a write: the answer waits until that write is over.
+    const QPointer<LarkFileWindow> guarded(window);
+    connect(document, &LarkDocument::fileMovedAway, this,
+            [this, guarded] {
+                if (guarded)
+                    onDocumentFileMovedAway(guarded);
+            },
+            Qt::QueuedConnection);
+    static const char *const kWatching = "larkWatchingDocumentFiles";
+    if (!property(kWatching).toBool()) {
+        setProperty(kWatching, true);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                checkOpenDocumentFiles();
+        });
+        connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { checkOpenDocumentFiles(); });
+    }
+}
+
+void MainWindow::checkOpenDocumentFiles()
+{
+    for (LarkFileWindow *window : fileWindows()) {
+        LarkDocument *document = window->document();
+        // A document already known to be away has been said.
+        if (document && document->isOpen() && !document->fileMovedAwayFromPath() && !document->isWriting())
+            document->checkFileAtPath();
+    }
+}
+
+void MainWindow::onDocumentFileMovedAway(LarkFileWindow *window)
+{
+    LarkDocument *document = window->document();
+    if (!document || !document->isOpen())
+        return;
+    // A dialog open now (the editor's own message about the refused edit,
+    // say) runs an event loop of its own inside code that the Save As below
+    // would pull the window from under: the question waits until it is done.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        const QPointer<LarkFileWindow> guarded(window);
+        QTimer::singleShot(200, this, [this, guarded] {
+            if (guarded)
+                onDocumentFileMovedAway(guarded);
+        });
+        return;
+    }
+    applyReadOnlyOnOpen(window, true);
+    const QString shown = DialogMessage::escaped(QDir::toNativeSeparators(window->filePath()));
+    const int answer = DialogMessage::question(
+        this, tr("File moved or deleted"),
+        tr("%1 was deleted or moved while it was open, so nothing more can be written to it; the document is now "
+           "read-only.\n\nEverything it held, with every change made so far, is still here. Save it under a "
+           "name of your choice now?")
+            .arg(shown));
+    if (answer != DialogMessage::Yes)
+        return;
+    if (QMdiSubWindow *sub = subWindowOf(window))
+        m_mdiArea->setActiveSubWindow(sub);
+    onSaveAs();
 }

@@ -56,6 +56,31 @@ bool hitStillReads(const LarkNode *item, const LarkSpellHit &hit)
         && QStringView(item->text).mid(hit.start, hit.end - hit.start) == hit.word;
 }
 
+// Puts the hit's row, and an editor open on it, wholly inside the view. A row scrolled
+// to the bottom edge grows when its editor needs more room than the row had, and an
+// editor placed before the view scrolled would stand over the row above.
+void showReviewRowWhole(LarkFileWindow *window, LarkGridCore *view, LarkGid gid)
+{
+    const int row = view->rowOf(gid);
+    if (row < 0)
+        return;
+    LarkViewPanel *panel = window->currentViewPanel();
+    LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr;
+    const bool editing = editor && editor->isEditing() && editor->editedItem() == gid && editor->editedFolder() == 0
+        && editor->parentWidget() == view;
+    const QRect cell = view->cellRect(row, 0);
+    const int needed = std::max(cell.height(), editing ? editor->height() : 0);
+    if (cell.top() < view->headerHeight() || cell.top() + needed > view->height())
+        view->scrollRowToBottom(row);
+    if (!editing)
+        return;
+    QRect wanted = LarkCellEditor::editorGeometry(view->cellTextRect(row, 0), true);
+    wanted.setHeight(std::max(wanted.height(), editor->height()));
+    if (editor->geometry() != wanted)
+        editor->setGeometry(wanted);
+    view->update();
+}
+
 } // namespace
 
 void MainWindow::registerSpellingCommandRows()
@@ -207,6 +232,7 @@ void MainWindow::showNextSpellingHit(const std::shared_ptr<SpellReview> &review)
         window->setCurrentNotepadIndex(hit->context);
     if (LarkGridCore *view = reviewView(window)) {
         view->setCurrentItem(hit->gid);
+        showReviewRowWhole(window, view, hit->gid);
         refreshAfterSpellingChange(view, hit->gid);
     }
     const QString text = document->model.item(hit->gid)->text;

@@ -8,11 +8,14 @@
 #include "spelling/spellwords.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/editor/larkcelleditor.h"
+#include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTextCursor>
 
 namespace {
 
@@ -45,11 +48,23 @@ SpellMenuContext MainWindow::buildSpellMenuContext(QPoint globalPos)
         return context;
     const LarkGid gid = view->currentItem();
     const LarkNode *item = document->model.item(gid);
-    if (!item || item->text.isEmpty() || LarkGid(view->rowId(row)) != gid)
+    if (!item || LarkGid(view->rowId(row)) != gid)
         return context;
-    const QString &text = item->text;
-    int pos = view->textPositionAt(row, local);
-    if (pos < 0)
+    QString text = item->text;
+    int pos = -1;
+    // A word just typed is not stored until the editor commits: read the open editor.
+    LarkCellEditor *editor = panel->cellEditor();
+    QTextEdit *edit = editor && editor->isEditing() && editor->editedItem() == gid && editor->editedFolder() == 0
+        ? editor->richTextEditor()
+        : nullptr;
+    const QPoint inEdit = edit ? edit->viewport()->mapFromGlobal(globalPos) : QPoint();
+    if (edit && edit->viewport()->rect().contains(inEdit)) {
+        text = edit->toPlainText();
+        pos = edit->cursorForPosition(inEdit).position();
+    } else {
+        pos = view->textPositionAt(row, local);
+    }
+    if (pos < 0 || text.isEmpty())
         return context;
     // A click just after a word still finds it.
     if (pos >= 1 && (pos >= text.size() || !text.at(pos).isLetter()))

@@ -5,9 +5,11 @@
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
+#include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,7 +92,16 @@ void MainWindow::openFile(const QString &path)
 
     auto *window = new LarkFileWindow;
     QString why;
-    if (!window->openFile(path, &why)) {
+    // A big document takes seconds to read: the window says what it is doing
+    // meanwhile instead of looking hung.
+    showStatusMessage(tr("Opening %1...").arg(QDir::toNativeSeparators(path)), 0);
+    if (isVisible())
+        m_statusBar->repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = window->openFile(path, &why);
+    QApplication::restoreOverrideCursor();
+    showStatusMessage(QString(), 0);
+    if (!opened) {
         delete window;
         // The reason the document gave (missing, damaged, another program's
         // database, ...), not a list of guesses.
@@ -115,17 +126,19 @@ void MainWindow::openFile(const QString &path)
 
 void MainWindow::settleShownDocument(LarkFileWindow *window)
 {
-    // A Notebook shown first has its blank lines to type on at once, not only
-    // after the first edit (a read-only view gets none).
-    window->topUpNotebookLines();
     // Another Larkspan has the file: this window only shows it.
     if (const QString notice = window->document()->readOnlyNotice(); !notice.isEmpty())
         DialogMessage::warning(this, tr("Open File"), DialogMessage::escaped(notice));
-    // What opening had to repair, said once, over the document it repaired.
+    // What opening had to repair, said once, over the document it repaired,
+    // before anything else is written to the file.
     if (const QString notice = window->document()->openNotice(); !notice.isEmpty())
         DialogMessage::warning(this, tr("Open File"),
                                tr("%1\n\n%2").arg(DialogMessage::escaped(QDir::toNativeSeparators(window->filePath())),
                                                     DialogMessage::escaped(notice)));
+    // A Notebook shown first has its blank lines to type on at once, not only
+    // after the first edit (a read-only view gets none).
+    if (window->document() && window->document()->isOpen())
+        window->topUpNotebookLines();
     // What showing the document wrote (its lines to type on, its view state)
     // is no change of the user's that a backup on close must keep.
     window->document()->markBackedUp();
@@ -151,6 +164,7 @@ QMdiSubWindow *MainWindow::addFileWindow(LarkFileWindow *window)
     sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &MainWindow::syncTaskbarTabs); });
     window->loadViewState();
+    watchDocumentFile(window);
     // Alarms due while the file was closed ring at the first tick.
     AlarmSchedule::of(window->document());
     sub->showMaximized();

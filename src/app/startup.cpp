@@ -8,11 +8,13 @@
 #include "platform/settingspaths.h"
 #include "platform/settingstext.h"
 #include "platform/singleinstancechannel.h"
+#include "settings/options.h"
 #include "widgets/theme.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
@@ -21,8 +23,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -51,7 +55,7 @@ void applyStartupAppearance(QApplication &app)
 QStringList existingListFiles(const QSettings &list, const QString &group)
 {
     QStringList files;
-    const int count = list.value(group + QStringLiteral("/Count"), 0).toInt();
+    const int count = std::min(list.value(group + QStringLiteral("/Count"), 0).toInt(), kMaxSettingsListEntries);
     for (int i = 1; i <= count; ++i) {
         const QString path = unquotedSettingText(list.value(group + QStringLiteral("/File%1").arg(i)).toString());
         if (!path.isEmpty() && QFileInfo::exists(path))
@@ -333,6 +337,16 @@ int runLarkspan(int argc, char **argv)
     }
 
     announceCrashReports(*window);
+
+    // The window's frame first: reading a big document takes seconds, and a
+    // window that stays black meanwhile looks hung.
+    if (window->isVisible()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (window->windowHandle() && !window->windowHandle()->isExposed() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+    }
 
     if (!documentPath.isEmpty()) {
         window->openStartupPath(documentPath);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -113,4 +114,31 @@ bool moveFileIntoPlace(const QString &source, const QString &target, QString *er
         return failed();
     return true;
 #endif
+}
+
+FileIdentity fileIdentityOf(const QString &path)
+{
+    FileIdentity identity;
+#ifdef Q_OS_WIN
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileInformationByHandle(h, &info)) {
+        identity.device = info.dwVolumeSerialNumber;
+        identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        identity.valid = true;
+    }
+    CloseHandle(h);
+#else
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        identity.device = quint64(st.st_dev);
+        identity.file = quint64(st.st_ino);
+        identity.valid = true;
+    }
+#endif
+    return identity;
 }

@@ -34,3 +34,21 @@ bool replaceFileAtomically(const QString &source, const QString &target, QString
 // replaced. Both must be on one file system. error, when given, receives the
 // system's reason on failure.
 bool moveFileIntoPlace(const QString &source, const QString &target, QString *error = nullptr);
+
+// Which file a path names now: the device and the file's number on it (links
+// followed). A program that keeps a file open tells by it whether the path
+// still names that file, or whether it was deleted, or moved and replaced.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 file = 0;
+    bool valid = false;
+
+    bool operator==(const FileIdentity &other) const
+    {
+        return valid == other.valid && device == other.device && file == other.file;
+    }
+};
+
+// The identity of the file at path; not valid when nothing is there.
+FileIdentity fileIdentityOf(const QString &path);

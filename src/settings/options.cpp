@@ -6,6 +6,7 @@
 
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -264,7 +265,7 @@ void LarkOptions::loadMainChecked(const QSettings &s, QStringList *refused)
         startupMode = (openLastFile && restoreAllFiles) ? 2 : (openLastFile ? 1 : 0);
     folderListWidth = intValue(s, k(kOptions, "FolderListWidth"), d.folderListWidth, refused, 0, 10000);
     standardFonts = d.standardFonts;
-    fontMru = listValue(s, k(kOptions, "FontMru"));
+    fontMru = listValue(s, k(kOptions, "FontMru")).mid(0, kMaxRecentFontEntries);
     language = s.contains(kTopLevelLanguage) ? languageValue(s, kTopLevelLanguage, d.language, refused)
                                              : languageValue(s, k(kOptions, "Language"), d.language, refused);
     dateStampFormat = plainText(s, k(kOptions, "DateStampFormat"), d.dateStampFormat);
@@ -443,7 +444,7 @@ void LarkOptions::saveMain(QSettings &s) const
 void LarkOptions::loadLaunchEntries(const QSettings &s)
 {
     launchEntries.clear();
-    const int count = intValue(s, QStringLiteral("LaunchCount"), 0);
+    const int count = std::min(intValue(s, QStringLiteral("LaunchCount"), 0), kMaxSettingsListEntries);
     for (int i = 0; i < count; ++i) {
         const QString g = QStringLiteral("Launch%1/").arg(i);
         const auto text = [&](const char *key) { return quotedText(s, g + QLatin1String(key), QString()); };
@@ -494,7 +495,7 @@ void LarkOptions::saveLaunchEntries(QSettings &s) const
 void LarkOptions::loadStartupFiles(const QSettings &s)
 {
     startupFiles.clear();
-    const int count = intValue(s, QStringLiteral("StartupFiles/Count"), 0);
+    const int count = std::min(intValue(s, QStringLiteral("StartupFiles/Count"), 0), kMaxSettingsListEntries);
     for (int i = 1; i <= count; ++i) {
         const QString path = quotedText(s, QStringLiteral("StartupFiles/File%1").arg(i), QString());
         if (!path.isEmpty())

@@ -32,6 +32,13 @@ struct LaunchEntry
     bool operator==(const LaunchEntry &other) const = default;
 };
 
+// The most entries a settings file's list is read with. The counts and lists
+// come from a file anyone may have edited: a count of two billion would keep
+// the start busy for hours, where no menu or start-up ever needs more.
+inline constexpr int kMaxSettingsListEntries = 1000;
+// The recent fonts the Font menu offers.
+inline constexpr int kMaxRecentFontEntries = 10;
+
 // Every program-wide option, with its default. The main window holds one record, reads
 // it once at start and writes it back whole after any change; consumers read the
 // fields, never the settings files.

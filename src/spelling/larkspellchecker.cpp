@@ -11,12 +11,15 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 struct LarkSpellChecker::LoadResult
 {
     std::unique_ptr<yams::symspell::SymSpell> engine;
     int wordCount = 0;
     bool dictionaryFound = false;
     QSet<QString> words;
+    FoldedWords byFolded;
     qint64 elapsedMs = 0;
 };
 
@@ -117,8 +120,31 @@ QStringList LarkSpellChecker::suggestions(const QString &word, int maxCount)
     QStringList result;
     if (limit < 1)
         return result;
-    for (const yams::symspell::Suggestion &s : m_engine->lookup(w.toUtf8(), kSpellMaxEditDistance)) {
-        if (s.distance == 0)
+    QList<yams::symspell::Suggestion> found = m_engine->lookup(w.toUtf8(), kSpellMaxEditDistance);
+    found.removeIf([](const yams::symspell::Suggestion &s) { return s.term.isEmpty(); });
+    const bool exact = !found.isEmpty() && found.first().distance == 0 && found.first().letterDistance == 0;
+    if (!exact) {
+        // The index holds the most frequent words only; the rest of the language's words
+        // come in when they differ in accents alone, and one edit away when the index has
+        // nothing as close (the closer and more frequent words of the index come first).
+        const int nearDistance = !found.isEmpty() && found.first().distance <= 1 ? 0 : 1;
+        for (yams::symspell::Suggestion &near : nearWordsInSet(w, m_words, m_byFolded, nearDistance)) {
+            const bool known = std::any_of(found.cbegin(), found.cend(), [&near](const yams::symspell::Suggestion &s) {
+                return s.term == near.term;
+            });
+            if (known)
+                continue;
+            near.count = m_engine->store().termCount(near.term).value_or(0);
+            found.append(near);
+        }
+        std::sort(found.begin(), found.end(), yams::symspell::suggestionBefore);
+        if (!found.isEmpty()) {
+            const int closest = found.first().distance;
+            found.removeIf([closest](const yams::symspell::Suggestion &s) { return s.distance != closest; });
+        }
+    }
+    for (const yams::symspell::Suggestion &s : std::as_const(found)) {
+        if (s.distance == 0 && s.letterDistance == 0)
             continue;
         result.append(matchCase(word, QString::fromUtf8(s.term)));
         if (result.size() >= limit)
@@ -187,6 +213,7 @@ void LarkSpellChecker::setLanguage(const QString &code)
         thread->requestInterruption();
     m_cache.clear();
     m_words.clear();
+    m_byFolded.clear();
     m_loaded = false;
     m_loadStarted = false;
     m_engine.reset();
@@ -196,9 +223,9 @@ void LarkSpellChecker::setLanguage(const QString &code)
     qInfo("[spell] language set to '%s' (%s)", c.toLocal8Bit().constData(),
           file.isEmpty() ? "no dictionary shipped — spell check disabled" : file.toLocal8Bit().constData());
     emit changed();
-    if (!file.isEmpty())
-        beginLoad();
-    else
+    // The dictionary loads when a word is first checked (an editor opens), not here:
+    // choosing a language at start-up costs nothing.
+    if (file.isEmpty())
         emit ready();
 }
 
@@ -219,17 +246,26 @@ void LarkSpellChecker::beginLoad()
     m_loadStarted = true;
     const QString folder = programFolder();
     const QString primary = folder + QStringLiteral("/spell/") + file;
+    // The built-in words and the American extra list are English; another language would
+    // take their words as its own.
+    const bool english = usesBuiltInSpellWords(m_language);
     const QString extraName = QStringLiteral("data/spelling/en_US.txt");
-    const QStringList extras{folder + QLatin1Char('/') + extraName, QDir::currentPath() + QLatin1Char('/') + extraName,
-                             QDir(folder).filePath(QStringLiteral("../") + extraName)};
+    const QStringList extras = english ? QStringList{folder + QLatin1Char('/') + extraName,
+                                                     QDir::currentPath() + QLatin1Char('/') + extraName,
+                                                     QDir(folder).filePath(QStringLiteral("../") + extraName)}
+                                       : QStringList{};
+    const int cap = suggestibleWordsForLanguage(m_language);
     qInfo("[spell] loading dictionary in background (maxEditDistance=%d prefix=%d cap=%d)", kSpellMaxEditDistance,
-          kSpellPrefixLength, kSpellPrimaryCap);
+          kSpellPrefixLength, cap);
     auto result = std::make_shared<LoadResult>();
     const quint64 generation = m_generation;
-    QThread *thread = QThread::create([primary, extras, result] {
+    QThread *thread = QThread::create([primary, extras, result, english, cap] {
         QElapsedTimer timer;
         timer.start();
-        result->engine = loadDictionaries(primary, extras, result->wordCount, result->dictionaryFound, result->words);
+        result->engine = loadDictionaries(primary, extras, result->wordCount, result->dictionaryFound, result->words,
+                                          english, cap);
+        if (result->engine)
+            result->byFolded = wordsByFoldedForm(result->words);
         result->elapsedMs = timer.elapsed();
     });
     thread->setParent(this);
@@ -244,6 +280,7 @@ void LarkSpellChecker::onLoadFinished(const std::shared_ptr<LoadResult> &result,
         return;
     m_pendingEngine = std::move(result->engine);
     m_words = std::move(result->words);
+    m_byFolded = std::move(result->byFolded);
     m_wordCount = result->wordCount;
     m_dictionaryFound = result->dictionaryFound;
     m_loadMs = result->elapsedMs;

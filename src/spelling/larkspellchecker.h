@@ -1,6 +1,9 @@
 #pragma once
 
+#include "spelling/spellwords.h"
+
 #include <QCache>
+#include <QMultiHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -80,6 +83,7 @@ private:
     qint64 m_loadMs = 0;
     bool m_dictionaryFound = false;
     QSet<QString> m_words;
+    FoldedWords m_byFolded;
     QCache<QString, bool> m_cache{4096};
     QSet<QString> m_ignored;
     QSet<QString> m_custom;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -148,6 +149,120 @@ QString dictionaryFileForLanguage(const QString &code)
     return {};
 }
 
+bool usesBuiltInSpellWords(const QString &code)
+{
+    return code.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0;
+}
+
+int suggestibleWordsForLanguage(const QString &code)
+{
+    // The files list the words their language's text holds first, by count, then the
+    // rest (shortest first in German, French and Spanish). English keeps the size its
+    // suggestions were tuned on; German and French index every word their texts hold and
+    // about 45,000 more of the rest, Spanish all its 86,000 words: each under 60 MB with
+    // the whole word list. Beyond the index every word is still suggested one edit away.
+    const QString c = code.toLower();
+    if (c == QLatin1String("de") || c == QLatin1String("fr"))
+        return 2 * kSpellPrimaryCap;
+    if (c == QLatin1String("es"))
+        return 0;
+    return kSpellPrimaryCap;
+}
+
+quint32 foldedWordKey(const QString &folded)
+{
+    return quint32(qHash(folded));
+}
+
+FoldedWords wordsByFoldedForm(const QSet<QString> &words)
+{
+    FoldedWords byFolded;
+    for (const QString &w : words) {
+        const QString folded = yams::symspell::foldedText(w);
+        if (folded != w)
+            byFolded.insert(foldedWordKey(folded), w);
+    }
+    return byFolded;
+}
+
+QList<yams::symspell::Suggestion> nearWordsInSet(const QString &word, const QSet<QString> &words,
+                                                 const FoldedWords &byFolded, int maxDistance)
+{
+    using yams::symspell::Suggestion;
+    const QString folded = yams::symspell::foldedText(word);
+    const std::u32string foldedInput = yams::symspell::foldLetters(QByteArrayView(folded.toUtf8()));
+    const std::u32string written = yams::symspell::decodeUtf8(QByteArrayView(word.toUtf8()));
+    QList<Suggestion> out;
+    QSet<QString> found;
+    const auto take = [&](const QString &candidate) {
+        if (candidate == word || found.contains(candidate))
+            return;
+        found.insert(candidate);
+        const QByteArray term = candidate.toUtf8();
+        const std::u32string termFolded = yams::symspell::foldLetters(QByteArrayView(term));
+        const std::u32string termWritten = yams::symspell::decodeUtf8(QByteArrayView(term));
+        const int distance = yams::symspell::editDistance(foldedInput, termFolded, 1);
+        if (distance > 1)
+            return;
+        const int letters =
+            yams::symspell::editDistance(written, termWritten, int(std::max(written.size(), termWritten.size())));
+        out.append({term, distance, 0, letters});
+    };
+    const auto probe = [&](const QString &candidate) {
+        if (words.contains(candidate))
+            take(candidate);
+        if (byFolded.isEmpty())
+            return;
+        // A hash shared by chance brings a word whose distance take() finds too far.
+        const quint32 key = foldedWordKey(candidate);
+        for (auto it = byFolded.constFind(key); it != byFolded.cend() && it.key() == key; ++it)
+            take(it.value());
+    };
+    probe(folded);
+    if (maxDistance < 1)
+        return out;
+    // The letters an edit may bring in: the Latin ones (folded words have no accents)
+    // and those of the word itself, for other scripts.
+    QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    for (const QChar c : folded) {
+        if (c.isLetter() && !alphabet.contains(c))
+            alphabet.append(c);
+    }
+    const qsizetype n = folded.size();
+    QString edit = folded;
+    for (qsizetype i = 0; i < n; ++i) {
+        // One letter changed, in place and put back.
+        const QChar own = folded.at(i);
+        for (const QChar c : std::as_const(alphabet)) {
+            if (c == own)
+                continue;
+            edit[i] = c;
+            probe(edit);
+        }
+        edit[i] = own;
+        if (i + 1 < n && own != folded.at(i + 1)) {
+            std::swap(edit[i], edit[i + 1]);
+            probe(edit);
+            std::swap(edit[i], edit[i + 1]);
+        }
+    }
+    QString shorter;
+    for (qsizetype i = 0; i < n; ++i) {
+        shorter = folded;
+        shorter.remove(i, 1);
+        probe(shorter);
+    }
+    QString longer;
+    for (qsizetype i = 0; i <= n; ++i) {
+        longer = folded.left(i) + QChar() + folded.mid(i);
+        for (const QChar c : std::as_const(alphabet)) {
+            longer[i] = c;
+            probe(longer);
+        }
+    }
+    return out;
+}
+
 const QRegularExpression &spellWordPattern()
 {
     // Without Unicode properties \b knows only ASCII word characters, and "über" would be
@@ -244,12 +359,15 @@ int loadWordFile(yams::symspell::SymSpell *engine, const QString &path, int64_t 
 }
 
 std::unique_ptr<yams::symspell::SymSpell> loadDictionaries(const QString &primary, const QStringList &extras,
-                                                           int &wordCount, bool &primaryFound, QSet<QString> &words)
+                                                           int &wordCount, bool &primaryFound, QSet<QString> &words,
+                                                           bool withBuiltInWords, int cap)
 {
     auto engine = std::make_unique<yams::symspell::SymSpell>(kSpellMaxEditDistance, kSpellPrefixLength);
     int count = 0;
     int64_t builtInCount = 10000;
-    for (const char *entry : builtInSpellWords()) {
+    const std::span<const char *const> builtIn =
+        withBuiltInWords ? builtInSpellWords() : std::span<const char *const>();
+    for (const char *entry : builtIn) {
         if (isInterrupted())
             return nullptr;
         if (const std::optional<QByteArray> term = normalizeDictionaryTerm(QByteArray(entry))) {
@@ -260,12 +378,13 @@ std::unique_ptr<yams::symspell::SymSpell> loadDictionaries(const QString &primar
         --builtInCount;
     }
     primaryFound = QFileInfo::exists(primary);
-    count += loadWordFile(engine.get(), primary, kSpellDefaultCount, kSpellPrimaryCap, words);
+    count += loadWordFile(engine.get(), primary, kSpellDefaultCount, cap, words);
     for (const QString &extra : extras) {
         if (isInterrupted())
             return nullptr;
         count += loadWordFile(engine.get(), extra, kSpellDefaultCount, 0, words);
     }
     wordCount = count;
+    engine->flush();
     return engine;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace yams::symspell {
 
@@ -43,7 +44,10 @@ public:
     virtual Status clear() = 0;
 };
 
-// The in-memory store: two hash maps, never an error.
+// The in-memory store, never an error. The terms are numbered and each delete hash with
+// a term's number is one 64-bit entry of a sorted array: a term filed under 16 deletes
+// costs 128 bytes there, where a hash map of lists costs several times that. Entries
+// added after the last flush wait in a short list and are merged in by the next lookup.
 class MemoryStore final : public ISymSpellStore
 {
 public:
@@ -52,12 +56,22 @@ public:
     Status setTermCount(const QByteArray &term, int64_t count) override;
     std::optional<int64_t> termCount(const QByteArray &term) const override;
     bool containsTerm(const QByteArray &term) const override;
+    Status flush() override;
     Status clear() override;
 
 private:
-    QHash<QByteArray, int64_t> m_terms;
-    // The same term may stand twice in one list when two of its deletes share a hash.
-    QHash<uint32_t, QList<QByteArray>> m_deletes;
+    struct Term
+    {
+        int64_t count = 0;
+        uint32_t id = 0;
+        bool counted = false; // filed under a delete before its count was set
+    };
+    void mergePending() const;
+
+    QHash<QByteArray, Term> m_terms;
+    QList<QByteArray> m_byId;
+    mutable std::vector<uint64_t> m_sorted;
+    mutable std::vector<uint64_t> m_pending;
 };
 
 } // namespace yams::symspell

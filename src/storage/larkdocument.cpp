@@ -1,6 +1,7 @@
 #include "storage/larkdocument.h"
 
 #include "model/linkeditemindex.h"
+#include "storage/documentlock.h"
 #include "storage/stagedfile.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ LarkDocument::LarkDocument(QObject *parent)
         return commitScriptEdit(before, foldersChanged, writes, error);
     });
     db.setItemAlarmsCommitted([this] { emit itemAlarmsChanged(); });
+    db.setFileMovedAwayHandler([this] { emit fileMovedAway(); });
     registry().insert(this);
 }
 
@@ -168,7 +170,36 @@ bool LarkDocument::isDatabaseOpen(const QString &path)
         if (isSameFilePath(openFile, path))
             return true;
     }
-    return false;
+    return documentHeldElsewhere(path);
+}
+
+QString LarkDocument::writeFailureText(const QString &fallback) const
+{
+    const QString shown = QDir::toNativeSeparators(db.path());
+    if (db.fileMovedAway())
+        return tr("The edit could not be saved: %1 was deleted or moved while it was open, so nothing more can be "
+                  "written to it. Use File > Save As to keep the document with every change made so far.")
+            .arg(shown);
+    if ((db.lastWriteError() & 0xff) == SQLITE_FULL)
+        return tr("The edit could not be saved: the disk that holds %1 is full. The file is as it was before the "
+                  "edit; make room on the disk and make the edit again.")
+            .arg(shown);
+    return fallback;
+}
+
+QString LarkDocument::heldElsewhereText(const QString &path)
+{
+    QString owner;
+    if (!documentHeldElsewhere(path, &owner))
+        return QString();
+    const QString shown = QDir::toNativeSeparators(path);
+    return owner.isEmpty()
+               ? tr("%1 is open in another Larkspan. It cannot be replaced or deleted while that program has it "
+                    "open; close it there first.")
+                     .arg(shown)
+               : tr("%1 is open in another Larkspan (%2). It cannot be replaced or deleted while that program has "
+                    "it open; close it there first.")
+                     .arg(shown, owner);
 }
 
 bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
@@ -184,6 +215,9 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
         return fail(tr("The document is not open."));
     if (path.isEmpty())
         return fail(tr("No target file was given."));
+    const QString held = heldElsewhereText(path);
+    if (!held.isEmpty())
+        return fail(held);
     if (isDatabaseOpen(path))
         return fail(tr("The target file is open as a document."));
 

@@ -59,7 +59,16 @@ public:
     // True while the file is open for reading only: it, or its folder, cannot be
     // written, or another Larkspan has it open. Nothing is then written to the
     // file or beside it.
-    bool isReadOnly() const { return db.isReadOnly(); }
+    bool isReadOnly() const { return db.isReadOnly() || db.fileMovedAway(); }
+    // Whether the file was deleted or moved away from its path while it was
+    // open (see LarkDB::checkFileAtPath): nothing more is written to it, and
+    // Save As keeps everything the document holds. Looks now; false from then
+    // on, and fileMovedAway() has been emitted.
+    bool checkFileAtPath() { return db.checkFileAtPath(); }
+    bool fileMovedAwayFromPath() const { return db.fileMovedAway(); }
+    // What to tell the user when an edit could not be written: why, where the
+    // file says (it is gone from its path, the disk is full), else fallback.
+    QString writeFailureText(const QString &fallback) const;
     // Why the last open had to be read-only when another Larkspan holds the
     // file, in one sentence for the user; empty otherwise.
     const QString &readOnlyNotice() const { return m_readOnlyNotice; }
@@ -109,8 +118,12 @@ public:
     // receives why the copy failed.
     bool copyDatabaseTo(const QString &path, QString *error = nullptr);
 
-    // True when a live document has the file path open.
+    // True when a live document has the file path open, or another running
+    // Larkspan holds the file's lock: either way it must not be replaced.
     static bool isDatabaseOpen(const QString &path);
+    // What to tell the user who asked to replace or delete a file another
+    // Larkspan has open, naming who holds it; empty when no other program does.
+    static QString heldElsewhereText(const QString &path);
     static const QSet<LarkDocument *> &liveDocuments();
 
     // ---- notepads -------------------------------------------------------------
@@ -472,4 +485,7 @@ signals:
     // again. Emitted as the write commits, which can be before the edit has
     // installed its model: a receiver notes it and reads the table later.
     void itemAlarmsChanged();
+    // The file's path was found naming another file or none (once per open).
+    // Emitted from inside the write that noticed: receivers queue their answer.
+    void fileMovedAway();
 };

@@ -6,6 +6,7 @@
 #include "storage/larkdocument_p.h"
 #include "storage/larkdocumentload_p.h"
 #include "storage/loadedrows.h"
+#include "storage/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,10 +139,19 @@ private:
     void noteDamage(int rc);
     // The row loaders end with a reset, which leaves the outcome of their last
     // step as the connection's error code.
+    //
+    // A read that could not run at all (a column renamed by damage, say)
+    // leaves a table the document needs unread: the outline would open with
+    // rows missing, and what the user then typed would hide again at the
+    // next open. That is damage too.
     void checkRead()
     {
         if (m_connection)
             noteDamage(sqlite3_errcode(m_connection));
+        if (!m_damaged && !m_db.readFailure().isEmpty()) {
+            m_damaged = true;
+            m_damageText = LarkDocument::tr("a table it needs cannot be read (%1)").arg(m_db.readFailure());
+        }
     }
     void noteGid(LarkGid gid)
     {
@@ -158,6 +168,8 @@ private:
     void renumberStrayItems();
     void repairItemTree();
     bool rebuildItemTree();
+    bool chainReachesEveryItem() const;
+    void orderBySiblingLinks(QList<LarkGid> &siblings) const;
     // The item a row of another table names: a stray row's new gid.
     LarkGid itemKey(LarkGid stored) const
     {
@@ -195,9 +207,12 @@ private:
     // until the counter is known, then given fresh gids.
     QList<LarkNode> m_strayItems;
     QHash<LarkGid, LarkGid> m_renumbered;
+    // The new gids of all of them: several rows can share one stored key.
+    QList<LarkGid> m_strayGids;
     // Items whose links or level the rebuilt tree changed.
     QList<LarkGid> m_restructured;
     bool m_treeRebuilt = false;
+    QString m_integrityProblem;
     QList<LarkGid> m_reformattedFolders;
     QList<ValueRewrite> m_valueRewrites;
 };
@@ -278,6 +293,7 @@ void DocumentLoader::renumberStrayItems()
             return;
         }
         m_renumbered.insert(node.gid, next);
+        m_strayGids.append(next);
         node.gid = next;
         noteGid(next);
         m_model.items.insert(next, std::move(node));
@@ -294,7 +310,7 @@ void DocumentLoader::repairItemTree()
 {
     if (m_damaged || m_model.items.isEmpty())
         return;
-    if (m_renumbered.isEmpty() && checkTreeIntegrity(m_model))
+    if (m_renumbered.isEmpty() && checkTreeIntegrity(m_model) && chainReachesEveryItem())
         return;
     if (!rebuildItemTree()) {
         m_damaged = true;
@@ -302,6 +318,22 @@ void DocumentLoader::repairItemTree()
         return;
     }
     m_treeRebuilt = true;
+}
+
+// The outline shows what the chain from the first item reaches. A row it
+// never reaches (a nex cut short, or one that skips an item) is in the file
+// but hidden, and the first edit near it writes around it.
+bool DocumentLoader::chainReachesEveryItem() const
+{
+    const qsizetype n = m_model.items.size();
+    qsizetype reached = 0;
+    for (LarkGid at = m_model.firstItemGid; at != 0 && reached <= n; ++reached) {
+        const auto found = m_model.items.constFind(at);
+        if (found == m_model.items.cend())
+            return false;
+        at = found.value().nex;
+    }
+    return reached == n;
 }
 
 // The parent of each item is its stored parent when that names an item and
@@ -365,6 +397,11 @@ bool DocumentLoader::rebuildItemTree()
     QHash<LarkGid, QList<LarkGid>> children;
     for (LarkGid gid : std::as_const(order))
         children[parentOf.value(gid)].append(gid);
+    // The sibling links survive where the chain broke: siblings that name
+    // each other keep their order, so an item the chain skipped goes back
+    // after the one before it, not to the end.
+    for (auto it = children.begin(); it != children.end(); ++it)
+        orderBySiblingLinks(it.value());
 
     // Preorder from the top level, each item with its depth.
     QList<QPair<LarkGid, int>> preorder;
@@ -412,21 +449,74 @@ bool DocumentLoader::rebuildItemTree()
     return checkTreeIntegrity(m_model);
 }
 
+// Reorders one parent's children (in the order the chain met them, then by
+// gid) along their sibling links: each run of siblings that name the next one
+// stays together, starting from those no sibling names, in the given order.
+void DocumentLoader::orderBySiblingLinks(QList<LarkGid> &siblings) const
+{
+    if (siblings.size() < 2)
+        return;
+    const QSet<LarkGid> members(siblings.cbegin(), siblings.cend());
+    QSet<LarkGid> named;
+    for (LarkGid gid : std::as_const(siblings)) {
+        const LarkGid next = m_model.items.constFind(gid)->sis;
+        if (next != gid && members.contains(next))
+            named.insert(next);
+    }
+    QList<LarkGid> ordered;
+    ordered.reserve(siblings.size());
+    QSet<LarkGid> placed;
+    placed.reserve(siblings.size());
+    const auto follow = [&](LarkGid at) {
+        while (members.contains(at) && !placed.contains(at)) {
+            placed.insert(at);
+            ordered.append(at);
+            at = m_model.items.constFind(at)->sis;
+        }
+    };
+    for (LarkGid gid : std::as_const(siblings)) {
+        if (!named.contains(gid))
+            follow(gid);
+    }
+    // Siblings that only name each other in a ring.
+    for (LarkGid gid : std::as_const(siblings))
+        follow(gid);
+    siblings = std::move(ordered);
+}
+
 // The top-level item that starts the chain. A file whose chain is broken
 // still gets one to show, if any item has no predecessor.
+//
+// In a sound file one item has no predecessor. When back links are lost (on
+// every row, say) many qualify, and the one that no item names as its
+// successor is the true start: starting anywhere else would hide the items
+// before it.
 void DocumentLoader::findFirstItem()
 {
     LarkGid fallbackFirst = 0;
+    QList<LarkGid> candidates;
     for (auto it = m_model.items.constBegin(); it != m_model.items.constEnd(); ++it) {
         const LarkNode &node = it.value();
         if (node.prv != 0)
             continue;
         if (fallbackFirst == 0)
             fallbackFirst = node.gid;
-        if (node.par == 0 && (node.nex != 0 || node.sis != 0)) {
-            m_model.firstItemGid = node.gid;
-            break;
+        if (node.par == 0 && (node.nex != 0 || node.sis != 0))
+            candidates.append(node.gid);
+    }
+    if (candidates.size() > 1) {
+        QSet<LarkGid> named;
+        named.reserve(m_model.items.size());
+        for (auto it = m_model.items.constBegin(); it != m_model.items.constEnd(); ++it) {
+            named.insert(it.value().nex);
+            named.insert(it.value().sis);
         }
+        std::sort(candidates.begin(), candidates.end());
+        const auto start = std::find_if(candidates.cbegin(), candidates.cend(),
+                                        [&named](LarkGid gid) { return !named.contains(gid); });
+        m_model.firstItemGid = start != candidates.cend() ? *start : candidates.first();
+    } else if (!candidates.isEmpty()) {
+        m_model.firstItemGid = candidates.first();
     }
     if (m_model.firstItemGid == 0)
         m_model.firstItemGid = fallbackFirst;
@@ -817,8 +907,15 @@ bool DocumentLoader::writeRepairs()
         && m_renumbered.isEmpty() && m_restructured.isEmpty())
         return true;
     const bool written = m_db.transaction([&] {
+        // Rows under one unusable key cannot be told apart by it: they go,
+        // and come back whole under their new gids.
         for (auto it = m_renumbered.cbegin(); it != m_renumbered.cend(); ++it) {
-            if (!m_db.renumberItemRow(it.key(), it.value()))
+            if (!m_db.deleteStrayItemRows(it.key()) || !m_db.renumberStrayItemReferences(it.key(), it.value()))
+                return false;
+        }
+        for (LarkGid gid : std::as_const(m_strayGids)) {
+            const LarkNode *n = m_model.item(gid);
+            if (n && !larkdoc::insertItemRow(m_db, *n))
                 return false;
         }
         for (LarkGid gid : std::as_const(m_restructured)) {
@@ -847,6 +944,16 @@ bool DocumentLoader::writeRepairs()
             if (!m_db.saveFolderValue(r.item, r.folder, m_model.folderValue(r.item, r.folder).toString(), r.details))
                 return false;
         }
+        // Damage that reached the rows can have reached the file's own
+        // structure too: the repair holds only when the whole file is sound
+        // after it.
+        if (!m_treeRebuilt && m_renumbered.isEmpty())
+            return true;
+        const QString problem = larkdoc::integrityProblem(m_connection);
+        if (!problem.isEmpty()) {
+            m_integrityProblem = problem;
+            return false;
+        }
         return true;
     });
     if (written && !m_valueRewrites.isEmpty())
@@ -869,6 +976,7 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
         *repairFailed = false;
     // From nothing: loading never merges.
     m_model.clear();
+    m_db.clearReadFailure();
     reserveRoom();
     // What a big file's records take in memory, measured on synthetic files
     // with a few values per item; a guess on the high side costs nothing, as
@@ -903,14 +1011,24 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
 
     if (!m_damaged && !writeRepairs()) {
         m_damaged = true;
-        m_damageText = LarkDocument::tr("its repairs could not be written (%1)")
-                           .arg(QString::fromUtf8(m_connection ? sqlite3_errmsg(m_connection) : "no connection"));
+        if (!m_integrityProblem.isEmpty()) {
+            m_damageText = LarkDocument::tr("it is damaged beyond what the repair of its items mends (%1)")
+                               .arg(m_integrityProblem);
+        } else {
+            // SQLite's text for a connection without an error is "not an
+            // error", which must never reach a message.
+            const int code = m_connection ? sqlite3_errcode(m_connection) : SQLITE_MISUSE;
+            const bool said = m_connection && code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE;
+            m_damageText = said ? LarkDocument::tr("its repairs could not be written (%1)")
+                                      .arg(QString::fromUtf8(sqlite3_errmsg(m_connection)))
+                                : LarkDocument::tr("its repairs could not be written");
+        }
         if (repairFailed)
             *repairFailed = true;
     }
     if (m_damaged && damage)
         *damage = m_damageText;
-    if (!m_damaged && m_treeRebuilt && notice)
+    if (!m_damaged && (m_treeRebuilt || !m_relinkedItems.isEmpty()) && notice)
         *notice = LarkDocument::tr("The file had damaged item links. They were repaired; every item was kept.");
     announceToScriptEngine();
     return !m_damaged;
@@ -919,6 +1037,8 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
 } // namespace
 
 namespace larkdoc {
+
+bool canWriteDocumentFile(const QString &path);
 
 bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed, QString *notice)
 {
@@ -933,10 +1053,15 @@ QString probeDocumentFile(const QString &path)
         return LarkDocument::tr("The file %1 does not exist.").arg(shown);
     if (info.isDir())
         return LarkDocument::tr("%1 is a folder, not a document file.").arg(shown);
+    // A pipe or a device would block the first read, waiting for a writer
+    // that never comes; a document is always a regular file.
+    if (!info.isFile())
+        return LarkDocument::tr("%1 is not a regular file, so it cannot be a document.").arg(shown);
 
     // A log that was not yet folded into the file (after a crash) holds part of
     // the document; then only SQLite can tell what the file holds.
     const bool pendingLog = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    bool headerCountValid = true;
     if (!pendingLog) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -953,6 +1078,7 @@ QString probeDocumentFile(const QString &path)
         const quint32 pageCount = bigEndian32(h + 28);
         // The page count in the header is only kept when these two agree.
         const bool countValid = pageCount > 0 && bigEndian32(h + 24) == bigEndian32(h + 92);
+        headerCountValid = countValid;
         if (countValid && pageSize >= 512 && size < pageSize * qint64(pageCount))
             return LarkDocument::tr("The file %1 is damaged: it is shorter than the database it holds (it was "
                                     "probably cut off while being copied or saved).")
@@ -961,8 +1087,12 @@ QString probeDocumentFile(const QString &path)
 
     // Read-only and, without a pending log, immutable: looking at a file must
     // not leave a journal or a lock file beside someone else's database.
+    // Reading the log needs shared memory beside the file; where that is not
+    // there and the file may not be written, none is made for a look: the
+    // file alone tells whether it is a document, and the open explains the rest.
+    const bool readLog = pendingLog && (QFileInfo::exists(path + QStringLiteral("-shm")) || canWriteDocumentFile(path));
     QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
-    uri += pendingLog ? "?mode=ro" : "?mode=ro&immutable=1";
+    uri += readLog ? "?mode=ro" : "?mode=ro&immutable=1";
     sqlite3 *probe = nullptr;
     int rc = sqlite3_open_v2(uri.constData(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     QStringList tables;
@@ -980,7 +1110,16 @@ QString probeDocumentFile(const QString &path)
     }
     if (rc != SQLITE_OK)
         sqliteError = QString::fromUtf8(probe ? sqlite3_errmsg(probe) : sqlite3_errstr(rc));
+    // Without a page count in its header, SQLite takes the file's length for
+    // the database's: a file padded with empty pages (sparse to gigabytes,
+    // say) would then be copied whole by every backup. Such a file is checked
+    // as a whole before it is taken for a document.
+    QString structureProblem;
+    if (rc == SQLITE_OK && !pendingLog && !headerCountValid)
+        structureProblem = integrityProblem(probe, true);
     sqlite3_close(probe);
+    if (!structureProblem.isEmpty())
+        return LarkDocument::tr("The file %1 is damaged: %2").arg(shown, structureProblem);
 
     if ((rc & 0xff) == SQLITE_NOTADB)
         return LarkDocument::tr("The file %1 is not a Larkspan document.").arg(shown);
@@ -995,6 +1134,29 @@ QString probeDocumentFile(const QString &path)
             .arg(shown);
     }
     return QString();
+}
+
+QString integrityProblem(sqlite3 *connection, bool quick)
+{
+    if (!connection)
+        return QStringLiteral("the file is not open");
+    sqlite3_stmt *s = nullptr;
+    int rc = sqlite3_prepare_v2(connection, quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)", -1, &s,
+                                nullptr);
+    QString problem;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+            const QString line = QString::fromUtf8(text ? text : "");
+            if (line != QLatin1String("ok"))
+                problem = line;
+        }
+    }
+    if (rc != SQLITE_ROW && problem.isEmpty())
+        problem = QString::fromUtf8(sqlite3_errmsg(connection));
+    sqlite3_finalize(s);
+    return problem;
 }
 
 bool canWriteDocumentFile(const QString &path)
@@ -1039,9 +1201,7 @@ bool LarkDocument::open(const QString &path, QString *error)
     // file names its owner and goes when that program dies.
     bool heldElsewhere = false;
     if (larkdoc::canWriteDocumentFile(path)) {
-        // Beside the file itself, so that every spelling of its path (a link,
-        // say) finds the one lock.
-        const QString lockPath = QFileInfo(path).canonicalFilePath() + QStringLiteral(".lock");
+        const QString lockPath = documentLockPath(path);
         clearUnreadableDocumentLock(lockPath);
         auto lock = std::make_unique<QLockFile>(lockPath);
         lock->setStaleLockTime(0);
@@ -1049,18 +1209,39 @@ bool LarkDocument::open(const QString &path, QString *error)
             m_fileLock = std::move(lock);
         } else if (lock->error() == QLockFile::LockFailedError) {
             heldElsewhere = true;
-            qint64 pid = 0;
-            QString host;
-            QString application;
-            lock->getLockInfo(&pid, &host, &application);
-            const QString user = QFileInfo(lockPath).owner();
-            const QString owner = user.isEmpty() ? host : host.isEmpty() ? user : user + QStringLiteral(", ") + host;
+            const QString owner = documentLockOwner(lockPath);
             m_readOnlyNotice = owner.isEmpty()
                                    ? tr("%1 is open in another Larkspan. It was opened read-only.").arg(shown)
                                    : tr("%1 is open in another Larkspan (%2). It was opened read-only.").arg(shown, owner);
         }
     }
     const bool readOnly = !m_fileLock;
+    // A Save or a backup killed on the way leaves its temporary beside the
+    // file, as big as the document; the first writable open after it clears
+    // what no living program owns.
+    if (!readOnly)
+        StagedFile::removeStale(QFileInfo(path).absolutePath());
+    if (readOnly && !heldElsewhere) {
+        // A crash left a log of the last edits and no shared memory: SQLite
+        // would create that beside the file to read the log, and a file made
+        // by a reader of a read-only document later stops every write to it.
+        const QString wal = path + QStringLiteral("-wal");
+        if (QFileInfo(wal).size() > 0 && !QFileInfo::exists(path + QStringLiteral("-shm"))) {
+            const QFileInfo folder(QFileInfo(path).absolutePath());
+            const QString shownWal = QDir::toNativeSeparators(wal);
+            const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+            if (!folder.isWritable() || !(folder.permissions() & writeBits))
+                return fail(tr("The file %1 cannot be opened: its folder is read-only, and a crash left a journal "
+                               "beside it (%2) that holds its last changes and cannot be read without writing in "
+                               "that folder. Copy the file together with its journal to a folder you can write to "
+                               "and open it there.")
+                                .arg(shown, shownWal));
+            return fail(tr("The file %1 cannot be opened: it is read-only, and a crash left a journal beside it "
+                           "(%2) that holds its last changes and cannot be read without writing beside the file. "
+                           "Make the file writable and open it again.")
+                            .arg(shown, shownWal));
+        }
+    }
     if (readOnly) {
         if (!db.openReadOnly(path, heldElsewhere))
             return fail(tr("The file %1 cannot be opened for reading.").arg(shown));

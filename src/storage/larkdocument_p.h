@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QString>
 
+class LarkDB;
+struct LarkNode;
+
 namespace larkdoc {
 
 // Empty texts are stored as '' rather than NULL, so that every reader of the
@@ -51,5 +54,9 @@ inline QDateTime dateTimeFromText(const QString &text)
 {
     return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, Qt::ISODate);
 }
+
+// Writes the item's own row, every column the model holds of it; its values,
+// formatting and images are the caller's.
+bool insertItemRow(LarkDB &db, const LarkNode &node);
 
 } // namespace larkdoc

@@ -39,7 +39,7 @@ QSet<LarkGid> keysOfBoth(const A &a, const B &b)
 } // namespace
 
 // Writes one item the file lacks, with everything the model holds of it.
-bool LarkDocument::writeNewItem(const LarkNode &n)
+bool larkdoc::insertItemRow(LarkDB &db, const LarkNode &n)
 {
     if (!db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, larkdoc::textOrEmpty(n.text), n.done ? 1 : 0,
                        n.format_flags, n.home_folder))
@@ -49,7 +49,12 @@ bool LarkDocument::writeNewItem(const LarkNode &n)
         return false;
     if (n.extFlags() != 0 && !db.updateItemExtFlags(n.gid, n.extFlags()))
         return false;
-    if (n.linked_to != 0 && !db.updateItemLinkedTo(n.gid, n.linked_to))
+    return n.linked_to == 0 || db.updateItemLinkedTo(n.gid, n.linked_to);
+}
+
+bool LarkDocument::writeNewItem(const LarkNode &n)
+{
+    if (!larkdoc::insertItemRow(db, n))
         return false;
     for (auto v = n.folderValues.constBegin(); v != n.folderValues.constEnd(); ++v) {
         const QString text = larkdoc::textOrEmpty(v.value().toString());

@@ -6,6 +6,7 @@
 #include <QString>
 
 class LarkDocument;
+struct sqlite3;
 
 namespace larkdoc {
 
@@ -22,5 +23,11 @@ bool loadDocument(LarkDocument &doc, QString *damage, bool *repairFailed = nullp
 // Why path cannot be opened as a document, or an empty text when it can. Looks
 // at the file without writing anything to it or beside it.
 QString probeDocumentFile(const QString &path);
+
+// The first problem SQLite's whole-file check finds, or an empty text when the
+// file passes it. Reads every page: kept for files a repair has written, and
+// for files whose header gives no size. quick leaves out the indexes' match
+// with their tables, which costs the most.
+QString integrityProblem(sqlite3 *connection, bool quick = false);
 
 } // namespace larkdoc

@@ -1,6 +1,7 @@
 #include "storage/stagedfile.h"
 
 #include "platform/fileidentity.h"
+#include "storage/documentlock.h"
 #include "platform/processstate.h"
 
 #include <QDir>
@@ -62,16 +63,31 @@ void removeTemporary(const QString &temp)
         QFile::remove(temp + QLatin1StringView(suffix) + QStringLiteral(".old"));
 }
 
+QString heldText(const QString &target)
+{
+    QString owner;
+    documentHeldElsewhere(target, &owner);
+    const QString shown = QDir::toNativeSeparators(target);
+    return owner.isEmpty() ? QStringLiteral("%1 is open in another Larkspan").arg(shown)
+                           : QStringLiteral("%1 is open in another Larkspan (%2)").arg(shown, owner);
+}
+
 } // namespace
 
 void removeDatabaseCompanions(const QString &path)
 {
+    // Another program's open file keeps its latest edits in its log: removing
+    // that would take them from under it.
+    if (documentHeldElsewhere(path))
+        return;
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         QFile::remove(path + QLatin1StringView(suffix));
 }
 
 void removeDatabaseFiles(const QString &path)
 {
+    if (documentHeldElsewhere(path))
+        return;
     QFile::remove(path);
     removeDatabaseCompanions(path);
 }
@@ -199,6 +215,11 @@ bool StagedFile::commit(bool replace, QString *error)
             *error = QStringLiteral("nothing was written");
         return false;
     }
+    if (replace && documentHeldElsewhere(m_target)) {
+        if (error)
+            *error = heldText(m_target);
+        return false;
+    }
     const QFileInfo wal(m_temp + QStringLiteral("-wal"));
     if (wal.exists() && wal.size() > 0) {
         if (error)
@@ -221,7 +242,7 @@ bool StagedFile::commit(bool replace, QString *error)
 
 bool StagedFile::commitOverDatabase(QString *error)
 {
-    if (m_temp.isEmpty())
+    if (m_temp.isEmpty() || documentHeldElsewhere(m_target))
         return commit(true, error);
     QList<std::pair<QString, QString>> aside;
     const auto restoreAside = [&aside] {

@@ -8,7 +8,8 @@ class QLockFile;
 
 // Removes the journal, write-ahead log and shared-memory files SQLite keeps
 // beside a database. Left over from an earlier crash they would be replayed
-// onto a new file of the same name and damage it.
+// onto a new file of the same name and damage it. Neither of these touches a
+// file that another running Larkspan has open.
 void removeDatabaseCompanions(const QString &path);
 // Removes a database file together with its companions.
 void removeDatabaseFiles(const QString &path);
@@ -39,7 +40,8 @@ public:
     // move fails when something is at the target; with replace true an
     // existing file there is replaced in one step (a link is followed).
     // Refuses a temporary whose write-ahead log still holds content: the
-    // file alone would not be the whole document.
+    // file alone would not be the whole document. Never replaces a file that
+    // another running Larkspan has open.
     bool commit(bool replace, QString *error = nullptr);
     // Commits a new database over an existing one. The journal, log and
     // shared-memory files of the old one would be replayed onto the new one:

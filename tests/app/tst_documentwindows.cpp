@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "filevalue.h"
 #include "platform/dialogs/nativefiledialog.h"
+#include "platform/fileidentity.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
 #include "support/peerprocess.h"
@@ -37,10 +38,15 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,6 +120,11 @@ private slots:
     void saveAsCopiesAndSwitches();
     void saveAsOntoOwnPathIsRefused();
     void saveAsOntoAnotherFileAsksFirst();
+    void fileOfAnotherRunningLarkspanIsNeverReplaced_data();
+    void fileOfAnotherRunningLarkspanIsNeverReplaced();
+    void fileMovedAwayIsSaidAndSavedAs_data();
+    void fileMovedAwayIsSaidAndSavedAs();
+    void pipeOnTheCommandLineIsRefusedAtOnce();
     void closeActsOnWindowActiveAtStart();
     void closingMainWindowSavesNotepads();
     void windowMenuListsDocuments();
@@ -552,6 +563,150 @@ void TestDocumentWindows::saveAsOntoAnotherFileAsksFirst()
     window.onSaveAs();
     QCOMPARE(m_messageText, QStringLiteral("other.lkb already exists.\nDo you want to replace it?"));
     QVERIFY(columnOf(other, QStringLiteral("SELECT text FROM items")).contains(QStringLiteral("mine only")));
+}
+
+void TestDocumentWindows::fileOfAnotherRunningLarkspanIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Save As") << "FI_SAVEAS";
+    QTest::newRow("New over it") << "FI_NEW";
+}
+
+void TestDocumentWindows::fileOfAnotherRunningLarkspanIsNeverReplaced()
+{
+    QFETCH(QString, command);
+    const QString mine = makeDocument(QStringLiteral("mine.lkb"));
+    const QString theirs = makeDocument(QStringLiteral("theirs.lkb"));
+    // Another Larkspan, a program of its own with its own settings, has
+    // theirs open.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("run"))));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess other;
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(qEnvironmentVariable("LARK_BUILD_DIR") + QStringLiteral("/src/app/larkspan"), {theirs});
+    QVERIFY(other.waitForStarted());
+    const auto stopOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!(QFileInfo::exists(theirs + QStringLiteral(".lock")) && QFileInfo::exists(theirs + QStringLiteral("-shm")))
+           && clock.elapsed() < 20000 && other.state() == QProcess::Running)
+        QTest::qWait(50);
+    QVERIFY2(QFileInfo::exists(theirs + QStringLiteral(".lock")), "the other Larkspan did not open the file");
+    // The other program writes as it likes; what must not change is which
+    // files it works in.
+    const FileIdentity file = fileIdentityOf(theirs);
+    const FileIdentity log = fileIdentityOf(theirs + QStringLiteral("-wal"));
+    const FileIdentity shared = fileIdentityOf(theirs + QStringLiteral("-shm"));
+    QVERIFY(file.valid && log.valid && shared.valid);
+    {
+        LarkDocument document;
+        QVERIFY(document.open(mine));
+        QVERIFY(document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("only mine")));
+    }
+
+    MainWindow window;
+    window.openFile(mine);
+    answerNextDialog(theirs);
+    // Every question is answered Yes (File > New's own dialog asks whether to
+    // replace); the last message is the one kept.
+    QStringList messages;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&messages] {
+        if (auto *message = qobject_cast<DialogMessage *>(QApplication::activeModalWidget())) {
+            messages.append(message->findChild<QTextBrowser *>()->toPlainText());
+            for (QPushButton *button : message->findChildren<QPushButton *>()) {
+                if (button->text() == QLatin1String("&Yes")) {
+                    button->click();
+                    return;
+                }
+            }
+            message->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages.append(box->text());
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        }
+    });
+    answer.start();
+    window.dispatchCommand(commandIdByName(command));
+    answer.stop();
+    QVERIFY(!messages.isEmpty());
+    m_messageText = messages.constLast();
+    QVERIFY2(m_messageText.startsWith(QDir::toNativeSeparators(theirs) + QStringLiteral(" is open in another Larkspan")),
+             qPrintable(m_messageText));
+    QVERIFY(m_messageText.contains(QLatin1String("close it there first")));
+    QVERIFY(fileIdentityOf(theirs) == file);
+    QVERIFY(fileIdentityOf(theirs + QStringLiteral("-wal")) == log);
+    QVERIFY(fileIdentityOf(theirs + QStringLiteral("-shm")) == shared);
+    QCOMPARE(other.state(), QProcess::Running);
+    const QStringList texts = columnOf(theirs, QStringLiteral("SELECT text FROM items"));
+    QVERIFY(!texts.isEmpty());
+    QVERIFY(!texts.contains(QStringLiteral("only mine")));
+    // The window shows what it showed: still mine, and mine alone.
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(window.activeFileWindow()->filePath(), mine);
+}
+
+void TestDocumentWindows::fileMovedAwayIsSaidAndSavedAs_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("moved") << true;
+}
+
+void TestDocumentWindows::fileMovedAwayIsSaidAndSavedAs()
+{
+    QFETCH(bool, moved);
+    const QString path = makeDocument(QStringLiteral("away.lkb"));
+    const QString saved = m_dir->filePath(QStringLiteral("rescued.lkb"));
+    MainWindow window;
+    window.openFile(path);
+    LarkDocument *document = window.activeFileWindow()->document();
+    QVERIFY(document->insertItem(document->model.firstItemGid, LarkDocument::InsertPlace::After,
+                                 QStringLiteral("typed this session")));
+    if (moved)
+        QVERIFY(QFile::rename(path, m_dir->filePath(QStringLiteral("elsewhere.lkb"))));
+    else
+        QVERIFY(QFile::remove(path));
+
+    // Coming back to the program: said, and Save As offered and taken.
+    answerNextMessage();
+    answerNextDialog(saved);
+    window.checkOpenDocumentFiles();
+    QTRY_VERIFY(!m_messageText.isEmpty());
+    QVERIFY2(m_messageText.contains(QLatin1String("was deleted or moved while it was open")), qPrintable(m_messageText));
+    QTRY_COMPARE(window.activeFileWindow() ? window.activeFileWindow()->filePath() : QString(), saved);
+    QVERIFY(columnOf(saved, QStringLiteral("SELECT text FROM items")).contains(QStringLiteral("typed this session")));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+    QVERIFY(!window.activeFileWindow()->document()->isReadOnly());
+}
+
+void TestDocumentWindows::pipeOnTheCommandLineIsRefusedAtOnce()
+{
+    const QString path = m_dir->filePath(QStringLiteral("pipe.lkb"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    MainWindow window;
+    answerNextMessage();
+    QElapsedTimer clock;
+    clock.start();
+    window.openStartupPath(path);
+    QVERIFY(clock.elapsed() < 5000);
+    QTRY_VERIFY(!m_messageText.isEmpty());
+    QVERIFY2(m_messageText.contains(QLatin1String("not a regular file")), qPrintable(m_messageText));
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 0);
 }
 
 void TestDocumentWindows::closeActsOnWindowActiveAtStart()

@@ -155,6 +155,36 @@ private slots:
         LarkSpellChecker::instance().setEnabled(true);
     }
 
+    void reviewShowsTheWholeRow()
+    {
+        // Hits far down a long notepad in a small window, the last one on a row of
+        // several lines.
+        QStringList texts;
+        for (int i = 0; i < 60; ++i)
+            texts.append(i == 35 || i == 59 ? QStringLiteral("one teh") + QStringLiteral(" two three").repeated(i == 59 ? 12 : 1)
+                                            : QStringLiteral("one two"));
+        open(texts);
+        m_window->resize(700, 420);
+        QTest::qWait(50);
+        DialogSpellCheck *dialog = review();
+        QVERIFY(dialog);
+        LarkViewPanel *panel = m_spell.files()->currentViewPanel();
+        LarkGridCore *view = panel->currentView();
+        for (int hit : {35, 59}) {
+            QTRY_COMPARE(view->currentItem(), m_gids.at(hit));
+            // The row lies wholly inside the view, and the editor open on it stands on it.
+            const QRect cell = view->cellRect(view->rowOf(m_gids.at(hit)), 0);
+            QVERIFY(cell.top() >= view->headerHeight());
+            QVERIFY(cell.bottom() < view->height());
+            LarkCellEditor *editor = panel->cellEditor();
+            if (editor->isEditing() && editor->editedItem() == m_gids.at(hit)) {
+                QCOMPARE(editor->geometry().top(), view->cellTextRect(view->rowOf(m_gids.at(hit)), 0).top());
+                QVERIFY(editor->geometry().bottom() < view->height());
+            }
+            press(dialog, "&Ignore");
+        }
+    }
+
     void changeAllKeepsEachCase()
     {
         open({QStringLiteral("teh one"), QStringLiteral("Teh two"), QStringLiteral("TEH three")});
@@ -340,6 +370,7 @@ private slots:
         QVERIFY(!m_window->findChild<LarkSpellScan *>());
         QSignalSpy ready(&checker, &LarkSpellChecker::ready);
         checker.setLanguage(QStringLiteral("en"));
+        checker.requestLoad(); // choosing a language loads nothing by itself
         QVERIFY(checker.isLoaded() || ready.wait(10000));
         // A scan already running: a second command starts nothing.
         m_window->dispatchCommand(kSpellNotepad);

@@ -16,6 +16,8 @@
 #include "views/window/larkstatusbar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -404,6 +406,70 @@ private slots:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first(), QStringLiteral("Spell"));
         QCOMPARE(shown.at(2), QStringLiteral("Cu&t\tCtrl+X"));
+    }
+
+    void rightClickInTheOpenEditorReadsTheTypedWord()
+    {
+        open({QStringLiteral("quick fox")});
+        LarkCellEditor *editor = files()->currentViewPanel()->cellEditor();
+        view()->setCurrentCell(m_gids.at(0), view()->rowOf(m_gids.at(0)), 0);
+        editor->beginEdit(m_gids.at(0), 0, 3, text(0), QRect(40, 60, 400, 20));
+        QTextEdit *rich = editor->richTextEditor();
+        QTextCursor end = rich->textCursor();
+        end.movePosition(QTextCursor::End);
+        rich->setTextCursor(end);
+        QTest::keyClicks(rich, QStringLiteral(" teh"));
+        QCOMPARE(text(0), QStringLiteral("quick fox")); // typed, not stored yet
+        QTextCursor onWord(rich->document());
+        onWord.setPosition(11);
+        const QPoint inViewport = rich->cursorRect(onWord).center();
+        const QPoint global = rich->viewport()->mapToGlobal(inViewport);
+
+        // The press stays with the text field; only its context menu event opens a menu.
+        QSignalSpy asked(files()->currentViewPanel(), &LarkViewPanel::outlineContextMenuRequested);
+        QTest::mousePress(rich->viewport(), Qt::RightButton, {}, inViewport);
+        QTest::mouseRelease(rich->viewport(), Qt::RightButton, {}, inViewport);
+        QCOMPARE(asked.size(), 0);
+
+        QList<QStringList> menus;
+        QStringList spellEntries;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *menu = qobject_cast<QMenu *>(top);
+                if (!menu || !menu->isVisible() || menu->parent() == nullptr || qobject_cast<QMenu *>(menu->parent()))
+                    continue;
+                menus.append(captions(menu));
+                if (QMenu *spell = spellMenu(menu)) {
+                    spellEntries = captions(spell);
+                    if (QAction *the = entry(spell, QStringLiteral("the")))
+                        the->trigger();
+                }
+                menu->close();
+            }
+        });
+        watch.start();
+        // The text field's context menu event asks for the item menu instead of its own.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inViewport, global);
+        QApplication::sendEvent(rich->viewport(), &click);
+        QVERIFY(menus.isEmpty());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().first().toPoint(), global);
+        m_window->showItemContextMenu(global);
+        watch.stop();
+        // One menu, the item menu, with the suggestions for the word as typed.
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.first().first(), QStringLiteral("Spell"));
+        QVERIFY2(!spellEntries.isEmpty() && spellEntries.first() == QLatin1String("the"),
+                 qPrintable(spellEntries.join(u'|')));
+        // The typed text went in first (which ends the edit), then the correction.
+        QCOMPARE(text(0), QStringLiteral("quick fox the"));
+        QVERIFY(!editor->isEditing());
+        // One undo takes the correction back and leaves the word as it was typed.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(0), QStringLiteral("quick fox teh"));
     }
 };
 

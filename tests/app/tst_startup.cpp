@@ -262,6 +262,8 @@ void TestStartup::startupFiles_data()
     QTest::newRow("active all deleted falls back to last") << 2 << QStringList{"last.lkb"} << QStringList{"last.lkb"};
     QTest::newRow("start-up files") << 3 << all << QStringList{"start1.lkb"};
     QTest::newRow("start-up files missing, no fallback") << 3 << QStringList{"last.lkb"} << QStringList();
+    // A count no list holds is read as far as a list can reach, at once.
+    QTest::newRow("active files, hostile count") << 2 << all << QStringList{"act1.lkb", "act2.lkb"};
 }
 
 void TestStartup::startupFiles()
@@ -281,6 +283,11 @@ void TestStartup::startupFiles()
               "[MRU]\nFile1=" + listed("last.lkb") + "\n"
               "[ActiveFiles]\nCount=4\nFile1=" + listed("act1.lkb") + "\nFile2=\"\"\nFile4=" + listed("act2.lkb") + "\n"
               "[StartupFiles]\nCount=1\nFile1=" + listed("start1.lkb") + "\n");
+    if (QByteArray(QTest::currentDataTag()).contains("count")) {
+        QFile list(dir.filePath(QStringLiteral("mru.ini")));
+        QVERIFY(list.open(QIODevice::Append));
+        list.write("[ActiveFiles]\nCount=2147483647\n");
+    }
     const QSettings mainSettings(dir.filePath(QStringLiteral("main.ini")), QSettings::IniFormat);
     const QSettings listSettings(dir.filePath(QStringLiteral("mru.ini")), QSettings::IniFormat);
     QStringList expectedPaths;

@@ -1,6 +1,7 @@
 #include "settings/options.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,8 @@ private slots:
     void handWrittenBooleans_data();
     void handWrittenBooleans();
     void fontListDropsEmptyParts();
+    void hostileListSizesAreCapped_data();
+    void hostileListSizesAreCapped();
     void unparsableColourKeepsItsDefault();
     void refusedValueStaysAsWritten();
     void languageKeepsItsOneKey_data();
@@ -500,6 +503,44 @@ void TestOptions::fontListDropsEmptyParts()
     const LarkOptions o = loadMainFrom(QStringLiteral("f.ini"));
     QCOMPARE(o.fontMru, QStringList({QStringLiteral("Arial"), QStringLiteral("Verdana")}));
     QCOMPARE(o.suppressedDialogs, QStringList({QStringLiteral("x"), QStringLiteral("y")}));
+}
+
+void TestOptions::hostileListSizesAreCapped_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("launch count") << "launch" << QByteArray("LaunchCount=2147483647\n[Launch0]\nName=Web\n") << 1;
+    QTest::newRow("start-up file count")
+        << "startup" << QByteArray("[StartupFiles]\nCount=2147483647\nFile1=\"/a.lkb\"\n") << 1;
+    QByteArray fonts = "[Options]\nFontMru=";
+    for (int i = 0; i < 300000; ++i)
+        fonts += "Font" + QByteArray::number(i) + ',';
+    QTest::newRow("300,000 recent fonts") << "fonts" << fonts << kMaxRecentFontEntries;
+}
+
+void TestOptions::hostileListSizesAreCapped()
+{
+    QFETCH(QString, list);
+    QFETCH(QByteArray, content);
+    QFETCH(int, expected);
+    writeRaw(QStringLiteral("hostile.ini"), content);
+    QElapsedTimer clock;
+    clock.start();
+    LarkOptions o;
+    const QSettings in(path(QStringLiteral("hostile.ini")), QSettings::IniFormat);
+    if (list == QLatin1String("launch")) {
+        o.loadLaunchEntries(in);
+        QCOMPARE(o.launchEntries.size(), expected);
+    } else if (list == QLatin1String("startup")) {
+        o.loadStartupFiles(in);
+        QCOMPARE(o.startupFiles.size(), expected);
+    } else {
+        o.loadMain(in);
+        QCOMPARE(o.fontMru.size(), expected);
+        QCOMPARE(o.fontMru.first(), QStringLiteral("Font0"));
+    }
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestOptions::refusedValueStaysAsWritten()

@@ -52,6 +52,7 @@ private slots:
     void sameLanguageDoesNothing();
     void languageWithoutDictionary();
     void onlyTheLastLanguageActivates();
+    void languageLoadsOnFirstCheck();
     void missingPrimaryFileIsReported();
     void disabledCheckerLoadsNothing();
     // Last: it runs the application's event loop to its end.
@@ -218,8 +219,10 @@ void TestLarkSpellChecker::onlyTheLastLanguageActivates()
     checker.setProgramFolder(folder.path());
     QSignalSpy ready(&checker, &LarkSpellChecker::ready);
     checker.setLanguage(QStringLiteral("de"));
+    checker.requestLoad();
     QThread::msleep(200); // past the built-in words, into the pipe
     checker.setLanguage(QStringLiteral("fr"));
+    checker.requestLoad();
     QVERIFY(ready.wait(10000));
     QCOMPARE(checker.language(), QStringLiteral("fr"));
     QVERIFY(checker.isCorrect(QStringLiteral("maison")));
@@ -235,6 +238,21 @@ void TestLarkSpellChecker::onlyTheLastLanguageActivates()
     QTest::qWait(50);
     QCOMPARE(ready.size(), 1);
     QVERIFY(!checker.isCorrect(QStringLiteral("strasse")));
+}
+
+void TestLarkSpellChecker::languageLoadsOnFirstCheck()
+{
+    LarkSpellChecker checker;
+    checker.setProgramFolder(m_folder.path());
+    QSignalSpy ready(&checker, &LarkSpellChecker::ready);
+    checker.setLanguage(QStringLiteral("fr"));
+    // Choosing the language, as the start-up does, reads nothing yet.
+    QVERIFY(checker.findChildren<QThread *>().isEmpty());
+    QVERIFY(!checker.isLoaded());
+    QVERIFY(checker.isCorrect(QStringLiteral("maisn"))); // not loaded: correct for now
+    QCOMPARE(checker.findChildren<QThread *>().size(), 1);
+    QVERIFY(ready.wait(10000));
+    QVERIFY(!checker.isCorrect(QStringLiteral("maisn")));
 }
 
 void TestLarkSpellChecker::missingPrimaryFileIsReported()
@@ -277,6 +295,7 @@ void TestLarkSpellChecker::quittingWaitsForTheLoader()
     LarkSpellChecker checker;
     checker.setProgramFolder(folder.path());
     checker.setLanguage(QStringLiteral("de"));
+    checker.requestLoad();
     const QList<QThread *> loaders = checker.findChildren<QThread *>();
     QCOMPARE(loaders.size(), 1);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

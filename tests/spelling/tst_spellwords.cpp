@@ -55,6 +55,9 @@ private slots:
     void patternTakesWholeWords();
     void caseOfReplacement_data();
     void caseOfReplacement();
+    void nearWordsOutsideTheIndex_data();
+    void nearWordsOutsideTheIndex();
+    void shippedFilesHoldOnlyCheckableWords();
 };
 
 void TestSpellWords::normalizing_data()
@@ -195,6 +198,48 @@ void TestSpellWords::stopRequestGivesNoEngine()
     thread->start();
     QVERIFY(thread->wait(10000));
     QVERIFY(!gaveEngine);
+}
+
+void TestSpellWords::nearWordsOutsideTheIndex_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("near");
+    QTest::newRow("accent missing") << "kuhlschrank" << QStringList{QString::fromUtf8("kühlschrank/0")};
+    QTest::newRow("ss for sharp s") << "fussball" << QStringList{QString::fromUtf8("fußball/0")};
+    QTest::newRow("letter dropped") << "rythmus" << QStringList{QString::fromUtf8("rhythmus/1")};
+    QTest::newRow("letters exchanged and an accent") << "kuhlschranl" << QStringList{QString::fromUtf8("kühlschrank/1")};
+    QTest::newRow("two edits is too far") << "rytmus" << QStringList{};
+    QTest::newRow("the word itself is left out") << "rhythmus" << QStringList{};
+}
+
+void TestSpellWords::nearWordsOutsideTheIndex()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, near);
+    const QSet<QString> words{QStringLiteral("rhythmus"), QString::fromUtf8("kühlschrank"), QString::fromUtf8("fußball"),
+                              QStringLiteral("ball")};
+    QStringList found;
+    for (const yams::symspell::Suggestion &s : nearWordsInSet(typed, words, wordsByFoldedForm(words)))
+        found.append(QString::fromUtf8(s.term) + QLatin1Char('/') + QString::number(s.distance));
+    QCOMPARE(found, near);
+}
+
+void TestSpellWords::shippedFilesHoldOnlyCheckableWords()
+{
+    // Every line of the generated files is a word the checker can meet, as the checker
+    // writes it: the generator applies the same word rule.
+    for (const char *name : {"frequency_dictionary_en_82_765.txt", "de-100k.txt", "es-100l.txt", "fr-100k.txt"}) {
+        QFile file(shippedFolder() + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), name);
+        QStringList refused;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            const QByteArray term = line.left(line.indexOf(' '));
+            if (normalizeDictionaryTerm(term) != std::optional<QByteArray>(term))
+                refused.append(QString::fromUtf8(term));
+        }
+        QVERIFY2(refused.isEmpty(), qPrintable(QLatin1String(name) + QLatin1String(": ") + refused.mid(0, 20).join(u' ')));
+    }
 }
 
 void TestSpellWords::dictionaryFiles_data()

@@ -21,6 +21,11 @@ private slots:
     void nothingToFind_data();
     void nothingToFind();
     void deletesOfATerm();
+    void folding_data();
+    void folding();
+    void accentsAreNearMisses_data();
+    void accentsAreNearMisses();
+    void storeKeepsFilingAfterAFlush();
 };
 
 static QStringList terms(const QList<Suggestion> &suggestions)
@@ -60,7 +65,7 @@ void TestSymSpell::distances_data()
     QTest::addColumn<int>("distance");
     QTest::newRow("exchange") << QByteArray("teh") << QByteArray("the") << 2 << 1;
     QTest::newRow("lengths too far apart") << QByteArray("ab") << QByteArray("abcd") << 1 << 2;
-    QTest::newRow("bytes of a letter") << QByteArray("e") << QByteArray("\xC3\xA9") << 2 << 2;
+    QTest::newRow("an accented letter is one letter") << QByteArray("e") << QByteArray("\xC3\xA9") << 2 << 1;
     QTest::newRow("equal") << QByteArray("word") << QByteArray("word") << 2 << 0;
     QTest::newRow("above the bound") << QByteArray("abcdef") << QByteArray("uvwxyz") << 2 << 3;
     QTest::newRow("insert and delete") << QByteArray("kitten") << QByteArray("sitting") << 3 << 3;
@@ -126,6 +131,84 @@ void TestSymSpell::deletesOfATerm()
     // A long word finds a term through its prefix.
     engine.addTerm("understanding", 10);
     QCOMPARE(terms(engine.lookup("understandnig", 2)), QStringList{"understanding/1"});
+}
+
+void TestSymSpell::folding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("sharp s") << QString::fromUtf8("Straße") << "strasse";
+    QTest::newRow("capital sharp s") << QString::fromUtf8("STRAẞE") << "strasse";
+    QTest::newRow("acute and tilde") << QString::fromUtf8("Éxito mañana") << "exito manana";
+    QTest::newRow("ligatures") << QString::fromUtf8("cœur Æther") << "coeur aether";
+    QTest::newRow("plain stays") << "plain" << "plain";
+    QTest::newRow("other script keeps its letters") << QString::fromUtf8("Слово") << QString::fromUtf8("слово");
+}
+
+void TestSymSpell::folding()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(yams::symspell::foldedText(text), folded);
+    const std::u32string fromBytes = yams::symspell::foldLetters(QByteArrayView(text.toUtf8()));
+    QCOMPARE(QString::fromUcs4(fromBytes.data(), qsizetype(fromBytes.size())), folded);
+}
+
+void TestSymSpell::accentsAreNearMisses_data()
+{
+    QTest::addColumn<QByteArrayList>("entries");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QStringList>("expected");
+    // "nur" is far more frequent, yet the word that only lacks its accent comes first.
+    QTest::newRow("missing umlaut") << QByteArrayList{"nur 900", "zur 800", "für 10"} << QByteArray("fur")
+                                    << QStringList{QString::fromUtf8("für/0")};
+    QTest::newRow("ss for sharp s") << QByteArrayList{"strass 900", "trasse 900", "straße 5"}
+                                    << QByteArray("strasse") << QStringList{QString::fromUtf8("straße/0")};
+    QTest::newRow("accent and a letter") << QByteArrayList{"editor 900", "éxito 5"} << QByteArray("exit")
+                                         << QStringList{QString::fromUtf8("éxito/1")};
+    // Equally far once folded: fewer letters changed as written first, then frequency.
+    QTest::newRow("fewer written changes first")
+        << QByteArrayList{"elève 100", "élève 10", "élevé 900"} << QByteArray("eleve")
+        << QStringList{QString::fromUtf8("elève/0"), QString::fromUtf8("élevé/0"), QString::fromUtf8("élève/0")};
+    QTest::newRow("an accented letter is one edit away")
+        << QByteArrayList{"cafés 10"} << QByteArray("cafs") << QStringList{QString::fromUtf8("cafés/1")};
+}
+
+void TestSymSpell::accentsAreNearMisses()
+{
+    QFETCH(QByteArrayList, entries);
+    QFETCH(QByteArray, typed);
+    QFETCH(QStringList, expected);
+    SymSpell engine(2, 5);
+    for (const QByteArray &line : std::as_const(entries)) {
+        const QList<QByteArray> parts = line.split(' ');
+        QVERIFY(engine.addTerm(parts.at(0), parts.at(1).toLongLong()));
+    }
+    QCOMPARE(terms(engine.lookup(typed, 2)), expected);
+}
+
+void TestSymSpell::storeKeepsFilingAfterAFlush()
+{
+    yams::symspell::MemoryStore store;
+    QVERIFY(store.addTermEntry("alpha", 5, {7u, 9u}).ok());
+    QVERIFY(store.addTermEntry("beta", 6, {9u}).ok());
+    QVERIFY(store.flush().ok());
+    QCOMPARE(store.termsForDelete(9u), (QList<QByteArray>{"alpha", "beta"}));
+    // Filed after the flush (a word added to the user dictionary): found at once.
+    QVERIFY(store.addTermEntry("gamma", 1, {9u, 0xFFFFFFFFu}).ok());
+    QCOMPARE(store.termsForDelete(9u), (QList<QByteArray>{"alpha", "beta", "gamma"}));
+    QCOMPARE(store.termsForDelete(0xFFFFFFFFu), QList<QByteArray>{"gamma"});
+    QVERIFY(store.termsForDelete(8u).isEmpty());
+    // A delete filed for a term without a count does not make it a term.
+    QVERIFY(store.addDelete(3u, "delta").ok());
+    QVERIFY(!store.containsTerm("delta"));
+    QVERIFY(!store.termCount("delta"));
+    QVERIFY(store.setTermCount("delta", 4).ok());
+    QCOMPARE(store.termCount("delta").value_or(0), 4);
+    QCOMPARE(store.termsForDelete(3u), QList<QByteArray>{"delta"});
+    QVERIFY(store.clear().ok());
+    QVERIFY(store.termsForDelete(9u).isEmpty());
+    QVERIFY(!store.containsTerm("alpha"));
 }
 
 QTEST_APPLESS_MAIN(TestSymSpell)

@@ -9,10 +9,16 @@ each word occurs. Each file lists one lower-case word and its count per line, by
 count, so the loader's cap on the indexed words keeps the most frequent for suggestions.
 Words the text lacks follow it: in English by list size (a smaller size counts more), in the
 other languages shorter before longer. Every count is above 0.
+
+Each word goes through the checker's own word rule first (lower case, no leading or
+trailing non-letters, two characters or more, no digit, no "@", not a link), so the file
+holds only words the checker can meet; a line the rule refuses ("x", "http", "M.") is left
+out and two lines that come out alike count once.
 """
 import os
 import re
 import sys
+import unicodedata
 
 SCOWL = "/usr/share/dict/scowl"
 DASHER = "/usr/share/dasher"
@@ -23,6 +29,29 @@ FRENCH_ELISIONS = ("l", "d", "qu", "j", "n", "s", "c", "m", "t")
 
 # Letters, with apostrophes and hyphens between them, as the checker splits text.
 WORD = re.compile(r"[^\W\d_]+(?:['\u2019-][^\W\d_]+)*")
+
+
+def is_letter(c):
+    return unicodedata.category(c).startswith("L")
+
+
+def normalize(text):
+    """The checker's word rule: the normalised word, or None when it is refused."""
+    word = text.lower()
+    begin, end = 0, len(word)
+    while begin < end and not is_letter(word[begin]):
+        begin += 1
+    while end > begin and not is_letter(word[end - 1]):
+        end -= 1
+    word = word[begin:end]
+    # The checker counts UTF-16 code units.
+    if len(word.encode("utf-16-le")) < 4:
+        return None
+    if any(unicodedata.category(c) == "Nd" or c == "@" for c in word):
+        return None
+    if word.startswith("http") or any(c.isspace() for c in word):
+        return None
+    return word
 
 
 def read_lines(path):
@@ -46,8 +75,9 @@ def corpus_counts(name):
     counts = {}
     with open(path, encoding="utf-8", errors="replace") as f:
         for token in WORD.findall(f.read()):
-            token = token.replace("\u2019", "'").lower()
-            counts[token] = counts.get(token, 0) + 1
+            token = normalize(token.replace("\u2019", "'"))
+            if token:
+                counts[token] = counts.get(token, 0) + 1
     return counts
 
 
@@ -68,9 +98,10 @@ def english():
             path = os.path.join(SCOWL, f"{kind}.{size}")
             if not os.path.exists(path):
                 continue
-            for word in read_lines(path):
-                word = word.lower()
-                size_rank.setdefault(word, rank)
+            for line in read_lines(path):
+                word = normalize(line)
+                if word:
+                    size_rank.setdefault(word, rank)
     text = corpus_counts("training_english_GB.txt")
     base = len(SCOWL_SIZES)
     return {w: text[w] + base if w in text else base - rank for w, rank in size_rank.items()}
@@ -78,7 +109,7 @@ def english():
 
 def other(list_path, package, corpus, elisions=()):
     need(list_path, package)
-    words = {w.lower() for w in read_lines(list_path)}
+    words = {w for w in map(normalize, read_lines(list_path)) if w}
     text = corpus_counts(corpus)
     base = 1 + max(len(w) for w in words)
     counts = {w: text[w] + base if w in text else base - len(w) for w in words}

@@ -4,6 +4,7 @@
 #include "storage/db/larkdb_cache_p.h"
 #include "storage/db/larkdb_p.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -57,6 +58,7 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
     m_db = db;
     m_path = path;
     m_readOnly = false;
+    m_identity = fileIdentityOf(path);
     if (setJournalMode)
         applyJournalMode();
     sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -90,6 +92,7 @@ bool LarkDB::openReadOnly(const QString &path, bool writerRunning)
     m_db = db;
     m_path = path;
     m_readOnly = true;
+    m_identity = fileIdentityOf(path);
     m_knownChanges = sqlite3_total_changes64(m_db);
     invalidateCache();
     return true;
@@ -131,6 +134,18 @@ void LarkDB::close()
             return;
         }
     }
+    if (m_movedAway) {
+        // The emptied log and shared memory of a file that left its path go
+        // too, unless their names have come to be another file's.
+        if (m_movedLog.valid && fileIdentityOf(m_path + QStringLiteral("-wal")) == m_movedLog)
+            QFile::remove(m_path + QStringLiteral("-wal"));
+        if (m_movedShm.valid && fileIdentityOf(m_path + QStringLiteral("-shm")) == m_movedShm)
+            QFile::remove(m_path + QStringLiteral("-shm"));
+    }
+    m_identity = FileIdentity();
+    m_movedLog = FileIdentity();
+    m_movedShm = FileIdentity();
+    m_movedAway = false;
     m_db = nullptr;
     m_readOnly = false;
     m_depth = 0;
@@ -143,6 +158,7 @@ void LarkDB::close()
 
 void LarkDB::finalizeAll()
 {
+    m_unprepared.clear();
     if (!m_slots)
         return;
     for (int i = 0; i < SlotCount; ++i) {
@@ -151,6 +167,20 @@ void LarkDB::finalizeAll()
             m_slots[i] = nullptr;
         }
     }
+}
+
+void LarkDB::noteReadFailure(int slot, int rc)
+{
+    if (!m_readFailure.isEmpty())
+        return;
+    if (!m_db) {
+        m_readFailure = QStringLiteral("the file is not open");
+        return;
+    }
+    const auto unprepared = m_unprepared.constFind(slot);
+    m_readFailure = unprepared != m_unprepared.constEnd() ? *unprepared
+                    : sqlite3_errcode(m_db) != SQLITE_OK  ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                                                          : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
 void LarkDB::prepareStatements()
@@ -165,7 +195,9 @@ void LarkDB::prepareStatements()
             m_slots[i] = nullptr;
         }
         const int rc = sqlite3_prepare_v2(m_db, kStatements[i], -1, &m_slots[i], nullptr);
+        m_unprepared.remove(i);
         if (rc != SQLITE_OK) {
+            m_unprepared.insert(i, QString::fromUtf8(sqlite3_errmsg(m_db)));
             qWarning("sqlite3_prepare_v2 failed (%d): %s\nSQL: %s", rc, sqlite3_errmsg(m_db), kStatements[i]);
             if (m_slots[i]) {
                 sqlite3_finalize(m_slots[i]);
@@ -407,9 +439,43 @@ QByteArray LarkDB::savepointName(int depth)
     return QByteArray("lk_tx_") + QByteArray::number(depth);
 }
 
+bool LarkDB::checkFileAtPath()
+{
+    if (!m_db || m_movedAway)
+        return !m_movedAway;
+    if (!m_identity.valid || fileIdentityOf(m_path) == m_identity)
+        return true;
+    // A transaction under way finishes first; its end looks again.
+    if (m_depth > 0)
+        return false;
+    m_movedAway = true;
+    if (!m_readOnly) {
+        // Everything the log holds goes into the file the connection has
+        // open (the moved one, or the deleted one Save As copies from), and
+        // the log is cut to nothing: an orphan log would be replayed onto
+        // whatever file is next put at this path.
+        sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        int persist = 1;
+        sqlite3_file_control(m_db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+        // With another file at the path already, the names beside it may be
+        // that file's: they are never removed then.
+        if (!fileIdentityOf(m_path).valid) {
+            m_movedLog = fileIdentityOf(m_path + QStringLiteral("-wal"));
+            m_movedShm = fileIdentityOf(m_path + QStringLiteral("-shm"));
+        }
+    }
+    invalidateCache();
+    qWarning("[files] %s no longer names the file that was opened there", qUtf8Printable(m_path));
+    if (m_onMovedAway)
+        m_onMovedAway();
+    return false;
+}
+
 bool LarkDB::beginSavepoint()
 {
     if (!m_db || m_txLost)
+        return false;
+    if (m_depth == 0 && !checkFileAtPath())
         return false;
     if (m_depth > 0 && sqlite3_get_autocommit(m_db)) {
         // SQLite already ended the enclosing transaction; a savepoint now would
@@ -418,9 +484,12 @@ bool LarkDB::beginSavepoint()
         invalidateCache();
         return false;
     }
+    if (m_depth == 0)
+        m_lastWriteError = SQLITE_OK;
     const QByteArray sql = "SAVEPOINT " + savepointName(m_depth);
     const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+        m_lastWriteError = rc;
         qWarning("SQLite SAVEPOINT failed (%d): %s", rc, sqlite3_errmsg(m_db));
         return false;
     }
@@ -444,6 +513,7 @@ bool LarkDB::releaseSavepoint()
     const QByteArray sql = "RELEASE " + savepointName(m_depth - 1);
     const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+        m_lastWriteError = rc;
         qWarning("SQLite RELEASE failed (%d): %s", rc, sqlite3_errmsg(m_db));
         return false;
     }
@@ -535,7 +605,9 @@ bool LarkDB::transaction(const std::function<bool()> &fn)
 
 bool LarkDB::canWrite()
 {
-    if (!m_db || m_txLost)
+    if (!m_db || m_txLost || m_movedAway)
+        return false;
+    if (m_depth == 0 && !checkFileAtPath())
         return false;
     if (m_depth > 0 && sqlite3_get_autocommit(m_db)) {
         m_txLost = true;
@@ -671,6 +743,8 @@ bool LarkDB::runDone(sqlite3_stmt *s)
     const int rc = sqlite3_step(s);
     const bool dropped = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0
         && (mustInsertARow(sqlite3_sql(s)) || keyedRowsRemain(m_db, s));
+    if (rc != SQLITE_DONE && m_lastWriteError == SQLITE_OK)
+        m_lastWriteError = rc;
     noteOwnWrites();
     sqlite3_reset(s);
     return rc == SQLITE_DONE && !dropped;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "platform/fileidentity.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -131,6 +132,24 @@ public:
     bool openReadOnly(const QString &path, bool writerRunning);
     // True while the connection was opened by openReadOnly.
     bool isReadOnly() const { return m_readOnly; }
+    // Whether the path the file was opened by still names that file. A file
+    // deleted, or moved (and perhaps another put in its place), keeps taking
+    // writes through the open connection where no one will find them, and
+    // its log lies beside a path that may now be another file's. The first
+    // time the path names another file or none, the log is folded into the
+    // file the connection holds and emptied, SQLite is kept from deleting
+    // anything by that path when it closes, fileMovedAway() becomes true,
+    // every later write is refused and the handler set below runs. Checked
+    // again at the start of each transaction; cheap (one stat). Inside a
+    // transaction it only looks.
+    bool checkFileAtPath();
+    bool fileMovedAway() const { return m_movedAway; }
+    // SQLite's code for the first write of the last transaction that failed
+    // (SQLITE_FULL for a full disk), SQLITE_OK when none did.
+    int lastWriteError() const { return m_lastWriteError; }
+    // The path the file was opened by.
+    const QString &path() const { return m_path; }
+    void setFileMovedAwayHandler(std::function<void()> handler) { m_onMovedAway = std::move(handler); }
     // Sets the journal mode open leaves out. Outside any transaction.
     void applyJournalMode();
     // Brings the open file to the current schema (tables, old-file migrations,
@@ -182,6 +201,14 @@ public:
     // as 0) the gid `to`, together with the rows of its values, formatting,
     // images and folder lists. Part of the caller's transaction.
     bool renumberItemRow(LarkGid from, LarkGid to);
+    // Item rows whose key reads as `stored` (0 for a NULL or unreadable key,
+    // which the key cannot tell apart, or a negative gid) are deleted, for
+    // the caller to write them anew under gids of their own; the rows of
+    // values, formatting, images and folder lists that name such a key are
+    // given `to` (where two then clash, the later one stays). Part of the
+    // caller's transaction.
+    bool deleteStrayItemRows(LarkGid stored);
+    bool renumberStrayItemReferences(LarkGid stored, LarkGid to);
     bool updateItemDone(LarkGid gid, int done);
     bool updateItemFormatFlags(LarkGid gid, int formatFlags);
     bool updateItemHidden(LarkGid gid, int hidden);
@@ -452,9 +479,18 @@ public:
     // of a copy of their own, which on a big file saves megabytes.
     void expectFolderItemLists(const GidLists &lists);
 
+    // The first read since clearReadFailure that could not be prepared or
+    // stopped before its last row, in SQLite's words ("no such column: ...").
+    // Whoever loads a table the document needs takes one as damage. Empty
+    // while every read ran to its end.
+    const QString &readFailure() const { return m_readFailure; }
+    void clearReadFailure() { m_readFailure.clear(); }
+
 private:
     struct Statement;
     struct StructureCache;
+
+    void noteReadFailure(int slot, int rc);
 
     sqlite3_stmt *stmt(int slot) const;
     // Resets the slot's statement, binds args in placeholder order and steps
@@ -522,6 +558,17 @@ private:
     // large, and looking each key up alone reads through them again and again.
     QHash<QString, QString> m_metadata;
     bool m_readOnly = false;
+    QString m_readFailure;
+    FileIdentity m_identity;
+    // The log the connection wrote by the old path, as it was when the move
+    // was seen: removed at close only while that name still names it.
+    FileIdentity m_movedLog;
+    FileIdentity m_movedShm;
+    bool m_movedAway = false;
+    int m_lastWriteError = 0;
+    std::function<void()> m_onMovedAway;
+    // Why statements did not prepare, by slot: a renamed column shows here.
+    QHash<int, QString> m_unprepared;
     QString m_path; // as given to open: the name that tells a network path
     bool m_metadataLoaded = false;
     QList<quint64> m_levelCacheGen;   // cache generation when each open savepoint began

@@ -338,6 +338,41 @@ void LarkDB::forEachFolderRow(const FolderRowFn &fn)
 
 bool LarkDB::clearFolders() { return execWrite("DELETE FROM folders"); }
 
+// A key is compared as the loader read it: NULL and text that is no number
+// read as 0, so the comparison casts the same way rather than test for NULL,
+// which the planner may drop for a key column it takes to be NOT NULL.
+bool LarkDB::deleteStrayItemRows(LarkGid stored)
+{
+    if (!m_db)
+        return false;
+    const bool done = writeOnce("DELETE FROM items WHERE ifnull(CAST(gid AS INTEGER), 0) = ?1", stored);
+    invalidateCache();
+    if (done)
+        noteOwnWrites();
+    return done;
+}
+
+bool LarkDB::renumberStrayItemReferences(LarkGid stored, LarkGid to)
+{
+    if (!m_db || to == 0)
+        return false;
+    static const char *const kRows[] = {
+        "UPDATE OR REPLACE item_folder_values SET item_gid=?2 WHERE ifnull(CAST(item_gid AS INTEGER), 0)=?1",
+        "UPDATE OR REPLACE format_runs SET item_gid=?2 WHERE ifnull(CAST(item_gid AS INTEGER), 0)=?1",
+        "UPDATE OR REPLACE folder_value_format_runs SET item_gid=?2 WHERE ifnull(CAST(item_gid AS INTEGER), 0)=?1",
+        "UPDATE OR REPLACE attachments SET item_gid=?2 WHERE ifnull(CAST(item_gid AS INTEGER), 0)=?1",
+        "UPDATE OR REPLACE folder_items SET item_gid=?2 WHERE ifnull(CAST(item_gid AS INTEGER), 0)=?1",
+        "UPDATE OR REPLACE tli_items SET item_gid=?2 WHERE ifnull(CAST(item_gid AS INTEGER), 0)=?1",
+    };
+    for (const char *sql : kRows) {
+        if (!writeOnce(sql, stored, to))
+            return false;
+    }
+    invalidateCache();
+    noteOwnWrites();
+    return true;
+}
+
 bool LarkDB::renumberItemRow(LarkGid from, LarkGid to)
 {
     if (!m_db || to == 0 || !beginSavepoint())

@@ -313,8 +313,10 @@ template <typename Row, typename... A>
 bool LarkDB::loadRows(int slot, const Row &row, const A &...args)
 {
     sqlite3_stmt *s = stmt(slot);
-    if (!s)
+    if (!s) {
+        noteReadFailure(slot, SQLITE_ERROR);
         return false;
+    }
     sqlite3_reset(s);
     if (!larkdb::bindAll(s, args...)) {
         sqlite3_reset(s);
@@ -325,6 +327,8 @@ bool LarkDB::loadRows(int slot, const Row &row, const A &...args)
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW)
         row(s);
+    if (rc != SQLITE_DONE)
+        noteReadFailure(slot, rc);
     sqlite3_reset(s);
     return rc == SQLITE_DONE;
 }

@@ -98,6 +98,10 @@ public:
     LarkGid editedFolder() const { return folderGid; }
     LarkEditorKind editedKind() const { return kind; }
     LarkTextEditImpl *richTextEditor() const { return textEdit; }
+    // Opens the grid's item menu at the global position for a right click in the open
+    // item text, so that the menu reads the text being typed; false when the editor
+    // sits on no grid or edits no item text.
+    bool requestItemMenu(QPoint globalPos);
     bool isCommittingFromKey() const { return committingFromKey; }
     const QList<FormatRun> &lastCommittedRuns() const { return committedRuns; }
     const QList<Attachment> &attachments() const { return pendingAttachments; }

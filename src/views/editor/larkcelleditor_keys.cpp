@@ -231,6 +231,15 @@ bool LarkCellEditor::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool LarkCellEditor::requestItemMenu(QPoint globalPos)
+{
+    auto *grid = qobject_cast<LarkGridCore *>(parentWidget());
+    if (!grid || !editing || !textEdit || folderGid != 0 || itemGid == 0)
+        return false;
+    emit grid->contextMenuRequested(globalPos, itemGid, grid->currentColumn());
+    return true;
+}
+
 bool LarkCellEditor::filterParentEvent(QEvent *event)
 {
     if (event->type() == QEvent::Resize)
@@ -284,6 +293,12 @@ bool LarkCellEditor::filterMouseEvent(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        // The text field opens the menu on its own; a press passed on to the grid would
+        // open the item menu a second time.
+        if (mouse->button() == Qt::RightButton) {
+            dragArmed = dragStarted = false;
+            return true;
+        }
         if (mouse->button() == Qt::LeftButton
             && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
             dragArmed = true;

@@ -108,9 +108,16 @@ void LarkTextEditImpl::makeLinkPlainText(const LinkRange &range)
 
 void LarkTextEditImpl::contextMenuEvent(QContextMenuEvent *event)
 {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
     const LinkRange range = linkRangeAt(event->pos());
-    if (range.start >= 0 && range.start < range.end) {
+    const bool onLink = range.start >= 0 && range.start < range.end;
+    // An item's text being typed shows the item menu, with the spelling of the words
+    // as typed; a link keeps this field's menu, which can turn it into plain text.
+    if (!onLink && m_owner && m_owner->requestItemMenu(event->globalPos())) {
+        event->accept();
+        return;
+    }
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (onLink) {
         menu->addSeparator();
         QAction *plain = menu->addAction(tr("Make Link Plain Text"));
         connect(plain, &QAction::triggered, this, [this, range] { makeLinkPlainText(range); });

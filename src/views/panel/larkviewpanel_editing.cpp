@@ -419,10 +419,14 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
     const bool ok = written && edit.commit();
     if (ok && reshaped)
         view->refresh();
+    // A file gone from its path is said by the window, which offers Save As.
     if (!ok) {
-        DialogMessage::warning(this, tr("Save edit"),
-                               tr("Could not save the edit. The previously saved value was kept. Please retry."),
-                               DialogMessage::Ok);
+        if (!m_document->fileMovedAwayFromPath())
+            DialogMessage::warning(
+                this, tr("Save edit"),
+                m_document->writeFailureText(
+                    tr("Could not save the edit. The previously saved value was kept. Please retry.")),
+                DialogMessage::Ok);
         finishCommit(itemGid, true);
         return;
     }
@@ -531,10 +535,12 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     }
     if (!saved) {
         m_commitSaved = false;
-        DialogMessage::warning(
-            this, tr("Save edit"),
-            tr("Could not save the edit. The previously saved text and images were kept. Please retry."),
-            DialogMessage::Ok);
+        if (!m_document->fileMovedAwayFromPath())
+            DialogMessage::warning(
+                this, tr("Save edit"),
+                m_document->writeFailureText(
+                    tr("Could not save the edit. The previously saved text and images were kept. Please retry.")),
+                DialogMessage::Ok);
         if (view) {
             view->setEditingItem(0);
             view->update();
