@@ -1,5 +1,8 @@
 #include "app/desktopservices.h"
 
+#include "widgets/dialogmessage.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -31,6 +34,19 @@ bool openExternalUrl(const QUrl &url)
 void setExternalUrlHook(ExternalUrlHook hook)
 {
     urlHook() = std::move(hook);
+}
+
+bool openWebAddress(QWidget *parent, const QUrl &url)
+{
+    if (openExternalUrl(url))
+        return true;
+    const QString address = url.toString();
+    DialogMessage::warning(parent, QCoreApplication::translate("DesktopServices", "Open Web Page"),
+                           QCoreApplication::translate("DesktopServices",
+                                                       "The web page could not be opened: no web browser answered. "
+                                                       "Copy its address to open it elsewhere:<br><br>%1")
+                               .arg(DialogMessage::escaped(address)));
+    return false;
 }
 
 namespace {

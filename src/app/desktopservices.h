@@ -5,6 +5,7 @@
 #include <functional>
 
 class QUrl;
+class QWidget;
 
 // Where the program's own web pages live: the online help and the maker's site.
 // Only the paths below them are fixed by the program.
@@ -17,6 +18,11 @@ extern const QString kMakerSiteRoot;
 bool openExternalUrl(const QUrl &url);
 using ExternalUrlHook = std::function<bool(const QUrl &url)>;
 void setExternalUrlHook(ExternalUrlHook hook);
+
+// A web address for the user to read: handed to the desktop, and when nothing
+// takes it (no browser), a message over parent says so and shows the address
+// for copying. Returns whether the desktop took it.
+bool openWebAddress(QWidget *parent, const QUrl &url);
 
 // Asks the desktop's file manager to show the file selected in its folder (the
 // freedesktop file-manager service, where the desktop offers it), else opens the

@@ -45,9 +45,9 @@ QTextBrowser *addBrowserTab(LarkTabWidget *tabs, const QString &title, const QSt
     // Only web pages leave the dialog: SBOM.md is a file beside the program that
     // anyone may have edited, and a link in it must not start a local program.
     if (openLinks)
-        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &url) {
+        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl &url) {
             if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-                openExternalUrl(url);
+                openWebAddress(browser->window(), url);
         });
     layout->addWidget(browser);
     tabs->addTab(page, title);

@@ -28,6 +28,21 @@ namespace {
 const QString kNewFilter = QStringLiteral("Larkspan Database(*.lkb);;All Files (*)");
 const QString kTemplateFilter = QStringLiteral("Larkspan Template (*.lkt);;Larkspan (*.lkb);;All Files (*)");
 
+// A name typed without an extension gets the file type's, so the new file is
+// one the program lists and opens again; when the name so made is taken, the
+// user is asked before it is replaced. False: leave it.
+bool withDefaultSuffix(QWidget *parent, QString *path, const QString &suffix)
+{
+    if (!QFileInfo(*path).suffix().isEmpty())
+        return true;
+    *path += QLatin1Char('.') + suffix;
+    return !QFileInfo::exists(*path)
+           || DialogMessage::question(parent, DialogTemplates::tr("Templates"),
+                                      DialogTemplates::tr("%1 already exists.\nDo you want to replace it?")
+                                          .arg(QDir::toNativeSeparators(QFileInfo(*path).fileName())))
+                  == DialogMessage::Yes;
+}
+
 // Copies a template onto target through a temporary beside it, so that target
 // holds its old content or the whole template, never part of one. The copy is
 // the user's own document: writable whatever marks the template carried.
@@ -188,8 +203,8 @@ void DialogTemplates::newFromTemplate()
     QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(start).isDir())
         start = QDir::homePath();
-    const QString target = chooseSaveFileName(this, tr("Create New File From Template"), start, kNewFilter);
-    if (target.isEmpty())
+    QString target = chooseSaveFileName(this, tr("Create New File From Template"), start, kNewFilter);
+    if (target.isEmpty() || !withDefaultSuffix(this, &target, QStringLiteral("lkb")))
         return;
     // A document open in a window is never replaced under it, and a template open for
     // editing may hold changes its file does not have yet.
@@ -222,8 +237,8 @@ void DialogTemplates::saveCurrentAsTemplate()
         return;
     const QString suggested = m_folder + QLatin1Char('/') + QFileInfo(window->filePath()).completeBaseName()
                             + QStringLiteral(".lkt");
-    const QString target = chooseSaveFileName(this, tr("Save As Template"), suggested, kTemplateFilter);
-    if (target.isEmpty())
+    QString target = chooseSaveFileName(this, tr("Save As Template"), suggested, kTemplateFilter);
+    if (target.isEmpty() || !withDefaultSuffix(this, &target, QStringLiteral("lkt")))
         return;
     const QString held = LarkDocument::heldElsewhereText(target);
     if (!held.isEmpty()) {

@@ -275,12 +275,12 @@ void MainWindow::onOpenLogsFolder()
 
 void MainWindow::onReportIssue()
 {
-    openExternalUrl(QUrl(kMakerSiteRoot + QStringLiteral("/contact-us")));
+    openWebAddress(this, QUrl(kMakerSiteRoot + QStringLiteral("/contact-us")));
 }
 
 void MainWindow::openHelpPage(const QString &path)
 {
-    openExternalUrl(QUrl(kHelpSiteRoot + path));
+    openWebAddress(this, QUrl(kHelpSiteRoot + path));
 }
 
 // ---- Options dialog, language and transparency commands --------------------------

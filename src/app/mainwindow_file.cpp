@@ -45,9 +45,13 @@ constexpr NewDocumentLanguage kNewDocumentLanguages[] = {
 };
 constexpr int kNewDocumentLanguageCount = int(std::size(kNewDocumentLanguages));
 
+// Where New and Open start: the user's documents folder, or the home folder
+// where there is none (a dialog given a folder that does not exist would
+// start in the program's working folder instead).
 QString documentsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // SQLite's files beside a database that a new file of the same name would inherit.
@@ -72,7 +76,8 @@ void MainWindow::onNew()
             defaultLanguage = i;
     }
     const NativeFileDialogResult result =
-        showNativeSaveDialog(this, QStringLiteral("Create New File"), documentsFolder(), kNewFilter,
+        showNativeSaveDialog(this, QStringLiteral("Create New File"),
+                             documentsFolder() + QStringLiteral("/") + tr("Notes") + QStringLiteral(".lkb"), kNewFilter,
                              QStringLiteral("lkb"), QStringLiteral("Localized Template:"), items, defaultLanguage);
     if (!result.accepted || result.path.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "interchange/exportfile.h"
 #include "model/larkmodel.h"
+#include "model/wellknownfolders.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -190,6 +191,30 @@ void appendEvent(QByteArray &out, const LarkModel &model, const LarkNode &item, 
     appendFoldedLine(out, QStringLiteral("END:VEVENT"));
 }
 
+// A to-do with a due date: what calendars keep as a task, not as an event
+// that fills a day. Done items are completed tasks.
+void appendTodo(QByteArray &out, const LarkNode &item, LarkGid folderGid, const QString &folder,
+                const CalendarValue &value, const ICalendarStamp &stamp, const QString &stampText)
+{
+    appendFoldedLine(out, QStringLiteral("BEGIN:VTODO"));
+    appendFoldedLine(out, QStringLiteral("UID:larkspan-%1-%2@%3").arg(item.gid).arg(folderGid).arg(stamp.host));
+    appendFoldedLine(out, QStringLiteral("DTSTAMP:") + stampText);
+    if (value.allDay || value.range || !value.startTime.isValid())
+        appendFoldedLine(out, QStringLiteral("DUE;VALUE=DATE:") + formatICalDate(value.startDate));
+    else
+        appendFoldedLine(out, QStringLiteral("DUE:") + formatICalDateTime(value.startDate, value.startTime));
+    const qsizetype lineEnd = item.text.indexOf(QLatin1Char('\n'));
+    QString summary = lineEnd < 0 ? item.text : item.text.left(lineEnd);
+    if (summary.isEmpty())
+        summary = folder;
+    appendFoldedLine(out, QStringLiteral("SUMMARY:") + escapeICalText(summary));
+    if (!item.text.isEmpty() && item.text != summary)
+        appendFoldedLine(out, QStringLiteral("DESCRIPTION:") + escapeICalText(item.text));
+    appendFoldedLine(out, QStringLiteral("CATEGORIES:") + escapeICalText(folder));
+    appendFoldedLine(out, item.done ? QStringLiteral("STATUS:COMPLETED") : QStringLiteral("STATUS:NEEDS-ACTION"));
+    appendFoldedLine(out, QStringLiteral("END:VTODO"));
+}
+
 } // namespace
 
 ICalendarStamp ICalendarStamp::current()
@@ -365,6 +390,17 @@ QByteArray buildICalendarText(const LarkModel &model, const ICalendarStamp &stam
                 continue;
             applyTimeSlots(value, item.valueDetails.value(folders.at(f)));
             appendEvent(out, model, item, folders.at(f), names.at(f), value, stamp, stampText);
+        }
+        // A due date is a task's, unless the user shows the folder in the
+        // tickler, which makes its dates calendar entries like the others.
+        if (!folders.contains(LarkFolders::DueDates)) {
+            const QString due = item.folderValues.value(LarkFolders::DueDates).toString();
+            CalendarValue value = due.isEmpty() ? CalendarValue() : parseCalendarValue(due);
+            if (value.startDate.isValid()) {
+                applyTimeSlots(value, item.valueDetails.value(LarkFolders::DueDates));
+                appendTodo(out, item, LarkFolders::DueDates, folderName(model, LarkFolders::DueDates), value, stamp,
+                           stampText);
+            }
         }
     }
     appendFoldedLine(out, QStringLiteral("END:VCALENDAR"));

@@ -1,5 +1,7 @@
 #include "interchange/markdownexport.h"
 
+#include "model/blankitem.h"
+
 #include "interchange/exportfile.h"
 #include "model/larkmodel.h"
 
@@ -132,6 +134,9 @@ void writeMarkdownItem(QString &out, const LarkModel &model, const LarkNode &ite
     const QLatin1String marker = !withCheckBoxes ? QLatin1String("- ")
         : item.done                              ? QLatin1String("- [x] ")
                                                  : QLatin1String("- [ ] ");
+    // An item without text that still holds values or children keeps a
+    // placeholder, which the paste reads back as an empty text; blank items
+    // are not written at all.
     QString body = itemTextAsMarkdown(item);
     if (body.isEmpty())
         body = QStringLiteral("_(empty)_");
@@ -185,8 +190,9 @@ QString buildMarkdownOutline(const LarkModel &model, const QString &title)
     out.reserve(qsizetype(model.items.size()) * 128);
     model.forEachItemInOutlineOrder(
         [&](const LarkNode &item) {
-            // The empty first item that every new document starts with says nothing.
-            if (item.gid == 1 && item.text.isEmpty() && item.folderValues.isEmpty())
+            // Blank items (the ruled lines a notepad keeps to type into, the
+            // empty first item of a new document) hold nothing to export.
+            if (isBlankItem(model, item))
                 return true;
             writeMarkdownItem(out, model, item, withCheckBoxes);
             return true;

@@ -1,6 +1,7 @@
 #include "interchange/notepadexport.h"
 
 #include "items/values/csvfield.h"
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 
 #include <QHash>
@@ -112,7 +113,8 @@ Text build(const LarkModel &model, const QList<quint64> &entries, const QList<La
     QString line;
     for (quint64 gid : entries) {
         const LarkNode *item = model.item(gid);
-        if (!item)
+        // Blank rows (the ruled lines a notepad keeps to type into) are no items.
+        if (!item || isBlankItem(model, *item))
             continue;
         line.clear();
         if (layout == LarkspanToLarkspan && item->lvl > 1)

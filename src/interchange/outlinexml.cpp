@@ -1,5 +1,7 @@
 #include "interchange/outlinexml.h"
 
+#include "model/blankitem.h"
+
 #include "interchange/exportfile.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -48,7 +50,9 @@ struct OutlineWalk
     void write(LarkGid gid, int depth)
     {
         const LarkNode *n = model.item(gid);
-        if (!n || budget <= 0 || depth > kMaxWriteDepth)
+        // Blank items (the ruled lines a notepad keeps to type into) hold
+        // nothing to export.
+        if (!n || budget <= 0 || depth > kMaxWriteDepth || isBlankItem(model, *n))
             return;
         --budget;
         format.item(writer, gid, xmlSafeText(n->text));

@@ -101,7 +101,7 @@ bool recursOn(const DayParts &b, const FolderValueDetails &details, qint64 endJd
     case FolderValueDetails::Daily:
         return (d.jd - b.jd) % n == 0;
     case FolderValueDetails::Weekly: {
-        if (!(details.recurring_pattern & (1 << (d.dayOfWeek - 1))))
+        if (!(details.weeklyPattern(b.dayOfWeek) & (1 << (d.dayOfWeek - 1))))
             return false;
         // Weeks count from the Monday of the base's week, whatever the
         // calendar's first day of the week.

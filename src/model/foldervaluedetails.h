@@ -38,6 +38,14 @@ struct FolderValueDetails
     bool isEmpty() const;
     // Whether a value without text still counts as a date entry.
     bool hasDateDetails() const;
+    // The weekdays of a weekly recurrence (1 Monday ... 64 Sunday): a pattern
+    // stored without any day (older files, other programs) recurs on the
+    // weekday of its start, dayOfWeek (1 Monday ... 7 Sunday).
+    qint32 weeklyPattern(int startDayOfWeek) const
+    {
+        const qint32 days = recurring_pattern & 0x7F;
+        return days != 0 || startDayOfWeek < 1 || startDayOfWeek > 7 ? days : qint32(1) << (startDayOfWeek - 1);
+    }
 
     // Slot to time of day; an invalid QTime for 0 and for slots outside 1..288.
     static QTime slotToTime(int slot);

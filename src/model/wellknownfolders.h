@@ -6,4 +6,6 @@
 // finds them by.
 namespace LarkFolders {
 inline constexpr LarkGid Appointments = 4;
+// The to-do list's due dates: every new document has the folder under this gid.
+inline constexpr LarkGid DueDates = 12;
 } // namespace LarkFolders

@@ -186,6 +186,21 @@ bool LarkEdit::joinItems(const QList<LarkGid> &gids)
             // The item-wide flags now live in the runs.
             target->format_flags = 0;
         }
+        // A value of a joined item in a folder where the first has none goes
+        // to the joined item, with its date details and formatting, so that
+        // nothing the user filled in is lost; the first item's own values win.
+        for (qsizetype i = 1; i < nodes.size(); ++i) {
+            const LarkNode &joinedNode = nodes.at(i);
+            for (auto it = joinedNode.folderValues.cbegin(); it != joinedNode.folderValues.cend(); ++it) {
+                if (m.item(first)->folderValues.contains(it.key()))
+                    continue;
+                m.setFolderValue(first, it.key(), it.value());
+                if (joinedNode.valueDetails.contains(it.key()))
+                    m.setFolderValueDetails(first, it.key(), joinedNode.valueDetails.value(it.key()));
+                if (joinedNode.valueFormatRuns.contains(it.key()))
+                    m.setFolderValueFormatRuns(first, it.key(), joinedNode.valueFormatRuns.value(it.key()));
+            }
+        }
         for (qsizetype i = 1; i < gids.size(); ++i) {
             const LarkGid gid = gids.at(i);
             const LarkGid parent = m.item(gid)->par;

@@ -181,8 +181,8 @@ void TestCalendarAddCommands::weeklyAppointmentShowsOnItsDaysAndIsUndoable()
         dialog->textEdit()->setPlainText(QStringLiteral("Standup"));
         whenModal<DialogRecurrence>([](DialogRecurrence *recur) {
             buttonByText(recur, QStringLiteral("&Weekly"))->click();
+            // Wednesday, the day of the appointment, comes ticked.
             buttonByText(recur, QStringLiteral("Mon"))->click();
-            buttonByText(recur, QStringLiteral("Wed"))->click();
             buttonByText(recur, QStringLiteral("&OK"))->click();
         });
         dialog->recurButton()->click();

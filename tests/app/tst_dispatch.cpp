@@ -1,5 +1,6 @@
 #include "app/desktopservices.h"
 #include "app/mainwindow.h"
+#include "nextmodal.h"
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void builtInRowsAreEnabled();
     void helpCommandsOpenTheirPages_data();
     void helpCommandsOpenTheirPages();
+    void webPageWithoutBrowserShowsItsAddress();
     void openLogsFolderCreatesTheFolder();
     void sidebarChoiceWithoutCalendar();
     void persistentSortEndsTheColumnMenu();
@@ -351,6 +353,25 @@ void TestDispatch::helpCommandsOpenTheirPages()
     QCOMPARE(m_urls.size(), 1);
     QVERIFY2(m_urls.at(0).toString().endsWith(path), qPrintable(m_urls.at(0).toString()));
     QCOMPARE(m_urls.at(0).scheme(), QStringLiteral("https"));
+}
+
+// Without a browser the address is not lost in silence: the message names it
+// so that the user can copy it.
+void TestDispatch::webPageWithoutBrowserShowsItsAddress()
+{
+    MainWindow w;
+    setExternalUrlHook([this](const QUrl &url) {
+        m_urls.append(url);
+        return false;
+    });
+    const ShownMessage message = nextMessage([&w] { w.dispatchCommand(1614); });
+    setExternalUrlHook([this](const QUrl &url) {
+        m_urls.append(url);
+        return true;
+    });
+    QCOMPARE(m_urls.size(), 1);
+    QVERIFY2(message.text.contains(m_urls.at(0).toString()), qPrintable(message.text));
+    QVERIFY(message.text.contains(QLatin1String("could not be opened")));
 }
 
 void TestDispatch::openLogsFolderCreatesTheFolder()

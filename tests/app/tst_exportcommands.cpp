@@ -5,11 +5,13 @@
 #include "app/mainwindow.h"
 #include "commands/commandtable.h"
 #include "interchange/ui/dialogexportnotepad.h"
+#include "model/blankitem.h"
 #include "model/larkfolder.h"
 #include "model/larknotepad.h"
 #include "nextmodal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "support/filesizelimit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -209,6 +212,7 @@ private slots:
     void notepadWithoutCurrentItem();
     void notepadInMissingFolder();
     void failedWritesKeepEarlierFiles();
+    void blankRulesAreNotExported();
 };
 
 void TestExportCommands::markdownBesideTheDocument()
@@ -379,6 +383,50 @@ void TestExportCommands::failedWritesKeepEarlierFiles()
              qPrintable(box));
     for (const char *name : {"out.md", "out.ics", "out.txt"})
         QCOMPARE(bytesOf(f.besideDocument(name)), earlier);
+}
+
+
+// A new document's Notebook keeps blank ruled lines to type into; with three
+// of them typed, the Markdown and OPML exports hold those three items and no
+// empty ones.
+void TestExportCommands::blankRulesAreNotExported()
+{
+    QDir(m_dir.path()).mkpath("blank");
+    const QString path = m_dir.filePath("blank/Fresh.lkb");
+    {
+        LarkDocument d;
+        QVERIFY(d.createNew(path, QStringLiteral("en")));
+    }
+    MainWindow window;
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openFile(path);
+    LarkFileWindow *files = window.activeFileWindow();
+    QVERIFY(files && files->document());
+    LarkDocument *doc = files->document();
+    QList<LarkGid> blanks;
+    for (LarkGid g : doc->model.itemsInOutlineOrder(false))
+        if (isBlankItem(doc->model, g))
+            blanks.append(g);
+    QVERIFY2(blanks.size() >= 3, qPrintable(QString::number(blanks.size())));
+    {
+        LarkEdit edit(*doc);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(edit.setItemText(blanks.at(i), QStringLiteral("Typed %1").arg(i + 1)));
+        QVERIFY(edit.commit());
+    }
+    QCoreApplication::processEvents();
+    SaveAnswer answer;
+    answer.install(QStringLiteral("Fresh.md"));
+    window.commandAction(commandIdByName(QStringLiteral("FI_EXPORT_MD")))->trigger();
+    const QString markdown = QString::fromUtf8(bytesOf(m_dir.filePath("blank/Fresh.md")));
+    QVERIFY2(markdown.count(QRegularExpression(QStringLiteral("(?m)^ *- "))) == 3, qPrintable(markdown));
+    QVERIFY2(!markdown.contains(QLatin1String("_(empty)_")), qPrintable(markdown));
+    answer.install(m_dir.filePath("blank/Fresh.opml"));
+    window.commandAction(commandIdByName(QStringLiteral("FI_EXPORT_OPML")))->trigger();
+    const QString opml = QString::fromUtf8(bytesOf(m_dir.filePath("blank/Fresh.opml")));
+    QCOMPARE(opml.count(QLatin1String("<outline ")), 3);
 }
 
 QTEST_MAIN(TestExportCommands)

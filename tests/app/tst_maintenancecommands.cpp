@@ -139,7 +139,9 @@ void TestMaintenanceCommands::testReportsHealthAndRunsAgain()
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Test Database"));
         QCOMPARE(dialog->resultsEdit()->toPlainText(), QStringLiteral("Test Results"));
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("&Cancel"));
         QTest::mouseClick(dialog->runButton(), Qt::LeftButton);
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("&Close"));
         first = dialog->resultsEdit()->toPlainText();
         keepPicture(dialog, "dbtest");
         QTest::mouseClick(dialog->runButton(), Qt::LeftButton);

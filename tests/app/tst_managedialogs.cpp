@@ -88,6 +88,7 @@ private slots:
     void emptyTemplatesFolder();
     void starterTemplatesForAFreshProfile();
     void newFromReadOnlyTemplate();
+    void newFromTemplateWithABareName();
     void templatesNeverChangeUnderAnOpenWindow();
     void saveCurrentAsTemplateHoldsTheEdit();
     void deleteTemplate();
@@ -489,6 +490,25 @@ void TestManageDialogs::newFromReadOnlyTemplate()
     QVERIFY(found);
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList({QStringLiteral("*.tmp*")}, QDir::Files),
              QStringList());
+}
+
+// A name typed without an extension makes a ".lkb" document, which opens.
+void TestManageDialogs::newFromTemplateWithABareName()
+{
+    const QString base = m_public + QStringLiteral("/Documents/Larkspan/Templates/en");
+    makeDocument(base + QStringLiteral("/Plan.lkt"));
+    QDir().mkpath(m_dir->filePath(QStringLiteral("bare")));
+    const QString bare = m_dir->filePath(QStringLiteral("bare/Holiday"));
+    MainWindow window;
+    answerFileDialog(bare);
+    QVERIFY(answerNextModal([&] { window.dispatchCommand(commandIdByName(QStringLiteral("FI_TEMPLATES"))); },
+                            [&](QWidget *dialog) {
+                                QTest::mouseClick(button(dialog, "btnNewFromTemplate"), Qt::LeftButton);
+                            }));
+    QVERIFY(!QFileInfo::exists(bare));
+    QVERIFY(QFileInfo::exists(bare + QStringLiteral(".lkb")));
+    QVERIFY(window.activeFileWindow());
+    QCOMPARE(window.activeFileWindow()->filePath(), bare + QStringLiteral(".lkb"));
 }
 
 void TestManageDialogs::templatesNeverChangeUnderAnOpenWindow()

@@ -6,6 +6,7 @@
 #include "modelfixture.h"
 
 #include <QTemporaryDir>
+#include <QMap>
 #include <QTest>
 
 extern "C" {
@@ -121,6 +122,7 @@ private slots:
     void summaryAndDescription();
     void oneEventPerCalendarFolder();
     void emptyDocument();
+    void dueDatesAreTasks();
     void folding_data();
     void folding();
     void escaping();
@@ -310,6 +312,38 @@ void TestICalendarExport::oneEventPerCalendarFolder()
     QCOMPARE(linesStarting(lines, "CATEGORIES:"), (QStringList{"CATEGORIES:Appointments", "CATEGORIES:Follow Up"}));
     QCOMPARE(linesStarting(eventLines(buildICalendarText(orphan, fixedStamp())), "CATEGORIES:"),
              QStringList{"CATEGORIES:Folder 4"});
+}
+
+// A to-do's due date goes out as a task that other calendars list as one:
+// libical reads a VTODO with its DUE day (or time) and whether it is done.
+void TestICalendarExport::dueDatesAreTasks()
+{
+    LarkModel m;
+    addFolder(m, 4, QStringLiteral("Appointments"));
+    addFolder(m, 12, QStringLiteral("Due Dates"));
+    addItem(m, 7, QStringLiteral("Pay the rent")).folderValues.insert(12, QStringLiteral("2026-12-22"));
+    LarkNode &done = addItem(m, 8, QStringLiteral("Send cards\nto the family"));
+    done.folderValues.insert(12, QStringLiteral("2026-12-20 09:30-10:00"));
+    done.done = true;
+    addItem(m, 9, QStringLiteral("Someday")).folderValues.insert(12, QString());
+
+    const QByteArray out = buildICalendarText(m, fixedStamp());
+    icalcomponent *calendar = icalparser_parse_string(out.constData());
+    QVERIFY(calendar);
+    QCOMPARE(icalcomponent_count_errors(calendar), 0);
+    QCOMPARE(icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT), 0);
+    QMap<QString, QString> tasks;
+    for (icalcomponent *todo = icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT); todo;
+         todo = icalcomponent_get_next_component(calendar, ICAL_VTODO_COMPONENT)) {
+        icalproperty *status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
+        tasks.insert(QString::fromUtf8(icalcomponent_get_summary(todo)),
+                     icalTimeText(icalcomponent_get_due(todo)) + QLatin1Char(' ')
+                         + (status && icalproperty_get_status(status) == ICAL_STATUS_COMPLETED ? "done" : "open"));
+    }
+    icalcomponent_free(calendar);
+    QCOMPARE(tasks.size(), 2);
+    QCOMPARE(tasks.value(QStringLiteral("Pay the rent")), icalTimeText(icaltime_from_string("20261222")) + " open");
+    QCOMPARE(tasks.value(QStringLiteral("Send cards")), icalTimeText(icaltime_from_string("20261220T093000")) + " done");
 }
 
 void TestICalendarExport::emptyDocument()

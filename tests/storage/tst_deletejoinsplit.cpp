@@ -2,12 +2,14 @@
 
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace fixture;
 
@@ -77,6 +79,7 @@ private slots:
     void joinTexts();
     void joinCarriesFlagsIntoRuns();
     void joinMovesChildrenUp();
+    void joinKeepsTheValuesOfTheJoined();
     void refusedJoinChangesNothing_data();
     void refusedJoinChangesNothing();
     void undoOfJoinBringsItemsBack();
@@ -332,6 +335,36 @@ void TestDeleteJoinSplit::joinCarriesFlagsIntoRuns()
                                     FormatRun{8, 1, QString(), 0, 2, -1, -1, -1}};
     QCOMPARE(n->formatRuns, expected);
     reopenAndCompare();
+}
+
+// What the user filled in for the second item is not lost: its value in a
+// folder where the first has none goes to the joined item; where both have
+// one, the first item's stays.
+void TestDeleteJoinSplit::joinKeepsTheValuesOfTheJoined()
+{
+    LarkDocument &doc = *m_doc;
+    const LarkGid textFolder = firstFolderOfType(doc.model, LarkFolder::Text);
+    LarkGid otherText = 0;
+    {
+        LarkEdit edit(doc);
+        otherText = edit.createFolder(QStringLiteral("Extra"), LarkFolder::Text);
+        QVERIFY(edit.commit());
+    }
+    QVERIFY(textFolder && otherText);
+    const LarkGid a = add(1, QStringLiteral("alpha"));
+    const LarkGid b = add(a, QStringLiteral("beta"));
+    for (const auto &[item, folder, value] : {std::tuple{a, textFolder, QStringLiteral("first")},
+                                              std::tuple{b, textFolder, QStringLiteral("second")},
+                                              std::tuple{b, otherText, QStringLiteral("only the second")}}) {
+        doc.model.setFolderValue(item, folder, QVariant(value));
+        QVERIFY(doc.db.saveFolderValueText(item, folder, value));
+    }
+    QVERIFY(doc.joinItems({a, b}));
+    QCOMPARE(doc.model.folderValue(a, textFolder).toString(), QStringLiteral("first"));
+    QCOMPARE(doc.model.folderValue(a, otherText).toString(), QStringLiteral("only the second"));
+    reopenAndCompare();
+    QCOMPARE(doc.model.folderValue(a, otherText).toString(), QStringLiteral("only the second"));
+    QVERIFY(doc.model.isItemInFolder(a, otherText));
 }
 
 void TestDeleteJoinSplit::joinMovesChildrenUp()

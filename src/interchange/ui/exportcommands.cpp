@@ -5,6 +5,7 @@
 #include "interchange/markdownexport.h"
 #include "interchange/notepadexport.h"
 #include "interchange/ui/dialogexportnotepad.h"
+#include "interchange/ui/exportproposal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
@@ -18,26 +19,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The document's name and the file proposed beside it with extension; without a
-// path, the bare fallback name.
-struct Proposal
-{
-    QString path;
-    QString title;
-};
-
-Proposal proposeBeside(const LarkFileWindow *window, const QString &fallback, const QString &extension)
-{
-    Proposal p{fallback, QString()};
-    const QString file = window->filePath();
-    if (file.isEmpty())
-        return p;
-    const QFileInfo info(file);
-    p.title = info.completeBaseName();
-    p.path = info.absolutePath() + QLatin1Char('/') + p.title + extension;
-    return p;
-}
 
 // The file holds what the user sees: an edit still open in a cell is written first.
 void commitOpenEdit(const LarkFileWindow *window)
@@ -54,7 +35,7 @@ void ExportCommands::exportMarkdown(QWidget *parent, LarkFileWindow *window, con
 {
     if (!window || !window->document())
         return;
-    const Proposal proposal = proposeBeside(window, QStringLiteral("larkspan.md"), QStringLiteral(".md"));
+    const ExportProposal proposal = proposeExportBeside(window, QStringLiteral("larkspan.md"), QStringLiteral(".md"));
     QString path =
         chooseSaveFileName(parent, tr("Export as Markdown"), proposal.path, tr("Markdown (*.md);;All Files (*)"));
     if (path.isEmpty())
@@ -71,7 +52,7 @@ void ExportCommands::exportICalendar(QWidget *parent, LarkFileWindow *window, co
 {
     if (!window || !window->document())
         return;
-    const Proposal proposal = proposeBeside(window, QStringLiteral("larkspan.ics"), QStringLiteral(".ics"));
+    const ExportProposal proposal = proposeExportBeside(window, QStringLiteral("larkspan.ics"), QStringLiteral(".ics"));
     QString path = chooseSaveFileName(parent, tr("Export as iCalendar"), proposal.path,
                                       tr("iCalendar (*.ics);;All Files (*)"));
     if (path.isEmpty())

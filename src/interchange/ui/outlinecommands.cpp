@@ -3,6 +3,7 @@
 #include "interchange/freemindfile.h"
 #include "interchange/modelimport.h"
 #include "interchange/opmlfile.h"
+#include "interchange/ui/exportproposal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
@@ -28,11 +29,14 @@ void commitOpenEdit(const LarkFileWindow *window)
 }
 
 void exportOutline(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar, const QString &caption,
-                   const QString &filter, bool (*writer)(const LarkModel &, const QString &))
+                   const QString &filter, const QString &extension,
+                   bool (*writer)(const LarkModel &, const QString &))
 {
     if (!window || !window->document())
         return;
-    const QString path = chooseSaveFileName(parent, caption, QString(), filter);
+    // Beside the document and named after it, not in the program's working folder.
+    const QString path = chooseSaveFileName(
+        parent, caption, proposeExportBeside(window, QStringLiteral("larkspan") + extension, extension).path, filter);
     if (path.isEmpty())
         return;
     commitOpenEdit(window);
@@ -87,7 +91,8 @@ QString OutlineCommands::importSavedFailedText()
 
 void OutlineCommands::exportOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
 {
-    exportOutline(parent, window, statusBar, tr("Export as OPML"), tr("OPML (*.opml);;All Files (*)"), writeOpml);
+    exportOutline(parent, window, statusBar, tr("Export as OPML"), tr("OPML (*.opml);;All Files (*)"),
+                  QStringLiteral(".opml"), writeOpml);
 }
 
 void OutlineCommands::importOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
@@ -99,7 +104,7 @@ void OutlineCommands::importOpml(QWidget *parent, LarkFileWindow *window, LarkSt
 void OutlineCommands::exportFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
 {
     exportOutline(parent, window, statusBar, tr("Export as FreeMind"), tr("FreeMind (*.mm);;All Files (*)"),
-                  writeFreeMind);
+                  QStringLiteral(".mm"), writeFreeMind);
 }
 
 void OutlineCommands::importFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)

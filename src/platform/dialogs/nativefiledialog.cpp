@@ -142,6 +142,13 @@ NativeFileDialogResult showNativeSaveDialog(QWidget *parent, const QString &titl
     NativeFileDialogResult result;
     QFileDialog dialog(parent, title);
     prepareDialog(dialog, filter, startFolder);
+    // A start path naming a file in an existing folder opens there with that
+    // name proposed.
+    const QFileInfo start(startFolder);
+    if (!startFolder.isEmpty() && !start.isDir() && start.absoluteDir().exists()) {
+        setNativeDialogFolder(&dialog, start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);

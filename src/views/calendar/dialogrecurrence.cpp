@@ -130,8 +130,11 @@ DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &
     (type ? type : m_types->button(0))->setChecked(true);
     if (current.recurring_interval > 0)
         m_interval->setValue(current.recurring_interval);
+    // A pattern without a day (a new one, or one stored so) starts on the
+    // weekday of the first appointment, the day it recurs on anyway.
+    const qint32 weekly = current.weeklyPattern(base.isValid() ? base.dayOfWeek() : 0);
     for (int k = 0; k < 7; ++k)
-        m_weekdays[k]->setChecked(current.recurring_pattern & (1 << k));
+        m_weekdays[k]->setChecked(weekly & (1 << k));
     if (!current.recurring_end.isEmpty()) {
         const QDate end = storedRecurrenceEnd(current.recurring_end);
         if (end.isValid()) {
@@ -196,6 +199,10 @@ void DialogRecurrence::accept()
 {
     FolderValueDetails chosen;
     applyTo(chosen);
+    if (chosen.recurring_type == FolderValueDetails::Weekly && chosen.recurring_pattern == 0) {
+        DialogMessage::warning(this, windowTitle(), tr("Choose at least one day of the week."));
+        return;
+    }
     if (chosen.recurring_type > 0 && recurrenceEndsBefore(chosen, m_base)) {
         DialogMessage::warning(this, windowTitle(), tr("The recurrence must end after the first appointment."));
         return;

@@ -69,7 +69,7 @@ LarkCalendarView::LarkCalendarView(QWidget *parent) : QWidget(parent)
     m_ticklerView->setColumns(singleItemColumn(129));
     m_ticklerView->setFolderColumnsShown(false);
     m_ticklerView->setHeaderTitle(uiText(13));
-    m_ticklerView->setAddButton(true, uiText(14) + QStringLiteral("..."));
+    m_ticklerView->setAddButton(true, uiText(14)); // the text ends in "..." in every language
     connect(m_ticklerView, &LarkGridCore::addButtonClicked, this,
             [this] { emit ticklerAddRequested(m_currentDate); });
     paneLayout->addWidget(m_ticklerView, 1);

@@ -177,6 +177,9 @@ private:
     QList<Attachment> pendingAttachments;
     int tempAttachmentId = 0;
     bool committingFromKey = false;
+    // Enter stores what a date cell shows, even the date it proposed for an
+    // empty value; every other way out leaves an untouched value as it was.
+    bool committingByEnter = false;
     int initialHeight = 0;
     int savedCursorPosition = -1;
     LarkGid savedCursorItem = 0;

@@ -394,7 +394,9 @@ bool LarkCellEditor::filterKeyPress(QKeyEvent *event)
             return true;
         }
         if (folderGid != 0) {
+            committingByEnter = true;
             commitFromKey();
+            committingByEnter = false;
             if (!editing) // a date the cell could not read keeps it open
                 emit navigateDown();
             return true;

@@ -104,7 +104,8 @@ void LarkCellEditor::setupDateEditor(const QVariant &value, const QRect &cellRec
 
 // The date as "yyyy-MM-dd". Text the user did not touch gives back the value
 // the cell held: the two-digit year shown cannot carry every century, and an
-// empty or unreadable value must not turn into the date shown in its place.
+// empty or unreadable value must not turn into the date shown in its place
+// unless Enter asks for it.
 // Text that no date form reads (and that is not "tomorrow", "next friday" and
 // the like) clears readable and gives nothing to store.
 QVariant LarkCellEditor::dateCommitValue(bool *readable)
@@ -113,8 +114,13 @@ QVariant LarkCellEditor::dateCommitValue(bool *readable)
     KwDateEdit *edit = valueDateEdit();
     if (!edit)
         return QVariant(QString());
-    if (edit->lineEdit() && edit->lineEdit()->text() == dateShownText)
+    if (edit->lineEdit() && edit->lineEdit()->text() == dateShownText) {
+        // An empty or unreadable value showed today's date in its place:
+        // Enter takes that date, anything else leaves the value alone.
+        if (committingByEnter && !parseGanttDate(dateStoredValue.toString()).isValid() && edit->date().isValid())
+            return QVariant(edit->date().toString(QLatin1String(kIsoDate)));
         return dateStoredValue;
+    }
     // A date typed with its times goes on as typed: the times are kept with
     // the value when it is written.
     const QString typed = edit->lineEdit() ? edit->lineEdit()->text() : QString();

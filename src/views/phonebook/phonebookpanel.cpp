@@ -333,6 +333,10 @@ void PhonebookPanel::preparePhonebook()
         }
     }
     m_view->refresh();
+    // The book opens in name order, as its All tab shows it, not in the order
+    // the contacts were filed; a file that cannot be written keeps its order.
+    if (m_document && book != 0 && !m_document->isReadOnly())
+        sortByName(nullptr);
     selectContact(shownItemOrFirst(m_view->currentItem()));
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -959,12 +960,29 @@ void LarkFolderTree::paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFol
     if (hitShown)
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     else
-        drawRowText(p, textRect, text);
+        drawRowText(p, textRect, fittedRowText(p.fontMetrics(), text, textRect.width()));
     if (hitShown) {
         p.setPen(Qt::black);
         p.drawText(QRect(hitRect.left(), y, hitRect.width() + 1, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    text.mid(m_findHitPos, m_findHitLength));
     }
+}
+
+// A row too long for the window loses the end of its name, not its counts:
+// "PhoneBook (3/6)" becomes "PhoneB… (3/6)" rather than "PhoneBook (3/6".
+QString LarkFolderTree::fittedRowText(const QFontMetrics &fm, const QString &text, int width)
+{
+    if (width <= 0 || fm.horizontalAdvance(text) <= width)
+        return text;
+    static const QRegularExpression counted(QStringLiteral("^(.*)( \\(\\d+(?:/\\d+)?\\)(?: \\*)?)$"));
+    const QRegularExpressionMatch match = counted.match(text);
+    if (!match.hasMatch())
+        return fm.elidedText(text, Qt::ElideRight, width);
+    const QString tail = match.captured(2);
+    const int room = width - fm.horizontalAdvance(tail);
+    if (room <= fm.horizontalAdvance(QChar(0x2026)))
+        return fm.elidedText(text, Qt::ElideRight, width);
+    return fm.elidedText(match.captured(1), Qt::ElideRight, room) + tail;
 }
 
 // Draws the text as drawText would in the rect, left and vertically centred on

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -166,6 +167,9 @@ public:
     // Runs a folder drag out of the tree; null runs QDrag::exec. Tests replace it so
     // that no platform drag loop runs.
     std::function<Qt::DropAction(QDrag *)> runDrag;
+
+    // A row's text cut to width: the name gives way, the item counts stay.
+    static QString fittedRowText(const QFontMetrics &fm, const QString &text, int width);
 
 Q_SIGNALS:
     void folderSelected(LarkGid gid);

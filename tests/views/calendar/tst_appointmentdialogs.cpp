@@ -88,7 +88,7 @@ QString messageText(const QWidget *box)
     return texts.join(QLatin1Char('\n'));
 }
 
-enum ImpossibleCase { EndBeforeStart, PointInTime, SeriesEndsFirst, PatternEndsFirst, SpanEndsFirst };
+enum ImpossibleCase { EndBeforeStart, PointInTime, SeriesEndsFirst, PatternEndsFirst, SpanEndsFirst, WeekWithoutDay };
 
 } // namespace
 
@@ -104,6 +104,7 @@ void TestAppointmentDialogs::impossibleTimesKeepTheDialogOpen_data()
         << int(PatternEndsFirst) << "The recurrence must end after the first appointment.";
     QTest::newRow("span ending before it begins")
         << int(SpanEndsFirst) << "The ending date must not be before the beginning date.";
+    QTest::newRow("a week without a day") << int(WeekWithoutDay) << "Choose at least one day of the week.";
 }
 
 void TestAppointmentDialogs::impossibleTimesKeepTheDialogOpen()
@@ -128,6 +129,13 @@ void TestAppointmentDialogs::impossibleTimesKeepTheDialogOpen()
     }
     case PatternEndsFirst: {
         auto *recur = new DialogRecurrence(kBase, pattern(FolderValueDetails::Daily, 1, 0, QStringLiteral("2026-03-03")));
+        dialog.reset(recur);
+        break;
+    }
+    case WeekWithoutDay: {
+        auto *recur = new DialogRecurrence(kBase, pattern(FolderValueDetails::Weekly, 1));
+        for (int k = 0; k < 7; ++k)
+            recur->weekdayBox(k)->setChecked(false);
         dialog.reset(recur);
         break;
     }
@@ -165,8 +173,9 @@ void TestAppointmentDialogs::newPatternOpensBlankAndDisabled()
     QCOMPARE(dialog.selectedType(), 0);
     QCOMPARE(dialog.typeGroup()->checkedButton()->text(), QStringLiteral("&None (one-time)"));
     QCOMPARE(dialog.intervalBox()->value(), 1);
+    // A weekly pattern starts on the base's weekday (a Wednesday).
     for (int k = 0; k < 7; ++k)
-        QVERIFY(!dialog.weekdayBox(k)->isChecked());
+        QCOMPARE(dialog.weekdayBox(k)->isChecked(), k == kBase.dayOfWeek() - 1);
     QVERIFY(dialog.noEndButton()->isChecked());
     QCOMPARE(dialog.endDateEdit()->date(), QDate(2027, 3, 4));
     QCOMPARE(dialog.endDateEdit()->lineEdit()->text(), QStringLiteral("3/4/2027"));
@@ -197,8 +206,10 @@ void TestAppointmentDialogs::patternWrittenBack_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<FolderValueDetails>("expected");
 
-    QTest::newRow("weekly without a weekday") << FolderValueDetails() << QStringList{"&Weekly"} << pattern(2, 1);
-    QTest::newRow("weekly days") << FolderValueDetails() << QStringList{"&Weekly", "Mon", "Wed"} << pattern(2, 1, 5);
+    QTest::newRow("weekly on the base's weekday") << FolderValueDetails() << QStringList{"&Weekly"} << pattern(2, 1, 4);
+    QTest::newRow("weekly days") << FolderValueDetails() << QStringList{"&Weekly", "Mon"} << pattern(2, 1, 5);
+    QTest::newRow("a stored week without a day reads as the base's weekday")
+        << pattern(2, 1) << QStringList{} << pattern(2, 1, 4);
     QTest::newRow("weekly to daily clears the days")
         << FolderValueDetails() << QStringList{"&Weekly", "Mon", "Fri", "&Daily"} << pattern(1, 1);
     QTest::newRow("older end form read and rewritten")
@@ -324,8 +335,8 @@ void TestAppointmentDialogs::recurButtonKeepsTheAcceptedPatternOnly()
     whenModal<DialogRecurrence>([&seenBase](DialogRecurrence *recur) {
         seenBase = recur->endDateEdit()->date().addYears(-1);
         buttonByText(recur, QStringLiteral("&Weekly"))->click();
+        // Wednesday, the base's weekday, is ticked already.
         buttonByText(recur, QStringLiteral("Mon"))->click();
-        buttonByText(recur, QStringLiteral("Wed"))->click();
         buttonByText(recur, QStringLiteral("&OK"))->click();
     });
     dialog.recurButton()->click();

@@ -163,10 +163,10 @@ private slots:
 
     // Keys that leave a date cell of an item without a value, pressed without
     // typing anything: no value is written and no item joins the folder.
+    // (Enter stores the date the cell shows: see enterStoresTheShownDate.)
     void emptyDateCellsPassedThroughStayEmpty_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Tab") << int(Qt::Key_Tab);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
     }
@@ -191,6 +191,41 @@ private slots:
         for (const LarkGid item : std::as_const(m_items))
             QVERIFY(!m_doc->model.isItemInFolder(item, due));
         QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(0));
+    }
+
+    // Enter on a date cell stores what it shows: an empty cell shows today,
+    // and Enter makes it today, as does typing today's date; a value the cell
+    // already holds is kept as it is.
+    void enterStoresTheShownDate()
+    {
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        showFolderColumn(due);
+        LarkCellEditor *editor = m_panel->cellEditor();
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const auto enterOn = [&](LarkGid item, const QString &typed) {
+            m_panel->openColumnEditor(item, 1, m_panel->mainView());
+            QVERIFY(editor->valueDateEdit());
+            QLineEdit *line = editor->valueDateEdit()->lineEdit();
+            if (!typed.isNull()) {
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+            }
+            QTest::keyClick(line, Qt::Key_Return);
+            if (editor->isEditing())
+                editor->commit(true);
+        };
+        enterOn(m_items.at(0), QString());
+        QCOMPARE(m_doc->model.folderValue(m_items.at(0), due).toString(), today);
+        QVERIFY(m_doc->model.isItemInFolder(m_items.at(0), due));
+        // Typing the very text the cell showed is the same as leaving it.
+        m_panel->openColumnEditor(m_items.at(1), 1, m_panel->mainView());
+        const QString shown = editor->valueDateEdit()->lineEdit()->text();
+        editor->commit(true);
+        QVERIFY(!m_doc->model.isItemInFolder(m_items.at(1), due));
+        enterOn(m_items.at(1), shown);
+        QCOMPARE(m_doc->model.folderValue(m_items.at(1), due).toString(), today);
+        QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(2));
     }
 
     // What a date cell reads besides its own forms, and what it refuses: an

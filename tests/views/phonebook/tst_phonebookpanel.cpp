@@ -107,6 +107,7 @@ private slots:
     void keptSearchScopeFollowsEdits();
     void indexTabs();
     void allAfterAFilterOrdersEveryContact();
+    void opensInNameOrder();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
     void searchOptionsDialog();
@@ -425,6 +426,16 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
     QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Zack")}));
     QVERIFY(f->panel.view()->matchList().isEmpty());
+}
+
+void TestPhonebookPanel::opensInNameOrder()
+{
+    // Filed newest last, shown by name from the first look, and kept so in the file.
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("alpha"), QStringLiteral("Beta")});
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("zeta")}));
+    QCOMPARE(f->doc.model.tliItems(f->doc.model.phonebookFolderGid()),
+             (QList<LarkGid>{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("Beta")),
+                             f->contacts.value(QStringLiteral("zeta"))}));
 }
 
 void TestPhonebookPanel::newEndsASearchFirst()

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -144,6 +146,7 @@ private slots:
 
     void rowText_data();
     void rowText();
+    void narrowRowKeepsItsCounts();
     void countsFollowItemEdits();
     void repaintsOnlyWhatChanged();
     void keptCountsMatchAFreshCount_data();
@@ -248,6 +251,23 @@ void TestFolderTree::rowText()
 
 // The tree keeps what it counted between reloads; every kind of item edit must
 // still show in the next reload.
+// A window too narrow for a row cuts the folder's name and keeps its counts
+// whole; a row that fits is drawn as it is.
+void TestFolderTree::narrowRowKeepsItsCounts()
+{
+    const QFontMetrics fm(QApplication::font());
+    const QString row = QStringLiteral("PhoneBook Contacts (3/6)");
+    QCOMPARE(LarkFolderTree::fittedRowText(fm, row, fm.horizontalAdvance(row)), row);
+    const int narrow = fm.horizontalAdvance(QStringLiteral("PhoneBook (3/6)"));
+    const QString fitted = LarkFolderTree::fittedRowText(fm, row, narrow);
+    QVERIFY2(fitted.endsWith(QLatin1String(" (3/6)")), qPrintable(fitted));
+    QVERIFY(fitted.contains(QChar(0x2026)));
+    QVERIFY(fm.horizontalAdvance(fitted) <= narrow);
+    const QString rule = QStringLiteral("Work items (12) *");
+    QVERIFY(LarkFolderTree::fittedRowText(fm, rule, fm.horizontalAdvance(QStringLiteral("Work (12) *")))
+                .endsWith(QLatin1String(" (12) *")));
+}
+
 void TestFolderTree::countsFollowItemEdits()
 {
     LarkModel model;

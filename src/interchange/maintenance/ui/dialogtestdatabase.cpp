@@ -31,7 +31,7 @@ DialogTestDatabase::DialogTestDatabase(sqlite3 *db, const QString &filePath, QWi
     layout->addWidget(m_results);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     m_run = buttons->addButton(tr("&Run Tests"), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_run, &QPushButton::clicked, this, &DialogTestDatabase::runTests);
@@ -50,4 +50,6 @@ void DialogTestDatabase::runTests()
         m_db, m_filePath, [this](const QString &line) { m_results->appendPlainText(line); },
         [] { QCoreApplication::processEvents(); });
     m_run->setEnabled(true);
+    // The checks have run: nothing is left to cancel, only the window to close.
+    m_cancel->setText(tr("&Close"));
 }

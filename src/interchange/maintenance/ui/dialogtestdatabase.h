@@ -20,10 +20,12 @@ public:
 
     QPlainTextEdit *resultsEdit() const { return m_results; }
     QPushButton *runButton() const { return m_run; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
 private:
     sqlite3 *m_db = nullptr;
     QString m_filePath;
     QPlainTextEdit *m_results = nullptr;
     QPushButton *m_run = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
