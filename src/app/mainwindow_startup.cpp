@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "platform/logfile.h"
+
 #include <QDir>
 #include <QtDebug>
 
@@ -19,6 +21,6 @@ void MainWindow::onInstanceMessage(const QString &path)
 
 void MainWindow::openStartupPath(const QString &path)
 {
-    qInfo("[startup] open requested: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+    qCInfo(lcLogFileOnly, "[startup] open requested: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
     openFile(path);
 }

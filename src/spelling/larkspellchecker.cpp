@@ -8,10 +8,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
+
+namespace {
+// The category the log file keeps to itself (by name, so this library needs no
+// link to the platform layer): what the loader reports is for the log, not the terminal.
+Q_LOGGING_CATEGORY(lcSpellLog, "larkspan.logfile")
+} // namespace
 
 struct LarkSpellChecker::LoadResult
 {
@@ -220,7 +227,7 @@ void LarkSpellChecker::setLanguage(const QString &code)
     m_pendingEngine.reset();
     m_custom.clear();
     const QString file = dictionaryFileForLanguage(c);
-    qInfo("[spell] language set to '%s' (%s)", c.toLocal8Bit().constData(),
+    qCInfo(lcSpellLog, "[spell] language set to '%s' (%s)", c.toLocal8Bit().constData(),
           file.isEmpty() ? "no dictionary shipped — spell check disabled" : file.toLocal8Bit().constData());
     emit changed();
     // The dictionary loads when a word is first checked (an editor opens), not here:
@@ -240,7 +247,7 @@ void LarkSpellChecker::beginLoad()
         return;
     const QString file = dictionaryFileForLanguage(m_language);
     if (file.isEmpty()) {
-        qInfo("[spell] no dictionary for language '%s' — spell check inactive", m_language.toLocal8Bit().constData());
+        qCInfo(lcSpellLog, "[spell] no dictionary for language '%s' — spell check inactive", m_language.toLocal8Bit().constData());
         return;
     }
     m_loadStarted = true;
@@ -255,7 +262,7 @@ void LarkSpellChecker::beginLoad()
                                                      QDir(folder).filePath(QStringLiteral("../") + extraName)}
                                        : QStringList{};
     const int cap = suggestibleWordsForLanguage(m_language);
-    qInfo("[spell] loading dictionary in background (maxEditDistance=%d prefix=%d cap=%d)", kSpellMaxEditDistance,
+    qCInfo(lcSpellLog, "[spell] loading dictionary in background (maxEditDistance=%d prefix=%d cap=%d)", kSpellMaxEditDistance,
           kSpellPrefixLength, cap);
     auto result = std::make_shared<LoadResult>();
     const quint64 generation = m_generation;
@@ -289,9 +296,9 @@ void LarkSpellChecker::onLoadFinished(const std::shared_ptr<LoadResult> &result,
     m_cache.clear();
     loadUserDictionary();
     if (m_dictionaryFound)
-        qInfo("[spell] ACTIVE — %d words indexed in %lld ms", m_wordCount, static_cast<long long>(m_loadMs));
+        qCInfo(lcSpellLog, "[spell] ACTIVE — %d words indexed in %lld ms", m_wordCount, static_cast<long long>(m_loadMs));
     else
-        qWarning("[spell] ACTIVE but the frequency dictionary was NOT found — running on %d built-in words only, so "
+        qCWarning(lcSpellLog, "[spell] ACTIVE but the frequency dictionary was NOT found — running on %d built-in words only, so "
                  "most real words will be underlined. Expected it beside the executable at "
                  "spell/frequency_dictionary_en_82_765.txt",
                  m_wordCount);

@@ -484,9 +484,16 @@ void TestStartup::genTemplatesWithoutFolderStartsNormally()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverPath()), 10000);
     // A normal start, which takes the lone switch for the name of a document.
     const QByteArray expected = "[startup] open requested: " + m_scratch.filePath(QStringLiteral("--gen-templates")).toUtf8();
-    QByteArray log;
-    QTRY_VERIFY2((log += first->readAll()).contains(expected), log.constData());
+    // The start is told in the log file, not on the terminal.
+    const QString logPath = m_home->filePath(QStringLiteral("data/Larkspan/log/larkspan.log"));
+    const auto logText = [&logPath] {
+        QFile file(logPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains(expected), logText().constData(), 10000);
     QCOMPARE(first->state(), QProcess::Running);
+    const QByteArray terminal = first->readAll();
+    QVERIFY2(!terminal.contains("[startup]") && !terminal.contains("[spell]"), terminal.constData());
 }
 
 void TestStartup::genTemplatesUnknownLanguage()
