@@ -1,5 +1,6 @@
 #include "items/values/valuetext.h"
 
+#include "items/values/datetext.h"
 #include "items/values/formatcodes.h"
 
 #include <QDateTime>
@@ -81,8 +82,9 @@ QString formatNumberValue(double x, int code)
 
 QString formatDateForDisplay(const QString &text, int code)
 {
-    if (code <= FormatCodes::DateDefault || code > FormatCodes::LastDateFormat)
-        return text;
+    // The default format (and a code this program does not know) shows the
+    // interface language's short form, as the cell editor and the status bar do.
+    const bool ownPattern = code > FormatCodes::DateDefault && code <= FormatCodes::LastDateFormat;
     // Date and time are read apart (not as one local date-time), so a wall-clock
     // time inside a daylight-saving gap still shows.
     QDate date;
@@ -107,6 +109,10 @@ QString formatDateForDisplay(const QString &text, int code)
     }
     if (!date.isValid())
         return text;
+    if (!ownPattern) {
+        const QString day = dateText(date);
+        return time.isValid() ? day + QLatin1Char(' ') + dateTextLocale().toString(time, QLocale::ShortFormat) : day;
+    }
     const QString pattern = dateFormatPattern(code);
     const QLocale locale = QLocale::system();
     if (time.isValid())

@@ -36,7 +36,6 @@ DialogAddRelatedDate::DialogAddRelatedDate(const QString &itemText, QWidget *par
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(tr("Date:"), this));
     m_date = new KwDateEdit(this);
-    m_date->displayFormat = QStringLiteral("M/d/yyyy");
     m_date->setDate(QDate::currentDate());
     dateRow->addWidget(m_date);
     dateRow->addStretch();
