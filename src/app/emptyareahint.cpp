@@ -31,11 +31,11 @@ QString emptyAreaHintText(const QString &fileMenu, const QString &newMenu, const
     const QString file = withoutAccessKeys(fileMenu);
     const QString fileNew = file + QStringLiteral(" > ") + withoutAccessKeys(newMenu) + QStringLiteral(" > ");
     return EmptyAreaHint::tr("No document is open.") + QStringLiteral("\n\n")
-        + EmptyAreaHint::tr("To make a new document, choose %1.").arg(fileNew + withShortcut(newDocument, newShortcut))
+        + EmptyAreaHint::tr("To make a new document, choose %1").arg(fileNew + withShortcut(newDocument, newShortcut))
         + QLatin1Char('\n')
-        + EmptyAreaHint::tr("To begin from one of the starter templates, choose %1.").arg(fileNew + withoutAccessKeys(templates))
+        + EmptyAreaHint::tr("To begin from one of the starter templates, choose %1").arg(fileNew + withoutAccessKeys(templates))
         + QLatin1Char('\n')
-        + EmptyAreaHint::tr("To open a document you have, choose %1.")
+        + EmptyAreaHint::tr("To open a document you have, choose %1")
               .arg(file + QStringLiteral(" > ") + withShortcut(open, openShortcut));
 }
 
