@@ -515,7 +515,8 @@ void TestMainWindow::themeFromOptions()
     const QString sheet = qApp->styleSheet();
     QVERIFY(sheet.contains(QLatin1String("QMdiArea { background-color: #102030; }\n")));
     QVERIFY(sheet.contains(QLatin1String("QLineEdit { background-color: #fefefd; color: #000000; }\n")));
-    QVERIFY(sheet.endsWith(QLatin1String("QDateTimeEdit:focus { border: 1px solid #abcdef; background-color: palette(alternate-base); }")));
+    QVERIFY(sheet.contains(QLatin1String("QDateTimeEdit:focus { border: 1px solid #abcdef; background-color: palette(alternate-base); }")));
+    QVERIFY(sheet.endsWith(QLatin1String("QPlainTextEdit:focus, QTextEdit:focus { border: 1px solid #abcdef; }")));
     QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0xfe, 0xfe, 0xfd));
     QCOMPARE(QApplication::palette().color(QPalette::AlternateBase), QColor(1, 1, 1));
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
