@@ -35,6 +35,8 @@ DialogAddMulti::DialogAddMulti(const QDate &date, QWidget *parent)
 
     layout->addWidget(new QLabel(tr("Appointment Text:"), this));
     m_text = new QPlainTextEdit(this);
+    // Tab goes on to the next control, as in every dialog.
+    m_text->setTabChangesFocus(true);
     m_text->setMinimumHeight(30);
     layout->addWidget(m_text, 1);
 

@@ -98,6 +98,8 @@ DialogAddTickler::DialogAddTickler(const QDate &date, const LarkModel &model, QW
 
     form->addRow(new QLabel(tr("Tickler Text"), this));
     m_text = new QPlainTextEdit(this);
+    // Tab goes on to the next control, as in every dialog.
+    m_text->setTabChangesFocus(true);
     m_text->setMinimumHeight(40);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     form->addRow(m_text);
