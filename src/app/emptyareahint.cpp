@@ -49,9 +49,6 @@ EmptyAreaHint::EmptyAreaHint(QMdiArea *area, const QString &text)
     setTextFormat(Qt::PlainText);
     // Clicks go through to the area as if the hint were not there.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Disabled, QPalette::WindowText));
-    setPalette(pal);
     if (area) {
         area->viewport()->installEventFilter(this);
         connect(area, &QMdiArea::subWindowActivated, this, &EmptyAreaHint::refresh);
