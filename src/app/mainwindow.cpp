@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
+#include "app/emptyareahint.h"
 
 #include "app/larklogpane.h"
 #include "app/mainwindowscripthost.h"
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
 #include "holidays/holidayengine.h"
@@ -60,6 +62,16 @@ RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int heigh
     g.move = true;
     g.framePosition = QPoint(qMax(0, qMin(x, qMax(0, available.right() - w))),
                              qMax(0, qMin(y, qMax(0, available.bottom() - h))));
+    return g;
+}
+
+RestoredWindowGeometry firstWindowGeometry(const QRect &available)
+{
+    RestoredWindowGeometry g;
+    g.clientSize = QSize(qMax(available.width() * 9 / 10, 200), qMax(available.height() * 9 / 10, 150));
+    g.move = true;
+    g.framePosition = available.topLeft()
+        + QPoint((available.width() - g.clientSize.width()) / 2, (available.height() - g.clientSize.height()) / 2);
     return g;
 }
 
@@ -133,6 +145,7 @@ MainWindow::MainWindow(QWidget *parent)
     createMenus();
     addOutlineFileToolbarActions(); // the mind-map commands no menu carries
     buildToolbar();
+    addEmptyAreaHint();
     connect(this, &MainWindow::menuCommandHovered, m_toolbar, &LarkToolbar::setNavigator);
 
     updateDocumentActions();
@@ -191,6 +204,54 @@ MainWindow::~MainWindow()
         window->setViewHost(nullptr);
     ScriptHost::removeInstance(m_scriptHost.get());
     delete m_holidayEngine;
+}
+
+namespace {
+
+// The title of the first menu that shows `action`; empty when none does.
+QString hintMenuTitle(const QAction *action)
+{
+    if (!action)
+        return QString();
+    for (QObject *holder : action->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            return menu->title();
+    return QString();
+}
+
+QAction *hintMenuAction(const QAction *action)
+{
+    if (!action)
+        return nullptr;
+    for (QObject *holder : action->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            return menu->menuAction();
+    return nullptr;
+}
+
+} // namespace
+
+// With no document open the area says how to begin, in the words the menus use.
+void MainWindow::addEmptyAreaHint()
+{
+    const QAction *newDocument = commandAction(CommandIds::FI_NEW);
+    const QAction *templates = commandAction(CommandIds::FI_TEMPLATES);
+    const QAction *open = commandAction(CommandIds::FI_OPEN);
+    const QAction *newMenu = hintMenuAction(newDocument);
+    const auto text = [](const QAction *a, const QString &fallback) { return a ? a->text() : fallback; };
+    const auto keys = [](const QAction *a) {
+        return a ? a->shortcut().toString(QKeySequence::NativeText) : QString();
+    };
+    QString fileMenu = hintMenuTitle(newMenu);
+    if (fileMenu.isEmpty())
+        fileMenu = hintMenuTitle(open);
+    if (fileMenu.isEmpty())
+        fileMenu = tr("File");
+    new EmptyAreaHint(m_mdiArea,
+                      emptyAreaHintText(fileMenu, text(newMenu, tr("New")), text(newDocument, tr("New Database...")),
+                                        keys(newDocument),
+                                        text(templates, tr("Manage Templates...")), text(open, tr("Open...")),
+                                        keys(open)));
 }
 
 void MainWindow::buildCentralWidget()
@@ -306,7 +367,12 @@ void MainWindow::restoreWindowGeometry()
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 
-    const RestoredWindowGeometry g = restoredWindowGeometry(x, y, width, height, available);
+    // No stored size is the first start: the window fits the screen rather than
+    // taking a size that cuts off the calendar's and the phone book's edges.
+    const bool firstStart = !settings.contains(kWindowGroup + QStringLiteral("Width"))
+        && !settings.contains(kWindowGroup + QStringLiteral("Height"));
+    const RestoredWindowGeometry g =
+        firstStart ? firstWindowGeometry(available) : restoredWindowGeometry(x, y, width, height, available);
     resize(g.clientSize);
     if (g.move)
         move(g.framePosition);

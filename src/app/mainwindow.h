@@ -83,6 +83,11 @@ struct RestoredWindowGeometry
 };
 RestoredWindowGeometry restoredWindowGeometry(int x, int y, int width, int height, const QRect &available);
 
+// The geometry of the very first start, with no stored size: nine tenths of the
+// available area (so the calendar's side columns and the phone book's index fit,
+// with room for the window frame), centred in it.
+RestoredWindowGeometry firstWindowGeometry(const QRect &available);
+
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
 class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost
@@ -276,6 +281,7 @@ public:
     // The user-interface language; "he" also lays the application out right to left.
     QString languageCode() const { return m_languageCode; }
     void setLanguageCode(const QString &code);
+    void addEmptyAreaHint();
     void loadIconSheets();
     QIcon menuIcon(const QString &sheet, int index) const;
     // The action of a command id (the later one when a table offers it twice), or null.

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "commands/menutable.h"
+#include "items/values/datetext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,8 @@ void MainWindow::setLanguageCode(const QString &code)
 {
     m_languageCode = code.isEmpty() ? QStringLiteral("en") : code;
     qApp->setLayoutDirection(m_languageCode == QLatin1String("he") ? Qt::RightToLeft : Qt::LeftToRight);
+    // Dates are shown and read in the interface language's short form.
+    setDateTextLanguage(m_languageCode);
 }
 
 void MainWindow::loadIconSheets()

@@ -3,6 +3,7 @@
 #include "model/blankitem.h"
 
 #include "interchange/exportfile.h"
+#include "items/values/valuetext.h"
 #include "model/larkmodel.h"
 
 #include <algorithm>
@@ -170,7 +171,8 @@ void writeMarkdownItem(QString &out, const LarkModel &model, const LarkNode &ite
         out += QLatin1String("  - _");
         appendEscaped(out, folder->name);
         out += QLatin1String("_: ");
-        appendEscaped(out, value);
+        // A date reads as the folder shows it to the user, not as it is stored.
+        appendEscaped(out, folder->effectiveType() == LarkFolder::Date ? formatDateForDisplay(value, folder->fmt) : value);
         out += QLatin1Char('\n');
         ++written;
     }

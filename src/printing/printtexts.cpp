@@ -1,5 +1,6 @@
 #include "printing/printtexts.h"
 
+#include "items/values/datetext.h"
 #include "items/values/valuetext.h"
 #include "model/larkmodel.h"
 
@@ -67,9 +68,11 @@ QString formatPrintDate(const QString &stored, int dateFormat)
     const QDateTime dt = readPrintDateTime(datePart);
     if (!dt.isValid())
         return stored;
-    const QLocale locale;
-    QString text = dateFormat == 0 ? locale.toString(dt, QLocale::ShortFormat)
-                                   : locale.toString(dt, dateFormatPattern(dateFormat));
+    // The default format prints the date as the cells show it.
+    const QLocale locale = dateFormat == 0 ? dateTextLocale() : QLocale();
+    QString text = dateFormat != 0         ? locale.toString(dt, dateFormatPattern(dateFormat))
+                   : datePart.size() > 10 ? dateTimeText(dt)
+                                          : dateText(dt.date());
     if (!tail.isEmpty()) {
         const QTime endTime = QTime::fromString(tail.mid(1), QStringLiteral("HH:mm"));
         if (endTime.isValid())

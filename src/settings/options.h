@@ -53,7 +53,8 @@ struct LarkOptions
     bool showTrayIcon = false;
     bool minimizeToTray = false;
     bool closeToTray = false;
-    QString clockFormat = QStringLiteral("dd/MM/yy h:mm AP");
+    // Empty: the interface language's short date and time, as dates show elsewhere.
+    QString clockFormat;
     QString userName; // the environment's USERNAME (or USER) by default
     bool openLastFile = false;
     bool restoreAllFiles = false;

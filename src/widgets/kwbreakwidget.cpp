@@ -1,5 +1,7 @@
 #include "widgets/kwbreakwidget.h"
 
+#include "widgets/focusframe.h"
+
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -402,4 +404,5 @@ void KwBreakWidget::paintEvent(QPaintEvent *)
             p.setFont(font());
         }
     }
+    paintFocusFrame(p, this, rect().adjusted(1, 1, -1, -1));
 }

@@ -1,5 +1,7 @@
 #include "widgets/kwcalendar.h"
 
+#include "widgets/focusframe.h"
+
 #include "holidays/holidaysource.h"
 
 #include <QAction>
@@ -760,6 +762,8 @@ void KwCalendar::paintEvent(QPaintEvent *)
             drawArrow(p, QRect(QPoint(w - ch + 2, 2), QPoint(w - 5, ch - 5)), false, arrow);
         }
     }
+    // Tabbing into the month grid shows that it has the keys.
+    paintFocusFrame(p, this, rect().adjusted(1, 1, -1, -1));
 }
 
 void KwCalendar::paintMonths(QPainter &p)

@@ -1,5 +1,6 @@
 #include "widgets/kwdateedit.h"
 
+#include "items/values/datetext.h"
 #include "widgets/kwcalendar.h"
 
 #include <QFrame>
@@ -46,51 +47,17 @@ void KwDateEdit::setDate(const QDate &d)
 
 void KwDateEdit::updateText()
 {
-    m_edit->setText(m_date.isValid() ? m_date.toString(displayFormat) : QString());
+    if (!m_date.isValid())
+        m_edit->clear();
+    else
+        m_edit->setText(displayFormat.isEmpty() ? dateText(m_date) : m_date.toString(displayFormat));
 }
 
-namespace {
-
-bool twoDigitYear(const QString &format)
-{
-    return format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy"));
-}
-
-} // namespace
-
-// Tries the display format, then the common fixed forms, then the locale's
-// short form. Two-digit years read as 1900..1999 and are then moved a century
-// on when that lands nearer today.
+// Reads the field's own display format first, then every form the program's
+// dates are typed in (the interface language's short form and the fixed ones).
 QDate KwDateEdit::parseText(const QString &text) const
 {
-    static const char *const fixedFormats[] = {"M/d/yy",     "M/d/yyyy",   "MM/dd/yy",
-                                               "MM/dd/yyyy", "yyyy-MM-dd", "yyyy/MM/dd",
-                                               "d-M-yyyy",   "d/M/yyyy",   "d.M.yyyy"};
-    QDate result;
-    bool shortYear = false;
-    if (!displayFormat.isEmpty()) {
-        result = QDate::fromString(text, displayFormat);
-        shortYear = twoDigitYear(displayFormat);
-    }
-    for (const char *f : fixedFormats) {
-        if (result.isValid())
-            break;
-        const QString format = QLatin1String(f);
-        result = QDate::fromString(text, format);
-        shortYear = twoDigitYear(format);
-    }
-    if (!result.isValid()) {
-        const QLocale locale;
-        result = locale.toDate(text, QLocale::ShortFormat);
-        shortYear = twoDigitYear(locale.dateFormat(QLocale::ShortFormat));
-    }
-    if (result.isValid() && shortYear && result.year() >= 1900 && result.year() <= 1999) {
-        const QDate today = QDate::currentDate();
-        const QDate later = result.addYears(100);
-        if (later.isValid() && qAbs(today.daysTo(later)) < qAbs(today.daysTo(result)))
-            result = later;
-    }
-    return result;
+    return readDateText(text, displayFormat);
 }
 
 void KwDateEdit::commitText()

@@ -24,7 +24,8 @@ public:
 
     QDate date() const { return m_date; }
     void setDate(const QDate &d);
-    // Shows the date in displayFormat, or nothing when there is no date.
+    // Shows the date in displayFormat (the interface language's short form when
+    // it is empty), or nothing when there is no date.
     void updateText();
     // Reads what the user typed (editing finished).
     void commitText();
@@ -36,7 +37,7 @@ public:
     QFrame *popup() const { return m_popup; }
     KwCalendar *popupCalendar() const { return m_calendar; }
 
-    QString displayFormat = QStringLiteral("yyyy-MM-dd");
+    QString displayFormat;
     int firstDayOfWeek = 7;  // Qt weekday, 1 Monday .. 7 Sunday
     int holidayMask = 0;     // bit 0 Sunday .. bit 6 Saturday
     HolidaySource *holidayEngine = nullptr;  // not owned

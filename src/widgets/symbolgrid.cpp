@@ -1,5 +1,7 @@
 #include "widgets/symbolgrid.h"
 
+#include "widgets/focusframe.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -190,5 +192,9 @@ void SymbolGrid::paintEvent(QPaintEvent *e)
         p.setPen(ink);
         p.drawText(column * m_cellWidth + (m_cellWidth - fm.horizontalAdvance(s)) / 2,
                    row * RowHeight + (fm.ascent() + 20) / 2 - 1, s);
+        // The chosen symbol is marked with or without the keys; with them it
+        // also gets the focus frame, so Tab shows where it went.
+        if (c == m_current)
+            paintFocusFrame(p, this, inner.adjusted(1, 1, -1, -1));
     }
 }

@@ -35,7 +35,9 @@ const char kSelectionTemplate[] =
     "QSpinBox::up-button, QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 16px; }"
     "QSpinBox::down-button, QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; width: 16px; }"
     "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit { selection-color: @SEL_TEXT@; selection-background-color: @SEL_BG@; }"
-    "QComboBox:focus, QLineEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus, QTimeEdit:focus, QDateTimeEdit:focus { border: 1px solid @SEL_BG@; background-color: palette(alternate-base); }";
+    "QComboBox:focus, QLineEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus, QTimeEdit:focus, QDateTimeEdit:focus { border: 1px solid @SEL_BG@; background-color: palette(alternate-base); }"
+    // Multi-line editors show the focus by their frame too; a caret alone is easy to miss.
+    "QPlainTextEdit:focus, QTextEdit:focus { border: 1px solid @SEL_BG@; }";
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // Alarm" (F2), "Review Alarms" across open files with Go To Item, and "Manage
 // Named Alarms" with "Edit Named Alarm". The clock is the test's.
 
+#include "items/values/datetext.h"
 #include "alarms/alarmclock.h"
 #include "alarms/ui/dialogalarmnotify.h"
 #include "alarms/ui/dialogcreatealarm.h"
@@ -312,7 +313,8 @@ void TestAlarmCommands::createDialogDefaults()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Create an Alarm"));
     QCOMPARE(dialog.timePicker()->duration(), minutes);
     QCOMPARE(dialog.triggerDateTime(), trigger);
-    QCOMPARE(dialog.dateEdit()->displayFormat, QStringLiteral("M/d/yy"));
+    // The date shows in the interface language's form, as everywhere else.
+    QCOMPARE(dialog.dateEdit()->lineEdit()->text(), dateText(dialog.dateEdit()->date()));
     // Without a current item there is nothing to attach to.
     QVERIFY(!dialog.attachBox()->isChecked());
     QVERIFY(!dialog.attachBox()->isEnabled());

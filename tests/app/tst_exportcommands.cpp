@@ -235,7 +235,7 @@ void TestExportCommands::markdownBesideTheDocument()
     QCOMPARE(QString::fromUtf8(bytesOf(f.besideDocument("Notes.md"))),
              QStringLiteral("# Notes\n\n- Dentist\n  - _Appointments_: 2024-03-05 10:00-11:00\n") + tick
                  + QStringLiteral("  - Bring card\n- Shopping\n") + tick
-                 + QStringLiteral("  - Milk\n    - _Start Dates_: 2024-03-01\n  - Eggs\n- Call Ann\n") + tick
+                 + QStringLiteral("  - Milk\n    - _Start Dates_: 3/1/24\n  - Eggs\n- Call Ann\n") + tick
                  + QStringLiteral("\n---\n_Exported from Larkspan._\n"));
 }
 

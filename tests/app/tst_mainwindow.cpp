@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,7 +44,9 @@ private slots:
     void restoredGeometry();
     void storedGeometryIsApplied_data();
     void storedGeometryIsApplied();
-    void firstStartIsPlacedBySystem();
+    void firstStartFitsTheScreen_data();
+    void firstStartFitsTheScreen();
+    void firstStartSaysHowToBegin();
     void maximisedCloseKeepsNormalGeometry();
     void normalCloseWritesGeometry();
     void toolbarAlignmentIsStoredAsWord_data();
@@ -201,14 +205,53 @@ void TestMainWindow::storedGeometryIsApplied()
     QVERIFY(!window.isMaximized());
 }
 
-void TestMainWindow::firstStartIsPlacedBySystem()
+void TestMainWindow::firstStartFitsTheScreen_data()
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget plain;
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("laptop") << QRect(0, 0, 1280, 800) << QSize(1152, 720) << QPoint(64, 40);
+    QTest::newRow("below a top panel") << QRect(0, 28, 1366, 740) << QSize(1229, 666) << QPoint(68, 65);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(1152, 921) << QPoint(1984, 51);
+    QTest::newRow("tiny screen keeps the least size") << QRect(0, 0, 160, 100) << QSize(200, 150) << QPoint(-20, -25);
+}
+
+void TestMainWindow::firstStartFitsTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, position);
+    const RestoredWindowGeometry g = firstWindowGeometry(available);
+    QCOMPARE(g.clientSize, size);
+    QVERIFY(g.move);
+    QCOMPARE(g.framePosition, position);
+}
+
+void TestMainWindow::firstStartSaysHowToBegin()
+{
+    // No stored size: the window fits the screen and, with no document, says
+    // how to begin in the words of the menus.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     MainWindow window;
-    QCOMPARE(window.size(), QSize(qMin(800, available.width()), qMin(600, available.height())));
-    QCOMPARE(window.pos(), plain.pos());
+    QCOMPARE(window.size(), firstWindowGeometry(screen).clientSize);
     QVERIFY(!(window.windowState() & Qt::WindowMaximized));
+    window.show();
+    auto *hint = window.mdiArea()->viewport()->findChild<QLabel *>(QStringLiteral("EmptyAreaHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().contains(QLatin1String("File > New > New Larkspan Database... (Ctrl+N)")),
+             qPrintable(hint->text()));
+    QVERIFY(hint->text().contains(QLatin1String("File > New > Manage Templates...")));
+    QVERIFY(hint->text().contains(QLatin1String("File > Open... (Ctrl+O)")));
+    QVERIFY(window.mdiArea()->viewport()->rect().contains(hint->geometry()));
+
+    // A document window hides it; closing the last one shows it again.
+    QMdiSubWindow *sub = window.mdiArea()->addSubWindow(new QWidget);
+    sub->show();
+    QTRY_VERIFY(!hint->isVisible());
+    sub->close();
+    delete sub;
+    QTRY_VERIFY(hint->isVisible());
 }
 
 void TestMainWindow::maximisedCloseKeepsNormalGeometry()
@@ -472,7 +515,8 @@ void TestMainWindow::themeFromOptions()
     const QString sheet = qApp->styleSheet();
     QVERIFY(sheet.contains(QLatin1String("QMdiArea { background-color: #102030; }\n")));
     QVERIFY(sheet.contains(QLatin1String("QLineEdit { background-color: #fefefd; color: #000000; }\n")));
-    QVERIFY(sheet.endsWith(QLatin1String("QDateTimeEdit:focus { border: 1px solid #abcdef; background-color: palette(alternate-base); }")));
+    QVERIFY(sheet.contains(QLatin1String("QDateTimeEdit:focus { border: 1px solid #abcdef; background-color: palette(alternate-base); }")));
+    QVERIFY(sheet.endsWith(QLatin1String("QPlainTextEdit:focus, QTextEdit:focus { border: 1px solid #abcdef; }")));
     QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0xfe, 0xfe, 0xfd));
     QCOMPARE(QApplication::palette().color(QPalette::AlternateBase), QColor(1, 1, 1));
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));

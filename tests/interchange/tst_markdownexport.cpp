@@ -176,8 +176,12 @@ void TestMarkdownExport::nestedValues()
         fixture::addFolder(m, 510 + f, QStringLiteral("F%1").arg(f), false, LarkFolder::Text);
         sub->folderValues.insert(510 + f, QStringLiteral("v*%1").arg(f));
     }
-    QString expected = QStringLiteral("- Top\n  - Sub\n    - _Due\\_date_: 2024-03-05\n");
-    for (int f = 0; f < 7; ++f)
+    fixture::addFolder(m, 503, QStringLiteral("Born")).fmt = 17;
+    sub->folderValues.insert(503, QStringLiteral("1990-07-14"));
+    // Dates read as their folders show them: the default format in the
+    // interface language's short form (English here), others in their own.
+    QString expected = QStringLiteral("- Top\n  - Sub\n    - _Due\\_date_: 3/5/24\n    - _Born_: July 14, 1990\n");
+    for (int f = 0; f < 6; ++f)
         expected += QStringLiteral("    - _F%1_: v\\*%1\n").arg(f);
     QCOMPARE(entries(m), expected);
 }

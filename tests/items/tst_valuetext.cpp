@@ -72,8 +72,14 @@ void TestValueText::dates_data()
     QTest::newRow("us form with time") << "3/5/2026 9:05 AM" << 20 << "3/5/26 9:05 AM";
     // The cell adds the slot times after a date without its own time.
     QTest::newRow("timed format, date only") << "2026-03-05" << 21 << "3/5/26";
-    QTest::newRow("code 0 as stored") << "2026-03-05" << 0 << "2026-03-05";
-    QTest::newRow("code beyond the table") << "2026-03-05" << 22 << "2026-03-05";
+    // The default format is the interface language's short form (English
+    // until a language is set), not the stored text.
+    QTest::newRow("code 0 in the language's form") << "2026-03-05" << 0 << "3/5/26";
+    QTest::newRow("code 0 with a time") << "2026-03-05 14:30" << 0 << "3/5/26 2:30 PM";
+    QTest::newRow("code 0, unreadable as stored") << "next week" << 0 << "next week";
+    QTest::newRow("code 0 with a time range") << "2026-03-05 09:00-10:30" << 0 << "3/5/26 9:00 AM-10:30 AM";
+    QTest::newRow("code 0, impossible end as stored") << "2026-03-05 09:00-25:00" << 0 << "2026-03-05 09:00-25:00";
+    QTest::newRow("code beyond the table") << "2026-03-05" << 22 << "3/5/26";
     QTest::newRow("unreadable as stored") << "next week" << 1 << "next week";
     QTest::newRow("impossible date as stored") << "2026-02-30" << 1 << "2026-02-30";
     QTest::newRow("time range form as stored") << "2026-03-05 09:00-10:00" << 20 << "2026-03-05 09:00-10:00";

@@ -144,10 +144,10 @@ void TestPrintHtml::dates_data()
     QTest::newRow("m-d-yy") << "2024-03-05" << 6 << "3-5-24";
     QTest::newRow("date, start and end")
         << "2024-03-05 09:00-10:30" << 1 << "3/5/24-" + locale.toString(QTime(10, 30), QLocale::ShortFormat);
-    QTest::newRow("default form with the end time")
-        << "2024-03-05 09:00-10:30" << 0
-        << locale.toString(QDateTime(QDate(2024, 3, 5), QTime(9, 0)), QLocale::ShortFormat) + "-"
-               + locale.toString(QTime(10, 30), QLocale::ShortFormat);
+    // The default format prints what the cells show: the interface language's
+    // short form (English here).
+    QTest::newRow("default form with the end time") << "2024-03-05 09:00-10:30" << 0 << "3/5/24 9:00 AM-10:30 AM";
+    QTest::newRow("default form, date only") << "2024-03-05" << 0 << "3/5/24";
     QTest::newRow("month names") << "2024-03-05" << 17 << "March 5, 2024";
     QTest::newRow("American form read") << "3/5/2024" << 3 << "03/05/24";
     QTest::newRow("code outside the table") << "2024-03-05" << 22 << "2024-03-05";

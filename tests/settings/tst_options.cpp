@@ -97,7 +97,7 @@ void TestOptions::missingKeysWriteEveryDefault_data()
     QTest::newRow("Options/ShowTrayIcon") << QStringLiteral("Options/ShowTrayIcon") << QStringLiteral("0");
     QTest::newRow("Options/MinimizeToTray") << QStringLiteral("Options/MinimizeToTray") << QStringLiteral("0");
     QTest::newRow("Options/CloseToTray") << QStringLiteral("Options/CloseToTray") << QStringLiteral("0");
-    QTest::newRow("Options/ClockFormat") << QStringLiteral("Options/ClockFormat") << QStringLiteral("\"dd/MM/yy h:mm AP\"");
+    QTest::newRow("Options/ClockFormat") << QStringLiteral("Options/ClockFormat") << QStringLiteral("\"\"");
     QTest::newRow("Options/UserName") << QStringLiteral("Options/UserName") << QStringLiteral("tester");
     QTest::newRow("Options/OpenLastFile") << QStringLiteral("Options/OpenLastFile") << QStringLiteral("0");
     QTest::newRow("Options/RestoreAllFiles") << QStringLiteral("Options/RestoreAllFiles") << QStringLiteral("0");
@@ -455,11 +455,11 @@ void TestOptions::textForms_data()
     QTest::addColumn<QString>("spellLanguage");
     QTest::addColumn<QString>("holidayCountry");
     QTest::addColumn<QString>("clockFormat");
-    QTest::newRow("empty language") << QByteArray("[Options]\nSpellLanguage=\n") << "en" << "US" << "dd/MM/yy h:mm AP";
-    QTest::newRow("quoted language") << QByteArray("[Options]\nSpellLanguage=\"\\\"de\\\"\"\n") << "de" << "US" << "dd/MM/yy h:mm AP";
-    QTest::newRow("unquoted language") << QByteArray("[Options]\nSpellLanguage=fr\n") << "fr" << "US" << "dd/MM/yy h:mm AP";
-    QTest::newRow("quotes only") << QByteArray("[Options]\nSpellLanguage=\"\\\"\\\"\"\n") << "en" << "US" << "dd/MM/yy h:mm AP";
-    QTest::newRow("lower-case country") << QByteArray("[Options-Calendar]\nHolidayCountry=de\n") << "en" << "DE" << "dd/MM/yy h:mm AP";
+    QTest::newRow("empty language") << QByteArray("[Options]\nSpellLanguage=\n") << "en" << "US" << "";
+    QTest::newRow("quoted language") << QByteArray("[Options]\nSpellLanguage=\"\\\"de\\\"\"\n") << "de" << "US" << "";
+    QTest::newRow("unquoted language") << QByteArray("[Options]\nSpellLanguage=fr\n") << "fr" << "US" << "";
+    QTest::newRow("quotes only") << QByteArray("[Options]\nSpellLanguage=\"\\\"\\\"\"\n") << "en" << "US" << "";
+    QTest::newRow("lower-case country") << QByteArray("[Options-Calendar]\nHolidayCountry=de\n") << "en" << "DE" << "";
     QTest::newRow("clock with escaped quote")
         << QByteArray("[Options]\nClockFormat=\"\\\"HH:mm \\\\\\\"x\\\\\\\"\\\"\"\n") << "en" << "US" << "HH:mm \"x\"";
 }

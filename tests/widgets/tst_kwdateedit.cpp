@@ -134,7 +134,8 @@ void TestKwDateEdit::pickingInPopup()
     edit.openPopup();
     edit.popupCalendar()->setSelectedRange(QDate(2026, 4, 20), QDate(2026, 4, 20));
     QCOMPARE(edit.date(), QDate(2026, 4, 20));
-    QCOMPARE(edit.lineEdit()->text(), QStringLiteral("2026-04-20"));
+    // Shown in the interface language's short form (English here).
+    QCOMPARE(edit.lineEdit()->text(), QStringLiteral("4/20/26"));
     QCOMPARE(changed.count(), 1);
     QVERIFY(!edit.popup());
 

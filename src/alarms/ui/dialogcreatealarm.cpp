@@ -58,7 +58,6 @@ DialogCreateAlarm::DialogCreateAlarm(LarkFileWindow *fileWindow, LarkGid selecte
     dateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(dateLabel, 2, 0);
     m_date = new KwDateEdit;
-    m_date->displayFormat = QStringLiteral("M/d/yy");
     m_date->firstDayOfWeek = alarmFirstDayOfWeek(parent);
     m_date->setDate(start.date());
     m_date->updateText();

@@ -13,7 +13,6 @@ namespace {
 KwDateEdit *logDateEdit(const QDate &date)
 {
     auto *edit = new KwDateEdit;
-    edit->displayFormat = QStringLiteral("M/dd/yy");
     edit->setDate(date);
     edit->updateText();
     return edit;

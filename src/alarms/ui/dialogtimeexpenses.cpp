@@ -23,7 +23,6 @@ namespace {
 KwDateEdit *billingDateEdit(const QDate &date)
 {
     auto *edit = new KwDateEdit;
-    edit->displayFormat = QStringLiteral("M/dd/yy");
     edit->setDate(date);
     edit->updateText();
     return edit;

@@ -78,7 +78,6 @@ DialogFilterLine::DialogFilterLine(const LarkModel *model, QWidget *parent)
     yesNoValue = new QComboBox;
     yesNoValue->addItems({tr("Yes"), tr("No")});
     dateValue = new KwDateEdit;
-    dateValue->displayFormat = QStringLiteral("M/d/yy");
     dateValue->setDate(QDate::currentDate());
     choiceValue = new QComboBox;
     choiceValue->setEditable(true);

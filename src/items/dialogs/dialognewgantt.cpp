@@ -67,7 +67,6 @@ DialogNewGantt::DialogNewGantt(const LarkModel &model, int firstDayOfWeek, QWidg
     m_end = new KwDateEdit(this);
     const QDate today = QDate::currentDate();
     for (KwDateEdit *edit : {m_start, m_end}) {
-        edit->displayFormat = QStringLiteral("M/d/yy");
         edit->firstDayOfWeek = weekStart;
     }
     m_start->setDate(today);

@@ -1,5 +1,6 @@
 #include "items/values/valuetext.h"
 
+#include "items/values/datetext.h"
 #include "items/values/formatcodes.h"
 
 #include <QDateTime>
@@ -81,8 +82,25 @@ QString formatNumberValue(double x, int code)
 
 QString formatDateForDisplay(const QString &text, int code)
 {
-    if (code <= FormatCodes::DateDefault || code > FormatCodes::LastDateFormat)
-        return text;
+    // The default format (and a code this program does not know) shows the
+    // interface language's short form, as the cell editor and the status bar do.
+    const bool ownPattern = code > FormatCodes::DateDefault && code <= FormatCodes::LastDateFormat;
+    if (!ownPattern) {
+        // An appointment's "yyyy-MM-dd HH:mm-HH:mm" reads as its date and both times.
+        QDate day;
+        QTime start;
+        QTime end;
+        if (text.size() == 22 && text.at(10) == QLatin1Char(' ') && text.at(16) == QLatin1Char('-')) {
+            day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+            start = QTime::fromString(text.mid(11, 5), QStringLiteral("HH:mm"));
+            end = QTime::fromString(text.mid(17, 5), QStringLiteral("HH:mm"));
+        }
+        if (day.isValid() && start.isValid() && end.isValid()) {
+            const QLocale locale = dateTextLocale();
+            return dateText(day) + QLatin1Char(' ') + locale.toString(start, QLocale::ShortFormat) + QLatin1Char('-')
+                + locale.toString(end, QLocale::ShortFormat);
+        }
+    }
     // Date and time are read apart (not as one local date-time), so a wall-clock
     // time inside a daylight-saving gap still shows.
     QDate date;
@@ -107,6 +125,10 @@ QString formatDateForDisplay(const QString &text, int code)
     }
     if (!date.isValid())
         return text;
+    if (!ownPattern) {
+        const QString day = dateText(date);
+        return time.isValid() ? day + QLatin1Char(' ') + dateTextLocale().toString(time, QLocale::ShortFormat) : day;
+    }
     const QString pattern = dateFormatPattern(code);
     const QLocale locale = QLocale::system();
     if (time.isValid())

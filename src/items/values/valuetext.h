@@ -9,8 +9,9 @@ QString formatNumberValue(double x, int code);
 
 // The display text of a stored date value in a date folder's format (the codes
 // of FormatCodes::DateFormatCode). The text is read as "yyyy-MM-dd",
-// "yyyy-MM-dd HH:mm", "M/d/yyyy" or "M/d/yyyy h:mm AP"; code 0, a code outside
-// the table or a text in none of these forms is shown as it is stored.
+// "yyyy-MM-dd HH:mm", "M/d/yyyy" or "M/d/yyyy h:mm AP". Code 0 and a code
+// outside the table give the interface language's short date (dateText) and
+// short time; a text in none of these forms is shown as it is stored.
 QString formatDateForDisplay(const QString &text, int code);
 
 // The display pattern of a date format code from 1 to 21, in Qt's date-time

@@ -266,6 +266,7 @@ QWidget *DialogOptions::buildDisplayPage()
     auto *clockRow = new QHBoxLayout;
     m_clockFormat = new QLineEdit(o.clockFormat, statusGroup);
     m_clockFormat->setObjectName(QStringLiteral("clockFormat"));
+    m_clockFormat->setPlaceholderText(tr("The language's own date and time"));
     clockRow->addWidget(m_clockFormat, 1);
     auto *presetsButton = new QPushButton(QStringLiteral("..."), statusGroup);
     presetsButton->setObjectName(QStringLiteral("clockFormatPresets"));
@@ -432,10 +433,9 @@ void DialogOptions::applyChanges()
 
     applyColorSwatches();
 
-    // An emptied field keeps the clock as it was.
-    const QString clock = m_clockFormat->text().trimmed();
-    if (!clock.isEmpty())
-        o.clockFormat = clock;
+    // An emptied field gives the clock back the language's own date and time
+    // form; the clock never goes blank.
+    o.clockFormat = m_clockFormat->text().trimmed();
 
     int mask = 0;
     for (int d = 0; d < m_holidayDays.size(); ++d)

@@ -140,6 +140,9 @@ DialogAddAppt::DialogAddAppt(const QDate &date, int firstDayOfWeek, int holidayM
     left->addLayout(timeRow);
 
     m_text = new QPlainTextEdit(this);
+    // Tab goes on to the next control, as everywhere in a dialog: the text is a
+    // short description, and a keyboard user must be able to leave it.
+    m_text->setTabChangesFocus(true);
     left->addWidget(m_text);
     left->addStretch();
 

@@ -26,10 +26,8 @@ DialogAddMulti::DialogAddMulti(const QDate &date, QWidget *parent)
 
     auto *form = new QFormLayout;
     m_begin = new KwDateEdit(this);
-    m_begin->displayFormat = QStringLiteral("M/d/yy");
     m_begin->setDate(date);
     m_end = new KwDateEdit(this);
-    m_end->displayFormat = QStringLiteral("M/d/yy");
     m_end->setDate(date.addDays(1));
     form->addRow(tr("Beginning:"), m_begin);
     form->addRow(tr("Ending:"), m_end);
@@ -37,6 +35,8 @@ DialogAddMulti::DialogAddMulti(const QDate &date, QWidget *parent)
 
     layout->addWidget(new QLabel(tr("Appointment Text:"), this));
     m_text = new QPlainTextEdit(this);
+    // Tab goes on to the next control, as in every dialog.
+    m_text->setTabChangesFocus(true);
     m_text->setMinimumHeight(30);
     layout->addWidget(m_text, 1);
 

@@ -36,7 +36,6 @@ DialogAddRelatedDate::DialogAddRelatedDate(const QString &itemText, QWidget *par
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(tr("Date:"), this));
     m_date = new KwDateEdit(this);
-    m_date->displayFormat = QStringLiteral("M/d/yyyy");
     m_date->setDate(QDate::currentDate());
     dateRow->addWidget(m_date);
     dateRow->addStretch();
@@ -58,6 +57,8 @@ DialogAddRelatedDate::DialogAddRelatedDate(const QString &itemText, QWidget *par
 
     layout->addWidget(new QLabel(tr("Notes:"), this));
     m_notes = new QPlainTextEdit(this);
+    // Tab goes on to the next control, as in every dialog.
+    m_notes->setTabChangesFocus(true);
     m_notes->setFixedHeight(60);
     m_notes->setPlaceholderText(tr("Transport, location, or other details"));
     layout->addWidget(m_notes);

@@ -1,5 +1,7 @@
 #include "views/calendar/dialogaddtickler.h"
 
+#include "items/values/datetext.h"
+
 #include "model/larkmodel.h"
 
 #include <QComboBox>
@@ -90,7 +92,12 @@ DialogAddTickler::DialogAddTickler(const QDate &date, const LarkModel &model, QW
 
     m_date = new QDateEdit(this);
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    // The language's short form, with the whole year: a spin field steps a
+    // two-digit year within one century only.
+    QString pattern = dateTextPattern();
+    if (!pattern.contains(QLatin1String("yyyy")))
+        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    m_date->setDisplayFormat(pattern);
     if (date.isValid())
         m_date->setDate(date);
     m_dateLabel = new QLabel(tr("Add Tickler For:"), this);
@@ -98,6 +105,8 @@ DialogAddTickler::DialogAddTickler(const QDate &date, const LarkModel &model, QW
 
     form->addRow(new QLabel(tr("Tickler Text"), this));
     m_text = new QPlainTextEdit(this);
+    // Tab goes on to the next control, as in every dialog.
+    m_text->setTabChangesFocus(true);
     m_text->setMinimumHeight(40);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     form->addRow(m_text);

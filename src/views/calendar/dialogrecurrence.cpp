@@ -107,7 +107,6 @@ DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &
     m_endBy = new QRadioButton(tr("End &by:"), rangeBox);
     endRow->addWidget(m_endBy);
     m_endDate = new KwDateEdit(rangeBox);
-    m_endDate->displayFormat = QStringLiteral("M/d/yyyy");
     m_endDate->setDate(base.addYears(1));
     endRow->addWidget(m_endDate);
     endRow->addStretch();

@@ -73,7 +73,6 @@ void LarkCellEditor::setupDateEditor(const QVariant &value, const QRect &cellRec
     auto *edit = new KwDateEdit(this);
     dateEdit = edit;
     edit->setGeometry(0, 0, width(), height());
-    edit->displayFormat = QStringLiteral("M/d/yy");
     edit->firstDayOfWeek = firstDayOfWeekFor(parentWidget());
     const QDate stored = parseGanttDate(value.toString());
     edit->setDate(stored.isValid() ? stored : QDate::currentDate());

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +151,16 @@ void LarkGridCore::paintEvent(QPaintEvent *)
         QPen pen(dragBarColor(), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter.setPen(pen);
         drawThinLine(painter, m_resizeGuideX, band, m_resizeGuideX, h);
+    }
+    // The outline itself holding the keys (no cell editor open) shows the
+    // style's focus frame round its rows.
+    if (hasFocus()) {
+        painter.setClipping(false);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(QPoint(1, header + 1), QPoint(viewport - 2, h - 2));
+        focus.backgroundColor = effectiveBackgroundColor();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

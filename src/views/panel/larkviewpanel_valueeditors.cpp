@@ -217,7 +217,6 @@ bool LarkViewPanel::editGanttBar(LarkGid gid, const GridColumn &column, LarkOutl
     const int firstDay = firstDayOfWeekFor(this);
     const auto makeEdit = [&](const QDate &date) {
         auto *edit = new KwDateEdit(&dialog);
-        edit->displayFormat = QStringLiteral("M/d/yy");
         edit->firstDayOfWeek = firstDay;
         edit->setDate(date);
         edit->updateText();

@@ -2,6 +2,7 @@
 // keyboard navigation.
 
 #include "views/window/larkfoldertree.h"
+#include "widgets/focusframe.h"
 
 #include "model/larkchange.h"
 #include "model/larkmodel.h"
@@ -861,6 +862,7 @@ void LarkFolderTree::paintEvent(QPaintEvent *)
         drawThinLine(p, w - 2, 1, w - 2, H - 2);
         drawThinLine(p, 1, H - 2, w - 2, H - 2);
     }
+    paintFocusFrame(p, this, rect().adjusted(2, 2, -3, -3));
 }
 
 void LarkFolderTree::paintRow(QPainter &p, int row, const QSet<LarkGid> &ruleFolders, bool focused)

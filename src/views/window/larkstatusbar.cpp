@@ -1,5 +1,7 @@
 #include "views/window/larkstatusbar.h"
 
+#include "items/values/datetext.h"
+
 #include "holidays/alternativecalendars.h"
 
 #include <QDateTime>
@@ -41,19 +43,6 @@ QCursor makeOptionsCursor()
         p.drawLine(20, 7, 20, 11);
     }
     return QCursor(pix, pix.width() / 2, pix.height() / 2);
-}
-
-QLocale localeForLanguage(const QString &code)
-{
-    if (code == QLatin1String("cn"))
-        return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::AnyTerritory);
-    if (code == QLatin1String("he"))
-        return QLocale(QLocale::Hebrew, QLocale::AnyTerritory);
-    if (code == QLatin1String("fr"))
-        return QLocale(QLocale::French, QLocale::AnyTerritory);
-    if (code == QLatin1String("jp"))
-        return QLocale(QLocale::Japanese, QLocale::AnyTerritory);
-    return QLocale(QLocale::English, QLocale::AnyTerritory);
 }
 
 // A date or a time reads left to right in every language: a right-to-left base
@@ -186,13 +175,21 @@ void LarkStatusBar::ensureDateTexts() const
     m_japaneseDateText = showJapanese ? japaneseDateText(today) : QString();
 }
 
+QString LarkStatusBar::clockText() const
+{
+    return layout().clockText;
+}
+
 LarkStatusBar::Layout LarkStatusBar::layout() const
 {
     const QFontMetrics fm(m_font);
     const int w = width();
     const int h = height();
     Layout l;
-    l.clockText = m_clockLocale.toString(QDateTime::currentDateTime(), m_clockFormat);
+    // No format of the user's own: the date and time as the language writes them,
+    // the same form the cells and the cell editor show.
+    const QDateTime now = QDateTime::currentDateTime();
+    l.clockText = m_clockFormat.isEmpty() ? dateTimeText(now, m_clockLocale) : m_clockLocale.toString(now, m_clockFormat);
     l.clockLeft = w - fm.horizontalAdvance(l.clockText) - 16;
     const int t = l.clockLeft;
     const int shift = isRightToLeft() ? kRtlFolderShift : 0;

@@ -33,13 +33,15 @@ public:
     // The lasting hint, shown while no message is.
     void setHintText(const QString &text);
     QString hintText() const { return m_hintText; }
-    // The date-time format of the clock.
+    // The date-time format of the clock; empty for the language's short date and time.
     void setClockFormat(const QString &format);
     QString clockFormat() const { return m_clockFormat; }
-    // "cn", "he", "fr" and "jp" pick the clock's language; any other code English.
+    // The interface language code picks the clock's locale (localeForLanguage).
     void setLanguage(const QString &languageCode);
     QString language() const { return m_language; }
     QLocale clockLocale() const { return m_clockLocale; }
+    // What the clock shows now.
+    QString clockText() const;
 
     // Which alternative calendars show a date box; set directly, then repainted.
     bool showChinese = false;
@@ -100,9 +102,9 @@ private:
     QString m_hintText;
     QString m_message;
     int m_messageTimeoutMs = 0;
-    QString m_clockFormat = QStringLiteral("M/d/yy h:mm AP");
+    QString m_clockFormat;
     QString m_language;
-    QLocale m_clockLocale = QLocale::system();
+    QLocale m_clockLocale = QLocale(QLocale::English, QLocale::AnyTerritory);
     QTimer *m_messageTimer = nullptr;
     QTimer *m_clockTimer = nullptr;
     void armClock();

@@ -67,7 +67,7 @@ private Q_SLOTS:
     void clockFormatBoxes_data();
     void clockFormatBoxes();
     void clockFormatMenu();
-    void emptyClockFormatKeepsTheOldOne();
+    void emptyClockFormatFollowsTheLanguage();
     void defaultFonts_data();
     void defaultFonts();
     void unknownCodesSelectTheFirstEntry();
@@ -304,14 +304,16 @@ void TestDialogOptions::clockFormatMenu()
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("clockFormat"))->text(), QStringLiteral("HH:mm:ss"));
 }
 
-void TestDialogOptions::emptyClockFormatKeepsTheOldOne()
+void TestDialogOptions::emptyClockFormatFollowsTheLanguage()
 {
+    // An emptied (or blank) field is no blank clock: it gives the clock the
+    // language's own form back.
     FakeHost host;
     host.opts.clockFormat = QStringLiteral("h:mm AP");
     DialogOptions dialog(host, 2, -1);
     dialog.findChild<QLineEdit *>(QStringLiteral("clockFormat"))->setText(QStringLiteral("   "));
     pressOk(dialog);
-    QCOMPARE(host.opts.clockFormat, QStringLiteral("h:mm AP"));
+    QCOMPARE(host.opts.clockFormat, QString());
 }
 
 void TestDialogOptions::defaultFonts_data()

@@ -178,7 +178,7 @@ void TestAppointmentDialogs::newPatternOpensBlankAndDisabled()
         QCOMPARE(dialog.weekdayBox(k)->isChecked(), k == kBase.dayOfWeek() - 1);
     QVERIFY(dialog.noEndButton()->isChecked());
     QCOMPARE(dialog.endDateEdit()->date(), QDate(2027, 3, 4));
-    QCOMPARE(dialog.endDateEdit()->lineEdit()->text(), QStringLiteral("3/4/2027"));
+    QCOMPARE(dialog.endDateEdit()->lineEdit()->text(), QStringLiteral("3/4/27"));
     for (QWidget *w : std::initializer_list<QWidget *>{dialog.intervalBox(), dialog.noEndButton(),
                                                        dialog.endByButton(), dialog.endDateEdit()})
         QVERIFY(!w->isEnabled());

@@ -93,7 +93,8 @@ void TestFolderCells::dateText_data()
     QTest::newRow("a stored range gets no slot times") << "2026-03-05 09:00-10:00" << 21 << 109 << 121
                                                       << "2026-03-05 09:00-10:00";
     QTest::newRow("a date-time in a date format shows its date") << "2026-03-05 14:30" << 1 << 109 << 121 << "3/5/26";
-    QTest::newRow("default format as stored") << "2026-03-05" << 0 << 0 << 0 << "2026-03-05";
+    // The default format is the interface language's short form (English here).
+    QTest::newRow("default format in the language's form") << "2026-03-05" << 0 << 0 << 0 << "3/5/26";
     QTest::newRow("empty value") << "" << 21 << 109 << 121 << "";
 }
 

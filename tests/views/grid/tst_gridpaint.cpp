@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +81,7 @@ class TestGridPaint : public QObject
     Q_OBJECT
 
 private slots:
+    void focusFrameWithoutAnEditor();
     void thinLinesAsDrawLine_data();
     void thinLinesAsDrawLine();
     void backgroundAndLines_data();
@@ -491,6 +496,29 @@ void TestGridPaint::screenshot()
     QVERIFY(picture(f.grid).save(dir + QStringLiteral("/grid_header_screenshot.png")));
     QVERIFY(!f.grid.addButtonRect().isEmpty());
     QVERIFY(!f.grid.hiliteButtonRect().isEmpty()); // the search box leaves it room
+}
+
+void TestGridPaint::focusFrameWithoutAnEditor()
+{
+    // The outline holding the keys itself (after F12, with no cell editor open)
+    // shows it: the empty area below the rows differs from the unfocused one.
+    GridPaintFixture f;
+    f.add(QStringLiteral("one"));
+    f.start();
+    // In the program's own style, whose focus frame does not wait for a key.
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(style);
+    f.grid.setStyle(style.get());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.grid.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+    f.grid.setFocus(Qt::ShortcutFocusReason);
+    QTRY_VERIFY(f.grid.hasFocus());
+    const QRect strip(0, f.grid.height() - 12, f.grid.width() - 20, 12);
+    const QImage focused = f.grid.grab(strip).toImage();
+    f.grid.clearFocus();
+    QVERIFY(!f.grid.hasFocus());
+    QVERIFY(f.grid.grab(strip).toImage() != focused);
 }
 
 QTEST_MAIN(TestGridPaint)

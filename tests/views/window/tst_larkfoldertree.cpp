@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBrowser>
 #include <QToolTip>
 
@@ -164,6 +166,7 @@ private slots:
     void rightClickKeepsMultiSelection();
     void redCheckUnderCollapsedFolder();
     void highlightFollowsFocus();
+    void focusFrameBelowTheRows();
     void wheelStaysInRange();
 
     void renameEnds_data();
@@ -763,6 +766,25 @@ void TestFolderTree::redCheckUnderCollapsedFolder()
     QVERIFY(hasRedPixel(img, QRect(3, rh * row, 10, rh)));
     // Other rows carry no red mark.
     QVERIFY(!hasRedPixel(img, QRect(3, rh * h.tree.rowOf(5), 10, rh)));
+}
+
+void TestFolderTree::focusFrameBelowTheRows()
+{
+    // With the keys (after F11, say) the window shows it even where no row is:
+    // the strip below the last folder differs from the same strip without them.
+    Host h;
+    // In the program's own style, whose focus frame does not wait for a key.
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(style);
+    h.tree.setStyle(style.get());
+    QVERIFY(QTest::qWaitForWindowActive(&h.tree));
+    h.tree.setFocus(Qt::ShortcutFocusReason);
+    QTRY_VERIFY(h.tree.hasFocus());
+    const QRect strip(0, h.tree.height() - 12, h.tree.width(), 12);
+    const QImage focused = h.tree.grab(strip).toImage();
+    h.tree.clearFocus();
+    QVERIFY(!h.tree.hasFocus());
+    QVERIFY(h.tree.grab(strip).toImage() != focused);
 }
 
 void TestFolderTree::highlightFollowsFocus()

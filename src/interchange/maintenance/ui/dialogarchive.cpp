@@ -28,7 +28,6 @@ DialogArchive::DialogArchive(const QString &defaultPath, QWidget *parent)
     m_byDate = new QCheckBox(tr("Date folder values &before:"), group);
     m_byDate->setChecked(true);
     m_before = new KwDateEdit(group);
-    m_before->displayFormat = QStringLiteral("MM/dd/yyyy");
     m_before->setDate(defaultArchiveBeforeDate(QDate::currentDate()));
     dateRow->addWidget(m_byDate);
     dateRow->addWidget(m_before);
