@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/columnplacement.h"
 #include "commands/commandtable.h"
 #include "formatting/dialogs/dialogoutlinelabels.h"
 #include "formatting/dialogs/dialogoutlinestyles.h"
@@ -169,9 +170,14 @@ bool MainWindow::useOutlineLabelSet(int setId)
     if (!notepad)
         return false;
     const int before = notepad->outlineLabelSetId;
+    // The choice is its own undo step, so that no older edit's undo is left
+    // to come back after it.
+    LarkEdit edit(*window->document(), collectFileNotepads(window));
     notepad->outlineLabelSetId = setId;
-    if (!window->saveNotepads()) {
-        notepad->outlineLabelSetId = before;
+    if (!commitNotepadEdit(edit, window)) {
+        notepad = window->openNotepadAt(window->currentNotepadIndex());
+        if (notepad)
+            notepad->outlineLabelSetId = before;
         showStatusMessage(tr("The notepad could not be saved; nothing was changed."), 5000);
         return false;
     }
