@@ -313,8 +313,11 @@ bool moveOutlineStep(LarkEdit &edit, LarkDocument &document, const LarkOutlineVi
     const LarkNode *node = edit.model().item(gid);
     if (row < 0 || !node)
         return false;
+    // A notepad without folder sections shows the outline itself: the item
+    // moves among its siblings there, as a sub-item does.
     const LarkGid folder = view->folderOfRow(row);
-    const QList<LarkGid> list = node->par == 0 ? moveFolderOrder(edit.model(), view, folder) : QList<LarkGid>();
+    const QList<LarkGid> list =
+        node->par == 0 && folder != 0 ? moveFolderOrder(edit.model(), view, folder) : QList<LarkGid>();
     if (node->par != 0 || list.isEmpty())
         return edit.apply([gid, up](LarkModel &m) { return up ? m.moveItemUp(gid) : m.moveItemDown(gid); });
     const qsizetype n = list.indexOf(gid);

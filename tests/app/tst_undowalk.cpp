@@ -167,15 +167,27 @@ private slots:
     void moveAfterAnEditUndoesTheMoveAlone_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("move up") << QStringLiteral("IT_MOVEUP");
-        QTest::newRow("move down") << QStringLiteral("IT_MOVEDOWN");
+        QTest::addColumn<bool>("sections");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("move up") << QStringLiteral("IT_MOVEUP") << true << QStringLiteral("A C B D2");
+        QTest::newRow("move down") << QStringLiteral("IT_MOVEDOWN") << true << QStringLiteral("A B D2 C");
+        // A notepad without folder sections, as a new document's Notebook.
+        QTest::newRow("move up, no sections") << QStringLiteral("IT_MOVEUP") << false << QStringLiteral("A C B D2");
+        QTest::newRow("move down, no sections") << QStringLiteral("IT_MOVEDOWN") << false
+                                                << QStringLiteral("A B D2 C");
     }
     void moveAfterAnEditUndoesTheMoveAlone()
     {
         QFETCH(QString, command);
+        QFETCH(bool, sections);
+        QFETCH(QString, moved);
         ItemsFixture f;
         QVERIFY(f.create(nextPath(), QStringLiteral("A B C D")));
         QVERIFY(f.open());
+        if (!sections) {
+            f.panel->setViewFolders({});
+            f.view->refresh();
+        }
         // The edit before the move, as a sort or a paste would be.
         {
             LarkEdit edit(*f.doc);
@@ -184,6 +196,7 @@ private slots:
         f.setCurrentQuietly(QStringLiteral("C"));
         const QString edited = fileDump(f.path);
         f.pick(command.toLatin1().constData());
+        QCOMPARE(f.rows().remove(QStringLiteral("| ")), moved);
         QVERIFY(fileDump(f.path) != edited);
         undo(f);
         QCOMPARE(f.outline(), QStringLiteral("A B C D2"));
