@@ -5,6 +5,7 @@
 #include "filevalue.h"
 #include "nextmodal.h"
 
+#include "find/ui/dialogcalcsum.h"
 #include "formatting/dialogs/dialogcharacterformat.h"
 #include "find/filterlines.h"
 #include "model/larkfolder.h"
@@ -13,7 +14,11 @@
 #include "storage/touchup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QTextBrowser>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -195,6 +200,70 @@ private slots:
             f.view->setFilterCriteria({later}, true);
             f.view->refresh();
             QCOMPARE(commandFaultRows(f).join(QLatin1Char(' ')), QStringLiteral("D2"));
+        });
+
+        // Tools > Sum over the view puts its totals line right after the last
+        // item summed, above the blank rows kept to type into, and writes no
+        // value into a date column.
+        QTest::newRow("sum totals after the last item") << "A B C" << CommandFault([](ItemsFixture &f) {
+            const LarkGid cost = commandFaultFolder(f, QStringLiteral("Cost"), LarkFolder::Number);
+            const LarkGid due = commandFaultFolder(f, QStringLiteral("Due"), LarkFolder::Date);
+            QVERIFY(cost && due);
+            QVERIFY(commandFaultValue(f, QStringLiteral("A"), cost, QStringLiteral("2")));
+            QVERIFY(commandFaultValue(f, QStringLiteral("B"), cost, QStringLiteral("3")));
+            QVERIFY(commandFaultValue(f, QStringLiteral("C"), due, QStringLiteral("2026-05-01")));
+            f.view->refresh();
+            QTest::qWait(20);
+            const LarkGid c = f.gid.value(QStringLiteral("C"));
+            const LarkNode *last = f.doc->model.item(f.view->rowId(f.view->rowCount() - 1));
+            QVERIFY2(last && last->text.isEmpty(), "the view keeps blank rows after its items");
+            for (const LarkGid folder : {cost, due}) {
+                QVERIFY(answerNextModal([&] { f.pick("TL_SUM"); }, [&](QWidget *modal) {
+                    auto *dialog = qobject_cast<DialogCalcSum *>(modal);
+                    QVERIFY(dialog);
+                    dialog->scopeButton(DialogCalcSum::ItemsInView)->setChecked(true);
+                    dialog->sumTypeButton(DialogCalcSum::SumOfValues)->setChecked(true);
+                    dialog->sumCombo()->setCurrentIndex(int(dialog->folderList().indexOf(folder)));
+                    dialog->totalsBox()->setChecked(true);
+                    dialog->calculateButton()->click();
+                    dialog->reject();
+                }));
+                const LarkGid totals = f.doc->model.item(c)->sis;
+                const LarkNode *line = f.doc->model.item(totals);
+                QVERIFY(line && line->text.startsWith(QLatin1String("Sum of")));
+                QCOMPARE(fileValue(f.path, QStringLiteral("SELECT prv FROM items WHERE gid = %1").arg(totals)),
+                         QString::number(c));
+                QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM item_folder_values WHERE "
+                                                          "item_gid = %1 AND folder_gid = %2")
+                                               .arg(totals)
+                                               .arg(due)),
+                         QStringLiteral("0"));
+                if (folder == cost)
+                    QCOMPARE(f.doc->model.folderValue(totals, cost).toString(), QStringLiteral("5.00"));
+                LarkEdit edit(*f.doc);
+                QVERIFY(edit.deleteItems({totals}) && edit.commit());
+            }
+        });
+
+        // Column > New Number in a document without the "New Columns" folder
+        // says why no column was made.
+        QTest::newRow("new column without its folder") << "A" << CommandFault([](ItemsFixture &f) {
+            // A document made by an older program or another language's
+            // template, without the folder.
+            f.close();
+            QVERIFY(execOnFile(f.path, "DELETE FROM item_folder_values WHERE folder_gid IN "
+                                       "(SELECT gid FROM folders WHERE gid = 115 OR par = 115);"
+                                       "DELETE FROM folders WHERE gid = 115 OR par = 115;"));
+            QVERIFY(f.open());
+            QVERIFY(!f.doc->model.folder(115));
+            const QString before = fileDump(f.path);
+            QString said;
+            QVERIFY(answerNextModal([&] { f.run("CO_INS_NUMBER"); }, [&](QWidget *modal) {
+                for (QTextBrowser *text : modal->findChildren<QTextBrowser *>())
+                    said += text->toPlainText();
+            }));
+            QVERIFY2(said.contains(QLatin1String("New Columns")), qPrintable(said));
+            QCOMPARE(fileDump(f.path), before);
         });
 
         // Restart Sequence starts the numbering again at the flagged item.
