@@ -204,8 +204,14 @@ void MainWindow::onShowLabels()
             show->setChecked(false);
         return;
     }
+    // The command turns off the labels the view shows, whatever gave them,
+    // and turns on the first set where it shows none.
+    const auto *outline = qobject_cast<const LarkOutlineView *>(window->currentViewPanel()
+                                                                    ? window->currentViewPanel()->currentView()
+                                                                    : nullptr);
+    const bool showing = outline ? showsOutlineLabels(outline->outlineLabels()) : notepad->outlineLabelSetId >= 0;
     int setId = -1;
-    if (notepad->outlineLabelSetId < 0) {
+    if (!showing) {
         const QList<OutlineLabelSet> sets = document->loadOutlineLabelSets();
         if (sets.isEmpty() || sets.first().id < 0) {
             if (show)

@@ -12,6 +12,7 @@
 #include "storage/savedfilter.h"
 #include "platform/settingspaths.h"
 #include "storage/touchup.h"
+#include "views/grid/outlinelabellevel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -266,9 +267,29 @@ private slots:
             QCOMPARE(fileDump(f.path), before);
         });
 
+        // Show Labels is checked while the view shows labels, a notepad's own
+        // numbering included, and the command turns off what shows.
+        QTest::newRow("show labels follows the labels shown") << "A B" << CommandFault([](ItemsFixture &f) {
+            QMenu *labels = f.window->menuByPath(QStringLiteral("Format/Outline Labels"));
+            QVERIFY(labels);
+            QAction *show = f.action("FO_SHOWLABELS");
+            const bool shownAtOpen = showsOutlineLabels(f.view->outlineLabels());
+            QVERIFY2(shownAtOpen, "a new document's notepad numbers its items");
+            for (const bool expected : {shownAtOpen, !shownAtOpen, shownAtOpen}) {
+                emit labels->aboutToShow();
+                QCOMPARE(showsOutlineLabels(f.view->outlineLabels()), expected);
+                QCOMPARE(show->isChecked(), expected);
+                emit labels->aboutToHide();
+                f.pick("FO_SHOWLABELS");
+                f.panel = f.window->activeFileWindow()->currentViewPanel();
+                f.view = f.panel->mainView();
+            }
+        });
+
         // Restart Sequence starts the numbering again at the flagged item.
         QTest::newRow("restart sequence at the item") << "A B C" << CommandFault([](ItemsFixture &f) {
-            f.pick("FO_SHOWLABELS");
+            if (!showsOutlineLabels(f.view->outlineLabels()))
+                f.pick("FO_SHOWLABELS");
             QMenu *labels = f.window->menuByPath(QStringLiteral("Format/Outline Labels"));
             QVERIFY(labels);
             emit labels->aboutToShow();
