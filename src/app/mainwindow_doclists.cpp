@@ -135,8 +135,7 @@ void MainWindow::fillOutlineLabelMenu(QMenu *menu)
     // numbering a notepad has without one.
     const auto *outline = panel ? qobject_cast<const LarkOutlineView *>(panel->currentView()) : nullptr;
     if (QAction *show = commandAction(kShowLabels))
-        show->setChecked(outline ? showsOutlineLabels(outline->outlineLabels())
-                                 : activeSet >= 0);
+        show->setChecked(activeSet >= 0 || (outline && showsOutlineLabels(outline->outlineLabels())));
     clearAfterLastSeparator(menu);
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document)

@@ -209,7 +209,8 @@ void MainWindow::onShowLabels()
     const auto *outline = qobject_cast<const LarkOutlineView *>(window->currentViewPanel()
                                                                     ? window->currentViewPanel()->currentView()
                                                                     : nullptr);
-    const bool showing = outline ? showsOutlineLabels(outline->outlineLabels()) : notepad->outlineLabelSetId >= 0;
+    const bool showing =
+        notepad->outlineLabelSetId >= 0 || (outline && showsOutlineLabels(outline->outlineLabels()));
     int setId = -1;
     if (!showing) {
         const QList<OutlineLabelSet> sets = document->loadOutlineLabelSets();
