@@ -3,11 +3,16 @@
 #include "app/mainwindow.h"
 #include "views/window/notepadgrid.h"
 
+#include "model/larkmodel.h"
+#include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larknotepadhost.h"
 #include "views/panel/larkviewpanel.h"
+#include "widgets/dialogmessage.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -31,6 +36,19 @@ int columnInsertPosition(const LarkViewPanel *panel, const LarkNotepad &notepad)
     if (!view && panel)
         view = panel->currentView();
     return view ? columnInsertPosition(view->currentColumn(), int(notepad.columns.size())) : 0;
+}
+
+bool newColumnsFolderOrWarn(QWidget *parent, const LarkFileWindow *window)
+{
+    const LarkDocument *document = window ? window->document() : nullptr;
+    if (!document || document->model.folder(kNewColumnsFolder))
+        return document != nullptr;
+    DialogMessage::warning(parent, QCoreApplication::translate("MainWindow", "New Column"),
+                           QCoreApplication::translate("MainWindow",
+                                                       "This document has no \"New Columns\" folder, under which new "
+                                                       "columns are made. No column was made."),
+                           DialogMessage::Ok);
+    return false;
 }
 
 bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window)

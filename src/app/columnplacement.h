@@ -14,12 +14,16 @@ struct GridColumn;
 class LarkFileWindow;
 class LarkViewPanel;
 class QObject;
+class QWidget;
 struct LarkNotepad;
 
 // Where the Column menu's commands put and find columns.
 
 // The folder under which new columns' folders are made.
 inline constexpr LarkGid kNewColumnsFolder = 115;
+// Whether the document has that folder; without it the user is told why no
+// column can be made there (parent for the message).
+bool newColumnsFolderOrWarn(QWidget *parent, const LarkFileWindow *window);
 
 // The index among the file window's open notepads of the notepad a view shows:
 // its own for a view beside the main one, else the current tab's; -1 for none.

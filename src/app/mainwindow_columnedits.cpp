@@ -40,6 +40,8 @@ void MainWindow::insertNewColumn(int folderType)
     const QPointer<LarkViewPanel> panel(t.panel);
     const QPointer<LarkGridCore> view(t.grid);
     const int column = t.column;
+    if (!newColumnsFolderOrWarn(this, t.window))
+        return;
     bool ok = false;
     const QString header =
         DialogStringInput::getText(this, QStringLiteral("New Column"), tr("&Header:"), QString(), &ok);

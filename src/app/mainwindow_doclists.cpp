@@ -5,6 +5,8 @@
 #include "storage/touchup.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
+#include "views/grid/larkoutlineview.h"
+#include "views/grid/outlinelabellevel.h"
 #include "views/panel/larkviewpanel.h"
 
 #include <QAction>
@@ -129,8 +131,11 @@ void MainWindow::fillOutlineLabelMenu(QMenu *menu)
     const int tab = window ? window->currentNotepadIndex() : -1;
     const LarkNotepad *notepad = window ? window->openNotepadAt(tab) : nullptr;
     const int activeSet = notepad ? notepad->outlineLabelSetId : -1;
+    // Checked while the view shows labels, whether from a chosen set or the
+    // numbering a notepad has without one.
+    const auto *outline = panel ? qobject_cast<const LarkOutlineView *>(panel->currentView()) : nullptr;
     if (QAction *show = commandAction(kShowLabels))
-        show->setChecked(activeSet >= 0);
+        show->setChecked(activeSet >= 0 || (outline && showsOutlineLabels(outline->outlineLabels())));
     clearAfterLastSeparator(menu);
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document)

@@ -191,7 +191,9 @@ void MainWindow::onSplitItem()
     // The text being typed is what is split, at the cursor it was typed to.
     // An editor that only opened with the item, with nothing typed, puts
     // no cursor where the user chose one.
-    bool cursorChosen = editor && editor->savedCursorItemOfCommit() == gid;
+    // The cursor chooses the cut only where the user typed: a click into the
+    // text and Escape leave the choice to the middle of the text.
+    bool cursorChosen = editor && editor->savedCursorItemOfCommit() == gid && editor->lastCommitChangedContent();
     if (editor && editor->isEditing() && editor->editedItem() == gid && editor->editedFolder() == 0) {
         cursorChosen = editor->hasUndoableEdit();
         editor->commit(true);

@@ -33,6 +33,8 @@ void MainWindow::onInsertColumnRel()
     const QPointer<LarkViewPanel> panel(t.panel);
     const QPointer<LarkGridCore> view(t.grid);
     const int column = t.column;
+    if (!newColumnsFolderOrWarn(this, t.window))
+        return;
     DialogNewLookup dialog(window->document()->model, this);
     if (dialog.exec() != QDialog::Accepted || !window || !window->document())
         return;

@@ -305,22 +305,6 @@ QList<LarkGid> moveFolderOrder(const LarkModel &model, const LarkOutlineView *vi
     return shown;
 }
 
-// Whether the step of a top-level item leaves its folder group for the next.
-bool moveLeavesGroup(const LarkModel &model, const LarkOutlineView *view, LarkGid gid, bool up)
-{
-    const int row = view->rowOf(gid);
-    const LarkNode *node = model.item(gid);
-    if (row < 0 || !node || node->par != 0 || view->viewFolders().size() < 2)
-        return false;
-    const LarkGid folder = view->folderOfRow(row);
-    const QList<LarkGid> list = moveFolderOrder(model, view, folder);
-    const qsizetype n = list.indexOf(gid);
-    const qsizetype at = view->viewFolders().indexOf(folder);
-    if (n < 0 || at < 0)
-        return false;
-    return up ? n == 0 && at > 0 : n == list.size() - 1 && at + 1 < view->viewFolders().size();
-}
-
 // One outline step of the item: among its siblings, in its folder's own
 // top-level order, or into the neighbouring folder group.
 bool moveOutlineStep(LarkEdit &edit, LarkDocument &document, const LarkOutlineView *view, LarkGid gid, bool up)
@@ -329,8 +313,11 @@ bool moveOutlineStep(LarkEdit &edit, LarkDocument &document, const LarkOutlineVi
     const LarkNode *node = edit.model().item(gid);
     if (row < 0 || !node)
         return false;
+    // A notepad without folder sections shows the outline itself: the item
+    // moves among its siblings there, as a sub-item does.
     const LarkGid folder = view->folderOfRow(row);
-    const QList<LarkGid> list = node->par == 0 ? moveFolderOrder(edit.model(), view, folder) : QList<LarkGid>();
+    const QList<LarkGid> list =
+        node->par == 0 && folder != 0 ? moveFolderOrder(edit.model(), view, folder) : QList<LarkGid>();
     if (node->par != 0 || list.isEmpty())
         return edit.apply([gid, up](LarkModel &m) { return up ? m.moveItemUp(gid) : m.moveItemDown(gid); });
     const qsizetype n = list.indexOf(gid);
@@ -392,12 +379,9 @@ void MainWindow::moveSelectedItems(bool up)
     const bool down = !up;
     const int mode = int(view->outlineMode());
     const bool calendar = mode == OutlineTickler || mode == OutlineDay;
-    // Only a step into the next folder group can be undone.
-    bool leavesGroup = false;
-    if (!calendar)
-        for (LarkGid gid : std::as_const(gids))
-            leavesGroup = leavesGroup || moveLeavesGroup(document->model, view, gid, up);
-    LarkEdit edit(*document, leavesGroup ? LarkEdit::Undoable : LarkEdit::KeepsUndo);
+    // Every move is its own undo step: kept out of the undo, it would be
+    // taken back by the undo of whatever edit came before it.
+    LarkEdit edit(*document);
     bool changed = false;
     QList<LarkGid> subItems;
     QList<LarkGid> untimed;

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/columnplacement.h"
 #include "commands/commandtable.h"
 #include "formatting/dialogs/dialogoutlinelabels.h"
 #include "formatting/dialogs/dialogoutlinestyles.h"
@@ -169,9 +170,14 @@ bool MainWindow::useOutlineLabelSet(int setId)
     if (!notepad)
         return false;
     const int before = notepad->outlineLabelSetId;
+    // The choice is its own undo step, so that no older edit's undo is left
+    // to come back after it.
+    LarkEdit edit(*window->document(), collectFileNotepads(window));
     notepad->outlineLabelSetId = setId;
-    if (!window->saveNotepads()) {
-        notepad->outlineLabelSetId = before;
+    if (!commitNotepadEdit(edit, window)) {
+        notepad = window->openNotepadAt(window->currentNotepadIndex());
+        if (notepad)
+            notepad->outlineLabelSetId = before;
         showStatusMessage(tr("The notepad could not be saved; nothing was changed."), 5000);
         return false;
     }
@@ -198,8 +204,15 @@ void MainWindow::onShowLabels()
             show->setChecked(false);
         return;
     }
+    // The command turns off the labels the view shows, whatever gave them,
+    // and turns on the first set where it shows none.
+    const auto *outline = qobject_cast<const LarkOutlineView *>(window->currentViewPanel()
+                                                                    ? window->currentViewPanel()->currentView()
+                                                                    : nullptr);
+    const bool showing =
+        notepad->outlineLabelSetId >= 0 || (outline && showsOutlineLabels(outline->outlineLabels()));
     int setId = -1;
-    if (notepad->outlineLabelSetId < 0) {
+    if (!showing) {
         const QList<OutlineLabelSet> sets = document->loadOutlineLabelSets();
         if (sets.isEmpty() || sets.first().id < 0) {
             if (show)

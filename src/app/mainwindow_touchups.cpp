@@ -149,10 +149,22 @@ void MainWindow::applyTouchUp(const TouchUp &t)
     LarkCellEditor *editor = panel->cellEditor();
     const bool editorOpen = editor && editor->isEditing() && !editor->itemsSelectedWithoutTextSelection();
     if (editorOpen && editor->editedItem() == gid) {
-        // The editor's own commit writes what it shows; every style applies here.
-        editor->applyCharacterFormat(t.bold, t.italic,
-                                     t.underline ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline,
-                                     t.strikethrough, t.superscript, t.subscript);
+        // The editor's own commit writes what it shows; the styles the
+        // touch-up applies go onto the selection, the others stay.
+        QTextCharFormat styles;
+        if (t.formatMask & 0x4)
+            styles.setFontWeight(t.bold ? 700 : 400);
+        if (t.formatMask & 0x8)
+            styles.setFontItalic(t.italic);
+        if (t.formatMask & 0x10)
+            styles.setUnderlineStyle(t.underline ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+        if (t.formatMask & 0x20)
+            styles.setFontStrikeOut(t.strikethrough);
+        if (t.formatMask & (0x80 | 0x100))
+            styles.setVerticalAlignment(((t.formatMask & 0x80) && t.superscript) ? QTextCharFormat::AlignSuperScript
+                                        : ((t.formatMask & 0x100) && t.subscript) ? QTextCharFormat::AlignSubScript
+                                                                                   : QTextCharFormat::AlignNormal);
+        editor->applyCharacterStyles(styles);
         if (family)
             editor->applyFontFamily(t.fontFamily);
         if (size)

@@ -265,6 +265,9 @@ public:
     // Takes the undo snapshot before an edit that writes step by step; with the
     // notepad list from before the edit it also holds folders and notepads.
     void captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore = nullptr);
+    // A committed edit that makes no undo step of its own: see LarkEdit's
+    // KeepsUndo and FollowsUndo.
+    void keepUndoBeside(const LarkChange &change, bool followsUndo);
     void clearUndoSnapshot();
     // Puts the snapshot back in the file and the model, keeping the state it
     // replaced as the new snapshot (undo twice is redo). Only rows that differ

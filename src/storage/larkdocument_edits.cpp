@@ -122,8 +122,7 @@ bool LarkDocument::splitItem(LarkGid gid, int position, LarkGid *newItem)
     // Spaces alone leave nothing to split: no edit, and the undo stays.
     if (std::all_of(node->text.cbegin(), node->text.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
         return db.isOpen();
-    // A split cannot be undone.
-    LarkEdit edit(*this, LarkEdit::ClearsUndo);
+    LarkEdit edit(*this);
     LarkGid created = 0;
     if (!edit.splitItem(gid, position, &created) || !edit.commit())
         return false;

@@ -166,7 +166,40 @@ LarkModel patchedModel(const LarkModel &now, const LarkModel &before, const Lark
     return patched;
 }
 
+template<typename Set>
+bool setsMeet(const Set &a, const Set &b)
+{
+    return a.size() < b.size() ? a.intersects(b) : b.intersects(a);
+}
+
 } // namespace
+
+void LarkDocument::keepUndoBeside(const LarkChange &change, bool followsUndo)
+{
+    LarkUndoSnapshot &u = undoSnapshot;
+    if (followsUndo) {
+        // The undo puts back the whole state from before its own edit, and
+        // so takes this one back with it.
+        u.changedSince.merge(change);
+        return;
+    }
+    // An undo that also put back what this edit changed would take this edit
+    // back, or bring back a state older than it: the undo ends instead.
+    const LarkChange &own = u.changedSince;
+    const bool meets = !u.changeKnown || change.everything || own.everything
+        || setsMeet(change.touchedItems(), own.touchedItems()) || setsMeet(change.folderLists, own.folderLists)
+        || (change.structureMoved && own.structureMoved) || (u.includesFolders && !change.folders.isEmpty())
+        || (u.includesNotepads && change.notepadsChanged);
+    if (meets) {
+        clearUndoSnapshot();
+        return;
+    }
+    // Otherwise the snapshot takes this edit on, so the undo leaves it as it is.
+    const LarkGid first = u.model.firstItemGid;
+    u.model = patchedModel(u.model, model, change, false);
+    if (!change.structureMoved)
+        u.model.firstItemGid = first;
+}
 
 bool LarkDocument::performUndo()
 {

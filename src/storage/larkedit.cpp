@@ -215,9 +215,7 @@ bool LarkEdit::commit()
         // the edit cannot be undone, so no older edit comes back instead.
         doc.clearUndoSnapshot();
     } else if (changed && doc.undoAvailable) {
-        // The undo that stays takes this edit back too, as it puts back the
-        // whole state from before its own edit.
-        doc.undoSnapshot.changedSince.merge(announced);
+        doc.keepUndoBeside(announced, d->undo == FollowsUndo);
     }
     if (!changed)
         return true;

@@ -67,7 +67,11 @@ public:
     enum Undo {
         Undoable,            // the state before it becomes the undo snapshot
         UndoableWithFolders, // the same, folders and folder rules included
-        KeepsUndo,           // housekeeping: the user's last undo stays
+        KeepsUndo,           // housekeeping: the user's last undo stays where it
+                             // touches nothing this edit changed, and leaves this
+                             // edit alone; otherwise the undo ends
+        FollowsUndo,         // completes the last edit (a blank row kept after
+                             // the items, a linked copy): its undo takes this too
         ClearsUndo,          // cannot be undone: there is no undo afterwards
     };
     // Where a new item goes, relative to an anchor.

@@ -295,15 +295,13 @@ bool LarkEdit::splitItem(LarkGid gid, int position, LarkGid *newItem)
             fresh->formatRuns = right.runs;
             fresh->attachments = right.attachments;
         }
-        // The new item joins the same folders. A check mark is carried over
-        // as it is, so that a checked item's second half stays checked;
-        // other values start empty.
+        // The second half keeps the check marks, stored as the first half's
+        // are. The other values belong to the first half: the new item starts
+        // without them rather than with empty ones.
         for (auto v = node.folderValues.constBegin(); v != node.folderValues.constEnd(); ++v) {
             const LarkFolder *folder = m.folder(v.key());
             if (folder && folder->type == LarkFolder::Check)
-                m.setFolderValue(created, v.key(), LarkModel::isTrueValue(v.value()));
-            else
-                m.setFolderValue(created, v.key(), QString(QLatin1String("")));
+                m.setFolderValue(created, v.key(), v.value());
         }
         QList<LarkGid> holding;
         for (auto l = m.tliLists.constBegin(); l != m.tliLists.constEnd(); ++l) {

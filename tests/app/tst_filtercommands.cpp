@@ -267,7 +267,8 @@ void TestFilterCommands::linesMeanWhatTheViewEvaluates_data()
                                     << QStringList{"Projects", "Cabin", "ac", "ab", "March"};
     QTest::newRow("date after") << QList<LineSpec>{{1, FilterGreaterThan, "2024-02-28", FilterAnd}}
                                 << QStringList{"March"};
-    QTest::newRow("numbers as text") << QList<LineSpec>{{2, FilterGreaterThan, "9", FilterAnd}} << QStringList();
+    QTest::newRow("numbers as numbers") << QList<LineSpec>{{2, FilterGreaterThan, "9", FilterAnd}}
+                                        << QStringList{"ten"};
     QTest::newRow("unchecked is empty") << QList<LineSpec>{{3, FilterIsEmpty, "", FilterAnd}}
                                         << QStringList{"unchecked"};
 }

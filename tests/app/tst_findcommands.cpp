@@ -21,6 +21,7 @@
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -284,6 +285,15 @@ void TestFindCommands::findDialogFolds()
         QVERIFY(dialog->optionsPanelWidget()->isVisible());
         QVERIFY(dialog->height() > dialog->collapsedHeight());
         QVERIFY(dialog->rect().contains(dialog->highlightBox()->mapTo(dialog, dialog->highlightBox()->rect().bottomRight())));
+        // Only the options a search honours are offered: no scope, match,
+        // action or filter choice that Find would leave unread.
+        QList<QWidget *> offered;
+        for (QWidget *w : dialog->optionsPanelWidget()->findChildren<QWidget *>())
+            if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w))
+                offered.append(w);
+        QCOMPARE(offered.size(), 3);
+        QVERIFY(offered.contains(dialog->matchCaseBox()) && offered.contains(dialog->regularExpressionBox())
+                && offered.contains(dialog->highlightBox()));
         keepPicture(dialog, QStringLiteral("find-unfolded"));
         QTest::mouseClick(dialog->moreOptionsButton(), Qt::LeftButton);
         QCOMPARE(dialog->moreOptionsButton()->text(), QStringLiteral(">>"));

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(f.storedRuns(f.c), runsBefore);
     }
 
-    void touchUpInTheEditorSetsEveryStyle()
+    void touchUpInTheEditorSetsOnlyItsStyles()
     {
         FormatFixture f;
         QVERIFY(f.open());
@@ -348,35 +348,56 @@ private slots:
         on.setFontItalic(true);
         cursor.mergeCharFormat(on);
         edit->setTextCursor(cursor);
+        // Bold off is applied; the underline it holds but does not apply, and
+        // the italic it does not name, stay as they are.
         TouchUp t;
         t.formatMask = 0x4;
         t.underline = true;
         f.window->applyTouchUp(t);
         const QTextCharFormat now = edit->textCursor().charFormat();
         QVERIFY(now.fontWeight() < QFont::Bold);
-        QVERIFY(!now.fontItalic());
-        QVERIFY(now.fontUnderline());
+        QVERIFY(now.fontItalic());
+        QVERIFY(!now.fontUnderline());
         QCOMPARE(f.storedFlags(f.b), 1); // nothing written until the editor commits
     }
 
+    // The dialog first showed Serif 10, regular, no effects, black.
     void editorRecordsTheMask_data()
     {
-        QTest::addColumn<bool>("red");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("strikeOut");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<int>("oldMask");
         QTest::addColumn<int>("mask");
-        QTest::newRow("black") << false << 0x1BF;
-        QTest::newRow("red") << true << 0x1FF;
+        QTest::newRow("nothing changed") << 10 << false << false << QColor(Qt::black) << 0 << 0;
+        QTest::newRow("strikeout ticked") << 10 << false << true << QColor(Qt::black) << 0 << 0x20;
+        QTest::newRow("bold and red") << 10 << true << false << QColor(Qt::red) << 0 << 0x44;
+        QTest::newRow("size changed") << 12 << false << false << QColor(Qt::black) << 0 << 0x2;
+        QTest::newRow("kept from before") << 10 << false << false << QColor(Qt::black) << 0x1C << 0x1C;
+        QTest::newRow("black drops colour") << 10 << false << false << QColor(Qt::black) << 0x40 << 0;
     }
     void editorRecordsTheMask()
     {
-        QFETCH(bool, red);
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, strikeOut);
+        QFETCH(QColor, color);
+        QFETCH(int, oldMask);
         QFETCH(int, mask);
-        CharacterFormat format;
-        format.font = QFont(QStringLiteral("Serif"), 12);
-        format.color = red ? QColor(Qt::red) : QColor(Qt::black);
+        CharacterFormat shown;
+        shown.font = QFont(QStringLiteral("Serif"), 10);
+        shown.color = QColor(Qt::black);
+        CharacterFormat format = shown;
+        format.font.setPointSize(size);
+        format.bold = bold;
+        format.strikeOut = strikeOut;
+        format.color = color;
         TouchUp t;
-        takeCharacterFormat(t, format);
+        t.formatMask = oldMask;
+        takeCharacterFormat(t, format, shown);
         QCOMPARE(t.formatMask, mask);
-        QCOMPARE(bool(t.formatMask & 0x40), red);
+        QCOMPARE(t.strikethrough, strikeOut);
     }
 
     void newTouchUpFromTheMenuAppliesToTheCurrentItem()

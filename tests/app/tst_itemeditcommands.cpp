@@ -252,10 +252,12 @@ private slots:
         QCOMPARE(f.doc->model.item(made)->sis, z);
         QCOMPARE(f.view->currentItem(), made);
         QCOMPARE(fileValue(f.path, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(made)), second);
-        // A split cannot be undone.
+        // The split is one undo step: the item is whole again, the new one gone.
         undo(f);
-        QCOMPARE(f.status(), QStringLiteral("Nothing to undo"));
-        QCOMPARE(f.text(made), second);
+        QCOMPARE(f.text(x), text);
+        QVERIFY(!f.doc->model.item(made));
+        QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM items WHERE gid = %1").arg(made)),
+                 QStringLiteral("0"));
     }
 
     void splitOfAnEmptyItemDoesNothing()

@@ -463,7 +463,8 @@ void TestDeleteJoinSplit::splitText()
     LarkGid created = 99;
     QVERIFY(doc.splitItem(item, position, &created));
     QCOMPARE(doc.model.item(item)->text, left);
-    QVERIFY(!doc.undoAvailable);
+    // The split is an undo step of its own.
+    QVERIFY(doc.undoAvailable);
     QStringList expected{"first(-)@1", left + QStringLiteral("(-)@1")};
     if (right.isEmpty()) {
         QCOMPARE(created, LarkGid(0));
@@ -506,7 +507,8 @@ void TestDeleteJoinSplit::splitKeepsFoldersAndCheckMarks()
     LarkGid created = 0;
     QVERIFY(doc.splitItem(item, 5, &created));
     QVERIFY(created != 0);
-    QMap<LarkGid, QString> stored{{checkFolder, "'true'"}, {uncheckedFolder, "'false'"}, {textFolder, "''"}};
+    // The check marks as they are stored; the text value stays the first half's.
+    QMap<LarkGid, QString> stored{{checkFolder, "'true'"}, {uncheckedFolder, "'false'"}};
     QStringList expectedRows;
     for (auto v = stored.constBegin(); v != stored.constEnd(); ++v)
         expectedRows << QString::number(v.key()) + QLatin1Char('|') + v.value();

@@ -53,6 +53,8 @@ private slots:
 
     void undoMatchesTheSnapshot_data();
     void undoMatchesTheSnapshot();
+    void housekeepingBesideTheUndo_data();
+    void housekeepingBesideTheUndo();
     void refusedUndoLeavesEverything();
     void snapshotPutBackFromOutsideStillUndoes();
 
@@ -103,7 +105,7 @@ void TestUndoRecord::fill()
 void TestUndoRecord::undoMatchesTheSnapshot_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<bool>("housekeeping"); // a KeepsUndo edit follows
+    QTest::addColumn<bool>("housekeeping"); // a FollowsUndo edit follows
     QTest::newRow("remove a linked, listed item") << "remove" << false;
     QTest::newRow("remove, then housekeeping") << "remove" << true;
     QTest::newRow("link and list items") << "link" << true;
@@ -148,7 +150,7 @@ void TestUndoRecord::undoMatchesTheSnapshot()
     }
     if (housekeeping) {
         // Not an undo step of its own: the undo takes it back with the edit.
-        LarkEdit keeps(doc, LarkEdit::KeepsUndo);
+        LarkEdit keeps(doc, LarkEdit::FollowsUndo);
         QVERIFY(keeps.apply([&](LarkModel &m) {
             m.mutableItem(1)->text = QStringLiteral("one, kept");
             return true;
@@ -173,6 +175,56 @@ void TestUndoRecord::undoMatchesTheSnapshot()
     QVERIFY(doc.performUndo());
     QVERIFY(sameModel(doc.model, original));
     QCOMPARE(fileTables(doc), originalFile);
+}
+
+// A housekeeping edit after an undoable one is never taken back by that
+// undo: apart from what the undo puts back, the undo leaves it as it is;
+// touching the same item, it ends the undo. The same holds for the redo
+// an undo leaves.
+void TestUndoRecord::housekeepingBesideTheUndo_data()
+{
+    QTest::addColumn<bool>("sameItem");
+    QTest::addColumn<bool>("afterAnUndo");
+    QTest::newRow("apart") << false << false;
+    QTest::newRow("on the same item") << true << false;
+    QTest::newRow("apart, before a redo") << false << true;
+    QTest::newRow("on the same item, before a redo") << true << true;
+}
+
+void TestUndoRecord::housekeepingBesideTheUndo()
+{
+    QFETCH(bool, sameItem);
+    QFETCH(bool, afterAnUndo);
+    LarkDocument &doc = *m_doc;
+    {
+        LarkEdit undoable(doc);
+        QVERIFY(undoable.setItemText(a, QStringLiteral("a, typed")) && undoable.commit());
+    }
+    if (afterAnUndo)
+        QVERIFY(doc.performUndo());
+    const QString aText = doc.model.item(a)->text;
+    {
+        LarkEdit keeps(doc, LarkEdit::KeepsUndo);
+        QVERIFY(keeps.setItemFlag(sameItem ? a : c, LarkEdit::Collapsed, true) && keeps.commit());
+    }
+    const QStringList housekept = fileTables(doc);
+    if (sameItem) {
+        QVERIFY(!doc.undoAvailable);
+        QVERIFY(!doc.performUndo());
+        QCOMPARE(fileTables(doc), housekept);
+        return;
+    }
+    QVERIFY(doc.performUndo());
+    QCOMPARE(doc.model.item(a)->text, afterAnUndo ? QStringLiteral("a, typed") : QStringLiteral("a"));
+    QVERIFY(doc.model.item(a)->text != aText);
+    QVERIFY(doc.model.item(c)->collapsed);
+    QVERIFY(fileTables(doc) != housekept);
+    // Only the text went back.
+    {
+        LarkEdit undoable(doc, LarkEdit::ClearsUndo);
+        QVERIFY(undoable.setItemText(a, aText) && undoable.commit());
+    }
+    QCOMPARE(fileTables(doc), housekept);
 }
 
 // A refused undo leaves the model, the file and the undo itself as they

@@ -1,7 +1,9 @@
 #include "find/ui/dialogcalcsum.h"
 
 #include "find/columnsum.h"
+#include "model/larkfolder.h"
 #include "model/larkmodel.h"
+#include "model/larknode.h"
 #include "storage/larkdocument.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
@@ -204,8 +206,17 @@ void DialogCalcSum::addTotalsItem(const QList<LarkGid> &items, LarkGid sumFolder
     if (viewName.isEmpty())
         viewName = tr("the view");
     const QString text = tr("Sum of '%1' is %2.").arg(viewName, result);
-    const LarkGid anchor = m_scopes[SelectedItems]->isChecked() ? items.last() : 0;
-    if (addColumnSumTotalsItem(*m_document, anchor, text, home, sumFolder, result) == 0) {
+    // The totals go right after the last item summed that holds anything,
+    // not after the blank rows a view keeps to type into.
+    LarkGid anchor = 0;
+    for (auto it = items.crbegin(); it != items.crend() && anchor == 0; ++it)
+        if (const LarkNode *node = m_document->model.item(*it); node && !node->text.trimmed().isEmpty())
+            anchor = *it;
+    // Only a number column takes the total as its value; a date or a time
+    // column would read it as a time of day.
+    const LarkFolder *summed = sumFolder ? m_document->model.folder(sumFolder) : nullptr;
+    const LarkGid valueFolder = summed && summed->type == LarkFolder::Number ? sumFolder : 0;
+    if (addColumnSumTotalsItem(*m_document, anchor, text, home, valueFolder, result) == 0) {
         DialogMessage::warning(this, tr("Calculate Sum"), tr("Could not add the totals item. Nothing was changed."),
                                DialogMessage::Ok);
         return;

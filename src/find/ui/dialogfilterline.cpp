@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +34,51 @@ QDate filterLineDate(const QString &text)
     }
     return QDate::currentDate();
 }
+
+// A number as the user wrote it: "12.5", not "12.5000000".
+class FilterNumberSpinBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QString textFromValue(double value) const override
+    {
+        QLocale shown = locale();
+        shown.setNumberOptions(QLocale::OmitGroupSeparator);
+        return shown.toString(value, 'f', QLocale::FloatingPointShortest);
+    }
+};
+
+// The column list is indented by depth: a typed letter finds the next
+// column whose name begins with it, as the user reads the names.
+class FilterColumnKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QComboBox *>(watched);
+        if (!box || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        if (typed.size() != 1 || !typed.at(0).isPrint() || typed.at(0).isSpace()
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        const int count = box->count();
+        for (int step = 1; step <= count; ++step) {
+            const int at = (box->currentIndex() + step) % count;
+            if (box->itemText(at).trimmed().startsWith(typed, Qt::CaseInsensitive)) {
+                box->setCurrentIndex(at);
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -66,13 +112,14 @@ DialogFilterLine::DialogFilterLine(const LarkModel *model, QWidget *parent)
             columnFolders.append(gid);
         }
     }
+    column->installEventFilter(new FilterColumnKeys(column));
     form->addRow(tr("Column:"), column);
     op = new QComboBox;
     form->addRow(tr("Operator:"), op);
 
     valueEditor = new QStackedWidget;
     textValue = new QLineEdit;
-    numberValue = new QDoubleSpinBox;
+    numberValue = new FilterNumberSpinBox;
     numberValue->setRange(-1e15, 1e15);
     numberValue->setDecimals(7);
     yesNoValue = new QComboBox;
@@ -204,7 +251,7 @@ FilterLine DialogFilterLine::line() const
         line.value = dateValue->date().toString(QStringLiteral("yyyy-MM-dd"));
         break;
     case LarkFolder::Number:
-        // In full, never with an exponent: the views compare values as text.
+        // In full, never with an exponent.
         line.value = QString::number(numberValue->value(), 'f', QLocale::FloatingPointShortest);
         break;
     case LarkFolder::PopUp:

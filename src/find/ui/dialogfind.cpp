@@ -3,15 +3,11 @@
 #include "views/grid/larkgridcore.h"
 #include "widgets/dialogmessage.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,14 +16,6 @@ namespace {
 
 constexpr int kFindMinimumCollapsedHeight = 40;
 constexpr int kFindMargin = 6;
-
-QRadioButton *findRadio(const QString &text, QButtonGroup *group, bool checked = false)
-{
-    auto *radio = new QRadioButton(text);
-    radio->setChecked(checked);
-    group->addButton(radio);
-    return radio;
-}
 
 } // namespace
 
@@ -65,38 +53,15 @@ DialogFind::DialogFind(LarkGridCore *view, QWidget *parent)
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
     grid->setColumnMinimumWidth(1, 130);
-    auto *scope = new QButtonGroup(optionsPanel);
-    auto *match = new QButtonGroup(optionsPanel);
-    auto *actions = new QButtonGroup(optionsPanel);
-    grid->addWidget(new QLabel(tr("Scope:")), 0, 0);
-    grid->addWidget(findRadio(tr("Current view"), scope), 0, 1);
-    grid->addWidget(findRadio(tr("Entire File"), scope, true), 0, 2);
-    grid->addWidget(new QLabel(tr("Match:")), 1, 0);
-    grid->addWidget(findRadio(tr("Item text"), match, true), 1, 1);
-    grid->addWidget(findRadio(tr("Selected column"), match), 1, 2);
-    grid->addWidget(findRadio(tr("Item text && column values"), match), 2, 1, 1, 2);
+    // Only the options a search honours are offered: the text is matched in
+    // the items of this view, with or without case and as a pattern, and may
+    // be marked where it stands.
     matchCase = new QCheckBox(tr("Match case"));
-    grid->addWidget(matchCase, 3, 1);
+    grid->addWidget(matchCase, 0, 1);
     regularExpression = new QCheckBox(tr("Regular expression"));
-    grid->addWidget(regularExpression, 4, 1);
-    grid->addWidget(new QCheckBox(tr("And search")), 4, 2);
+    grid->addWidget(regularExpression, 1, 1);
     highlight = new QCheckBox(tr("Highlight search string"));
-    grid->addWidget(highlight, 5, 1, 1, 2);
-    grid->addWidget(new QCheckBox(tr("Close dialog after collect all")), 6, 0, 1, 3);
-    grid->addWidget(new QLabel(tr("Find Items Matching Filter:")), 7, 0, 1, 2);
-    auto *filter = new QComboBox;
-    filter->addItem(tr("<none>"));
-    grid->addWidget(filter, 7, 2);
-    grid->addWidget(new QLabel(tr("Actions:")), 8, 0);
-    grid->addWidget(findRadio(tr("Find Next"), actions, true), 8, 1);
-    grid->addWidget(findRadio(tr("Select All in View"), actions), 8, 2);
-    QRadioButton *copy = findRadio(tr("Copy to \"Search Results\" view:"), actions);
-    grid->addWidget(copy, 9, 0, 1, 2);
-    auto *copyMode = new QComboBox;
-    copyMode->addItems({tr("Replace"), tr("Append")});
-    copyMode->setEnabled(false);
-    grid->addWidget(copyMode, 9, 2);
-    connect(copy, &QRadioButton::toggled, copyMode, &QComboBox::setEnabled);
+    grid->addWidget(highlight, 2, 1, 1, 2);
     layout->addWidget(optionsPanel);
     // 310 pixels, or what the options need under a larger system font, so
     // that no caption is cut off when they unfold.

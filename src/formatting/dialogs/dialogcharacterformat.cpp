@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -296,12 +297,35 @@ void DialogCharacterFormat::setCharacterFormat(const CharacterFormat &format)
         : format.bold                                  ? QStringLiteral("Bold")
         : format.italic                                ? QStringLiteral("Italic")
                                                        : QStringLiteral("Regular");
-    const int styleRow = rowWithText(m_styleList, style, Qt::CaseInsensitive);
-    if (styleRow >= 0)
+    int styleRow = rowWithText(m_styleList, style, Qt::CaseInsensitive);
+    // A family whose styles are named otherwise ("Book", "Oblique"): the
+    // style of the asked weight and slant.
+    const QString family = m_familyList->currentItem() ? currentText(m_familyList) : QString();
+    // The font database calls an oblique style upright: the name tells.
+    const auto slanted = [&family](const QString &name) {
+        return QFontDatabase::italic(family, name) || name.contains(QLatin1String("Italic"), Qt::CaseInsensitive)
+            || name.contains(QLatin1String("Oblique"), Qt::CaseInsensitive);
+    };
+    const auto heavy = [&family](const QString &name) {
+        return QFontDatabase::bold(family, name) || name.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+    };
+    for (const char *plain : {"Book", "Roman", "Medium"})
+        if (styleRow < 0 && !format.bold && !format.italic)
+            styleRow = rowWithText(m_styleList, QLatin1String(plain), Qt::CaseInsensitive);
+    for (int i = 0; styleRow < 0 && i < m_styleList->count(); ++i) {
+        const QString name = m_styleList->item(i)->text();
+        if (heavy(name) == format.bold && slanted(name) == format.italic)
+            styleRow = i;
+    }
+    if (styleRow >= 0) {
         m_styleList->setCurrentRow(styleRow);
+        m_styleEdit->setText(currentText(m_styleList));
+    }
     populateSizeList();
     int size = format.font.pointSize();
-    size = size <= 0 ? 8 : std::clamp(size, 1, kMaxSize);
+    if (size <= 0)
+        size = QFontInfo(format.font).pointSize();
+    size = size <= 0 ? 10 : std::clamp(size, 1, kMaxSize);
     m_sizeEdit->setText(QString::number(size));
     const int sizeRow = rowWithText(m_sizeList, QString::number(size), Qt::CaseSensitive);
     if (sizeRow >= 0) {

@@ -32,6 +32,7 @@ public:
     QLineEdit *familyEdit() const { return m_familyEdit; }
     QLineEdit *styleEdit() const { return m_styleEdit; }
     QLineEdit *sizeEdit() const { return m_sizeEdit; }
+    QCheckBox *strikeOutBox() const { return m_strikeOut; }
     QCheckBox *superscriptBox() const { return m_superscript; }
     QCheckBox *subscriptBox() const { return m_subscript; }
     QLabel *preview() const { return m_preview; }

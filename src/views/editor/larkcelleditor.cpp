@@ -149,11 +149,13 @@ void LarkCellEditor::commit(bool force)
     }
     committing = true;
     committedRuns.clear();
+    committedChanged = true;
 
     QVariant value;
     if (textEdit) {
         saveCursorForView();
         value = textEdit->toPlainText();
+        committedChanged = textEdit->document()->isModified() || value != originalValue;
         collectCommittedContent();
     } else if (pickerButton) {
         value = pickedValue;

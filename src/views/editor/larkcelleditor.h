@@ -76,6 +76,8 @@ public:
     void applyTextColor(const QColor &colour);
     void applyFontFamily(const QString &family);
     void applyFontSize(int size);
+    // Merges the format over the selection (or the typing format).
+    void applyCharacterStyles(const class QTextCharFormat &format) { mergeFormat(format); }
     void applyCharacterFormat(bool bold, bool italic, quint8 underlineStyle, bool strikeOut, bool superscript,
                               bool subscript);
     void toggleFormatFlag(quint8 flag);
@@ -109,6 +111,10 @@ public:
     bool requestItemMenu(QPoint globalPos);
     bool isCommittingFromKey() const { return committingFromKey; }
     const QList<FormatRun> &lastCommittedRuns() const { return committedRuns; }
+    // Whether the user changed anything in the edit the last commit ended.
+    // Opening an item and leaving it again is no change, even where the
+    // editor shows its text or format a little differently from the file.
+    bool lastCommitChangedContent() const { return committedChanged; }
     const QList<Attachment> &attachments() const { return pendingAttachments; }
     int lastTemporaryAttachmentId() const { return tempAttachmentId; }
     int openingHeight() const { return initialHeight; }
@@ -174,6 +180,7 @@ private:
     LarkGid folderGid = 0;
     LarkEditorKind kind = 3;
     QList<FormatRun> committedRuns;
+    bool committedChanged = true;
     QList<Attachment> pendingAttachments;
     int tempAttachmentId = 0;
     bool committingFromKey = false;

@@ -13,6 +13,7 @@
 #include "views/grid/larkoutlineview.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -35,6 +36,26 @@ constexpr int kMaxSearchMarks = 500;
 QString temporaryName(int id)
 {
     return QStringLiteral("attachment://temp-%1").arg(id);
+}
+
+// What the editor shows for a stored image it cannot decode: a framed grey
+// box of the image's size. The image itself stays one of the editor's
+// attachments, so saving the item keeps it as the file holds it.
+QImage unreadableImageStandIn(const Attachment &stored)
+{
+    const int w = stored.width > 0 ? std::min(stored.width, 256) : 24;
+    const int h = stored.height > 0 ? std::min(stored.height, 256) : 24;
+    QImage box(w, h, QImage::Format_RGB32);
+    box.fill(QColor(0xd0, 0xd0, 0xd0));
+    for (int x = 0; x < w; ++x) {
+        box.setPixel(x, 0, 0xff808080);
+        box.setPixel(x, h - 1, 0xff808080);
+    }
+    for (int y = 0; y < h; ++y) {
+        box.setPixel(0, y, 0xff808080);
+        box.setPixel(w - 1, y, 0xff808080);
+    }
+    return box;
 }
 
 } // namespace
@@ -161,7 +182,9 @@ void LarkCellEditor::setupTextEditor(const QVariant &value, const QRect &cellRec
         if (folderGid == 0 && !node->attachments.isEmpty()) {
             insertAttachmentImages(
                 *doc, text, node->attachments,
-                [this](int, const Attachment &stored, QImage &) {
+                [this](int, const Attachment &stored, QImage &image) {
+                    if (image.isNull())
+                        image = unreadableImageStandIn(stored);
                     Attachment copy = stored;
                     copy.id = ++tempAttachmentId;
                     pendingAttachments.append(copy);

@@ -696,6 +696,7 @@ private:
     void takePositionFacts(std::size_t p) const;
     RowFacts factsAt(int p) const;
     bool appendWalkFromIndex();
+    void appendSortedOutline();
     // The items no row shows, when they all lie below collapsed rows (false
     // when they do not, or the chain is damaged).
     bool itemsBelowCollapsedRows(qsizetype shownItems, std::vector<const LarkNode *> &hidden) const;

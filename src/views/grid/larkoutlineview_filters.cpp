@@ -8,7 +8,12 @@
 #include "model/larkmodel.h"
 #include "storage/savedfilter.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -26,6 +31,77 @@ bool checkTruth(const QVariant &value)
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     return isCheckWord(value.toString());
+}
+
+// A number as the file stores it or as the user types it (either decimal
+// mark); NaN when the text is not one.
+double readFilterNumber(const QString &text)
+{
+    QString t = text.trimmed();
+    bool ok = false;
+    double n = t.toDouble(&ok);
+    if (!ok) {
+        n = QLocale().toDouble(t, &ok);
+        if (!ok) {
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+            n = t.toDouble(&ok);
+        }
+    }
+    return ok ? n : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A date as the file stores it ("yyyy-MM-dd", maybe with a time after it)
+// or as the user types it.
+QDate readFilterDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    if (d.isValid())
+        return d;
+    const QLocale locale;
+    for (const QString &format : {locale.dateFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::LongFormat),
+                                  QStringLiteral("M/d/yyyy"), QStringLiteral("d.M.yyyy")}) {
+        d = locale.toDate(t, format);
+        if (d.isValid())
+            return d;
+    }
+    return QDate();
+}
+
+// Equals, Not Equal, Greater Than and Less Than on a number or date column
+// compare the values as numbers or dates: "9" comes before "10". A value
+// that does not read as the column's type fails the comparison.
+bool typedComparison(int folderType, int op, const QVariant &stored, const QString &typed, bool *result)
+{
+    if (op != filtertext::Equals && op != filtertext::NotEqual && op != filtertext::Greater && op != filtertext::Less)
+        return false;
+    int order = 0;
+    if (folderType == LarkFolder::Number) {
+        const double a = readFilterNumber(stored.toString());
+        const double b = readFilterNumber(typed);
+        if (std::isnan(a) || std::isnan(b)) {
+            *result = false;
+            return true;
+        }
+        order = a < b ? -1 : a > b ? 1 : 0;
+    } else if (folderType == LarkFolder::Date) {
+        const QDate a = readFilterDate(stored.toString());
+        const QDate b = readFilterDate(typed);
+        if (!a.isValid() || !b.isValid()) {
+            *result = false;
+            return true;
+        }
+        order = a < b ? -1 : a > b ? 1 : 0;
+    } else {
+        return false;
+    }
+    switch (op) {
+    case filtertext::Equals: *result = order == 0; break;
+    case filtertext::NotEqual: *result = order != 0; break;
+    case filtertext::Greater: *result = order > 0; break;
+    default: *result = order < 0; break;
+    }
+    return true;
 }
 
 using filtertext::Equals;
@@ -91,6 +167,8 @@ bool LarkOutlineView::lineMatches(const LarkNode &item, int index, bool subItem)
         case IsNotEmpty: result = c; break;
         default: result = false; break;
         }
+    } else if (!subItem && folder && typedComparison(folder->type, line.op, value, line.value, &result)) {
+        // compared as numbers or dates
     } else {
         const bool stringValue = value.typeId() == QMetaType::QString;
         const QString valueText = valueTested && !stringValue ? value.toString() : QString();

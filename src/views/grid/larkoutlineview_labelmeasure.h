@@ -62,9 +62,9 @@ struct LarkOutlineView::LabelMeasure
 
 // Numbering as it walks the rows: per level, the siblings counted since the
 // last row that ends a run of siblings (a header, a shallower item, a row
-// without an item, or a sibling that restarts the sequence). Blank and
-// skipped siblings take a number but do not advance it. Every level above
-// `deepest` counts none.
+// without an item), or since a sibling that restarts the sequence, which is
+// number 1 itself. Blank and skipped siblings take a number but do not
+// advance it. Every level above `deepest` counts none.
 struct LarkOutlineView::NumberRun
 {
     std::vector<int> run = std::vector<int>(257, 0);
@@ -84,11 +84,11 @@ struct LarkOutlineView::NumberRun
             return 1;
         }
         const int level = node.lvl;
+        if (node.restartSequence)
+            run[std::size_t(level)] = 0;
         const qint32 number = 1 + run[std::size_t(level)];
         resetAbove(level);
-        if (node.restartSequence) {
-            run[std::size_t(level)] = 0;
-        } else if (!node.skipLabel && !node.blank) {
+        if (!node.skipLabel && !node.blank) {
             ++run[std::size_t(level)];
             deepest = std::max(deepest, level);
         }

@@ -380,17 +380,21 @@ int LarkOutlineView::labelSequenceNumber(LarkGid gid) const
         return 1;
     if (m_rowNumbers.size() == m_rowIds.size())
         return m_rowNumbers.at(row);
+    // An item that restarts the sequence is number 1, and so are the counts
+    // after it.
     int count = 1;
-    for (int r = row - 1; r >= 0; --r) {
+    for (int r = row - 1; r >= 0 && !node->restartSequence; --r) {
         const LarkRowId id = m_rowIds.at(r);
         const LarkNode *above = isSentinelRowId(id) ? nullptr : m->item(id);
         if (!above || above->lvl < node->lvl)
             break;
-        if (above->lvl > node->lvl || above->skipLabel || isBlankItem(id, above))
+        if (above->lvl > node->lvl)
             continue;
+        const bool counted = !above->skipLabel && !isBlankItem(id, above);
+        if (counted)
+            ++count;
         if (above->restartSequence)
             break;
-        ++count;
     }
     return count;
 }

@@ -118,7 +118,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         if (level >= known)
             continue;
         const qint32 number = m_rowNumbers.at(q);
-        before.run[std::size_t(level)] = f.restartSequence ? 0 : number - 1 + (!f.skipLabel && !f.blank ? 1 : 0);
+        before.run[std::size_t(level)] = number - 1 + (!f.skipLabel && !f.blank ? 1 : 0);
         known = level;
     }
     known = std::min(known, need);

@@ -4,7 +4,11 @@
 #include "model/blankitem.h"
 #include "model/larkmodel.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <vector>
 
 #include <QVarLengthArray>
 
@@ -879,6 +883,10 @@ void LarkOutlineView::buildBaseRows()
     if (buildDatedRows())
         return;
     if (m_viewFolders.isEmpty()) {
+        if (m_showAllWithoutFolder && (m_sortMode == 1 || m_sortMode == 2)) {
+            appendSortedOutline();
+            return;
+        }
         if (m_showAllWithoutFolder) {
             m_rowIds.reserve(m->items.size() + 1);
             m_rowNodes.reserve(std::size_t(m->items.size()) + 1);
@@ -1016,6 +1024,47 @@ void LarkOutlineView::buildBaseRows()
             }
         }
         sectionWalk.forget();
+    }
+}
+
+// A notepad without folder sections sorted by a column: the top-level items
+// in the column's order, each followed by its sub-items sorted the same way,
+// as a sort of the view would leave them.
+void LarkOutlineView::appendSortedOutline()
+{
+    const LarkModel *m = model();
+    QList<LarkGid> tops;
+    QHash<LarkGid, QList<LarkGid>> children;
+    m->forEachItemInOutlineOrder(
+        [&](const LarkNode &node) {
+            if (node.par == 0 || !m->item(node.par))
+                tops.append(node.gid);
+            else
+                children[node.par].append(node.gid);
+            return true;
+        },
+        true);
+    sortSectionItems(tops);
+    for (auto it = children.begin(); it != children.end(); ++it)
+        sortSectionItems(it.value());
+    QSet<LarkGid> placed;
+    placed.reserve(m->items.size());
+    // Depth first with a stack of its own: a deep outline needs no deep calls.
+    std::vector<LarkGid> stack(tops.crbegin(), tops.crend());
+    while (!stack.empty()) {
+        const LarkGid g = stack.back();
+        stack.pop_back();
+        const LarkNode *node = m->item(g);
+        if (!node || placed.contains(g))
+            continue;
+        placed.insert(g);
+        m_rowIds.append(g);
+        m_rowNodes.push_back(node);
+        m_rowFacts.push_back(factsOf(g, node));
+        const auto kids = children.constFind(g);
+        if (kids != children.constEnd())
+            for (auto k = kids->crbegin(); k != kids->crend(); ++k)
+                stack.push_back(*k);
     }
 }
 

@@ -21,6 +21,16 @@ struct OutlineLabelLevel
     friend bool operator==(const OutlineLabelLevel &, const OutlineLabelLevel &) = default;
 };
 
+// Whether the levels number or name any row: one empty level, or none, draws
+// no label.
+inline bool showsOutlineLabels(const QList<OutlineLabelLevel> &levels)
+{
+    for (const OutlineLabelLevel &level : levels)
+        if (!level.label.isEmpty() || !level.text.isEmpty())
+            return true;
+    return false;
+}
+
 // The levels of a stored label set, in order; names and indents stay with the set.
 QList<OutlineLabelLevel> toOutlineLabelLevels(const QList<OutlineLabel> &labels);
 

@@ -410,6 +410,10 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
         m_document->model.resolveItemGid(itemGid, view && view->outlineMode() == OutlinePhonebook);
     if (target == 0 || !m_document->model.item(target))
         return;
+    if (!m_cellEditor->lastCommitChangedContent()) {
+        finishCommit(itemGid, true);
+        return;
+    }
     const QString text = value.toString();
     const QList<FormatRun> runs = m_cellEditor->lastCommittedRuns();
     const LarkNode *node = m_document->model.item(target);
@@ -463,7 +467,9 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     const bool textChanged = text != item->text;
     const bool runsChanged = !sameRuns(runs, item->formatRuns);
     const bool imagesChanged = !sameImages(images, item->attachments);
-    const bool changed = textChanged || runsChanged || imagesChanged;
+    // Only what the user did counts: an editor opened and left again writes
+    // nothing, even where it could not reproduce every run the file holds.
+    const bool changed = m_cellEditor->lastCommitChangedContent() && (textChanged || runsChanged || imagesChanged);
     const bool isPending = m_pendingBlankItems.contains(itemGid);
     const bool isEmpty = text.isEmpty() && runs.isEmpty() && images.isEmpty();
     const bool selfCommit = m_cellEditor->isCommittingFromKey();

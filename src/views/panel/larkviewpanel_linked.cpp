@@ -66,7 +66,7 @@ bool LarkViewPanel::syncLinkedCounterpartText(LarkGid source)
     for (LarkGid counterpart : itemsLinkedTo(source)) {
         if (!m_document->model.item(counterpart))
             continue;
-        LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+        LarkEdit edit(*m_document, LarkEdit::FollowsUndo);
         if (!edit.updateLinkedCopy(source, counterpart) || !edit.commit()) {
             DialogMessage::warning(this, tr("Linked item"),
                                    tr("Could not save the linked item's update. Please retry the edit."),

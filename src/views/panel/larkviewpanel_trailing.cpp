@@ -162,7 +162,7 @@ bool LarkViewPanel::moveStrayBlankItems(LarkOutlineView *view)
     const LarkModel &model = m_document->model;
     const OutlineRows rows(view);
     // Tidying blank rows is no edit of the user's: their undo stays.
-    LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+    LarkEdit edit(*m_document, LarkEdit::FollowsUndo);
     return ::moveStrayBlankItems(edit, rows, [&](LarkGid gid) { return isBlankInView(model, view, gid); })
            && edit.commit();
 }
@@ -220,7 +220,7 @@ int LarkViewPanel::createBlankItems(LarkOutlineView *view, LarkGid folder, LarkG
         return 0;
     QList<LarkGid> created;
     // Blank rows hold nothing to restore: the user's undo stays.
-    LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
+    LarkEdit edit(*m_document, LarkEdit::FollowsUndo);
     const int made = ::createBlankItems(edit, folder, afterItem, count, &created);
     if ((made == 0 && edit.change().isEmpty()) || !edit.commit())
         return 0;

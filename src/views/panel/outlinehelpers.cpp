@@ -175,7 +175,7 @@ bool deleteBlankItemsKeepingUndo(LarkDocument *document, const QList<LarkGid> &g
 {
     if (!document || gids.isEmpty())
         return false;
-    LarkEdit edit(*document, LarkEdit::KeepsUndo);
+    LarkEdit edit(*document, LarkEdit::FollowsUndo);
     return edit.deleteItems(gids) && edit.commit();
 }
 

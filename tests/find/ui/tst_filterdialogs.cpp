@@ -176,6 +176,46 @@ private slots:
         QCOMPARE(model.folderDepth(sub), model.folderDepth(top) + 1);
     }
 
+    // The indented column list: a typed letter finds the next column whose
+    // name begins with it, past the indentation.
+    void typedLetterFindsTheColumn()
+    {
+        LarkModel model;
+        const LarkGid top = model.createFolder(QStringLiteral("Work"), LarkFolder::Text);
+        const LarkGid calls = model.createSubFolder(top, QStringLiteral("Calls"), LarkFolder::Text);
+        const LarkGid costs = model.createSubFolder(top, QStringLiteral("Costs"), LarkFolder::Number);
+        DialogFilterLine dialog(&model);
+        dialog.columnCombo()->setCurrentIndex(0);
+        QTest::keyClick(dialog.columnCombo(), Qt::Key_C);
+        QCOMPARE(dialog.line().folderGid, calls);
+        QTest::keyClick(dialog.columnCombo(), Qt::Key_C);
+        QCOMPARE(dialog.line().folderGid, costs);
+        QTest::keyClick(dialog.columnCombo(), Qt::Key_W);
+        QCOMPARE(dialog.line().folderGid, top);
+    }
+
+    // The number field shows the number as written, not padded to seven places.
+    void numberFieldShowsTheNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << "5" << "5";
+        QTest::newRow("fraction") << "12.5" << "12.5";
+        QTest::newRow("nothing typed") << "" << "0";
+    }
+    void numberFieldShowsTheNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        DialogFilterLine dialog(&m_model);
+        chooseColumn(dialog, m_number);
+        QDoubleSpinBox *number = dialog.numberEdit();
+        number->selectAll();
+        QTest::keyClicks(number, typed);
+        number->interpretText();
+        QCOMPARE(number->text(), shown);
+    }
+
     void switchingColumnKeepsOperator()
     {
         DialogFilterLine dialog(&m_model);

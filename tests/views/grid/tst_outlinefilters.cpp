@@ -109,10 +109,16 @@ void TestOutlineFilters::filterLine_data()
     QTest::newRow("is empty") << -1 << QVariant("") << "5|" << true;
     QTest::newRow("is not empty") << -1 << QVariant("") << "6|" << false;
     QTest::newRow("an unknown operator never matches") << -1 << QVariant("abc") << "42|abc" << false;
-    QTest::newRow("greater than compares text: 10 < 9") << int(LarkFolder::Number) << QVariant(10) << "7|9" << false;
-    QTest::newRow("less than compares text") << int(LarkFolder::Number) << QVariant(10) << "8|9" << true;
-    QTest::newRow("date folders compare text too") << int(LarkFolder::Date) << QVariant("2026-06-05") << "7|2026-06"
-                                                   << true;
+    QTest::newRow("greater than compares numbers: 10 > 9") << int(LarkFolder::Number) << QVariant(10) << "7|9" << true;
+    QTest::newRow("less than compares numbers") << int(LarkFolder::Number) << QVariant(10) << "8|9" << false;
+    QTest::newRow("numbers equal as numbers") << int(LarkFolder::Number) << QVariant("12.50") << "3|12.5" << true;
+    QTest::newRow("a value that is no number fails") << int(LarkFolder::Number) << QVariant("lots") << "7|5" << false;
+    QTest::newRow("a typed value that is no number fails") << int(LarkFolder::Number) << QVariant(10) << "4|ten"
+                                                           << false;
+    QTest::newRow("dates compare as dates") << int(LarkFolder::Date) << QVariant("2026-06-05 09:00-10:00")
+                                            << "7|2026-06-04" << true;
+    QTest::newRow("a date that does not read fails") << int(LarkFolder::Date) << QVariant("2026-06-05") << "7|2026-06"
+                                                     << false;
     QTest::newRow("missing value is empty") << int(LarkFolder::Text) << QVariant() << "5|" << true;
     QTest::newRow("check true equals yes") << int(LarkFolder::Check) << QVariant(true) << "3|yes" << true;
     QTest::newRow("check 1") << int(LarkFolder::Check) << QVariant("1") << "3|yes" << true;

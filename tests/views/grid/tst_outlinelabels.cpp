@@ -83,8 +83,10 @@ void TestOutlineLabels::numbering_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("third sibling with <None> prefix") << "A\nB\nC\n" << "" << "" << "C" << " 3  ";
     QTest::newRow("a blank sibling is not counted") << "A\nB\n_\nD\n" << "" << "" << "D" << " 3  ";
-    QTest::newRow("restart keeps its own number") << "A\nB\nC\nD\n" << "C" << "" << "C" << " 3  ";
-    QTest::newRow("after a restart counting starts again") << "A\nB\nC\nD\n" << "C" << "" << "D" << " 1  ";
+    QTest::newRow("the numbering starts again at the restart") << "A\nB\nC\nD\n" << "C" << "" << "C" << " 1  ";
+    QTest::newRow("after a restart counting goes on from it") << "A\nB\nC\nD\n" << "C" << "" << "D" << " 2  ";
+    QTest::newRow("a skipped restart still restarts") << "A\nB\nC\nD\n" << "C" << "C" << "D" << " 1  ";
+    QTest::newRow("a restart on the first item") << "A\nB\n" << "A" << "" << "B" << " 2  ";
     QTest::newRow("a skipped sibling has no label") << "A\nB\nC\n" << "" << "B" << "B" << "";
     QTest::newRow("a skipped sibling is not counted") << "A\nB\nC\n" << "" << "B" << "C" << " 2  ";
     QTest::newRow("children between siblings are passed over") << "A\n  a1\n  a2\nB\n" << "" << "" << "B" << " 2  ";
