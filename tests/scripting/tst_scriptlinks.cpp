@@ -171,9 +171,22 @@ void TestScriptLinks::links_data()
         << "{B}" << QStringList{"{A}|{B}|{Related}", "{B}|{A}|{Related}"};
     QTest::newRow("folder 0") << "add_link(0, A, B); add_link('nope', A, B); return #get_links(0, A)" << "0"
                               << QStringList();
-    QTest::newRow("gids that name no item are linked")
-        << "add_link(Related, 999998, 999999); return get_links(Related, 999999)[1]" << "999998"
-        << QStringList{"999998|999999|{Related}", "999999|999998|{Related}"};
+    // A gid of nothing is refused before anything is linked, in either place;
+    // the refusal is an argument error a script can catch.
+    const QString refused = "local ok, e = pcall(function() %1 end); "
+                            "return tostring(ok) .. ' ' .. e:match('bad argument.*') .. ' ' .. #get_links(Related, A)";
+    QTest::newRow("a gid that names no item is refused")
+        << refused.arg("add_link(Related, A, 999999)")
+        << "false bad argument #3 to 'add_link' (no item has gid 999999) 0" << QStringList();
+    QTest::newRow("a deleted item is refused")
+        << refused.arg("delete_item(B); add_link(Related, B, A)")
+        << "false bad argument #2 to 'add_link' (no item has gid {B}) 0" << QStringList();
+    QTest::newRow("a folder is no item")
+        << refused.arg("add_link(Related, Related, A)")
+        << "false bad argument #2 to 'add_link' (no item has gid {Related}) 0" << QStringList();
+    QTest::newRow("no gid at all")
+        << refused.arg("add_link(Related, A, -1)") << "false bad argument #3 to 'add_link' (no item has gid -1) 0"
+        << QStringList();
     QTest::newRow("plain dependency")
         << "add_depend_item(A, B); return tostring(has_depend_item(A, B)) .. #get_depend_items(A) .. "
            "#get_links(Related, A)"
