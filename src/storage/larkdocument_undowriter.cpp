@@ -398,8 +398,9 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
 bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change)
 {
     const LarkUndoSnapshot &undo = undoSnapshot;
-    // A link comes back as the one row of the pair it was read from.
-    if (!writeModelDifference(model, restored, change, undo.includesFolders, false))
+    // A link comes back as the pair of rows every edit writes, one from each
+    // of its items, so that a reader of either item's rows finds it.
+    if (!writeModelDifference(model, restored, change, undo.includesFolders, true))
         return false;
     // The document-wide rules, which the Script Workspace stores as an edit
     // with folders.
