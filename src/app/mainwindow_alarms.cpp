@@ -78,9 +78,13 @@ void MainWindow::announceAlarm(const AlarmAnnouncement &announcement, const QPoi
         case AlarmLaunch::Ask: {
             // Asked without holding anything back: the alarm clock goes on
             // while the question waits, and other reminders ring meanwhile.
-            auto *question = new DialogMessage(DialogMessage::Question, tr("Alarm - Confirm Launch"),
-                                               tr("Launch \"%1\"?").arg(DialogMessage::escaped(path)),
-                                               DialogMessage::Yes | DialogMessage::No, this);
+            // The path comes from the document, not from the user: say so, since
+            // a document from someone else can name any program here.
+            auto *question = new DialogMessage(
+                DialogMessage::Question, tr("Alarm - Confirm Launch"),
+                tr("Launch \"%1\"?\n\nThe document names this program. Launch it only if you trust the document.")
+                    .arg(DialogMessage::escaped(path)),
+                DialogMessage::Yes | DialogMessage::No, this);
             question->setObjectName(QStringLiteral("alarmConfirmLaunch"));
             // The document names the program: Enter must not start it unread.
             question->setDefaultButton(DialogMessage::No);

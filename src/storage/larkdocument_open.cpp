@@ -688,7 +688,8 @@ void DocumentLoader::readValues()
                 m_valueRewrites[same.value()].details = details;
             }
         }
-        row.value = QVariant(std::move(text));
+        // NULL is a value that holds nothing; every text, '' too, is a text.
+        row.value = value.isNull() ? QVariant() : QVariant(std::move(text));
         pending.append(std::move(row));
     });
     installValues(pendingItem, pendingNode, pending);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 class LarkDB;
 struct LarkNode;
@@ -18,6 +19,14 @@ namespace larkdoc {
 inline QString textOrEmpty(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A folder value that holds nothing (what a script's nil stores, the item
+// staying in the folder) is the one NULL of the value column, so that it
+// reads back as nothing rather than as an empty text.
+inline QString storedValueText(const QVariant &value)
+{
+    return value.isValid() ? textOrEmpty(value.toString()) : QString();
 }
 
 // "#rrggbb" in lower case, '' for an unset colour.

@@ -57,7 +57,7 @@ bool LarkDocument::writeNewItem(const LarkNode &n)
     if (!larkdoc::insertItemRow(db, n))
         return false;
     for (auto v = n.folderValues.constBegin(); v != n.folderValues.constEnd(); ++v) {
-        const QString text = larkdoc::textOrEmpty(v.value().toString());
+        const QString text = larkdoc::storedValueText(v.value());
         const auto details = n.valueDetails.constFind(v.key());
         const bool ok = details != n.valueDetails.constEnd() ? db.saveFolderValue(n.gid, v.key(), text, details.value())
                                                               : db.saveFolderValueText(n.gid, v.key(), text);
@@ -123,7 +123,7 @@ bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was,
                                && now.valueDetails.value(folder) == details;
         const bool sameRuns = current != now.folderValues.constEnd()
                               && now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
-        if (!sameValue && !db.saveFolderValue(gid, folder, larkdoc::textOrEmpty(before.value().toString()), details))
+        if (!sameValue && !db.saveFolderValue(gid, folder, larkdoc::storedValueText(before.value()), details))
             return false;
         if (!sameRuns && !saveFolderValueRuns(gid, folder, was.valueFormatRuns.value(folder)))
             return false;
@@ -398,8 +398,9 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
 bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change)
 {
     const LarkUndoSnapshot &undo = undoSnapshot;
-    // A link comes back as the one row of the pair it was read from.
-    if (!writeModelDifference(model, restored, change, undo.includesFolders, false))
+    // A link comes back as the pair of rows every edit writes, one from each
+    // of its items, so that a reader of either item's rows finds it.
+    if (!writeModelDifference(model, restored, change, undo.includesFolders, true))
         return false;
     // The document-wide rules, which the Script Workspace stores as an edit
     // with folders.

@@ -504,7 +504,9 @@ void TestAlarms::launches()
     QCOMPARE(question != nullptr, answer != 0);
     if (question) {
         QCOMPARE(question->windowTitle() + QLatin1Char('|') + question->findChild<QTextBrowser *>()->toPlainText(),
-                 QStringLiteral("Alarm - Confirm Launch|Launch \"%1\"?").arg(path));
+                 QStringLiteral("Alarm - Confirm Launch|Launch \"%1\"?\n\nThe document names this program. Launch it "
+                                "only if you trust the document.")
+                     .arg(path));
         QVERIFY(m_opened.isEmpty());
         for (QPushButton *button : question->findChildren<QPushButton *>())
             if (button->text() == (answer == DialogMessage::Yes ? QStringLiteral("&Yes") : QStringLiteral("&No")))

@@ -1,11 +1,13 @@
 #include "scriptfixture.h"
 
+#include "items/valueedits.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larkrule.h"
 #include "model/treeintegrity.h"
 #include "scripting/luaruleengine.h"
 #include "scripting/scripteditfailure.h"
+#include "storage/larkedit.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +39,10 @@ private slots:
     void ruleItemIsTheDefault();
     void deleteKeepsChildren();
     void nullAndClearedValues();
+    void nothingReadsBackAsNothing_data();
+    void nothingReadsBackAsNothing();
+    void valueClearedInACell_data();
+    void valueClearedInACell();
     void folderRules();
 
     void changesReachTheFileAndUndo();
@@ -50,6 +56,10 @@ private:
     QStringList fileItems();
     QStringList modelItems();
     QStringList fileRows(const QString &sql);
+    // What a script reads of item's value in Note ("type:value"), and whether
+    // Note's list of items holds the item.
+    QString noteValue(LarkGid item);
+    bool reopen();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeScriptHost> m_host;
@@ -398,6 +408,96 @@ void TestScriptItems::nullAndClearedValues()
              QStringLiteral("nil1"));
     QCOMPARE(fileRows(QStringLiteral("SELECT item_gid FROM folder_items WHERE folder_gid=%1").arg(m_note)),
              QStringList{QString::number(m_t3)});
+}
+
+QString TestScriptItems::noteValue(LarkGid item)
+{
+    QString error;
+    const QString read =
+        evaluate(QStringLiteral("local v = get_folder_value(%1, %2) return type(v) .. ':' .. tostring(v)")
+                     .arg(m_note)
+                     .arg(item),
+                 &error);
+    return (error.isEmpty() ? read : error)
+           + (m_doc->model.folderItems(m_note).contains(item) ? QStringLiteral(" listed") : QStringLiteral(" unlisted"));
+}
+
+bool TestScriptItems::reopen()
+{
+    m_doc->close();
+    if (!m_doc->open(m_path))
+        return false;
+    m_doc->scriptEngine.start();
+    return true;
+}
+
+// A value that holds nothing reads back as nothing after the file is closed
+// and opened again, as it read before; an empty text stays a text. Each step
+// is an edit of its own, run as a rule on T3 (so folders are named in quotes:
+// a rule's globals hold its item's values); the last returns the item to read.
+void TestScriptItems::nothingReadsBackAsNothing_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("nil clears the value") << QStringList{"set_folder_value('Note', T3, 'b')",
+                                                         "set_folder_value('Note', T3, nil) return T3"}
+                                          << "nil:nil unlisted";
+    QTest::newRow("no value at all") << QStringList{"set_folder_value('Note', T3) return T3"} << "nil:nil listed";
+    QTest::newRow("a stored value becomes nothing")
+        << QStringList{"set_folder_value('Note', T3, 'b')", "set_folder_value('Note', T3) return T3"} << "nil:nil listed";
+    QTest::newRow("SetValue nil in a rule")
+        << QStringList{"SetValue('Note', 'b')", "SetValue('Note', nil) return T3"} << "nil:nil listed";
+    QTest::newRow("a new item holding nothing")
+        << QStringList{"local g = create_item('new') set_folder_value('Note', g) return g"} << "nil:nil listed";
+    QTest::newRow("an empty text stays a text") << QStringList{"set_folder_value('Note', T3, '') return T3"}
+                                                << "string: listed";
+}
+
+void TestScriptItems::nothingReadsBackAsNothing()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, wanted);
+    RuleResult result;
+    for (const QString &step : std::as_const(steps)) {
+        result = m_doc->scriptEngine.evaluate(step, m_t3, 0);
+        QVERIFY2(result.ok, qPrintable(result.error));
+    }
+    const LarkGid item = LarkGid(result.value.toDouble());
+    QVERIFY(m_doc->model.item(item));
+    QCOMPARE(noteValue(item), wanted);
+    QVERIFY(reopen());
+    QCOMPARE(noteValue(item), wanted);
+}
+
+// A value emptied in its cell reads back after a reopen as it read before:
+// nothing where the item leaves the folder with it, an empty text where the
+// folder is the item's home and keeps it.
+void TestScriptItems::valueClearedInACell_data()
+{
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("leaves the folder") << false << "nil:nil unlisted";
+    QTest::newRow("home folder") << true << "string: listed";
+}
+
+void TestScriptItems::valueClearedInACell()
+{
+    QFETCH(bool, home);
+    QFETCH(QString, wanted);
+    {
+        LarkEdit edit(*m_doc);
+        QVERIFY(edit.setFolderValue(m_t3, m_note, QStringLiteral("b")));
+        QVERIFY(!home || edit.setHomeFolder(m_t3, m_note));
+        QVERIFY(edit.commit());
+    }
+    {
+        LarkEdit edit(*m_doc);
+        QVERIFY(commitFolderValue(edit, m_t3, m_note, QString(), {}));
+        QVERIFY(edit.commit());
+    }
+    QCOMPARE(noteValue(m_t3), wanted);
+    QVERIFY(reopen());
+    QCOMPARE(noteValue(m_t3), wanted);
 }
 
 void TestScriptItems::folderRules()

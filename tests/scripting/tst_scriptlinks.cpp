@@ -35,6 +35,8 @@ private slots:
     void aggregates();
     void ruleItemIsTheDefault();
     void linksAreSavedAndUndone();
+    void undoOfRemoveLink_data();
+    void undoOfRemoveLink();
     void refusedLinkFailsTheEvaluation();
 
 private:
@@ -171,9 +173,22 @@ void TestScriptLinks::links_data()
         << "{B}" << QStringList{"{A}|{B}|{Related}", "{B}|{A}|{Related}"};
     QTest::newRow("folder 0") << "add_link(0, A, B); add_link('nope', A, B); return #get_links(0, A)" << "0"
                               << QStringList();
-    QTest::newRow("gids that name no item are linked")
-        << "add_link(Related, 999998, 999999); return get_links(Related, 999999)[1]" << "999998"
-        << QStringList{"999998|999999|{Related}", "999999|999998|{Related}"};
+    // A gid of nothing is refused before anything is linked, in either place;
+    // the refusal is an argument error a script can catch.
+    const QString refused = "local ok, e = pcall(function() %1 end); "
+                            "return tostring(ok) .. ' ' .. e:match('bad argument.*') .. ' ' .. #get_links(Related, A)";
+    QTest::newRow("a gid that names no item is refused")
+        << refused.arg("add_link(Related, A, 999999)")
+        << "false bad argument #3 to 'add_link' (no item has gid 999999) 0" << QStringList();
+    QTest::newRow("a deleted item is refused")
+        << refused.arg("delete_item(B); add_link(Related, B, A)")
+        << "false bad argument #2 to 'add_link' (no item has gid {B}) 0" << QStringList();
+    QTest::newRow("a folder is no item")
+        << refused.arg("add_link(Related, Related, A)")
+        << "false bad argument #2 to 'add_link' (no item has gid {Related}) 0" << QStringList();
+    QTest::newRow("no gid at all")
+        << refused.arg("add_link(Related, A, -1)") << "false bad argument #3 to 'add_link' (no item has gid -1) 0"
+        << QStringList();
     QTest::newRow("plain dependency")
         << "add_depend_item(A, B); return tostring(has_depend_item(A, B)) .. #get_depend_items(A) .. "
            "#get_links(Related, A)"
@@ -357,6 +372,70 @@ void TestScriptLinks::linksAreSavedAndUndone()
     QCOMPARE(m_doc->model.links(m_related, a), QList<LarkGid>{b});
     QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
     QVERIFY(!m_doc->model.hasLink(m_related, a, c));
+}
+
+// Undo after a rule's remove_link puts back the pair as a row from each of
+// its items, however the file held it before, and leaves the other links of
+// the item as they were; a second undo takes the pair away again.
+void TestScriptLinks::undoOfRemoveLink_data()
+{
+    QTest::addColumn<bool>("oneRow"); // the file held the pair as one row only
+    QTest::newRow("saved by a script") << false;
+    QTest::newRow("held as one row") << true;
+}
+
+void TestScriptLinks::undoOfRemoveLink()
+{
+    QFETCH(bool, oneRow);
+    const LarkGid a = withGids(QStringLiteral("{A}")).toULongLong();
+    const LarkGid b = withGids(QStringLiteral("{B}")).toULongLong();
+    const LarkGid c = withGids(QStringLiteral("{C}")).toULongLong();
+    QString error;
+    evaluate(QStringLiteral("add_link(Related, A, B); add_link(Related, A, C)"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString rows = QStringLiteral("SELECT item_gid, depends_on_gid, folder_gid FROM item_dependencies");
+    const QStringList both = {withGids(QStringLiteral("{A}|{B}|{Related}")), withGids(QStringLiteral("{A}|{C}|{Related}")),
+                              withGids(QStringLiteral("{B}|{A}|{Related}")), withGids(QStringLiteral("{C}|{A}|{Related}"))};
+    QCOMPARE(fileRows(rows), both);
+    if (oneRow) {
+        m_doc->close();
+        QCOMPARE(rowsOfFile(m_path, QStringLiteral("SELECT count(*) FROM item_dependencies")), QStringList{"4"});
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(m_path).constData(), &db), SQLITE_OK);
+        const QByteArray sql = QStringLiteral("DELETE FROM item_dependencies WHERE item_gid=%1 AND depends_on_gid=%2")
+                                   .arg(b)
+                                   .arg(a)
+                                   .toUtf8();
+        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        QVERIFY(m_doc->open(m_path));
+        m_doc->scriptEngine.start();
+        QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
+    }
+    m_doc->clearUndoSnapshot();
+
+    // The rule of an item, as the item's own rules run.
+    const RuleResult removed = m_doc->scriptEngine.evaluate(
+        QStringLiteral("remove_link('Related', %1, %2); return #get_links('Related', %1)").arg(b).arg(a), b, 0);
+    QVERIFY2(removed.ok, qPrintable(removed.error));
+    QCOMPARE(removed.value.toString(), QStringLiteral("0"));
+    QCOMPARE(fileRows(rows), (QStringList{both.at(1), both.at(3)}));
+
+    QVERIFY(m_doc->performUndo());
+    QCOMPARE(m_doc->model.links(m_related, a), (QList<LarkGid>{b, c}));
+    QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
+    QCOMPARE(fileRows(rows), both);
+    QVERIFY(m_doc->performUndo());
+    QVERIFY(!m_doc->model.hasLink(m_related, a, b));
+    QCOMPARE(fileRows(rows), (QStringList{both.at(1), both.at(3)}));
+    QVERIFY(m_doc->performUndo());
+    QCOMPARE(fileRows(rows), both);
+
+    m_doc->close();
+    QVERIFY(m_doc->open(m_path));
+    QCOMPARE(m_doc->model.links(m_related, a), (QList<LarkGid>{b, c}));
+    QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
+    QCOMPARE(m_doc->model.links(m_related, c), QList<LarkGid>{a});
 }
 
 void TestScriptLinks::refusedLinkFailsTheEvaluation()

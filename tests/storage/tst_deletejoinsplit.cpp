@@ -257,7 +257,9 @@ void TestDeleteJoinSplit::undoOfDeletionBringsEverythingBack()
     QVERIFY(doc.db.saveStructure(doc.model));
     QVERIFY(doc.saveFormatRuns(note, n->formatRuns));
     QVERIFY(doc.saveAttachments(note, n->attachments));
+    // A link is stored as a row from each of its items, as every edit writes it.
     QVERIFY(doc.db.insertFolderLink(textFolder, note, 1));
+    QVERIFY(doc.db.insertFolderLink(textFolder, 1, note));
     ItemAlarm alarm;
     alarm.id = 1;
     alarm.itemGid = child;

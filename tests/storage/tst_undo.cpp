@@ -213,7 +213,9 @@ void TestUndo::undoOfDeletionBringsEverythingBack()
     QVERIFY(doc.db.saveFolderValue(note, 4, QStringLiteral("2026-03-01 09:00-10:00"), details));
     QVERIFY(doc.saveFormatRuns(note, n->formatRuns));
     QVERIFY(doc.saveAttachments(note, n->attachments));
+    // A link is stored as a row from each of its items, as every edit writes it.
     QVERIFY(doc.db.insertFolderLink(39, note, 1));
+    QVERIFY(doc.db.insertFolderLink(39, 1, note));
     QVERIFY(doc.saveItemAlarms({alarm(1, note, QStringLiteral("dentist"))}));
     const auto content = [&doc] {
         QStringList all;

@@ -33,6 +33,17 @@ void link(LarkModel &model, LarkGid folder, LarkGid a, LarkGid b, bool linked)
         model.removeLink(folder, a, b);
 }
 
+// A link joins two items of the outline: a gid of nothing would leave a pair
+// of rows that no view shows and no delete of an item ever removes.
+void checkLinkedItem(lua_State *L, const LarkModel &model, int index, LarkGid gid)
+{
+    if (model.item(gid))
+        return;
+    lua_pushvalue(L, index);
+    lua_pushfstring(L, "no item has gid %s", lua_tostring(L, -1));
+    luaL_argerror(L, index, lua_tostring(L, -1));
+}
+
 int changeLink(lua_State *L, bool linked)
 {
     LuaRuleEngine *engine = scriptEngineWithModel(L);
@@ -41,6 +52,10 @@ int changeLink(lua_State *L, bool linked)
     const LarkGid folder = luaFolderArg(L, 1, engine);
     const LarkGid a = checkGid(L, 2);
     const LarkGid b = checkGid(L, 3);
+    if (linked) {
+        checkLinkedItem(L, *engine->model(), 2, a);
+        checkLinkedItem(L, *engine->model(), 3, b);
+    }
     link(*engine->model(), folder, a, b, linked);
     return 0;
 }
