@@ -33,44 +33,33 @@ struct YearPageInput
     std::shared_ptr<PrintDebugLog> log; // the page metrics line; may be null
 };
 
-struct DayPageInput
+// What every page of a range of days is painted from.
+struct CalendarRangePageInput
 {
     QDate from;
     QDate to;
     PrintCalendarEntries appointments;
     PrintCalendarEntries ticklers;
+    QFont font;
+    int fontSize = 10;
+    QString footer;
+    std::shared_ptr<PrintDebugLog> log;
+};
+
+struct DayPageInput : CalendarRangePageInput
+{
     int startHour = 8;
     int slotMinutes = 60;
     int subdivisions = 1; // slotMinutes * subdivisions is 60
-    QFont font;
-    int fontSize = 10;
-    QString footer;
-    std::shared_ptr<PrintDebugLog> log;
 };
 
-struct WeekPageInput
+struct WeekPageInput : CalendarRangePageInput
 {
-    QDate from;
-    QDate to;
-    PrintCalendarEntries appointments;
-    PrintCalendarEntries ticklers;
-    QFont font;
-    int fontSize = 10;
-    QString footer;
-    std::shared_ptr<PrintDebugLog> log;
 };
 
-struct MonthPageInput
+struct MonthPageInput : CalendarRangePageInput
 {
-    QDate from;
-    QDate to;
-    PrintCalendarEntries appointments;
-    PrintCalendarEntries ticklers;
-    QFont font;
-    int fontSize = 10;
-    QString footer;
     QDate today; // its number is marked
-    std::shared_ptr<PrintDebugLog> log;
 };
 
 // How a day's hour grid is divided: it begins at the start hour, or at the

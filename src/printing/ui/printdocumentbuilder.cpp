@@ -180,35 +180,32 @@ void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize
     m_log->writeLine(QStringLiteral("[print/day] gathered appts=%1 ticklers=%2")
                          .arg(QString::number(selection.appointments.size()), QString::number(selection.ticklers.size())));
 
+    // The range, its entries and the page's look, the same for every format.
+    const auto fill = [&](CalendarRangePageInput &input) {
+        input.from = from;
+        input.to = to;
+        input.appointments = std::move(appointments);
+        input.ticklers = std::move(ticklers);
+        input.font = font;
+        input.fontSize = fontSize;
+        input.footer = paintedFooter;
+        input.log = m_log;
+    };
     switch (format) {
     case 0: {
         m_log->writeLine(QStringLiteral("[print/day] entering Day-at-a-Glance QPainter branch"));
         auto day = std::make_shared<DayPageInput>();
-        day->from = from;
-        day->to = to;
-        day->appointments = std::move(appointments);
-        day->ticklers = std::move(ticklers);
+        fill(*day);
         day->startHour = startHour;
         day->slotMinutes = slotMinutes;
         day->subdivisions = subdivisions;
-        day->font = font;
-        day->fontSize = fontSize;
-        day->footer = paintedFooter;
-        day->log = m_log;
         m_painter = [day](QPrinter *printer) { return paintDayAtAGlance(*day, printer); };
         break;
     }
     case 1: {
         m_log->writeLine(QStringLiteral("[print/week] entering Week-at-a-Glance QPainter branch"));
         auto week = std::make_shared<WeekPageInput>();
-        week->from = from;
-        week->to = to;
-        week->appointments = std::move(appointments);
-        week->ticklers = std::move(ticklers);
-        week->font = font;
-        week->fontSize = fontSize;
-        week->footer = paintedFooter;
-        week->log = m_log;
+        fill(*week);
         m_painter = [week](QPrinter *printer) { return paintWeekAtAGlance(*week, printer); };
         break;
     }
@@ -217,15 +214,8 @@ void PrintDocumentBuilder::buildCalendar(const PrintSource &source, int fontSize
         // rich-text month tables took the longest of any print.
         m_log->writeLine(QStringLiteral("[print/month] entering Month-at-a-Glance QPainter branch"));
         auto month = std::make_shared<MonthPageInput>();
-        month->from = from;
-        month->to = to;
-        month->appointments = std::move(appointments);
-        month->ticklers = std::move(ticklers);
-        month->font = font;
-        month->fontSize = fontSize;
-        month->footer = paintedFooter;
+        fill(*month);
         month->today = QDate::currentDate();
-        month->log = m_log;
         m_painter = [month](QPrinter *printer) { return paintMonthAtAGlance(*month, printer); };
         break;
     }
