@@ -104,4 +104,15 @@ struct LarkOutlineView::NumberRun
         }
         return true;
     }
+    // The deepest level from `from` on at which both count differently, or
+    // from - 1 where they agree at every one.
+    int deepestDifference(const NumberRun &other, int from) const
+    {
+        const int lowest = std::max(from, 0);
+        for (int l = std::max(deepest, other.deepest); l >= lowest; --l) {
+            if (run[std::size_t(l)] != other.run[std::size_t(l)])
+                return l;
+        }
+        return from - 1;
+    }
 };

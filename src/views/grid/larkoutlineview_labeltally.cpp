@@ -145,12 +145,24 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     // The rows after the stretch, until both counts agree: from there on
     // every number is the one it was. Each row's old number must come out of
     // the old counts, or the numbers were not made from these facts.
+    // A row deeper than every level at which the counts differ gets the same
+    // number from both and leaves those levels alone, so it is passed over
+    // unread: after a top-level item the rest of the outline costs a step
+    // per later top-level row, not one per row.
     const int shift = added - removed;
     std::vector<Renumbered> after;
+    const RowFacts *facts = m_rowFacts.data();
     int r = lo + added;
     for (; r < n; ++r) {
+        const int differs = now.deepestDifference(was, known);
+        if (differs < known)
+            break;
+        while (r < n && facts[r].item && facts[r].id == m_rowIds.at(r) && facts[r].lvl > differs)
+            ++r;
+        if (r >= n)
+            break;
         const RowFacts f = rowFacts(r);
-        if (!f.item || f.lvl < known || now.sameFrom(was, known))
+        if (!f.item || f.lvl < known)
             break;
         const qint32 old = m_rowNumbers.at(r - shift);
         if (was.step(f) != old)
