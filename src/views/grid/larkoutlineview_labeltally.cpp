@@ -193,9 +193,14 @@ bool LarkOutlineView::labelTallyApplies() const
     if (m_outlineLabels.size() == 1 && first.label.isEmpty() && first.text.isEmpty())
         return false;
     // Rows that are the outline's visible items in outline order, each once,
-    // with every ancestor of a row on a row above it.
+    // with every ancestor of a row on a row above it: one section's or the
+    // whole outline's, or the sections of several folders, each built from
+    // its top-level list (a header ends every run of siblings, and the build
+    // of the tally declines any other shape).
     LarkGid section = 0;
-    return plainShape(&section, true) != PlainShape::None;
+    if (plainShape(&section, true) != PlainShape::None)
+        return true;
+    return m_viewFolders.size() >= 2 && m_sectionRows && rowsFollowOutline(true);
 }
 
 bool LarkOutlineView::tallyLabelWidths(const RowSplice *splice, const std::vector<Renumbered> &changed)

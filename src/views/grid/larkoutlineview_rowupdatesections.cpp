@@ -272,15 +272,9 @@ qsizetype LarkOutlineView::sectionRowsBytes() const
 bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
 {
     const LarkModel *m = model();
-    if (!m || !m_sectionRows || m_viewFolders.size() < 2 || m_outlineMode != OutlineNotepad
-        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
-        || (m_hoistActive && !m_hoistedItems.isEmpty()) || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
+    if (!m || !m_sectionRows || m_viewFolders.size() < 2 || !rowsFollowOutline(true)
         || m_rowFacts.size() != std::size_t(m_rowIds.size()))
         return false;
-    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
-        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
-            return false;
-    }
     QSet<LarkGid> extra;
     if (!takeBlankRowKeepers(extra))
         return false;
@@ -600,8 +594,13 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         }
         splices.push_back(std::move(splice));
     }
-    if (splices.empty())
-        return true; // nothing the rows show changed
+    if (splices.empty()) {
+        // Nothing the rows show changed, but items below collapsed rows
+        // count in the label column.
+        m_labelTallyTouched.unite(touched);
+        remeasureRowlessItems();
+        return true;
+    }
 
     // Every walked item comes from a replaced stretch or is new, so no item
     // ends up with two rows.
@@ -636,10 +635,22 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         if (const LarkGid label = m_headerLabelItems.value(h, 0))
             headerLabels.insert(h + shift, label);
     }
+    m_labelTallyTouched.unite(touched);
     for (auto it = splices.rbegin(); it != splices.rend(); ++it)
         spliceRows(it->lo, it->tail, it->rows, it->facts);
     m_headerRowFolders = std::move(headers);
     m_headerLabelItems = std::move(headerLabels);
-    finishRowSplice(0, 0, 0, true);
+    if (splices.size() == 1) {
+        // One section changed: the rows, their index, numbers and labels
+        // follow that splice, and only that section's row info is made again.
+        const Splice &only = splices.front();
+        const qsizetype k = only.section;
+        const int from = headerRow[std::size_t(k)];
+        const int grown = int(only.rows.size()) - (only.tail - only.lo);
+        const int to = k + 1 < sectionCount ? headerRow[std::size_t(k + 1)] + grown : int(m_rowIds.size());
+        finishSectionSplice(only.lo, only.tail - only.lo, only.rows.size(), from, to);
+    } else {
+        finishRowSplice(0, 0, 0, true);
+    }
     return true;
 }
