@@ -516,6 +516,12 @@ private:
     void rebuildRowLabels();
 
     QList<LarkGid> sectionItems(LarkGid folder) const;
+    QList<LarkGid> walkSectionItems(LarkGid folder) const;
+    // The items of a day or tickler view's sections do not follow its date:
+    // a step of the calendar's date builds its rows from those of the last
+    // build while the model wrote nothing since.
+    struct DatedSectionItems;
+    mutable std::shared_ptr<DatedSectionItems> m_datedSectionItems;
     QList<LarkGid> memberSectionItems(LarkGid folder, const QList<LarkGid> &listed, bool tickler) const;
     // The index positions, in outline order, of the blank rows a notepad made
     // for the folder's section (isBlankRowOf); empty in the other modes.
