@@ -973,6 +973,7 @@ void firstAfterOpen(benchmark::State &state, FirstAfterOpen what)
             for (int k = 0; k < file->openNotepads().size(); ++k)
                 if (file->notepadName(k) == QLatin1String("Projects"))
                     projects = k;
+            perfControl("enable\n");
             const Clock::time_point t = Clock::now();
             const double c = threadCpuMs();
             if (projects >= 0)
@@ -980,6 +981,7 @@ void firstAfterOpen(benchmark::State &state, FirstAfterOpen what)
             settle();
             ms.push_back(msSince(t));
             cpu.push_back(threadCpuMs() - c);
+            perfControl("disable\n");
             done = projects >= 0 && file->currentNotepadIndex() == projects;
         } else if (what == FirstAfterOpen::Edit) {
             LarkViewPanel *panel = file->currentViewPanel();
@@ -1005,11 +1007,13 @@ void firstAfterOpen(benchmark::State &state, FirstAfterOpen what)
                 done = false;
             } else {
                 const int level = model.item(gid)->lvl;
+                perfControl("enable\n");
                 const Clock::time_point t = Clock::now();
                 const double c = threadCpuMs();
                 Session::key(Qt::Key_Tab);
                 ms.push_back(msSince(t));
                 cpu.push_back(threadCpuMs() - c);
+                perfControl("disable\n");
                 done = model.item(gid) && model.item(gid)->lvl == level + 1;
                 Session::key(Qt::Key_Escape);
             }

@@ -240,6 +240,13 @@ void LarkOutlineView::clearOutlineLabels()
 
 void LarkOutlineView::labelsChanged()
 {
+    // A build is due at the end of the batch, and it numbers and measures
+    // the rows it makes: doing so now for the old rows would be done twice.
+    if (isRefreshPending()) {
+        dropLabelTally();
+        update();
+        return;
+    }
     rebuildRowLabels();
     updateLabelColumnWidth();
     requestRelayout();

@@ -635,6 +635,41 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         if (const LarkGid label = m_headerLabelItems.value(h, 0))
             headerLabels.insert(h + shift, label);
     }
+    // A stretch walked again into the rows it has, each with the numbering
+    // facts it had, moves nothing: a new top item after the last one of a
+    // section touches the next top item, listed in another section, whose
+    // rows stay. Its facts and its section's row info are taken again in
+    // place, and the one real splice then finishes as a splice.
+    const auto quiet = [this](const Splice &s) {
+        if (qsizetype(s.rows.size()) != qsizetype(s.tail - s.lo))
+            return false;
+        for (qsizetype i = 0; i < s.rows.size(); ++i) {
+            const RowFacts &was = m_rowFacts[std::size_t(s.lo + i)];
+            const RowFacts &now = s.facts[std::size_t(i)];
+            if (m_rowIds.at(s.lo + i) != s.rows.at(i) || was.id != now.id || was.par != now.par || was.lvl != now.lvl
+                || was.item != now.item || was.blank != now.blank || was.skipLabel != now.skipLabel
+                || was.restartSequence != now.restartSequence || was.collapsed != now.collapsed)
+                return false;
+        }
+        return true;
+    };
+    QList<LarkGid> redrawn;
+    if (splices.size() > 1 && m_rowInfo.size() == m_rowIds.size()
+        && std::count_if(splices.cbegin(), splices.cend(), quiet) == qsizetype(splices.size()) - 1) {
+        std::vector<Splice> real;
+        for (Splice &s : splices) {
+            if (!quiet(s)) {
+                real.push_back(std::move(s));
+                continue;
+            }
+            std::copy(s.facts.cbegin(), s.facts.cend(), m_rowFacts.begin() + s.lo);
+            rebuildRowInfo(headerRow[std::size_t(s.section)], sectionEnd(s.section));
+            for (LarkGid g : s.rows)
+                if (touched.contains(g))
+                    redrawn.append(g);
+        }
+        splices = std::move(real);
+    }
     m_labelTallyTouched.unite(touched);
     for (auto it = splices.rbegin(); it != splices.rend(); ++it)
         spliceRows(it->lo, it->tail, it->rows, it->facts);
@@ -652,5 +687,10 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
     } else {
         finishRowSplice(0, 0, 0, true);
     }
+    // The rows left in place whose items the edit touched are measured again.
+    for (LarkGid g : std::as_const(redrawn))
+        invalidateItemRow(g);
+    if (!redrawn.isEmpty())
+        update();
     return true;
 }
