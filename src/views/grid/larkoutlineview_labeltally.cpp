@@ -152,19 +152,21 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     const int shift = added - removed;
     std::vector<Renumbered> after;
     const RowFacts *facts = m_rowFacts.data();
+    const LarkRowId *ids = m_rowIds.constData();
+    const qint32 *oldNumbers = m_rowNumbers.constData();
     int r = lo + added;
     for (; r < n; ++r) {
         const int differs = now.deepestDifference(was, known);
         if (differs < known)
             break;
-        while (r < n && facts[r].item && facts[r].id == m_rowIds.at(r) && facts[r].lvl > differs)
+        while (r < n && facts[r].item && facts[r].id == ids[r] && facts[r].lvl > differs)
             ++r;
         if (r >= n)
             break;
-        const RowFacts f = rowFacts(r);
+        const RowFacts f = facts[r].id == ids[r] ? facts[r] : rowFacts(r);
         if (!f.item || f.lvl < known)
             break;
-        const qint32 old = m_rowNumbers.at(r - shift);
+        const qint32 old = oldNumbers[r - shift];
         if (was.step(f) != old)
             return false;
         const qint32 number = now.step(f);
@@ -176,8 +178,9 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     m_rowNumbers.remove(lo, removed);
     m_rowNumbers.insert(lo, added, 0);
     std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
+    qint32 *numbers = m_rowNumbers.data();
     for (const Renumbered &c : after)
-        m_rowNumbers[c.row] = c.now;
+        numbers[c.row] = c.now;
     changed = std::move(after);
     return true;
 }
