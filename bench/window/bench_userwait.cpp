@@ -6,7 +6,12 @@
 // widget for keys) and the clock runs from the press until the event loop
 // has nothing left to do, the repaint it caused included. Every edit really
 // writes: the figures count the SQL statements run, and an action that did
-// not do what it says ends its benchmark with an error. Run by hand:
+// not do what it says ends its benchmark with an error. Beside the plain
+// Notebook the places that cost differently have their own actions: a
+// top-level item near the top of the numbered outline (every later label
+// renumbers), the end of a folder section of the "Projects" notepad, the
+// Calendar notepad of the calendar document, and the first switch and the
+// first edit after a fresh open. Run by hand:
 //   build/bench/window/bench_userwait
 //   LARK_BENCH_300K=1 build/bench/window/bench_userwait --benchmark_filter=Enter
 
@@ -17,6 +22,7 @@
 #include "model/larknode.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -26,6 +32,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,10 +72,13 @@ std::vector<int> sizes()
 
 // A generated document whose Notebook shows a date, a check and a text
 // column, so cell edits have cells to happen in.
-QString writeDocument(const QString &path, int items)
+// The calendar document also has the Calendar notepad, where its dated
+// values are shown.
+QString writeDocument(const QString &path, int items, bool calendar = false)
 {
     SyntheticDocumentSize size;
     size.items = items;
+    size.calendar = calendar;
     QString error;
     if (!writeSyntheticDocument(path, size, &error)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
@@ -83,6 +93,9 @@ QString writeDocument(const QString &path, int items)
                                .arg(kTextFolder)
                                .toUtf8();
     ok = ok && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (calendar)
+        ok = ok && sqlite3_exec(db, "INSERT INTO notepads (id,seq,visible,outline_label_set_id,name) "
+                                    "VALUES (2,2,1,1,'Calendar')", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) {
         std::fprintf(stderr, "cannot add the Notebook's columns: %s\n", sqlite3_errmsg(db));
         std::exit(1);
@@ -99,6 +112,20 @@ double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// With LARK_PERF_CONTROL naming the control fifo of a `perf record
+// --control fifo:... --delay=-1`, the profile holds the timed actions only.
+void perfControl(const char *command)
+{
+    static FILE *fifo = [] {
+        const QByteArray path = qgetenv("LARK_PERF_CONTROL");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "w");
+    }();
+    if (fifo) {
+        std::fputs(command, fifo);
+        std::fflush(fifo);
+    }
 }
 
 int countStatement(unsigned, void *counter, void *, void *)
@@ -129,23 +156,40 @@ void settle()
         idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
 }
 
+// A document as the window holds it: its size, and whether it is the
+// calendar document.
+struct Place
+{
+    int items = 0;
+    bool calendar = false;
+    friend auto operator<=>(const Place &, const Place &) = default;
+};
+
 struct Window
 {
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> main;
-    std::map<int, QMdiSubWindow *> subs;
+    std::map<Place, QMdiSubWindow *> subs;
+    int opened = 0;
 
     Window()
     {
-        std::vector<QString> paths;
+        std::vector<std::pair<Place, QString>> paths;
+        for (int items : sizes()) {
+            const QString path = writeDocument(dir.filePath(QStringLiteral("notebook-%1.lkb").arg(items)), items);
+            // A copy as the generator wrote it, for the fresh opens.
+            QFile::copy(path, pristine(items));
+            paths.push_back({Place{items, false}, path});
+        }
         for (int items : sizes())
-            paths.push_back(writeDocument(dir.filePath(QStringLiteral("notebook-%1.lkb").arg(items)), items));
+            paths.push_back({Place{items, true},
+                             writeDocument(dir.filePath(QStringLiteral("calendar-%1.lkb").arg(items)), items, true)});
         main = std::make_unique<MainWindow>();
         main->resize(1280, 800);
         main->show();
         main->activateWindow();
-        for (const QString &path : paths)
-            main->openFile(path);
+        for (const auto &entry : paths)
+            main->openFile(entry.second);
         settle();
         const QList<QMdiSubWindow *> list = main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
         if (list.size() != qsizetype(paths.size())) {
@@ -153,26 +197,68 @@ struct Window
             std::exit(1);
         }
         int k = 0;
-        for (int items : sizes())
-            subs[items] = list.at(k++);
+        for (const auto &entry : paths)
+            subs[entry.first] = list.at(k++);
     }
 
-    // Makes the document of that size the active one, on its Notebook with
-    // the window's state as a user finds it; the file window, or null.
-    LarkFileWindow *activate(int items)
+    QString pristine(int items) const { return dir.filePath(QStringLiteral("pristine-%1.lkb").arg(items)); }
+
+    // Shows a notepad of the file window; false when it has none of that name.
+    static bool showNotepad(LarkFileWindow *file, QLatin1String name)
     {
-        QMdiSubWindow *sub = subs.at(items);
+        for (int k = 0; k < file->openNotepads().size(); ++k) {
+            if (file->notepadName(k) == name) {
+                if (file->currentNotepadIndex() != k)
+                    file->setCurrentNotepadIndex(k);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Makes the document of that place the active one, on the notepad of
+    // that name with the window's state as a user finds it; the file window,
+    // or null.
+    LarkFileWindow *activate(Place place, QLatin1String notepad)
+    {
+        QMdiSubWindow *sub = subs.at(place);
         main->mdiArea()->setActiveSubWindow(sub);
         sub->showMaximized();
         settle();
         LarkFileWindow *file = main->activeFileWindow();
-        if (!file)
+        if (!file || !showNotepad(file, notepad))
             return nullptr;
-        for (int k = 0; k < file->openNotepads().size(); ++k)
-            if (file->notepadName(k) == QLatin1String("Notebook") && file->currentNotepadIndex() != k)
-                file->setCurrentNotepadIndex(k);
         settle();
         return file;
+    }
+
+    // A fresh copy of the generated document opened as a user opens it,
+    // settled: its sub-window, or null.
+    QString copyFresh(int items)
+    {
+        const QString path = dir.filePath(QStringLiteral("fresh-%1-%2.lkb").arg(items).arg(++opened));
+        return QFile::copy(pristine(items), path) ? path : QString();
+    }
+    QMdiSubWindow *openFresh(const QString &path)
+    {
+        if (path.isEmpty())
+            return nullptr;
+        const qsizetype before = main->mdiArea()->subWindowList().size();
+        main->openFile(path);
+        settle();
+        const QList<QMdiSubWindow *> list = main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        if (list.size() != before + 1)
+            return nullptr;
+        list.last()->showMaximized();
+        settle();
+        return list.last();
+    }
+    // Closes a document opened fresh and removes its file.
+    void closeFresh(QMdiSubWindow *sub, const QString &path)
+    {
+        sub->close();
+        settle();
+        QFile::remove(path);
     }
 };
 
@@ -199,9 +285,10 @@ struct Session
     double cpuStart = 0;
     std::vector<int> statementCounts;
 
-    explicit Session(benchmark::State &s) : state(s)
+    explicit Session(benchmark::State &s, bool calendar = false, QLatin1String notepad = QLatin1String("Notebook"))
+        : state(s)
     {
-        file = window().activate(int(s.range(0)));
+        file = window().activate(Place{int(s.range(0)), calendar}, notepad);
         panel = file ? file->currentViewPanel() : nullptr;
         view = panel ? panel->mainView() : nullptr;
         editor = panel ? panel->cellEditor() : nullptr;
@@ -255,6 +342,22 @@ struct Session
                    && after->par == n.par && n.sis == after->gid;
         });
     }
+    // A top-level item near the top of the outline with an expanded
+    // top-level item before it and one after it: Tab puts it (and what it
+    // holds) last below the one before, and every later top-level label
+    // counts one less.
+    int topItem() const
+    {
+        for (int r = 1; r < std::min(view->rowCount(), 400); ++r) {
+            const LarkNode *n = node(r);
+            if (!n || n->lvl != 1 || n->text.isEmpty() || !n->sis || n->collapsed)
+                continue;
+            const LarkNode *before = doc->model.item(doc->model.previousSibling(n->gid));
+            if (before && !before->collapsed && view->rowOf(before->gid) >= 0 && r > 4)
+                return r;
+        }
+        return -1;
+    }
 
     // Brings a row on screen with nothing open or selected but it.
     void showRow(int row)
@@ -300,9 +403,11 @@ struct Session
         paints.paints = 0;
         sqlite3_trace_v2(doc->db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
         cpuStart = threadCpuMs();
+        perfControl("enable\n");
     }
     void stopCounting(double took, double cpuEnd = -1)
     {
+        perfControl("disable\n");
         cpuMs.push_back((cpuEnd >= 0 ? cpuEnd : threadCpuMs()) - cpuStart);
         sqlite3_trace_v2(doc->db.connection(), 0, nullptr, nullptr);
         ms.push_back(took);
@@ -453,12 +558,12 @@ void BM_EnterInsertsItem(benchmark::State &state)
 // Tab (or Shift+Tab) in the editor of a leaf below its sibling: one level in
 // (out), written, the rows and labels refreshed, the editor open again. The
 // other key puts the item back, untimed.
-void indentOrOutdent(benchmark::State &state, bool timeIndent)
+void indentOrOutdent(benchmark::State &state, bool timeIndent, bool top = false)
 {
     Session s(state);
     if (!s.ready())
         return;
-    const int row = s.middleLeaf();
+    const int row = top ? s.topItem() : s.middleLeaf();
     const LarkGid gid = row >= 0 ? s.view->rowId(row) : 0;
     if (!gid || !s.openEditor(row))
         return;
@@ -476,15 +581,17 @@ void indentOrOutdent(benchmark::State &state, bool timeIndent)
 }
 void BM_Tab(benchmark::State &state) { indentOrOutdent(state, true); }
 void BM_ShiftTab(benchmark::State &state) { indentOrOutdent(state, false); }
+void BM_TopTab(benchmark::State &state) { indentOrOutdent(state, true, true); }
+void BM_TopShiftTab(benchmark::State &state) { indentOrOutdent(state, false, true); }
 
 // Delete on a selected leaf and OK to the question, timed from the OK; or
 // the Ctrl+Z that brings it back. The other half runs untimed.
-void deleteOrUndo(benchmark::State &state, bool timeDelete)
+void deleteOrUndo(benchmark::State &state, bool timeDelete, bool top = false)
 {
     Session s(state);
     if (!s.ready())
         return;
-    const int row = s.middleLeaf();
+    const int row = top ? s.topItem() : s.middleLeaf();
     const LarkGid gid = row >= 0 ? s.view->rowId(row) : 0;
     for (auto _ : state) {
         const int r = s.view->rowOf(gid);
@@ -523,6 +630,8 @@ void deleteOrUndo(benchmark::State &state, bool timeDelete)
 }
 void BM_DeleteAndOk(benchmark::State &state) { deleteOrUndo(state, true); }
 void BM_UndoDelete(benchmark::State &state) { deleteOrUndo(state, false); }
+void BM_TopDeleteAndOk(benchmark::State &state) { deleteOrUndo(state, true, true); }
+void BM_TopUndoDelete(benchmark::State &state) { deleteOrUndo(state, false, true); }
 
 // A double click on the bullet of an expanded parent (collapse) or of the
 // same parent collapsed (expand); the other runs untimed.
@@ -732,6 +841,200 @@ void moveDown(benchmark::State &state, int key)
 void BM_Down(benchmark::State &state) { moveDown(state, Qt::Key_Down); }
 void BM_PageDown(benchmark::State &state) { moveDown(state, Qt::Key_PageDown); }
 
+// Enter at the end of the first folder section of the "Projects" notepad,
+// where the sections' own lists end: the new item goes into that section
+// and the rows of the sections after it move down.
+void BM_SectionEnter(benchmark::State &state)
+{
+    Session s(state, false, QLatin1String("Projects"));
+    if (!s.ready())
+        return;
+    int header = -1;
+    bool items = false;
+    for (int r = 0; r < s.view->rowCount() && header < 0; ++r) {
+        if (s.node(r))
+            items = true;
+        else if (items)
+            header = r;
+    }
+    int row = header - 1;
+    while (row > 0 && (!s.node(row) || s.node(row)->text.isEmpty()))
+        --row;
+    if (header < 0 || row <= 0)
+        return void(s.fail("the notepad shows no second folder section"));
+    if (!s.openEditor(row))
+        return;
+    Session::key(Qt::Key_Return);
+    Session::key(Qt::Key_X);
+    for (auto _ : state) {
+        const LarkGid typed = s.editor->editedItem();
+        const qsizetype before = s.doc->model.items.size();
+        s.timeKey(Qt::Key_Return);
+        const LarkNode *made = s.doc->model.item(s.editor->editedItem());
+        if (s.doc->model.items.size() <= before || s.statements == 0 || !s.editor->isEditing() || !made
+            || made->prv != typed) {
+            s.fail("Enter wrote no new item at the end of the section, or the editor is not on it");
+            break;
+        }
+        Session::key(Qt::Key_X);
+    }
+    s.report();
+}
+
+// PageDown in the view with no editor open: the current item a page below,
+// the rows scrolled. Every twentieth page starts again in the middle.
+void BM_ViewPageDown(benchmark::State &state)
+{
+    Session s(state);
+    if (!s.ready())
+        return;
+    const int row = s.middleLeaf();
+    if (row < 0)
+        return void(s.fail("no leaf"));
+    int k = 0;
+    for (auto _ : state) {
+        if (k++ % 20 == 0)
+            s.showRow(row);
+        // A new current item opens its editor; Escape leaves the focus on
+        // the view, where PageDown pages the view.
+        if (s.editor->isEditing())
+            Session::key(Qt::Key_Escape);
+        if (Session::focus() != s.view)
+            return void(s.fail("the view does not have the focus"));
+        const LarkGid before = s.view->currentItem();
+        s.timeKey(Qt::Key_PageDown);
+        if (s.view->currentItem() == before) {
+            s.fail("PageDown did not move the current item");
+            break;
+        }
+    }
+    s.report();
+}
+
+// A step of the calendar on the Calendar notepad of the calendar document,
+// as its key gives it (F10 / F9 a day, F8 / F7 a month, F6 / F5 a year):
+// the date moved and the month, its days and its entries painted. The key
+// back runs untimed.
+void calendarStep(benchmark::State &state, int timedKey, int backKey)
+{
+    Session s(state, true, QLatin1String("Calendar"));
+    LarkCalendarView *calendar = s.panel && s.panel->panelMode() == PanelCalendar ? s.panel->calendarView() : nullptr;
+    if (!calendar)
+        return void(s.fail("the Calendar notepad shows no calendar"));
+    calendar->setCurrentDate(QDate(2025, 6, 12));
+    calendar->setFocus();
+    settle();
+    for (auto _ : state) {
+        const QDate from = calendar->currentDate();
+        s.timeKey(timedKey);
+        const QDate to = calendar->currentDate();
+        Session::key(backKey);
+        if (to == from || calendar->currentDate() != from) {
+            s.fail("the key did not step the calendar");
+            break;
+        }
+    }
+    s.report();
+}
+void BM_CalendarNextMonth(benchmark::State &state) { calendarStep(state, Qt::Key_F8, Qt::Key_F7); }
+void BM_CalendarPrevMonth(benchmark::State &state) { calendarStep(state, Qt::Key_F7, Qt::Key_F8); }
+void BM_CalendarDayStep(benchmark::State &state) { calendarStep(state, Qt::Key_F10, Qt::Key_F9); }
+void BM_CalendarYearStep(benchmark::State &state) { calendarStep(state, Qt::Key_F6, Qt::Key_F5); }
+
+// What a fresh open asks of the window, each time on a fresh copy of the
+// generated document: the open itself (read and the first panel shown), the
+// first switch to another notepad tab, or the first structural edit (Tab on
+// a top-level item near the top). `what` says which is timed.
+enum class FirstAfterOpen { Open, TabSwitch, Edit };
+void firstAfterOpen(benchmark::State &state, FirstAfterOpen what)
+{
+    const int items = int(state.range(0));
+    std::vector<double> ms;
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        const QString path = window().copyFresh(items);
+        const Clock::time_point start = Clock::now();
+        const double cpuStart = threadCpuMs();
+        QMdiSubWindow *sub = window().openFresh(path);
+        if (what == FirstAfterOpen::Open) {
+            ms.push_back(msSince(start));
+            cpu.push_back(threadCpuMs() - cpuStart);
+        }
+        LarkFileWindow *file = sub ? qobject_cast<LarkFileWindow *>(sub->widget()) : nullptr;
+        if (!file)
+            file = Session::main()->activeFileWindow();
+        if (!sub || !file || file->notepadName(file->currentNotepadIndex()) != QLatin1String("Notebook")) {
+            state.SkipWithError("the fresh copy did not open on its Notebook");
+            break;
+        }
+        bool done = true;
+        if (what == FirstAfterOpen::TabSwitch) {
+            int projects = -1;
+            for (int k = 0; k < file->openNotepads().size(); ++k)
+                if (file->notepadName(k) == QLatin1String("Projects"))
+                    projects = k;
+            perfControl("enable\n");
+            const Clock::time_point t = Clock::now();
+            const double c = threadCpuMs();
+            if (projects >= 0)
+                file->setCurrentNotepadIndex(projects);
+            settle();
+            ms.push_back(msSince(t));
+            cpu.push_back(threadCpuMs() - c);
+            perfControl("disable\n");
+            done = projects >= 0 && file->currentNotepadIndex() == projects;
+        } else if (what == FirstAfterOpen::Edit) {
+            LarkViewPanel *panel = file->currentViewPanel();
+            LarkOutlineView *view = panel ? panel->mainView() : nullptr;
+            LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr;
+            const LarkModel &model = file->document()->model;
+            int row = -1;
+            for (int r = 5; view && r < std::min(view->rowCount(), 400) && row < 0; ++r) {
+                const LarkNode *n = model.item(view->rowId(r));
+                const LarkNode *before = n ? model.item(model.previousSibling(n->gid)) : nullptr;
+                if (n && n->lvl == 1 && !n->text.isEmpty() && n->sis && !n->collapsed && before && !before->collapsed)
+                    row = r;
+            }
+            const LarkGid gid = row >= 0 ? view->rowId(row) : 0;
+            if (gid) {
+                view->setCurrentItem(gid);
+                view->setFocus();
+                settle();
+                QTest::mouseClick(view, Qt::LeftButton, {}, view->cellTextRect(view->rowOf(gid), 0).center());
+                settle();
+            }
+            if (!gid || !editor || !editor->isEditing()) {
+                done = false;
+            } else {
+                const int level = model.item(gid)->lvl;
+                perfControl("enable\n");
+                const Clock::time_point t = Clock::now();
+                const double c = threadCpuMs();
+                Session::key(Qt::Key_Tab);
+                ms.push_back(msSince(t));
+                cpu.push_back(threadCpuMs() - c);
+                perfControl("disable\n");
+                done = model.item(gid) && model.item(gid)->lvl == level + 1;
+                Session::key(Qt::Key_Escape);
+            }
+        }
+        window().closeFresh(sub, path);
+        if (!done) {
+            state.SkipWithError("the first switch or edit did not happen");
+            break;
+        }
+        state.SetIterationTime(ms.back() / 1000.0);
+    }
+    benchsupport::reportMedian(state, ms);
+    if (!cpu.empty()) {
+        std::sort(cpu.begin(), cpu.end());
+        state.counters["cpu_median_ms"] = cpu.at(cpu.size() / 2);
+    }
+}
+void BM_OpenFirstPanel(benchmark::State &state) { firstAfterOpen(state, FirstAfterOpen::Open); }
+void BM_FirstTabSwitch(benchmark::State &state) { firstAfterOpen(state, FirstAfterOpen::TabSwitch); }
+void BM_FirstEditAfterOpen(benchmark::State &state) { firstAfterOpen(state, FirstAfterOpen::Edit); }
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -757,13 +1060,39 @@ int main(int argc, char **argv)
             {"BM_TypeCharacter", BM_TypeCharacter},
             {"BM_Down", BM_Down},
             {"BM_PageDown", BM_PageDown},
+            {"BM_TopTab", BM_TopTab},
+            {"BM_TopShiftTab", BM_TopShiftTab},
+            {"BM_TopDeleteAndOk", BM_TopDeleteAndOk},
+            {"BM_TopUndoDelete", BM_TopUndoDelete},
+            {"BM_SectionEnter", BM_SectionEnter},
+            {"BM_ViewPageDown", BM_ViewPageDown},
+            {"BM_CalendarNextMonth", BM_CalendarNextMonth},
+            {"BM_CalendarPrevMonth", BM_CalendarPrevMonth},
+            {"BM_CalendarDayStep", BM_CalendarDayStep},
+            {"BM_CalendarYearStep", BM_CalendarYearStep},
         };
         // The sizes take turns within each action, in one process.
+        // LARK_BENCH_ITERATIONS sets another count, for a profile of the
+        // actions rather than of the setup.
+        const int iterations = qEnvironmentVariableIntValue("LARK_BENCH_ITERATIONS");
         for (const auto &[name, run] : actions)
             for (int items : sizes())
                 benchmark::RegisterBenchmark(name, run)
                     ->Arg(items)
-                    ->Iterations(items > 100000 ? 15 : 50)
+                    ->Iterations(iterations > 0 ? iterations : items > 100000 ? 15 : 50)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+        // A fresh open each time: few of them.
+        const std::pair<const char *, void (*)(benchmark::State &)> opens[] = {
+            {"BM_OpenFirstPanel", BM_OpenFirstPanel},
+            {"BM_FirstTabSwitch", BM_FirstTabSwitch},
+            {"BM_FirstEditAfterOpen", BM_FirstEditAfterOpen},
+        };
+        for (const auto &[name, run] : opens)
+            for (int items : sizes())
+                benchmark::RegisterBenchmark(name, run)
+                    ->Arg(items)
+                    ->Iterations(items > 100000 ? 3 : 5)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
     });

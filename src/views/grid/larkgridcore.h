@@ -72,6 +72,8 @@ public:
     void invalidateTextItemRowCount() { m_textItemRowCount = -1; }
     // Inside a beginUpdate/endUpdate batch.
     bool isUpdating() const { return m_updateDepth > 0; }
+    // Inside a batch whose end builds the rows afresh.
+    bool isRefreshPending() const { return m_updateDepth > 0 && m_refreshPending; }
     LarkRowId rowId(int row) const;
     // The row of an id (not of a folder header), or -1.
     int rowOf(LarkRowId id) const { return m_rowIndexByGid.value(id); }

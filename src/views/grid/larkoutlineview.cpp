@@ -39,9 +39,15 @@ void LarkOutlineView::rowsRebuilt()
         if (m_labelTallyValid && !tallyLabelWidths(splice, {}))
             dropLabelTally();
     } else if (!splice || !updateLabelsForSplice(*splice)) {
-        dropLabelTally();
+        // Rows built afresh are numbered afresh, and the label column is
+        // measured by building the tally with them where it applies: the
+        // first edit after an open or a switch then keeps it as the later
+        // ones do, instead of building it itself.
         rebuildRowLabels();
-        updateLabelColumnWidth();
+        if (!tallyLabelWidths(nullptr, {})) {
+            dropLabelTally();
+            updateLabelColumnWidth();
+        }
     }
     m_splicedOut.clear();
     m_splicedOutIds.clear();

@@ -512,9 +512,16 @@ private:
     void dropLookupListEntries();
     void dropBlankItems();
     void rebuildRowInfo();
+    void rebuildRowInfo(qsizetype from, qsizetype to);
     void rebuildRowLabels();
 
     QList<LarkGid> sectionItems(LarkGid folder) const;
+    QList<LarkGid> walkSectionItems(LarkGid folder) const;
+    // The items of a day or tickler view's sections do not follow its date:
+    // a step of the calendar's date builds its rows from those of the last
+    // build while the model wrote nothing since.
+    struct DatedSectionItems;
+    mutable std::shared_ptr<DatedSectionItems> m_datedSectionItems;
     QList<LarkGid> memberSectionItems(LarkGid folder, const QList<LarkGid> &listed, bool tickler) const;
     // The index positions, in outline order, of the blank rows a notepad made
     // for the folder's section (isBlankRowOf); empty in the other modes.
@@ -896,8 +903,17 @@ private:
     // Replaces the rows [lo, tail) and their facts by the walked ones.
     void spliceRows(int lo, int tail, const QList<LarkRowId> &rows, const std::vector<RowFacts> &facts);
     void finishRowSplice(int lo, int removed, qsizetype added, bool rebuildInfo);
+    // The same for a splice inside the section of rows [sectionFrom,
+    // sectionTo) (its header to the next header, as the rows are now): only
+    // that section's row info is rebuilt.
+    void finishSectionSplice(int lo, int removed, qsizetype added, int sectionFrom, int sectionTo);
+    void finishSplicedRows(int lo, int removed, qsizetype added);
     bool touchedStretch(const QSet<LarkGid> &touched, int rowsFrom, int start, int end,
                         const std::function<bool(const LarkNode *)> &showsHere, int *lo, int *hi) const;
+    // Whether nothing sorts, filters or hoists the rows (hidden blank items
+    // allowed when blanksHidden): one section's rows or several sections'
+    // then follow the outline.
+    bool rowsFollowOutline(bool blanksHidden) const;
     // The shapes an update in place walks: plainShape's, and with blanks
     // hidden where the view hides them.
     PlainShape plainShape(LarkGid *section, bool blanksHidden) const;

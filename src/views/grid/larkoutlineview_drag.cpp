@@ -91,6 +91,10 @@ LarkOutlineView::DropTarget LarkOutlineView::dropTargetAt(int row, bool asChild)
             t.targetId = id;
             return t;
         }
+        // The parent's row: its children's rows all follow it, so a first
+        // child has no sibling above, however long the outline above it.
+        if (item->par != 0 && other->gid == item->par)
+            break;
     }
     t.targetRow = -1;
     t.targetId = 0;

@@ -39,6 +39,9 @@ struct LarkOutlineView::LabelMeasure
                                      int ownPart = -1);
     // Whether a record's part is as wide for both numbers in every font class.
     bool partsAlike(int record, int a, int b);
+    // Whether the ten digits are equally wide in a font class, as in most
+    // fonts: decimal numbers of as many digits are then as wide.
+    bool tabularDigits(int cls);
 
     LarkOutlineView &view;
     const QList<OutlineLabelLevel> &labels;
@@ -56,8 +59,10 @@ struct LarkOutlineView::LabelMeasure
     // Per font class and record, the advance of each number met; kept by
     // the view from one measurement to the next.
     std::vector<std::vector<quint16>> &numberWidth;
+    std::vector<qint8> digitsAlike; // per font class: 1 tabular, 0 not, -1 not known yet
     std::vector<quint8> recordHasPart;
     std::vector<quint8> recordCumulative;
+    std::vector<quint8> recordDecimal; // numbered 1, 2, 3
 };
 
 // Numbering as it walks the rows: per level, the siblings counted since the
@@ -103,5 +108,16 @@ struct LarkOutlineView::NumberRun
                 return false;
         }
         return true;
+    }
+    // The deepest level from `from` on at which both count differently, or
+    // from - 1 where they agree at every one.
+    int deepestDifference(const NumberRun &other, int from) const
+    {
+        const int lowest = std::max(from, 0);
+        for (int l = std::max(deepest, other.deepest); l >= lowest; --l) {
+            if (run[std::size_t(l)] != other.run[std::size_t(l)])
+                return l;
+        }
+        return from - 1;
     }
 };

@@ -66,14 +66,32 @@ bool isNoneText(const QString &s)
 
 void LarkOutlineView::rebuildRowInfo()
 {
-    takeRowFacts();
+    rebuildRowInfo(0, m_rowIds.size());
+}
+
+// The rows [from, to) only, where `from` is the first row or a header and
+// `to` the end or a header: nothing in one section reads another's rows, so
+// a splice inside a section rebuilds that section's info alone (the info of
+// the other rows spliced along by the caller).
+void LarkOutlineView::rebuildRowInfo(qsizetype from, qsizetype to)
+{
+    const bool whole = from == 0 && to == m_rowIds.size();
+    if (whole) {
+        takeRowFacts();
+    } else {
+        m_factsLive = true;
+        for (qsizetype r = from; r < to; ++r) {
+            if (m_rowFacts[std::size_t(r)].id != m_rowIds.at(r))
+                m_rowFacts[std::size_t(r)] = factsOf(m_rowIds.at(r), rowNode(r));
+        }
+    }
     const LarkModel *m = model();
     // Rows whose membership an earlier pass decided keep it; the others are
     // few after an update in place, and then a scan of the lists is cheaper
     // than a set of them.
     qsizetype unknown = 0;
-    for (const RowFacts &f : m_rowFacts)
-        unknown += f.memberKnown ? 0 : 1;
+    for (qsizetype r = from; r < to; ++r)
+        unknown += m_rowFacts[std::size_t(r)].memberKnown ? 0 : 1;
     // Per folder: its top-level and item lists. The lists are asked first, so
     // the record of a listed item is not read.
     QHash<LarkGid, std::shared_ptr<RowIndex>> listedMembers;
@@ -98,17 +116,21 @@ void LarkOutlineView::rebuildRowInfo()
     // only where it differs: a whole outline writes nothing but the folder.
     RowInfo plain;
     plain.folder = m_primaryFolder;
-    if (m_rowInfo.capacity() < m_rowIds.size()) {
-        // A little room beyond the rows, so that the next few inserted rows
-        // do not move the whole list again.
-        m_rowInfo.clear();
-        m_rowInfo.reserve(m_rowIds.size() + 64);
+    if (whole) {
+        if (m_rowInfo.capacity() < m_rowIds.size()) {
+            // A little room beyond the rows, so that the next few inserted
+            // rows do not move the whole list again.
+            m_rowInfo.clear();
+            m_rowInfo.reserve(m_rowIds.size() + 64);
+        }
+        m_rowInfo.fill(plain, m_rowIds.size());
+    } else {
+        std::fill(m_rowInfo.begin() + from, m_rowInfo.begin() + to, plain);
     }
-    m_rowInfo.fill(plain, m_rowIds.size());
     RowInfo *infos = m_rowInfo.data();
     bool anyMember = false;
     LarkGid folder = m_primaryFolder;
-    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+    for (qsizetype r = from; r < to; ++r) {
         const LarkRowId id = m_rowIds.at(r);
         RowInfo &info = infos[r];
         if (id == kFolderHeaderRowId) {
@@ -144,7 +166,7 @@ void LarkOutlineView::rebuildRowInfo()
     // Ancestor rows above a real member, that are not members themselves, are
     // shown for context only.
     QVarLengthArray<QPair<int, int>, 32> stack; // row, level
-    for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+    for (qsizetype r = from; r < to; ++r) {
         const quint8 kind = m_rowInfo.at(r).kind;
         if (kind == RowKindFolderHeader || kind == RowKindDayHeader) {
             stack.clear();
@@ -218,6 +240,13 @@ void LarkOutlineView::clearOutlineLabels()
 
 void LarkOutlineView::labelsChanged()
 {
+    // A build is due at the end of the batch, and it numbers and measures
+    // the rows it makes: doing so now for the old rows would be done twice.
+    if (isRefreshPending()) {
+        dropLabelTally();
+        update();
+        return;
+    }
     rebuildRowLabels();
     updateLabelColumnWidth();
     requestRelayout();

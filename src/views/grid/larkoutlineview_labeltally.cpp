@@ -145,14 +145,28 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     // The rows after the stretch, until both counts agree: from there on
     // every number is the one it was. Each row's old number must come out of
     // the old counts, or the numbers were not made from these facts.
+    // A row deeper than every level at which the counts differ gets the same
+    // number from both and leaves those levels alone, so it is passed over
+    // unread: after a top-level item the rest of the outline costs a step
+    // per later top-level row, not one per row.
     const int shift = added - removed;
     std::vector<Renumbered> after;
+    const RowFacts *facts = m_rowFacts.data();
+    const LarkRowId *ids = m_rowIds.constData();
+    const qint32 *oldNumbers = m_rowNumbers.constData();
     int r = lo + added;
     for (; r < n; ++r) {
-        const RowFacts f = rowFacts(r);
-        if (!f.item || f.lvl < known || now.sameFrom(was, known))
+        const int differs = now.deepestDifference(was, known);
+        if (differs < known)
             break;
-        const qint32 old = m_rowNumbers.at(r - shift);
+        while (r < n && facts[r].item && facts[r].id == ids[r] && facts[r].lvl > differs)
+            ++r;
+        if (r >= n)
+            break;
+        const RowFacts f = facts[r].id == ids[r] ? facts[r] : rowFacts(r);
+        if (!f.item || f.lvl < known)
+            break;
+        const qint32 old = oldNumbers[r - shift];
         if (was.step(f) != old)
             return false;
         const qint32 number = now.step(f);
@@ -164,8 +178,9 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     m_rowNumbers.remove(lo, removed);
     m_rowNumbers.insert(lo, added, 0);
     std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
+    qint32 *numbers = m_rowNumbers.data();
     for (const Renumbered &c : after)
-        m_rowNumbers[c.row] = c.now;
+        numbers[c.row] = c.now;
     changed = std::move(after);
     return true;
 }
@@ -181,9 +196,14 @@ bool LarkOutlineView::labelTallyApplies() const
     if (m_outlineLabels.size() == 1 && first.label.isEmpty() && first.text.isEmpty())
         return false;
     // Rows that are the outline's visible items in outline order, each once,
-    // with every ancestor of a row on a row above it.
+    // with every ancestor of a row on a row above it: one section's or the
+    // whole outline's, or the sections of several folders, each built from
+    // its top-level list (a header ends every run of siblings, and the build
+    // of the tally declines any other shape).
     LarkGid section = 0;
-    return plainShape(&section, true) != PlainShape::None;
+    if (plainShape(&section, true) != PlainShape::None)
+        return true;
+    return m_viewFolders.size() >= 2 && m_sectionRows && rowsFollowOutline(true);
 }
 
 bool LarkOutlineView::tallyLabelWidths(const RowSplice *splice, const std::vector<Renumbered> &changed)

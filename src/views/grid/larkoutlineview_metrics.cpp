@@ -78,10 +78,12 @@ LarkOutlineView::LabelMeasure::LabelMeasure(LarkOutlineView &v)
     }
     recordHasPart.resize(std::size_t(c));
     recordCumulative.resize(std::size_t(c));
+    recordDecimal.resize(std::size_t(c));
     for (qsizetype i = 0; i < c; ++i) {
         const OutlineLabelLevel &r = labels.at(i);
         recordHasPart[std::size_t(i)] = !r.label.isEmpty() || !r.text.isEmpty() ? 1 : 0;
         recordCumulative[std::size_t(i)] = r.cumulative ? 1 : 0;
+        recordDecimal[std::size_t(i)] = !r.label.isEmpty() && formatLabelNumber(r.label, 10) == QLatin1String("10") ? 1 : 0;
     }
 }
 
@@ -178,10 +180,34 @@ LabelWidthTally::Widths LarkOutlineView::LabelMeasure::widthsOf(const RowFacts &
     return w;
 }
 
+bool LarkOutlineView::LabelMeasure::tabularDigits(int cls)
+{
+    if (digitsAlike.size() != std::size_t(classes + 1))
+        digitsAlike.assign(std::size_t(classes + 1), -1);
+    qint8 &alike = digitsAlike[std::size_t(cls)];
+    if (alike < 0) {
+        const int zero = textAdvance(cls, QStringLiteral("0"));
+        alike = 1;
+        for (char d = '1'; d <= '9' && alike; ++d)
+            alike = textAdvance(cls, QString(QLatin1Char(d))) == zero ? 1 : 0;
+    }
+    return alike == 1;
+}
+
 bool LarkOutlineView::LabelMeasure::partsAlike(int record, int a, int b)
 {
     if (a == b || !hasPart(record) || labels.at(record).label.isEmpty())
         return true;
+    // Decimal numbers: a renumbering moves many of them by one, and in
+    // fonts whose digits are equally wide only a change in the count of
+    // digits changes the width, without spelling either number out.
+    if (a > 0 && b > 0 && recordDecimal[std::size_t(record)]) {
+        bool tabular = true;
+        for (int k = 0; k <= classes && tabular; ++k)
+            tabular = tabularDigits(k);
+        if (tabular)
+            return decimalDigits(a) == decimalDigits(b);
+    }
     for (int k = 0; k <= classes; ++k) {
         if (partAdvance(k, record, a) != partAdvance(k, record, b))
             return false;

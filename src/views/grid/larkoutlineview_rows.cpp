@@ -536,7 +536,48 @@ QList<LarkGid> LarkOutlineView::effectiveFolderItems(LarkGid folder) const
     return items;
 }
 
+struct LarkOutlineView::DatedSectionItems
+{
+    const LarkModel *model = nullptr;
+    int mode = -1;
+    // Shared copies: any write of an item or a folder parts them.
+    LarkItemTable items;
+    decltype(LarkModel::folders) folderTable;
+    struct Entry
+    {
+        QList<LarkGid> tli;
+        QList<LarkGid> listed;
+        QList<LarkGid> out;
+    };
+    QHash<LarkGid, Entry> folders;
+};
+
 QList<LarkGid> LarkOutlineView::sectionItems(LarkGid folder) const
+{
+    const LarkModel *m = model();
+    if (!m || (m_outlineMode != OutlineDay && m_outlineMode != OutlineTickler))
+        return walkSectionItems(folder);
+    std::shared_ptr<DatedSectionItems> &kept = m_datedSectionItems;
+    if (!kept || kept->model != m || kept->mode != m_outlineMode || !kept->items.isSharedWith(m->items)
+        || !kept->folderTable.isSharedWith(m->folders)) {
+        kept = std::make_shared<DatedSectionItems>();
+        kept->model = m;
+        kept->mode = m_outlineMode;
+        kept->items = m->items;
+        kept->folderTable = m->folders;
+    }
+    // The folder's lists are shared copies too: a write of either parts them.
+    const QList<LarkGid> &tli = m->tliItems(folder);
+    const QList<LarkGid> &listed = m->folderItems(folder);
+    const auto it = kept->folders.constFind(folder);
+    if (it != kept->folders.constEnd() && it->tli.isSharedWith(tli) && it->listed.isSharedWith(listed))
+        return it->out;
+    QList<LarkGid> out = walkSectionItems(folder);
+    kept->folders.insert(folder, {tli, listed, out});
+    return out;
+}
+
+QList<LarkGid> LarkOutlineView::walkSectionItems(LarkGid folder) const
 {
     const LarkModel *m = model();
     if (!m)

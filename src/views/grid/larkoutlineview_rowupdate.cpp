@@ -43,18 +43,26 @@ LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section) const
     return plainShape(section, false);
 }
 
+bool LarkOutlineView::rowsFollowOutline(bool blanksHidden) const
+{
+    const LarkModel *m = model();
+    if (!m || m_outlineMode != OutlineNotepad || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
+        || (m_hideBlankItems && !blanksHidden) || (m_hoistActive && !m_hoistedItems.isEmpty())
+        || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
+        return false;
+    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
+        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
+            return false;
+    }
+    return true;
+}
+
 LarkOutlineView::PlainShape LarkOutlineView::plainShape(LarkGid *section, bool blanksHidden) const
 {
     const LarkModel *m = model();
     *section = 0;
-    if (!m || m_outlineMode != OutlineNotepad || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
-        || (m_hideBlankItems && !blanksHidden) || (m_hoistActive && !m_hoistedItems.isEmpty())
-        || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
+    if (!rowsFollowOutline(blanksHidden))
         return PlainShape::None;
-    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
-        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
-            return PlainShape::None;
-    }
     if (m_viewFolders.isEmpty())
         return m_showAllWithoutFolder ? PlainShape::WholeOutline : PlainShape::None;
     if (m_viewFolders.size() != 1)
@@ -384,6 +392,25 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
         m_rowInfo.remove(lo, removed);
         m_rowInfo.insert(lo, added, info);
     }
+    finishSplicedRows(lo, removed, added);
+}
+
+void LarkOutlineView::finishSectionSplice(int lo, int removed, qsizetype added, int sectionFrom, int sectionTo)
+{
+    m_factsLive = true;
+    if (m_rowInfo.size() + added - removed != m_rowIds.size() || sectionFrom < 0 || sectionFrom > lo
+        || sectionTo < lo + added || sectionTo > m_rowIds.size()) {
+        rebuildRowInfo();
+    } else {
+        m_rowInfo.remove(lo, removed);
+        m_rowInfo.insert(lo, added, RowInfo());
+        rebuildRowInfo(sectionFrom, sectionTo);
+    }
+    finishSplicedRows(lo, removed, added);
+}
+
+void LarkOutlineView::finishSplicedRows(int lo, int removed, qsizetype added)
+{
     m_keepHeaderLabels = true;
     RowSplice splice{lo, removed, int(added), {}};
     if (m_splicedOutIds.size() == removed)

@@ -272,15 +272,9 @@ qsizetype LarkOutlineView::sectionRowsBytes() const
 bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
 {
     const LarkModel *m = model();
-    if (!m || !m_sectionRows || m_viewFolders.size() < 2 || m_outlineMode != OutlineNotepad
-        || !m_quickFilterText.isEmpty() || m_sortMode != 0 || m_sortFolder != 0
-        || (m_hoistActive && !m_hoistedItems.isEmpty()) || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate))
+    if (!m || !m_sectionRows || m_viewFolders.size() < 2 || !rowsFollowOutline(true)
         || m_rowFacts.size() != std::size_t(m_rowIds.size()))
         return false;
-    for (auto it = m->folders.cbegin(); it != m->folders.cend(); ++it) {
-        if (it.value().type == LarkFolder::Lookup && it.value().source_folder_gid == it.key())
-            return false;
-    }
     QSet<LarkGid> extra;
     if (!takeBlankRowKeepers(extra))
         return false;
@@ -600,8 +594,13 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         }
         splices.push_back(std::move(splice));
     }
-    if (splices.empty())
-        return true; // nothing the rows show changed
+    if (splices.empty()) {
+        // Nothing the rows show changed, but items below collapsed rows
+        // count in the label column.
+        m_labelTallyTouched.unite(touched);
+        remeasureRowlessItems();
+        return true;
+    }
 
     // Every walked item comes from a replaced stretch or is new, so no item
     // ends up with two rows.
@@ -636,10 +635,62 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
         if (const LarkGid label = m_headerLabelItems.value(h, 0))
             headerLabels.insert(h + shift, label);
     }
+    // A stretch walked again into the rows it has, each with the numbering
+    // facts it had, moves nothing: a new top item after the last one of a
+    // section touches the next top item, listed in another section, whose
+    // rows stay. Its facts and its section's row info are taken again in
+    // place, and the one real splice then finishes as a splice.
+    const auto quiet = [this](const Splice &s) {
+        if (qsizetype(s.rows.size()) != qsizetype(s.tail - s.lo))
+            return false;
+        for (qsizetype i = 0; i < s.rows.size(); ++i) {
+            const RowFacts &was = m_rowFacts[std::size_t(s.lo + i)];
+            const RowFacts &now = s.facts[std::size_t(i)];
+            if (m_rowIds.at(s.lo + i) != s.rows.at(i) || was.id != now.id || was.par != now.par || was.lvl != now.lvl
+                || was.item != now.item || was.blank != now.blank || was.skipLabel != now.skipLabel
+                || was.restartSequence != now.restartSequence || was.collapsed != now.collapsed)
+                return false;
+        }
+        return true;
+    };
+    QList<LarkGid> redrawn;
+    if (splices.size() > 1 && m_rowInfo.size() == m_rowIds.size()
+        && std::count_if(splices.cbegin(), splices.cend(), quiet) == qsizetype(splices.size()) - 1) {
+        std::vector<Splice> real;
+        for (Splice &s : splices) {
+            if (!quiet(s)) {
+                real.push_back(std::move(s));
+                continue;
+            }
+            std::copy(s.facts.cbegin(), s.facts.cend(), m_rowFacts.begin() + s.lo);
+            rebuildRowInfo(headerRow[std::size_t(s.section)], sectionEnd(s.section));
+            for (LarkGid g : s.rows)
+                if (touched.contains(g))
+                    redrawn.append(g);
+        }
+        splices = std::move(real);
+    }
+    m_labelTallyTouched.unite(touched);
     for (auto it = splices.rbegin(); it != splices.rend(); ++it)
         spliceRows(it->lo, it->tail, it->rows, it->facts);
     m_headerRowFolders = std::move(headers);
     m_headerLabelItems = std::move(headerLabels);
-    finishRowSplice(0, 0, 0, true);
+    if (splices.size() == 1) {
+        // One section changed: the rows, their index, numbers and labels
+        // follow that splice, and only that section's row info is made again.
+        const Splice &only = splices.front();
+        const qsizetype k = only.section;
+        const int from = headerRow[std::size_t(k)];
+        const int grown = int(only.rows.size()) - (only.tail - only.lo);
+        const int to = k + 1 < sectionCount ? headerRow[std::size_t(k + 1)] + grown : int(m_rowIds.size());
+        finishSectionSplice(only.lo, only.tail - only.lo, only.rows.size(), from, to);
+    } else {
+        finishRowSplice(0, 0, 0, true);
+    }
+    // The rows left in place whose items the edit touched are measured again.
+    for (LarkGid g : std::as_const(redrawn))
+        invalidateItemRow(g);
+    if (!redrawn.isEmpty())
+        update();
     return true;
 }

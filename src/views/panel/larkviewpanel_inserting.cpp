@@ -175,11 +175,15 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
             return !isSentinelRowId(id) && m_document->model.item(id)
                    && (!bySection || view->folderOfRow(r) == section);
         };
-        // Only the rows below are looked at: Enter in a long outline must not
-        // walk it from the top.
+        // Only the rows below are looked at, and only those of the section:
+        // Enter in a long outline must not walk it from the top, nor the
+        // sections below this one.
         afterLastRow = true;
-        for (int r = row + 1; r < view->rowCount() && afterLastRow; ++r)
+        for (int r = row + 1; r < view->rowCount() && afterLastRow; ++r) {
+            if (bySection && view->folderOfRow(r) != section)
+                break;
             afterLastRow = !countsHere(r);
+        }
         if (afterLastRow && section == 0)
             for (int r = 0; r <= row; ++r)
                 itemRows += countsHere(r) ? 1 : 0;

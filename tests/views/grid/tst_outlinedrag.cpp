@@ -185,6 +185,19 @@ private slots:
         QCOMPARE(moved.last().first().value<LarkGid>(), d.f.gid["B"]);
     }
 
+    // Before a first child there is no sibling above to follow: the item
+    // becomes the first child, however many rows lie above the parent.
+    void dropBeforeFirstChild()
+    {
+        DragFixture d;
+        QSignalSpy moved(&d.view, &LarkOutlineView::itemDragMoved);
+        dragItem(d.view, d.grip("A2"), d.before("A1"));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(d.order().join(u'|'), QStringLiteral("A|  A2|  A1|    A1a|B|C|D|E"));
+        dragItem(d.view, d.grip("E"), d.before("A1a"));
+        QCOMPARE(d.order().join(u'|'), QStringLiteral("A|  A2|  A1|    E|    A1a|B|C|D"));
+    }
+
     void alreadyInPlaceRaisesNothing()
     {
         DragFixture d;

@@ -3,7 +3,8 @@
 // numerals, whose widths grow and shrink as the numbers grow; cumulative
 // labels; texts; bold levels), a run of edits that renumber, hide, show,
 // delete and bring back items is checked after each edit, and the numbers
-// and labels against a view built afresh.
+// and labels against a view built afresh; the same for random edits in a
+// view of three folder sections.
 
 #include "outlinefixture.h"
 
@@ -13,6 +14,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -139,6 +141,8 @@ private slots:
     void tallyFollowsRandomEdits();
     void editsKeepFullMeasure_data();
     void editsKeepFullMeasure();
+    void sectionsKeepFullMeasure_data();
+    void sectionsKeepFullMeasure();
 };
 
 // The widest of a record after widths leave, and after the widest leaves
@@ -237,6 +241,122 @@ void TestOutlineLabelWidths::editsKeepFullMeasure()
     }
     // The run was kept by the tally, not measured afresh after each edit.
     QCOMPARE(view.labelWidthsTalliedUpdates() - before, int(steps().size()));
+}
+
+void TestOutlineLabelWidths::sectionsKeepFullMeasure_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("seed");
+    for (const char *style : {"numbers", "cumulative", "roman", "bold levels"})
+        for (int seed : {1, 2, 3})
+            QTest::addRow("%s, seed %d", style, seed) << QString::fromLatin1(style) << seed;
+}
+
+// Three folder sections take the top items in turn. Random edits inside
+// the sections (items added after others and at the end of a section's
+// list, leaves deleted, items indented and outdented, parents folded,
+// blank, skipped and restarting labels) each update the rows of the one
+// section they touch; after each the labels and the label column must be
+// those of a view built afresh, and the tally must have kept them.
+void TestOutlineLabelWidths::sectionsKeepFullMeasure()
+{
+    QFETCH(QString, style);
+    QFETCH(int, seed);
+    const QList<OutlineLabelLevel> levels = labels(style.toLatin1().constData());
+    OutlineFixture f(kOutline, {"P", "Q", "R"});
+    const QStringList names = {"P", "Q", "R"};
+    int k = 0;
+    for (LarkGid g = f.model.firstItemGid; g; g = f.model.item(g)->sis)
+        f.model.appendTliItem(f.folder[names.at(k++ % 3)], g);
+    const auto show = [&f, &levels](LarkOutlineView &view) {
+        view.resize(500, 900);
+        view.setOutlineLabels(levels);
+        view.setViewFolders(f.gids({"P", "Q", "R"}));
+        view.setModel(&f.model);
+    };
+    LarkOutlineView view;
+    show(view);
+    const int before = view.labelWidthsTalliedUpdates();
+
+    std::mt19937 random{quint32(seed)};
+    const auto pick = [&](const std::function<bool(const LarkNode &)> &fits) -> const LarkNode * {
+        QList<const LarkNode *> all;
+        for (auto it = f.model.items.cbegin(); it != f.model.items.cend(); ++it)
+            if (fits(it.value()))
+                all.append(&it.value());
+        std::sort(all.begin(), all.end(), [](const LarkNode *a, const LarkNode *b) { return a->gid < b->gid; });
+        return all.isEmpty() ? nullptr : all.at(qsizetype(random() % quint32(all.size())));
+    };
+    int made = 0;
+    constexpr int kSteps = 40;
+    for (int step = 0; step < kSteps; ++step) {
+        const LarkModel was = f.model;
+        const int kind = int(random() % 7);
+        const QString name = QStringLiteral("step %1, edit %2").arg(step).arg(kind);
+        const QByteArray what = name.toUtf8();
+        const LarkNode *n = nullptr;
+        switch (kind) {
+        case 0: // an item after a sub-item
+            n = pick([](const LarkNode &x) { return x.lvl >= 2; });
+            QVERIFY(n && f.model.createSiblingItem(n->gid, QStringLiteral("N%1").arg(++made)));
+            break;
+        case 1: { // a top item at the end of a section's list, as Enter there adds it
+            const LarkGid folder = f.folder[names.at(int(random() % 3))];
+            const LarkGid last = f.model.tliItems(folder).last();
+            const LarkGid added = f.model.createSiblingItem(last, QStringLiteral("S%1").arg(++made));
+            QVERIFY(added);
+            f.model.appendTliItem(folder, added);
+            break;
+        }
+        case 2: // a leaf deleted
+            n = pick([&f](const LarkNode &x) {
+                const LarkNode *next = f.model.item(x.nex);
+                return x.lvl >= 2 && (!next || next->lvl <= x.lvl);
+            });
+            if (n)
+                f.model.removeItem(n->gid);
+            break;
+        case 3: // indented below the sibling before it
+            n = pick([&f](const LarkNode &x) { return x.lvl >= 2 && f.model.previousSibling(x.gid) != 0; });
+            if (n)
+                QVERIFY(f.model.indentItem(n->gid));
+            break;
+        case 4: // outdented, staying below a top item
+            n = pick([](const LarkNode &x) { return x.lvl >= 3; });
+            if (n)
+                QVERIFY(f.model.outdentItem(n->gid));
+            break;
+        case 5: { // a parent folded or unfolded
+            n = pick([&f](const LarkNode &x) {
+                const LarkNode *next = f.model.item(x.nex);
+                return next && next->lvl > x.lvl;
+            });
+            if (n)
+                f.model.toggleCollapsed(n->gid);
+            break;
+        }
+        default: { // a blank, skipped or restarting label
+            n = pick([](const LarkNode &x) { return x.lvl >= 1; });
+            LarkNode *m = n ? f.model.mutableItem(n->gid) : nullptr;
+            if (m && random() % 3 == 0)
+                m->text.clear();
+            else if (m && random() % 2 == 0)
+                m->skipLabel = !m->skipLabel;
+            else if (m)
+                m->restartSequence = !m->restartSequence;
+            break;
+        }
+        }
+        const LarkChange change = LarkChange::between(was, f.model);
+        QVERIFY2(view.refreshForChange(change), what.constData());
+        QVERIFY2(view.labelWidthsMatchFullMeasure(), what.constData());
+        LarkOutlineView rebuilt;
+        show(rebuilt);
+        QCOMPARE(labelsOf(view), labelsOf(rebuilt));
+    }
+    // Kept by the tally, not measured afresh: an edit that changed nothing
+    // the rows show may leave it alone.
+    QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
 }
 
 QTEST_MAIN(TestOutlineLabelWidths)
