@@ -7,6 +7,18 @@
         <source>(No title)</source>
         <translation>(Kein Titel)</translation>
     </message>
+    <message>
+        <source>Could not store the downloaded events. Nothing was imported.</source>
+        <translation>Die heruntergeladenen Termine konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Could not clear the calendar sync links. Nothing was changed.</source>
+        <translation>Die Kalender-Synchronisierungsverknüpfungen konnten nicht gelöscht werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Could not record the calendar links. Nothing was uploaded.</source>
+        <translation>Die Kalenderverknüpfungen konnten nicht gespeichert werden. Es wurde nichts hochgeladen.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarSyncSettings</name>
@@ -3685,6 +3697,26 @@ Insgesamt %1 Feiertage.
         <source>Apply this row to all levels</source>
         <translation>Diese Zeile auf alle Ebenen anwenden</translation>
     </message>
+    <message>
+        <source>1, 2, 3, 4</source>
+        <translation>1, 2, 3, 4</translation>
+    </message>
+    <message>
+        <source>i, ii, iii</source>
+        <translation>i, ii, iii</translation>
+    </message>
+    <message>
+        <source>I, II, III</source>
+        <translation>I, II, III</translation>
+    </message>
+    <message>
+        <source>a, b, c</source>
+        <translation>a, b, c</translation>
+    </message>
+    <message>
+        <source>A, B, C</source>
+        <translation>A, B, C</translation>
+    </message>
 </context>
 <context>
     <name>DialogOutlineStyles</name>
@@ -4522,6 +4554,26 @@ Insgesamt %1 Feiertage.
         <source>Label Height (mm):</source>
         <translation>Etikettenhöhe (mm):</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Custom Label Settings</source>
+        <translation>Einstellungen für eigene Etiketten</translation>
+    </message>
+    <message>
+        <source>Select Columns to Print</source>
+        <translation>Zu druckende Spalten auswählen</translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation>Absenderadresse</translation>
+    </message>
+    <message>
+        <source>Return address (for envelope/label printing):</source>
+        <translation>Absenderadresse (für den Druck von Umschlägen/Etiketten):</translation>
+    </message>
 </context>
 <context>
     <name>DialogQueryByForm</name>
@@ -5244,6 +5296,42 @@ Geändert: %3</translation>
         <source>&amp;Run Tests</source>
         <translation>Tests &amp;ausführen</translation>
     </message>
+    <message>
+        <source>Running integrity check...</source>
+        <translation>Integritätsprüfung läuft...</translation>
+    </message>
+    <message>
+        <source>Running foreign key check...</source>
+        <translation>Fremdschlüsselprüfung läuft...</translation>
+    </message>
+    <message>
+        <source>  FK violation: %1 rowid %2 -&gt; %3</source>
+        <translation>  Fremdschlüsselverletzung: %1 rowid %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>  No foreign key violations.</source>
+        <translation>  Keine Fremdschlüsselverletzungen.</translation>
+    </message>
+    <message>
+        <source>Table summary:</source>
+        <translation>Tabellenübersicht:</translation>
+    </message>
+    <message>
+        <source>File size: %1 KB</source>
+        <translation>Dateigröße: %1 KB</translation>
+    </message>
+    <message>
+        <source>Tables: %1, Indexes: %2</source>
+        <translation>Tabellen: %1, Indizes: %2</translation>
+    </message>
+    <message>
+        <source>Database is healthy.</source>
+        <translation>Die Datenbank ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>Database has issues -- see above.</source>
+        <translation>Die Datenbank hat Probleme -- siehe oben.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTimeExpenses</name>
@@ -5660,9 +5748,6 @@ Spesen können Sie so eingeben:
         <source>Folder &quot;%1&quot; is number %2 in the Ecco file, a number Larkspan documents keep for themselves; it was imported as folder %3, with its values and everything that names it.</source>
         <translation>Ordner &quot;%1&quot; hat in der Ecco-Datei die Nummer %2, eine Nummer, die Larkspan-Dokumente für sich reservieren; er wurde als Ordner %3 importiert, mit seinen Werten und allem, was ihn nennt.</translation>
     </message>
-</context>
-<context>
-    <name>EcoImportRun</name>
     <message>
         <source>Imported alarm %1</source>
         <translation>Alarm %1 importiert</translation>
@@ -7008,6 +7093,14 @@ Am Anfang fortsetzen?</translation>
     <message>
         <source>Could not save the collapse state. The item is shown as before.</source>
         <translation>Der Einklappzustand konnte nicht gespeichert werden. Der Eintrag wird wie zuvor angezeigt.</translation>
+    </message>
+    <message>
+        <source>Could not delete the items. No items were deleted.</source>
+        <translation>Die Einträge konnten nicht gelöscht werden. Es wurden keine Einträge gelöscht.</translation>
+    </message>
+    <message>
+        <source>Could not remove items from the folder. No items were changed.</source>
+        <translation>Die Einträge konnten nicht aus dem Ordner entfernt werden. Es wurden keine Einträge geändert.</translation>
     </message>
 </context>
 <context>
@@ -8675,6 +8768,20 @@ Ihre ursprüngliche Datei wurde nicht geändert.</translation>
         <source>No OPML items found</source>
         <translation>Keine OPML-Einträge gefunden</translation>
     </message>
+    <message>
+        <source>Scramble Database</source>
+        <translation>Datenbank verwürfeln</translation>
+    </message>
+    <message>
+        <source>This will irreversibly replace ALL item text
+with random characters. This cannot be undone.
+
+Type YES to confirm:</source>
+        <translation>Dadurch wird unwiderruflich der GESAMTE Eintragstext
+durch Zufallszeichen ersetzt. Dies kann nicht rückgängig gemacht werden.
+
+Geben Sie zur Bestätigung YES ein:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowScriptHost</name>
@@ -8739,6 +8846,30 @@ Ihre ursprüngliche Datei wurde nicht geändert.</translation>
     <message>
         <source>%1 is busy and still refused after %2 tries: %3</source>
         <translation>%1 ist ausgelastet und lehnte nach %2 Versuchen weiterhin ab: %3</translation>
+    </message>
+    <message>
+        <source>%1 OAuth state check failed.</source>
+        <translation>Die Prüfung des %1-OAuth-Status ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 did not return an authorization code.</source>
+        <translation>%1 hat keinen Autorisierungscode zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for %1 OAuth.</source>
+        <translation>Zeitüberschreitung beim Warten auf %1-OAuth.</translation>
+    </message>
+    <message>
+        <source>%1 returned an invalid JSON response.</source>
+        <translation>%1 hat eine ungültige JSON-Antwort zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1: %2</source>
+        <translation>HTTP %1: %2</translation>
     </message>
 </context>
 <context>
@@ -8911,6 +9042,37 @@ Ihre ursprüngliche Datei wurde nicht geändert.</translation>
     <message>
         <source>Printed %1 items to %2</source>
         <translation>%1 Einträge auf %2 gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Could not write the PDF file %1.</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Exported PDF: %1</source>
+        <translation>PDF exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -9090,14 +9252,26 @@ Spesen können Sie so eingeben:
     </message>
 </context>
 <context>
-    <name>RedirectWait</name>
+    <name>Recovery</name>
     <message>
-        <source>%1 OAuth state check failed.</source>
-        <translation>Die Prüfung des %1-OAuth-Status ist fehlgeschlagen.</translation>
+        <source>Cannot create output file: %1</source>
+        <translation>Die Ausgabedatei kann nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>%1 did not return an authorization code.</source>
-        <translation>%1 hat keinen Autorisierungscode zurückgegeben.</translation>
+        <source>Failed to read schema: %1</source>
+        <translation>Das Schema konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot query table %1: %2</source>
+        <translation>Tabelle %1 kann nicht abgefragt werden: %2</translation>
+    </message>
+    <message>
+        <source>[BLOB %1 bytes]</source>
+        <translation>[BLOB %1 Byte]</translation>
     </message>
 </context>
 <context>
@@ -9205,30 +9379,76 @@ Spesen können Sie so eingeben:
     </message>
 </context>
 <context>
-    <name>outlinelabeltext</name>
+    <name>Synchronize</name>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;keiner&gt;</translation>
+        <source>Cannot prepare sync query:
+%1</source>
+        <translation>Die Synchronisierungsabfrage kann nicht vorbereitet werden:
+%1</translation>
     </message>
     <message>
-        <source>1, 2, 3, 4</source>
-        <translation>1, 2, 3, 4</translation>
+        <source>The column name %1 of %2 is not a plain name.</source>
+        <translation>Der Spaltenname %1 von %2 ist kein einfacher Name.</translation>
     </message>
     <message>
-        <source>i, ii, iii</source>
-        <translation>i, ii, iii</translation>
+        <source>Cannot attach partner database:
+%1</source>
+        <translation>Die Partnerdatenbank kann nicht angehängt werden:
+%1</translation>
     </message>
     <message>
-        <source>I, II, III</source>
-        <translation>I, II, III</translation>
+        <source>Changeset contains a blocked SQL command.</source>
+        <translation>Der Änderungssatz enthält einen gesperrten SQL-Befehl.</translation>
     </message>
     <message>
-        <source>a, b, c</source>
-        <translation>a, b, c</translation>
+        <source>Changeset contains an unsupported SQL statement.</source>
+        <translation>Der Änderungssatz enthält eine nicht unterstützte SQL-Anweisung.</translation>
     </message>
     <message>
-        <source>A, B, C</source>
-        <translation>A, B, C</translation>
+        <source>Unterminated quoted string.</source>
+        <translation>Nicht abgeschlossene Zeichenkette in Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>SQL changeset has trailing text without a semicolon.</source>
+        <translation>Der SQL-Änderungssatz hat nachfolgenden Text ohne Semikolon.</translation>
+    </message>
+    <message>
+        <source>Changeset does not contain a transaction.</source>
+        <translation>Der Änderungssatz enthält keine Transaktion.</translation>
+    </message>
+    <message>
+        <source>Changeset must start with BEGIN TRANSACTION.</source>
+        <translation>Der Änderungssatz muss mit BEGIN TRANSACTION beginnen.</translation>
+    </message>
+    <message>
+        <source>Changeset must end with COMMIT.</source>
+        <translation>Der Änderungssatz muss mit COMMIT enden.</translation>
+    </message>
+    <message>
+        <source>Changeset references an unsupported table: %1</source>
+        <translation>Der Änderungssatz verweist auf eine nicht unterstützte Tabelle: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was changed.</source>
+        <translation>Der Import wurde abgebrochen; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Error applying changes:
+%1</source>
+        <translation>Fehler beim Übernehmen der Änderungen:
+%1</translation>
+    </message>
+    <message>
+        <source>The document cannot be written.</source>
+        <translation>Das Dokument kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The changed file could not be read as a document.</source>
+        <translation>Die geänderte Datei konnte nicht als Dokument gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The changes were refused: they would break the outline (an item&apos;s level or links would not fit the items around it). Nothing was changed.</source>
+        <translation>Die Änderungen wurden abgelehnt: Sie würden die Gliederung zerstören (die Ebene oder die Verknüpfungen eines Eintrags würden nicht zu den umgebenden Einträgen passen). Es wurde nichts geändert.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,18 @@
         <source>(No title)</source>
         <translation>(タイトルなし)</translation>
     </message>
+    <message>
+        <source>Could not store the downloaded events. Nothing was imported.</source>
+        <translation>ダウンロードした予定を保存できませんでした。何もインポートされていません。</translation>
+    </message>
+    <message>
+        <source>Could not clear the calendar sync links. Nothing was changed.</source>
+        <translation>カレンダー同期のリンクをクリアできませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could not record the calendar links. Nothing was uploaded.</source>
+        <translation>カレンダーのリンクを記録できませんでした。何もアップロードされていません。</translation>
+    </message>
 </context>
 <context>
     <name>CalendarSyncSettings</name>
@@ -3684,6 +3696,26 @@ to store items typed into this notepad.</source>
         <source>Apply this row to all levels</source>
         <translation>この行をすべてのレベルに適用</translation>
     </message>
+    <message>
+        <source>1, 2, 3, 4</source>
+        <translation>1, 2, 3, 4</translation>
+    </message>
+    <message>
+        <source>i, ii, iii</source>
+        <translation>i, ii, iii</translation>
+    </message>
+    <message>
+        <source>I, II, III</source>
+        <translation>I, II, III</translation>
+    </message>
+    <message>
+        <source>a, b, c</source>
+        <translation>a, b, c</translation>
+    </message>
+    <message>
+        <source>A, B, C</source>
+        <translation>A, B, C</translation>
+    </message>
 </context>
 <context>
     <name>DialogOutlineStyles</name>
@@ -4521,6 +4553,26 @@ to store items typed into this notepad.</source>
         <source>Label Height (mm):</source>
         <translation>ラベルの高さ (mm):</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Custom Label Settings</source>
+        <translation>カスタム ラベルの設定</translation>
+    </message>
+    <message>
+        <source>Select Columns to Print</source>
+        <translation>印刷する列の選択</translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation>差出人の住所</translation>
+    </message>
+    <message>
+        <source>Return address (for envelope/label printing):</source>
+        <translation>差出人の住所 (封筒/ラベルの印刷用):</translation>
+    </message>
 </context>
 <context>
     <name>DialogQueryByForm</name>
@@ -5243,6 +5295,42 @@ Modified: %3</source>
         <source>&amp;Run Tests</source>
         <translation>テストを実行(&amp;R)</translation>
     </message>
+    <message>
+        <source>Running integrity check...</source>
+        <translation>整合性チェックを実行中...</translation>
+    </message>
+    <message>
+        <source>Running foreign key check...</source>
+        <translation>外部キーのチェックを実行中...</translation>
+    </message>
+    <message>
+        <source>  FK violation: %1 rowid %2 -&gt; %3</source>
+        <translation>  外部キー違反: %1 rowid %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>  No foreign key violations.</source>
+        <translation>  外部キー違反はありません。</translation>
+    </message>
+    <message>
+        <source>Table summary:</source>
+        <translation>テーブルの概要:</translation>
+    </message>
+    <message>
+        <source>File size: %1 KB</source>
+        <translation>ファイル サイズ: %1 KB</translation>
+    </message>
+    <message>
+        <source>Tables: %1, Indexes: %2</source>
+        <translation>テーブル: %1, インデックス: %2</translation>
+    </message>
+    <message>
+        <source>Database is healthy.</source>
+        <translation>データベースは正常です。</translation>
+    </message>
+    <message>
+        <source>Database has issues -- see above.</source>
+        <translation>データベースに問題があります -- 上記を参照してください。</translation>
+    </message>
 </context>
 <context>
     <name>DialogTimeExpenses</name>
@@ -5659,9 +5747,6 @@ To enter expenses you can:
         <source>Folder &quot;%1&quot; is number %2 in the Ecco file, a number Larkspan documents keep for themselves; it was imported as folder %3, with its values and everything that names it.</source>
         <translation>フォルダ &quot;%1&quot; は Ecco ファイルで番号 %2 ですが、この番号は Larkspan のドキュメントが予約しています。値とそれを参照するものすべてとともに、フォルダ %3 としてインポートしました。</translation>
     </message>
-</context>
-<context>
-    <name>EcoImportRun</name>
     <message>
         <source>Imported alarm %1</source>
         <translation>アラーム %1 をインポートしました</translation>
@@ -7006,6 +7091,14 @@ Continue from beginning?</source>
     <message>
         <source>Could not save the collapse state. The item is shown as before.</source>
         <translation>折りたたみの状態を保存できませんでした。項目は以前のとおり表示されています。</translation>
+    </message>
+    <message>
+        <source>Could not delete the items. No items were deleted.</source>
+        <translation>項目を削除できませんでした。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>Could not remove items from the folder. No items were changed.</source>
+        <translation>項目をフォルダから外せませんでした。何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -8673,6 +8766,20 @@ Your original file was not changed.</source>
         <source>No OPML items found</source>
         <translation>OPML の項目が見つかりません</translation>
     </message>
+    <message>
+        <source>Scramble Database</source>
+        <translation>データベースのスクランブル</translation>
+    </message>
+    <message>
+        <source>This will irreversibly replace ALL item text
+with random characters. This cannot be undone.
+
+Type YES to confirm:</source>
+        <translation>すべての項目のテキストが元に戻せない形で
+ランダムな文字に置き換えられます。この操作は取り消せません。
+
+確認のため YES と入力してください:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowScriptHost</name>
@@ -8737,6 +8844,30 @@ Your original file was not changed.</source>
     <message>
         <source>%1 is busy and still refused after %2 tries: %3</source>
         <translation>%1 は混み合っており、%2 回試行しても拒否されました: %3</translation>
+    </message>
+    <message>
+        <source>%1 OAuth state check failed.</source>
+        <translation>%1 の OAuth 状態の確認に失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 did not return an authorization code.</source>
+        <translation>%1 から認可コードが返されませんでした。</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for %1 OAuth.</source>
+        <translation>%1 の OAuth の待機がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>%1 returned an invalid JSON response.</source>
+        <translation>%1 から正しくない JSON の応答が返されました。</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1: %2</source>
+        <translation>HTTP %1: %2</translation>
     </message>
 </context>
 <context>
@@ -8909,6 +9040,37 @@ Your original file was not changed.</source>
     <message>
         <source>Printed %1 items to %2</source>
         <translation>%1 個の項目を %2 に印刷しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>PDF のエクスポート...</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF のエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Could not write the PDF file %1.</source>
+        <translation>PDF ファイル %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported PDF: %1</source>
+        <translation>PDF をエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -9088,14 +9250,26 @@ To enter expenses you can:
     </message>
 </context>
 <context>
-    <name>RedirectWait</name>
+    <name>Recovery</name>
     <message>
-        <source>%1 OAuth state check failed.</source>
-        <translation>%1 の OAuth 状態の確認に失敗しました。</translation>
+        <source>Cannot create output file: %1</source>
+        <translation>出力ファイルを作成できません: %1</translation>
     </message>
     <message>
-        <source>%1 did not return an authorization code.</source>
-        <translation>%1 から認可コードが返されませんでした。</translation>
+        <source>Failed to read schema: %1</source>
+        <translation>スキーマを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Cannot query table %1: %2</source>
+        <translation>テーブル %1 を照会できません: %2</translation>
+    </message>
+    <message>
+        <source>[BLOB %1 bytes]</source>
+        <translation>[BLOB %1 バイト]</translation>
     </message>
 </context>
 <context>
@@ -9203,30 +9377,76 @@ To enter expenses you can:
     </message>
 </context>
 <context>
-    <name>outlinelabeltext</name>
+    <name>Synchronize</name>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;なし&gt;</translation>
+        <source>Cannot prepare sync query:
+%1</source>
+        <translation>同期のクエリを準備できません:
+%1</translation>
     </message>
     <message>
-        <source>1, 2, 3, 4</source>
-        <translation>1, 2, 3, 4</translation>
+        <source>The column name %1 of %2 is not a plain name.</source>
+        <translation>%2 の列名 %1 は単純な名前ではありません。</translation>
     </message>
     <message>
-        <source>i, ii, iii</source>
-        <translation>i, ii, iii</translation>
+        <source>Cannot attach partner database:
+%1</source>
+        <translation>同期相手のデータベースを接続できません:
+%1</translation>
     </message>
     <message>
-        <source>I, II, III</source>
-        <translation>I, II, III</translation>
+        <source>Changeset contains a blocked SQL command.</source>
+        <translation>変更セットに禁止された SQL コマンドが含まれています。</translation>
     </message>
     <message>
-        <source>a, b, c</source>
-        <translation>a, b, c</translation>
+        <source>Changeset contains an unsupported SQL statement.</source>
+        <translation>変更セットにサポートされていない SQL 文が含まれています。</translation>
     </message>
     <message>
-        <source>A, B, C</source>
-        <translation>A, B, C</translation>
+        <source>Unterminated quoted string.</source>
+        <translation>引用符で囲まれた文字列が閉じられていません。</translation>
+    </message>
+    <message>
+        <source>SQL changeset has trailing text without a semicolon.</source>
+        <translation>SQL の変更セットの末尾にセミコロンのないテキストがあります。</translation>
+    </message>
+    <message>
+        <source>Changeset does not contain a transaction.</source>
+        <translation>変更セットにトランザクションが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Changeset must start with BEGIN TRANSACTION.</source>
+        <translation>変更セットは BEGIN TRANSACTION で始まる必要があります。</translation>
+    </message>
+    <message>
+        <source>Changeset must end with COMMIT.</source>
+        <translation>変更セットは COMMIT で終わる必要があります。</translation>
+    </message>
+    <message>
+        <source>Changeset references an unsupported table: %1</source>
+        <translation>変更セットがサポートされていないテーブルを参照しています: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was changed.</source>
+        <translation>インポートはキャンセルされました。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Error applying changes:
+%1</source>
+        <translation>変更の適用中にエラーが発生しました:
+%1</translation>
+    </message>
+    <message>
+        <source>The document cannot be written.</source>
+        <translation>ドキュメントに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The changed file could not be read as a document.</source>
+        <translation>変更したファイルをドキュメントとして読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The changes were refused: they would break the outline (an item&apos;s level or links would not fit the items around it). Nothing was changed.</source>
+        <translation>変更は拒否されました: アウトラインが壊れてしまいます (項目のレベルやリンクが周囲の項目と合わなくなります)。何も変更されていません。</translation>
     </message>
 </context>
 </TS>

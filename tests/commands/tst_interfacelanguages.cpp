@@ -176,16 +176,17 @@ const char *const kWindowKeys[] = {"Alt+L"};
 
 void TestInterfaceLanguages::initTestCase()
 {
-    // The texts the sources hand to tr(), as the catalogue tool finds them; run
-    // into a scratch file so the catalogues of the checkout stay as they are.
+    // The texts the sources hand to tr(), found the way the catalogues are
+    // brought up to date, written to a scratch file so the catalogues of the
+    // checkout stay as they are.
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString ts = scratch.filePath(QStringLiteral("larkspan_en.ts"));
+    const QString root = QStringLiteral(LARK_SOURCE_DIR);
     QProcess lupdate;
-    lupdate.setWorkingDirectory(QStringLiteral(LARK_SOURCE_DIR));
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(LARK_LUPDATE), {"-silent", "-locations", "none", "-no-obsolete", "-I", "src", "src",
-                                                 "-ts", ts});
+    lupdate.start(QStringLiteral(LARK_PYTHON),
+                  {root + QStringLiteral("/tools/translations/lupdate_sources.py"), QStringLiteral(LARK_LUPDATE), root, ts});
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
         m_extractError = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAll()).left(2000);
         return;
