@@ -240,6 +240,58 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
         <source>The recurrence must end after the first appointment.</source>
         <translation>Die Wiederholung muss nach dem ersten Termin enden.</translation>
     </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks: %2</source>
+        <translation>Alle %1 Wochen: %2</translation>
+    </message>
+    <message>
+        <source>Weekly: %1</source>
+        <translation>Wöchentlich: %1</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>Alle %1 Monate</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Every %1 months (by weekday)</source>
+        <translation>Alle %1 Monate (nach Wochentag)</translation>
+    </message>
+    <message>
+        <source>Monthly (by weekday)</source>
+        <translation>Monatlich (nach Wochentag)</translation>
+    </message>
+    <message>
+        <source>Every %1 months (business day)</source>
+        <translation>Alle %1 Monate (Werktag)</translation>
+    </message>
+    <message>
+        <source>Monthly (business day)</source>
+        <translation>Monatlich (Werktag)</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>Alle %1 Jahre</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source> until %1</source>
+        <translation> bis %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogAddByForm</name>

@@ -240,6 +240,58 @@ An earlier file of that name is left as it was.</source>
         <source>The recurrence must end after the first appointment.</source>
         <translation>繰り返しは最初の予定より後に終わる必要があります。</translation>
     </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>%1 日ごと</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks: %2</source>
+        <translation>%1 週ごと: %2</translation>
+    </message>
+    <message>
+        <source>Weekly: %1</source>
+        <translation>毎週: %1</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>%1 か月ごと</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every %1 months (by weekday)</source>
+        <translation>%1 か月ごと (曜日指定)</translation>
+    </message>
+    <message>
+        <source>Monthly (by weekday)</source>
+        <translation>毎月 (曜日指定)</translation>
+    </message>
+    <message>
+        <source>Every %1 months (business day)</source>
+        <translation>%1 か月ごと (営業日)</translation>
+    </message>
+    <message>
+        <source>Monthly (business day)</source>
+        <translation>毎月 (営業日)</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>%1 年ごと</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>毎年</translation>
+    </message>
+    <message>
+        <source> until %1</source>
+        <translation> (%1 まで)</translation>
+    </message>
 </context>
 <context>
     <name>DialogAddByForm</name>

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <QSettings>
@@ -287,6 +288,10 @@ void MainWindow::readLanguageSetting()
     m_options.language = stored.language;
     setLanguageCode(stored.language);
     installToolkitTranslations(stored.language);
+    // Month and weekday names, times and number forms follow the interface
+    // language; English keeps the system's region (its dates and paper).
+    if (stored.language != QLatin1String("en"))
+        QLocale::setDefault(interfaceLocale(stored.language));
 }
 
 void MainWindow::restoreWindowGeometry()

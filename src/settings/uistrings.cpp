@@ -3,6 +3,7 @@
 #include "commands/commandids.h"
 
 #include <QHash>
+#include <QLocale>
 
 namespace {
 
@@ -100,4 +101,25 @@ QList<QPair<QString, int>> languageCommandList()
         {QStringLiteral("de"), TL_LANG_DE}, {QStringLiteral("ko"), TL_LANG_KO}, {QStringLiteral("pt"), TL_LANG_PT},
         {QStringLiteral("uk"), TL_LANG_UK},
     };
+}
+
+QLocale interfaceLocale(const QString &languageCode)
+{
+    struct Entry
+    {
+        const char *code;
+        QLocale::Language language;
+        QLocale::Territory territory;
+    };
+    static const Entry kLocales[] = {
+        {"de", QLocale::German, QLocale::Germany},        {"es", QLocale::Spanish, QLocale::Spain},
+        {"fr", QLocale::French, QLocale::France},         {"pt", QLocale::Portuguese, QLocale::Brazil},
+        {"uk", QLocale::Ukrainian, QLocale::Ukraine},     {"he", QLocale::Hebrew, QLocale::Israel},
+        {"cn", QLocale::Chinese, QLocale::China},         {"jp", QLocale::Japanese, QLocale::Japan},
+        {"ko", QLocale::Korean, QLocale::SouthKorea},
+    };
+    for (const Entry &e : kLocales)
+        if (languageCode == QLatin1String(e.code))
+            return QLocale(e.language, e.territory);
+    return QLocale::system();
 }

@@ -221,7 +221,7 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
                     return f;
             return forms.last();
         };
-        const auto fmt = [](const QDate &d, const char *f) { return d.toString(QString::fromLatin1(f)); };
+        const auto fmt = [](const QDate &d, const char *f) { return QLocale().toString(d, QString::fromLatin1(f)); };
         switch (m_viewMode) {
         case CalendarDay:
             headerTitleText = firstFitting({fmt(cur, "dddd, MMMM d, yyyy"), fmt(cur, "ddd, MMM d, yyyy"),
@@ -248,18 +248,18 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
     QList<Segment> segments;
     switch (m_viewMode) {
     case CalendarDay:
-        segments = {{cur.toString(QStringLiteral("MMMM")), &monthSegmentRect},
-                    {cur.toString(QStringLiteral("ddd")) + QLatin1Char(' ') + QString::number(cur.day()), &daySegmentRect},
+        segments = {{QLocale().toString(cur, QStringLiteral("MMMM")), &monthSegmentRect},
+                    {QLocale().toString(cur, QStringLiteral("ddd")) + QLatin1Char(' ') + QString::number(cur.day()), &daySegmentRect},
                     {QString::number(cur.year()), &yearSegmentRect}};
         break;
     case CalendarWeek:
-        segments = {{weekStart.toString(QStringLiteral("MMM d")) + QStringLiteral(" - ")
-                         + weekEnd.toString(QStringLiteral("MMM d")),
+        segments = {{QLocale().toString(weekStart, QStringLiteral("MMM d")) + QStringLiteral(" - ")
+                         + QLocale().toString(weekEnd, QStringLiteral("MMM d")),
                      &weekSegmentRect},
                     {QString::number(weekStart.year()), &yearSegmentRect}};
         break;
     case CalendarMonth:
-        segments = {{m_monthAnchor.toString(QStringLiteral("MMMM")), &monthSegmentRect},
+        segments = {{QLocale().toString(m_monthAnchor, QStringLiteral("MMMM")), &monthSegmentRect},
                     {QString::number(m_monthAnchor.year()), &yearSegmentRect}};
         break;
     default: segments = {{QString::number(cur.year()), &yearSegmentRect}}; break;
@@ -361,7 +361,7 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
     switch (segment) {
     case HeaderSegment::Day:
         for (int k = -5; k <= 5; ++k)
-            entry(cur.addDays(k).toString(QStringLiteral("ddd - MMMM d")), k == 0, [this, cur, k] {
+            entry(QLocale().toString(cur.addDays(k), QStringLiteral("ddd - MMMM d")), k == 0, [this, cur, k] {
                 if (k != 0)
                     chooseSegmentDate(cur.addDays(k));
             });
@@ -370,7 +370,7 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
         const QDate base = m_viewMode == CalendarDay || !m_monthAnchor.isValid() ? QDate(cur.year(), cur.month(), 1)
                                                                                  : m_monthAnchor;
         for (int m = 1; m <= 12; ++m)
-            entry(QDate(base.year(), m, 1).toString(QStringLiteral("MMMM")), m == base.month(), [this, base, cur, m] {
+            entry(QLocale().toString(QDate(base.year(), m, 1), QStringLiteral("MMMM")), m == base.month(), [this, base, cur, m] {
                 if (m_viewMode == CalendarDay) {
                     chooseSegmentDate(clampedDate(base.year(), m, cur.day()));
                 } else {
@@ -385,8 +385,8 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
         const QDate s = weekStartOf(cur, firstDayOfWeek);
         for (int k = -5; k <= 5; ++k) {
             const QDate from = s.addDays(7 * k);
-            entry(from.toString(QStringLiteral("MMM d")) + QStringLiteral(" – ")
-                      + from.addDays(6).toString(QStringLiteral("MMM d, yyyy")),
+            entry(QLocale().toString(from, QStringLiteral("MMM d")) + QStringLiteral(" – ")
+                      + QLocale().toString(from.addDays(6), QStringLiteral("MMM d, yyyy")),
                   k == 0, [this, cur, k] {
                       if (k != 0)
                           chooseSegmentDate(cur.addDays(7 * k));
