@@ -9026,7 +9026,7 @@ Geben Sie zur Bestätigung YES ein:</translation>
     </message>
     <message>
         <source>&amp;Query...</source>
-        <translation>A&amp;bfrage...</translation>
+        <translation>S&amp;uchabfrage...</translation>
     </message>
     <message>
         <source>Un-Query</source>

@@ -1,4 +1,5 @@
 #include "commands/menutable.h"
+#include "settings/uistrings.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void catalogueHasEverySourceText();
     void menuKeysAreFree_data();
     void menuKeysAreFree();
+    void viewButtonKeysAreFree_data();
+    void viewButtonKeysAreFree();
 
 private:
     QSet<QString> m_sourceKeys;
@@ -303,6 +306,37 @@ void TestInterfaceLanguages::menuKeysAreFree_data()
         QTest::newRow(qPrintable(code)) << code;
 }
 
+namespace {
+
+// The keys a language's menu table gives away: every command's shortcut, the
+// window's own keys, and Alt plus each menu's letter, with who holds each.
+QHash<QKeySequence, QString> takenKeys(const QList<MenuTableRow> &rows, QStringList *clashes)
+{
+    QHash<QKeySequence, QString> owners;
+    for (const char *key : kWindowKeys)
+        owners.insert(QKeySequence::fromString(QLatin1String(key), QKeySequence::PortableText),
+                      QStringLiteral("the window"));
+    for (const MenuTableRow &row : rows)
+        if (row.type == QLatin1String("ACTION") && !row.shortcut.isEmpty())
+            owners.insert(QKeySequence::fromString(row.shortcut, QKeySequence::PortableText), row.idm);
+    for (const MenuTableRow &row : rows) {
+        if (row.type != QLatin1String("MENU"))
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(row.caption);
+        if (key.isEmpty()) {
+            clashes->append(row.caption + QStringLiteral(" has no mnemonic"));
+            continue;
+        }
+        const QString owner = owners.value(key);
+        if (!owner.isEmpty())
+            clashes->append(QStringLiteral("%1 (%2) and %3").arg(row.caption, key.toString(), owner));
+        owners.insert(key, row.caption);
+    }
+    return owners;
+}
+
+} // namespace
+
 void TestInterfaceLanguages::menuKeysAreFree()
 {
     // Alt plus a menu's letter opens the menu only while no command holds that
@@ -312,31 +346,43 @@ void TestInterfaceLanguages::menuKeysAreFree()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QList<MenuTableRow> rows = parseMenuTable(&file);
 
-    QHash<QKeySequence, QString> owners;
-    for (const char *key : kWindowKeys)
-        owners.insert(QKeySequence::fromString(QLatin1String(key), QKeySequence::PortableText),
-                      QStringLiteral("the window"));
-    for (const MenuTableRow &row : rows)
-        if (row.type == QLatin1String("ACTION") && !row.shortcut.isEmpty())
-            owners.insert(QKeySequence::fromString(row.shortcut, QKeySequence::PortableText), row.idm);
-
     QStringList clashes;
+    takenKeys(rows, &clashes);
     int menus = 0;
-    for (const MenuTableRow &row : rows) {
-        if (row.type != QLatin1String("MENU"))
-            continue;
-        ++menus;
-        const QKeySequence key = QKeySequence::mnemonic(row.caption);
-        if (key.isEmpty()) {
-            clashes.append(row.caption + QStringLiteral(" has no mnemonic"));
-            continue;
-        }
-        const QString owner = owners.value(key);
-        if (!owner.isEmpty())
-            clashes.append(QStringLiteral("%1 (%2) and %3").arg(row.caption, key.toString(), owner));
-        owners.insert(key, row.caption);
-    }
+    for (const MenuTableRow &row : rows)
+        menus += row.type == QLatin1String("MENU");
     QCOMPARE(menus, 12);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+}
+
+void TestInterfaceLanguages::viewButtonKeysAreFree_data()
+{
+    menuKeysAreFree_data();
+}
+
+void TestInterfaceLanguages::viewButtonKeysAreFree()
+{
+    // The calendar's Day/Week/Month/Year buttons and the phone book's Query
+    // button carry mnemonics of their own, in the same window as the menus.
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(":/data/menu_%1.csv").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QStringList menuClashes;
+    QHash<QKeySequence, QString> owners = takenKeys(parseMenuTable(&file), &menuClashes);
+    initUiStrings(language);
+    QStringList clashes;
+    for (int id : {15, 16, 17, 18, 24}) {
+        const QString caption = uiText(id);
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        const QString owner = owners.value(key);
+        if (!key.isEmpty() && !owner.isEmpty())
+            clashes.append(QStringLiteral("%1 (%2) and %3").arg(caption, key.toString(), owner));
+        owners.insert(key, caption);
+    }
+    initUiStrings(QStringLiteral("en"));
+    static const QStringList stillClashing = {"es", "fr", "pt", "uk", "he"};
+    if (stillClashing.contains(language))
+        QEXPECT_FAIL("", "this language's view buttons still share keys with its menus", Continue);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
 }
 

@@ -35,7 +35,7 @@ void TestUiStrings::textsOfLanguage_data()
     QTest::newRow("de english-only 28") << "de" << 28 << "Tile Calendar and PhoneBook";
     QTest::newRow("de 27") << "de" << 27 << "Dial Phone";
     QTest::newRow("de folder and folders alike") << "de" << 5 << "Ordner";
-    QTest::newRow("de query mnemonic") << "de" << 24 << "A&bfrage...";
+    QTest::newRow("de query mnemonic") << "de" << 24 << "S&uchabfrage...";
     QTest::newRow("en default") << "en" << 0 << "Calendar";
     QTest::newRow("upper-case EN") << "EN" << 1 << "PhoneBook";
     QTest::newRow("upper-case DE is unknown") << "DE" << 0 << "Calendar";

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The picker kinds: minutes as a plain number, and the hour of a 12-hour clock.
@@ -151,7 +153,8 @@ DialogAddAppt::DialogAddAppt(const QDate &date, int firstDayOfWeek, int holidayM
 
     const auto button = [this, right](const QString &text, bool enabled) {
         auto *b = new QPushButton(text, this);
-        b->setFixedWidth(70);
+        // 70 pixels hold the English captions; a longer translation widens the column.
+        b->setFixedWidth(std::max(70, b->sizeHint().width()));
         b->setEnabled(enabled);
         right->addWidget(b);
         return b;
