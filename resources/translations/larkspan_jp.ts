@@ -6176,6 +6176,58 @@ An earlier file of that name is left as it was.</source>
         <source>Three Months</source>
         <translation>3 か月</translation>
     </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 day, %2 %3 left (%4%)</source>
+        <translation>%1 日目、残り %2 %3 (%4%)</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>%1 week, %2 %3 left</source>
+        <translation>第 %1 週、残り %2 %3</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>残り %1 %2</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
 </context>
 <context>
     <name>LarkCellEditor</name>

@@ -5,6 +5,7 @@
 #include "holidays/holidayengine.h"
 #include "settings/uistrings.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
@@ -57,13 +58,13 @@ QString ordinalText(int n)
     const int tens = n % 100;
     if (tens < 11 || tens > 13) {
         switch (n % 10) {
-        case 1: return QStringLiteral("%1st").arg(n);
-        case 2: return QStringLiteral("%1nd").arg(n);
-        case 3: return QStringLiteral("%1rd").arg(n);
+        case 1: return QCoreApplication::translate("LarkCalendarView", "%1st").arg(n);
+        case 2: return QCoreApplication::translate("LarkCalendarView", "%1nd").arg(n);
+        case 3: return QCoreApplication::translate("LarkCalendarView", "%1rd").arg(n);
         default: break;
         }
     }
-    return QStringLiteral("%1th").arg(n);
+    return QCoreApplication::translate("LarkCalendarView", "%1th").arg(n);
 }
 
 QStringList LarkCalendarView::headerInfoItems()
@@ -75,21 +76,21 @@ QStringList LarkCalendarView::headerInfoItems()
     if (showDaysLeft) {
         if (m_viewMode == CalendarDay) {
             const int left = d.daysInYear() - d.dayOfYear();
-            items << QStringLiteral("%1 day, %2 %3 left (%4%)")
+            items << tr("%1 day, %2 %3 left (%4%)")
                          .arg(ordinalText(d.dayOfYear()))
                          .arg(left)
-                         .arg(left == 1 ? QStringLiteral("day") : QStringLiteral("days"))
-                         .arg(d.dayOfYear() * 100.0 / d.daysInYear(), 0, 'f', 1);
+                         .arg(left == 1 ? tr("day") : tr("days"))
+                         .arg(QLocale().toString(d.dayOfYear() * 100.0 / d.daysInYear(), 'f', 1));
         } else if (m_viewMode == CalendarWeek) {
             const qint64 weeks = d.daysTo(QDate(d.year(), 12, 31)) / 7;
-            items << QStringLiteral("%1 week, %2 %3 left")
+            items << tr("%1 week, %2 %3 left")
                          .arg(ordinalText((d.dayOfYear() - 1) / 7 + 1))
                          .arg(weeks)
-                         .arg(weeks == 1 ? QStringLiteral("week") : QStringLiteral("weeks"));
+                         .arg(weeks == 1 ? tr("week") : tr("weeks"));
         } else if (m_viewMode == CalendarMonth) {
-            items << QStringLiteral("%1 %2 left")
+            items << tr("%1 %2 left")
                          .arg(12 - d.month())
-                         .arg(d.month() == 11 ? QStringLiteral("month") : QStringLiteral("months"));
+                         .arg(d.month() == 11 ? tr("month") : tr("months"));
         }
     }
     if (showZodiac && m_viewMode != CalendarYear) {
