@@ -290,8 +290,7 @@ void MainWindow::readLanguageSetting()
     installToolkitTranslations(stored.language);
     // Month and weekday names, times and number forms follow the interface
     // language; English keeps the system's region (its dates and paper).
-    if (stored.language != QLatin1String("en"))
-        QLocale::setDefault(interfaceLocale(stored.language));
+    QLocale::setDefault(interfaceLocale(stored.language));
 }
 
 void MainWindow::restoreWindowGeometry()
