@@ -92,6 +92,12 @@ QString localizedSystemNotepadName(const QString &name)
     return name;
 }
 
+QString notepadDisplayName(const QString &name)
+{
+    const QString shown = localizedSystemNotepadName(name);
+    return shown.isEmpty() ? name : shown;
+}
+
 QList<QPair<QString, int>> languageCommandList()
 {
     using namespace CommandIds;
