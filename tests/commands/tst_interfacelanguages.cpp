@@ -30,6 +30,8 @@ private Q_SLOTS:
     void catalogueHasEverySourceText();
     void menuKeysAreFree_data();
     void menuKeysAreFree();
+    void menuEntriesHaveTheirOwnKeys_data();
+    void menuEntriesHaveTheirOwnKeys();
     void viewButtonKeysAreFree_data();
     void viewButtonKeysAreFree();
 
@@ -352,6 +354,43 @@ void TestInterfaceLanguages::menuKeysAreFree()
     for (const MenuTableRow &row : rows)
         menus += row.type == QLatin1String("MENU");
     QCOMPARE(menus, 12);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+}
+
+void TestInterfaceLanguages::menuEntriesHaveTheirOwnKeys_data()
+{
+    menuKeysAreFree_data();
+}
+
+void TestInterfaceLanguages::menuEntriesHaveTheirOwnKeys()
+{
+    // Within an open menu a letter shared by two entries only moves between
+    // them; each entry's letter should choose it at once.
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(":/data/menu_%1.csv").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QHash<QString, QHash<QKeySequence, QString>> menus;
+    QStringList clashes;
+    for (const MenuTableRow &row : parseMenuTable(&file)) {
+        QString menu;
+        if (row.type == QLatin1String("ACTION"))
+            menu = row.menuPath;
+        else if (row.type == QLatin1String("SUBMENU"))
+            menu = row.parentPath();
+        else
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(row.caption);
+        if (key.isEmpty())
+            continue;
+        QHash<QKeySequence, QString> &keys = menus[menu];
+        const QString other = keys.value(key);
+        if (!other.isEmpty())
+            clashes.append(QStringLiteral("%1: %2 and %3").arg(menu, other, row.caption));
+        keys.insert(key, row.caption);
+    }
+    static const QStringList stillClashing = {"en", "es", "fr", "pt", "uk", "he", "cn", "ko"};
+    if (stillClashing.contains(language))
+        QEXPECT_FAIL("", "this language's menu table still gives one letter to two entries of a menu", Continue);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
 }
 
