@@ -41,7 +41,7 @@ QString DialogRecurrence::monthlyText(const QDate &base)
     static const char *const ordinals[5] = {"1st", "2nd", "3rd", "4th", "5th"};
     const int week = base.isValid() ? qBound(0, (base.day() - 1) / 7, 4) : 0;
     return tr("Repeats on the %1 %2 of each month")
-        .arg(QLatin1String(ordinals[week]), QLocale().dayName(base.dayOfWeek()));
+        .arg(QLatin1String(ordinals[week]), base.toString(QStringLiteral("dddd")));
 }
 
 DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &current, QWidget *parent)
