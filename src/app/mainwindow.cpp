@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <QSettings>
@@ -307,24 +308,34 @@ QString toolkitLocaleName(const QString &code)
 
 void MainWindow::installToolkitTranslations(const QString &code)
 {
-    // One catalogue for the whole program: the file dialogs and the standard
-    // buttons speak the interface language where the system has its texts.
-    static QTranslator *installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+    // One pair of catalogues for the whole program: the program's own texts, and
+    // the toolkit's (file dialogs, standard buttons) where the system has them.
+    // The language is switched by restarting, so they are installed once per run;
+    // a second call replaces them rather than stacking another pair.
+    static QTranslator *installed[2] = {nullptr, nullptr};
+    for (QTranslator *&translator : installed) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+            translator = nullptr;
+        }
     }
     if (code == QLatin1String("en"))
         return;
-    auto *translator = new QTranslator(qApp);
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QStringLiteral("qtbase_") + toolkitLocaleName(code), folder)) {
-        delete translator;
-        return;
+    const QString catalogues[2][2] = {
+        {QStringLiteral("larkspan_") + code, QStringLiteral(":/i18n")},
+        {QStringLiteral("qtbase_") + toolkitLocaleName(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+    };
+    for (int i = 0; i < 2; ++i) {
+        auto *translator = new QTranslator(qApp);
+        if (!translator->load(catalogues[i][0], catalogues[i][1])) {
+            // A language without a catalogue shows the English texts.
+            delete translator;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator);
+        installed[i] = translator;
     }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
 }
 
 void MainWindow::readLanguageSetting()
@@ -338,6 +349,9 @@ void MainWindow::readLanguageSetting()
     m_options.language = stored.language;
     setLanguageCode(stored.language);
     installToolkitTranslations(stored.language);
+    // Month and weekday names, times and number forms follow the interface
+    // language; English keeps the system's region (its dates and paper).
+    QLocale::setDefault(interfaceLocale(stored.language));
 }
 
 void MainWindow::restoreWindowGeometry()

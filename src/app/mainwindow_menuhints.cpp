@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "commands/menutable.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -19,7 +21,7 @@ void MainWindow::installMenuHoverHints(QMenu *menu, const QIcon &inheritedIcon)
         connect(action, &QAction::hovered, this, [this, action, icon] {
             if (!action->isEnabled())
                 return;
-            const QString text = QString(action->text()).remove(QLatin1Char('&'));
+            const QString text = captionWithoutMnemonic(action->text());
             Q_EMIT menuCommandHovered(text, icon, action);
             showMenuHint(text);
         });

@@ -3,6 +3,7 @@
 #include "commands/commandtable.h"
 #include "commands/dialogtoolbar.h"
 #include "commands/larktoolbar.h"
+#include "commands/menutable.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ const QString kViewAll = QStringLiteral("VIEW_ALL");
 // and the key as the menus carry it now (customised keys are applied before this runs).
 std::pair<QString, QString> buttonTexts(const QAction *action)
 {
-    const QString caption = QString(action->text()).remove(QLatin1Char('&'));
+    const QString caption = captionWithoutMnemonic(action->text());
     const QKeySequence key = action->shortcut();
     if (key.isEmpty())
         return {caption, caption};

@@ -1,5 +1,6 @@
 #include "commands/larktoolbar.h"
 
+#include "commands/menutable.h"
 #include "platform/settingstext.h"
 
 #include <QAction>
@@ -443,7 +444,7 @@ bool LarkToolbar::eventFilter(QObject *watched, QEvent *event)
         } else if (rightMove && m_navigatorAction) {
             const QString name = m_navigatorAction->property("IDM_NAME").toString();
             if (!name.isEmpty()) {
-                const QString caption = QString(m_navigatorAction->text()).remove(QLatin1Char('&'));
+                const QString caption = captionWithoutMnemonic(m_navigatorAction->text());
                 if (startDragIfFar(mouse, QLatin1String(kCommandMime), name, m_navigatorAction->icon(), caption,
                                    false))
                     return true;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
@@ -85,4 +86,23 @@ const QStringList &menuTableLanguages()
         QStringLiteral("jp"), QStringLiteral("ko"),
     };
     return languages;
+}
+
+QString captionWithoutMnemonic(const QString &caption)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
+    QString text = caption;
+    text.remove(suffix);
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            // "&&" is an ampersand; a lone "&" only marks the next letter.
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+                plain.append(text.at(++i));
+            continue;
+        }
+        plain.append(text.at(i));
+    }
+    return plain;
 }

@@ -36,3 +36,8 @@ QString menuTablePath(const QString &languageCode);
 
 // The ten languages that ship a menu table.
 const QStringList &menuTableLanguages();
+
+// A menu caption as plain text for a hint, a button or a tool tip: without its
+// mnemonic, whether marked inside a word ("&Open...") or, as East Asian menus
+// do, as a suffix ("開く(&O)..."), and with "&&" read as one "&".
+QString captionWithoutMnemonic(const QString &caption);

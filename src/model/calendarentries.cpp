@@ -4,6 +4,8 @@
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <vector>
 
@@ -463,6 +465,11 @@ QDate weekStartOf(const QDate &d, int firstDay)
 
 QString formatTime(const QTime &time)
 {
+    // English keeps its short "8:00a"; another interface language shows the
+    // time the way its locale writes it ("08:00" in German).
+    const QLocale locale;
+    if (locale.language() != QLocale::C && locale.language() != QLocale::English)
+        return locale.toString(time, QLocale::ShortFormat);
     const int h = time.hour() % 12;
     return QStringLiteral("%1:%2%3")
         .arg(h == 0 ? 12 : h)

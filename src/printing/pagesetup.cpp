@@ -58,7 +58,7 @@ PageSetup envelope(const char *name, double width, double height, double returnL
 QList<PageSetup> builtInPageSetups()
 {
     // The label names carry a plain double quote as the inch mark.
-    return {
+    QList<PageSetup> setups = {
         sheet("Letter, 8.5 x 11 in.", 8.5, 11, 0.5),
         sheet("Legal, 8.5 x 14 in.", 8.5, 14, 0.5),
         sheet("Tabloid, 11 x 17 in.", 11, 17, 0.5),
@@ -83,6 +83,17 @@ QList<PageSetup> builtInPageSetups()
         labels("Avery 5164 Shipping (3⅓x4\", 6/sht)", 0.125, 0.5, 0.125, 0.5, 2, 3, 0.125, 0.125),
         labels("Avery 5267 Return Addr (½x1¾\", 80/sht)", 0.125, 0.5, 0.125, 0.5, 4, 20, 0.125, 0),
     };
+    // The first setup is the one a new profile prints on. Letter is the sheet of
+    // the United States and Canada; elsewhere (by the locale of the interface
+    // language) A4 takes its place. A locale naming no country keeps Letter.
+    const QLocale::Territory territory = QLocale().territory();
+    if (territory != QLocale::UnitedStates && territory != QLocale::Canada && territory != QLocale::AnyTerritory) {
+        const auto a4 = std::find_if(setups.begin(), setups.end(),
+                                     [](const PageSetup &s) { return s.name.startsWith(QLatin1String("A4,")); });
+        if (a4 != setups.end())
+            std::rotate(setups.begin(), a4, a4 + 1);
+    }
+    return setups;
 }
 
 QList<PageSetup> readPageSetups(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "platform/settingstext.h"
 
+#include <QHash>
 #include <QSettings>
 
 #include <QtDebug>
@@ -230,6 +231,31 @@ LarkOptions::LarkOptions()
 {
 }
 
+namespace {
+
+// The country whose holidays a profile shows until the user picks one.
+QString languageHolidayCountry(const QString &language)
+{
+    static const QHash<QString, QString> countries = {
+        {QStringLiteral("de"), QStringLiteral("DE")}, {QStringLiteral("es"), QStringLiteral("ES")},
+        {QStringLiteral("fr"), QStringLiteral("FR")}, {QStringLiteral("pt"), QStringLiteral("BR")},
+        {QStringLiteral("uk"), QStringLiteral("UA")}, {QStringLiteral("he"), QStringLiteral("IL")},
+        {QStringLiteral("cn"), QStringLiteral("CN")}, {QStringLiteral("jp"), QStringLiteral("JP")},
+        {QStringLiteral("ko"), QStringLiteral("KR")},
+    };
+    return countries.value(language, QStringLiteral("US"));
+}
+
+// The spelling dictionary of a language, "off" for a language the program has none for.
+QString languageSpellDictionary(const QString &language)
+{
+    static const QStringList withDictionary = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                                               QStringLiteral("fr")};
+    return withDictionary.contains(language) ? language : QStringLiteral("off");
+}
+
+} // namespace
+
 void LarkOptions::loadMain(const QSettings &s)
 {
     QStringList refused;
@@ -292,6 +318,14 @@ void LarkOptions::loadMainChecked(const QSettings &s, QStringList *refused)
 
     holidayMask = maskValue(s, k(kCalendar, "HolidayMask"), d.holidayMask, 0x7f, refused);
     holidayCountry = plainText(s, k(kCalendar, "HolidayCountry"), d.holidayCountry).toUpper();
+    // Until the user picks them, the holidays are those of the interface
+    // language's country, and spelling is checked in that language where a
+    // dictionary exists for it and not at all where none does: Japanese text
+    // would otherwise be underlined word by word as misspelt English.
+    if (!s.contains(k(kCalendar, "HolidayCountry")))
+        holidayCountry = languageHolidayCountry(language);
+    if (!s.contains(k(kOptions, "SpellLanguage")))
+        spellLanguage = languageSpellDictionary(language);
     for (const auto &[key, field] : holidayTypeFields<LarkOptions, bool>(*this))
         *field = b(kCalendar, key, true);
     startOfDay = timeValue(s, k(kCalendar, "StartOfDay"), d.startOfDay, refused);

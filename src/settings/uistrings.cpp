@@ -3,6 +3,7 @@
 #include "commands/commandids.h"
 
 #include <QHash>
+#include <QLocale>
 
 namespace {
 
@@ -27,11 +28,11 @@ const char *const kTexts[kTranslatedIds][kLanguageCount] = {
     {"Untitled", "无标题", "Unbenannt", "Sin título", "Sans titre", "ללא שם", "無題", "제목 없음", "Sem título", "Без назви"},
     {"[Locked]", "[锁定]", "[Gesperrt]", "[Bloqueado]", "[Verrouillé]", "[נעול]", "[ロック]", "[잠김]", "[Bloqueado]", "[Заблоковано]"},
     {"Day Planner", "日程表", "Tagesplaner", "Planificador", "Agenda quotidien", "יומן", "デイプランナー", "일정 관리", "Planejador", "Планувальник"},
-    {"Tickler", "催办", "Wiedervorlage", "Recordatorio", "Échéancier", "תזכורת", "リマインダー", "리마인더", "Lembrete", "Нагадування"},
-    {"Ticklers", "催办", "Wiedervorlagen", "Recordatorios", "Échéances", "תזכורות", "リマインダー", "리마인더", "Lembretes", "Нагадування"},
+    {"Tickler", "催办", "Wiedervorlage", "Recordatorio", "Échéancier", "תזכורת", "備忘", "리마인더", "Lembrete", "Нагадування"},
+    {"Ticklers", "催办", "Wiedervorlagen", "Recordatorios", "Échéances", "תזכורות", "備忘", "리마인더", "Lembretes", "Нагадування"},
     {"Add...", "添加...", "Neu...", "Añadir...", "Ajouter...", "הוסף...", "追加...", "추가...", "Novo...", "Додати..."},
-    {"&Dy", "&日", "&Tg", "&Dí", "&Jr", "&יום", "&日", "&일", "&Di", "&Дн"},
-    {"W&k", "&周", "W&o", "S&m", "S&m", "ש&ב", "&週", "&주", "S&m", "Т&ж"},
+    {"&Dy", "&日", "Ta&g", "&Dí", "&Jr", "&יום", "&日", "&일", "&Di", "&Дн"},
+    {"W&k", "&周", "&Wo", "S&m", "S&m", "ש&ב", "&週", "&주", "S&m", "Т&ж"},
     {"&Mo", "&月", "&Mo", "&Ms", "&Ms", "&חד", "&月", "&월", "&Ms", "&Мс"},
     {"&Yr", "&年", "&Jr", "&Añ", "&An", "&שנ", "&年", "&년", "&An", "&Рк"},
     {"Scratch", "草稿", "Notizen", "Borrador", "Brouillon", "טיוטה", "下書き", "메모", "Rascunho", "Чернетка"},
@@ -39,7 +40,7 @@ const char *const kTexts[kTranslatedIds][kLanguageCount] = {
     {"Search", "搜索", "Suchen", "Buscar", "Rechercher", "חפש", "検索", "검색", "Pesquisar", "Шукати"},
     {"Next", "下一个", "Weiter", "Siguiente", "Suivant", "הבא", "次へ", "다음", "Próximo", "Далі"},
     {"New...", "新建...", "Neu...", "Nuevo...", "Nouveau...", "חדש...", "新規...", "새...", "Novo...", "Нове..."},
-    {"&Query...", "查询(&Q)...", "A&bfrage...", "Co&nsulta...", "&Requête...", "&שאילתא...", "検索(&Q)...", "조회(&Q)...", "Co&nsulta...", "&Запит..."},
+    {"&Query...", "查询(&Q)...", "S&uchabfrage...", "Co&nsulta...", "&Requête...", "&שאילתא...", "検索(&Q)...", "조회(&Q)...", "Co&nsulta...", "&Запит..."},
     {"Un-Query", "取消查询", "Abfrage aufheben", "Deshacer consulta", "Annuler la requête", "בטל שאילתא", "検索解除", "조회 해제", "Desfazer consulta", "Скасувати запит"},
     {"Select a contact to view details.", "选择联系人查看详情。", "Kontakt auswählen, um Details anzuzeigen.", "Seleccione un contacto para ver detalles.", "Sélectionnez un contact pour voir les détails.", "בחר איש קשר לצפייה בפרטים.", "連絡先を選択して詳細を表示。", "연락처를 선택하세요.", "Selecione um contato para ver detalhes.", "Оберіть контакт для перегляду."},
 };
@@ -91,6 +92,12 @@ QString localizedSystemNotepadName(const QString &name)
     return name;
 }
 
+QString notepadDisplayName(const QString &name)
+{
+    const QString shown = localizedSystemNotepadName(name);
+    return shown.isEmpty() ? name : shown;
+}
+
 QList<QPair<QString, int>> languageCommandList()
 {
     using namespace CommandIds;
@@ -100,4 +107,25 @@ QList<QPair<QString, int>> languageCommandList()
         {QStringLiteral("de"), TL_LANG_DE}, {QStringLiteral("ko"), TL_LANG_KO}, {QStringLiteral("pt"), TL_LANG_PT},
         {QStringLiteral("uk"), TL_LANG_UK},
     };
+}
+
+QLocale interfaceLocale(const QString &languageCode)
+{
+    struct Entry
+    {
+        const char *code;
+        QLocale::Language language;
+        QLocale::Territory territory;
+    };
+    static const Entry kLocales[] = {
+        {"de", QLocale::German, QLocale::Germany},        {"es", QLocale::Spanish, QLocale::Spain},
+        {"fr", QLocale::French, QLocale::France},         {"pt", QLocale::Portuguese, QLocale::Brazil},
+        {"uk", QLocale::Ukrainian, QLocale::Ukraine},     {"he", QLocale::Hebrew, QLocale::Israel},
+        {"cn", QLocale::Chinese, QLocale::China},         {"jp", QLocale::Japanese, QLocale::Japan},
+        {"ko", QLocale::Korean, QLocale::SouthKorea},
+    };
+    for (const Entry &e : kLocales)
+        if (languageCode == QLatin1String(e.code))
+            return QLocale(e.language, e.territory);
+    return QLocale::system();
 }

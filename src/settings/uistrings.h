@@ -20,5 +20,16 @@ QString uiText(int id);
 // (exact, case-sensitive) are shown translated; documents keep the English names.
 QString localizedSystemNotepadName(const QString &name);
 
+// The name a notepad is shown under in tabs and view headers: the translated name
+// of a system notepad, its own name otherwise (also before the table is filled).
+QString notepadDisplayName(const QString &name);
+
 // Each language code with its menu command id, in menu order: "en" 9110 ... "uk" 9119.
 QList<QPair<QString, int>> languageCommandList();
+
+class QLocale;
+
+// The locale whose names and formats go with an interface language: month and
+// weekday names, times, the default paper and the holidays of its country. "en"
+// and unknown codes give the system's locale, so English keeps the user's region.
+QLocale interfaceLocale(const QString &languageCode);

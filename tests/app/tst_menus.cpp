@@ -198,7 +198,8 @@ void TestMenus::hoverWithoutIconTakesTheMenusIcon()
     QSignalSpy spy(&w, &MainWindow::menuCommandHovered);
     plain->hover();
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Plain  Simple"));
+    // The mnemonic goes; the doubled ampersand is the caption's own "&".
+    QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Plain & Simple"));
     QCOMPARE(spy.first().at(1).value<QIcon>().cacheKey(), recent->icon().cacheKey());
 
     QAction *readOnly = w.commandAction(9090);

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void parentPath_data();
     void parentPath();
     void unknownLanguageFallsBackToEnglish();
+    void captionWithoutMnemonic_data();
+    void captionWithoutMnemonic();
 };
 
 static const char kHeaderMenuTable[] = "Type,MenuPath,IDM,SpriteSheet,IconIdx,Caption,Shortcut,DocAction,Checkable,Tooltip\n";
@@ -146,6 +148,28 @@ void TestMenuTable::unknownLanguageFallsBackToEnglish()
     QCOMPARE(menuTablePath(QString()), QStringLiteral(":/data/menu_en.csv"));
     for (const QString &lang : menuTableLanguages())
         QCOMPARE(menuTablePath(lang), QStringLiteral(":/data/menu_%1.csv").arg(lang));
+}
+
+void TestMenuTable::captionWithoutMnemonic_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("inside a word") << "Ö&ffnen..." << "Öffnen...";
+    QTest::newRow("suffix before an ellipsis") << "新しい Larkspan データベース(&D)..." << "新しい Larkspan データベース...";
+    QTest::newRow("suffix at the end") << "ファイル(&F)" << "ファイル";
+    QTest::newRow("suffix after a blank") << "検索 (&Q)" << "検索";
+    QTest::newRow("suffix before a colon") << "名前(&N):" << "名前:";
+    QTest::newRow("ampersand kept") << "Recent && Favorites" << "Recent & Favorites";
+    QTest::newRow("parenthesised word kept") << "Export (.ics)..." << "Export (.ics)...";
+    QTest::newRow("no mnemonic") << "Alle Untereinträge" << "Alle Untereinträge";
+    QTest::newRow("trailing ampersand") << "Save &" << "Save ";
+}
+
+void TestMenuTable::captionWithoutMnemonic()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, plain);
+    QCOMPARE(::captionWithoutMnemonic(caption), plain);
 }
 
 QTEST_GUILESS_MAIN(TestMenuTable)

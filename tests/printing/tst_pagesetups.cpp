@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void withoutEntriesTheBuiltInsLoad();
     void builtInsInOrder_data();
     void builtInsInOrder();
+    void firstSheetFollowsTheCountry_data();
+    void firstSheetFollowsTheCountry();
     void keysAsStoredOrDefaulted_data();
     void keysAsStoredOrDefaulted();
     void entryKeysStandInRecordOrder();
@@ -142,6 +145,36 @@ void TestPageSetups::builtInsInOrder()
     if (!envelope)
         QCOMPARE((QList<double>{s.returnOffLeft, s.returnOffTop, s.mailOffLeft, s.mailOffTop}),
                  (QList<double>{0.325, 0.325, 2.75, 1.625}));
+}
+
+void TestPageSetups::firstSheetFollowsTheCountry_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << "Letter, 8.5 x 11 in.";
+    QTest::newRow("Canada") << QLocale(QLocale::French, QLocale::Canada) << "Letter, 8.5 x 11 in.";
+    QTest::newRow("no country") << QLocale::c() << "Letter, 8.5 x 11 in.";
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << "A4, 210 x 297 mm";
+    QTest::newRow("Japan") << QLocale(QLocale::Japanese, QLocale::Japan) << "A4, 210 x 297 mm";
+    QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "A4, 210 x 297 mm";
+}
+
+void TestPageSetups::firstSheetFollowsTheCountry()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, first);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QList<PageSetup> all = builtInPageSetups();
+    QLocale::setDefault(before);
+    QCOMPARE(all.size(), 23);
+    QCOMPARE(all.first().name, first);
+    // The sheet that gave way keeps its place among the others; nothing is lost.
+    QStringList names;
+    for (const PageSetup &s : all)
+        names.append(s.name);
+    QCOMPARE(names.count(QStringLiteral("Letter, 8.5 x 11 in.")), 1);
+    QCOMPARE(names.count(QStringLiteral("A4, 210 x 297 mm")), 1);
 }
 
 void TestPageSetups::keysAsStoredOrDefaulted_data()

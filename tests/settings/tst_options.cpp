@@ -37,6 +37,8 @@ private slots:
     void refusedValueStaysAsWritten();
     void languageKeepsItsOneKey_data();
     void languageKeepsItsOneKey();
+    void newProfileFollowsTheLanguage_data();
+    void newProfileFollowsTheLanguage();
     void launchEntriesWithoutNameAreDropped();
     void launchTextsReadBackUnchanged_data();
     void launchTextsReadBackUnchanged();
@@ -617,6 +619,37 @@ void TestOptions::unparsableColourKeepsItsDefault()
     QCOMPARE(o.tabColor3, QColor(255, 0, 0));
     QCOMPARE(o.bgPhone, QColor(0x12, 0x34, 0x56));
     QCOMPARE(o.tabColor1, QColor(0, 255, 0));
+}
+
+void TestOptions::newProfileFollowsTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("no language") << QByteArray() << "US" << "en";
+    QTest::newRow("English") << QByteArray("[General]\nLanguage=en\n") << "US" << "en";
+    QTest::newRow("German") << QByteArray("[General]\nLanguage=de\n") << "DE" << "de";
+    QTest::newRow("French") << QByteArray("[General]\nLanguage=fr\n") << "FR" << "fr";
+    QTest::newRow("Japanese: no dictionary") << QByteArray("[General]\nLanguage=jp\n") << "JP" << "off";
+    QTest::newRow("Portuguese: Brazil, no dictionary") << QByteArray("[General]\nLanguage=pt\n") << "BR" << "off";
+    QTest::newRow("Korean") << QByteArray("[General]\nLanguage=ko\n") << "KR" << "off";
+    QTest::newRow("unknown language is English") << QByteArray("[General]\nLanguage=xx\n") << "US" << "en";
+    QTest::newRow("the user's choices stay")
+        << QByteArray("[General]\nLanguage=jp\n[Options]\nSpellLanguage=en\n[Options-Calendar]\nHolidayCountry=GB\n")
+        << "GB" << "en";
+    QTest::newRow("spelling turned off in German stays off")
+        << QByteArray("[General]\nLanguage=de\n[Options]\nSpellLanguage=off\n") << "DE" << "off";
+}
+
+void TestOptions::newProfileFollowsTheLanguage()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, country);
+    QFETCH(QString, spelling);
+    writeRaw(QStringLiteral("profile.ini"), ini);
+    const LarkOptions o = loadMainFrom(QStringLiteral("profile.ini"));
+    QCOMPARE(o.holidayCountry, country);
+    QCOMPARE(o.spellLanguage, spelling);
 }
 
 void TestOptions::launchEntriesWithoutNameAreDropped()

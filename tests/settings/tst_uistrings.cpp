@@ -17,6 +17,8 @@ private slots:
     void systemNotepadNames_data();
     void systemNotepadNames();
     void languageCommands();
+    void notepadDisplayNames_data();
+    void notepadDisplayNames();
 };
 
 void TestUiStrings::emptyBeforeFilling()
@@ -24,6 +26,8 @@ void TestUiStrings::emptyBeforeFilling()
     for (int id = 0; id <= 28; ++id)
         QVERIFY(uiText(id).isEmpty());
     QCOMPARE(localizedSystemNotepadName(QStringLiteral("Calendar")), QString());
+    // What tabs and headers show keeps the document's name meanwhile.
+    QCOMPARE(notepadDisplayName(QStringLiteral("Calendar")), QStringLiteral("Calendar"));
 }
 
 void TestUiStrings::textsOfLanguage_data()
@@ -35,7 +39,7 @@ void TestUiStrings::textsOfLanguage_data()
     QTest::newRow("de english-only 28") << "de" << 28 << "Tile Calendar and PhoneBook";
     QTest::newRow("de 27") << "de" << 27 << "Dial Phone";
     QTest::newRow("de folder and folders alike") << "de" << 5 << "Ordner";
-    QTest::newRow("de query mnemonic") << "de" << 24 << "A&bfrage...";
+    QTest::newRow("de query mnemonic") << "de" << 24 << "S&uchabfrage...";
     QTest::newRow("en default") << "en" << 0 << "Calendar";
     QTest::newRow("upper-case EN") << "EN" << 1 << "PhoneBook";
     QTest::newRow("upper-case DE is unknown") << "DE" << 0 << "Calendar";
@@ -116,6 +120,27 @@ void TestUiStrings::languageCommands()
         {QStringLiteral("uk"), 9119},
     };
     QCOMPARE(languageCommandList(), expected);
+}
+
+void TestUiStrings::notepadDisplayNames_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German system notepad") << "de" << "PhoneBook" << "Telefonbuch";
+    QTest::newRow("Japanese system notepad") << "jp" << "Notebook" << QString::fromUtf8("ノート");
+    QTest::newRow("user's notepad keeps its name") << "de" << "Projects" << "Projects";
+    QTest::newRow("names are exact") << "de" << "calendar" << "calendar";
+    QTest::newRow("English") << "en" << "Calendar" << "Calendar";
+}
+
+void TestUiStrings::notepadDisplayNames()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    initUiStrings(code);
+    QCOMPARE(notepadDisplayName(name), shown);
 }
 
 QTEST_GUILESS_MAIN(TestUiStrings)

@@ -5,12 +5,16 @@
 #include "widgets/durationpicker.h"
 #include "widgets/kwcalendar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,36 +50,40 @@ QString describeRecurrence(const FolderValueDetails &details)
     QString text;
     switch (t) {
     case FolderValueDetails::Daily:
-        text = plural ? QStringLiteral("Every %1 days").arg(n) : QStringLiteral("Daily");
+        text = plural ? QCoreApplication::translate("DialogAddAppt", "Every %1 days").arg(n)
+                      : QCoreApplication::translate("DialogAddAppt", "Daily");
         break;
     case FolderValueDetails::Weekly: {
-        static const char *const names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
         QStringList days;
         for (int k = 0; k < 7; ++k)
             if (details.recurring_pattern & (1 << k))
-                days.append(QLatin1String(names[k]));
+                days.append(QLocale().dayName(k + 1, QLocale::ShortFormat));
         const QString list = days.join(QStringLiteral(", "));
-        text = plural ? QStringLiteral("Every %1 weeks: %2").arg(n).arg(list) : QStringLiteral("Weekly: %1").arg(list);
+        text = plural ? QCoreApplication::translate("DialogAddAppt", "Every %1 weeks: %2").arg(n).arg(list)
+                      : QCoreApplication::translate("DialogAddAppt", "Weekly: %1").arg(list);
         break;
     }
     case FolderValueDetails::MonthlyByDate:
-        text = plural ? QStringLiteral("Every %1 months").arg(n) : QStringLiteral("Monthly");
+        text = plural ? QCoreApplication::translate("DialogAddAppt", "Every %1 months").arg(n)
+                      : QCoreApplication::translate("DialogAddAppt", "Monthly");
         break;
     case FolderValueDetails::MonthlyByWeekday:
-        text = plural ? QStringLiteral("Every %1 months (by weekday)").arg(n) : QStringLiteral("Monthly (by weekday)");
+        text = plural ? QCoreApplication::translate("DialogAddAppt", "Every %1 months (by weekday)").arg(n)
+                      : QCoreApplication::translate("DialogAddAppt", "Monthly (by weekday)");
         break;
     case FolderValueDetails::MonthlyByBusinessDay:
-        text = plural ? QStringLiteral("Every %1 months (business day)").arg(n)
-                      : QStringLiteral("Monthly (business day)");
+        text = plural ? QCoreApplication::translate("DialogAddAppt", "Every %1 months (business day)").arg(n)
+                      : QCoreApplication::translate("DialogAddAppt", "Monthly (business day)");
         break;
     case FolderValueDetails::Yearly:
-        text = plural ? QStringLiteral("Every %1 years").arg(n) : QStringLiteral("Yearly");
+        text = plural ? QCoreApplication::translate("DialogAddAppt", "Every %1 years").arg(n)
+                      : QCoreApplication::translate("DialogAddAppt", "Yearly");
         break;
     default:
         break;
     }
     if (!details.recurring_end.isEmpty())
-        text += QStringLiteral(" until %1").arg(details.recurring_end);
+        text += QCoreApplication::translate("DialogAddAppt", " until %1").arg(details.recurring_end);
     return text;
 }
 
@@ -148,7 +156,8 @@ DialogAddAppt::DialogAddAppt(const QDate &date, int firstDayOfWeek, int holidayM
 
     const auto button = [this, right](const QString &text, bool enabled) {
         auto *b = new QPushButton(text, this);
-        b->setFixedWidth(70);
+        // 70 pixels hold the English captions; a longer translation widens the column.
+        b->setFixedWidth(std::max(70, b->sizeHint().width()));
         b->setEnabled(enabled);
         right->addWidget(b);
         return b;

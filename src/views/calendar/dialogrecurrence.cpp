@@ -4,6 +4,7 @@
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
 
+#include <QLocale>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char *const kWeekdayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 QDate storedRecurrenceEnd(const QString &end)
 {
@@ -90,7 +89,7 @@ DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &
     auto *dayRow = new QHBoxLayout(days);
     dayRow->setContentsMargins(0, 0, 0, 0);
     for (int k = 0; k < 7; ++k) {
-        m_weekdays[k] = new QCheckBox(tr(kWeekdayNames[k]), days);
+        m_weekdays[k] = new QCheckBox(QLocale().dayName(k + 1, QLocale::ShortFormat), days);
         dayRow->addWidget(m_weekdays[k]);
     }
     m_stack->addWidget(days);

@@ -5,6 +5,7 @@
 #include "holidays/holidayengine.h"
 #include "settings/uistrings.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
@@ -57,13 +58,13 @@ QString ordinalText(int n)
     const int tens = n % 100;
     if (tens < 11 || tens > 13) {
         switch (n % 10) {
-        case 1: return QStringLiteral("%1st").arg(n);
-        case 2: return QStringLiteral("%1nd").arg(n);
-        case 3: return QStringLiteral("%1rd").arg(n);
+        case 1: return QCoreApplication::translate("LarkCalendarView", "%1st").arg(n);
+        case 2: return QCoreApplication::translate("LarkCalendarView", "%1nd").arg(n);
+        case 3: return QCoreApplication::translate("LarkCalendarView", "%1rd").arg(n);
         default: break;
         }
     }
-    return QStringLiteral("%1th").arg(n);
+    return QCoreApplication::translate("LarkCalendarView", "%1th").arg(n);
 }
 
 QStringList LarkCalendarView::headerInfoItems()
@@ -75,21 +76,21 @@ QStringList LarkCalendarView::headerInfoItems()
     if (showDaysLeft) {
         if (m_viewMode == CalendarDay) {
             const int left = d.daysInYear() - d.dayOfYear();
-            items << QStringLiteral("%1 day, %2 %3 left (%4%)")
+            items << tr("%1 day, %2 %3 left (%4%)")
                          .arg(ordinalText(d.dayOfYear()))
                          .arg(left)
-                         .arg(left == 1 ? QStringLiteral("day") : QStringLiteral("days"))
-                         .arg(d.dayOfYear() * 100.0 / d.daysInYear(), 0, 'f', 1);
+                         .arg(left == 1 ? tr("day") : tr("days"))
+                         .arg(QLocale().toString(d.dayOfYear() * 100.0 / d.daysInYear(), 'f', 1));
         } else if (m_viewMode == CalendarWeek) {
             const qint64 weeks = d.daysTo(QDate(d.year(), 12, 31)) / 7;
-            items << QStringLiteral("%1 week, %2 %3 left")
+            items << tr("%1 week, %2 %3 left")
                          .arg(ordinalText((d.dayOfYear() - 1) / 7 + 1))
                          .arg(weeks)
-                         .arg(weeks == 1 ? QStringLiteral("week") : QStringLiteral("weeks"));
+                         .arg(weeks == 1 ? tr("week") : tr("weeks"));
         } else if (m_viewMode == CalendarMonth) {
-            items << QStringLiteral("%1 %2 left")
+            items << tr("%1 %2 left")
                          .arg(12 - d.month())
-                         .arg(d.month() == 11 ? QStringLiteral("month") : QStringLiteral("months"));
+                         .arg(d.month() == 11 ? tr("month") : tr("months"));
         }
     }
     if (showZodiac && m_viewMode != CalendarYear) {
@@ -221,7 +222,7 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
                     return f;
             return forms.last();
         };
-        const auto fmt = [](const QDate &d, const char *f) { return d.toString(QString::fromLatin1(f)); };
+        const auto fmt = [](const QDate &d, const char *f) { return QLocale().toString(d, QString::fromLatin1(f)); };
         switch (m_viewMode) {
         case CalendarDay:
             headerTitleText = firstFitting({fmt(cur, "dddd, MMMM d, yyyy"), fmt(cur, "ddd, MMM d, yyyy"),
@@ -248,18 +249,18 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
     QList<Segment> segments;
     switch (m_viewMode) {
     case CalendarDay:
-        segments = {{cur.toString(QStringLiteral("MMMM")), &monthSegmentRect},
-                    {cur.toString(QStringLiteral("ddd")) + QLatin1Char(' ') + QString::number(cur.day()), &daySegmentRect},
+        segments = {{QLocale().toString(cur, QStringLiteral("MMMM")), &monthSegmentRect},
+                    {QLocale().toString(cur, QStringLiteral("ddd")) + QLatin1Char(' ') + QString::number(cur.day()), &daySegmentRect},
                     {QString::number(cur.year()), &yearSegmentRect}};
         break;
     case CalendarWeek:
-        segments = {{weekStart.toString(QStringLiteral("MMM d")) + QStringLiteral(" - ")
-                         + weekEnd.toString(QStringLiteral("MMM d")),
+        segments = {{QLocale().toString(weekStart, QStringLiteral("MMM d")) + QStringLiteral(" - ")
+                         + QLocale().toString(weekEnd, QStringLiteral("MMM d")),
                      &weekSegmentRect},
                     {QString::number(weekStart.year()), &yearSegmentRect}};
         break;
     case CalendarMonth:
-        segments = {{m_monthAnchor.toString(QStringLiteral("MMMM")), &monthSegmentRect},
+        segments = {{QLocale().toString(m_monthAnchor, QStringLiteral("MMMM")), &monthSegmentRect},
                     {QString::number(m_monthAnchor.year()), &yearSegmentRect}};
         break;
     default: segments = {{QString::number(cur.year()), &yearSegmentRect}}; break;
@@ -361,7 +362,7 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
     switch (segment) {
     case HeaderSegment::Day:
         for (int k = -5; k <= 5; ++k)
-            entry(cur.addDays(k).toString(QStringLiteral("ddd - MMMM d")), k == 0, [this, cur, k] {
+            entry(QLocale().toString(cur.addDays(k), QStringLiteral("ddd - MMMM d")), k == 0, [this, cur, k] {
                 if (k != 0)
                     chooseSegmentDate(cur.addDays(k));
             });
@@ -370,7 +371,7 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
         const QDate base = m_viewMode == CalendarDay || !m_monthAnchor.isValid() ? QDate(cur.year(), cur.month(), 1)
                                                                                  : m_monthAnchor;
         for (int m = 1; m <= 12; ++m)
-            entry(QDate(base.year(), m, 1).toString(QStringLiteral("MMMM")), m == base.month(), [this, base, cur, m] {
+            entry(QLocale().toString(QDate(base.year(), m, 1), QStringLiteral("MMMM")), m == base.month(), [this, base, cur, m] {
                 if (m_viewMode == CalendarDay) {
                     chooseSegmentDate(clampedDate(base.year(), m, cur.day()));
                 } else {
@@ -385,8 +386,8 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
         const QDate s = weekStartOf(cur, firstDayOfWeek);
         for (int k = -5; k <= 5; ++k) {
             const QDate from = s.addDays(7 * k);
-            entry(from.toString(QStringLiteral("MMM d")) + QStringLiteral(" – ")
-                      + from.addDays(6).toString(QStringLiteral("MMM d, yyyy")),
+            entry(QLocale().toString(from, QStringLiteral("MMM d")) + QStringLiteral(" – ")
+                      + QLocale().toString(from.addDays(6), QStringLiteral("MMM d, yyyy")),
                   k == 0, [this, cur, k] {
                       if (k != 0)
                           chooseSegmentDate(cur.addDays(7 * k));

@@ -4,6 +4,7 @@
 #include "holidays/alternativecalendars.h"
 #include "holidays/holidayengine.h"
 
+#include <QLocale>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSplitter>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const char *const kGregorianDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char *const kYearInitials[7] = {"S", "M", "T", "W", "T", "F", "S"};
 const char16_t *const kJewishDays[7] = {u"יום א׳", u"יום ב׳", u"יום ג׳", u"יום ד׳", u"יום ה׳", u"יום ו׳", u"שבת"};
 const char16_t *const kIslamicDays[7] = {u"الأحد",   u"الاثنين", u"الثلاثاء", u"الأربعاء",
@@ -162,7 +162,7 @@ void LarkCalendarView::paintMonthStrip(QPainter &p, QRect strip)
             p.drawText(QRect(x1 + weekColumn + i * c, top, c, 18), Qt::AlignCenter,
                        nameOf((i + firstDayOfWeek) % 7));
     };
-    row(y1, font(), role(QPalette::ButtonText), [](int d) { return QString::fromLatin1(kGregorianDays[d]); });
+    row(y1, font(), role(QPalette::ButtonText), [](int d) { return QLocale().dayName(d == 0 ? 7 : d, QLocale::ShortFormat); });
     int top = y1 + 18;
     const auto names = [](const char16_t *const *table) {
         return [table](int d) { return QString::fromUtf16(table[d]); };
@@ -375,7 +375,7 @@ void LarkCalendarView::paintYear(QPainter &p, QRect content)
 
         p.setFont(bold);
         p.setPen(role(QPalette::Text));
-        p.drawText(calendarSpan(left, top, left + w - 1, top + 22), Qt::AlignCenter, first.toString(QStringLiteral("MMM")));
+        p.drawText(calendarSpan(left, top, left + w - 1, top + 22), Qt::AlignCenter, QLocale().toString(first, QStringLiteral("MMM")));
 
         p.setFont(small);
         p.setPen(role(QPalette::PlaceholderText));

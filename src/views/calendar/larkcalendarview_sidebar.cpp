@@ -5,6 +5,7 @@
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
 
+#include <QLocale>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -170,7 +171,7 @@ void LarkCalendarView::paintMiniMonth(QPainter &p, QRect r, const QDate &month, 
         p.drawText(calendarSpan(x2 - 18, y1, x2 - 3, y1 + 22), Qt::AlignCenter, QString(QChar(0x25BA)));
     }
     p.setPen(role(QPalette::Text));
-    p.drawText(calendarSpan(x1 + 18, y1, x2 - 18, y1 + 22), Qt::AlignCenter, month.toString(QStringLiteral("MMM yyyy")));
+    p.drawText(calendarSpan(x1 + 18, y1, x2 - 18, y1 + 22), Qt::AlignCenter, QLocale().toString(month, QStringLiteral("MMM yyyy")));
 
     p.setFont(fontOfSize(7));
     const int c = (x2 - x1 + 1) / 7;
@@ -332,7 +333,7 @@ void LarkCalendarView::paintMonthBusyBar(QPainter &p, QRect r)
     p.setFont(bold);
     p.setPen(role(QPalette::Text));
     p.drawText(calendarSpan(x1 + 14, y1 + 20, x2 - 14, y1 + 42), Qt::AlignCenter,
-               m_monthAnchor.toString(QStringLiteral("MMMM yyyy")));
+               QLocale().toString(m_monthAnchor, QStringLiteral("MMMM yyyy")));
 
     const int c = (x2 - x1 - 31) / 7;
     const int h = (y2 - y1 - 76) / 5;

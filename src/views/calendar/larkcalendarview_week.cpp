@@ -3,6 +3,7 @@
 
 #include "holidays/holidayengine.h"
 
+#include <QLocale>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-const char *const kShortDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 } // namespace
 
@@ -88,7 +88,7 @@ void LarkCalendarView::paintWeek(QPainter &p, QRect content)
         p.setFont(bold);
         p.setPen(named ? namedHolidayFontColor : masked ? holidayFontColor : role(QPalette::Text));
         p.drawText(calendarSpan(bx2 - 40, by1 + 2, bx2 - 5, by1 + 15), Qt::AlignRight | Qt::AlignTop,
-                   QString::fromLatin1(kShortDays[d.dayOfWeek() % 7]));
+                   QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat));
         p.setFont(dayFont);
         p.drawText(calendarSpan(bx2 - 48, by1 + 14, bx2 - 5, by1 + 41), Qt::AlignRight | Qt::AlignTop, QString::number(d.day()));
 

@@ -1,6 +1,7 @@
 #include "views/filewindow/larkfilewindow.h"
 
 #include "settings/options.h"
+#include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkgridcore.h"
@@ -231,7 +232,7 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
     if (!notepad.folderGids.isEmpty())
         panel->setViewFolders(notepad.folderGids);
     if (view) {
-        view->setHeaderTitle(notepad.name);
+        view->setHeaderTitle(notepadDisplayName(notepad.name));
         applyNotepadColumns(view, notepad);
         applyNotepadSort(view, notepad);
         view->setProperty(NotepadIndexProperty, index);
@@ -441,7 +442,7 @@ void LarkFileWindow::setTitlesOfBuiltPanels()
         if (!panel || i >= m_openNotepads.size() || panel->panelMode() == PanelPhonebook)
             continue;
         if (LarkGridCore *view = panel->currentView())
-            view->setHeaderTitle(m_openNotepads.at(i).name);
+            view->setHeaderTitle(notepadDisplayName(m_openNotepads.at(i).name));
     }
 }
 
@@ -478,7 +479,7 @@ void LarkFileWindow::onNotepadTabChanged(int index)
     LarkGridCore *view = panel->currentView();
     if (panel->panelMode() != PanelPhonebook) {
         if (view)
-            view->setHeaderTitle(notepad.name);
+            view->setHeaderTitle(notepadDisplayName(notepad.name));
         panel->setShowAllWithoutFolder(notepad.name == NotebookName);
         if (!notepad.folderGids.isEmpty()) {
             panel->setViewFolders(notepad.folderGids);

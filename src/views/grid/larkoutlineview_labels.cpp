@@ -3,6 +3,7 @@
 
 #include "items/values/datetimevalue.h"
 #include "model/blankitem.h"
+#include "model/calendarentries.h"
 #include "model/larkmodel.h"
 
 #include <QDateTime>
@@ -14,9 +15,14 @@
 
 namespace {
 
-// A clock time as the label column shows it: " 2:30p ".
+// A clock time as the label column shows it: " 2:30p " in English, the
+// interface language's own form otherwise.
 QString clockLabel(int minuteOfDay)
 {
+    const QTime time(minuteOfDay / 60, minuteOfDay % 60);
+    if (time.isValid())
+        return QLatin1Char(' ') + formatTime(time) + QLatin1Char(' ');
+    // A minute past the day (a slot at 24:00) keeps counting the hours on.
     const int hour = minuteOfDay / 60;
     const int h12 = hour % 12 == 0 ? 12 : hour % 12;
     return QStringLiteral(" %1:%2%3 ")

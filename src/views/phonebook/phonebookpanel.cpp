@@ -2,6 +2,7 @@
 #include "commands/commandids.h"
 
 #include "model/wellknownfolders.h"
+#include "settings/uistrings.h"
 #include "views/phonebook/phonebooksearchoptions.h"
 
 #include "storage/larkdocument.h"
@@ -210,7 +211,7 @@ QWidget *PhonebookPanel::buildListPane()
     // A click opens the contact's editor; a press below the contacts adds one.
     m_view->setAutoOpenEditor(true);
     m_view->setClickBelowRowsInserts(true);
-    m_view->setHeaderTitle(QStringLiteral("PhoneBook"));
+    m_view->setHeaderTitle(notepadDisplayName(QStringLiteral("PhoneBook")));
     rowLayout->addWidget(m_tabs, 0);
     rowLayout->addWidget(m_view, 1);
     layout->addWidget(row, 1);

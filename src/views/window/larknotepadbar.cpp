@@ -1,5 +1,6 @@
 #include "views/window/larknotepadbar.h"
 
+#include "settings/uistrings.h"
 #include "views/grid/thinline.h"
 #include "widgets/slantedtab.h"
 
@@ -152,7 +153,7 @@ void LarkNotepadBar::measure() const
     m_textWidths.resize(m_tabs.size());
     m_maxTextWidth = 0;
     for (int i = 0; i < m_tabs.size(); ++i) {
-        m_textWidths[i] = fm.horizontalAdvance(m_tabs.at(i).name);
+        m_textWidths[i] = fm.horizontalAdvance(notepadDisplayName(m_tabs.at(i).name));
         m_maxTextWidth = std::max(m_maxTextWidth, m_textWidths.at(i));
     }
     m_measured = true;
@@ -421,7 +422,7 @@ void LarkNotepadBar::paintTab(QPainter &p, int index, bool current) const
     p.setPen(text);
     const QRect textRect = m_atTop ? QRect(QPoint(x + 12, 4), QPoint(x + w - 1, h - 1))
                                    : QRect(QPoint(x + 12, 0), QPoint(x + w - 1, h - 5));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, tab.name);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, notepadDisplayName(tab.name));
 
     if (current && hasFocus() && !m_atTop) {
         const QRect outline(QPoint(x + 3, 3), QPoint(x + w + n - 5, n - 3));
@@ -534,7 +535,7 @@ void LarkNotepadBar::paintStrip(NotepadStrip *strip, QPainter &p) const
                 p.setPen(fill);
                 drawThinLine(p, s - 1, y + 1, s - 1, y + length - 2);
             }
-            drawName(tab.name, y, -90);
+            drawName(notepadDisplayName(tab.name), y, -90);
         }
         return;
     }
@@ -554,6 +555,6 @@ void LarkNotepadBar::paintStrip(NotepadStrip *strip, QPainter &p) const
         drawThinLine(p, 0, y + length - 1, s - 1, y + length - 1);
         p.setPen(text);
         drawThinLine(p, s - 1, y, s - 1, y + length - 1);
-        drawName(tab.name, y, 90);
+        drawName(notepadDisplayName(tab.name), y, 90);
     }
 }
