@@ -7,6 +7,7 @@
 #include "documentfixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,9 @@ private slots:
     void itemDependenciesGoInBothDirections();
     void folderLinkLoaderHandsTheFolderFirst();
     void updatingAMissingItemSucceedsAndChangesNothing();
+    void writeDroppedByATriggerFails_data();
+    void writeDroppedByATriggerFails();
+    void writesThatChangeNothingProbeOnlyFilesWithTriggers();
     void normalizedValueKeepsDetailsOnlyWithATime_data();
     void normalizedValueKeepsDetailsOnlyWithATime();
     void deletingAValueDeletesItsFormatting();
@@ -162,6 +166,142 @@ void TestDbCatalogue::updatingAMissingItemSucceedsAndChangesNothing()
     QVERIFY(m_db.updateItemLinks(99, 1, 1, 1, 1));
     QVERIFY(m_db.deleteItem(99));
     QCOMPARE(dump(raw()), before);
+}
+
+namespace {
+
+enum class KeyedWrite { ItemText, MissingItemText, DeleteItem, DeleteValue, ItemFlag };
+
+bool runKeyedWrite(LarkDB &db, KeyedWrite write)
+{
+    switch (write) {
+    case KeyedWrite::ItemText:
+        return db.updateItemText(1, QStringLiteral("changed"));
+    case KeyedWrite::MissingItemText:
+        return db.updateItemText(99, QStringLiteral("ghost"));
+    case KeyedWrite::DeleteItem:
+        return db.deleteItem(1);
+    case KeyedWrite::DeleteValue:
+        return db.deleteFolderValue(1, 7);
+    case KeyedWrite::ItemFlag:
+        return db.updateItemMarked(1, 1);
+    }
+    return false;
+}
+
+// The text of every statement the connection runs, with the statement.
+struct StatementLog
+{
+    QList<QPair<QByteArray, sqlite3_stmt *>> run;
+
+    static int note(unsigned, void *self, void *stmt, void *)
+    {
+        auto *s = static_cast<sqlite3_stmt *>(stmt);
+        const char *sql = sqlite3_sql(s);
+        static_cast<StatementLog *>(self)->run.append({QByteArray(sql ? sql : ""), s});
+        return 0;
+    }
+    void watch(sqlite3 *db) { sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementLog::note, this); }
+    static void stop(sqlite3 *db) { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+    // How often statements containing part ran, and how many statements that was.
+    QPair<int, int> runsOf(const QByteArray &part) const
+    {
+        int runs = 0;
+        QSet<sqlite3_stmt *> statements;
+        for (const auto &statement : run) {
+            if (statement.first.contains(part)) {
+                ++runs;
+                statements.insert(statement.second);
+            }
+        }
+        return {runs, int(statements.size())};
+    }
+};
+
+} // namespace
+
+void TestDbCatalogue::writeDroppedByATriggerFails_data()
+{
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<int>("write");
+    QTest::addColumn<bool>("lookFirst"); // a write that changed nothing came before the trigger
+    QTest::addColumn<bool>("held");
+
+    const QByteArray ignoreUpdate("CREATE TRIGGER keep BEFORE UPDATE ON items BEGIN SELECT RAISE(IGNORE); END");
+    const QByteArray ignoreDelete("CREATE TRIGGER keep BEFORE DELETE ON items BEGIN SELECT RAISE(IGNORE); END");
+    QTest::newRow("update dropped") << ignoreUpdate << int(KeyedWrite::ItemText) << false << false;
+    QTest::newRow("update dropped, trigger made after a look") << ignoreUpdate << int(KeyedWrite::ItemText) << true << false;
+    QTest::newRow("flag update dropped") << ignoreUpdate << int(KeyedWrite::ItemFlag) << true << false;
+    QTest::newRow("delete dropped") << ignoreDelete << int(KeyedWrite::DeleteItem) << false << false;
+    QTest::newRow("delete dropped, trigger made after a look") << ignoreDelete << int(KeyedWrite::DeleteItem) << true << false;
+    QTest::newRow("value delete dropped")
+        << QByteArray("CREATE TRIGGER keep BEFORE DELETE ON item_folder_values BEGIN SELECT RAISE(IGNORE); END")
+        << int(KeyedWrite::DeleteValue) << true << false;
+    QTest::newRow("table named in capitals")
+        << QByteArray("CREATE TRIGGER keep BEFORE UPDATE ON ITEMS BEGIN SELECT RAISE(IGNORE); END")
+        << int(KeyedWrite::ItemText) << false << false;
+    QTest::newRow("trigger that lets the write through")
+        << QByteArray("CREATE TRIGGER keep AFTER UPDATE ON items BEGIN SELECT 1; END") << int(KeyedWrite::ItemText)
+        << true << true;
+    QTest::newRow("missing row, with a trigger") << ignoreUpdate << int(KeyedWrite::MissingItemText) << true << true;
+}
+
+// A write that a trigger of the file dropped (RAISE(IGNORE)) is a failure,
+// however long the connection has been open, and the same write holds once
+// the trigger is gone.
+void TestDbCatalogue::writeDroppedByATriggerFails()
+{
+    QFETCH(QByteArray, trigger);
+    QFETCH(int, write);
+    QFETCH(bool, lookFirst);
+    QFETCH(bool, held);
+    const auto kind = KeyedWrite(write);
+    QVERIFY(m_db.insertItem(1, 0, 0, 0, 0, 1, QStringLiteral("one"), 0, 0, 0));
+    QVERIFY(m_db.saveFolderValueText(1, 7, QStringLiteral("red")));
+    if (lookFirst)
+        QVERIFY(m_db.updateItemText(99, QStringLiteral("ghost")));
+    QVERIFY(exec(raw(), trigger));
+    const QStringList before = dump(raw());
+    QCOMPARE(runKeyedWrite(m_db, kind), held);
+    // Again, from the kept answer and the kept probe.
+    QCOMPARE(runKeyedWrite(m_db, kind), held);
+    if (!held)
+        QCOMPARE(dump(raw()), before);
+
+    QVERIFY(exec(raw(), QByteArray("DROP TRIGGER keep")));
+    QVERIFY(runKeyedWrite(m_db, kind));
+}
+
+// A write that changes no row is looked into only where a trigger could have
+// dropped it, and there with one statement kept for it, not one per write.
+void TestDbCatalogue::writesThatChangeNothingProbeOnlyFilesWithTriggers()
+{
+    QVERIFY(m_db.insertItem(1, 0, 0, 0, 0, 1, QStringLiteral("one"), 0, 0, 0));
+    StatementLog log;
+    log.watch(raw());
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(m_db.updateItemText(100 + i, QStringLiteral("ghost")));
+        QVERIFY(m_db.deleteFolderValue(1, 100 + i));
+        QVERIFY(m_db.deleteItem(200 + i));
+    }
+    // The triggers are looked up once for the connection, and nothing is probed.
+    QCOMPARE(log.runsOf("sqlite_master").first, 1);
+    QCOMPARE(log.runsOf("SELECT 1 FROM").first, 0);
+
+    StatementLog::stop(raw());
+    QVERIFY(exec(raw(), QByteArray("CREATE TRIGGER keep BEFORE UPDATE ON items BEGIN SELECT RAISE(IGNORE); END")));
+    log.run.clear();
+    log.watch(raw());
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(m_db.updateItemText(100 + i, QStringLiteral("ghost")));
+        QVERIFY(m_db.deleteFolderValue(1, 100 + i));
+    }
+    QVERIFY(!m_db.updateItemText(1, QStringLiteral("dropped")));
+    StatementLog::stop(raw());
+    // A changed schema is looked up again; the item updates share one probe,
+    // and the table without a trigger is not probed.
+    QCOMPARE(log.runsOf("sqlite_master").first, 1);
+    QCOMPARE(log.runsOf("SELECT 1 FROM"), qMakePair(21, 1));
 }
 
 void TestDbCatalogue::normalizedValueKeepsDetailsOnlyWithATime_data()

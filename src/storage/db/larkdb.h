@@ -509,7 +509,17 @@ private:
     bool runMaintenance(const char *sql, QString *error);
     template <typename... A>
     bool writeOnce(const char *sql, const A &...args);
-    bool runDone(sqlite3_stmt *s);
+    // Binds a write's own values to another statement, in the write's order:
+    // how the look for rows a trigger kept reuses one prepared statement.
+    struct ProbeBinder
+    {
+        const void *values;
+        bool (*bind)(const void *values, sqlite3_stmt *probe);
+    };
+    bool runDone(sqlite3_stmt *s) { return runDone(s, ProbeBinder{nullptr, nullptr}); }
+    bool runDone(sqlite3_stmt *s, const ProbeBinder &binder);
+    bool keyedRowsRemain(sqlite3_stmt *s, const ProbeBinder &binder);
+    bool tableHasTriggers(const QByteArray &table);
     void markCacheChanged();
     void invalidateCache();
     bool ensureCacheLoaded();
@@ -553,6 +563,15 @@ private:
     bool m_txLost = false;
     bool m_savingStructure = false;
     sqlite3_stmt **m_slots = nullptr; // the catalogue, then the private statements
+    // The tables of the file that have triggers, as of one schema version:
+    // without them a write that changed no row was not dropped.
+    sqlite3_stmt *m_schemaVersion = nullptr;
+    int m_triggerSchemaVersion = 0;
+    bool m_triggerTablesKnown = false;
+    QSet<QByteArray> m_triggerTables;
+    // The probes of the statements of the set, by their text (null where
+    // the text cannot have one).
+    QHash<QByteArray, sqlite3_stmt *> m_probes;
     qint64 m_knownChanges = 0;
     // Every metadata row, read at the first look-up: a file's values may be
     // large, and looking each key up alone reads through them again and again.
