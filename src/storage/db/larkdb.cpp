@@ -165,6 +165,11 @@ void LarkDB::finalizeAll()
     for (sqlite3_stmt *probe : std::as_const(m_probes))
         sqlite3_finalize(probe);
     m_probes.clear();
+    for (QList<sqlite3_stmt *> *kept : {&m_savepointBegins, &m_savepointReleases}) {
+        for (sqlite3_stmt *statement : std::as_const(*kept))
+            sqlite3_finalize(statement);
+        kept->clear();
+    }
     // What follows may change the schema (an upgrade, a repair): the
     // triggers are looked up again.
     m_triggerTablesKnown = false;
@@ -495,8 +500,7 @@ bool LarkDB::beginSavepoint()
     }
     if (m_depth == 0)
         m_lastWriteError = SQLITE_OK;
-    const QByteArray sql = "SAVEPOINT " + savepointName(m_depth);
-    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+    const int rc = runSavepointStatement(m_savepointBegins, "SAVEPOINT ", m_depth);
     if (rc != SQLITE_OK) {
         m_lastWriteError = rc;
         qWarning("SQLite SAVEPOINT failed (%d): %s", rc, sqlite3_errmsg(m_db));
@@ -519,8 +523,7 @@ bool LarkDB::releaseSavepoint()
         invalidateCache();
         return false;
     }
-    const QByteArray sql = "RELEASE " + savepointName(m_depth - 1);
-    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+    const int rc = runSavepointStatement(m_savepointReleases, "RELEASE ", m_depth - 1);
     if (rc != SQLITE_OK) {
         m_lastWriteError = rc;
         qWarning("SQLite RELEASE failed (%d): %s", rc, sqlite3_errmsg(m_db));
@@ -534,6 +537,27 @@ bool LarkDB::releaseSavepoint()
     if (m_depth == 0)
         reportItemAlarmCommit();
     return true;
+}
+
+// Beginning and releasing a level happen around every small write; their
+// statements are kept, one per level, instead of prepared each time.
+int LarkDB::runSavepointStatement(QList<sqlite3_stmt *> &kept, const char *verb, int depth)
+{
+    while (kept.size() <= depth)
+        kept.append(nullptr);
+    sqlite3_stmt *&s = kept[depth];
+    if (!s) {
+        const QByteArray sql = verb + savepointName(depth);
+        const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &s, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(s);
+            s = nullptr;
+            return rc;
+        }
+    }
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool LarkDB::rollbackSavepoint()

@@ -516,6 +516,7 @@ private:
         const void *values;
         bool (*bind)(const void *values, sqlite3_stmt *probe);
     };
+    int runSavepointStatement(QList<sqlite3_stmt *> &kept, const char *verb, int depth);
     bool runDone(sqlite3_stmt *s) { return runDone(s, ProbeBinder{nullptr, nullptr}); }
     bool runDone(sqlite3_stmt *s, const ProbeBinder &binder);
     bool keyedRowsRemain(sqlite3_stmt *s, const ProbeBinder &binder);
@@ -572,6 +573,8 @@ private:
     // The probes of the statements of the set, by their text (null where
     // the text cannot have one).
     QHash<QByteArray, sqlite3_stmt *> m_probes;
+    QList<sqlite3_stmt *> m_savepointBegins;   // SAVEPOINT lk_tx_<depth>, by depth
+    QList<sqlite3_stmt *> m_savepointReleases; // RELEASE lk_tx_<depth>
     qint64 m_knownChanges = 0;
     // Every metadata row, read at the first look-up: a file's values may be
     // large, and looking each key up alone reads through them again and again.
