@@ -47,6 +47,8 @@ private slots:
     void deleteFolderOfGidZeroOpensNothing();
     void deleteFolderKeepsEverythingWhenALinkDeleteFails();
     void deleteItemRowsRemovesEveryRowOfTheItem();
+    void deletingManyItemsMatchesOneByOne_data();
+    void deletingManyItemsMatchesOneByOne();
     void operationsFailWithoutAConnection();
     void statementThatCannotBePreparedDisablesOnlyItsOperation();
     void readOnlyConnectionPreparesEveryStatement();
@@ -534,6 +536,84 @@ void TestDbCatalogue::deleteItemRowsRemovesEveryRowOfTheItem()
     QCOMPARE(value(raw(), "SELECT count(*) FROM tli_items WHERE item_gid=20"), QStringLiteral("i:1"));
     QCOMPARE(value(raw(), "SELECT count(*) FROM bookmarks"), QStringLiteral("i:1"));
     QCOMPARE(value(raw(), "SELECT text FROM items"), QStringLiteral("t:stays"));
+}
+
+namespace {
+
+// Thirty items with rows of every kind the delete takes: alarms, values and
+// their runs, folder items, format runs, images and relations, some of which
+// point at items that stay.
+bool fillItemsForDelete(LarkDB &db)
+{
+    bool ok = true;
+    for (LarkGid g = 1; g <= 30; ++g) {
+        ok = ok && db.insertItem(g, 0, 0, 0, 0, 1, QStringLiteral("item %1").arg(g), 0, 0, 0);
+        if (g % 3 == 0)
+            ok = ok && db.insertItemAlarm(int(g), 0, g, QStringLiteral("2024-01-01T09:00:00"), 0, QString());
+        if (g % 2 == 0) {
+            ok = ok && db.saveFolderValueText(g, 11, QStringLiteral("v%1").arg(g))
+                 && db.insertFolderValueRun(g, 11, 0, 1, QString(), 0, 1, -1, -1, -1);
+        }
+        ok = ok && db.insertFolderItem(int(g), 11 + LarkGid(g % 2), g);
+        if (g % 4 == 0)
+            ok = ok && db.insertFormatRun(g, 0, 1, QString(), 0, 1, -1, -1, -1)
+                 && db.saveAttachment(g, 1, QString(), QByteArray("x"), 1, 1);
+        if (g > 1)
+            ok = ok && db.insertDependency(g, g - 1);
+    }
+    return ok;
+}
+
+} // namespace
+
+void TestDbCatalogue::deletingManyItemsMatchesOneByOne_data()
+{
+    QTest::addColumn<QList<LarkGid>>("gids");
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<bool>("held");
+    QList<LarkGid> many;
+    for (LarkGid g = 2; g <= 30; g += 2)
+        many << g;
+    many << 5 << 7 << 99; // 99: no such item
+    QTest::newRow("many items, as a set") << many << QByteArray() << true;
+    QTest::newRow("a few items") << QList<LarkGid>{3, 4} << QByteArray() << true;
+    QTest::newRow("many items, a trigger that lets them go")
+        << many << QByteArray("CREATE TRIGGER watch AFTER DELETE ON format_runs BEGIN SELECT 1; END") << true;
+    QTest::newRow("many items, a trigger that keeps one")
+        << many << QByteArray("CREATE TRIGGER watch BEFORE DELETE ON attachments WHEN OLD.item_gid=12 BEGIN SELECT RAISE(IGNORE); END")
+        << false;
+}
+
+// Deleting a set of items leaves the file as deleting them one at a time
+// does, and a write a trigger drops still fails the whole delete.
+void TestDbCatalogue::deletingManyItemsMatchesOneByOne()
+{
+    QFETCH(QList<LarkGid>, gids);
+    QFETCH(QByteArray, trigger);
+    QFETCH(bool, held);
+    LarkDB oneByOne;
+    QVERIFY(oneByOne.open(m_dir->filePath(QStringLiteral("single.lkb"))));
+    QVERIFY(oneByOne.createSchema());
+    QVERIFY(fillItemsForDelete(m_db));
+    QVERIFY(fillItemsForDelete(oneByOne));
+    if (!trigger.isEmpty()) {
+        QVERIFY(exec(raw(), trigger));
+        QVERIFY(exec(oneByOne.connection(), trigger));
+    }
+    const QStringList before = dump(raw());
+
+    const bool each = oneByOne.transaction([&] {
+        for (LarkGid gid : gids) {
+            if (!oneByOne.deleteItemRows(gid))
+                return false;
+        }
+        return true;
+    });
+    QCOMPARE(each, held);
+    QCOMPARE(m_db.deleteItemRows(gids), held);
+    QCOMPARE(m_db.savepointDepth(), 0);
+    QCOMPARE(dump(raw()), held ? dump(oneByOne.connection()) : before);
+    oneByOne.close();
 }
 
 void TestDbCatalogue::operationsFailWithoutAConnection()

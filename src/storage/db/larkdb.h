@@ -300,8 +300,9 @@ public:
     // recurrence; otherwise stores all-zero details.
     bool saveFolderValueNormalized(LarkGid itemGid, LarkGid folderGid, const QString &value,
                                    const FolderValueDetails &details);
-    // These three also delete the matching value formatting.
-    bool deleteFolderValue(LarkGid itemGid, LarkGid folderGid);
+    // These three also delete the matching value formatting; a caller that
+    // knows the value has none passes withRuns false and spares the look.
+    bool deleteFolderValue(LarkGid itemGid, LarkGid folderGid, bool withRuns = true);
     bool deleteFolderValuesOfItem(LarkGid itemGid);
     bool deleteFolderValuesOfFolder(LarkGid folderGid);
     void forEachFolderValueRow(const FolderValueRowFn &fn);
@@ -445,6 +446,10 @@ public:
     // and the items row. Top-level lists, related dates and bookmarks stay.
     // All or nothing.
     bool deleteItemRows(LarkGid gid);
+    // The same for many items, in one savepoint: a few statements over the
+    // whole set where no trigger of the file watches the tables, else item
+    // by item.
+    bool deleteItemRows(const QList<LarkGid> &gids);
     // Brings the file's links and levels of every item, the folder item lists,
     // the top-level lists and the next gid to what the model holds. Only rows
     // whose content differs are written, so the cost follows the size of the
@@ -520,6 +525,7 @@ private:
     bool runDone(sqlite3_stmt *s) { return runDone(s, ProbeBinder{nullptr, nullptr}); }
     bool runDone(sqlite3_stmt *s, const ProbeBinder &binder);
     bool keyedRowsRemain(sqlite3_stmt *s, const ProbeBinder &binder);
+    bool deleteRowsOfItem(LarkGid gid);
     bool tableHasTriggers(const QByteArray &table);
     void markCacheChanged();
     void invalidateCache();

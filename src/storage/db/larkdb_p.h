@@ -160,6 +160,13 @@ enum Slot : int {
     P_UpdateItemAlarm,
     P_SetItemAlarmFired,
     P_DeleteItemAlarm,
+    P_DeleteAlarmsOfItems,
+    P_DeleteValuesOfItems,
+    P_DeleteValueRunsOfItems,
+    P_DeleteFormatRunsOfItems,
+    P_DeleteAttachmentsOfItems,
+    P_DeleteDependenciesOfItems,
+    P_DeleteItems,
     SlotCount
 };
 
