@@ -9,6 +9,7 @@
 #include "storage/stagedfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -162,6 +163,14 @@ private:
     }
 
     void reserveRoom();
+    // The rows of the three big tables, counted for the open's progress.
+    void countRowsToRead();
+    void noteRowRead()
+    {
+        if (m_rowsToRead > 0 && (++m_rowsRead & 0x3fff) == 0)
+            sayProgress();
+    }
+    void sayProgress();
     void readItems();
     void findFirstItem();
     void repairBackLinks();
@@ -215,6 +224,10 @@ private:
     QString m_integrityProblem;
     QList<LarkGid> m_reformattedFolders;
     QList<ValueRewrite> m_valueRewrites;
+    qint64 m_rowsToRead = 0; // 0: nobody watches the progress
+    qint64 m_rowsRead = 0;
+    int m_percentSaid = -1;
+    QElapsedTimer m_sinceSaid;
 };
 
 void DocumentLoader::noteDamage(int rc)
@@ -226,6 +239,28 @@ void DocumentLoader::noteDamage(int rc)
 }
 
 // Room for every row before the rows come.
+void DocumentLoader::countRowsToRead()
+{
+    if (!m_doc.openProgress || !m_connection)
+        return;
+    int rc = SQLITE_OK;
+    const qint64 values = countRows(m_connection, "SELECT COUNT(*) FROM item_folder_values", &rc);
+    const qint64 listed = countRows(m_connection, "SELECT COUNT(*) FROM folder_items", &rc);
+    m_rowsToRead = std::max<qint64>(0, m_itemCount) + std::max<qint64>(0, values) + std::max<qint64>(0, listed);
+    m_sinceSaid.start();
+}
+
+// A few times a second at most: the window repaints for each.
+void DocumentLoader::sayProgress()
+{
+    const int percent = int(std::min<qint64>(99, m_rowsRead * 100 / m_rowsToRead));
+    if (percent == m_percentSaid || m_sinceSaid.elapsed() < 200)
+        return;
+    m_percentSaid = percent;
+    m_sinceSaid.restart();
+    m_doc.openProgress(percent);
+}
+
 void DocumentLoader::reserveRoom()
 {
     if (!m_connection)
@@ -246,6 +281,7 @@ void DocumentLoader::readItems()
     m_db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
                             const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
                             int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
+        noteRowRead();
         LarkNode node;
         node.gid = gid;
         node.nex = nex;
@@ -638,6 +674,7 @@ void DocumentLoader::readValues()
                                    int endTime, int multiDays, int carryForward, int advanceWarning,
                                    int recurringType, int recurringInterval, const QString &recurringEnd,
                                    int recurringPattern, int ticklerColor, int showInTickler) {
+        noteRowRead();
         itemGid = itemKey(itemGid);
         // A new item, or a row that breaks the folder order of this one's
         // rows, ends what was collected.
@@ -790,6 +827,7 @@ void DocumentLoader::readFolderItemLists()
     QList<Cursor> cursors;
     qsizetype current = -1;
     m_db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
+        noteRowRead();
         // A gid no record can have names nothing a list could show.
         if (!isValidGid(folderGid) || !isValidGid(itemGid))
             return;
@@ -978,6 +1016,7 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
     m_model.clear();
     m_db.clearReadFailure();
     reserveRoom();
+    countRowsToRead();
     // What a big file's records take in memory, measured on synthetic files
     // with a few values per item; a guess on the high side costs nothing, as
     // room never touched is never given memory.
