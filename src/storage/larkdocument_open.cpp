@@ -670,6 +670,34 @@ void DocumentLoader::readValues()
     LarkGid pendingItem = 0;
     LarkNode *pendingNode = nullptr;
     QList<PendingValue> pending;
+    // The values of a column repeat (dates, choices, check marks): equal
+    // texts share one copy, tens of megabytes on a big file. A column whose
+    // values are mostly different stops being looked up, which bounds both
+    // the time and the memory this takes.
+    struct SharedTexts
+    {
+        QSet<QString> texts;
+        qint64 seen = 0;
+        bool open = true;
+    };
+    QHash<LarkGid, SharedTexts> sharedTexts;
+    const auto shareText = [&sharedTexts](LarkGid folder, QString text) {
+        SharedTexts &shared = sharedTexts[folder];
+        if (!shared.open || text.isEmpty())
+            return text;
+        ++shared.seen;
+        const auto known = shared.texts.constFind(text);
+        if (known != shared.texts.constEnd())
+            return *known;
+        const qsizetype distinct = shared.texts.size();
+        if (distinct >= 65536 || (distinct >= 4096 && distinct * 2 > shared.seen)) {
+            shared.texts = QSet<QString>();
+            shared.open = false;
+        } else {
+            shared.texts.insert(text);
+        }
+        return text;
+    };
     m_db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
                                    int endTime, int multiDays, int carryForward, int advanceWarning,
                                    int recurringType, int recurringInterval, const QString &recurringEnd,
@@ -725,7 +753,7 @@ void DocumentLoader::readValues()
                 m_valueRewrites[same.value()].details = details;
             }
         }
-        row.value = QVariant(std::move(text));
+        row.value = QVariant(shareText(folderGid, std::move(text)));
         pending.append(std::move(row));
     });
     installValues(pendingItem, pendingNode, pending);
