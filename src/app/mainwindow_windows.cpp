@@ -94,11 +94,18 @@ void MainWindow::openFile(const QString &path)
     QString why;
     // A big document takes seconds to read: the window says what it is doing
     // meanwhile instead of looking hung.
-    showStatusMessage(tr("Opening %1...").arg(QDir::toNativeSeparators(path)), 0);
-    if (isVisible())
+    const QString opening = tr("Opening %1...").arg(QDir::toNativeSeparators(path));
+    showStatusMessage(opening, 0);
+    if (isVisible()) {
         m_statusBar->repaint();
+        window->document()->openProgress = [this, opening](int percent) {
+            showStatusMessage(tr("%1 %2%").arg(opening).arg(percent), 0);
+            m_statusBar->repaint();
+        };
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool opened = window->openFile(path, &why);
+    window->document()->openProgress = nullptr;
     QApplication::restoreOverrideCursor();
     showStatusMessage(QString(), 0);
     if (!opened) {

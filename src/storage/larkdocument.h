@@ -425,6 +425,10 @@ public:
     LarkUndoSnapshot undoSnapshot;
     bool undoAvailable = false;
     bool lastUndoRestoredNotepads = false;
+    // Called now and then while open() reads a big file, with the share of
+    // its rows read so far (0 to 100), for a window to show; unset, the read
+    // pays nothing for it.
+    std::function<void(int percent)> openProgress;
 
 private:
     friend class LarkEdit;

@@ -9,6 +9,7 @@
 #include "storage/stagedfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -162,6 +163,14 @@ private:
     }
 
     void reserveRoom();
+    // The rows of the three big tables, counted for the open's progress.
+    void countRowsToRead();
+    void noteRowRead()
+    {
+        if (m_rowsToRead > 0 && (++m_rowsRead & 0x3fff) == 0)
+            sayProgress();
+    }
+    void sayProgress();
     void readItems();
     void findFirstItem();
     void repairBackLinks();
@@ -215,6 +224,10 @@ private:
     QString m_integrityProblem;
     QList<LarkGid> m_reformattedFolders;
     QList<ValueRewrite> m_valueRewrites;
+    qint64 m_rowsToRead = 0; // 0: nobody watches the progress
+    qint64 m_rowsRead = 0;
+    int m_percentSaid = -1;
+    QElapsedTimer m_sinceSaid;
 };
 
 void DocumentLoader::noteDamage(int rc)
@@ -226,6 +239,28 @@ void DocumentLoader::noteDamage(int rc)
 }
 
 // Room for every row before the rows come.
+void DocumentLoader::countRowsToRead()
+{
+    if (!m_doc.openProgress || !m_connection)
+        return;
+    int rc = SQLITE_OK;
+    const qint64 values = countRows(m_connection, "SELECT COUNT(*) FROM item_folder_values", &rc);
+    const qint64 listed = countRows(m_connection, "SELECT COUNT(*) FROM folder_items", &rc);
+    m_rowsToRead = std::max<qint64>(0, m_itemCount) + std::max<qint64>(0, values) + std::max<qint64>(0, listed);
+    m_sinceSaid.start();
+}
+
+// A few times a second at most: the window repaints for each.
+void DocumentLoader::sayProgress()
+{
+    const int percent = int(std::min<qint64>(99, m_rowsRead * 100 / m_rowsToRead));
+    if (percent == m_percentSaid || m_sinceSaid.elapsed() < 200)
+        return;
+    m_percentSaid = percent;
+    m_sinceSaid.restart();
+    m_doc.openProgress(percent);
+}
+
 void DocumentLoader::reserveRoom()
 {
     if (!m_connection)
@@ -246,6 +281,7 @@ void DocumentLoader::readItems()
     m_db.forEachItemRow([&](LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
                             const QString &text, int done, int formatFlags, int locked, LarkGid homeFolder,
                             int marked, int extFlags, LarkGid linkedTo, int ganttColor) {
+        noteRowRead();
         LarkNode node;
         node.gid = gid;
         node.nex = nex;
@@ -634,10 +670,39 @@ void DocumentLoader::readValues()
     LarkGid pendingItem = 0;
     LarkNode *pendingNode = nullptr;
     QList<PendingValue> pending;
+    // The values of a column repeat (dates, choices, check marks): equal
+    // texts share one copy, tens of megabytes on a big file. A column whose
+    // values are mostly different stops being looked up, which bounds both
+    // the time and the memory this takes.
+    struct SharedTexts
+    {
+        QSet<QString> texts;
+        qint64 seen = 0;
+        bool open = true;
+    };
+    QHash<LarkGid, SharedTexts> sharedTexts;
+    const auto shareText = [&sharedTexts](LarkGid folder, QString text) {
+        SharedTexts &shared = sharedTexts[folder];
+        if (!shared.open || text.isEmpty())
+            return text;
+        ++shared.seen;
+        const auto known = shared.texts.constFind(text);
+        if (known != shared.texts.constEnd())
+            return *known;
+        const qsizetype distinct = shared.texts.size();
+        if (distinct >= 65536 || (distinct >= 4096 && distinct * 2 > shared.seen)) {
+            shared.texts = QSet<QString>();
+            shared.open = false;
+        } else {
+            shared.texts.insert(text);
+        }
+        return text;
+    };
     m_db.forEachFolderValueRow([&](LarkGid itemGid, LarkGid folderGid, const QString &value, int startTime,
                                    int endTime, int multiDays, int carryForward, int advanceWarning,
                                    int recurringType, int recurringInterval, const QString &recurringEnd,
                                    int recurringPattern, int ticklerColor, int showInTickler) {
+        noteRowRead();
         itemGid = itemKey(itemGid);
         // A new item, or a row that breaks the folder order of this one's
         // rows, ends what was collected.
@@ -689,7 +754,7 @@ void DocumentLoader::readValues()
             }
         }
         // NULL is a value that holds nothing; every text, '' too, is a text.
-        row.value = value.isNull() ? QVariant() : QVariant(std::move(text));
+        row.value = value.isNull() ? QVariant() : QVariant(shareText(folderGid, std::move(text)));
         pending.append(std::move(row));
     });
     installValues(pendingItem, pendingNode, pending);
@@ -791,6 +856,7 @@ void DocumentLoader::readFolderItemLists()
     QList<Cursor> cursors;
     qsizetype current = -1;
     m_db.forEachFolderItemRow([&](LarkGid folderGid, LarkGid itemGid) {
+        noteRowRead();
         // A gid no record can have names nothing a list could show.
         if (!isValidGid(folderGid) || !isValidGid(itemGid))
             return;
@@ -979,6 +1045,7 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
     m_model.clear();
     m_db.clearReadFailure();
     reserveRoom();
+    countRowsToRead();
     // What a big file's records take in memory, measured on synthetic files
     // with a few values per item; a guess on the high side costs nothing, as
     // room never touched is never given memory.

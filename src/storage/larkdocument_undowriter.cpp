@@ -113,7 +113,8 @@ bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was,
             continue;
         const auto before = was.folderValues.constFind(folder);
         if (before == was.folderValues.constEnd()) {
-            if (!db.deleteFolderValue(gid, folder))
+            // The model holds every run the file has for its items.
+            if (!db.deleteFolderValue(gid, folder, now.valueFormatRuns.contains(folder)))
                 return false;
             continue;
         }
@@ -366,10 +367,10 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
     }
     // Items that go take every row they own, new items are written whole and
     // the others get only what differs.
-    for (LarkGid gid : change.itemsRemoved) {
-        if (!db.deleteItemRows(gid))
-            return false;
-    }
+    QList<LarkGid> removed(change.itemsRemoved.cbegin(), change.itemsRemoved.cend());
+    std::sort(removed.begin(), removed.end());
+    if (!db.deleteItemRows(removed))
+        return false;
     QSet<LarkGid> placed;
     for (LarkGid gid : change.itemsInserted) {
         const LarkNode *n = wanted.item(gid);

@@ -167,19 +167,43 @@ void TestCreateCrash::killedCreateLeavesNothingOrAWholeDocument()
 {
     QTemporaryDir referenceDir;
     const QString reference = referenceDir.filePath(QStringLiteral("reference.lkb"));
-    QElapsedTimer timer;
-    timer.start();
     {
         LarkDocument doc;
         QVERIFY(doc.createNew(reference, QStringLiteral("en")));
     }
-    // Kills spread over a little more than one creation takes here.
-    const qint64 span = qMax<qint64>(2000, timer.nsecsElapsed() / 1000 * 3 / 2);
     const QStringList expected = contentOf(reference);
     QVERIFY(expected.size() > 20);
 
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("new.lkb"));
+    const auto startChild = [&target](QProcess &child) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {target});
+        if (!child.waitForStarted())
+            return false;
+        while (!child.canReadLine() && child.state() == QProcess::Running)
+            child.waitForReadyRead(5000);
+        return child.readLine() == QByteArray("start\n");
+    };
+    // Kills spread over a little more than one creation takes, timed as the
+    // kills are: from the child's start line, seen from here, on this
+    // machine as loaded as it is now.
+    qint64 span = 0;
+    {
+        QProcess child;
+        QVERIFY(startChild(child));
+        QElapsedTimer timer;
+        timer.start();
+        while (child.state() == QProcess::Running)
+            child.waitForReadyRead(0);
+        span = qMax<qint64>(500, timer.nsecsElapsed() / 1000 * 3 / 2);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(contentOf(target), expected);
+        QVERIFY(QFile::remove(target));
+    }
     int cutShort = 0;
     int leftNothing = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -188,15 +212,7 @@ void TestCreateCrash::killedCreateLeavesNothingOrAWholeDocument()
         const qint64 delayNanoseconds = qint64(rng.bounded(quint32(span))) * 1000;
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {target});
-        QVERIFY2(child.waitForStarted(), qPrintable(where + child.errorString()));
-        while (!child.canReadLine() && child.state() == QProcess::Running)
-            child.waitForReadyRead(5000);
-        QCOMPARE(child.readLine(), QByteArray("start\n"));
+        QVERIFY2(startChild(child), qPrintable(where + child.errorString()));
         QElapsedTimer delay;
         delay.start();
         while (delay.nsecsElapsed() < delayNanoseconds && child.state() == QProcess::Running)

@@ -7,6 +7,7 @@
 #include "documentfixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,9 @@ private slots:
     void itemDependenciesGoInBothDirections();
     void folderLinkLoaderHandsTheFolderFirst();
     void updatingAMissingItemSucceedsAndChangesNothing();
+    void writeDroppedByATriggerFails_data();
+    void writeDroppedByATriggerFails();
+    void writesThatChangeNothingProbeOnlyFilesWithTriggers();
     void normalizedValueKeepsDetailsOnlyWithATime_data();
     void normalizedValueKeepsDetailsOnlyWithATime();
     void deletingAValueDeletesItsFormatting();
@@ -43,6 +47,8 @@ private slots:
     void deleteFolderOfGidZeroOpensNothing();
     void deleteFolderKeepsEverythingWhenALinkDeleteFails();
     void deleteItemRowsRemovesEveryRowOfTheItem();
+    void deletingManyItemsMatchesOneByOne_data();
+    void deletingManyItemsMatchesOneByOne();
     void operationsFailWithoutAConnection();
     void statementThatCannotBePreparedDisablesOnlyItsOperation();
     void readOnlyConnectionPreparesEveryStatement();
@@ -162,6 +168,142 @@ void TestDbCatalogue::updatingAMissingItemSucceedsAndChangesNothing()
     QVERIFY(m_db.updateItemLinks(99, 1, 1, 1, 1));
     QVERIFY(m_db.deleteItem(99));
     QCOMPARE(dump(raw()), before);
+}
+
+namespace {
+
+enum class KeyedWrite { ItemText, MissingItemText, DeleteItem, DeleteValue, ItemFlag };
+
+bool runKeyedWrite(LarkDB &db, KeyedWrite write)
+{
+    switch (write) {
+    case KeyedWrite::ItemText:
+        return db.updateItemText(1, QStringLiteral("changed"));
+    case KeyedWrite::MissingItemText:
+        return db.updateItemText(99, QStringLiteral("ghost"));
+    case KeyedWrite::DeleteItem:
+        return db.deleteItem(1);
+    case KeyedWrite::DeleteValue:
+        return db.deleteFolderValue(1, 7);
+    case KeyedWrite::ItemFlag:
+        return db.updateItemMarked(1, 1);
+    }
+    return false;
+}
+
+// The text of every statement the connection runs, with the statement.
+struct StatementLog
+{
+    QList<QPair<QByteArray, sqlite3_stmt *>> run;
+
+    static int note(unsigned, void *self, void *stmt, void *)
+    {
+        auto *s = static_cast<sqlite3_stmt *>(stmt);
+        const char *sql = sqlite3_sql(s);
+        static_cast<StatementLog *>(self)->run.append({QByteArray(sql ? sql : ""), s});
+        return 0;
+    }
+    void watch(sqlite3 *db) { sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementLog::note, this); }
+    static void stop(sqlite3 *db) { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+    // How often statements containing part ran, and how many statements that was.
+    QPair<int, int> runsOf(const QByteArray &part) const
+    {
+        int runs = 0;
+        QSet<sqlite3_stmt *> statements;
+        for (const auto &statement : run) {
+            if (statement.first.contains(part)) {
+                ++runs;
+                statements.insert(statement.second);
+            }
+        }
+        return {runs, int(statements.size())};
+    }
+};
+
+} // namespace
+
+void TestDbCatalogue::writeDroppedByATriggerFails_data()
+{
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<int>("write");
+    QTest::addColumn<bool>("lookFirst"); // a write that changed nothing came before the trigger
+    QTest::addColumn<bool>("held");
+
+    const QByteArray ignoreUpdate("CREATE TRIGGER keep BEFORE UPDATE ON items BEGIN SELECT RAISE(IGNORE); END");
+    const QByteArray ignoreDelete("CREATE TRIGGER keep BEFORE DELETE ON items BEGIN SELECT RAISE(IGNORE); END");
+    QTest::newRow("update dropped") << ignoreUpdate << int(KeyedWrite::ItemText) << false << false;
+    QTest::newRow("update dropped, trigger made after a look") << ignoreUpdate << int(KeyedWrite::ItemText) << true << false;
+    QTest::newRow("flag update dropped") << ignoreUpdate << int(KeyedWrite::ItemFlag) << true << false;
+    QTest::newRow("delete dropped") << ignoreDelete << int(KeyedWrite::DeleteItem) << false << false;
+    QTest::newRow("delete dropped, trigger made after a look") << ignoreDelete << int(KeyedWrite::DeleteItem) << true << false;
+    QTest::newRow("value delete dropped")
+        << QByteArray("CREATE TRIGGER keep BEFORE DELETE ON item_folder_values BEGIN SELECT RAISE(IGNORE); END")
+        << int(KeyedWrite::DeleteValue) << true << false;
+    QTest::newRow("table named in capitals")
+        << QByteArray("CREATE TRIGGER keep BEFORE UPDATE ON ITEMS BEGIN SELECT RAISE(IGNORE); END")
+        << int(KeyedWrite::ItemText) << false << false;
+    QTest::newRow("trigger that lets the write through")
+        << QByteArray("CREATE TRIGGER keep AFTER UPDATE ON items BEGIN SELECT 1; END") << int(KeyedWrite::ItemText)
+        << true << true;
+    QTest::newRow("missing row, with a trigger") << ignoreUpdate << int(KeyedWrite::MissingItemText) << true << true;
+}
+
+// A write that a trigger of the file dropped (RAISE(IGNORE)) is a failure,
+// however long the connection has been open, and the same write holds once
+// the trigger is gone.
+void TestDbCatalogue::writeDroppedByATriggerFails()
+{
+    QFETCH(QByteArray, trigger);
+    QFETCH(int, write);
+    QFETCH(bool, lookFirst);
+    QFETCH(bool, held);
+    const auto kind = KeyedWrite(write);
+    QVERIFY(m_db.insertItem(1, 0, 0, 0, 0, 1, QStringLiteral("one"), 0, 0, 0));
+    QVERIFY(m_db.saveFolderValueText(1, 7, QStringLiteral("red")));
+    if (lookFirst)
+        QVERIFY(m_db.updateItemText(99, QStringLiteral("ghost")));
+    QVERIFY(exec(raw(), trigger));
+    const QStringList before = dump(raw());
+    QCOMPARE(runKeyedWrite(m_db, kind), held);
+    // Again, from the kept answer and the kept probe.
+    QCOMPARE(runKeyedWrite(m_db, kind), held);
+    if (!held)
+        QCOMPARE(dump(raw()), before);
+
+    QVERIFY(exec(raw(), QByteArray("DROP TRIGGER keep")));
+    QVERIFY(runKeyedWrite(m_db, kind));
+}
+
+// A write that changes no row is looked into only where a trigger could have
+// dropped it, and there with one statement kept for it, not one per write.
+void TestDbCatalogue::writesThatChangeNothingProbeOnlyFilesWithTriggers()
+{
+    QVERIFY(m_db.insertItem(1, 0, 0, 0, 0, 1, QStringLiteral("one"), 0, 0, 0));
+    StatementLog log;
+    log.watch(raw());
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(m_db.updateItemText(100 + i, QStringLiteral("ghost")));
+        QVERIFY(m_db.deleteFolderValue(1, 100 + i));
+        QVERIFY(m_db.deleteItem(200 + i));
+    }
+    // The triggers are looked up once for the connection, and nothing is probed.
+    QCOMPARE(log.runsOf("sqlite_master").first, 1);
+    QCOMPARE(log.runsOf("SELECT 1 FROM").first, 0);
+
+    StatementLog::stop(raw());
+    QVERIFY(exec(raw(), QByteArray("CREATE TRIGGER keep BEFORE UPDATE ON items BEGIN SELECT RAISE(IGNORE); END")));
+    log.run.clear();
+    log.watch(raw());
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(m_db.updateItemText(100 + i, QStringLiteral("ghost")));
+        QVERIFY(m_db.deleteFolderValue(1, 100 + i));
+    }
+    QVERIFY(!m_db.updateItemText(1, QStringLiteral("dropped")));
+    StatementLog::stop(raw());
+    // A changed schema is looked up again; the item updates share one probe,
+    // and the table without a trigger is not probed.
+    QCOMPARE(log.runsOf("sqlite_master").first, 1);
+    QCOMPARE(log.runsOf("SELECT 1 FROM"), qMakePair(21, 1));
 }
 
 void TestDbCatalogue::normalizedValueKeepsDetailsOnlyWithATime_data()
@@ -394,6 +536,84 @@ void TestDbCatalogue::deleteItemRowsRemovesEveryRowOfTheItem()
     QCOMPARE(value(raw(), "SELECT count(*) FROM tli_items WHERE item_gid=20"), QStringLiteral("i:1"));
     QCOMPARE(value(raw(), "SELECT count(*) FROM bookmarks"), QStringLiteral("i:1"));
     QCOMPARE(value(raw(), "SELECT text FROM items"), QStringLiteral("t:stays"));
+}
+
+namespace {
+
+// Thirty items with rows of every kind the delete takes: alarms, values and
+// their runs, folder items, format runs, images and relations, some of which
+// point at items that stay.
+bool fillItemsForDelete(LarkDB &db)
+{
+    bool ok = true;
+    for (LarkGid g = 1; g <= 30; ++g) {
+        ok = ok && db.insertItem(g, 0, 0, 0, 0, 1, QStringLiteral("item %1").arg(g), 0, 0, 0);
+        if (g % 3 == 0)
+            ok = ok && db.insertItemAlarm(int(g), 0, g, QStringLiteral("2024-01-01T09:00:00"), 0, QString());
+        if (g % 2 == 0) {
+            ok = ok && db.saveFolderValueText(g, 11, QStringLiteral("v%1").arg(g))
+                 && db.insertFolderValueRun(g, 11, 0, 1, QString(), 0, 1, -1, -1, -1);
+        }
+        ok = ok && db.insertFolderItem(int(g), 11 + LarkGid(g % 2), g);
+        if (g % 4 == 0)
+            ok = ok && db.insertFormatRun(g, 0, 1, QString(), 0, 1, -1, -1, -1)
+                 && db.saveAttachment(g, 1, QString(), QByteArray("x"), 1, 1);
+        if (g > 1)
+            ok = ok && db.insertDependency(g, g - 1);
+    }
+    return ok;
+}
+
+} // namespace
+
+void TestDbCatalogue::deletingManyItemsMatchesOneByOne_data()
+{
+    QTest::addColumn<QList<LarkGid>>("gids");
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<bool>("held");
+    QList<LarkGid> many;
+    for (LarkGid g = 2; g <= 30; g += 2)
+        many << g;
+    many << 5 << 7 << 99; // 99: no such item
+    QTest::newRow("many items, as a set") << many << QByteArray() << true;
+    QTest::newRow("a few items") << QList<LarkGid>{3, 4} << QByteArray() << true;
+    QTest::newRow("many items, a trigger that lets them go")
+        << many << QByteArray("CREATE TRIGGER watch AFTER DELETE ON format_runs BEGIN SELECT 1; END") << true;
+    QTest::newRow("many items, a trigger that keeps one")
+        << many << QByteArray("CREATE TRIGGER watch BEFORE DELETE ON attachments WHEN OLD.item_gid=12 BEGIN SELECT RAISE(IGNORE); END")
+        << false;
+}
+
+// Deleting a set of items leaves the file as deleting them one at a time
+// does, and a write a trigger drops still fails the whole delete.
+void TestDbCatalogue::deletingManyItemsMatchesOneByOne()
+{
+    QFETCH(QList<LarkGid>, gids);
+    QFETCH(QByteArray, trigger);
+    QFETCH(bool, held);
+    LarkDB oneByOne;
+    QVERIFY(oneByOne.open(m_dir->filePath(QStringLiteral("single.lkb"))));
+    QVERIFY(oneByOne.createSchema());
+    QVERIFY(fillItemsForDelete(m_db));
+    QVERIFY(fillItemsForDelete(oneByOne));
+    if (!trigger.isEmpty()) {
+        QVERIFY(exec(raw(), trigger));
+        QVERIFY(exec(oneByOne.connection(), trigger));
+    }
+    const QStringList before = dump(raw());
+
+    const bool each = oneByOne.transaction([&] {
+        for (LarkGid gid : gids) {
+            if (!oneByOne.deleteItemRows(gid))
+                return false;
+        }
+        return true;
+    });
+    QCOMPARE(each, held);
+    QCOMPARE(m_db.deleteItemRows(gids), held);
+    QCOMPARE(m_db.savepointDepth(), 0);
+    QCOMPARE(dump(raw()), held ? dump(oneByOne.connection()) : before);
+    oneByOne.close();
 }
 
 void TestDbCatalogue::operationsFailWithoutAConnection()

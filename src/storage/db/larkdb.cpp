@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <cctype>
 #include <cstring>
 
 using namespace larkdb;
@@ -159,6 +160,19 @@ void LarkDB::close()
 void LarkDB::finalizeAll()
 {
     m_unprepared.clear();
+    sqlite3_finalize(m_schemaVersion);
+    m_schemaVersion = nullptr;
+    for (sqlite3_stmt *probe : std::as_const(m_probes))
+        sqlite3_finalize(probe);
+    m_probes.clear();
+    for (QList<sqlite3_stmt *> *kept : {&m_savepointBegins, &m_savepointReleases}) {
+        for (sqlite3_stmt *statement : std::as_const(*kept))
+            sqlite3_finalize(statement);
+        kept->clear();
+    }
+    // What follows may change the schema (an upgrade, a repair): the
+    // triggers are looked up again.
+    m_triggerTablesKnown = false;
     if (!m_slots)
         return;
     for (int i = 0; i < SlotCount; ++i) {
@@ -486,8 +500,7 @@ bool LarkDB::beginSavepoint()
     }
     if (m_depth == 0)
         m_lastWriteError = SQLITE_OK;
-    const QByteArray sql = "SAVEPOINT " + savepointName(m_depth);
-    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+    const int rc = runSavepointStatement(m_savepointBegins, "SAVEPOINT ", m_depth);
     if (rc != SQLITE_OK) {
         m_lastWriteError = rc;
         qWarning("SQLite SAVEPOINT failed (%d): %s", rc, sqlite3_errmsg(m_db));
@@ -510,8 +523,7 @@ bool LarkDB::releaseSavepoint()
         invalidateCache();
         return false;
     }
-    const QByteArray sql = "RELEASE " + savepointName(m_depth - 1);
-    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+    const int rc = runSavepointStatement(m_savepointReleases, "RELEASE ", m_depth - 1);
     if (rc != SQLITE_OK) {
         m_lastWriteError = rc;
         qWarning("SQLite RELEASE failed (%d): %s", rc, sqlite3_errmsg(m_db));
@@ -525,6 +537,27 @@ bool LarkDB::releaseSavepoint()
     if (m_depth == 0)
         reportItemAlarmCommit();
     return true;
+}
+
+// Beginning and releasing a level happen around every small write; their
+// statements are kept, one per level, instead of prepared each time.
+int LarkDB::runSavepointStatement(QList<sqlite3_stmt *> &kept, const char *verb, int depth)
+{
+    while (kept.size() <= depth)
+        kept.append(nullptr);
+    sqlite3_stmt *&s = kept[depth];
+    if (!s) {
+        const QByteArray sql = verb + savepointName(depth);
+        const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &s, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(s);
+            s = nullptr;
+            return rc;
+        }
+    }
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool LarkDB::rollbackSavepoint()
@@ -699,11 +732,83 @@ bool mustInsertARow(const char *sql)
         && std::strstr(sql, " VALUES ") != nullptr && std::strstr(sql, "SELECT") == nullptr;
 }
 
+// The probe of a keyed write: SELECT 1 FROM table with the statement's own
+// WHERE, each of its parameters numbered as it is in the statement, so that
+// the values the write bound bind to it in the same order. Empty for a text
+// with numbered or named parameters of its own.
+QByteArray keyedProbeText(const char *sql, const QByteArray &table, const char *where)
+{
+    QByteArray probe = "SELECT 1 FROM " + table;
+    int number = 0;
+    char quote = 0;
+    for (const char *p = sql; *p; ++p) {
+        const char c = *p;
+        const bool inWhere = p >= where;
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '?') {
+            if (std::isdigit(static_cast<unsigned char>(p[1])))
+                return QByteArray();
+            ++number;
+            if (inWhere)
+                probe += '?' + QByteArray::number(number);
+            continue;
+        } else if (c == ':' || c == '@' || c == '$') {
+            return QByteArray();
+        }
+        if (inWhere)
+            probe += c;
+    }
+    return probe + " LIMIT 1";
+}
+
+} // namespace
+
+// Only a file with triggers on the table can have dropped a write. The answer
+// is kept for as long as the schema stays the same: any trigger made or
+// dropped, by this connection or another, changes the schema version.
+bool LarkDB::tableHasTriggers(const QByteArray &table)
+{
+    if (!m_schemaVersion
+        && sqlite3_prepare_v2(m_db, "PRAGMA main.schema_version", -1, &m_schemaVersion, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_schemaVersion);
+        m_schemaVersion = nullptr;
+        return false;
+    }
+    const bool read = sqlite3_step(m_schemaVersion) == SQLITE_ROW;
+    const int version = read ? sqlite3_column_int(m_schemaVersion, 0) : 0;
+    sqlite3_reset(m_schemaVersion);
+    if (!read)
+        return false;
+    if (!m_triggerTablesKnown || version != m_triggerSchemaVersion) {
+        m_triggerTablesKnown = false;
+        m_triggerTables.clear();
+        OneShot q(m_db, "SELECT DISTINCT lower(tbl_name) FROM sqlite_master WHERE type='trigger'");
+        if (!q.s)
+            return false;
+        int rc;
+        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+            const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(q.s, 0));
+            m_triggerTables.insert(QByteArray(name ? name : ""));
+        }
+        if (rc != SQLITE_DONE) {
+            m_triggerTables.clear();
+            return false;
+        }
+        m_triggerTablesKnown = true;
+        m_triggerSchemaVersion = version;
+    }
+    return !m_triggerTables.isEmpty() && m_triggerTables.contains(table.toLower());
+}
+
 // An update or delete that changed nothing is done when no row matched it (a
 // missing row is no failure), and was dropped by a trigger of the file
 // (RAISE(IGNORE)) when rows it names are still there. Only a file with
 // triggers can drop a write, so only such a file pays for the look.
-bool keyedRowsRemain(sqlite3 *db, sqlite3_stmt *s)
+bool LarkDB::keyedRowsRemain(sqlite3_stmt *s, const ProbeBinder &binder)
 {
     const char *sql = sqlite3_sql(s);
     if (!sql)
@@ -713,36 +818,58 @@ bool keyedRowsRemain(sqlite3 *db, sqlite3_stmt *s)
         table = sql + 7;
     else if (std::strncmp(sql, "DELETE FROM ", 12) == 0)
         table = sql + 12;
-    if (!table || !std::strstr(sql, " WHERE "))
+    const char *where = table ? std::strstr(sql, " WHERE ") : nullptr;
+    if (!where)
         return false;
-    const auto answers = [db](const QByteArray &query) {
-        sqlite3_stmt *q = nullptr;
-        bool row = false;
-        if (sqlite3_prepare_v2(db, query.constData(), int(query.size()), &q, nullptr) == SQLITE_OK)
-            row = sqlite3_step(q) == SQLITE_ROW;
-        sqlite3_finalize(q);
-        return row;
-    };
     const QByteArray name(table, qsizetype(std::strcspn(table, " ")));
-    if (!answers("SELECT 1 FROM sqlite_master WHERE type='trigger' AND tbl_name='" + name + "' LIMIT 1"))
+    if (!tableHasTriggers(name))
         return false;
-    // The statement's own text with its bound values, as SQLite quotes them.
+
+    // A statement of the set probes with a statement kept beside it, bound
+    // to the same values.
+    if (binder.bind) {
+        const QByteArray key(sql);
+        auto probe = m_probes.find(key);
+        if (probe == m_probes.end()) {
+            sqlite3_stmt *q = nullptr;
+            const QByteArray text = keyedProbeText(sql, name, where);
+            if (text.isEmpty() || sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &q, nullptr) != SQLITE_OK
+                || sqlite3_bind_parameter_count(q) < sqlite3_bind_parameter_count(s)) {
+                sqlite3_finalize(q);
+                q = nullptr;
+            }
+            probe = m_probes.insert(key, q);
+        }
+        if (sqlite3_stmt *q = probe.value()) {
+            sqlite3_reset(q);
+            const bool bound = binder.bind(binder.values, q);
+            const bool row = bound && sqlite3_step(q) == SQLITE_ROW;
+            sqlite3_reset(q);
+            sqlite3_clear_bindings(q);
+            if (bound)
+                return row;
+        }
+    }
+
+    // Otherwise the statement's own text with its bound values, as SQLite
+    // quotes them.
     char *expanded = sqlite3_expanded_sql(s);
     if (!expanded)
         return false;
-    const char *where = std::strstr(expanded, " WHERE ");
-    const QByteArray probe = where ? "SELECT 1 FROM " + name + where + " LIMIT 1" : QByteArray();
+    const char *expandedWhere = std::strstr(expanded, " WHERE ");
+    const QByteArray text = expandedWhere ? "SELECT 1 FROM " + name + expandedWhere + " LIMIT 1" : QByteArray();
     sqlite3_free(expanded);
-    return !probe.isEmpty() && answers(probe);
+    if (text.isEmpty())
+        return false;
+    OneShot q(m_db, text.constData());
+    return q.s && sqlite3_step(q.s) == SQLITE_ROW;
 }
 
-} // namespace
-
-bool LarkDB::runDone(sqlite3_stmt *s)
+bool LarkDB::runDone(sqlite3_stmt *s, const ProbeBinder &binder)
 {
     const int rc = sqlite3_step(s);
     const bool dropped = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0
-        && (mustInsertARow(sqlite3_sql(s)) || keyedRowsRemain(m_db, s));
+        && (mustInsertARow(sqlite3_sql(s)) || keyedRowsRemain(s, binder));
     if (rc != SQLITE_DONE && m_lastWriteError == SQLITE_OK)
         m_lastWriteError = rc;
     noteOwnWrites();

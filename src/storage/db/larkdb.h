@@ -300,8 +300,9 @@ public:
     // recurrence; otherwise stores all-zero details.
     bool saveFolderValueNormalized(LarkGid itemGid, LarkGid folderGid, const QString &value,
                                    const FolderValueDetails &details);
-    // These three also delete the matching value formatting.
-    bool deleteFolderValue(LarkGid itemGid, LarkGid folderGid);
+    // These three also delete the matching value formatting; a caller that
+    // knows the value has none passes withRuns false and spares the look.
+    bool deleteFolderValue(LarkGid itemGid, LarkGid folderGid, bool withRuns = true);
     bool deleteFolderValuesOfItem(LarkGid itemGid);
     bool deleteFolderValuesOfFolder(LarkGid folderGid);
     void forEachFolderValueRow(const FolderValueRowFn &fn);
@@ -445,6 +446,10 @@ public:
     // and the items row. Top-level lists, related dates and bookmarks stay.
     // All or nothing.
     bool deleteItemRows(LarkGid gid);
+    // The same for many items, in one savepoint: a few statements over the
+    // whole set where no trigger of the file watches the tables, else item
+    // by item.
+    bool deleteItemRows(const QList<LarkGid> &gids);
     // Brings the file's links and levels of every item, the folder item lists,
     // the top-level lists and the next gid to what the model holds. Only rows
     // whose content differs are written, so the cost follows the size of the
@@ -509,7 +514,19 @@ private:
     bool runMaintenance(const char *sql, QString *error);
     template <typename... A>
     bool writeOnce(const char *sql, const A &...args);
-    bool runDone(sqlite3_stmt *s);
+    // Binds a write's own values to another statement, in the write's order:
+    // how the look for rows a trigger kept reuses one prepared statement.
+    struct ProbeBinder
+    {
+        const void *values;
+        bool (*bind)(const void *values, sqlite3_stmt *probe);
+    };
+    int runSavepointStatement(QList<sqlite3_stmt *> &kept, const char *verb, int depth);
+    bool runDone(sqlite3_stmt *s) { return runDone(s, ProbeBinder{nullptr, nullptr}); }
+    bool runDone(sqlite3_stmt *s, const ProbeBinder &binder);
+    bool keyedRowsRemain(sqlite3_stmt *s, const ProbeBinder &binder);
+    bool deleteRowsOfItem(LarkGid gid);
+    bool tableHasTriggers(const QByteArray &table);
     void markCacheChanged();
     void invalidateCache();
     bool ensureCacheLoaded();
@@ -553,6 +570,17 @@ private:
     bool m_txLost = false;
     bool m_savingStructure = false;
     sqlite3_stmt **m_slots = nullptr; // the catalogue, then the private statements
+    // The tables of the file that have triggers, as of one schema version:
+    // without them a write that changed no row was not dropped.
+    sqlite3_stmt *m_schemaVersion = nullptr;
+    int m_triggerSchemaVersion = 0;
+    bool m_triggerTablesKnown = false;
+    QSet<QByteArray> m_triggerTables;
+    // The probes of the statements of the set, by their text (null where
+    // the text cannot have one).
+    QHash<QByteArray, sqlite3_stmt *> m_probes;
+    QList<sqlite3_stmt *> m_savepointBegins;   // SAVEPOINT lk_tx_<depth>, by depth
+    QList<sqlite3_stmt *> m_savepointReleases; // RELEASE lk_tx_<depth>
     qint64 m_knownChanges = 0;
     // Every metadata row, read at the first look-up: a file's values may be
     // large, and looking each key up alone reads through them again and again.

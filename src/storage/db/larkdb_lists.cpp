@@ -98,10 +98,10 @@ bool LarkDB::saveFolderValueNormalized(LarkGid itemGid, LarkGid folderGid, const
     return saveFolderValue(itemGid, folderGid, value, meaningful ? details : FolderValueDetails());
 }
 
-bool LarkDB::deleteFolderValue(LarkGid itemGid, LarkGid folderGid)
+bool LarkDB::deleteFolderValue(LarkGid itemGid, LarkGid folderGid, bool withRuns)
 {
     const bool ok = write(S_DeleteFolderValue, itemGid, folderGid);
-    if (stmt(S_DeleteFolderValueRuns))
+    if (withRuns && stmt(S_DeleteFolderValueRuns))
         write(S_DeleteFolderValueRuns, itemGid, folderGid);
     return ok;
 }

@@ -160,6 +160,13 @@ enum Slot : int {
     P_UpdateItemAlarm,
     P_SetItemAlarmFired,
     P_DeleteItemAlarm,
+    P_DeleteAlarmsOfItems,
+    P_DeleteValuesOfItems,
+    P_DeleteValueRunsOfItems,
+    P_DeleteFormatRunsOfItems,
+    P_DeleteAttachmentsOfItems,
+    P_DeleteDependenciesOfItems,
+    P_DeleteItems,
     SlotCount
 };
 
@@ -294,7 +301,10 @@ bool LarkDB::write(int slot, const A &...args)
         sqlite3_reset(s);
         return false;
     }
-    return runDone(s);
+    const auto bindTo = [&](sqlite3_stmt *probe) { return larkdb::bindAll(probe, args...); };
+    return runDone(s, {&bindTo, [](const void *values, sqlite3_stmt *probe) {
+                           return (*static_cast<const decltype(bindTo) *>(values))(probe);
+                       }});
 }
 
 // A write whose statement is prepared for this call only.

@@ -809,15 +809,69 @@ bool LarkDB::saveStructureOf(const LarkModel &model, const QSet<LarkGid> &items,
 
 // ---- deleting rows ----------------------------------------------------------------------
 
+bool LarkDB::deleteRowsOfItem(LarkGid gid)
+{
+    beforeUndoListWriteOfItem(gid);
+    return write(P_DeleteItemAlarmsOfItem, gid) && deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid)
+           && deleteFormatRunsOfItem(gid) && deleteFolderValueRunsOfItem(gid) && deleteAttachmentsOfItem(gid)
+           && deleteItemDependencies(gid) && deleteItem(gid);
+}
+
 bool LarkDB::deleteItemRows(LarkGid gid)
 {
     if (!m_db)
         return false;
+    return transaction([&] { return deleteRowsOfItem(gid); });
+}
+
+bool LarkDB::deleteItemRows(const QList<LarkGid> &gids)
+{
+    if (!m_db)
+        return false;
+    if (gids.isEmpty())
+        return true;
+    // A statement over many rows cannot tell which of them a trigger of the
+    // file dropped; with such a trigger the items go one by one, each write
+    // checked.
+    static const char *const kTables[] = {"items", "item_alarms", "item_folder_values", "folder_value_format_runs",
+                                          "format_runs", "attachments", "item_dependencies", "folder_items"};
+    bool watched = gids.size() < 8;
+    for (const char *table : kTables)
+        watched = watched || tableHasTriggers(QByteArray(table));
+    static constexpr int kSetStatements[] = {P_DeleteAlarmsOfItems,     P_DeleteValuesOfItems,
+                                             P_DeleteValueRunsOfItems,  P_DeleteFormatRunsOfItems,
+                                             P_DeleteAttachmentsOfItems, P_DeleteDependenciesOfItems,
+                                             P_DeleteItems};
+    for (int slot : kSetStatements)
+        watched = watched || !stmt(slot);
     return transaction([&] {
-        beforeUndoListWriteOfItem(gid);
-        return write(P_DeleteItemAlarmsOfItem, gid) && deleteFolderValuesOfItem(gid) && deleteFolderItemsOfItem(gid)
-               && deleteFormatRunsOfItem(gid) && deleteFolderValueRunsOfItem(gid) && deleteAttachmentsOfItem(gid)
-               && deleteItemDependencies(gid) && deleteItem(gid);
+        if (watched) {
+            for (LarkGid gid : gids) {
+                if (!deleteRowsOfItem(gid))
+                    return false;
+            }
+            return true;
+        }
+        for (LarkGid gid : gids) {
+            beforeUndoListWriteOfItem(gid);
+            // Item by item: the cache of the lists learns which rows went.
+            if (!deleteFolderItemsOfItem(gid))
+                return false;
+        }
+        const GidStretch stretch{gids.constData(), 0, gids.size()};
+        const LarkGid count = LarkGid(gids.size());
+        for (int slot : kSetStatements) {
+            if (!write(slot, stretch, count))
+                return false;
+        }
+        if (m_cache->loaded) {
+            for (LarkGid gid : gids) {
+                if (m_cache->items.remove(gid))
+                    markCacheChanged();
+                m_cache->noteItemRowWritten(gid);
+            }
+        }
+        return true;
     });
 }
 

@@ -153,6 +153,20 @@ const char *const kStatements[SlotCount] = {
     "UPDATE item_alarms SET named_alarm_id=?2,item_gid=?3,trigger_dt=?4,fired=?5,note=?6 WHERE id=?1",
     "UPDATE item_alarms SET fired=?2 WHERE id=?1",
     "DELETE FROM item_alarms WHERE id=?",
+    // The rows of many items at once; ?1 is a stretch of their gids, ?2 its
+    // length.
+#define LARK_ITEMS_OF_STRETCH "(SELECT lark_list_gid(?1,i) FROM k)"
+#define LARK_STRETCH_POSITIONS "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM k WHERE i+1<?2) "
+    LARK_STRETCH_POSITIONS "DELETE FROM item_alarms WHERE item_gid IN " LARK_ITEMS_OF_STRETCH,
+    LARK_STRETCH_POSITIONS "DELETE FROM item_folder_values WHERE item_gid IN " LARK_ITEMS_OF_STRETCH,
+    LARK_STRETCH_POSITIONS "DELETE FROM folder_value_format_runs WHERE item_gid IN " LARK_ITEMS_OF_STRETCH,
+    LARK_STRETCH_POSITIONS "DELETE FROM format_runs WHERE item_gid IN " LARK_ITEMS_OF_STRETCH,
+    LARK_STRETCH_POSITIONS "DELETE FROM attachments WHERE item_gid IN " LARK_ITEMS_OF_STRETCH,
+    LARK_STRETCH_POSITIONS "DELETE FROM item_dependencies WHERE item_gid IN " LARK_ITEMS_OF_STRETCH
+                           " OR depends_on_gid IN " LARK_ITEMS_OF_STRETCH,
+    LARK_STRETCH_POSITIONS "DELETE FROM items WHERE gid IN " LARK_ITEMS_OF_STRETCH,
+#undef LARK_STRETCH_POSITIONS
+#undef LARK_ITEMS_OF_STRETCH
 };
 
 // The 28 tables of a document file. SQLite keeps each statement's text in the

@@ -317,6 +317,8 @@ public:
     // Opens the editor on the item's text in the view (null: the current view),
     // committing an edit open elsewhere first.
     void openEditorOnItem(LarkGid gid, LarkGridCore *view);
+    // After a refused commit: the editor again on the item, holding what was typed.
+    void keepUnsavedText(LarkGid itemGid, const QString &text, LarkGridCore *view);
     // The editor a folder column's type calls for (a Gantt column opens its
     // dates dialog, a check column none); the item column opens the text editor.
     void openColumnEditor(LarkGid gid, int column, LarkOutlineView *view);

@@ -558,6 +558,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
             view->setEditingItem(0);
             view->update();
         }
+        keepUnsavedText(itemGid, text, view ? static_cast<LarkGridCore *>(view) : editorView());
         return false;
     }
     m_commitSaved = true;
@@ -567,6 +568,23 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     if (shown)
         shown->invalidateItemRow(itemGid);
     return true;
+}
+
+// What was typed is the user's even when the file refused it (a full disk,
+// say): the editor opens on the item again holding that text, to retry once
+// the cause is mended or to copy it elsewhere. Later, so that whatever ended
+// the edit (a key, a click on another row) has had its way first.
+void LarkViewPanel::keepUnsavedText(LarkGid itemGid, const QString &text, LarkGridCore *view)
+{
+    QTimer::singleShot(0, this, [this, itemGid, text, view = QPointer<LarkGridCore>(view)] {
+        if (!view || !m_document || !m_document->isOpen() || !m_document->model.item(itemGid)
+            || m_document->fileMovedAwayFromPath())
+            return;
+        if (!m_cellEditor->isEditing() || m_cellEditor->editedItem() != itemGid)
+            openEditorOnItem(itemGid, view);
+        if (m_cellEditor->isEditing() && m_cellEditor->editedItem() == itemGid && m_cellEditor->editedFolder() == 0)
+            m_cellEditor->adoptChangedText(text, int(text.size()));
+    });
 }
 
 void LarkViewPanel::finishCommit(LarkGid itemGid, bool folderValue)

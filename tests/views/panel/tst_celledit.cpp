@@ -232,6 +232,55 @@ private slots:
         QCOMPARE(reopened.model.item(alpha)->text, QStringLiteral("Alpha"));
     }
 
+    // A full disk refuses the commit: the message says so, and what was typed
+    // is still in the editor, open on the item, to be committed once there
+    // is room, whichever key ended the edit.
+    void fullDiskKeepsTheTypedText_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Down, to the next item") << int(Qt::Key_Down);
+    }
+    void fullDiskKeepsTheTypedText()
+    {
+        QFETCH(int, key);
+        build();
+        const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
+        view()->setCurrentItem(alpha);
+        QTRY_VERIFY(text() && text()->hasFocus());
+        QTest::keyClicks(text(), QStringLiteral(" typed"));
+        // More than the file's free pages hold.
+        text()->textCursor().insertText(QString(30000, QLatin1Char('x')));
+        const QString typed = text()->toPlainText();
+        sqlite3_stmt *count = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(m_doc->db.connection(), "PRAGMA page_count", -1, &count, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(count), SQLITE_ROW);
+        const QByteArray full = "PRAGMA max_page_count=" + QByteArray::number(sqlite3_column_int(count, 0));
+        sqlite3_finalize(count);
+        QVERIFY(exec(*m_doc, full.constData()));
+
+        MessageCatcher box;
+        box.arm();
+        QTest::keyClick(text(), Qt::Key(key));
+        QCOMPARE(box.title, QStringLiteral("Save edit"));
+        QVERIFY2(box.text.contains(QLatin1String("is full")), qPrintable(box.text));
+        QVERIFY(!m_panel->commitSaved());
+        QCOMPARE(m_doc->model.item(alpha)->text, QStringLiteral("Alpha"));
+        QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == alpha);
+        QCOMPARE(text()->toPlainText(), typed);
+
+        // Room again: the same text is committed from the editor.
+        QVERIFY(exec(*m_doc, "PRAGMA max_page_count=1073741823"));
+        QTest::keyClick(text(), Qt::Key_Escape);
+        QVERIFY(m_panel->commitSaved());
+        QCOMPARE(m_doc->model.item(alpha)->text, typed);
+        m_panel.reset();
+        m_doc.reset();
+        LarkDocument reopened;
+        QVERIFY(reopened.open(m_path));
+        QCOMPARE(reopened.model.item(alpha)->text, typed);
+    }
+
     void downCommitsAndMovesOn()
     {
         build();
