@@ -8853,6 +8853,10 @@ Beide Beträge sind in den Summen enthalten.</translation>
             <translation>%1 wird geöffnet...</translation>
         </message>
         <message>
+            <source>%1 %2%</source>
+            <translation>%1 %2%</translation>
+        </message>
+        <message>
             <source>Open File</source>
             <translation>Datei öffnen</translation>
         </message>

@@ -8851,6 +8851,10 @@ Both amounts are included in the totals.</source>
             <translation>%1 を開いています...</translation>
         </message>
         <message>
+            <source>%1 %2%</source>
+            <translation>%1 %2%</translation>
+        </message>
+        <message>
             <source>Open File</source>
             <translation>ファイルを開く</translation>
         </message>
