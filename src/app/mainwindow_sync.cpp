@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -143,7 +144,12 @@ void MainWindow::onSyncImport()
     progress.setAutoReset(false);
     const bool applied = applyChangeset(*window->document(), text, syncTimeNow(), &error, &refused,
                                         [&progress](qint64 done, qint64 total) {
-                                            progress.setValue(int(done * 1000 / std::max<qint64>(total, 1)));
+                                            const int value = int(done * 1000 / std::max<qint64>(total, 1));
+                                            // An unchanged value would not let the window repaint.
+                                            if (value == progress.value())
+                                                QCoreApplication::processEvents();
+                                            else
+                                                progress.setValue(value);
                                             return !progress.wasCanceled();
                                         });
     progress.reset();

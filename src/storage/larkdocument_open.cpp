@@ -226,7 +226,6 @@ private:
     QList<ValueRewrite> m_valueRewrites;
     qint64 m_rowsToRead = 0; // 0: nobody watches the progress
     qint64 m_rowsRead = 0;
-    int m_percentSaid = -1;
     QElapsedTimer m_sinceSaid;
 };
 
@@ -250,13 +249,13 @@ void DocumentLoader::countRowsToRead()
     m_sinceSaid.start();
 }
 
-// A few times a second at most: the window repaints for each.
+// Ten times a second at most, the same share too: the window repaints for
+// each, and a window that waits longer looks hung.
 void DocumentLoader::sayProgress()
 {
     const int percent = int(std::min<qint64>(99, m_rowsRead * 100 / m_rowsToRead));
-    if (percent == m_percentSaid || m_sinceSaid.elapsed() < 200)
+    if (m_sinceSaid.elapsed() < 100)
         return;
-    m_percentSaid = percent;
     m_sinceSaid.restart();
     m_doc.openProgress(percent);
 }

@@ -218,6 +218,38 @@ int changesetRuleStatements(const QString &text)
     return rules;
 }
 
+namespace {
+
+// While a read of the whole document runs, its progress goes on from first
+// to first + span of the import's total, so the window keeps repainting; a
+// stop asked for meanwhile is noted in stopped, when given. The document's own open
+// progress is put back afterwards.
+class ProgressDuringLoad
+{
+public:
+    ProgressDuringLoad(LarkDocument &document, const ChangesetProgress &progress, qint64 first, qint64 span,
+                       qint64 total, bool *stopped)
+        : m_document(document), m_kept(std::exchange(document.openProgress, nullptr))
+    {
+        if (progress)
+            document.openProgress = [progress, first, span, total, stopped](int percent) {
+                if (!stopped)
+                    progress(first + span * percent / 100, total);
+                else if (!*stopped)
+                    *stopped = !progress(first + span * percent / 100, total);
+            };
+    }
+    ~ProgressDuringLoad() { m_document.openProgress = std::move(m_kept); }
+    ProgressDuringLoad(const ProgressDuringLoad &) = delete;
+    ProgressDuringLoad &operator=(const ProgressDuringLoad &) = delete;
+
+private:
+    LarkDocument &m_document;
+    std::function<void(int)> m_kept;
+};
+
+} // namespace
+
 bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
                     bool *refused, const ChangesetProgress &progress)
 {
@@ -229,7 +261,8 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     if (refused)
         *refused = true;
     // Checking, compiling and running each take their turn with every
-    // statement: the progress counts all three.
+    // statement, and the two reads of the result (the check and the final
+    // load) count as one turn each: the progress counts all five.
     QElapsedTimer sinceReport;
     sinceReport.start();
     qint64 done = 0;
@@ -245,7 +278,7 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         return !stopped;
     };
     const QString cancelled = tr("The import was cancelled; nothing was changed.");
-    total = 3 * qint64(text.count(QLatin1Char(';')));
+    total = 5 * qint64(text.count(QLatin1Char(';')));
     QStringList body;
     if (!validateStatements(text, error, &body, goOn)) {
         if (!stopped)
@@ -254,8 +287,8 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
             *refused = false;
         return fail(cancelled);
     }
-    total = 3 * qint64(body.size());
-    done = std::min(done, total / 3);
+    total = 5 * qint64(body.size());
+    done = std::min(done, qint64(body.size()));
     sqlite3 *db = document.db.connection();
     if (!db || document.isReadOnly()) {
         if (refused)
@@ -331,6 +364,10 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     QString refusal;
     if (runError.isEmpty() && !stopped) {
         reread = true;
+        // Reading the changed document back takes as long as an open: it
+        // reports as an open does, so the window keeps repainting.
+        const ProgressDuringLoad during(document, progress, 3 * qint64(body.size()), qint64(body.size()), total,
+                                        &stopped);
         if (!larkdoc::loadDocument(document, &damage, nullptr, &treeRebuilt))
             runError = damage.isEmpty() ? tr("The changed file could not be read as a document.") : damage;
         else if (!treeRebuilt.isEmpty())
@@ -339,7 +376,7 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     }
     // Between the two reads of the document, the window gets its turn.
     if (progress && runError.isEmpty() && refusal.isEmpty() && !stopped)
-        progress(total, total);
+        progress(4 * qint64(body.size()), total);
     if (runError.isEmpty() && refusal.isEmpty() && !stopped && !document.db.releaseSavepoint())
         runError = QString::fromUtf8(sqlite3_errmsg(db));
     if (!runError.isEmpty() || !refusal.isEmpty() || stopped) {
@@ -363,6 +400,13 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     // Rules the changeset brought are new to the user: the reload asks before
     // any of them runs.
     document.scriptEngine.onFileOpened();
-    document.loadFromDB();
+    {
+        // Past the point of no return: the window repaints, Cancel is no longer heard.
+        const ProgressDuringLoad during(document, progress, 4 * qint64(body.size()), qint64(body.size()), total,
+                                        nullptr);
+        document.loadFromDB();
+    }
+    if (progress)
+        progress(total, total);
     return true;
 }
