@@ -207,6 +207,22 @@ public:
     bool empty() const noexcept { return isEmpty(); }
 
     void clear() { d.reset(); }
+    // Empties the table a shard at a time, calling between() now and then:
+    // freeing a big table the table alone holds takes long enough that a
+    // window waiting on it would look hung.
+    template <typename Between>
+    void clearInSteps(const Between &between)
+    {
+        if (d && d->ref.loadRelaxed() == 1) {
+            for (int i = 0; i < ShardCount; ++i) {
+                d->size -= d->shards[i].size();
+                d->shards[i] = Shard();
+                if ((i & 31) == 31)
+                    between();
+            }
+        }
+        d.reset();
+    }
 
     // Spreads the room over the shards; below one entry per shard it is not
     // worth allocating them all.

@@ -1040,7 +1040,18 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
 {
     if (repairFailed)
         *repairFailed = false;
-    // From nothing: loading never merges.
+    // From nothing: loading never merges. A big outline read again (after
+    // an import of changes) is freed in steps that let the window repaint.
+    if (m_doc.openProgress) {
+        QElapsedTimer sinceSaid;
+        sinceSaid.start();
+        m_model.items.clearInSteps([&] {
+            if (sinceSaid.elapsed() < 100)
+                return;
+            sinceSaid.restart();
+            m_doc.openProgress(0);
+        });
+    }
     m_model.clear();
     m_db.clearReadFailure();
     reserveRoom();

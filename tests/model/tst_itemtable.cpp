@@ -148,6 +148,7 @@ private slots:
     void eraseWhileWalkingMeetsEveryEntry();
     void writeAfterCopyCopiesOneShard();
     void copySharedUntilWritten();
+    void clearInStepsLeavesCopiesWhole();
     void emptyTable();
     void plainHashConversions();
     void stringKeys();
@@ -300,6 +301,30 @@ void TestItemTable::copySharedUntilWritten()
     copy.insert(7, QStringLiteral("seven"));
     QVERIFY(!copy.isSharedWith(original));
     QCOMPARE(original.value(7), QStringLiteral("7"));
+}
+
+// Clearing in steps empties the table and is heard between steps; a copy that
+// still shares the entries keeps every one of them.
+void TestItemTable::clearInStepsLeavesCopiesWhole()
+{
+    Table alone;
+    QHash<quint64, QString> reference;
+    fill(alone, reference);
+    int steps = 0;
+    alone.clearInSteps([&] { ++steps; });
+    QVERIFY(alone.isEmpty());
+    QVERIFY(steps > 0);
+    alone.insert(1, QStringLiteral("again"));
+    QCOMPARE(alone.size(), 1);
+
+    Table original;
+    fill(original, reference);
+    Table copy = original;
+    copy.clearInSteps([] {});
+    QVERIFY(copy.isEmpty());
+    QCOMPARE(original.size(), qsizetype(reference.size()));
+    for (auto it = reference.cbegin(); it != reference.cend(); ++it)
+        QCOMPARE(original.value(it.key()), it.value());
 }
 
 void TestItemTable::emptyTable()
