@@ -45,13 +45,7 @@ LarkDocument &documentOf(int items)
     if (items == 100000 && qEnvironmentVariableIsSet("LARK_BENCH_DOCUMENT")) {
         QFile::copy(syntheticDocumentPath(), path);
     } else {
-        SyntheticDocumentSize size;
-        size.items = items;
-        QString error;
-        if (!writeSyntheticDocument(path, size, &error)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
-            std::exit(1);
-        }
+        benchsupport::writeSyntheticDocumentOrExit(path, items);
     }
     LarkDocument *d = benchsupport::openBenchDocument(path);
     open.insert(items, d);

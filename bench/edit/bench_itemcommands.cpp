@@ -2,9 +2,10 @@
 // document, each from the command to the end of the event-loop turn that
 // paints the result: adding beside, under and left of an item in the middle
 // of the Notebook, indenting one and 100 items, splitting and joining items
-// with long formatted texts, moving one and 100 items down, sorting 1,000
-// children, moving an appointment in a day over 2,000 dated entries, sorting
-// the whole outline and undoing that sort.
+// with long formatted texts, Shift+Tab on 10,000 rows and Tab on 1,000,
+// moving one and 100 items down, sorting 1,000 children, moving an
+// appointment in a day over 2,000 dated entries, sorting the whole outline
+// and undoing that sort.
 
 #include "mainwindowbench.h"
 #include "openedmainwindow.h"
@@ -85,6 +86,40 @@ void BM_IndentItems(benchmark::State &state)
     reportMedian(state, ms);
 }
 BENCHMARK(BM_IndentItems)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Shift+Tab on 10,000 rows in the middle of the Notebook (arg 0), Tab on
+// 1,000 (arg 1), as their commands run; each undone outside the timing.
+void BM_RelevelRows(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    const bool outdent = state.range(0) == 0;
+    const int count = outdent ? 10000 : 1000;
+    const int first = o.view->rowCount() / 2;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        o.view->setCurrentItem(o.view->rowId(first));
+        o.view->selectRange(first, first + count - 1, false);
+        const LarkGid probe = o.view->rowId(first + count / 2);
+        const int before = o.doc->model.item(probe)->lvl;
+        const Clock::time_point start = Clock::now();
+        o.run(outdent ? "IT_MOVELEFT" : "IT_MOVERIGHT");
+        const double took = msSince(start);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+        const int after = o.doc->model.item(probe)->lvl;
+        o.run("ED_UNDO");
+        if (after == before || o.doc->model.item(probe)->lvl != before) {
+            state.SkipWithError("the rows did not move, or the undo did not take them back");
+            break;
+        }
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_RelevelRows)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Split of an item with 2,000 characters in five runs (arg 0), Join of two such (arg 1).
 void BM_SplitJoin(benchmark::State &state)

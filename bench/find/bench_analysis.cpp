@@ -195,7 +195,9 @@ void BM_CellCommitWithCrossTabOpen(benchmark::State &state)
     LarkDocument &doc = *window.files.document();
     const QList<LarkGid> order = doc.model.itemsInOutlineOrder(false);
     const LarkGid item = order.at(order.size() / 3);
-    int round = 0;
+    // Across the runs the benchmark library makes of this function, so each
+    // commit really changes the value.
+    static int round = 0;
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();

@@ -10,6 +10,7 @@
 #include "storage/larkdocument.h"
 #include "model/larknotepad.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -100,6 +101,30 @@ inline double msUntilDialogShown(const std::function<void()> &open)
     start = Clock::now();
     open();
     return shown;
+}
+
+// Writes a default-shaped synthetic document of the given number of items to
+// path (which must not exist); exits the process when it cannot.
+inline void writeSyntheticDocumentOrExit(const QString &path, int items, bool calendar = false)
+{
+    SyntheticDocumentSize size;
+    size.items = items;
+    size.calendar = calendar;
+    QString error;
+    if (!writeSyntheticDocument(path, size, &error)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(1);
+    }
+}
+
+// Runs the event loop until a pass finds nothing to do: posted events
+// (update requests, deferred refreshes), zero timers and the paints they
+// cause. Modal dialogs are answered by whoever waits for them.
+inline void settle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int idle = 0, turns = 0; idle < 2 && turns < 100000; ++turns)
+        idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
 }
 
 // Paints a widget as its next frame would be drawn, into a frame the caller

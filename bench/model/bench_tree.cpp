@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // An item in the middle of the outline that has a previous sibling, so every
@@ -129,3 +131,68 @@ static void BM_CheckTreeIntegrity(benchmark::State &state)
 }
 BENCHMARK(BM_CheckTreeIntegrity)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+
+namespace {
+
+// The synthetic outline of count items whose last top-level item has
+// children + 1 children without children of their own.
+LarkModel outlineWithWideParent(int count, int children)
+{
+    LarkModel m = buildSyntheticOutline(count - children - 2);
+    LarkGid lastTop = m.firstItemGid;
+    while (m.item(lastTop)->sis != 0)
+        lastTop = m.item(lastTop)->sis;
+    LarkGid prev = m.lastInSubtree(lastTop);
+    const auto append = [&](const QString &text, quint8 level, LarkGid parent) {
+        const LarkGid gid = m.newItem(text, level);
+        LarkNode &node = *m.mutableItem(gid);
+        node.par = parent;
+        node.prv = prev;
+        m.mutableItem(prev)->nex = gid;
+        prev = gid;
+        return gid;
+    };
+    const LarkGid parent = append(QStringLiteral("Wide parent"), 1, 0);
+    m.mutableItem(lastTop)->sis = parent;
+    LarkGid sibling = 0;
+    for (int i = 0; i <= children; ++i) {
+        const LarkGid child = append(QStringLiteral("Child %1").arg(i), 2, parent);
+        if (sibling)
+            m.mutableItem(sibling)->sis = child;
+        sibling = child;
+    }
+    return m;
+}
+
+} // namespace
+
+// Shift+Tab on 10,000 siblings with one more after them, as the command
+// outdents a selection: from the bottom up, on a copy of the outline made
+// outside the timing.
+static void BM_OutdentSiblings(benchmark::State &state)
+{
+    constexpr int selected = 10000;
+    const LarkModel pristine = outlineWithWideParent(int(state.range(0)), selected);
+    LarkGid parent = pristine.firstItemGid;
+    while (pristine.item(parent)->sis != 0)
+        parent = pristine.item(parent)->sis;
+    QList<LarkGid> children;
+    for (LarkGid g = pristine.item(parent)->nex; children.size() < selected; g = pristine.item(g)->sis)
+        children.append(g);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<LarkModel>(pristine);
+        state.ResumeTiming();
+        for (qsizetype i = children.size() - 1; i >= 0; --i)
+            m->outdentItem(children.at(i));
+        state.PauseTiming();
+        const bool moved = m->item(children.first())->lvl == 1 && m->item(parent)->sis == children.first();
+        m.reset();
+        state.ResumeTiming();
+        if (!moved) {
+            state.SkipWithError("the siblings were not outdented");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OutdentSiblings)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -76,14 +76,7 @@ std::vector<int> sizes()
 // values are shown.
 QString writeDocument(const QString &path, int items, bool calendar = false)
 {
-    SyntheticDocumentSize size;
-    size.items = items;
-    size.calendar = calendar;
-    QString error;
-    if (!writeSyntheticDocument(path, size, &error)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
-        std::exit(1);
-    }
+    benchsupport::writeSyntheticDocumentOrExit(path, items, calendar);
     sqlite3 *db = nullptr;
     bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
     const QByteArray sql = QStringLiteral("INSERT INTO notepad_columns (pk,notepad_id,folder_gid,width_px,expanded) "
@@ -146,15 +139,7 @@ struct PaintCounter : QObject
     }
 };
 
-// Runs the event loop until a pass finds nothing to do: posted events
-// (update requests, deferred refreshes), zero timers and the paints they
-// cause. Modal dialogs are answered by whoever waits for them.
-void settle()
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (int idle = 0, turns = 0; idle < 2 && turns < 100000; ++turns)
-        idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
-}
+using benchsupport::settle;
 
 // A document as the window holds it: its size, and whether it is the
 // calendar document.

@@ -508,7 +508,33 @@ bool LarkModel::outdentItem(LarkGid gid)
             a->prv = node->prv;
     }
     LarkNode *parent = mutableItem(parentGid);
-    const LarkGid pLast = lastChild && knownBefore && item(before) ? before : lastInSubtree(parentGid);
+    // The parent's subtree now ends where it did, or before the item when the
+    // item ended it. Everything from the parent down to the item's old chain
+    // predecessor belongs to it, so the walk to its end starts there: over
+    // the siblings below the item, not again over all those above it, which
+    // made outdenting many siblings cost their number squared.
+    const auto beforeIsUnderParent = [&] {
+        const LarkNode *n = item(before);
+        for (int climb = 0; n && climb < 256; ++climb, n = item(n->par))
+            if (n->gid == parentGid)
+                return true;
+        return false;
+    };
+    LarkGid pLast = 0;
+    if (lastChild && knownBefore && item(before)) {
+        pLast = before;
+    } else if (knownBefore && beforeIsUnderParent()) {
+        pLast = before;
+        const quint8 level = parent->lvl;
+        for (qsizetype steps = 0; steps < limit; ++steps) {
+            const LarkNode *next = item(item(pLast)->nex);
+            if (!next || next->lvl <= level)
+                break;
+            pLast = next->gid;
+        }
+    } else {
+        pLast = lastInSubtree(parentGid);
+    }
     const LarkGid follow = item(pLast)->nex;
 
     LarkGid sis = parent->sis;

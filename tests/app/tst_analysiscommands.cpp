@@ -46,6 +46,8 @@ private slots:
     void refusedTotalsItem();
     void crossTabWindow();
     void crossTabClosesWithDocument();
+    void crossTabSizedAsContents();
+    void crossTabHiddenCatchesUpWhenShown();
     void recurringNotes();
 
 private:
@@ -341,6 +343,49 @@ void TestAnalysisCommands::crossTabClosesWithDocument()
     answerModals([&] { trigger("FI_CLOSE"); }, {});
     QTRY_VERIFY(!tab);
     QVERIFY(!m_window->crossTab());
+}
+
+void TestAnalysisCommands::crossTabSizedAsContents()
+{
+    // The sizes the window takes from line counts and sampled lines are the
+    // ones the table gets when it lays out every cell itself: multi-line
+    // cells, empty cells and the bold totals.
+    trigger("MG_CROSSTAB");
+    QPointer<DialogCrossTab> tab = m_window->crossTab();
+    QVERIFY(tab);
+    tab->rowCombo()->setCurrentIndex(tab->rowCombo()->findData(QVariant::fromValue(m_status)));
+    tab->columnCombo()->setCurrentIndex(tab->columnCombo()->findData(QVariant::fromValue(m_kind)));
+    tab->valueCombo()->setCurrentIndex(tab->valueCombo()->findData(QVariant::fromValue(m_amount)));
+    tab->aggregateCombo()->setCurrentIndex(tab->aggregateCombo()->findText(QStringLiteral("Average")));
+    QTableWidget *table = tab->table();
+    QCOMPARE(table->item(0, 0)->text().count(QLatin1Char('\n')), 1);
+    const auto sizes = [table] {
+        QList<int> list;
+        for (int c = 0; c + 1 < table->columnCount(); ++c) // the last one stretches
+            list.append(table->columnWidth(c));
+        for (int r = 0; r < table->rowCount(); ++r)
+            list.append(table->rowHeight(r));
+        return list;
+    };
+    const QList<int> sized = sizes();
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    QCOMPARE(sized, sizes());
+}
+
+void TestAnalysisCommands::crossTabHiddenCatchesUpWhenShown()
+{
+    trigger("MG_CROSSTAB");
+    QPointer<DialogCrossTab> tab = m_window->crossTab();
+    QVERIFY(tab);
+    tab->hide();
+    const int before = tab->computations();
+    QVERIFY(setValue(*m_doc, m_next, m_amount, QStringLiteral("4")));
+    QVERIFY(!tab->recomputePending());
+    QTest::qWait(2 * DialogCrossTab::RecomputeDelayMs);
+    QCOMPARE(tab->computations(), before);
+    tab->show();
+    QCOMPARE(tab->computations(), before + 1);
 }
 
 void TestAnalysisCommands::recurringNotes()

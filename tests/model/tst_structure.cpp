@@ -44,6 +44,8 @@ class TestStructure : public QObject
 private slots:
     void edits_data();
     void edits();
+    void outdentSelection_data();
+    void outdentSelection();
     void moveUpReportsChangedItems();
     void moveShiftsLevelsWithinBounds();
     void reparentFromList();
@@ -110,6 +112,38 @@ void TestStructure::edits()
     QCOMPARE(runEdit(m, op, item, target), done);
     QCOMPARE(shape(m), result);
     QCOMPARE(verify(m), QString());
+    QString problem;
+    QVERIFY2(checkTreeIntegrity(m, &problem), qPrintable(problem));
+}
+
+void TestStructure::outdentSelection_data()
+{
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("siblings in the middle") << "p(a b c d) q" << "b c" << "p(a d) b c q";
+    QTest::newRow("siblings ending the parent") << "p(a b c) q" << "b c" << "p(a) b c q";
+    QTest::newRow("every child, the last with a subtree") << "p(a b c(d(e)))" << "a b c" << "p a b c(d(e))";
+    QTest::newRow("first child over siblings with subtrees") << "p(a b(c) d(e)) q" << "a" << "p(b(c) d(e)) a q";
+    QTest::newRow("nested selection") << "p(a(b c) d)" << "a b" << "p(b d) a(c)";
+    QTest::newRow("mixed levels") << "p(a(b(c) d) e) f" << "b d e" << "p(a b(c) d) e f";
+    QTest::newRow("a top-level item among them stays") << "p(a) q(b c)" << "p a q b" << "p a q(c) b";
+}
+
+void TestStructure::outdentSelection()
+{
+    // As Shift+Tab outdents a selection: from the bottom up, one item at a
+    // time, each giving a sound tree.
+    QFETCH(QString, outline);
+    QFETCH(QString, selection);
+    LarkModel m = build(outline);
+    const QStringList items = selection.split(QLatin1Char(' '));
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        m.outdentItem(gidOf(m, items.at(i)));
+        QCOMPARE(verify(m), QString());
+    }
+    QTEST(shape(m), "result");
     QString problem;
     QVERIFY2(checkTreeIntegrity(m, &problem), qPrintable(problem));
 }
