@@ -153,20 +153,25 @@ void BM_GatherCalendarPrintItems(benchmark::State &state)
 }
 BENCHMARK(BM_GatherCalendarPrintItems)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The range, its entries and the look every calendar page of the benches prints with.
+void fillRange(CalendarRangePageInput &input, const PrintCalendarRange &range, Entries e)
+{
+    input.from = range.from;
+    input.to = range.to;
+    input.appointments = std::move(e.appointments);
+    input.ticklers = std::move(e.ticklers);
+    input.font = QFont(QStringLiteral("Sans"));
+    input.footer = QStringLiteral("Footer");
+}
+
 void BM_MonthPrintToPdf(benchmark::State &state)
 {
     const int items = int(state.range(0));
     timeExports(
         state, "months.pdf",
         [items](const QString &path) {
-            Entries e = entriesOf(kYear, items);
             MonthPageInput input;
-            input.from = kYear.from;
-            input.to = kYear.to;
-            input.appointments = std::move(e.appointments);
-            input.ticklers = std::move(e.ticklers);
-            input.font = QFont(QStringLiteral("Sans"));
-            input.footer = QStringLiteral("Footer");
+            fillRange(input, kYear, entriesOf(kYear, items));
             return exportPrintPdf(path, [&input](QPrinter *p) { paintMonthAtAGlance(input, p); }, layoutOfLetter());
         },
         items);
@@ -176,14 +181,8 @@ BENCHMARK(BM_MonthPrintToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 void BM_WeekPrintToPdf(benchmark::State &state)
 {
     timeExports(state, "weeks.pdf", [](const QString &path) {
-        Entries e = entriesOf(kYear);
         WeekPageInput input;
-        input.from = kYear.from;
-        input.to = kYear.to;
-        input.appointments = std::move(e.appointments);
-        input.ticklers = std::move(e.ticklers);
-        input.font = QFont(QStringLiteral("Sans"));
-        input.footer = QStringLiteral("Footer");
+        fillRange(input, kYear, entriesOf(kYear));
         return exportPrintPdf(path, [&input](QPrinter *p) { paintWeekAtAGlance(input, p); }, layoutOfLetter());
     });
 }
@@ -192,16 +191,10 @@ BENCHMARK(BM_WeekPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 DayPageInput dayInput()
 {
     const PrintCalendarRange march{QDate(2025, 3, 1), QDate(2025, 3, 31), 0};
-    Entries e = entriesOf(march);
     DayPageInput input;
-    input.from = march.from;
-    input.to = march.to;
-    input.appointments = std::move(e.appointments);
-    input.ticklers = std::move(e.ticklers);
+    fillRange(input, march, entriesOf(march));
     input.slotMinutes = 30;
     input.subdivisions = 2;
-    input.font = QFont(QStringLiteral("Sans"));
-    input.footer = QStringLiteral("Footer");
     return input;
 }
 

@@ -508,6 +508,30 @@ struct Session
 
 // ---- the actions --------------------------------------------------------------------
 
+// Enter in the editor of the item at row, typed after: each Enter must write
+// a new item after the one typed in and leave the editor on it. The first
+// Enter, untimed, makes the item the loop types into.
+void timeEnterAfter(benchmark::State &state, Session &s, int row, const char *failure)
+{
+    if (!s.openEditor(row))
+        return;
+    Session::key(Qt::Key_Return);
+    Session::key(Qt::Key_X);
+    for (auto _ : state) {
+        const LarkGid typed = s.editor->editedItem();
+        const qsizetype before = s.doc->model.items.size();
+        s.timeKey(Qt::Key_Return);
+        const LarkNode *made = s.doc->model.item(s.editor->editedItem());
+        if (s.doc->model.items.size() <= before || s.statements == 0 || !s.editor->isEditing() || !made
+            || made->prv != typed) {
+            s.fail(failure);
+            break;
+        }
+        Session::key(Qt::Key_X);
+    }
+    s.report();
+}
+
 // Enter at the end of the last item of the outline, as a user types an
 // outline: the commit, a new item written after it, the rows spliced and the
 // editor open on the new row, where the next character goes. (Elsewhere
@@ -521,23 +545,8 @@ void BM_EnterInsertsItem(benchmark::State &state)
     int row = s.view->rowCount() - 1;
     while (row > 0 && (!s.node(row) || s.node(row)->text.isEmpty()))
         --row;
-    if (row <= 0 || !s.openEditor(row))
-        return;
-    Session::key(Qt::Key_Return);
-    Session::key(Qt::Key_X);
-    for (auto _ : state) {
-        const LarkGid typed = s.editor->editedItem();
-        const qsizetype before = s.doc->model.items.size();
-        s.timeKey(Qt::Key_Return);
-        const LarkNode *made = s.doc->model.item(s.editor->editedItem());
-        if (s.doc->model.items.size() <= before || s.statements == 0 || !s.editor->isEditing() || !made
-            || made->prv != typed) {
-            s.fail("Enter wrote no new item after the last one, or the editor is not on it");
-            break;
-        }
-        Session::key(Qt::Key_X);
-    }
-    s.report();
+    if (row > 0)
+        timeEnterAfter(state, s, row, "Enter wrote no new item after the last one, or the editor is not on it");
 }
 
 // Tab (or Shift+Tab) in the editor of a leaf below its sibling: one level in
@@ -847,23 +856,7 @@ void BM_SectionEnter(benchmark::State &state)
         --row;
     if (header < 0 || row <= 0)
         return void(s.fail("the notepad shows no second folder section"));
-    if (!s.openEditor(row))
-        return;
-    Session::key(Qt::Key_Return);
-    Session::key(Qt::Key_X);
-    for (auto _ : state) {
-        const LarkGid typed = s.editor->editedItem();
-        const qsizetype before = s.doc->model.items.size();
-        s.timeKey(Qt::Key_Return);
-        const LarkNode *made = s.doc->model.item(s.editor->editedItem());
-        if (s.doc->model.items.size() <= before || s.statements == 0 || !s.editor->isEditing() || !made
-            || made->prv != typed) {
-            s.fail("Enter wrote no new item at the end of the section, or the editor is not on it");
-            break;
-        }
-        Session::key(Qt::Key_X);
-    }
-    s.report();
+    timeEnterAfter(state, s, row, "Enter wrote no new item at the end of the section, or the editor is not on it");
 }
 
 // PageDown in the view with no editor open: the current item a page below,

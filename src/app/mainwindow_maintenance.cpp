@@ -15,6 +15,7 @@
 #include "interchange/maintenance/ui/dialogrecover.h"
 #include "interchange/maintenance/ui/dialogtestdatabase.h"
 #include "interchange/maintenance/ui/scrambleconfirm.h"
+#include "interchange/ui/exportproposal.h"
 #include "storage/backupcheckpoint.h"
 #include "storage/db/larkdb.h"
 #include "storage/larkdocument.h"
@@ -132,10 +133,8 @@ void MainWindow::onDatabaseRecover()
         }
         source = own.connection();
     }
-    const QFileInfo info(sourcePath);
     const QString output = QFileDialog::getSaveFileName(
-        this, tr("Save Recovered Data As"),
-        info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_recovered.sql")),
+        this, tr("Save Recovered Data As"), besideDocument(sourcePath, QStringLiteral("_recovered.sql")),
         tr("SQL Files (*.sql);;All Files (*.*)"));
     if (output.isEmpty())
         return;

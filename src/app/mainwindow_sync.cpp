@@ -7,16 +7,17 @@
 #include "interchange/sync/changesetexport.h"
 #include "interchange/sync/changesetimport.h"
 #include "interchange/sync/synctables.h"
+#include "interchange/ui/exportproposal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "widgets/dialogmessage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -25,12 +26,6 @@ namespace {
 QString syncTimeNow()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-QString besideDocument(const QString &documentPath, const QString &suffix)
-{
-    const QFileInfo info(documentPath);
-    return info.absoluteDir().filePath(info.completeBaseName() + suffix);
 }
 
 } // namespace

@@ -2,8 +2,17 @@
 
 #include "views/filewindow/larkfilewindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
+
+// The file named after the document, in its folder, with suffix after the
+// name ("_sync.lkb", ".md").
+inline QString besideDocument(const QString &documentPath, const QString &suffix)
+{
+    const QFileInfo info(documentPath);
+    return info.absoluteDir().filePath(info.completeBaseName() + suffix);
+}
 
 // The file an export proposes: beside the document, named after it, with the
 // export's extension; a window without a file proposes the bare fallback
@@ -21,8 +30,7 @@ inline ExportProposal proposeExportBeside(const LarkFileWindow *window, const QS
     const QString file = window->filePath();
     if (file.isEmpty())
         return p;
-    const QFileInfo info(file);
-    p.title = info.completeBaseName();
-    p.path = info.absolutePath() + QLatin1Char('/') + p.title + extension;
+    p.title = QFileInfo(file).completeBaseName();
+    p.path = besideDocument(file, extension);
     return p;
 }
