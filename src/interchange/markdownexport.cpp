@@ -1,9 +1,8 @@
 #include "interchange/markdownexport.h"
 
-#include "model/blankitem.h"
-
 #include "interchange/exportfile.h"
 #include "items/values/valuetext.h"
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 
 #include <algorithm>

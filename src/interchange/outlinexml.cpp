@@ -1,8 +1,7 @@
 #include "interchange/outlinexml.h"
 
-#include "model/blankitem.h"
-
 #include "interchange/exportfile.h"
+#include "model/blankitem.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 
