@@ -1,6 +1,7 @@
 #include "alarms/alarmcreation.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -137,28 +138,16 @@ bool addItemAlarms(LarkDocument &document, const QList<ItemAlarm> &alarms)
         return false;
     if (alarms.isEmpty())
         return true;
-    return document.db.transaction([&] {
-        // Empty texts, never NULL, as every alarm writer stores them.
-        const auto text = [](const QString &t) { return t.isNull() ? QString(QLatin1String("")) : t; };
-        for (const ItemAlarm &alarm : alarms) {
-            if (!document.db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
-                                             text(alarmTriggerText(alarm.trigger)), alarm.fired ? 1 : 0,
-                                             text(alarm.note)))
-                return false;
-        }
-        return true;
-    });
+    // Alarms stand beside the outline: setting one leaves the user's last
+    // undo where it was.
+    LarkEdit edit(document, LarkEdit::KeepsUndo);
+    return edit.addItemAlarms(alarms) && edit.commit();
 }
 
 bool deleteItemAlarms(LarkDocument &document, const QList<int> &ids)
 {
     if (!document.isOpen())
         return false;
-    return document.db.transaction([&] {
-        for (int id : ids) {
-            if (!document.db.deleteItemAlarm(id))
-                return false;
-        }
-        return true;
-    });
+    LarkEdit edit(document, LarkEdit::KeepsUndo);
+    return edit.deleteItemAlarms(ids) && edit.commit();
 }

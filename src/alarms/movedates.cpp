@@ -2,6 +2,7 @@
 
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QLocale>
 
@@ -131,15 +132,14 @@ MoveDatesResult moveItemsDates(LarkDocument &document, const QList<LarkGid> &ite
     }
     if (moves.isEmpty())
         return result;
-    const bool held = document.runUndoableEdit([&] {
-        for (const Move &move : std::as_const(moves)) {
-            const FolderValueDetails details = document.model.folderValueDetails(move.item, move.folder);
-            if (!document.db.saveFolderValue(move.item, move.folder, move.text, details))
-                return false;
-            document.model.setFolderValue(move.item, move.folder, move.text);
-        }
-        return true;
-    });
+    LarkEdit edit(document);
+    for (const Move &move : std::as_const(moves)) {
+        // The value moves; its times, recurrence and warnings stay.
+        const FolderValueDetails details = edit.model().folderValueDetails(move.item, move.folder);
+        if (!edit.setFolderValue(move.item, move.folder, move.text, details))
+            break;
+    }
+    const bool held = edit.isOk() && edit.commit();
     if (!held) {
         result.failed = true;
         return result;

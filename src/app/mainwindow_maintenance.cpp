@@ -245,7 +245,6 @@ void MainWindow::onDatabaseArchive()
                                       "Nothing was deleted."));
             return;
         }
-        window->reloadAllPanels();
     }
     DialogMessage::information(this, tr("Archive"),
                                tr("Archived %1 item(s) to:\n%2").arg(items.size()).arg(DialogMessage::escaped(path)));

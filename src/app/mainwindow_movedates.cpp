@@ -44,8 +44,7 @@ void MainWindow::onMoveDates()
         showStatusMessage(tr("Could not move the dates. The file was not changed."), 5000);
         return;
     }
-    if (result.moved > 0)
-        window->reloadAllPanels();
+    // The edit announced itself: the views follow its record.
     if (result.found == 0)
         showStatusMessage(tr("No dates on the selected item(s) to move"), 4000);
     else if (result.moved > 0)

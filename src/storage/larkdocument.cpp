@@ -145,6 +145,17 @@ bool LarkDocument::setMetadata(const QString &key, const QString &value)
     return setMetadata(QList<QPair<QString, QString>>{{key, value}});
 }
 
+QString LarkDocument::metadata(const QString &key)
+{
+    return db.isOpen() ? db.getMetadata(key) : QString();
+}
+
+void LarkDocument::forEachMetadataRow(const std::function<void(const QString &, const QString &)> &fn)
+{
+    if (db.isOpen())
+        db.forEachMetadataRow(fn);
+}
+
 bool LarkDocument::setMetadata(const QList<QPair<QString, QString>> &values)
 {
     if (!db.isOpen())

@@ -244,6 +244,11 @@ public:
     // an announcement. False, with the file as it was, when a write failed.
     bool setMetadata(const QString &key, const QString &value);
     bool setMetadata(const QList<QPair<QString, QString>> &values);
+    // A stored setting: null when absent, empty when stored empty or when the
+    // file is not open.
+    QString metadata(const QString &key);
+    // Every stored setting but the gid counter.
+    void forEachMetadataRow(const std::function<void(const QString &key, const QString &value)> &fn);
 
     // ---- edits and undo ---------------------------------------------------------
     // Every change goes through a LarkEdit (storage/larkedit.h). This runs

@@ -1,4 +1,5 @@
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "storage/larkdocument_p.h"
 
 #include <QHash>
@@ -179,28 +180,18 @@ bool LarkDocument::saveItemAlarm(const ItemAlarm &alarm)
 {
     if (!db.isOpen())
         return false;
-    return db.transaction([&] {
-        ItemAlarm stored;
-        return loadItemAlarm(alarm.id, &stored)
-            && db.updateItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
-                                  textOrEmpty(alarmTriggerText(alarm.trigger)), alarm.fired ? 1 : 0,
-                                  textOrEmpty(alarm.note));
-    });
+    // A snooze or an edited alarm stands beside the outline: the user's last
+    // undo stays.
+    LarkEdit edit(*this, LarkEdit::KeepsUndo);
+    return edit.saveItemAlarm(alarm) && edit.commit();
 }
 
 bool LarkDocument::setItemAlarmsFired(const QList<int> &ids)
 {
     if (!db.isOpen())
         return false;
-    return db.transaction([&] {
-        for (int id : ids) {
-            bool found = false;
-            db.itemAlarmRow(id, [&](int, int, LarkGid, const QString &, int, const QString &) { found = true; });
-            if (!found || !db.setItemAlarmFired(id, true))
-                return false;
-        }
-        return true;
-    });
+    LarkEdit edit(*this, LarkEdit::KeepsUndo);
+    return edit.setItemAlarmsFired(ids) && edit.commit();
 }
 
 QList<NamedAlarm> LarkDocument::loadNamedAlarms()

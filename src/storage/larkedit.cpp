@@ -240,6 +240,8 @@ void LarkEdit::rollBack()
     // The write log stays the enclosing edit's: a copy assigned keeps it.
     doc.model = d->base;
     doc.m_chainEnd = d->chainEnd;
+    if (d->bookmarksSaved)
+        doc.bookmarks = d->bookmarksBefore;
     if (d->watching)
         doc.watchUndoFileLists(doc.undoAvailable ? &doc.undoSnapshot : nullptr);
 }

@@ -44,6 +44,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -52,6 +53,7 @@
 class LarkDocument;
 class LarkModel;
 struct Attachment;
+struct ItemAlarm;
 struct DateValue;
 struct FolderValueDetails;
 struct FormatRun;
@@ -256,6 +258,53 @@ public:
     bool setPhoneForms(const QList<PhoneForm> &forms, qint32 activeFormId);
     // Writes the document's notepads whole (the views read them again).
     bool saveNotepads(const QList<LarkNotepad> &notepads);
+
+    // ---- sync, alarms, maintenance and changesets --------------------------------------
+    // A setting of the file kept beside its content (a sync state, a file
+    // variable), written in the edit's savepoint: it lands or goes with the
+    // edit. It is no part of the model, so an undo leaves it as it is; an
+    // edit that writes only settings records nothing and announces nothing.
+    bool setMetadata(const QString &key, const QString &value);
+    // One of an item's hidden calendar-link values (the event id, provider and
+    // calendar id, under their reserved gids, which name no folder). An empty
+    // value takes the value away. Refused for a gid that is no such slot.
+    bool setCalendarLinkValue(LarkGid item, LarkGid slot, const QString &value);
+    // Item alarms: new rows (refused, writing none, for an id already stored),
+    // rows taken away, a stored row rewritten (a snooze), rows marked fired.
+    // Alarms are not in the model: the edit names no item for them, and an
+    // undo of a later edit keeps them as they are now.
+    bool addItemAlarms(const QList<ItemAlarm> &alarms);
+    bool deleteItemAlarms(const QList<int> &ids);
+    bool saveItemAlarm(const ItemAlarm &alarm);
+    bool setItemAlarmsFired(const QList<int> &ids);
+    // The items leave the outline with every row hanging on them; their
+    // subitems that stay move up to the nearest ancestor that stays (what an
+    // archive leaves behind). Unknown gids are skipped; false when none is
+    // there.
+    bool removeItemsKeepingSubitems(const QList<LarkGid> &items);
+    // Every item text and every value of a text or pop-up folder becomes
+    // rewrite(text); empty texts stay. Counts what changed.
+    bool rewriteAllTexts(const std::function<QString(const QString &)> &rewrite, int *items = nullptr,
+                         int *values = nullptr);
+    // New top-level items at the end of the outline, one for each text, each
+    // filed under folder with an empty value and added to its item list and
+    // top-level list (new entries of a lookup folder). Their gids; empty when
+    // none could be made (no gid left fails the edit).
+    QList<LarkGid> appendFolderItems(LarkGid folder, const QStringList &texts);
+    // Alt+Up / Alt+Down: the item with its subtree one place among its siblings.
+    bool moveItemUp(LarkGid item);
+    bool moveItemDown(LarkGid item);
+    // Statements another copy of the document wrote (a changeset), run as
+    // this edit: every statement is compiled before any runs and may read and
+    // write only the named tables of the document's own file; then they run,
+    // and the file is read back as the document. A result whose outline the
+    // reader would have to rebuild is refused. goOn is asked before each
+    // statement is compiled and run (false stops); readProgress hears the
+    // read's progress. The record names everything; open it ClearsUndo.
+    enum class StatementsOutcome { Applied, Blocked, CompileFailed, RunFailed, Unreadable, BreaksOutline, Stopped };
+    StatementsOutcome runStatements(const QStringList &statements, const QSet<QString> &tables,
+                                    const std::function<bool()> &goOn,
+                                    const std::function<void(int percent)> &readProgress, QString *detail);
 
 private:
     struct Private;

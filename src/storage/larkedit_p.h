@@ -4,10 +4,12 @@
 
 #include "model/larkchange.h"
 #include "model/larkmodel.h"
+#include "storage/bookmark.h"
 #include "storage/larkedit.h"
 #include "model/larknotepad.h"
 #include "storage/larkundosnapshot.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -48,4 +50,8 @@ struct LarkEdit::Private
     bool autoAssign = true;
     bool announce = true;        // false: the caller announces (runUndoableEdit)
     bool notedUnmodelled = false;
+    // The bookmarks before a read of the whole file inside the edit (a
+    // changeset), which a rollback puts back with the model.
+    QHash<int, Bookmark> bookmarksBefore;
+    bool bookmarksSaved = false;
 };

@@ -3,6 +3,7 @@
 #include "cloudsync/appointments/calendarlinks.h"
 #include "cloudsync/appointments/calendarupload.h"
 #include "cloudsync/calendarsyncsettings.h"
+#include "storage/datevalue.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 
@@ -15,23 +16,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("CalendarSync", text);
 }
 
-// The file keeps '' rather than NULL for an empty text.
-QString stored(const QString &text)
-{
-    return text.isNull() ? QString(QLatin1String("")) : text;
-}
-
 enum class Outcome { Created, Updated, Refused, WriteFailed };
 
-// One import step inside the run's edit. `last` is the end of the outline as the
-// previous step left it, so appending costs a step, not a walk of the outline.
+// One import step inside the run's edit: every change goes through the edit's
+// own operations, so the folder rules and linked copies follow the events.
 class EventImporter
 {
 public:
-    EventImporter(LarkDocument &document, const QString &calendarId)
-        : m_doc(document)
+    EventImporter(LarkEdit &edit, const QString &calendarId)
+        : m_edit(edit)
         , m_calendarId(normalizeCalendarId(calendarId))
-        , m_links(document.model)
+        , m_links(edit.model())
     {
     }
 
@@ -42,87 +37,74 @@ public:
         const QString dateText = calendarEventDateText(event);
         if (dateText.isEmpty())
             return Outcome::Refused;
-        LarkModel &model = m_doc.model;
-        LarkDB &db = m_doc.db;
+        const LarkModel &model = m_edit.model();
         const FolderValueDetails times = eventValueDetails(event);
 
         LarkGid gid = m_links.findItemByRemoteEvent(m_calendarId, event);
         bool created = false;
-        FolderValueDetails details;
+        DateValue value;
+        value.text = dateText;
+        value.hasDetails = true;
         if (gid != 0) {
-            LarkNode *node = model.mutableItem(gid);
+            const LarkNode *node = model.item(gid);
             // A locked appointment keeps what it says.
             if (!node || node->locked)
                 return Outcome::Refused;
-            const QString text = updatedItemText(node->text, event);
-            if (text != node->text) {
-                node->text = text;
-                if (!db.updateItemText(gid, stored(text)))
-                    return Outcome::WriteFailed;
-            }
-            if (node->home_folder != CalendarLink::AppointmentsFolder) {
-                node->home_folder = CalendarLink::AppointmentsFolder;
-                if (!db.updateItemHomeFolder(gid, CalendarLink::AppointmentsFolder))
-                    return Outcome::WriteFailed;
-            }
+            if (!m_edit.setItemText(gid, updatedItemText(node->text, event))
+                || !m_edit.setHomeFolder(gid, CalendarLink::AppointmentsFolder))
+                return Outcome::WriteFailed;
             // Recurrence, carry-forward, warnings and the tickler are the user's.
-            details = model.folderValueDetails(gid, CalendarLink::AppointmentsFolder);
+            value.details = model.folderValueDetails(gid, CalendarLink::AppointmentsFolder);
+            value.details.start_time = times.start_time;
+            value.details.end_time = times.end_time;
+            value.details.multi_days = times.multi_days;
+            if (!m_edit.setDateValue(gid, CalendarLink::AppointmentsFolder, value))
+                return Outcome::WriteFailed;
         } else {
+            value.details.start_time = times.start_time;
+            value.details.end_time = times.end_time;
+            value.details.multi_days = times.multi_days;
             gid = appendItem(itemTextFromEvent(event));
-            if (gid == 0)
+            if (gid == 0 || !m_edit.setDateValue(gid, CalendarLink::AppointmentsFolder, value))
                 return Outcome::WriteFailed;
             created = true;
         }
-        details.start_time = times.start_time;
-        details.end_time = times.end_time;
-        details.multi_days = times.multi_days;
-        model.setFolderValue(gid, CalendarLink::AppointmentsFolder, dateText);
-        model.setFolderValueDetails(gid, CalendarLink::AppointmentsFolder, details);
-        if (!db.saveFolderValue(gid, CalendarLink::AppointmentsFolder, dateText, details))
-            return Outcome::WriteFailed;
-        if (!writeLink(gid, CalendarLink::EventIdFolder, event.id)
-            || !writeLink(gid, CalendarLink::ProviderFolder, CalendarLink::provider)
-            || !writeLink(gid, CalendarLink::CalendarIdFolder, m_calendarId))
+        if (!m_edit.setCalendarLinkValue(gid, CalendarLink::EventIdFolder, event.id)
+            || !m_edit.setCalendarLinkValue(gid, CalendarLink::ProviderFolder, CalendarLink::provider)
+            || !m_edit.setCalendarLinkValue(gid, CalendarLink::CalendarIdFolder, m_calendarId))
             return Outcome::WriteFailed;
         if (created)
             m_links.add(event.id, gid);
         // Both sides now agree on the event as it came.
-        if (!db.setMetadata(calendarSyncStateKey(m_calendarId, event.id), calendarAgreedState(event)))
+        if (!m_edit.setMetadata(calendarSyncStateKey(m_calendarId, event.id), calendarAgreedState(event)))
             return Outcome::WriteFailed;
         return created ? Outcome::Created : Outcome::Updated;
     }
 
 private:
+    // A new appointment after the last item of the outline, as its sibling, and
+    // last in the folder's own list when it keeps one: an empty list shows the
+    // items in outline order, the new one among them; a first entry would hide
+    // all the others. `m_last` is the end as the previous step left it, so
+    // appending costs a step, not a walk of the outline.
     LarkGid appendItem(const QString &text)
     {
-        LarkModel &model = m_doc.model;
-        m_last = model.lastChainItem(m_last);
-        const LarkGid gid = m_last != 0 ? model.createSiblingItem(m_last, text) : model.appendTopLevelItem(text, 1);
-        LarkNode *node = model.mutableItem(gid);
-        if (!node)
+        m_last = m_edit.model().lastChainItem(m_last);
+        const LarkGid gid = m_edit.insertItem(m_last, m_last != 0 ? LarkEdit::After : LarkEdit::End, text,
+                                              CalendarLink::AppointmentsFolder);
+        if (gid == 0)
             return 0;
-        node->home_folder = CalendarLink::AppointmentsFolder;
-        if (!m_doc.db.insertItem(node->gid, node->nex, node->prv, node->par, node->sis, node->lvl, stored(node->text),
-                                 0, node->format_flags, node->home_folder))
-            return 0;
-        // An empty list means the folder shows its items in outline order, the new one
-        // among them; a first entry would hide all the others.
-        if (auto top = model.tliLists.find(CalendarLink::AppointmentsFolder);
-            top != model.tliLists.end() && !top->isEmpty())
-            top->append(gid);
+        QList<LarkGid> top = m_edit.model().tliItems(CalendarLink::AppointmentsFolder);
+        if (!top.isEmpty()) {
+            top.append(gid);
+            if (!m_edit.setTopLevelItems(CalendarLink::AppointmentsFolder, top))
+                return 0;
+        }
         m_last = gid;
         return gid;
     }
 
-    bool writeLink(LarkGid gid, LarkGid folder, const QString &value)
-    {
-        if (m_doc.model.folderValue(gid, folder).toString() == value)
-            return true;
-        m_doc.model.setFolderValue(gid, folder, value);
-        return m_doc.db.saveFolderValueText(gid, folder, stored(value));
-    }
-
-    LarkDocument &m_doc;
+    LarkEdit &m_edit;
     QString m_calendarId;
     CalendarLinkIndex m_links;
     LarkGid m_last = 0;
@@ -130,12 +112,10 @@ private:
 
 } // namespace
 
-bool runCalendarSyncEdit(LarkDocument &document, const std::function<bool()> &writes)
+bool runCalendarSyncEdit(LarkDocument &document, const std::function<bool(LarkEdit &)> &writes)
 {
     LarkEdit edit(document);
-    // The sync writes the model and the rows itself; the commit works out the record.
-    edit.noteDirectWrites();
-    if (!writes())
+    if (!writes(edit))
         return edit.fail();
     return edit.commit();
 }
@@ -145,9 +125,9 @@ bool importRemoteCalendarEvents(LarkDocument &document, const QString &calendarI
                                 QString *error)
 {
     CalendarImportCounts result;
-    const bool ok = runCalendarSyncEdit(document, [&] {
+    const bool ok = runCalendarSyncEdit(document, [&](LarkEdit &edit) {
         result = CalendarImportCounts();
-        EventImporter importer(document, calendarId);
+        EventImporter importer(edit, calendarId);
         for (const RemoteCalendarEvent &event : events) {
             switch (importer.import(event)) {
             case Outcome::Created: ++result.imported; break;
@@ -156,7 +136,7 @@ bool importRemoteCalendarEvents(LarkDocument &document, const QString &calendarI
             case Outcome::WriteFailed: return false;
             }
         }
-        return document.db.saveStructure(document.model);
+        return edit.isOk();
     });
     if (!ok) {
         if (error)
@@ -191,7 +171,8 @@ bool clearCalendarSyncLinks(LarkDocument &document, int *count, QString *error)
     static constexpr LarkGid kLinkFolders[] = {CalendarLink::EventIdFolder, CalendarLink::ProviderFolder,
                                                CalendarLink::CalendarIdFolder};
     QList<LarkGid> linked;
-    for (auto it = document.model.items.cbegin(); it != document.model.items.cend(); ++it)
+    const LarkModel &model = document.model;
+    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
         for (LarkGid folder : kLinkFolders)
             if (it->folderValues.contains(folder)) {
                 linked.append(it.key());
@@ -200,26 +181,20 @@ bool clearCalendarSyncLinks(LarkDocument &document, int *count, QString *error)
     // The states the pairs last agreed on and the ids given to appointments go with
     // the links: a later upload makes new events, as the user was told.
     QStringList states;
-    document.db.forEachMetadataRow([&states](const QString &key, const QString &value) {
+    document.forEachMetadataRow([&states](const QString &key, const QString &value) {
         if ((key.startsWith(QLatin1String("calsync:")) || key.startsWith(QLatin1String("calsync-item:")))
             && !value.isEmpty())
             states.append(key);
     });
-    const bool ok = runCalendarSyncEdit(document, [&] {
-        LarkModel &model = document.model;
-        for (const QString &key : states)
-            if (!document.db.setMetadata(key, QString(QLatin1String(""))))
+    const bool ok = runCalendarSyncEdit(document, [&](LarkEdit &edit) {
+        for (const QString &key : std::as_const(states))
+            if (!edit.setMetadata(key, QString(QLatin1String(""))))
                 return false;
-        for (LarkGid gid : linked)
-            for (LarkGid folder : kLinkFolders) {
-                if (!model.item(gid)->folderValues.contains(folder))
-                    continue;
-                model.clearFolderValue(gid, folder);
-                model.removeFolderItem(folder, gid);
-                if (!document.db.deleteFolderValue(gid, folder))
+        for (LarkGid gid : std::as_const(linked))
+            for (LarkGid folder : kLinkFolders)
+                if (!edit.setCalendarLinkValue(gid, folder, QString()))
                     return false;
-            }
-        return document.db.saveStructure(model);
+        return edit.isOk();
     });
     if (!ok) {
         if (error)

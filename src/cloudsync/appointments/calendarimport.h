@@ -8,12 +8,13 @@
 #include <functional>
 
 class LarkDocument;
+class LarkEdit;
 struct CalendarUploadResult;
 
-// Runs writes (through the document's model and file) as one undoable edit that
-// announces itself when it commits; false, with file and model as they were, when
-// writes returns false or the file refused the commit.
-bool runCalendarSyncEdit(LarkDocument &document, const std::function<bool()> &writes);
+// Runs writes (through the edit's operations) as one undoable edit that announces
+// itself when it commits; false, with file and model as they were, when writes
+// returns false or the file refused the commit.
+bool runCalendarSyncEdit(LarkDocument &document, const std::function<bool(LarkEdit &)> &writes);
 
 // What the import of one run did with the downloaded events.
 struct CalendarImportCounts

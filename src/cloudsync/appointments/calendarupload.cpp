@@ -6,6 +6,7 @@
 #include "cloudsync/googlecalendarclient.h"
 #include "items/values/datetimevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -24,11 +25,6 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
-}
-
-QString stored(const QString &text)
-{
-    return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
 // The end of the upload window from the local now: as the download's, in local time.
@@ -326,8 +322,7 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
 {
     CalendarUploadResult out;
     const QString calendar = normalizeCalendarId(calendarId);
-    LarkModel &model = document.model;
-    LarkDB &db = document.db;
+    const LarkModel &model = document.model;
     const QList<UploadCandidate> candidates =
         uploadCandidates(model, calendar, rangeCode, defaultDurationMinutes, nowLocal, &out.counts.skipped);
 
@@ -356,14 +351,14 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
         if (upload.insert) {
             // An id this appointment was given for the calendar before (its links
             // since undone) is used again: the event may be there already.
-            const QString given = db.getMetadata(itemEventKey(calendar, candidate.gid));
+            const QString given = document.metadata(itemEventKey(calendar, candidate.gid));
             upload.event.id = given.isEmpty() ? newGoogleEventId() : given;
             plan.append(upload);
             continue;
         }
         const QString &id = upload.event.id;
         const QString key = calendarSyncStateKey(calendar, id);
-        const AgreedCalendarState stored = readAgreedState(db.getMetadata(key));
+        const AgreedCalendarState stored = readAgreedState(document.metadata(key));
         const QString local = eventStateIn(upload.event, zone);
         // The event keeps its own zone, and an appointment whose times are as they
         // were agreed leaves the event's exact minutes alone: the outline only keeps
@@ -412,7 +407,7 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
                 || local.id != event.id)
                 continue;
             const QString key = calendarSyncStateKey(calendar, event.id);
-            const QString stored = readAgreedState(db.getMetadata(key)).state;
+            const QString stored = readAgreedState(document.metadata(key)).state;
             const QString localState = eventStateIn(local, zone);
             const PairChange change = pairChange(stored, localState, remoteStateOf(event.id));
             if (change == PairChange::Remote)
@@ -433,22 +428,20 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
         if (upload.insert)
             inserts.append(&upload);
     if (!inserts.isEmpty()) {
-        const bool linked = runCalendarSyncEdit(document, [&] {
+        const bool linked = runCalendarSyncEdit(document, [&](LarkEdit &edit) {
             for (const PlannedUpload *upload : inserts) {
                 const std::pair<LarkGid, QString> values[] = {{CalendarLink::EventIdFolder, upload->event.id},
                                                               {CalendarLink::ProviderFolder, CalendarLink::provider},
                                                               {CalendarLink::CalendarIdFolder, calendar}};
-                for (const auto &[folder, value] : values) {
-                    model.setFolderValue(upload->gid, folder, value);
-                    if (!db.saveFolderValueText(upload->gid, folder, stored(value)))
+                for (const auto &[folder, value] : values)
+                    if (!edit.setCalendarLinkValue(upload->gid, folder, value))
                         return false;
-                }
                 // Kept outside what an undo puts back, so that undoing these links
                 // cannot make the next upload create a second event.
-                if (!db.setMetadata(itemEventKey(calendar, upload->gid), upload->event.id))
+                if (!edit.setMetadata(itemEventKey(calendar, upload->gid), upload->event.id))
                     return false;
             }
-            return db.saveStructure(model);
+            return edit.isOk();
         });
         if (!linked) {
             setError(error, tr("Could not record the calendar links. Nothing was uploaded."));
@@ -479,11 +472,10 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
     // The agreed states are bookkeeping of the links, not an edit of the user's: they
     // are kept whatever the upload's end, and undo leaves them alone.
     if (!agreed.isEmpty()) {
-        QList<QPair<QString, QString>> states;
-        states.reserve(agreed.size());
+        LarkEdit housekeeping(document, LarkEdit::KeepsUndo);
         for (auto it = agreed.cbegin(); it != agreed.cend(); ++it)
-            states.append({it.key(), it.value()});
-        document.setMetadata(states);
+            housekeeping.setMetadata(it.key(), it.value());
+        housekeeping.commit();
     }
     if (result)
         *result = out;

@@ -4,10 +4,10 @@
 #include "model/larkmodel.h"
 #include "storage/db/larkdb.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "storage/stagedfile.h"
 
 #include <QDir>
-#include <sqlite3.h>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -125,91 +125,6 @@ bool writeItem(LarkDB &db, const LarkNode &n, LarkGid nex, LarkGid prv)
     return ok;
 }
 
-// Runs one statement of SQL on the connection; false when it fails.
-bool runSql(sqlite3 *db, const char *sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// Deletes every row the items own, inside the caller's savepoint. Items with
-// alarms or plain dependencies go one by one through the document's own
-// deletion, which lets the undo state keep those lists; the rest, nearly
-// always all of them, go table by table in one statement each, since a
-// statement per row and table would cost seconds for ten thousand items.
-bool deleteOwnedRows(LarkDB &db, const QList<LarkGid> &gids)
-{
-    sqlite3 *c = db.connection();
-    const QSet<LarkGid> gone(gids.cbegin(), gids.cend());
-    QSet<LarkGid> withLists;
-    {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(c,
-                               "SELECT item_gid FROM item_alarms UNION SELECT item_gid FROM item_dependencies "
-                               "WHERE folder_gid=0 UNION SELECT depends_on_gid FROM item_dependencies WHERE folder_gid=0",
-                               -1, &s, nullptr)
-            != SQLITE_OK) {
-            sqlite3_finalize(s);
-            return false;
-        }
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            const LarkGid g = LarkGid(sqlite3_column_int64(s, 0));
-            if (gone.contains(g))
-                withLists.insert(g);
-        }
-        sqlite3_finalize(s);
-        if (rc != SQLITE_DONE)
-            return false;
-    }
-    for (LarkGid g : std::as_const(withLists))
-        if (!db.deleteItemRows(g))
-            return false;
-
-    if (!runSql(c, "CREATE TEMP TABLE IF NOT EXISTS lk_archived(gid INTEGER PRIMARY KEY)")
-        || !runSql(c, "DELETE FROM temp.lk_archived"))
-        return false;
-    sqlite3_stmt *add = nullptr;
-    if (sqlite3_prepare_v2(c, "INSERT OR IGNORE INTO temp.lk_archived(gid) VALUES(?)", -1, &add, nullptr)
-        != SQLITE_OK) {
-        sqlite3_finalize(add);
-        return false;
-    }
-    bool ok = true;
-    for (LarkGid g : gids) {
-        if (withLists.contains(g))
-            continue;
-        sqlite3_reset(add);
-        sqlite3_bind_int64(add, 1, sqlite3_int64(g));
-        if (sqlite3_step(add) != SQLITE_DONE) {
-            ok = false;
-            break;
-        }
-    }
-    sqlite3_finalize(add);
-    static const char *const kOwned[] = {
-        "DELETE FROM item_folder_values WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM folder_value_format_runs WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM format_runs WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM attachments WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM folder_items WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM tli_items WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM item_dependencies WHERE item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM item_dependencies WHERE depends_on_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM related_dates WHERE parent_item_gid IN (SELECT gid FROM temp.lk_archived)",
-        "DELETE FROM items WHERE gid IN (SELECT gid FROM temp.lk_archived)",
-    };
-    for (const char *sql : kOwned)
-        ok = ok && runSql(c, sql);
-    runSql(c, "DELETE FROM temp.lk_archived");
-    if (!ok)
-        return false;
-    // The related dates of the items deleted one by one.
-    for (LarkGid g : std::as_const(withLists))
-        if (!db.deleteRelatedDatesOfItem(g))
-            return false;
-    return true;
-}
-
 } // namespace
 
 ArchiveOutcome writeArchiveFile(const LarkModel &model, const QList<LarkGid> &items, const QString &path,
@@ -259,66 +174,8 @@ ArchiveOutcome writeArchiveFile(const LarkModel &model, const QList<LarkGid> &it
 
 bool deleteArchivedItems(LarkDocument &document, const QList<LarkGid> &items)
 {
-    const QSet<LarkGid> gone(items.cbegin(), items.cend());
-    // The model's own accessors note every item written, so the record of the
-    // edit costs what it touched, not a comparison of the whole outline.
-    return document.runLoggedUndoableEdit([&] {
-        LarkModel &model = document.model;
-        // The survivors in outline order; a subitem of an archived item moves
-        // up to the nearest ancestor that stays.
-        const QList<LarkGid> order = model.preorderChain();
-        QList<LarkGid> kept;
-        kept.reserve(order.size());
-        QHash<LarkGid, LarkGid> keptParent; // archived item -> the ancestor that stays
-        for (LarkGid gid : order) {
-            const LarkNode *node = model.item(gid);
-            LarkGid parent = node->par;
-            const auto moved = keptParent.constFind(parent);
-            if (moved != keptParent.constEnd())
-                parent = moved.value();
-            if (gone.contains(gid)) {
-                keptParent.insert(gid, parent);
-                continue;
-            }
-            kept.append(gid);
-            if (node->par != parent)
-                model.mutableItem(gid)->par = parent;
-        }
-        QList<LarkGid> removed;
-        removed.reserve(items.size());
-        for (LarkGid gid : items) {
-            if (!model.mutableItem(gid))
-                continue;
-            model.removeItemLinks(gid);
-            model.items.remove(gid);
-            removed.append(gid);
-        }
-        // Drops the archived items from the lists; the folders whose lists held
-        // one are returned.
-        const auto dropGone = [&](QHash<LarkGid, QList<LarkGid>> &lists) {
-            QList<LarkGid> touched;
-            for (auto it = lists.begin(); it != lists.end(); ++it) {
-                const QList<LarkGid> &list = it.value();
-                if (std::any_of(list.cbegin(), list.cend(), [&](LarkGid g) { return gone.contains(g); })) {
-                    it.value().removeIf([&](LarkGid g) { return gone.contains(g); });
-                    touched.append(it.key());
-                }
-            }
-            return touched;
-        };
-        dropGone(model.folderItemLists);
-        const QList<LarkGid> tliTouched = dropGone(model.tliLists);
-        if (!model.relinkChain(kept))
-            return false;
-        model.relevelFromParents(kept);
-        // A subitem that moved up may now be the outermost item of the folder
-        // its archived parent was listed in.
-        for (LarkGid folder : tliTouched)
-            model.refreshTliItems(folder);
-        if (!deleteOwnedRows(document.db, removed))
-            return false;
-        if (!document.db.saveStructure(model))
-            return false;
-        return true;
-    });
+    // A subitem of an archived item that stays moves up to the nearest
+    // ancestor that stays.
+    LarkEdit edit(document);
+    return edit.removeItemsKeepingSubitems(items) && edit.commit();
 }

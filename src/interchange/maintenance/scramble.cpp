@@ -18,13 +18,6 @@ QChar randomFrom(char first, quint32 range)
     return QChar(first + int((r * range) >> 32));
 }
 
-// A statement finalized with the scope.
-struct Statement
-{
-    sqlite3_stmt *s = nullptr;
-    ~Statement() { sqlite3_finalize(s); }
-};
-
 } // namespace
 
 QString scrambleText(const QString &text)
@@ -61,89 +54,19 @@ bool scrambleDocument(LarkDocument &document, ScrambleResult &result)
     // file's free space.
     sqlite3_exec(db, "PRAGMA secure_delete = ON;", nullptr, nullptr, nullptr);
 
+    // Undo would write the clear texts back.
     LarkEdit edit(document, LarkEdit::ClearsUndo);
-    edit.noteDirectWrites();
     edit.setAutoAssign(false);
-    LarkModel &model = document.model;
-
     int items = 0;
     int values = 0;
-    const auto failWith = [&](const QString &why) {
-        result.error = why;
-        return edit.fail(why);
-    };
-    [&] {
-        QList<LarkGid> gids;
-        gids.reserve(model.items.size());
-        for (auto it = model.items.constBegin(); it != model.items.constEnd(); ++it)
-            if (!it.value().text.isEmpty())
-                gids.append(it.key());
-        for (LarkGid gid : std::as_const(gids)) {
-            LarkNode *node = model.mutableItem(gid);
-            const QString scrambled = scrambleText(node->text);
-            if (!document.db.updateItemText(gid, scrambled))
-                return failWith(QString::fromUtf8(sqlite3_errmsg(db)));
-            node->text = scrambled;
-            ++items;
-        }
-
-        Statement select;
-        Statement update;
-        if (sqlite3_prepare_v2(db,
-                               "SELECT item_gid, folder_gid, value FROM item_folder_values "
-                               "WHERE value IS NOT NULL AND value != ''",
-                               -1, &select.s, nullptr)
-                != SQLITE_OK
-            || sqlite3_prepare_v2(db, "UPDATE item_folder_values SET value = ? WHERE item_gid = ? AND folder_gid = ?",
-                                  -1, &update.s, nullptr)
-                   != SQLITE_OK)
-            return failWith(QString::fromUtf8(sqlite3_errmsg(db)));
-        // Every row is read before the first is rewritten: a cursor over a
-        // table that changes under it may meet a rewritten row again.
-        struct Row
-        {
-            LarkGid item;
-            LarkGid folder;
-            QString value;
-        };
-        QList<Row> rows;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(select.s)) == SQLITE_ROW) {
-            const LarkGid folderGid = LarkGid(sqlite3_column_int64(select.s, 1));
-            const LarkFolder *folder = model.folder(folderGid);
-            if (!folder || (folder->type != LarkFolder::Text && folder->type != LarkFolder::PopUp))
-                continue;
-            rows.append({LarkGid(sqlite3_column_int64(select.s, 0)), folderGid,
-                         QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select.s, 2)),
-                                           sqlite3_column_bytes(select.s, 2))});
-        }
-        if (rc != SQLITE_DONE)
-            return failWith(QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_reset(select.s);
-        for (const Row &row : std::as_const(rows)) {
-            const QString scrambled = scrambleText(row.value);
-            const QByteArray bytes = scrambled.toUtf8();
-            sqlite3_reset(update.s);
-            sqlite3_bind_text(update.s, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(update.s, 2, sqlite3_int64(row.item));
-            sqlite3_bind_int64(update.s, 3, sqlite3_int64(row.folder));
-            if (sqlite3_step(update.s) != SQLITE_DONE)
-                return failWith(QString::fromUtf8(sqlite3_errmsg(db)));
-            if (model.item(row.item))
-                model.setFolderValue(row.item, row.folder, scrambled);
-            ++values;
-        }
-        return true;
-    }();
-    if (!edit.commit()) {
+    if (!edit.rewriteAllTexts(scrambleText, &items, &values) || !edit.commit()) {
+        result.error = edit.errorText();
         if (result.error.isEmpty())
-            result.error = edit.errorText();
+            result.error = QCoreApplication::translate("Scramble", "The document file refused the change.");
         return false;
     }
     result.items = items;
     result.values = values;
-    // Undo would write the clear texts back.
-    document.clearUndoSnapshot();
     // The log still holds pages with the old texts until it is folded in.
     QString error;
     if (!checkpointWriteAheadLog(db, &error))

@@ -2,15 +2,13 @@
 
 #include "interchange/sync/synctables.h"
 #include "storage/larkdocument.h"
-#include "storage/larkdocumentload_p.h"
+#include "storage/larkedit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSet>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -51,36 +49,6 @@ QStringList bodyOf(const QString &text)
     if (statements.size() < 2)
         return {};
     return statements.mid(1, statements.size() - 2);
-}
-
-// What a changeset statement may do while it is compiled: write, and read,
-// the synchronised tables of the document's own file, and nothing else. The
-// program's own triggers (which no changeset can add) do what they do.
-struct Gate
-{
-    QSet<QString> tables;
-    bool denied = false;
-};
-
-int authorize(void *data, int action, const char *a3, const char *, const char *database, const char *trigger)
-{
-    auto *gate = static_cast<Gate *>(data);
-    if (trigger)
-        return SQLITE_OK;
-    const bool ownTable = database && qstrcmp(database, "main") == 0 && a3
-                          && gate->tables.contains(QString::fromUtf8(a3).toLower());
-    switch (action) {
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-    case SQLITE_READ:
-        if (ownTable)
-            return SQLITE_OK;
-        break;
-    default: break;
-    }
-    gate->denied = true;
-    return SQLITE_DENY;
 }
 
 } // namespace
@@ -218,38 +186,6 @@ int changesetRuleStatements(const QString &text)
     return rules;
 }
 
-namespace {
-
-// While a read of the whole document runs, its progress goes on from first
-// to first + span of the import's total, so the window keeps repainting; a
-// stop asked for meanwhile is noted in stopped, when given. The document's own open
-// progress is put back afterwards.
-class ProgressDuringLoad
-{
-public:
-    ProgressDuringLoad(LarkDocument &document, const ChangesetProgress &progress, qint64 first, qint64 span,
-                       qint64 total, bool *stopped)
-        : m_document(document), m_kept(std::exchange(document.openProgress, nullptr))
-    {
-        if (progress)
-            document.openProgress = [progress, first, span, total, stopped](int percent) {
-                if (!stopped)
-                    progress(first + span * percent / 100, total);
-                else if (!*stopped)
-                    *stopped = !progress(first + span * percent / 100, total);
-            };
-    }
-    ~ProgressDuringLoad() { m_document.openProgress = std::move(m_kept); }
-    ProgressDuringLoad(const ProgressDuringLoad &) = delete;
-    ProgressDuringLoad &operator=(const ProgressDuringLoad &) = delete;
-
-private:
-    LarkDocument &m_document;
-    std::function<void(int)> m_kept;
-};
-
-} // namespace
-
 bool applyChangeset(LarkDocument &document, const QString &text, const QString &time, QString *error,
                     bool *refused, const ChangesetProgress &progress)
 {
@@ -261,8 +197,8 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     if (refused)
         *refused = true;
     // Checking, compiling and running each take their turn with every
-    // statement, and the two reads of the result (the check and the final
-    // load) count as one turn each: the progress counts all five.
+    // statement, the read of the result counts as one turn and the commit
+    // as another: the progress counts all five.
     QElapsedTimer sinceReport;
     sinceReport.start();
     qint64 done = 0;
@@ -289,123 +225,63 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     }
     total = 5 * qint64(body.size());
     done = std::min(done, qint64(body.size()));
-    sqlite3 *db = document.db.connection();
-    if (!db || document.isReadOnly()) {
+    if (!document.isOpen() || document.isReadOnly()) {
         if (refused)
             *refused = false;
         return fail(tr("Error applying changes:\n%1").arg(tr("The document cannot be written.")));
     }
-
-    // Every statement is compiled, and checked, before any of them runs.
-    Gate gate;
+    QSet<QString> tables;
     for (const SyncTable &t : syncTables())
         if (isChangesetTable(t.name))
-            gate.tables.insert(t.name);
-    QList<sqlite3_stmt *> compiled;
-    const auto finalizeAll = qScopeGuard([&] {
-        for (sqlite3_stmt *s : std::as_const(compiled))
-            sqlite3_finalize(s);
-    });
-    sqlite3_set_authorizer(db, &authorize, &gate);
-    QString compileError;
-    bool blocked = false;
-    for (const QString &statement : body) {
-        if (!goOn())
-            break;
-        const QByteArray sql = statement.toUtf8();
-        sqlite3_stmt *s = nullptr;
-        const char *tail = nullptr;
-        const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, &tail);
-        if (s)
-            compiled.append(s);
-        if (rc != SQLITE_OK || gate.denied) {
-            blocked = gate.denied || rc == SQLITE_AUTH;
-            compileError = QString::fromUtf8(sqlite3_errmsg(db));
-            break;
-        }
-        // One statement each: anything after it would run unchecked.
-        if (!s || (tail && QByteArray(tail).trimmed().size() > 0)) {
-            blocked = true;
-            break;
-        }
+            tables.insert(t.name);
+
+    // One edit: the statements, the read of the result as the document, and
+    // the time of the import all land, or none of it. Undo would write the
+    // rows from before the import over part of it, so there is none.
+    LarkEdit edit(document, LarkEdit::ClearsUndo);
+    edit.setAutoAssign(false);
+    bool readStopped = false;
+    // Reading the changed document back takes as long as an open and reports
+    // as an open does, so the window keeps repainting through it.
+    const auto readProgress = [&](int percent) {
+        if (progress && !readStopped)
+            readStopped = !progress(3 * qint64(body.size()) + qint64(body.size()) * percent / 100, total);
+    };
+    QString detail;
+    const LarkEdit::StatementsOutcome outcome = edit.runStatements(body, tables, goOn, readProgress, &detail);
+    switch (outcome) {
+    case LarkEdit::StatementsOutcome::Applied: break;
+    case LarkEdit::StatementsOutcome::Blocked: return fail(blockedText());
+    case LarkEdit::StatementsOutcome::Stopped:
+        if (refused)
+            *refused = false;
+        return fail(cancelled);
+    case LarkEdit::StatementsOutcome::BreaksOutline:
+        return fail(tr("The changes were refused: they would break the outline (an item's level or links "
+                       "would not fit the items around it). Nothing was changed."));
+    case LarkEdit::StatementsOutcome::CompileFailed:
+    case LarkEdit::StatementsOutcome::RunFailed:
+    case LarkEdit::StatementsOutcome::Unreadable:
+        if (refused)
+            *refused = false;
+        return fail(tr("Error applying changes:\n%1").arg(detail));
     }
-    sqlite3_set_authorizer(db, nullptr, nullptr);
-    if (blocked)
-        return fail(blockedText());
     if (refused)
         *refused = false;
-    if (stopped)
+    if (readStopped) {
+        edit.fail();
         return fail(cancelled);
-    if (!compileError.isEmpty())
-        return fail(tr("Error applying changes:\n%1").arg(compileError));
-
-    if (!document.db.beginSavepoint())
-        return fail(tr("Error applying changes:\n%1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    QString runError;
-    for (sqlite3_stmt *&s : compiled) {
-        if (!goOn())
-            break;
-        const int rc = sqlite3_step(s);
-        // Done with as it runs: finalizing them all at the end would be a long
-        // wait of its own.
-        sqlite3_finalize(s);
-        s = nullptr;
-        if (rc != SQLITE_DONE) {
-            runError = QString::fromUtf8(sqlite3_errmsg(db));
-            break;
-        }
     }
-    // The result has to read as a document before it is kept, and as the
-    // outline it says: a tree the loader would have to rebuild would quietly
-    // put back what the changeset changed, or change what it did not.
-    QString damage;
-    QString treeRebuilt;
-    bool reread = false;
-    QString refusal;
-    if (runError.isEmpty() && !stopped) {
-        reread = true;
-        // Reading the changed document back takes as long as an open: it
-        // reports as an open does, so the window keeps repainting.
-        const ProgressDuringLoad during(document, progress, 3 * qint64(body.size()), qint64(body.size()), total,
-                                        &stopped);
-        if (!larkdoc::loadDocument(document, &damage, nullptr, &treeRebuilt))
-            runError = damage.isEmpty() ? tr("The changed file could not be read as a document.") : damage;
-        else if (!treeRebuilt.isEmpty())
-            refusal = tr("The changes were refused: they would break the outline (an item's level or links "
-                         "would not fit the items around it). Nothing was changed.");
-    }
-    // Between the two reads of the document, the window gets its turn.
-    if (progress && runError.isEmpty() && refusal.isEmpty() && !stopped)
+    // Between the read and the commit, the window gets its turn; past this
+    // point Cancel is no longer heard.
+    if (progress)
         progress(4 * qint64(body.size()), total);
-    if (runError.isEmpty() && refusal.isEmpty() && !stopped && !document.db.releaseSavepoint())
-        runError = QString::fromUtf8(sqlite3_errmsg(db));
-    if (!runError.isEmpty() || !refusal.isEmpty() || stopped) {
-        document.db.rollbackSavepoint();
-        // The check read the changed rows into the model: back to the file's.
-        if (reread)
-            document.loadFromDB();
-        if (stopped)
-            return fail(cancelled);
-        if (!refusal.isEmpty()) {
-            if (refused)
-                *refused = true;
-            return fail(refusal);
-        }
-        return fail(tr("Error applying changes:\n%1").arg(runError));
-    }
-    if (!document.db.setMetadata(QString::fromLatin1(kSyncTimeKey), time))
-        qWarning("[sync] the time of the import could not be stored: %s", sqlite3_errmsg(db));
-    // Undo would write the rows from before the import over part of it.
-    document.clearUndoSnapshot();
-    // Rules the changeset brought are new to the user: the reload asks before
+    edit.setMetadata(QString::fromLatin1(kSyncTimeKey), time);
+    if (!edit.commit())
+        return fail(tr("Error applying changes:\n%1").arg(edit.errorText()));
+    // Rules the changeset brought are new to the user: the engine asks before
     // any of them runs.
-    document.scriptEngine.onFileOpened();
-    {
-        // Past the point of no return: the window repaints, Cancel is no longer heard.
-        const ProgressDuringLoad during(document, progress, 4 * qint64(body.size()), qint64(body.size()), total,
-                                        nullptr);
-        document.loadFromDB();
-    }
+    document.scriptEngine.onReloaded();
     if (progress)
         progress(total, total);
     return true;

@@ -4,6 +4,7 @@
 #include "cloudsync/appointments/calendarimport.h"
 #include "cloudsync/appointments/calendarlinks.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -153,17 +154,17 @@ void TestCalendarImport::aSecondDownloadKeepsTheUsersLinesAndSettings()
                                        nullptr, nullptr));
     const LarkGid gid = m_doc->model.itemsInOutlineOrder(false).last();
     // The user adds a note and makes it weekly.
-    QVERIFY(m_doc->runUndoableEdit([&] {
-        m_doc->model.mutableItem(gid)->text = QStringLiteral("Standup\n@ Room 1\nbring the notes");
-        FolderValueDetails d = m_doc->model.folderValueDetails(gid, CalendarLink::AppointmentsFolder);
+    {
+        LarkEdit edit(*m_doc);
+        QVERIFY(edit.setItemText(gid, QStringLiteral("Standup\n@ Room 1\nbring the notes")));
+        FolderValueDetails d = edit.model().folderValueDetails(gid, CalendarLink::AppointmentsFolder);
         d.recurring_type = FolderValueDetails::Weekly;
         d.recurring_interval = 1;
         d.recurring_pattern = 1;
-        m_doc->model.setFolderValueDetails(gid, CalendarLink::AppointmentsFolder, d);
-        const QString value = m_doc->model.folderValue(gid, CalendarLink::AppointmentsFolder).toString();
-        return m_doc->db.updateItemText(gid, m_doc->model.item(gid)->text)
-            && m_doc->db.saveFolderValue(gid, CalendarLink::AppointmentsFolder, value, d);
-    }));
+        const QString value = edit.model().folderValue(gid, CalendarLink::AppointmentsFolder).toString();
+        QVERIFY(edit.setFolderValue(gid, CalendarLink::AppointmentsFolder, value, d));
+        QVERIFY(edit.commit());
+    }
     const qsizetype items = m_doc->model.items.size();
 
     CalendarImportCounts counts;

@@ -11,6 +11,7 @@
 #include "model/larkmodel.h"
 #include "platform/secretstore.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "support/googlecalendarstandin.h"
 #include "support/office365calendarstandin.h"
 
@@ -261,10 +262,8 @@ LarkGid TestCalendarSyncFaults::addAppointment(const QString &text, const QDate 
 {
     LarkGid gid = 0;
     const auto slot = [](const QTime &t) { return t.isValid() ? t.hour() * 12 + t.minute() / 5 + 1 : 0; };
-    const bool ok = runCalendarSyncEdit(*m_doc, [&] {
-        LarkModel &model = m_doc->model;
-        gid = model.appendTopLevelItem(text, 1);
-        LarkNode *node = model.mutableItem(gid);
+    const bool ok = runCalendarSyncEdit(*m_doc, [&](LarkEdit &edit) {
+        gid = edit.insertItem(0, LarkEdit::End, text);
         const QString value = day.toString(Qt::ISODate)
             + (start.isValid() ? QStringLiteral(" %1-%2").arg(start.toString(QStringLiteral("HH:mm")),
                                                              end.toString(QStringLiteral("HH:mm")))
@@ -272,22 +271,14 @@ LarkGid TestCalendarSyncFaults::addAppointment(const QString &text, const QDate 
         FolderValueDetails details;
         details.start_time = slot(start);
         details.end_time = slot(end);
-        model.setFolderValue(gid, CalendarLink::AppointmentsFolder, value);
-        model.setFolderValueDetails(gid, CalendarLink::AppointmentsFolder, details);
-        return m_doc->db.insertItem(node->gid, node->nex, node->prv, node->par, node->sis, node->lvl, node->text, 0,
-                                    node->format_flags, node->home_folder)
-            && m_doc->db.saveFolderValue(gid, CalendarLink::AppointmentsFolder, value, details)
-            && m_doc->db.saveStructure(model);
+        return gid != 0 && edit.setFolderValue(gid, CalendarLink::AppointmentsFolder, value, details);
     });
     return ok ? gid : 0;
 }
 
 bool TestCalendarSyncFaults::editLocally(LarkGid gid, const QString &text)
 {
-    return runCalendarSyncEdit(*m_doc, [&] {
-        m_doc->model.mutableItem(gid)->text = text;
-        return m_doc->db.updateItemText(gid, text);
-    });
+    return runCalendarSyncEdit(*m_doc, [&](LarkEdit &edit) { return edit.setItemText(gid, text); });
 }
 
 LarkGid TestCalendarSyncFaults::linkedItem(const QString &eventId) const
@@ -669,15 +660,13 @@ void TestCalendarSyncFaults::aChangedTitleKeepsTheEventsMinutesAndZone()
     QCOMPARE(sent.value("start").toObject().value("timeZone").toString(), QStringLiteral("Asia/Tokyo"));
 
     // Moved by an hour here: the new times go up in the event's own zone.
-    QVERIFY(runCalendarSyncEdit(*m_doc, [&] {
-        FolderValueDetails details = m_doc->model.folderValueDetails(gid, CalendarLink::AppointmentsFolder);
+    QVERIFY(runCalendarSyncEdit(*m_doc, [&](LarkEdit &edit) {
+        FolderValueDetails details = edit.model().folderValueDetails(gid, CalendarLink::AppointmentsFolder);
         const QDateTime moved = start.addSecs(3600).toLocalTime();
         details.start_time = moved.time().hour() * 12 + moved.time().minute() / 5 + 1;
         details.end_time = 0;
         const QString value = moved.date().toString(Qt::ISODate);
-        m_doc->model.setFolderValue(gid, CalendarLink::AppointmentsFolder, value);
-        m_doc->model.setFolderValueDetails(gid, CalendarLink::AppointmentsFolder, details);
-        return m_doc->db.saveFolderValue(gid, CalendarLink::AppointmentsFolder, value, details);
+        return edit.setFolderValue(gid, CalendarLink::AppointmentsFolder, value, details);
     }));
     QVERIFY(run(Direction::Upload, *c).ok);
     const QJsonObject moved = events.value("t1").value("start").toObject();
