@@ -1,7 +1,6 @@
 #include "items/lookupvalues.h"
 
 #include "model/larkmodel.h"
-#include "model/larknode.h"
 #include "storage/larkedit.h"
 
 #include <QSet>
@@ -44,40 +43,9 @@ int addLookupValueItems(LarkEdit &edit, LarkGid source, const QStringList &value
     }
     if (fresh.isEmpty())
         return 0;
-    // One change of the model for all of them, written once: the rows of the
-    // new items, the links of the item they follow and the folder's lists.
-    QList<LarkGid> made;
-    bool exhausted = false;
-    edit.apply([&](LarkModel &m) {
-        LarkGid previous = 0;
-        for (const QString &value : std::as_const(fresh)) {
-            // The first goes after the last top-level item; each next one
-            // follows the one before, which ends the outline and has no
-            // children, without another walk along the outline.
-            const LarkGid gid = previous == 0 ? m.appendTopLevelItem(value, 1) : m.newItem(value, 1);
-            LarkNode *node = m.mutableItem(gid);
-            if (!node) {
-                exhausted = true; // no gid left: nothing is made
-                return false;
-            }
-            if (previous != 0) {
-                LarkNode *before = m.mutableItem(previous);
-                before->nex = gid;
-                before->sis = gid;
-                node = m.mutableItem(gid);
-                node->prv = previous;
-            }
-            previous = gid;
-            node->home_folder = source;
-            node->folderValues.insert(source, QVariant(QStringLiteral("")));
-            made.append(node->gid);
-        }
-        m.folderItemLists[source].append(made);
-        m.tliLists[source].append(made);
-        return true;
-    });
-    if (exhausted)
-        edit.fail();
+    // One operation for all of them, written once: the rows of the new
+    // items, the links of the item they follow and the folder's lists.
+    const QList<LarkGid> made = edit.appendFolderItems(source, fresh);
     if (!edit.isOk())
         return -1;
     return int(made.size());

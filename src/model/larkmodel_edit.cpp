@@ -3,24 +3,14 @@
 // four-pointer tree; walks over links are bounded so a damaged file cannot hang
 // them.
 
+#include "model/larklevels_p.h"
 #include "model/larkmodel.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-quint8 clampLevel(int level)
-{
-    return quint8(qBound(1, level, 255));
-}
-
-quint8 childLevel(quint8 parentLevel)
-{
-    return parentLevel >= 255 ? 255 : quint8(parentLevel + 1);
-}
-
-} // namespace
+using larklevels::childLevel;
+using larklevels::clampLevel;
 
 LarkModel::DetachedBlock LarkModel::detachSubtree(LarkGid gid)
 {

@@ -2,6 +2,7 @@
 // chain and the sibling links, and the inserts that link a new item in.
 
 #include "model/denseoutline.h"
+#include "model/larklevels_p.h"
 #include "model/larkmodel.h"
 
 #include <QVarLengthArray>
@@ -9,6 +10,9 @@
 #include <optional>
 
 namespace {
+
+using larklevels::childLevel;
+using larklevels::clampLevel;
 
 // The items met on a walk up the parent links, so that a damaged chain that
 // loops ends. Real outlines are a few levels deep: those are checked in a
@@ -34,11 +38,6 @@ private:
     QSet<LarkGid> m_far;
 };
 
-quint8 childLevel(quint8 parentLevel)
-{
-    return parentLevel >= 255 ? 255 : quint8(parentLevel + 1);
-}
-
 // A new item with the text and level under parent, linked in by place; one
 // that place could not link in is taken out again, so a failed create leaves
 // the model as it was.
@@ -53,11 +52,6 @@ LarkGid createPlaced(LarkModel &model, const QString &text, quint8 level, LarkGi
         return gid;
     model.items.remove(gid);
     return 0;
-}
-
-quint8 clampLevel(int level)
-{
-    return quint8(qBound(1, level, 255));
 }
 
 // Takes the item and its subtree out of the chain `order`; an item the chain does not

@@ -54,6 +54,8 @@ class LarkDocument;
 class LarkModel;
 struct Attachment;
 struct ItemAlarm;
+struct ItemDragMove;
+struct ItemDragResult;
 struct DateValue;
 struct FolderValueDetails;
 struct FormatRun;
@@ -291,6 +293,9 @@ public:
     // top-level list (new entries of a lookup folder). Their gids; empty when
     // none could be made (no gid left fails the edit).
     QList<LarkGid> appendFolderItems(LarkGid folder, const QStringList &texts);
+    // Items dragged to another place of an outline view (see model/dragmoves.h);
+    // false when nothing moved or was reordered.
+    bool moveDraggedItems(const ItemDragMove &move, ItemDragResult *result = nullptr);
     // Alt+Up / Alt+Down: the item with its subtree one place among its siblings.
     bool moveItemUp(LarkGid item);
     bool moveItemDown(LarkGid item);

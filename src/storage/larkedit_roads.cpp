@@ -1,5 +1,6 @@
 #include "storage/larkedit.h"
 
+#include "model/dragmoves.h"
 #include "model/larkmodel.h"
 #include "storage/alarms.h"
 #include "storage/larkdocument.h"
@@ -338,6 +339,18 @@ QList<LarkGid> LarkEdit::appendFolderItems(LarkGid folder, const QStringList &te
     return made;
 }
 
+bool LarkEdit::moveDraggedItems(const ItemDragMove &move, ItemDragResult *result)
+{
+    ItemDragResult outcome;
+    const bool ok = step([&](LarkModel &m) {
+        outcome = ::moveDraggedItems(m, move);
+        return outcome.moved || outcome.reordered;
+    });
+    if (result)
+        *result = ok ? outcome : ItemDragResult();
+    return ok;
+}
+
 bool LarkEdit::moveItemUp(LarkGid item)
 {
     return step([item](LarkModel &m) { return m.moveItemUp(item); });
@@ -462,6 +475,15 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
     // for the end of the outline starts again.
     doc.m_chainEnd = 0;
     d->noteUnmodelled(LarkChange::everythingChanged());
+    // The items whose text the statements changed or brought get the rules of
+    // every edit at the commit, as typed ones do: one look at each item.
+    const LarkModel &now = doc.model;
+    const LarkModel &was = d->base;
+    for (auto it = now.items.cbegin(); it != now.items.cend(); ++it) {
+        const LarkNode *old = was.item(it.key());
+        if (old ? old->text != it->text || old->formatRuns != it->formatRuns : !it->text.isEmpty())
+            d->noteTextChange(it.key());
+    }
     // Rules that came with the statements are new to the user: before the
     // commit keeps them, the engine forgets any trust given to the old ones.
     doc.scriptEngine.onFileOpened();

@@ -239,7 +239,6 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     // the time of the import all land, or none of it. Undo would write the
     // rows from before the import over part of it, so there is none.
     LarkEdit edit(document, LarkEdit::ClearsUndo);
-    edit.setAutoAssign(false);
     bool readStopped = false;
     // Reading the changed document back takes as long as an open and reports
     // as an open does, so the window keeps repainting through it.
