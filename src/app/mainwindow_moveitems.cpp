@@ -275,9 +275,7 @@ bool moveReorderSubItems(LarkEdit &edit, const LarkOutlineView *view, const QLis
                 continue;
             if (other->par == node->par) {
                 const LarkGid target = other->gid;
-                moved = edit.apply([&](LarkModel &m) {
-                    return down ? m.moveItemAfterSibling(gid, target) : m.moveItemBeforeSibling(gid, target);
-                }) || moved;
+                moved = edit.moveItemNextToSibling(gid, target, down) || moved;
                 break;
             }
             if (other->lvl <= node->lvl)
@@ -319,7 +317,7 @@ bool moveOutlineStep(LarkEdit &edit, LarkDocument &document, const LarkOutlineVi
     const QList<LarkGid> list =
         node->par == 0 && folder != 0 ? moveFolderOrder(edit.model(), view, folder) : QList<LarkGid>();
     if (node->par != 0 || list.isEmpty())
-        return edit.apply([gid, up](LarkModel &m) { return up ? m.moveItemUp(gid) : m.moveItemDown(gid); });
+        return up ? edit.moveItemUp(gid) : edit.moveItemDown(gid);
     const qsizetype n = list.indexOf(gid);
     if (n < 0)
         return false;

@@ -79,13 +79,7 @@ bool MainWindow::sortOutline(LarkDocument &document, LarkGid parent, LarkGid key
 {
     LarkEdit edit(document);
     // The folders' own top-level lists follow a new top-level order.
-    const bool topLevel = parent == 0 || recursive;
-    edit.apply([&](LarkModel &model) {
-        model.sortChildren(parent, key1, ascending1, key2, ascending2, recursive);
-        if (topLevel)
-            model.sortTliListsByOutlineOrder();
-        return true;
-    });
+    edit.sortChildren(parent, key1, ascending1, key2, ascending2, recursive);
     if (edit.commit())
         return true;
     DialogMessage::warning(this, tr("Sort Items"), tr("Could not sort the items. The outline was not changed."),

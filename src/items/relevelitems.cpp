@@ -34,40 +34,6 @@ LarkGid relevelShownStop(const ShownRows &rows, const LarkModel &model, int row,
     return 0;
 }
 
-// The last child of an item, following the sibling chain from its first child.
-// A hint that still is the last child (a child of the item with no next
-// sibling) answers at once: indenting a long run under one item asks for
-// the child added just before.
-LarkGid lastChildOf(const LarkModel &model, const LarkNode &item, LarkGid hint = 0)
-{
-    if (const LarkNode *known = hint != 0 ? model.item(hint) : nullptr;
-        known && known->par == item.gid && known->sis == 0)
-        return hint;
-    const LarkNode *child = item.nex ? model.item(item.nex) : nullptr;
-    if (!child || child->par != item.gid)
-        return 0;
-    QSet<LarkGid> seen;
-    while (child->sis != 0 && !seen.contains(child->sis)) {
-        seen.insert(child->gid);
-        const LarkNode *next = model.item(child->sis);
-        if (!next || next->par != item.gid)
-            break;
-        child = next;
-    }
-    return child->gid;
-}
-
-bool hasMovedAncestor(const LarkModel &model, LarkGid gid, const QSet<LarkGid> &moved)
-{
-    const LarkNode *node = model.item(gid);
-    for (int steps = 0; node && node->par != 0 && steps < 1024; ++steps) {
-        if (moved.contains(node->par))
-            return true;
-        node = model.item(node->par);
-    }
-    return false;
-}
-
 } // namespace
 
 bool indentItems(LarkEdit &edit, const ItemSelection &selection)
@@ -92,39 +58,14 @@ bool indentItems(LarkEdit &edit, const ItemSelection &selection)
                 stopOf.insert(x, relevelShownStop(rows, model, row, *node));
         }
     }
-    // All the moves are one step of the edit: the rows they change are
-    // compared and written once, not once per item.
-    QSet<LarkGid> done;
-    QHash<LarkGid, LarkGid> lastChildHint;
-    edit.apply([&](LarkModel &m) {
-        for (LarkGid x : list) {
-            const int row = rows.rowOf(x);
-            const LarkNode *node = m.item(x);
-            if (!node || row < 1 || hasMovedAncestor(m, x, done))
-                continue;
-            bool step = false;
-            if (notepad) {
-                LarkGid stop = stopOf.value(x);
-                for (int guard = 0; stop != 0 && done.contains(stop) && guard < list.size(); ++guard)
-                    stop = stopOf.value(stop);
-                // The stop of an item that moves stands for it from now on.
-                stopOf.insert(x, stop);
-                const LarkNode *sibling = stop ? m.item(stop) : nullptr;
-                if (!sibling || sibling->lvl != node->lvl || sibling->par != node->par)
-                    continue;
-                const LarkGid last = lastChildOf(m, *sibling, lastChildHint.value(stop));
-                step = last ? m.moveItem(x, last, false) : m.moveItem(x, stop, true);
-                if (step)
-                    lastChildHint.insert(stop, x);
-            } else {
-                step = m.indentItem(x);
-            }
-            if (step)
-                done.insert(x);
-        }
-        return !done.isEmpty();
-    });
-    return edit.isOk() && !done.isEmpty();
+    // An item the view shows on its first row, or not at all, has nothing
+    // above it to go under.
+    QList<LarkGid> movable;
+    movable.reserve(list.size());
+    for (LarkGid x : list)
+        if (rows.rowOf(x) >= 1)
+            movable.append(x);
+    return !edit.indentItems(movable, notepad ? &stopOf : nullptr).isEmpty() && edit.isOk();
 }
 
 bool outdentItems(LarkEdit &edit, const ItemSelection &selection)
@@ -154,13 +95,7 @@ bool outdentItems(LarkEdit &edit, const ItemSelection &selection)
         places.insert(x, {row >= 0 ? selection.rows->folderOfRow(row) : 0, model.item(x) ? model.topLevelAncestor(x) : 0});
     }
     // Bottom up, all in one step of the edit.
-    QList<LarkGid> outdented;
-    edit.apply([&](LarkModel &m) {
-        for (qsizetype i = list.size() - 1; i >= 0; --i)
-            if (m.outdentItem(list.at(i)))
-                outdented.append(list.at(i));
-        return !outdented.isEmpty();
-    });
+    const QList<LarkGid> outdented = edit.outdentItems(list);
     if (!edit.isOk())
         return false;
     const bool moved = !outdented.isEmpty();
@@ -188,15 +123,12 @@ bool outdentItems(LarkEdit &edit, const ItemSelection &selection)
         found->listed.insert(x);
     }
     if (!joins.isEmpty()) {
-        edit.apply([&](LarkModel &m) {
-            for (const auto &[x, section] : std::as_const(joins)) {
-                const LarkFolder *f = m.folder(section);
-                const bool check = f && f->effectiveType() == LarkFolder::Check;
-                m.setFolderValue(x, section, check ? QVariant(true) : QVariant(QString(QLatin1String(""))));
-                m.setFolderValueDetails(x, section, FolderValueDetails());
-            }
-            return true;
-        });
+        for (const auto &[x, section] : std::as_const(joins)) {
+            const LarkFolder *f = model.folder(section);
+            const bool check = f && f->effectiveType() == LarkFolder::Check;
+            if (!edit.setFolderValue(x, section, check ? QVariant(true) : QVariant(QString(QLatin1String("")))))
+                break;
+        }
         if (!edit.isOk())
             return false;
     }

@@ -41,6 +41,7 @@
 #include "model/larkchange.h"
 #include "model/larkgid.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -299,6 +300,22 @@ public:
     // Alt+Up / Alt+Down: the item with its subtree one place among its siblings.
     bool moveItemUp(LarkGid item);
     bool moveItemDown(LarkGid item);
+    // The item with its subtree right after (or before) a sibling of it.
+    bool moveItemNextToSibling(LarkGid item, LarkGid sibling, bool after);
+    // Many items indented in one pass, in list order; an item inside the
+    // subtree of one indented before stays where it went with it. With stops
+    // (an item -> the row above it a view's search for its previous sibling
+    // ends at, 0 for none) each goes under its stop, last; without them each
+    // goes under its previous sibling. The items indented.
+    QList<LarkGid> indentItems(const QList<LarkGid> &items, const QHash<LarkGid, LarkGid> *stops = nullptr);
+    // Many items outdented in one pass, the last first. The items outdented.
+    QList<LarkGid> outdentItems(const QList<LarkGid> &items);
+    // The children of parent (0: the top level) sorted by one or two folder
+    // keys (0: the item text), their subtrees too when recursive; a new
+    // top-level order carries the folders' own lists with it.
+    bool sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2, bool recursive);
+    // The phone book's members without their check mark get it.
+    bool markPhonebookMembers();
     // Statements another copy of the document wrote (a changeset), run as
     // this edit: every statement is compiled before any runs and may read and
     // write only the named tables of the document's own file; then they run,

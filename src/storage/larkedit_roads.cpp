@@ -361,6 +361,128 @@ bool LarkEdit::moveItemDown(LarkGid item)
     return step([item](LarkModel &m) { return m.moveItemDown(item); });
 }
 
+bool LarkEdit::moveItemNextToSibling(LarkGid item, LarkGid sibling, bool after)
+{
+    return step([=](LarkModel &m) {
+        return after ? m.moveItemAfterSibling(item, sibling) : m.moveItemBeforeSibling(item, sibling);
+    });
+}
+
+namespace {
+
+// The last child of an item, following the sibling chain from its first child.
+// A hint that still is the last child (a child of the item with no next
+// sibling) answers at once: indenting a long run under one item asks for the
+// child added just before.
+LarkGid lastChildForIndent(const LarkModel &model, const LarkNode &item, LarkGid hint)
+{
+    if (const LarkNode *known = hint != 0 ? model.item(hint) : nullptr;
+        known && known->par == item.gid && known->sis == 0)
+        return hint;
+    const LarkNode *child = item.nex ? model.item(item.nex) : nullptr;
+    if (!child || child->par != item.gid)
+        return 0;
+    QSet<LarkGid> seen;
+    while (child->sis != 0 && !seen.contains(child->sis)) {
+        seen.insert(child->gid);
+        const LarkNode *next = model.item(child->sis);
+        if (!next || next->par != item.gid)
+            break;
+        child = next;
+    }
+    return child->gid;
+}
+
+bool hasAncestorAmong(const LarkModel &model, LarkGid gid, const QSet<LarkGid> &set)
+{
+    const LarkNode *node = model.item(gid);
+    for (int steps = 0; node && node->par != 0 && steps < 1024; ++steps) {
+        if (set.contains(node->par))
+            return true;
+        node = model.item(node->par);
+    }
+    return false;
+}
+
+} // namespace
+
+QList<LarkGid> LarkEdit::indentItems(const QList<LarkGid> &items, const QHash<LarkGid, LarkGid> *stops)
+{
+    if (!isOk() || items.isEmpty())
+        return {};
+    // All the moves are one step: the rows they change are compared and
+    // written once, not once per item.
+    QList<LarkGid> indented;
+    QHash<LarkGid, LarkGid> stopOf = stops ? *stops : QHash<LarkGid, LarkGid>();
+    step([&](LarkModel &m) {
+        QSet<LarkGid> done;
+        QHash<LarkGid, LarkGid> lastChildHint;
+        for (LarkGid x : items) {
+            const LarkNode *node = m.item(x);
+            if (!node || hasAncestorAmong(m, x, done))
+                continue;
+            bool moved = false;
+            if (stops) {
+                LarkGid stop = stopOf.value(x);
+                for (int guard = 0; stop != 0 && done.contains(stop) && guard < items.size(); ++guard)
+                    stop = stopOf.value(stop);
+                // The stop of an item that moves stands for it from now on.
+                stopOf.insert(x, stop);
+                const LarkNode *sibling = stop ? m.item(stop) : nullptr;
+                if (!sibling || sibling->lvl != node->lvl || sibling->par != node->par)
+                    continue;
+                const LarkGid last = lastChildForIndent(m, *sibling, lastChildHint.value(stop));
+                moved = last ? m.moveItem(x, last, false) : m.moveItem(x, stop, true);
+                if (moved)
+                    lastChildHint.insert(stop, x);
+            } else {
+                moved = m.indentItem(x);
+            }
+            if (moved) {
+                done.insert(x);
+                indented.append(x);
+            }
+        }
+        return !indented.isEmpty();
+    });
+    if (!isOk())
+        return {};
+    return indented;
+}
+
+QList<LarkGid> LarkEdit::outdentItems(const QList<LarkGid> &items)
+{
+    if (!isOk() || items.isEmpty())
+        return {};
+    QList<LarkGid> outdented;
+    step([&](LarkModel &m) {
+        for (qsizetype i = items.size() - 1; i >= 0; --i)
+            if (m.outdentItem(items.at(i)))
+                outdented.append(items.at(i));
+        return !outdented.isEmpty();
+    });
+    if (!isOk())
+        return {};
+    return outdented;
+}
+
+bool LarkEdit::sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2,
+                            bool recursive)
+{
+    const bool topLevel = parent == 0 || recursive;
+    return step([&](LarkModel &m) {
+        m.sortChildren(parent, key1, ascending1, key2, ascending2, recursive);
+        if (topLevel)
+            m.sortTliListsByOutlineOrder();
+        return true;
+    });
+}
+
+bool LarkEdit::markPhonebookMembers()
+{
+    return step([](LarkModel &m) { return !m.markPhonebookMembers().isEmpty(); });
+}
+
 // ---- changesets --------------------------------------------------------------------------
 
 LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statements, const QSet<QString> &tables,

@@ -326,7 +326,7 @@ void PhonebookPanel::preparePhonebook()
         if (f && f->effectiveType() == LarkFolder::Check) {
             // Contacts filed without their check mark get it, in one transaction.
             LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
-            const bool marked = edit.apply([](LarkModel &model) { return !model.markPhonebookMembers().isEmpty(); });
+            const bool marked = edit.markPhonebookMembers();
             if ((marked && !edit.commit()) || !edit.isOk())
                 emit statusMessage(tr("The phone book's check marks could not be repaired: the file refused "
                                       "the change."),
