@@ -22,7 +22,7 @@ DueAlarms collectDueAlarms(LarkDocument &document, qint64 now)
     const AlarmSchedule *schedule = document.findChild<AlarmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
     // Only the due rows become full records: building a local date-time costs
     // a time-zone look-up, too much for every row of a big table each time.
-    document.db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerText,
+    document.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerText,
                                         int fired, const QString &note) {
         if (!fired && schedule && schedule->firedForSession(id, triggerText))
             fired = 1;

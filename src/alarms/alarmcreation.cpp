@@ -67,7 +67,7 @@ QList<int> parseAlarmOffsetList(const QString &text)
 
 int nextItemAlarmId(LarkDocument &document)
 {
-    sqlite3 *connection = document.db.connection();
+    sqlite3 *connection = document.connection();
     if (!connection)
         return -1;
     sqlite3_stmt *statement = nullptr;

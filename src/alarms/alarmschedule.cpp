@@ -46,7 +46,7 @@ void AlarmSchedule::rebuild()
 {
     QList<Row> rows;
     if (m_document.isOpen()) {
-        m_document.db.forEachItemAlarmRow([&](int id, int, LarkGid itemGid, const QString &trigger, int fired,
+        m_document.forEachItemAlarmRow([&](int id, int, LarkGid itemGid, const QString &trigger, int fired,
                                               const QString &) {
             const bool done = fired != 0 || firedForSession(id, trigger);
             rows.append(Row{id, itemGid, done ? kNoAlarmWallTime : alarmWallTimeOfText(trigger), done});

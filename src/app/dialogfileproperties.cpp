@@ -139,7 +139,7 @@ QWidget *DialogFileProperties::buildPasswordTab()
 void DialogFileProperties::loadValues()
 {
     LarkDocument *document = m_fileWindow ? m_fileWindow->document() : nullptr;
-    const QString stored = document ? document->db.getMetadata(kKeepKey) : QString();
+    const QString stored = document ? document->metadata(kKeepKey) : QString();
     if (!stored.isNull()) {
         bool ok = false;
         const qlonglong parsed = stored.trimmed().toLongLong(&ok, 10);
@@ -152,7 +152,7 @@ void DialogFileProperties::loadValues()
         m_keep->setChecked(true);
         m_keepCount->setValue(m_mainWindow ? m_mainWindow->options().backupKeepCount : 3);
     }
-    const QString path = document ? document->db.getMetadata(kPathKey) : QString();
+    const QString path = document ? document->metadata(kPathKey) : QString();
     if (!path.isEmpty()) {
         m_custom->setChecked(true);
         m_path->setText(path);

@@ -24,7 +24,7 @@ QString backupFolderForFile(const LarkFileWindow *window)
 {
     if (!window || !window->document() || !window->document()->isOpen())
         return QString();
-    const QString custom = window->document()->db.getMetadata(QStringLiteral("BackupPath"));
+    const QString custom = window->document()->metadata(QStringLiteral("BackupPath"));
     if (!custom.isEmpty()) {
         const QFileInfo folder(QDir::fromNativeSeparators(custom));
         if (folder.isDir())
@@ -56,9 +56,9 @@ BackupCheckpointResult MainWindow::createBackupCheckpoint(LarkFileWindow *window
     if (!document || !document->isOpen() || document->isReadOnly())
         return BackupCheckpointResult::Disabled;
     const int keep =
-        backupKeepCount(document->db.getMetadata(QStringLiteral("BackupKeepCount")), m_options.backupKeepCount);
+        backupKeepCount(document->metadata(QStringLiteral("BackupKeepCount")), m_options.backupKeepCount);
     QString error;
-    const BackupCheckpointResult result = writeBackupCheckpoint(document->db.connection(), window->filePath(),
+    const BackupCheckpointResult result = writeBackupCheckpoint(document->connection(), window->filePath(),
                                                                 backupFolderForFile(window), keep, &error);
     if (result == BackupCheckpointResult::Failed) {
         qWarning() << "[backup] could not complete backup for" << window->filePath();
@@ -79,7 +79,7 @@ void MainWindow::onSave()
     // After Save the file alone holds every change, which copying it elsewhere
     // (synchronisation, the user's own backups) relies on.
     QString error;
-    if (!window->document()->isReadOnly() && !checkpointWriteAheadLog(window->document()->db.connection(), &error))
+    if (!window->document()->isReadOnly() && !checkpointWriteAheadLog(window->document()->connection(), &error))
         qWarning("[backup] the log of %s could not be written into the file: %s",
                  qUtf8Printable(QDir::toNativeSeparators(window->filePath())), qUtf8Printable(error));
     switch (createBackupCheckpoint(window)) {

@@ -57,7 +57,7 @@ void MainWindow::onDatabaseTest()
     LarkDocument *document = openDocumentOf(window);
     if (!document)
         return;
-    DialogTestDatabase dialog(document->db.connection(), window->filePath(), this);
+    DialogTestDatabase dialog(document->connection(), window->filePath(), this);
     dialog.exec();
 }
 
@@ -79,14 +79,14 @@ void MainWindow::onDatabaseCompact()
         const auto why = [](const QString &error) { return error.isEmpty() ? tr("unknown error") : error; };
         QString error;
         if (dialog.vacuumChecked()) {
-            if (doc->db.vacuum(&error))
+            if (doc->compactFile(&error))
                 lines.append(tr("VACUUM completed successfully."));
             else
                 lines.append(tr("VACUUM failed: %1").arg(why(error)));
         }
         error.clear();
         if (dialog.reindexChecked()) {
-            if (doc->db.reindex(&error))
+            if (doc->rebuildIndexes(&error))
                 lines.append(tr("REINDEX completed successfully."));
             else
                 lines.append(tr("REINDEX failed: %1").arg(why(error)));
@@ -94,7 +94,7 @@ void MainWindow::onDatabaseCompact()
         // In write-ahead mode the vacuumed file keeps its old size until the
         // log is folded back into it.
         QString logError;
-        if (!doc->isReadOnly() && !checkpointWriteAheadLog(doc->db.connection(), &logError))
+        if (!doc->isReadOnly() && !checkpointWriteAheadLog(doc->connection(), &logError))
             qWarning("[compact] the log could not be written into the file: %s", qUtf8Printable(logError));
         lines.append(tr("New size: %1 KB").arg(fileSizeKb(target->filePath())));
         return lines;
@@ -118,7 +118,7 @@ void MainWindow::onDatabaseRecover()
     QString sourcePath;
     LarkDB own;
     if (dialog.isOpenFileChosen() && document) {
-        source = document->db.connection();
+        source = document->connection();
         sourcePath = window->filePath();
     } else {
         sourcePath = QFileDialog::getOpenFileName(
@@ -161,7 +161,7 @@ void MainWindow::dumpDatabaseToCsv()
                                                              info.absolutePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    const CsvDumpResult result = dumpTablesToCsv(document->db.connection(), folder, info.completeBaseName());
+    const CsvDumpResult result = dumpTablesToCsv(document->connection(), folder, info.completeBaseName());
     if (!result.listError.isEmpty()) {
         DialogMessage::critical(this, tr("Dump Database"),
                                 tr("Failed to query table list: %1").arg(DialogMessage::escaped(result.listError)));

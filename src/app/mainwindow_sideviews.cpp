@@ -21,7 +21,7 @@ bool metadataShows(LarkDocument *document, const QString &key)
 {
     if (!document || !document->isOpen())
         return true;
-    const QString value = document->db.getMetadata(key);
+    const QString value = document->metadata(key);
     return value.isNull() || value == QLatin1String("1");
 }
 

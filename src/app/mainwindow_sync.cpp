@@ -67,7 +67,7 @@ void MainWindow::onSyncExport()
     onSave();
     LarkDocument *document = window->document();
     const QString folder = QFileInfo(window->filePath()).absolutePath();
-    QString partner = document->db.getMetadata(QString::fromLatin1(kSyncPartnerKey));
+    QString partner = document->metadata(QString::fromLatin1(kSyncPartnerKey));
     if (partner.isEmpty() || !QFileInfo::exists(partner)) {
         partner = chooseOpenFileName(this, tr("Locate Sync Partner"), folder,
                                      QStringLiteral("Larkspan Database(*.lkb);;Larkspan Template (*.lkt);;All Files (*)"));
@@ -81,7 +81,7 @@ void MainWindow::onSyncExport()
         return;
     Changeset changeset;
     QString error;
-    if (!buildChangeset(document->db.connection(), window->filePath(), partner, syncTimeNow(), changeset, &error)) {
+    if (!buildChangeset(document->connection(), window->filePath(), partner, syncTimeNow(), changeset, &error)) {
         DialogMessage::warning(this, tr("Synchronize"), DialogMessage::escaped(error));
         return;
     }

@@ -26,9 +26,9 @@ QString MainWindow::usageReportHtml() const
     // fileWindows() keeps the order in which the windows were made.
     for (const LarkFileWindow *window : fileWindows()) {
         const LarkDocument *document = window->document();
-        if (!document || !document->db.isOpen())
+        if (!document || !document->isOpen())
             continue;
-        appendDocumentUsage(html, document->db.connection(), window->filePath());
+        appendDocumentUsage(html, document->connection(), window->filePath());
     }
     return html;
 }

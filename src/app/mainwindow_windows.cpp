@@ -324,7 +324,7 @@ void MainWindow::updateTitle()
         title = QStringLiteral("%1 - %2").arg(title, notepad);
     if (isCurrentViewReadOnly(window))
         title += QStringLiteral(" [Read-Only]");
-    if (window->document() && window->document()->db.hasUnsavedChanges())
+    if (window->document() && window->document()->hasUnsavedChanges())
         title += QStringLiteral(" *");
     if (QMdiSubWindow *sub = subWindowOf(window)) {
         sub->setWindowTitle(title);
@@ -337,7 +337,7 @@ void MainWindow::updateTitle()
 void MainWindow::refreshDirtyTitle()
 {
     LarkFileWindow *window = activeFileWindow();
-    const bool dirty = window && window->document() && window->document()->db.hasUnsavedChanges();
+    const bool dirty = window && window->document() && window->document()->hasUnsavedChanges();
     if (dirty == m_lastDirtyState)
         return;
     m_lastDirtyState = dirty;

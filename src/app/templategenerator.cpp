@@ -65,7 +65,7 @@ bool writeTemplate(const QString &path, const QString &language, const QStringLi
         previous = gid;
     }
     document.close();
-    if (written && !document.db.isOpen()) {
+    if (written && !document.isOpen()) {
         removeCompanions(path);
         written = staged.commit(true, &error);
     }

@@ -1,5 +1,7 @@
 #include "storage/larkdocument.h"
 
+#include "storage/larkedit.h"
+
 #include "model/linkeditemindex.h"
 #include "storage/documentlock.h"
 #include "storage/stagedfile.h"
@@ -160,13 +162,12 @@ bool LarkDocument::setMetadata(const QList<QPair<QString, QString>> &values)
 {
     if (!db.isOpen())
         return false;
-    return db.transaction([&] {
-        for (const auto &entry : values) {
-            if (!db.setMetadata(entry.first, entry.second))
-                return false;
-        }
-        return true;
-    });
+    // Housekeeping: the user's last undo stays where it was.
+    LarkEdit edit(*this, LarkEdit::KeepsUndo);
+    for (const auto &entry : values)
+        if (!edit.setMetadata(entry.first, entry.second))
+            return false;
+    return edit.commit();
 }
 
 bool LarkDocument::isDatabaseOpen(const QString &path)
@@ -211,6 +212,28 @@ QString LarkDocument::heldElsewhereText(const QString &path)
                : tr("%1 is open in another Larkspan (%2). It cannot be replaced or deleted while that program has "
                     "it open; close it there first.")
                      .arg(shown, owner);
+}
+
+bool LarkDocument::copyDatabaseTo(const QString &path, const QList<QPair<QString, QString>> &settings,
+                                  QString *error)
+{
+    if (!copyDatabaseTo(path, error))
+        return false;
+    LarkDB copy;
+    const bool written = copy.open(path, false) && copy.createSchema() && copy.transaction([&] {
+        for (const auto &entry : settings)
+            if (!copy.setMetadata(entry.first, entry.second))
+                return false;
+        return true;
+    });
+    copy.close();
+    if (written)
+        return true;
+    // A copy without its settings would pass for something it is not.
+    QFile::remove(path);
+    if (error)
+        *error = tr("The new file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), tr("The document file refused the change."));
+    return false;
 }
 
 bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)

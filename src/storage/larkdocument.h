@@ -30,6 +30,7 @@ class LarkEdit;
 class LinkedItemIndex;
 class QColor;
 class QLockFile;
+struct sqlite3;
 
 // One open document file: its SQLite connection, the whole document in memory,
 // its script engine, its numbered bookmarks and its single undo snapshot. Every
@@ -117,6 +118,10 @@ public:
     // is removed before the next copy into the folder. error, when given,
     // receives why the copy failed.
     bool copyDatabaseTo(const QString &path, QString *error = nullptr);
+    // The same, and the copy keeps the settings given (its role as a
+    // synchronised copy, say) in place of this file's. False, with nothing left
+    // at path, when they cannot be written.
+    bool copyDatabaseTo(const QString &path, const QList<QPair<QString, QString>> &settings, QString *error);
 
     // True when a live document has the file path open, or another running
     // Larkspan holds the file's lock: either way it must not be replaced.
@@ -148,6 +153,12 @@ public:
 
     // ---- alarms ---------------------------------------------------------------
     QList<ItemAlarm> loadItemAlarms();
+    // The stored rows as they are, one call each, for readers that want no list.
+    void forEachItemAlarmRow(const LarkDB::ItemAlarmRowFn &fn)
+    {
+        if (db.isOpen())
+            db.forEachItemAlarmRow(fn);
+    }
     // Makes the table hold exactly the list, in one transaction, writing only
     // the rows that differ from the stored ones. False, with the table as it
     // was, when the file is not open, an id comes twice or a write fails.
@@ -249,6 +260,27 @@ public:
     QString metadata(const QString &key);
     // Every stored setting but the gid counter.
     void forEachMetadataRow(const std::function<void(const QString &key, const QString &value)> &fn);
+
+    // ---- maintenance ------------------------------------------------------------
+    // The file's connection, for the maintenance commands' checks, reports and
+    // dumps and for backups, which read it; changes go through LarkEdit. Null
+    // while no file is open.
+    sqlite3 *connection() const { return db.connection(); }
+    // Rebuilds the file (VACUUM) and its indexes (REINDEX); false with error
+    // saying why, the file as it was.
+    bool compactFile(QString *error) { return db.vacuum(error); }
+    bool rebuildIndexes(QString *error) { return db.reindex(error); }
+    bool hasUnsavedChanges() const { return db.hasUnsavedChanges(); }
+
+    // ---- what the views show ---------------------------------------------------
+    // Folds that only the views show: kept in the model for every view of the
+    // document, written to no row, recorded by no edit and never undone (the
+    // folder window's folds live in a file beside the document; Show Levels
+    // folds a view for the moment). Each returns whether anything changed.
+    bool setItemsCollapsedInViews(const QList<QPair<LarkGid, bool>> &changes);
+    bool setFolderCollapsedInViews(LarkGid folder, bool collapsed);
+    // Exactly the folders named are folded.
+    bool setFoldersCollapsedInViews(const QSet<LarkGid> &collapsed);
 
     // ---- edits and undo ---------------------------------------------------------
     // Every change goes through a LarkEdit (storage/larkedit.h). This runs

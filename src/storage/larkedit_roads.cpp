@@ -67,7 +67,7 @@ bool LarkEdit::setMetadata(const QString &key, const QString &value)
 {
     if (!isOk() || key.isEmpty())
         return false;
-    if (!d->doc.db.setMetadata(key, storedRoadText(value)))
+    if (!d->doc.db.setMetadata(key, value))
         return writeFailed();
     return true;
 }
@@ -102,7 +102,7 @@ bool LarkEdit::addItemAlarms(const QList<ItemAlarm> &alarms)
         bool taken = false;
         db.itemAlarmRow(alarm.id, [&](int, int, LarkGid, const QString &, int, const QString &) { taken = true; });
         if (taken)
-            return fail(LarkDocument::tr("An alarm with that number is stored already."));
+            return writeFailed();
         if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
                                 storedRoadText(alarmTriggerText(alarm.trigger)), alarm.fired ? 1 : 0,
                                 storedRoadText(alarm.note)))
@@ -146,7 +146,7 @@ bool LarkEdit::setItemAlarmsFired(const QList<int> &ids)
         bool found = false;
         db.itemAlarmRow(id, [&](int, int, LarkGid, const QString &, int, const QString &) { found = true; });
         if (!found)
-            return fail(LarkDocument::tr("The alarm is no longer stored."));
+            return writeFailed();
         if (!db.setItemAlarmFired(id, true))
             return writeFailed();
     }
@@ -330,7 +330,7 @@ QList<LarkGid> LarkEdit::appendFolderItems(LarkGid folder, const QStringList &te
         return true;
     });
     if (exhausted)
-        fail(LarkDocument::tr("No item number is left in this document."));
+        fail();
     if (!isOk())
         return {};
     for (LarkGid gid : std::as_const(made))
@@ -483,6 +483,47 @@ bool LarkEdit::markPhonebookMembers()
     return step([](LarkModel &m) { return !m.markPhonebookMembers().isEmpty(); });
 }
 
+// ---- what the views show -------------------------------------------------------------------
+
+bool LarkDocument::setItemsCollapsedInViews(const QList<QPair<LarkGid, bool>> &changes)
+{
+    bool changed = false;
+    for (const auto &[gid, collapsed] : changes) {
+        const LarkNode *node = model.item(gid);
+        if (!node || node->collapsed == collapsed)
+            continue;
+        // Only the items whose fold changes are detached, so the rest of the
+        // outline stays shared with the undo state.
+        model.mutableItem(gid)->collapsed = collapsed;
+        changed = true;
+    }
+    return changed;
+}
+
+bool LarkDocument::setFolderCollapsedInViews(LarkGid folder, bool collapsed)
+{
+    const LarkFolder *f = model.folder(folder);
+    if (!f || f->collapsed == collapsed)
+        return false;
+    model.mutableFolder(folder)->collapsed = collapsed;
+    return true;
+}
+
+bool LarkDocument::setFoldersCollapsedInViews(const QSet<LarkGid> &collapsed)
+{
+    bool changed = false;
+    for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it)
+        if (it->collapsed != collapsed.contains(it.key())) {
+            changed = true;
+            break;
+        }
+    if (!changed)
+        return false;
+    for (auto it = model.folders.begin(); it != model.folders.end(); ++it)
+        it->collapsed = collapsed.contains(it.key());
+    return true;
+}
+
 // ---- changesets --------------------------------------------------------------------------
 
 LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statements, const QSet<QString> &tables,
@@ -497,7 +538,7 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
     LarkDocument &doc = d->doc;
     sqlite3 *connection = doc.db.connection();
     if (!isOk() || !connection || doc.isReadOnly()) {
-        say(LarkDocument::tr("The document cannot be written."));
+        say(LarkDocument::tr("The document is not open for changes."));
         return StatementsOutcome::RunFailed;
     }
 
@@ -583,10 +624,9 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
     const bool read = larkdoc::loadDocument(doc, &damage, nullptr, &treeRebuilt);
     doc.openProgress = std::move(kept);
     if (!read) {
-        const QString why = damage.isEmpty() ? LarkDocument::tr("The changed file could not be read as a document.")
-                                             : damage;
-        say(why);
-        fail(why);
+        // Without SQLite's word the caller says it in its own terms.
+        say(damage);
+        fail(damage);
         return StatementsOutcome::Unreadable;
     }
     if (!treeRebuilt.isEmpty()) {

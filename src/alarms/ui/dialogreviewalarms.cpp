@@ -55,7 +55,7 @@ void DialogReviewAlarms::build()
         LarkDocument *document = file ? file->document() : nullptr;
         if (!document || !document->isOpen())
             continue;
-        document->db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &trigger,
+        document->forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &trigger,
                                              int fired, const QString &note) {
             Row row;
             row.file = file;

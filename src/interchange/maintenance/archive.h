@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "storage/archivefile.h"
 
 #include <QDate>
 #include <QList>
@@ -35,23 +36,6 @@ QDate archiveValueDate(const QVariant &value);
 // bring its subitems along), in outline order. Items with empty text never
 // match; only date folders' values count for the date.
 QList<LarkGid> selectArchiveItems(const LarkModel &model, const ArchiveCriteria &criteria);
-
-enum class ArchiveOutcome {
-    Written,
-    Cancelled,    // the user stopped it; nothing was left at the path
-    OpenFailed,   // the file could not be made
-    SchemaFailed, // its tables could not be created
-    WriteFailed,  // a row could not be written
-};
-
-// Writes the items, as one flat list of top-level items in the order given,
-// with every folder and pop-up choice of the document and its next gid, into
-// a new document file at path. The file is built under a temporary name and
-// replaces a file at path only once complete, so a failure or a cancel leaves
-// the path as it was. progress is called before each item with the number
-// done so far; it returns false to cancel.
-ArchiveOutcome writeArchiveFile(const LarkModel &model, const QList<LarkGid> &items, const QString &path,
-                                const std::function<bool(int)> &progress = {});
 
 // Deletes the archived items from the document as one undoable edit: every
 // row each owns and its related dates go; a subitem that was not archived

@@ -45,7 +45,7 @@ bool isScrambleConfirmation(const QString &typed)
 bool scrambleDocument(LarkDocument &document, ScrambleResult &result)
 {
     result = {};
-    sqlite3 *db = document.db.connection();
+    sqlite3 *db = document.connection();
     if (!db) {
         result.error = QCoreApplication::translate("Scramble", "The document is not open.");
         return false;
@@ -61,8 +61,6 @@ bool scrambleDocument(LarkDocument &document, ScrambleResult &result)
     int values = 0;
     if (!edit.rewriteAllTexts(scrambleText, &items, &values) || !edit.commit()) {
         result.error = edit.errorText();
-        if (result.error.isEmpty())
-            result.error = QCoreApplication::translate("Scramble", "The document file refused the change.");
         return false;
     }
     result.items = items;

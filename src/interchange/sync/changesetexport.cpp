@@ -2,8 +2,8 @@
 
 #include "interchange/sqltext.h"
 #include "interchange/sync/synctables.h"
-#include "storage/db/larkdb.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -165,20 +165,18 @@ bool compareTable(sqlite3 *db, const SyncTable &table, Changeset &out, QString *
 bool createSynchronizedCopy(LarkDocument &document, const QString &documentPath, const QString &target,
                             const QString &time, QString *error)
 {
-    if (!document.copyDatabaseTo(target, error))
+    if (!document.copyDatabaseTo(target,
+                                 {{QString::fromLatin1(kSyncPartnerKey), documentPath},
+                                  {QString::fromLatin1(kSyncTimeKey), time},
+                                  {QString::fromLatin1(kSyncRoleKey), QStringLiteral("replica")}},
+                                 error))
         return false;
-    {
-        LarkDB copy;
-        if (copy.open(target, false) && copy.createSchema()) {
-            copy.setMetadata(QString::fromLatin1(kSyncPartnerKey), documentPath);
-            copy.setMetadata(QString::fromLatin1(kSyncTimeKey), time);
-            copy.setMetadata(QString::fromLatin1(kSyncRoleKey), QStringLiteral("replica"));
-            copy.close();
-        }
-    }
-    document.setMetadata({{QString::fromLatin1(kSyncPartnerKey), target},
-                          {QString::fromLatin1(kSyncTimeKey), time},
-                          {QString::fromLatin1(kSyncRoleKey), QStringLiteral("master")}});
+    // The pairing is housekeeping of the file: the user's undo stays.
+    LarkEdit pairing(document, LarkEdit::KeepsUndo);
+    pairing.setMetadata(QString::fromLatin1(kSyncPartnerKey), target);
+    pairing.setMetadata(QString::fromLatin1(kSyncTimeKey), time);
+    pairing.setMetadata(QString::fromLatin1(kSyncRoleKey), QStringLiteral("master"));
+    pairing.commit();
     return true;
 }
 

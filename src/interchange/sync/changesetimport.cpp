@@ -258,9 +258,12 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     case LarkEdit::StatementsOutcome::BreaksOutline:
         return fail(tr("The changes were refused: they would break the outline (an item's level or links "
                        "would not fit the items around it). Nothing was changed."));
+    case LarkEdit::StatementsOutcome::Unreadable:
+        if (detail.isEmpty())
+            detail = tr("The changed file could not be read as a document.");
+        [[fallthrough]];
     case LarkEdit::StatementsOutcome::CompileFailed:
     case LarkEdit::StatementsOutcome::RunFailed:
-    case LarkEdit::StatementsOutcome::Unreadable:
         if (refused)
             *refused = false;
         return fail(tr("Error applying changes:\n%1").arg(detail));

@@ -114,8 +114,8 @@ void LarkCalendarView::setDocument(LarkDocument *document)
 
     m_appointmentView->beginUpdate();
     m_ticklerView->beginUpdate();
-    m_appointmentView->setModel(document ? &document->model : nullptr);
-    m_ticklerView->setModel(document ? &document->model : nullptr);
+    m_appointmentView->setDocumentModel(document);
+    m_ticklerView->setDocumentModel(document);
     if (document) {
         m_appointmentView->setViewFolders({LarkFolders::Appointments});
         m_appointmentView->setViewDate(m_currentDate);

@@ -348,14 +348,14 @@ void LarkFileWindow::loadViewState()
         loaded = m_document->loadNotepads();
     }
 
-    LarkDB &db = m_document->db;
-    const bool open = db.isOpen();
+    LarkDocument &doc = *m_document;
+    const bool open = doc.isOpen();
     const QString meta[] = {
-        open ? db.getMetadata(QStringLiteral("ShowCalendar")) : QString(),
-        open ? db.getMetadata(QStringLiteral("ShowPhonebook")) : QString(),
-        open ? db.getMetadata(QStringLiteral("NotepadPosition")) : QString(),
-        open ? db.getMetadata(QStringLiteral("ShowFolderWindow")) : QString(),
-        open ? db.getMetadata(QStringLiteral("TicklerOnTop")) : QString(),
+        open ? doc.metadata(QStringLiteral("ShowCalendar")) : QString(),
+        open ? doc.metadata(QStringLiteral("ShowPhonebook")) : QString(),
+        open ? doc.metadata(QStringLiteral("NotepadPosition")) : QString(),
+        open ? doc.metadata(QStringLiteral("ShowFolderWindow")) : QString(),
+        open ? doc.metadata(QStringLiteral("TicklerOnTop")) : QString(),
     };
     const bool showCalendar = metadataFlag(meta[0], true);
     const bool showPhonebook = metadataFlag(meta[1], true);
@@ -386,7 +386,7 @@ void LarkFileWindow::loadViewState()
     }
 
     int active = 0;
-    const QString lastId = open ? db.getMetadata(QStringLiteral("LastActiveNotepadId")) : QString();
+    const QString lastId = open ? doc.metadata(QStringLiteral("LastActiveNotepadId")) : QString();
     bool idOk = false;
     const int id = lastId.toInt(&idOk, 10);
     if (!lastId.isNull() && idOk && id > 0) {
@@ -396,7 +396,7 @@ void LarkFileWindow::loadViewState()
                 break;
             }
         }
-    } else if (const QString lastName = open ? db.getMetadata(QStringLiteral("LastActiveNotepadName")) : QString();
+    } else if (const QString lastName = open ? doc.metadata(QStringLiteral("LastActiveNotepadName")) : QString();
                !lastName.isNull()) {
         for (int i = 0; i < m_openNotepads.size(); ++i) {
             if (m_openNotepads.at(i).name == lastName) {

@@ -73,8 +73,8 @@ int LarkFileWindow::nextNotepadId()
         note(n.id);
     // Per-notepad keys ("notepad_<id>_...") can outlive their notepad; a new
     // notepad must not inherit a dead one's styles.
-    if (m_document && m_document->db.isOpen()) {
-        m_document->db.forEachMetadataRow([&](const QString &key, const QString &) {
+    if (m_document && m_document->isOpen()) {
+        m_document->forEachMetadataRow([&](const QString &key, const QString &) {
             if (!key.startsWith(QLatin1String("notepad_")))
                 return;
             bool ok = false;
@@ -116,7 +116,7 @@ bool LarkFileWindow::saveNotepads(QString *error)
         return true;
     if (m_document && m_document->saveNotepads(list))
         return true;
-    const QString why = m_document && m_document->db.isOpen() ? tr("the file refused the change")
+    const QString why = m_document && m_document->isOpen() ? tr("the file refused the change")
                                                                : tr("the document is not open");
     qWarning("[notepads] could not save the notepads of %s: %s", qUtf8Printable(m_filePath), qUtf8Printable(why));
     emit statusMessage(tr("Could not save the notepads: %1").arg(why), 5000);
@@ -129,7 +129,7 @@ bool LarkFileWindow::saveNotepads(QString *error)
 
 void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
 {
-    if (!m_document || !m_document->db.isOpen() || m_document->isReadOnly())
+    if (!m_document || !m_document->isOpen() || m_document->isReadOnly())
         return;
     if (m_document->setMetadata(key, value))
         return;
@@ -139,13 +139,13 @@ void LarkFileWindow::writeMetadata(const QString &key, const QString &value)
 
 void LarkFileWindow::writeLastActiveNotepad(const LarkNotepad &notepad)
 {
-    if (!m_document || !m_document->db.isOpen() || m_document->isReadOnly())
+    if (!m_document || !m_document->isOpen() || m_document->isReadOnly())
         return;
-    LarkDB &db = m_document->db;
+    LarkDocument &document = *m_document;
     const QString idKey = QStringLiteral("LastActiveNotepadId");
     const QString nameKey = QStringLiteral("LastActiveNotepadName");
     const QString id = QString::number(notepad.id);
-    if (db.getMetadata(idKey) == id && db.getMetadata(nameKey) == notepad.name)
+    if (document.metadata(idKey) == id && document.metadata(nameKey) == notepad.name)
         return;
     // One commit for both keys: a tab change is no place for two disk syncs.
     if (m_document->setMetadata({{idKey, id}, {nameKey, notepad.name}}))
@@ -224,17 +224,15 @@ void LarkFileWindow::restoreFolderState()
     ini.beginGroup(QStringLiteral("FolderCollapsed"));
     const QStringList keys = ini.childKeys();
     ini.endGroup();
-    LarkModel &model = m_document->model;
-    for (auto it = model.folders.begin(); it != model.folders.end(); ++it)
-        it->collapsed = false;
+    const LarkModel &model = m_document->model;
+    QSet<LarkGid> folded;
     for (const QString &key : keys) {
         bool ok = false;
         const qulonglong gid = key.toULongLong(&ok, 10);
-        if (!ok)
-            continue;
-        if (LarkFolder *folder = model.mutableFolder(LarkGid(gid)))
-            folder->collapsed = true;
+        if (ok && model.folder(LarkGid(gid)))
+            folded.insert(LarkGid(gid));
     }
+    m_document->setFoldersCollapsedInViews(folded);
     m_folderStateOnDisk.clear();
     for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it)
         if (it->collapsed)
@@ -249,6 +247,9 @@ void LarkFileWindow::collapseNestedFolders(LarkDocument &document)
     for (const LarkFolder &f : std::as_const(document.model.folders))
         if (f.par != 0)
             parents.insert(f.par);
-    for (auto it = document.model.folders.begin(); it != document.model.folders.end(); ++it)
-        it->collapsed = it->par != 0 && parents.contains(it->gid);
+    QSet<LarkGid> folded;
+    for (auto it = document.model.folders.cbegin(); it != document.model.folders.cend(); ++it)
+        if (it->par != 0 && parents.contains(it->gid))
+            folded.insert(it.key());
+    document.setFoldersCollapsedInViews(folded);
 }

@@ -1,12 +1,14 @@
 #include "views/grid/larkgridcore.h"
 
 #include "model/larkmodel.h"
+#include "storage/larkdocument.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -95,10 +97,20 @@ void LarkGridCore::onScrollValueChanged(int value)
 
 // ---- model and rows -------------------------------------------------------------
 
-void LarkGridCore::setModel(LarkModel *model)
+void LarkGridCore::setDocumentModel(LarkDocument *document)
+{
+    if (document)
+        m_displayCollapse = [guarded = QPointer<LarkDocument>(document)](const QList<QPair<LarkGid, bool>> &changes) {
+            return guarded && guarded->setItemsCollapsedInViews(changes);
+        };
+    else
+        m_displayCollapse = nullptr;
+    setModel(document ? &document->model : nullptr);
+}
+
+void LarkGridCore::setModel(const LarkModel *model)
 {
     m_model = model;
-    m_writableModel = model;
     rebuildFolderNameSet();
     requestRefresh();
     update();
@@ -410,17 +422,7 @@ void LarkGridCore::showLevels(int n, bool currentOnly)
 
 bool LarkGridCore::setDisplayCollapsed(const QList<QPair<LarkGid, bool>> &changes)
 {
-    if (!m_writableModel)
-        return false;
-    bool changed = false;
-    for (const auto &[gid, collapsed] : changes) {
-        const LarkNode *node = m_writableModel->item(gid);
-        if (!node || node->collapsed == collapsed)
-            continue;
-        m_writableModel->mutableItem(gid)->collapsed = collapsed;
-        changed = true;
-    }
-    return changed;
+    return m_displayCollapse && !changes.isEmpty() && m_displayCollapse(changes);
 }
 
 bool LarkGridCore::applyCollapse(const QList<QPair<LarkGid, bool>> &changes)
@@ -429,11 +431,10 @@ bool LarkGridCore::applyCollapse(const QList<QPair<LarkGid, bool>> &changes)
         return false;
     if (m_collapseHandler)
         return m_collapseHandler(changes);
-    if (!m_writableModel)
+    if (!m_displayCollapse)
         return false;
-    for (const auto &change : changes)
-        if (LarkNode *node = m_writableModel->mutableItem(change.first))
-            node->collapsed = change.second;
+    // A fold asked for is a fold made, even one that was there already.
+    m_displayCollapse(changes);
     return true;
 }
 

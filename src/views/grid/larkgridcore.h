@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class LarkDocument;
 class LarkModel;
 struct FilterLine;
 struct LarkNode;
@@ -53,7 +54,10 @@ public:
     ~LarkGridCore() override;
 
     // ---- model and rows -------------------------------------------------------
-    void setModel(LarkModel *model);
+    void setModel(const LarkModel *model);
+    // Shows the document's model; the folds that only views show (Show
+    // Levels) go to the document for all its views.
+    void setDocumentModel(LarkDocument *document);
     const LarkModel *model() const { return m_model; }
     // Rebuilds rows, index, current item and selection from the model.
     void refresh();
@@ -187,9 +191,13 @@ public:
     bool setDisplayCollapsed(const QList<QPair<LarkGid, bool>> &changes);
     // Who folds and unfolds items for the view: the host of a document
     // carries the change out as an edit and returns whether it held. Without
-    // one the view changes the model it was given.
+    // one the folds go where the display folds go.
     using CollapseHandler = std::function<bool(const QList<QPair<LarkGid, bool>> &changes)>;
     void setCollapseHandler(CollapseHandler handler) { m_collapseHandler = std::move(handler); }
+    // Who keeps the folds only the views show (setDocumentModel installs the
+    // document's); without one the view cannot fold. True when a fold changed.
+    void setDisplayCollapseHandler(CollapseHandler handler) { m_displayCollapse = std::move(handler); }
+    bool hasDisplayCollapseHandler() const { return bool(m_displayCollapse); }
     // The saved filter applied to the view, 0 for none (the header's Filter button reads it).
     int appliedSavedFilterId() const { return m_appliedSavedFilterId; }
     void setAppliedSavedFilterId(int id) { m_appliedSavedFilterId = id; }
@@ -575,12 +583,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-    // The model as given to setModel, for a view without a document behind
-    // it: folding then changes the model itself. Rows and painting only read.
-    LarkModel *writableModel() const { return m_writableModel; }
     // Folds or unfolds the items (item, collapsed): through the collapse
-    // handler when there is one, else in the writable model. False when
-    // nothing was changed.
+    // handler when there is one, else as display folds. False when nothing
+    // was changed.
     bool applyCollapse(const QList<QPair<LarkGid, bool>> &changes);
     bool hasCollapseHandler() const { return bool(m_collapseHandler); }
 
@@ -617,8 +622,8 @@ private:
     QColor m_defaultBackgroundColor;
     QColor m_gridLineColor;
     const LarkModel *m_model = nullptr; // read only: the grid never changes items
-    LarkModel *m_writableModel = nullptr;
     CollapseHandler m_collapseHandler;
+    CollapseHandler m_displayCollapse;
     int m_appliedSavedFilterId = 0;
     QList<GridColumn> m_columns;
     QList<GridColumn> m_savedColumns;

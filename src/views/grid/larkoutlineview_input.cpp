@@ -433,7 +433,7 @@ void LarkOutlineView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     const LarkGid gid = LarkGid(hit.rowId);
-    if (hit.overToggle && (writableModel() || hasCollapseHandler())) {
+    if (hit.overToggle && (hasDisplayCollapseHandler() || hasCollapseHandler())) {
         clearTextSelection();
         selectOnly(gid, hit.row, hit.column);
         commitEditorBeforePress();

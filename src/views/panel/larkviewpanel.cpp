@@ -154,8 +154,7 @@ void LarkViewPanel::buildFolderPanel()
     connect(m_folderTree, &LarkFolderTree::folderCollapsedChanged, this, [this](LarkGid gid, bool collapsed) {
         // A display state of the folder window, kept in the model only.
         if (m_document)
-            if (LarkFolder *f = m_document->model.mutableFolder(gid))
-                f->collapsed = collapsed;
+            m_document->setFolderCollapsedInViews(gid, collapsed);
     });
     connect(m_folderTree, &LarkFolderTree::editModeChanged, this, [this](bool on) {
         m_editModeStrip->setVisible(on);
@@ -211,7 +210,7 @@ void LarkViewPanel::attachDocument()
     // Wiring the main view gave it the model already; a second one would lay
     // out its rows again for nothing.
     if (m_mainView->model() != &m_document->model)
-        m_mainView->setModel(&m_document->model);
+        m_mainView->setDocumentModel(m_document);
     resetMainViewColumns();
     m_outlineStyles = m_document->loadOutlineStyles(0);
     m_seenSerial = m_document->changeSerial();

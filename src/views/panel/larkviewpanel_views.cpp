@@ -87,7 +87,7 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
         return;
     applyStandardOutlinePresentation(view);
     if (m_document)
-        view->setModel(&m_document->model);
+        view->setDocumentModel(m_document);
     wireCollapsePersistence(view);
     wireEditRefusals(view);
     // The layout signals keep the notepad's record in step with the view.

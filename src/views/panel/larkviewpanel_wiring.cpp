@@ -159,7 +159,7 @@ void LarkViewPanel::onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bo
 {
     if (!m_document || !m_document->model.item(gid))
         return;
-    m_document->model.mutableItem(gid)->collapsed = !collapsed;
+    m_document->setItemsCollapsedInViews({{gid, !collapsed}});
     if (setItemsCollapsed(view, {{gid, collapsed}}))
         return;
     view->refreshItems({gid});

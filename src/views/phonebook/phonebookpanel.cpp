@@ -300,7 +300,7 @@ void PhonebookPanel::setFormVisible(bool visible)
 void PhonebookPanel::setDocument(LarkDocument *document)
 {
     m_document = document;
-    m_view->setModel(document ? &document->model : nullptr);
+    m_view->setDocumentModel(document);
     m_form->setDocument(document);
     m_form->setFormFolder(document ? document->model.activePhoneFormId : -1);
     m_form->setFollowsActivePhoneForm(true);

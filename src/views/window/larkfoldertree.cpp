@@ -113,7 +113,7 @@ LarkFolderTree::~LarkFolderTree() = default;
 
 // ---- model and rows --------------------------------------------------------------------
 
-void LarkFolderTree::setModel(LarkModel *model)
+void LarkFolderTree::setModel(const LarkModel *model)
 {
     m_model = model;
     m_counter.clear();

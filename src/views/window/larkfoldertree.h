@@ -78,10 +78,10 @@ public:
 
     // ---- model and rows ----------------------------------------------------------
     // Takes the collapse state from the folder records, then reloads.
-    void setModel(LarkModel *model);
+    void setModel(const LarkModel *model);
     // The host's edits (not owned); null: the tree changes the model itself.
     void setFolderEdits(FolderTreeEdits *edits);
-    LarkModel *model() const { return m_model; }
+    const LarkModel *model() const { return m_model; }
     // Rebuilds the rows from the model; hosts call it after any folder change.
     void reload();
     // Brings the rows up to date after an edit whose record is change (null:
@@ -257,9 +257,8 @@ private:
     void finishMove();
     void resetDrag();
 
-    LarkModel *m_model = nullptr;
+    const LarkModel *m_model = nullptr;
     FolderTreeEdits *m_edits = nullptr;
-    std::unique_ptr<FolderTreeEdits> m_modelEdits; // the edits of a tree without a host
     FolderItemCounter m_counter;
     // Each folder's own count and total as the rows show them, for every
     // folder in the tree (hidden ones too); valid while m_countsShown.

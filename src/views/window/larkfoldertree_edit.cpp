@@ -44,41 +44,16 @@ bool acceptAltArrowOverride(QEvent *e)
     return true;
 }
 
-// A tree without a host changes the model it shows.
-class ModelFolderEdits : public FolderTreeEdits
+// A tree without a host shows its model and changes nothing of it.
+class NoFolderEdits : public FolderTreeEdits
 {
 public:
-    explicit ModelFolderEdits(LarkModel *&model)
-        : m_model(model)
-    {
-    }
-    LarkGid createFolder(LarkGid after) override
-    {
-        if (!m_model)
-            return 0;
-        return after != 0 ? m_model->createFolderAfter(after, QString(), LarkFolder::Text)
-                          : m_model->createFolder(QString(), LarkFolder::Text);
-    }
-    bool renameFolder(LarkGid folder, const QString &name) override
-    {
-        LarkFolder *f = m_model ? m_model->mutableFolder(folder) : nullptr;
-        if (f)
-            f->name = name;
-        return f != nullptr;
-    }
-    bool indentFolder(LarkGid folder) override { return m_model && m_model->indentFolder(folder); }
-    bool outdentFolder(LarkGid folder) override { return m_model && m_model->outdentFolder(folder); }
-    bool moveFolder(LarkGid folder, bool up) override
-    {
-        return m_model && m_model->moveFolderAmongSiblings(folder, up);
-    }
-    bool moveFolders(const QList<LarkGid> &folders, LarkGid target, bool asFirstChild) override
-    {
-        return m_model && m_model->moveFolders(folders, target, asFirstChild);
-    }
-
-private:
-    LarkModel *&m_model;
+    LarkGid createFolder(LarkGid) override { return 0; }
+    bool renameFolder(LarkGid, const QString &) override { return false; }
+    bool indentFolder(LarkGid) override { return false; }
+    bool outdentFolder(LarkGid) override { return false; }
+    bool moveFolder(LarkGid, bool) override { return false; }
+    bool moveFolders(const QList<LarkGid> &, LarkGid, bool) override { return false; }
 };
 
 } // namespace
@@ -92,9 +67,8 @@ FolderTreeEdits &LarkFolderTree::edits()
 {
     if (m_edits)
         return *m_edits;
-    if (!m_modelEdits)
-        m_modelEdits = std::make_unique<ModelFolderEdits>(m_model);
-    return *m_modelEdits;
+    static NoFolderEdits none;
+    return none;
 }
 
 // ---- edit mode and rename --------------------------------------------------------------

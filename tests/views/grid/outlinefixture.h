@@ -15,6 +15,23 @@ struct OutlineFixture
     QHash<QString, LarkGid> gid;    // item text -> gid
     QHash<QString, LarkGid> folder; // folder name -> gid
 
+    // Shows the fixture's model in a view whose folds go into the model, as a
+    // document keeps them for the views of its own.
+    template <typename View>
+    void showIn(View &view)
+    {
+        view.setModel(&model);
+        view.setDisplayCollapseHandler([this](const QList<QPair<LarkGid, bool>> &changes) {
+            bool changed = false;
+            for (const auto &[g, collapsed] : changes)
+                if (const LarkNode *n = model.item(g); n && n->collapsed != collapsed) {
+                    model.mutableItem(g)->collapsed = collapsed;
+                    changed = true;
+                }
+            return changed;
+        });
+    }
+
     explicit OutlineFixture(const QString &outline, const QStringList &folders = {})
     {
         model.createFolder(QStringLiteral("Root"), 3);

@@ -43,7 +43,7 @@ void showIn(LarkOutlineView &view, OutlineFixture &f, bool section)
         view.setViewFolders({f.folder.value("Notebook")});
     else
         view.setShowAllWithoutFolder(true);
-    view.setModel(&f.model);
+    f.showIn(view);
 }
 
 bool doubleClickBullet(LarkOutlineView &view, LarkGid gid)

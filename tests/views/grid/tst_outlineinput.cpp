@@ -34,7 +34,7 @@ struct ViewFixture
         f.model.appendTliItem(f.folder["F1"], f.gid["B"]);
         f.model.appendTliItem(f.folder["F2"], f.gid["C"]);
         view.resize(400, 300);
-        view.setModel(&f.model);
+        f.showIn(view);
         QList<LarkGid> folders{f.folder["F1"]};
         if (twoFolders)
             folders.append(f.folder["F2"]);
@@ -286,7 +286,7 @@ void TestOutlineInput::backspaceInPhoneBookDeletesNothing()
     f.model.setFolderValue(f.gid["C"], phone, QStringLiteral("556"));
     LarkOutlineView view;
     view.resize(400, 300);
-    view.setModel(&f.model);
+    f.showIn(view);
     view.setOutlineMode(OutlinePhonebook);
     view.setViewFolders({phone});
     view.setCurrentItem(f.gid["C"]);

@@ -51,7 +51,7 @@ void showFolders(LarkOutlineView &view, OutlineFixture &f, const QList<LarkGid> 
     }
     if (!collapsed.isEmpty())
         view.setCollapsedFolders(collapsed);
-    view.setModel(&f.model);
+    f.showIn(view);
 }
 
 // Makes the edit and updates the view from the document's record of it;
@@ -161,7 +161,7 @@ void showNumbered(LarkOutlineView &view, OutlineFixture &f, int height = 900)
     view.resize(330, height);
     view.setOutlineLabels(numberingRowUpdate());
     view.setShowAllWithoutFolder(true);
-    view.setModel(&f.model);
+    f.showIn(view);
 }
 
 } // namespace

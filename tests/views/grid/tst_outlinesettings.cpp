@@ -32,7 +32,7 @@ void TestOutlineSettings::viewFoldersKeepOrResetPosition()
         f.model.appendTliItem(f.folder["F1"], f.gid[QStringLiteral("Item %1").arg(i)]);
     LarkOutlineView view;
     view.resize(300, 200);
-    view.setModel(&f.model);
+    f.showIn(view);
     view.setViewFolders({f.folder["F1"], f.folder["F2"]});
     const LarkGid picked = f.gid["Item 150"];
     view.setCurrentItem(picked);
@@ -125,7 +125,7 @@ void TestOutlineSettings::showLevels()
 {
     OutlineFixture f("A\n  A1\n    A1a\n  A2\nB\n");
     LarkOutlineView view;
-    view.setModel(&f.model);
+    f.showIn(view);
     view.setShowAllWithoutFolder(true);
     view.showLevels(2, false);
     QCOMPARE(view.rowCount(), 4); // A, A1, A2, B: levels 1 and 2
@@ -148,7 +148,7 @@ void TestOutlineSettings::matchListFocusMarksTheMatch()
     OutlineFixture f(QStringLiteral("Ann\nBob\nCid\n"), {"F1"});
     LarkOutlineView view;
     view.resize(300, 200);
-    view.setModel(&f.model);
+    f.showIn(view);
     const LarkGid bob = f.gid[QStringLiteral("Bob")];
     const LarkGid cid = f.gid[QStringLiteral("Cid")];
     view.setMatchList({bob, 999999, cid, bob}, cid);

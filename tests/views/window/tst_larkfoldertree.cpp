@@ -36,16 +36,38 @@ const QList<FolderEntry> kNavTree = {
     {10, 1, QStringLiteral("F")},   {11, 1, QStringLiteral("G")},
 };
 
-// A tree on a model, the way a view panel holds one: the host removes a folder
-// when the tree reports it deleted, then reloads.
-struct Host
+// A tree on a model, the way a view panel holds one: the host carries out the
+// tree's edits on its model, and removes a folder when the tree reports it
+// deleted, then reloads.
+struct Host : FolderTreeEdits
 {
     LarkModel model;
     LarkFolderTree tree;
 
+    LarkGid createFolder(LarkGid after) override
+    {
+        return after != 0 ? model.createFolderAfter(after, QString(), LarkFolder::Text)
+                          : model.createFolder(QString(), LarkFolder::Text);
+    }
+    bool renameFolder(LarkGid folder, const QString &name) override
+    {
+        LarkFolder *f = model.mutableFolder(folder);
+        if (f)
+            f->name = name;
+        return f != nullptr;
+    }
+    bool indentFolder(LarkGid folder) override { return model.indentFolder(folder); }
+    bool outdentFolder(LarkGid folder) override { return model.outdentFolder(folder); }
+    bool moveFolder(LarkGid folder, bool up) override { return model.moveFolderAmongSiblings(folder, up); }
+    bool moveFolders(const QList<LarkGid> &folders, LarkGid target, bool asFirstChild) override
+    {
+        return model.moveFolders(folders, target, asFirstChild);
+    }
+
     explicit Host(const QList<FolderEntry> &entries = kNavTree)
     {
         buildFolders(model, entries);
+        tree.setFolderEdits(this);
         QObject::connect(&tree, &LarkFolderTree::folderDeleted, &tree, [this](LarkGid gid) {
             model.removeFolder(gid);
             tree.reload();
