@@ -158,7 +158,7 @@ bool MainWindow::deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, b
     if (LarkViewPanel *panel = window->currentViewPanel())
         if (LarkFolderTree *tree = panel->folderTree(); tree && tree->renamingFolder() == gid)
             tree->finishRename(true);
-    LarkModel &model = document->model;
+    const LarkModel &model = document->model;
     const LarkFolder *folder = model.folder(gid);
     if (!folder || folder->system)
         return false;

@@ -29,7 +29,7 @@ struct FormEdit
 
 // One form in the folder picker; true when the user accepted, with what the
 // picker holds then.
-bool editPhoneForm(LarkModel *model, QWidget *parent, const QString &title, const QString &name,
+bool editPhoneForm(const LarkModel *model, QWidget *parent, const QString &title, const QString &name,
                    const QList<LarkGid> &folders, bool readOnly, FormEdit *result)
 {
     FolderPickerOptions options;
@@ -134,7 +134,7 @@ void MainWindow::onManagePhoneForms()
     config.height = 260;
     DialogManageList dialog(config, names, this);
     dialog.setSystemFlags(system);
-    LarkModel *model = &document->model;
+    const LarkModel *model = &document->model;
 
     dialog.newHandler = [&]() -> QString {
         FormEdit edit;

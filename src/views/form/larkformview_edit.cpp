@@ -172,7 +172,7 @@ void LarkFormView::commitEditor()
 bool LarkFormView::writeRow(LarkGid target, const FormRow &row, const QString &text)
 {
     LarkDocument &doc = *m_document;
-    LarkModel &model = doc.model;
+    const LarkModel &model = doc.model;
     const LarkNode *node = model.item(target);
     if (!node)
         return false;

@@ -12,7 +12,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-DialogFolderPicker::DialogFolderPicker(LarkModel *model, const FolderPickerOptions &options, QWidget *parent)
+DialogFolderPicker::DialogFolderPicker(const LarkModel *model, const FolderPickerOptions &options, QWidget *parent)
     : QDialog(parent)
     , m_model(model)
 {

@@ -37,7 +37,7 @@ class DialogFolderPicker : public QDialog
 {
     Q_OBJECT
 public:
-    DialogFolderPicker(LarkModel *model, const FolderPickerOptions &options, QWidget *parent = nullptr);
+    DialogFolderPicker(const LarkModel *model, const FolderPickerOptions &options, QWidget *parent = nullptr);
     ~DialogFolderPicker() override;
 
     QList<LarkGid> pickedFolders;
@@ -66,7 +66,7 @@ private:
     void removeSelected();
     void moveCurrent(int step);
 
-    LarkModel *m_model = nullptr;
+    const LarkModel *m_model = nullptr;
     LarkFolderTree *m_tree = nullptr;
     QListWidget *m_list = nullptr;
     QPushButton *m_ok = nullptr;
