@@ -163,11 +163,14 @@ private:
     }
 
     void reserveRoom();
-    // The rows of the three big tables, counted for the open's progress.
+    // The rows of the three big tables, counted for the open's progress; a
+    // model read again estimates them from what it held, which costs no scan
+    // of the two big tables.
     void countRowsToRead();
+    void estimateRowsFromModel();
     void noteRowRead()
     {
-        if (m_rowsToRead > 0 && (++m_rowsRead & 0x3fff) == 0)
+        if (m_rowsToRead > 0 && (++m_rowsRead & 0x3ff) == 0)
             sayProgress();
     }
     void sayProgress();
@@ -225,6 +228,10 @@ private:
     QList<LarkGid> m_reformattedFolders;
     QList<ValueRewrite> m_valueRewrites;
     qint64 m_rowsToRead = 0; // 0: nobody watches the progress
+    // The rows and items the model held before the read, when it held any:
+    // counting them in the file costs a scan of the big tables.
+    qint64 m_estimatedRows = 0;
+    qint64 m_estimatedItems = 0;
     qint64 m_rowsRead = 0;
     QElapsedTimer m_sinceSaid;
 };
@@ -237,11 +244,30 @@ void DocumentLoader::noteDamage(int rc)
     m_damageText = QString::fromUtf8(m_connection ? sqlite3_errmsg(m_connection) : sqlite3_errstr(rc));
 }
 
+void DocumentLoader::estimateRowsFromModel()
+{
+    if (!m_doc.openProgress || m_model.items.isEmpty())
+        return;
+    qint64 values = 0;
+    for (auto it = m_model.items.cbegin(); it != m_model.items.cend(); ++it)
+        values += it->folderValues.size();
+    qint64 listed = 0;
+    for (auto it = m_model.folderItemLists.cbegin(); it != m_model.folderItemLists.cend(); ++it)
+        listed += it->size();
+    m_estimatedRows = qint64(m_model.items.size()) + values + listed;
+    m_estimatedItems = qint64(m_model.items.size());
+}
+
 // Room for every row before the rows come.
 void DocumentLoader::countRowsToRead()
 {
     if (!m_doc.openProgress || !m_connection)
         return;
+    if (m_estimatedRows > 0) {
+        m_rowsToRead = m_estimatedRows;
+        m_sinceSaid.start();
+        return;
+    }
     int rc = SQLITE_OK;
     const qint64 values = countRows(m_connection, "SELECT COUNT(*) FROM item_folder_values", &rc);
     const qint64 listed = countRows(m_connection, "SELECT COUNT(*) FROM folder_items", &rc);
@@ -254,7 +280,8 @@ void DocumentLoader::countRowsToRead()
 void DocumentLoader::sayProgress()
 {
     const int percent = int(std::min<qint64>(99, m_rowsRead * 100 / m_rowsToRead));
-    if (m_sinceSaid.elapsed() < 100)
+    // Under a tenth of a second, whatever the rows between two looks cost.
+    if (m_sinceSaid.elapsed() < 90)
         return;
     m_sinceSaid.restart();
     m_doc.openProgress(percent);
@@ -264,6 +291,12 @@ void DocumentLoader::reserveRoom()
 {
     if (!m_connection)
         return;
+    // A model read again grows as its rows come: room for all of it at once
+    // is one long wait on the memory, with no word to the window.
+    if (m_estimatedItems > 0) {
+        m_itemCount = m_estimatedItems;
+        return;
+    }
     int rc = SQLITE_OK;
     m_itemCount = countRows(m_connection, "SELECT COUNT(*) FROM items", &rc);
     noteDamage(rc);
@@ -1042,6 +1075,7 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
         *repairFailed = false;
     // From nothing: loading never merges. A big outline read again (after
     // an import of changes) is freed in steps that let the window repaint.
+    estimateRowsFromModel();
     if (m_doc.openProgress) {
         QElapsedTimer sinceSaid;
         sinceSaid.start();

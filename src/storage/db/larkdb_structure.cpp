@@ -253,8 +253,10 @@ void LarkDB::endStructureFill()
     std::unique_ptr<StructureCache> filled = std::move(m_fill);
     if (!m_db)
         return;
+    // A fill inside a savepoint is kept as well: the cache's generation moves
+    // with it, so a rollback of that savepoint drops the cache again.
     const bool complete = filled && m_fillReads == StructureCache::AllRead
-                          && sqlite3_total_changes64(m_db) == m_fillChanges && m_depth == 0;
+                          && sqlite3_total_changes64(m_db) == m_fillChanges;
     if (complete
         && readAll(m_db, kNextGidQuery,
                    [&](sqlite3_stmt *s) { filled->noteNextGidRow(s, 0); })) {
