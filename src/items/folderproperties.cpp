@@ -37,16 +37,6 @@ LarkFolder folderWithProperties(const LarkFolder &stored, const FolderPropertyCh
     return f;
 }
 
-namespace {
-
-// A text column of the file takes an empty text, never an absent one.
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-} // namespace
-
 bool storeFolderProperties(LarkEdit &edit, LarkGid folder, const FolderPropertyChoices &choices,
                            bool *ticklerChanged)
 {
@@ -68,14 +58,10 @@ bool storeFolderProperties(LarkEdit &edit, LarkGid folder, const FolderPropertyC
     // rules with the edit's start, so an OK that changed nothing leaves the
     // undo state alone.
     LarkDocument &document = edit.document();
+    if (wanted.type == LarkFolder::PopUp && stored.popupChoices == wanted.popupChoices
+        && !edit.renumberPopupChoices(folder))
+        return false;
     LarkDB &db = document.db;
-    if (wanted.type == LarkFolder::PopUp && stored.popupChoices == wanted.popupChoices) {
-        if (!db.deletePopupChoicesOfFolder(folder))
-            return edit.fail();
-        for (qsizetype seq = 0; seq < wanted.popupChoices.size(); ++seq)
-            if (!db.insertPopupChoice(folder, int(seq), storedText(wanted.popupChoices.at(seq))))
-                return edit.fail();
-    }
     if (!db.deleteFolderRules(folder))
         return edit.fail();
     QList<LarkRule> list = document.model.folderRules;

@@ -316,6 +316,9 @@ public:
     bool sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2, bool recursive);
     // The phone book's members without their check mark get it.
     bool markPhonebookMembers();
+    // Writes the pop-up folder's choices anew as the model holds them,
+    // numbered from 0 in list order, whatever numbers the file gave them.
+    bool renumberPopupChoices(LarkGid folder);
     // Statements another copy of the document wrote (a changeset), run as
     // this edit: every statement is compiled before any runs and may read and
     // write only the named tables of the document's own file; then they run,

@@ -483,6 +483,20 @@ bool LarkEdit::markPhonebookMembers()
     return step([](LarkModel &m) { return !m.markPhonebookMembers().isEmpty(); });
 }
 
+bool LarkEdit::renumberPopupChoices(LarkGid folder)
+{
+    const LarkFolder *f = model().folder(folder);
+    if (!isOk() || !f)
+        return false;
+    LarkDB &db = d->doc.db;
+    if (!db.deletePopupChoicesOfFolder(folder))
+        return writeFailed();
+    for (qsizetype seq = 0; seq < f->popupChoices.size(); ++seq)
+        if (!db.insertPopupChoice(folder, int(seq), storedRoadText(f->popupChoices.at(seq))))
+            return writeFailed();
+    return true;
+}
+
 // ---- what the views show -------------------------------------------------------------------
 
 bool LarkDocument::setItemsCollapsedInViews(const QList<QPair<LarkGid, bool>> &changes)
