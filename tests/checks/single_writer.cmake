@@ -1,18 +1,27 @@
-# Every change to a document goes through its edit: the views and the
-# application never write the file's tables themselves, and only the storage
-# layer announces a change. Run as a script with -DSRC=<the src folder>.
+# Every change to a document goes through its edit: outside the storage layer
+# (and the model, which is what an edit changes) nothing writes the file's
+# tables, nothing changes the model, nothing holds a model it may change, and
+# only the storage layer announces a change. Run as a script with
+# -DSRC=<the src folder>.
 cmake_policy(SET CMP0007 NEW)
 if(NOT SRC)
   message(FATAL_ERROR "single_writer.cmake needs -DSRC=<src folder>")
 endif()
 
 set(found "")
-# Adds to found each line of the files that matches the pattern.
-function(find_lines pattern)
+# Adds to found each line of the files that matches the pattern and, once
+# what drop matches is taken out of it, still does.
+function(find_lines pattern drop)
   set(hits ${found})
   foreach(f IN LISTS ARGN)
     file(STRINGS "${f}" lines REGEX "${pattern}")
     foreach(line IN LISTS lines)
+      if(drop)
+        string(REGEX REPLACE "${drop}" "" kept "${line}")
+        if(NOT kept MATCHES "${pattern}")
+          continue()
+        endif()
+      endif()
       string(STRIP "${line}" line)
       string(REPLACE ";" "," line "${line}")
       list(APPEND hits "${f}: ${line}")
@@ -21,12 +30,35 @@ function(find_lines pattern)
   set(found ${hits} PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE writers "${SRC}/views/*.cpp" "${SRC}/views/*.h" "${SRC}/app/*.cpp" "${SRC}/app/*.h")
-find_lines("(^|[^A-Za-z0-9_])db\\.(insert|update|delete|save|set|transaction|clear)" ${writers})
-
 file(GLOB_RECURSE sources "${SRC}/*.cpp" "${SRC}/*.h")
-list(FILTER sources EXCLUDE REGEX "^${SRC}/storage/")
-find_lines("emit .*dataChanged" ${sources})
+list(FILTER sources EXCLUDE REGEX "^${SRC}/(storage|model)/")
+# The roads whose move onto the edit's own operations is under way elsewhere:
+# each goes from this list when it lands.
+set(pending
+  app/mainwindow_csvimport.cpp app/mainwindow_itemflags.cpp
+  clipboard/clipboardpaste.cpp clipboard/clipboardstructured.cpp clipboard/ui/clipboardcommands.cpp
+  interchange/csvimport.cpp interchange/csvimport.h interchange/freemindfile.cpp interchange/freemindfile.h
+  interchange/modelimport.cpp interchange/modelimport.h interchange/opmlfile.cpp interchange/opmlfile.h
+  interchange/outlinexml.cpp interchange/outlinexml.h interchange/ui/dialogexportnotepad.cpp
+  interchange/ui/dialogexportnotepad.h interchange/ui/exportcommands.cpp interchange/ui/outlinecommands.cpp
+  interchange/ui/outlinecommands.h interchange/ecco/load/ecoimportloader.cpp interchange/ecco/load/ecoimportrun.cpp
+  interchange/ecco/load/ecoimportrun_lists.cpp interchange/ecco/load/ecoimportrun_p.h
+  items/folderproperties.cpp items/itemflags.cpp items/valuetransfer.cpp
+  scripting/api/scriptcalendarapi.cpp scripting/api/scriptfoldersapi.cpp scripting/api/scriptitemsapi.cpp
+  scripting/api/scriptlinksapi.cpp scripting/api/scriptvariablesapi.cpp scripting/luaruleengine.h
+  scripting/ui/dialogglobalrules.cpp)
+foreach(p IN LISTS pending)
+  list(REMOVE_ITEM sources "${SRC}/${p}")
+endforeach()
+
+# A write of the file's tables through a LarkDB.
+find_lines("(^|[^A-Za-z0-9_])db(\\.|->)(insert|update|delete|save|set|transaction|clear|begin|release|rollback|vacuum|reindex|replace|remove|write)[A-Za-z]*\\(" "" ${sources})
+# A change of the model past the edit.
+find_lines("(\\.|->)mutable(Item|Folder)\\(" "" ${sources})
+# A model held so that it may be changed.
+find_lines("LarkModel[ ]*[&*]" "const[ ]+LarkModel[ ]*[&*]" ${sources})
+# An announcement of the edit's own.
+find_lines("emit .*dataChanged" "" ${sources})
 
 if(found)
   list(JOIN found "\n" report)
