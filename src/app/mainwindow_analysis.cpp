@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "find/recurringnotes.h"
 #include "find/ui/dialogcalcsum.h"
@@ -14,9 +15,9 @@
 
 void MainWindow::registerAnalysisCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("TL_SUM")), [this] { onCalculateSum(); });
-    registerCommandRow(commandIdByName(QStringLiteral("MG_CROSSTAB")), [this] { onCrossTab(); });
-    registerCommandRow(commandIdByName(QStringLiteral("CAL_SHOW_RECURRING")), [this] { showRecurringNotes(); });
+    registerCommandRow(CommandIds::TL_SUM, [this] { onCalculateSum(); });
+    registerCommandRow(CommandIds::MG_CROSSTAB, [this] { onCrossTab(); });
+    registerCommandRow(CommandIds::CAL_SHOW_RECURRING, [this] { showRecurringNotes(); });
 }
 
 void MainWindow::onCalculateSum()

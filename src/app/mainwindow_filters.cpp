@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "find/ui/dialogfilter.h"
 #include "storage/larkdocument.h"
@@ -44,9 +45,9 @@ bool sameFilterLines(const QList<FilterLine> &a, const QList<FilterLine> &b)
 
 void MainWindow::registerFilterCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("TL_FILTER_NEW")), [this] { onFilterNew(); });
-    registerCommandRow(commandIdByName(QStringLiteral("TL_FILTER_MGR")), [this] { onFilterManage(); });
-    registerCommandRow(commandIdByName(QStringLiteral("TL_FILTER_IGN")), [this] { onFilterIgnore(); });
+    registerCommandRow(CommandIds::TL_FILTER_NEW, [this] { onFilterNew(); });
+    registerCommandRow(CommandIds::TL_FILTER_MGR, [this] { onFilterManage(); });
+    registerCommandRow(CommandIds::TL_FILTER_IGN, [this] { onFilterIgnore(); });
 }
 
 bool MainWindow::saveFiltersOrWarn(LarkDocument *document, const QList<SavedFilter> &filters)

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "find/ui/dialogfind.h"
 #include "find/ui/dialogfindreplace.h"
@@ -14,9 +15,9 @@
 
 void MainWindow::registerFindCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("ED_FIND")), [this] { onFind(); });
-    registerCommandRow(commandIdByName(QStringLiteral("ED_FINDNEXT")), [this] { onFindNext(); });
-    registerCommandRow(commandIdByName(QStringLiteral("ED_FINDREPLACE")), [this] { onFindReplace(); });
+    registerCommandRow(CommandIds::ED_FIND, [this] { onFind(); });
+    registerCommandRow(CommandIds::ED_FINDNEXT, [this] { onFindNext(); });
+    registerCommandRow(CommandIds::ED_FINDREPLACE, [this] { onFindReplace(); });
 }
 
 void MainWindow::onFind()
