@@ -133,9 +133,12 @@ void MainWindow::refreshCommandActionStates()
     for (QMenu *menu : documentMenus())
         if (menu)
             menu->setEnabled(hasDocument);
-    if (m_persistentSortMenu)
+    if (m_persistentSortMenu) {
+        // The choices act on a column of the acting view: without a document, none.
+        m_persistentSortMenu->menuAction()->setEnabled(hasDocument);
         for (QAction *choice : m_persistentSortMenu->actions())
-            choice->setEnabled(bool(m_persistentSortHandler));
+            choice->setEnabled(hasDocument && bool(m_persistentSortHandler));
+    }
     updateToolbarButtonStates();
 }
 
