@@ -134,10 +134,11 @@ void MainWindow::refreshCommandActionStates()
         if (menu)
             menu->setEnabled(hasDocument);
     if (m_persistentSortMenu) {
-        // The choices act on a column of the acting view: without a document, none.
+        // The choices act on a column of the acting view: without a document the
+        // submenu cannot be opened.
         m_persistentSortMenu->menuAction()->setEnabled(hasDocument);
         for (QAction *choice : m_persistentSortMenu->actions())
-            choice->setEnabled(hasDocument && bool(m_persistentSortHandler));
+            choice->setEnabled(bool(m_persistentSortHandler));
     }
     updateToolbarButtonStates();
 }
