@@ -6,6 +6,7 @@
 #include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
+#include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
 #include "widgets/theme.h"
@@ -140,7 +141,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerSpellingCommandRows(); // Magic > Spellcheck
     registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups
     registerOutlineLabelCommandRows(); // Format > Outline Labels
-    registerFindCommandRows(); // Edit > Find, Find Next, Find/Replace
+    registerFindCommands(m_dispatcher, *this); // Edit > Find, Find Next, Find/Replace
     registerFilterCommandRows(); // Tools > Filter view
     wireKeyboardFocus(); // the keyboard never ends up nowhere
     createMenus();

@@ -10,6 +10,7 @@
 
 #include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
+#include "commands/commandhost.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
 #include "app/spellmenucontext.h"
@@ -90,7 +91,7 @@ RestoredWindowGeometry firstWindowGeometry(const QRect &available);
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost
+class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost, public CommandHost
 {
     Q_OBJECT
 public:
@@ -138,7 +139,8 @@ public:
     QTimer *autoBackupTimer() const { return m_autoBackupTimer; }
 
     // The transient message of the status bar; 0 keeps it until the next one.
-    void showStatusMessage(const QString &text, int timeoutMs);
+    void showStatusMessage(const QString &text, int timeoutMs) override;
+    QWidget *commandDialogParent() override { return this; }
 
     // The tray icon is in use: the option is on and the desktop offers a tray. Only then
     // do minimise-to-tray, close-to-tray and start-in-the-tray apply.
@@ -1076,19 +1078,12 @@ private:
     void toggleLabelMark(bool restart);
     bool saveLabelSetsOrWarn(LarkDocument *document, const QList<OutlineLabelSet> &sets);
     // ---- end of outline labels
-    // ---- find and replace (mainwindow_find.cpp)
-public:
+    // ---- find and replace (its rows: find/ui/findcommands.cpp)
 private:
-    // Edit > Find: the find dialog over the active panel's view; no highlight
-    // outlives it.
+    // Edit > Find, Find Next and Find/Replace, dispatched.
     void onFind();
-    // Edit > Find Next: the view's last search again, or the find dialog when
-    // the view was never searched.
     void onFindNext();
-    // Edit > Find/Replace: the find-and-replace dialog over the active view.
     void onFindReplace();
-private:
-    void registerFindCommandRows();
     // ---- end of find and replace
     // ---- saved filters (mainwindow_filters.cpp)
 public:
