@@ -6,6 +6,7 @@
 #include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
+#include "find/ui/filtercommands.h"
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
@@ -142,7 +143,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups
     registerOutlineLabelCommandRows(); // Format > Outline Labels
     registerFindCommands(m_dispatcher, *this); // Edit > Find, Find Next, Find/Replace
-    registerFilterCommandRows(); // Tools > Filter view
+    registerFilterCommands(m_dispatcher, *this); // Tools > Filter view
     wireKeyboardFocus(); // the keyboard never ends up nowhere
     createMenus();
     addOutlineFileToolbarActions(); // the mind-map commands no menu carries

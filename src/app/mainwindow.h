@@ -1096,10 +1096,6 @@ private:
     void onFilterManage();
     // Tools > Filter view > Ignore Filter: the current view lists every item again.
     void onFilterIgnore();
-private:
-    void registerFilterCommandRows();
-    // False, with a warning, when the file refused the filters (it keeps the old ones).
-    bool saveFiltersOrWarn(LarkDocument *document, const QList<SavedFilter> &filters);
     // ---- end of saved filters
     // ---- The document's filters, touch-ups, label sets and forms in the Tools and
     // Format menus (mainwindow_doclists.cpp)
