@@ -121,7 +121,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerBookmarkCommandRows(); // View > Set, Goto and name file and global bookmarks
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
-    registerAnalysisCommandRows(); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
+    m_analysis.registerRows(m_dispatcher, *this); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
     registerHoistCommandRows(); // Item > Hoist and Item > Select
     registerLevelCommandRows(); // Item > Show Levels, All Subs, 1 Level Only; Column > Show Columns
     registerCalendarNavRows(); // Calendar > Navigate by day, month and year

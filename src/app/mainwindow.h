@@ -13,6 +13,7 @@
 #include "commands/commandhost.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "find/ui/analysiscommands.h"
 #include "app/spellmenucontext.h"
 #include "clipboard/ui/clipboardcommands.h"
 #include "cloudsync/calendarsyncsettings.h"
@@ -1125,8 +1126,7 @@ private:
     void registerAlarmCommandRows();
     void registerTimeLogCommandRows();
     QPointer<DialogTimeLogger> m_timeLogger;
-    void registerAnalysisCommandRows();
-    QPointer<DialogCrossTab> m_crossTab;
+    AnalysisCommands m_analysis;
     void onPhoneSearchOptions();
     void onShowAllNames();
     void onDialPhone();
