@@ -7,6 +7,7 @@
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
 #include "find/ui/filtercommands.h"
+#include "interchange/ui/exportcommands.h"
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
@@ -131,7 +132,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
-    registerExportCommandRows(); // File > Database exports
+    ExportCommands::registerRows(m_dispatcher, *this); // File > Database exports
     registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
     registerSyncCommandRows(); // File > Synchronize
     registerOutlineFileCommandRows(); // File > Database OPML and mind-map files

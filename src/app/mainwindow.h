@@ -1343,7 +1343,6 @@ private:
 public:
     void onExportNotepad();
 private:
-    void registerExportCommandRows();
     // ---- end of exports
 
     // ---- File > Database maintenance: test, compact, recover, archive, scramble
