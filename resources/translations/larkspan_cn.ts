@@ -4248,11 +4248,11 @@ to store items typed into this notepad.</source>
     <name>DialogPhoneTimeLog</name>
     <message>
         <source>Phone / Time Log</source>
-        <translation>电话 / 时间日志</translation>
+        <translation>通话 / 时间日志</translation>
     </message>
     <message>
         <source>Show Phone / Time Log Entries</source>
-        <translation>显示电话 / 时间日志记录</translation>
+        <translation>显示通话 / 时间日志记录</translation>
     </message>
     <message>
         <source>From:</source>
@@ -7163,7 +7163,7 @@ Continue from beginning?</source>
     </message>
     <message>
         <source>Phone / Time Log</source>
-        <translation>电话 / 时间日志</translation>
+        <translation>通话 / 时间日志</translation>
     </message>
     <message>
         <source>The date could not be saved; the document is unchanged.</source>
@@ -8785,15 +8785,15 @@ Both amounts are included in the totals.</source>
     </message>
     <message>
         <source>No &quot;Phone / Time Log&quot; folder found</source>
-        <translation>未找到 "电话 / 时间日志" 文件夹</translation>
+        <translation>未找到 "通话 / 时间日志" 文件夹</translation>
     </message>
     <message>
         <source>Showing %1 Phone / Time Log entries (%2 to %3)</source>
-        <translation>显示 %1 条电话 / 时间日志记录 (%2 至 %3)</translation>
+        <translation>显示 %1 条通话 / 时间日志记录 (%2 至 %3)</translation>
     </message>
     <message>
         <source>No Phone / Time Log entries for %1 to %2 — notepad ready for new entries</source>
-        <translation>%1 至 %2 没有电话 / 时间日志记录 — 记事本已可输入新记录</translation>
+        <translation>%1 至 %2 没有通话 / 时间日志记录 — 记事本已可输入新记录</translation>
     </message>
     <message>
         <source>All</source>

@@ -4248,11 +4248,11 @@ to store items typed into this notepad.</source>
     <name>DialogPhoneTimeLog</name>
     <message>
         <source>Phone / Time Log</source>
-        <translation>전화 / 시간 기록</translation>
+        <translation>통화 / 시간 기록</translation>
     </message>
     <message>
         <source>Show Phone / Time Log Entries</source>
-        <translation>전화 / 시간 기록 항목 표시</translation>
+        <translation>통화 / 시간 기록 항목 표시</translation>
     </message>
     <message>
         <source>From:</source>
@@ -5349,11 +5349,11 @@ Modified: %3</source>
     <name>DialogTimeExpenses</name>
     <message>
         <source>Calculate Time and Expense Billing</source>
-        <translation>시간과 비용 청구 계산</translation>
+        <translation>시간 및 경비 청구 계산</translation>
     </message>
     <message>
         <source>Calculate expense totals for:</source>
-        <translation>비용 합계 계산 대상:</translation>
+        <translation>경비 합계 계산 대상:</translation>
     </message>
     <message>
         <source>All Items in view</source>
@@ -5381,7 +5381,7 @@ Modified: %3</source>
     </message>
     <message>
         <source>Expense Type:</source>
-        <translation>비용 종류:</translation>
+        <translation>경비 종류:</translation>
     </message>
     <message>
         <source>Default Hourly Rate: *</source>
@@ -5401,7 +5401,7 @@ Modified: %3</source>
     </message>
     <message>
         <source>To enter expenses you can:</source>
-        <translation>비용을 입력하는 방법:</translation>
+        <translation>경비를 입력하는 방법:</translation>
     </message>
     <message>
         <source>- Enter them directly in this view;</source>
@@ -5409,11 +5409,11 @@ Modified: %3</source>
     </message>
     <message>
         <source>- Or, choose &quot;Expense&quot; from the Add New Item by Form command in the Tools menu;</source>
-        <translation>- 또는 도구 메뉴의 양식으로 새 항목 추가 명령에서 "비용"을 선택합니다.</translation>
+        <translation>- 또는 도구 메뉴의 양식으로 새 항목 추가 명령에서 "경비"을 선택합니다.</translation>
     </message>
     <message>
         <source>- Or, specify hourly expenses for any Phone Log or appointment by selecting it and choosing the View Item by Form command in the Tools menu.</source>
-        <translation>- 또는 통화 기록이나 약속을 선택하고 도구 메뉴의 양식으로 항목 보기 명령을 선택하여 시간당 비용을 지정합니다.</translation>
+        <translation>- 또는 통화 기록이나 약속을 선택하고 도구 메뉴의 양식으로 항목 보기 명령을 선택하여 시간당 경비를 지정합니다.</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -5440,7 +5440,7 @@ Modified: %3</source>
     </message>
     <message>
         <source>to Time &amp;&amp; Expenses view</source>
-        <translation>시간과 비용 보기에</translation>
+        <translation>시간 및 경비 보기에</translation>
     </message>
     <message>
         <source>to both</source>
@@ -5456,7 +5456,7 @@ Modified: %3</source>
     </message>
     <message>
         <source>Set Up Time Expense Billing</source>
-        <translation>시간 비용 청구 설정</translation>
+        <translation>시간 및 경비 청구 설정</translation>
     </message>
     <message>
         <source>Larkspan will now add a Time &amp; Expenses view to this file.
@@ -5471,18 +5471,18 @@ To enter expenses you can:
   • Or, specify hourly expenses for any Phone Log
      or appointment by selecting it and choosing the
      View Item by Form command in the Tools menu.</source>
-        <translation>이제 Larkspan이 이 파일에 시간과 비용 보기를 추가합니다.
+        <translation>이제 Larkspan이 이 파일에 시간 및 경비 보기를 추가합니다.
 
-비용을 입력하는 방법:
+경비를 입력하는 방법:
 
   • 이 보기에 직접 입력합니다.
 
   • 또는 도구 메뉴의 양식으로 새 항목 추가
-     명령에서 "비용"을 선택합니다.
+     명령에서 "경비"을 선택합니다.
 
   • 또는 통화 기록이나 약속을 선택하고
      도구 메뉴의 양식으로 항목 보기 명령을
-     선택하여 시간당 비용을 지정합니다.</translation>
+     선택하여 시간당 경비를 지정합니다.</translation>
     </message>
     <message>
         <source>(no item selected)</source>
@@ -7163,7 +7163,7 @@ Continue from beginning?</source>
     </message>
     <message>
         <source>Phone / Time Log</source>
-        <translation>전화 / 시간 기록</translation>
+        <translation>통화 / 시간 기록</translation>
     </message>
     <message>
         <source>The date could not be saved; the document is unchanged.</source>
@@ -8761,39 +8761,39 @@ Please reopen to apply the new language.</source>
     </message>
     <message>
         <source>Time Expense Billing</source>
-        <translation>시간 비용 청구</translation>
+        <translation>시간 및 경비 청구</translation>
     </message>
     <message>
         <source>Both items and their sub-items have been found with expense amounts.
 
 In such cases only the parent item&apos;s expense amount will be used.</source>
-        <translation>항목과 그 하위 항목 모두에서 비용 금액이 발견되었습니다.
+        <translation>항목과 그 하위 항목 모두에서 경비 금액이 발견되었습니다.
 
-이런 경우에는 상위 항목의 비용 금액만 사용됩니다.</translation>
+이런 경우에는 상위 항목의 경비 금액만 사용됩니다.</translation>
     </message>
     <message>
         <source>Some items have both Expense Amounts and Billable Hours.
 
 Both amounts are included in the totals.</source>
-        <translation>비용 금액과 청구 가능 시간을 모두 가진 항목이 있습니다.
+        <translation>경비 금액과 청구 가능 시간을 모두 가진 항목이 있습니다.
 
 두 금액이 모두 합계에 포함됩니다.</translation>
     </message>
     <message>
         <source>Time &amp; Expenses: %1 items, Time: $%2, Expenses: $%3, Total: $%4</source>
-        <translation>시간과 비용: 항목 %1개, 시간: $%2, 비용: $%3, 합계: $%4</translation>
+        <translation>시간 및 경비: 항목 %1개, 시간: $%2, 경비: $%3, 합계: $%4</translation>
     </message>
     <message>
         <source>No &quot;Phone / Time Log&quot; folder found</source>
-        <translation>"전화 / 시간 기록" 폴더가 없습니다</translation>
+        <translation>"통화 / 시간 기록" 폴더가 없습니다</translation>
     </message>
     <message>
         <source>Showing %1 Phone / Time Log entries (%2 to %3)</source>
-        <translation>전화 / 시간 기록 항목 %1개 표시 중 (%2 ~ %3)</translation>
+        <translation>통화 / 시간 기록 항목 %1개 표시 중 (%2 ~ %3)</translation>
     </message>
     <message>
         <source>No Phone / Time Log entries for %1 to %2 — notepad ready for new entries</source>
-        <translation>%1 ~ %2의 전화 / 시간 기록 항목이 없습니다 — 메모장에 새 항목을 입력할 수 있습니다</translation>
+        <translation>%1 ~ %2의 통화 / 시간 기록 항목이 없습니다 — 메모장에 새 항목을 입력할 수 있습니다</translation>
     </message>
     <message>
         <source>All</source>
@@ -9288,31 +9288,31 @@ Type YES to confirm:</source>
     </message>
     <message>
         <source>Total Hourly Expenses: $%1</source>
-        <translation>시간당 비용 합계: $%1</translation>
+        <translation>시간당 경비 합계: $%1</translation>
     </message>
     <message>
         <source>Total Other Expenses: $%1</source>
-        <translation>기타 비용 합계: $%1</translation>
+        <translation>기타 경비 합계: $%1</translation>
     </message>
     <message>
         <source>Total Expenses: $%1</source>
-        <translation>비용 합계: $%1</translation>
+        <translation>경비 합계: $%1</translation>
     </message>
     <message>
         <source>Calculated Expenses</source>
-        <translation>계산한 비용</translation>
+        <translation>계산한 경비</translation>
     </message>
     <message>
         <source>Total &amp;Hourly Expenses:</source>
-        <translation>시간당 비용 합계(&amp;H):</translation>
+        <translation>시간당 경비 합계(&amp;H):</translation>
     </message>
     <message>
         <source>Total &amp;Other Expenses:</source>
-        <translation>기타 비용 합계(&amp;O):</translation>
+        <translation>기타 경비 합계(&amp;O):</translation>
     </message>
     <message>
         <source>&amp;Total Expenses:</source>
-        <translation>비용 합계(&amp;T):</translation>
+        <translation>경비 합계(&amp;T):</translation>
     </message>
     <message>
         <source>Items counted:</source>
@@ -9328,7 +9328,7 @@ Type YES to confirm:</source>
     </message>
     <message>
         <source>Set Up Time Expense Billing</source>
-        <translation>시간 비용 청구 설정</translation>
+        <translation>시간 및 경비 청구 설정</translation>
     </message>
     <message>
         <source>Larkspan will now add a Time &amp; Expenses view to this file.
@@ -9337,12 +9337,12 @@ To enter expenses you can:
   - Enter them directly in this view;
   - Or, choose &quot;Expense&quot; from the Add New Item by Form command in the Tools menu;
   - Or, specify hourly expenses for any Phone Log or appointment by selecting it and choosing the View Item by Form command in the Tools menu.</source>
-        <translation>이제 Larkspan이 이 파일에 시간과 비용 보기를 추가합니다.
+        <translation>이제 Larkspan이 이 파일에 시간 및 경비 보기를 추가합니다.
 
-비용을 입력하는 방법:
+경비를 입력하는 방법:
   - 이 보기에 직접 입력합니다.
-  - 또는 도구 메뉴의 양식으로 새 항목 추가 명령에서 "비용"을 선택합니다.
-  - 또는 통화 기록이나 약속을 선택하고 도구 메뉴의 양식으로 항목 보기 명령을 선택하여 시간당 비용을 지정합니다.</translation>
+  - 또는 도구 메뉴의 양식으로 새 항목 추가 명령에서 "경비"을 선택합니다.
+  - 또는 통화 기록이나 약속을 선택하고 도구 메뉴의 양식으로 항목 보기 명령을 선택하여 시간당 경비를 지정합니다.</translation>
     </message>
     <message>
         <source>Folder %1</source>
