@@ -1870,7 +1870,7 @@ The script is still in the editor; any earlier file there is unchanged.</source>
     </message>
     <message>
         <source>Subfolder of</source>
-        <translation>子文件夹，属于</translation>
+        <translation>上级文件夹</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; containing item</source>

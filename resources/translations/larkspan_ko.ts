@@ -1870,7 +1870,7 @@ The script is still in the editor; any earlier file there is unchanged.</source>
     </message>
     <message>
         <source>Subfolder of</source>
-        <translation>다음의 하위 폴더</translation>
+        <translation>상위 폴더</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; containing item</source>
