@@ -827,9 +827,7 @@ void KwCalendar::paintMonth(QPainter &p, int c, int r)
             emit titleDrawRequested(m.month, m.year, weekday, &p, tr);
             continue;
         }
-        QString name = QLocale().dayName(weekday, QLocale::ShortFormat);
-        if (name.size() >= 2)
-            name = name.left(1);
+        const QString name = weekdayTitle(weekday);
         p.setFont(font());
         p.setPen(m_titlesColor);
         p.drawText(tr, align | Qt::AlignVCenter | Qt::TextSingleLine, name);
@@ -1248,4 +1246,21 @@ void KwCalendar::onCountryIndexChanged(int index)
     m_engine->setCurrentCountry(code);
     emit countryChanged(code);
     update();
+}
+
+QString KwCalendar::weekdayTitle(int weekday)
+{
+    // The first character of the short name tells the days apart in most
+    // languages. Where it stands for three days or more (Chinese "周一" to
+    // "周日", Hebrew "יום א׳" to "יום ו׳"), the narrow names do instead.
+    const QLocale locale;
+    const auto firstOf = [](const QString &name) { return name.size() >= 2 ? name.left(1) : name; };
+    const QString mine = firstOf(locale.dayName(weekday, QLocale::ShortFormat));
+    int sharing = 0;
+    for (int day = 1; day <= 7; ++day)
+        sharing += firstOf(locale.dayName(day, QLocale::ShortFormat)) == mine;
+    if (sharing < 3)
+        return mine;
+    const QString narrow = locale.dayName(weekday, QLocale::NarrowFormat);
+    return narrow.isEmpty() ? mine : narrow.left(1);
 }

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -56,6 +57,8 @@ private slots:
     void geometryFollowsFontMetrics();
     void gridOfSixMonthsReportsItsDates();
     void stepsStopAtTheEndsOfTime();
+    void weekdayTitlesAreOneCharacterEach_data();
+    void weekdayTitlesAreOneCharacterEach();
     void firstWeekdayPlacement_data();
     void firstWeekdayPlacement();
     void nextMonthDaysOnlyInLastMonth();
@@ -197,6 +200,37 @@ void TestKwCalendar::stepsStopAtTheEndsOfTime()
     QCOMPARE(cal.month(), 1);
     cal.goToNextMonth();
     QCOMPARE(cal.month(), 2);
+}
+
+void TestKwCalendar::weekdayTitlesAreOneCharacterEach_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("titles"); // Monday to Sunday
+    QTest::newRow("English") << "en_US" << "MTWTFSS";
+    QTest::newRow("German") << "de_DE" << "MDMDFSS";
+    QTest::newRow("French, as the short names begin") << "fr_FR" << "lmmjvsd";
+    QTest::newRow("Ukrainian, as the short names begin") << "uk_UA" << "пвсчпсн";
+    QTest::newRow("Japanese") << "ja_JP" << "月火水木金土日";
+    QTest::newRow("Korean") << "ko_KR" << "월화수목금토일";
+    // Short names all begin with the same character here.
+    QTest::newRow("Chinese") << "zh_CN" << "一二三四五六日";
+    QTest::newRow("Hebrew") << "he_IL" << "בגדהושא";
+}
+
+void TestKwCalendar::weekdayTitlesAreOneCharacterEach()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, titles);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QString got;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const QString title = KwCalendar::weekdayTitle(weekday);
+        QCOMPARE(title.size(), 1);
+        got += title;
+    }
+    QCOMPARE(got, titles);
 }
 
 void TestKwCalendar::firstWeekdayPlacement_data()

@@ -4,9 +4,11 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkoutlineview_labelmeasure.h"
 
+#include "model/calendarentries.h"
 #include "model/larkmodel.h"
 
 #include <QFontMetrics>
+#include <QTime>
 
 #include <algorithm>
 #include <array>
@@ -248,9 +250,15 @@ void LarkOutlineView::updateLabelColumnWidth()
     const int minimum = 5 * digit + base + 4;
 
     if (m_outlineMode == OutlineTickler || m_outlineMode == OutlineDay) {
-        const int sample = m_outlineMode == OutlineTickler
-                               ? 4 + fm.horizontalAdvance(QStringLiteral(" 12/31/2026 "))
-                               : 8 + fm.horizontalAdvance(QStringLiteral(" 12:00p "));
+        int sample = m_outlineMode == OutlineTickler ? 4 + fm.horizontalAdvance(QStringLiteral(" 12/31/2026 "))
+                                                     : 8 + fm.horizontalAdvance(QStringLiteral(" 12:00p "));
+        if (m_outlineMode == OutlineDay) {
+            // Another language writes its times longer ("오전 10:00"): the
+            // column takes the widest of the day's hours.
+            for (int hour = 0; hour < 24; ++hour)
+                sample = std::max(sample, 8 + fm.horizontalAdvance(QLatin1Char(' ') + formatTime(QTime(hour, 0))
+                                                                    + QLatin1Char(' ')));
+        }
         m_labelColumnWidth = std::max(base + sample, minimum);
         if (!m_outlineLabels.isEmpty())
             m_levelLabelWidths = QList<int>(m_outlineLabels.size(), 8);

@@ -107,6 +107,8 @@ private slots:
     void keptSearchScopeFollowsEdits();
     void indexTabs();
     void allAfterAFilterOrdersEveryContact();
+    void allIsTheFirstTabWhateverItReads_data();
+    void allIsTheFirstTabWhateverItReads();
     void opensInNameOrder();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
@@ -426,6 +428,34 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
     QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Zack")}));
     QVERIFY(f->panel.view()->matchList().isEmpty());
+}
+
+void TestPhonebookPanel::allIsTheFirstTabWhateverItReads_data()
+{
+    // The first tab's caption is in the interface language; read as letters
+    // it would filter by them.
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << QStringLiteral("All");
+    QTest::newRow("German, letters of other tabs") << QStringLiteral("Alle");
+    QTest::newRow("Chinese") << QStringLiteral("全部");
+    QTest::newRow("Korean") << QStringLiteral("전체");
+    QTest::newRow("one letter") << QStringLiteral("Z");
+    QTest::newRow("the digits tab's caption") << QStringLiteral("123");
+}
+
+void TestPhonebookPanel::allIsTheFirstTabWhateverItReads()
+{
+    QFETCH(QString, caption);
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("3M"), QStringLiteral("alpha"),
+                          QStringLiteral("Beta"), QStringLiteral("全部")});
+    f->panel.onIndexTabClicked(3, QStringLiteral("B"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
+    f->panel.onIndexTabClicked(KwButtonsBar::AllButton, caption);
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("3M"), QStringLiteral("alpha"), QStringLiteral("Beta"),
+                                          QStringLiteral("zeta"), QStringLiteral("全部")}));
+    // A letter tab still filters by its caption, in any place.
+    f->panel.onIndexTabClicked(5, QStringLiteral("Z"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("zeta")});
 }
 
 void TestPhonebookPanel::opensInNameOrder()
