@@ -1,26 +1,26 @@
-#include "views/calendar/headerdateforms.h"
+#include "widgets/headerdateforms.h"
 
 #include <QList>
 
 namespace {
 
-enum class DateField { Weekday, Day, Month, Year, Text };
+enum class HeaderDateField { Weekday, Day, Month, Year, Text };
 
-struct DateToken
+struct HeaderDateToken
 {
-    DateField field;
+    HeaderDateField field;
     QString pattern; // as written in the pattern, quotes included
 };
 
 // A date pattern split into its fields and the literal text between them.
-QList<DateToken> dateTokens(const QString &pattern)
+QList<HeaderDateToken> headerDateTokens(const QString &pattern)
 {
-    QList<DateToken> tokens;
+    QList<HeaderDateToken> tokens;
     const auto addText = [&tokens](const QString &text) {
-        if (!tokens.isEmpty() && tokens.last().field == DateField::Text)
+        if (!tokens.isEmpty() && tokens.last().field == HeaderDateField::Text)
             tokens.last().pattern += text;
         else
-            tokens.append({DateField::Text, text});
+            tokens.append({HeaderDateField::Text, text});
     };
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern.at(i);
@@ -29,11 +29,11 @@ QList<DateToken> dateTokens(const QString &pattern)
             while (j < pattern.size() && pattern.at(j) == c)
                 ++j;
             const qsizetype n = j - i;
-            DateField field = DateField::Year;
+            HeaderDateField field = HeaderDateField::Year;
             if (c == QLatin1Char('d'))
-                field = n >= 3 ? DateField::Weekday : DateField::Day;
+                field = n >= 3 ? HeaderDateField::Weekday : HeaderDateField::Day;
             else if (c == QLatin1Char('M'))
-                field = DateField::Month;
+                field = HeaderDateField::Month;
             tokens.append({field, pattern.mid(i, n)});
             i = j;
         } else if (c == QLatin1Char('\'')) {
@@ -59,26 +59,26 @@ QList<DateToken> dateTokens(const QString &pattern)
     return tokens;
 }
 
-QString datePattern(const QList<DateToken> &tokens)
+QString headerDatePattern(const QList<HeaderDateToken> &tokens)
 {
     QString pattern;
-    for (const DateToken &t : tokens)
+    for (const HeaderDateToken &t : tokens)
         pattern += t.pattern;
     return pattern;
 }
 
 // Text that belongs to the field before it: the 年, 月 and 日 (or 년, 월, 일)
 // that follow their numbers, not a separator.
-bool isFieldSuffix(const DateToken &t)
+bool isHeaderFieldSuffix(const HeaderDateToken &t)
 {
-    if (t.field != DateField::Text)
+    if (t.field != HeaderDateField::Text)
         return false;
     const QChar first = t.pattern.at(0) == QLatin1Char('\'') && t.pattern.size() > 1 ? t.pattern.at(1) : t.pattern.at(0);
     return first.script() == QChar::Script_Han || first.script() == QChar::Script_Hangul;
 }
 
 // Spaces and commas at either end of a pattern go with a field taken out.
-QString trimmedDatePattern(QString pattern)
+QString trimmedHeaderPattern(QString pattern)
 {
     const auto loose = [](QChar c) { return c.isSpace() || c == QLatin1Char(','); };
     while (!pattern.isEmpty() && loose(pattern.front()))
@@ -90,19 +90,19 @@ QString trimmedDatePattern(QString pattern)
 
 // The pattern without one field: the field goes with its own suffix, else with
 // the separator after it, else with the one before it.
-QString withoutField(const QString &pattern, DateField field)
+QString headerPatternWithout(const QString &pattern, HeaderDateField field)
 {
-    QList<DateToken> tokens = dateTokens(pattern);
+    QList<HeaderDateToken> tokens = headerDateTokens(pattern);
     for (qsizetype i = 0; i < tokens.size();) {
         if (tokens.at(i).field != field) {
             ++i;
             continue;
         }
-        const bool hasNext = i + 1 < tokens.size() && tokens.at(i + 1).field == DateField::Text;
-        const bool hasPrevious = i > 0 && tokens.at(i - 1).field == DateField::Text;
-        if (hasNext && (isFieldSuffix(tokens.at(i + 1)) || !hasPrevious || !isFieldSuffix(tokens.at(i - 1)))) {
+        const bool hasNext = i + 1 < tokens.size() && tokens.at(i + 1).field == HeaderDateField::Text;
+        const bool hasPrevious = i > 0 && tokens.at(i - 1).field == HeaderDateField::Text;
+        if (hasNext && (isHeaderFieldSuffix(tokens.at(i + 1)) || !hasPrevious || !isHeaderFieldSuffix(tokens.at(i - 1)))) {
             tokens.remove(i, 2);
-        } else if (hasPrevious && !isFieldSuffix(tokens.at(i - 1))) {
+        } else if (hasPrevious && !isHeaderFieldSuffix(tokens.at(i - 1))) {
             tokens.remove(i - 1, 2);
             --i;
         } else {
@@ -110,38 +110,38 @@ QString withoutField(const QString &pattern, DateField field)
         }
     }
     // Two literals left side by side read as one.
-    QList<DateToken> merged;
-    for (const DateToken &t : std::as_const(tokens)) {
-        if (!merged.isEmpty() && t.field == DateField::Text && merged.last().field == DateField::Text)
+    QList<HeaderDateToken> merged;
+    for (const HeaderDateToken &t : std::as_const(tokens)) {
+        if (!merged.isEmpty() && t.field == HeaderDateField::Text && merged.last().field == HeaderDateField::Text)
             merged.last().pattern += t.pattern;
         else
             merged.append(t);
     }
-    return trimmedDatePattern(datePattern(merged));
+    return trimmedHeaderPattern(headerDatePattern(merged));
 }
 
-QString abbreviatedNames(const QString &pattern)
+QString headerPatternAbbreviated(const QString &pattern)
 {
-    QList<DateToken> tokens = dateTokens(pattern);
-    for (DateToken &t : tokens) {
-        if (t.field == DateField::Weekday && t.pattern.size() == 4)
+    QList<HeaderDateToken> tokens = headerDateTokens(pattern);
+    for (HeaderDateToken &t : tokens) {
+        if (t.field == HeaderDateField::Weekday && t.pattern.size() == 4)
             t.pattern = QStringLiteral("ddd");
-        else if (t.field == DateField::Month && t.pattern.size() == 4)
+        else if (t.field == HeaderDateField::Month && t.pattern.size() == 4)
             t.pattern = QStringLiteral("MMM");
     }
-    return datePattern(tokens);
+    return headerDatePattern(tokens);
 }
 
-QString fourDigitYear(const QString &pattern)
+QString headerPatternFourDigitYear(const QString &pattern)
 {
-    QList<DateToken> tokens = dateTokens(pattern);
-    for (DateToken &t : tokens)
-        if (t.field == DateField::Year)
+    QList<HeaderDateToken> tokens = headerDateTokens(pattern);
+    for (HeaderDateToken &t : tokens)
+        if (t.field == HeaderDateField::Year)
             t.pattern = QStringLiteral("yyyy");
-    return datePattern(tokens);
+    return headerDatePattern(tokens);
 }
 
-QString quotedLiteral(const QString &text)
+QString headerQuotedLiteral(const QString &text)
 {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
@@ -152,24 +152,24 @@ namespace HeaderDateForms {
 
 QString longDate(const QLocale &locale) { return locale.dateFormat(QLocale::LongFormat); }
 
-QString mediumDate(const QLocale &locale) { return abbreviatedNames(longDate(locale)); }
+QString mediumDate(const QLocale &locale) { return headerPatternAbbreviated(longDate(locale)); }
 
 QString dateWithoutWeekday(const QLocale &locale, bool abbreviated)
 {
-    const QString pattern = withoutField(longDate(locale), DateField::Weekday);
-    return abbreviated ? abbreviatedNames(pattern) : pattern;
+    const QString pattern = headerPatternWithout(longDate(locale), HeaderDateField::Weekday);
+    return abbreviated ? headerPatternAbbreviated(pattern) : pattern;
 }
 
-QString numericDate(const QLocale &locale) { return fourDigitYear(shortNumericDate(locale)); }
+QString numericDate(const QLocale &locale) { return headerPatternFourDigitYear(shortNumericDate(locale)); }
 
 QString shortNumericDate(const QLocale &locale) { return locale.dateFormat(QLocale::ShortFormat); }
 
 QString dayMonth(const QLocale &locale, bool abbreviated)
 {
-    return withoutField(dateWithoutWeekday(locale, abbreviated), DateField::Year);
+    return headerPatternWithout(dateWithoutWeekday(locale, abbreviated), HeaderDateField::Year);
 }
 
-QString numericDayMonth(const QLocale &locale) { return withoutField(shortNumericDate(locale), DateField::Year); }
+QString numericDayMonth(const QLocale &locale) { return headerPatternWithout(shortNumericDate(locale), HeaderDateField::Year); }
 
 QString monthName(const QLocale &locale, int month, bool abbreviated)
 {
@@ -179,11 +179,11 @@ QString monthName(const QLocale &locale, int month, bool abbreviated)
 QString monthYear(const QLocale &locale, const QDate &date, bool abbreviated)
 {
     // Without a day the month stands alone, so its name takes the standalone form.
-    QList<DateToken> tokens = dateTokens(withoutField(dateWithoutWeekday(locale, false), DateField::Day));
-    for (DateToken &t : tokens)
-        if (t.field == DateField::Month && t.pattern.size() >= 3)
-            t.pattern = quotedLiteral(monthName(locale, date.month(), abbreviated || t.pattern.size() == 3));
-    return locale.toString(date, datePattern(tokens));
+    QList<HeaderDateToken> tokens = headerDateTokens(headerPatternWithout(dateWithoutWeekday(locale, false), HeaderDateField::Day));
+    for (HeaderDateToken &t : tokens)
+        if (t.field == HeaderDateField::Month && t.pattern.size() >= 3)
+            t.pattern = headerQuotedLiteral(monthName(locale, date.month(), abbreviated || t.pattern.size() == 3));
+    return locale.toString(date, headerDatePattern(tokens));
 }
 
 } // namespace HeaderDateForms

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-// Date patterns for the calendar's title band, taken from a locale's own long
+// Date patterns for the calendars' title bands, taken from a locale's own long
 // and short date formats so that every interface language reads its dates in
 // its own order ("18. Dezember 2026", "2026年12月18日") rather than the
 // American one. Each function returns a QLocale::toString() pattern unless it
