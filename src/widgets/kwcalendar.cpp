@@ -441,6 +441,16 @@ void KwCalendar::cellOfDay(int day, int gridCol, int gridRow, int &col, int &wee
     weekRow = p / 7;
 }
 
+QString KwCalendar::weekdayTitle(const QLocale &locale, int weekday)
+{
+    // The narrow name, not the short one cut to a letter: the Hebrew short
+    // names all begin with the word for "day", the Chinese ones with "week".
+    const QString narrow = locale.standaloneDayName(weekday, QLocale::NarrowFormat);
+    if (!narrow.isEmpty())
+        return narrow;
+    return locale.dayName(weekday, QLocale::ShortFormat).left(1);
+}
+
 bool KwCalendar::sameMonth(const QDate &a, const QDate &b)
 {
     return a.year() == b.year() && a.month() == b.month();
@@ -828,9 +838,7 @@ void KwCalendar::paintMonth(QPainter &p, int c, int r)
             emit titleDrawRequested(m.month, m.year, weekday, &p, tr);
             continue;
         }
-        QString name = QLocale().dayName(weekday, QLocale::ShortFormat);
-        if (name.size() >= 2)
-            name = name.left(1);
+        const QString name = weekdayTitle(QLocale(), weekday);
         p.setFont(font());
         p.setPen(m_titlesColor);
         p.drawText(tr, align | Qt::AlignVCenter | Qt::TextSingleLine, name);

@@ -80,6 +80,8 @@ private slots:
     void monthMenu();
     void monthMenuFollowsTheLanguage_data();
     void monthMenuFollowsTheLanguage();
+    void weekdayTitles_data();
+    void weekdayTitles();
     void countryCombo();
     void holidayTooltip();
     void cellColours_data();
@@ -713,6 +715,35 @@ void TestKwCalendar::monthMenu()
     QCOMPARE(cal.year(), 2025);
     QCOMPARE(cal.month(), 9);
     QCOMPARE(dates.count(), 2);
+}
+
+void TestKwCalendar::weekdayTitles_data()
+{
+    // Monday to Sunday over the day columns, in each language's own letters.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates)
+                        << QStringList{"M", "T", "W", "T", "F", "S", "S"};
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany)
+                        << QStringList{"M", "D", "M", "D", "F", "S", "S"};
+    QTest::newRow("jp") << QLocale(QLocale::Japanese, QLocale::Japan)
+                        << QString::fromUtf8("月 火 水 木 金 土 日").split(u' ');
+    QTest::newRow("cn") << QLocale(QLocale::Chinese, QLocale::China)
+                        << QString::fromUtf8("一 二 三 四 五 六 日").split(u' ');
+    QTest::newRow("uk") << QLocale(QLocale::Ukrainian, QLocale::Ukraine)
+                        << QString::fromUtf8("П В С Ч П С Н").split(u' ');
+    QTest::newRow("he") << QLocale(QLocale::Hebrew, QLocale::Israel)
+                        << QString::fromUtf8("ב׳ ג׳ ד׳ ה׳ ו׳ "
+                                             "ש׳ א׳")
+                               .split(u' ');
+}
+
+void TestKwCalendar::weekdayTitles()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, titles);
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        QCOMPARE(KwCalendar::weekdayTitle(locale, weekday), titles.at(weekday - 1));
 }
 
 void TestKwCalendar::countryCombo()
