@@ -1,6 +1,7 @@
 #include "widgets/kwcalendar.h"
 
 #include "widgets/focusframe.h"
+#include "widgets/headerdateforms.h"
 
 #include "holidays/holidaysource.h"
 
@@ -812,7 +813,7 @@ void KwCalendar::paintMonth(QPainter &p, int c, int r)
         p.setFont(font());
         p.setPen(m_captionsColor);
         p.drawText(cap, Qt::AlignCenter | Qt::TextSingleLine,
-                   QLocale().monthName(m.month, QLocale::LongFormat) + QLatin1Char(' ') + QString::number(m.year));
+                   HeaderDateForms::monthYear(QLocale(), QDate(m.year, m.month, 1), false));
     }
 
     // Weekday titles.
@@ -1184,7 +1185,7 @@ void KwCalendar::showMonthMenu(const QPoint &globalPos)
     const QDate first(m_year, m_month, 1);
     for (int i = -6; i <= 5; ++i) {
         const QDate d = first.addMonths(i);
-        QAction *a = menu.addAction(QLocale().toString(d, QStringLiteral("MMMM yyyy")));
+        QAction *a = menu.addAction(HeaderDateForms::monthYear(QLocale(), d, false));
         a->setData(d);
         if (i == 0) {
             QFont bold = a->font();

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 // Signals carry a QPainter*, which Qt needs complete wherever they are connected.
 #include <QPainter>

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QSignalSpy>
@@ -80,6 +81,8 @@ private slots:
     void keyboardNavigation_data();
     void keyboardNavigation();
     void monthMenu();
+    void monthMenuFollowsTheLanguage_data();
+    void monthMenuFollowsTheLanguage();
     void countryCombo();
     void holidayTooltip();
     void cellColours_data();
@@ -681,6 +684,39 @@ void TestKwCalendar::keyboardNavigation()
     QCOMPARE(cal.selectionEnd(), to);
     QCOMPARE(cal.month(), shownMonth);
     QCOMPARE(changed.count(), 1);
+}
+
+void TestKwCalendar::monthMenuFollowsTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("September 2025");
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("September 2025");
+    QTest::newRow("jp") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("2025年9月");
+    // A month without its day is named standing alone: not "вересня".
+    QTest::newRow("uk") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << QString::fromUtf8("вересень 2025 р.");
+}
+
+void TestKwCalendar::monthMenuFollowsTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, first);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    KwCalendar cal;
+    cal.setYear(2026);
+    cal.setMonth(3);
+    cal.show();
+    QString shown;
+    QTimer::singleShot(0, &cal, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            shown = menu->actions().value(0) ? menu->actions().first()->text() : QString();
+            menu->close();
+        }
+    });
+    press(&cal, centreOf(cal, QDate(2026, 3, 10)), Qt::RightButton);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, first);
 }
 
 void TestKwCalendar::monthMenu()
