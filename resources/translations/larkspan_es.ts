@@ -4249,11 +4249,11 @@ para guardar los elementos escritos en este bloc de notas.</translation>
     <name>DialogPhoneTimeLog</name>
     <message>
         <source>Phone / Time Log</source>
-        <translation>Registro de llamadas y tiempo</translation>
+        <translation>Registro de llamadas / tiempo</translation>
     </message>
     <message>
         <source>Show Phone / Time Log Entries</source>
-        <translation>Mostrar entradas del registro de llamadas y tiempo</translation>
+        <translation>Mostrar entradas del registro de llamadas / tiempo</translation>
     </message>
     <message>
         <source>From:</source>
@@ -7158,7 +7158,7 @@ Continue from beginning?</source>
     </message>
     <message>
         <source>Phone / Time Log</source>
-        <translation>Registro de llamadas y tiempo</translation>
+        <translation>Registro de llamadas / tiempo</translation>
     </message>
     <message>
         <source>The date could not be saved; the document is unchanged.</source>
@@ -8780,15 +8780,15 @@ Ambos importes se incluyen en los totales.</translation>
     </message>
     <message>
         <source>No &quot;Phone / Time Log&quot; folder found</source>
-        <translation>No se encontró la carpeta "Registro de llamadas y tiempo"</translation>
+        <translation>No se encontró la carpeta "Registro de llamadas / tiempo"</translation>
     </message>
     <message>
         <source>Showing %1 Phone / Time Log entries (%2 to %3)</source>
-        <translation>Mostrando %1 entradas del registro de llamadas y tiempo (%2 a %3)</translation>
+        <translation>Mostrando %1 entradas del registro de llamadas / tiempo (%2 a %3)</translation>
     </message>
     <message>
         <source>No Phone / Time Log entries for %1 to %2 — notepad ready for new entries</source>
-        <translation>No hay entradas del registro de llamadas y tiempo de %1 a %2 — el bloc de notas está listo para entradas nuevas</translation>
+        <translation>No hay entradas del registro de llamadas / tiempo de %1 a %2 — el bloc de notas está listo para entradas nuevas</translation>
     </message>
     <message>
         <source>All</source>

@@ -434,11 +434,11 @@ Un fichier antérieur portant ce nom est laissé tel quel.</translation>
     <name>DialogAddRelatedDate</name>
     <message>
         <source>Add Related Date</source>
-        <translation>Ajouter une date associée</translation>
+        <translation>Ajouter une date liée</translation>
     </message>
     <message>
         <source>Related to: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Associée à : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Liée à : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -486,7 +486,7 @@ Un fichier antérieur portant ce nom est laissé tel quel.</translation>
     </message>
     <message>
         <source>Edit Related Date</source>
-        <translation>Modifier la date associée</translation>
+        <translation>Modifier la date liée</translation>
     </message>
 </context>
 <context>
@@ -3007,7 +3007,7 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>PhoneBook</source>
-        <translation>Annuaire</translation>
+        <translation>Carnet d'adresses</translation>
     </message>
     <message>
         <source>Language *</source>
@@ -3403,11 +3403,11 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>&lt;i&gt;PhoneBook search options have been moved to&lt;br&gt;&lt;b&gt;PhoneBook Search&lt;/b&gt; (the Options button beside Search for).&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Les options de recherche de l'annuaire ont été déplacées vers&lt;br&gt;&lt;b&gt;Recherche dans l'annuaire&lt;/b&gt; (le bouton Options à côté de Rechercher).&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Les options de recherche du carnet d'adresses ont été déplacées vers&lt;br&gt;&lt;b&gt;Recherche dans le carnet d'adresses&lt;/b&gt; (le bouton Options à côté de Rechercher).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;PhoneBook printing options have been moved to&lt;br&gt;&lt;b&gt;File &amp;gt; Print&lt;/b&gt; (when printing a PhoneBook view).&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Les options d'impression de l'annuaire ont été déplacées vers&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Imprimer&lt;/b&gt; (lors de l'impression d'une vue d'annuaire).&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Les options d'impression du carnet d'adresses ont été déplacées vers&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Imprimer&lt;/b&gt; (lors de l'impression d'une vue du carnet d'adresses).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Theme Colors</source>
@@ -3571,11 +3571,11 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>PhoneBook (bg):</source>
-        <translation>Annuaire (fond) :</translation>
+        <translation>Carnet d'adresses (fond) :</translation>
     </message>
     <message>
         <source>PhoneBook Card (bg):</source>
-        <translation>Fiche de l'annuaire (fond) :</translation>
+        <translation>Fiche du carnet d'adresses (fond) :</translation>
     </message>
     <message>
         <source>Outline / Grid</source>
@@ -4249,11 +4249,11 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     <name>DialogPhoneTimeLog</name>
     <message>
         <source>Phone / Time Log</source>
-        <translation>Journal des appels / du temps</translation>
+        <translation>Journal appels / temps</translation>
     </message>
     <message>
         <source>Show Phone / Time Log Entries</source>
-        <translation>Afficher les entrées du journal des appels / du temps</translation>
+        <translation>Afficher les entrées du journal appels / temps</translation>
     </message>
     <message>
         <source>From:</source>
@@ -4291,7 +4291,7 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>Print PhoneBook View</source>
-        <translation>Imprimer la vue de l'annuaire</translation>
+        <translation>Imprimer la vue du carnet d'adresses</translation>
     </message>
     <message>
         <source>&lt;no printers available&gt;</source>
@@ -4463,7 +4463,7 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>Entire PhoneBook</source>
-        <translation>Tout l'annuaire</translation>
+        <translation>Tout le carnet d'adresses</translation>
     </message>
     <message>
         <source>All Items Currently In This View</source>
@@ -5040,11 +5040,11 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     <name>DialogShowRelatedDates</name>
     <message>
         <source>Related Dates</source>
-        <translation>Dates associées</translation>
+        <translation>Dates liées</translation>
     </message>
     <message>
         <source>Dates related to: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Dates associées à : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Dates liées à : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -5064,11 +5064,11 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>The related date could not be saved.</source>
-        <translation>Impossible d'enregistrer la date associée.</translation>
+        <translation>Impossible d'enregistrer la date liée.</translation>
     </message>
     <message>
         <source>The related date could not be deleted.</source>
-        <translation>Impossible de supprimer la date associée.</translation>
+        <translation>Impossible de supprimer la date liée.</translation>
     </message>
 </context>
 <context>
@@ -5350,11 +5350,11 @@ Modifié : %3</translation>
     <name>DialogTimeExpenses</name>
     <message>
         <source>Calculate Time and Expense Billing</source>
-        <translation>Calculer la facturation du temps et des frais</translation>
+        <translation>Calculer la facturation du temps et des dépenses</translation>
     </message>
     <message>
         <source>Calculate expense totals for:</source>
-        <translation>Calculer les totaux des frais pour :</translation>
+        <translation>Calculer les totaux des dépenses pour :</translation>
     </message>
     <message>
         <source>All Items in view</source>
@@ -5382,7 +5382,7 @@ Modifié : %3</translation>
     </message>
     <message>
         <source>Expense Type:</source>
-        <translation>Type de frais :</translation>
+        <translation>Type de dépense :</translation>
     </message>
     <message>
         <source>Default Hourly Rate: *</source>
@@ -5402,7 +5402,7 @@ Modifié : %3</translation>
     </message>
     <message>
         <source>To enter expenses you can:</source>
-        <translation>Pour saisir des frais, vous pouvez :</translation>
+        <translation>Pour saisir des dépenses, vous pouvez :</translation>
     </message>
     <message>
         <source>- Enter them directly in this view;</source>
@@ -5410,11 +5410,11 @@ Modifié : %3</translation>
     </message>
     <message>
         <source>- Or, choose &quot;Expense&quot; from the Add New Item by Form command in the Tools menu;</source>
-        <translation>- Ou choisir « Frais » dans la commande Ajouter un élément par formulaire du menu Outils ;</translation>
+        <translation>- Ou choisir « Dépense » dans la commande Ajouter un élément par formulaire du menu Outils ;</translation>
     </message>
     <message>
         <source>- Or, specify hourly expenses for any Phone Log or appointment by selecting it and choosing the View Item by Form command in the Tools menu.</source>
-        <translation>- Ou indiquer des frais horaires pour tout journal d'appels ou rendez-vous en le sélectionnant puis en choisissant la commande Voir un élément par formulaire du menu Outils.</translation>
+        <translation>- Ou indiquer des dépenses horaires pour tout journal d'appels ou rendez-vous en le sélectionnant puis en choisissant la commande Voir un élément par formulaire du menu Outils.</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -5441,7 +5441,7 @@ Modifié : %3</translation>
     </message>
     <message>
         <source>to Time &amp;&amp; Expenses view</source>
-        <translation>dans la vue Temps et frais</translation>
+        <translation>dans la vue Temps et dépenses</translation>
     </message>
     <message>
         <source>to both</source>
@@ -5457,7 +5457,7 @@ Modifié : %3</translation>
     </message>
     <message>
         <source>Set Up Time Expense Billing</source>
-        <translation>Configurer la facturation du temps et des frais</translation>
+        <translation>Configurer la facturation du temps et des dépenses</translation>
     </message>
     <message>
         <source>Larkspan will now add a Time &amp; Expenses view to this file.
@@ -5472,16 +5472,16 @@ To enter expenses you can:
   • Or, specify hourly expenses for any Phone Log
      or appointment by selecting it and choosing the
      View Item by Form command in the Tools menu.</source>
-        <translation>Larkspan va maintenant ajouter une vue Temps et frais à ce fichier.
+        <translation>Larkspan va maintenant ajouter une vue Temps et dépenses à ce fichier.
 
-Pour saisir des frais, vous pouvez :
+Pour saisir des dépenses, vous pouvez :
 
   • Les saisir directement dans cette vue ;
 
-  • Ou choisir « Frais » dans la commande Ajouter un élément
+  • Ou choisir « Dépense » dans la commande Ajouter un élément
      par formulaire du menu Outils ;
 
-  • Ou indiquer des frais horaires pour tout journal d'appels
+  • Ou indiquer des dépenses horaires pour tout journal d'appels
      ou rendez-vous en le sélectionnant puis en choisissant la
      commande Voir un élément par formulaire du menu Outils.</translation>
     </message>
@@ -5720,7 +5720,7 @@ Pour saisir des frais, vous pouvez :
     </message>
     <message>
         <source>Phone Forms</source>
-        <translation>Formulaires de l'annuaire</translation>
+        <translation>Formulaires du carnet d'adresses</translation>
     </message>
     <message>
         <source>Other</source>
@@ -6544,11 +6544,11 @@ Un fichier antérieur portant ce nom est laissé tel quel.</translation>
     </message>
     <message>
         <source>The related date was not added: the file did not say which number is free.</source>
-        <translation>La date associée n'a pas été ajoutée : le fichier n'a pas indiqué quel numéro est libre.</translation>
+        <translation>La date liée n'a pas été ajoutée : le fichier n'a pas indiqué quel numéro est libre.</translation>
     </message>
     <message>
         <source>The related date could not be saved.</source>
-        <translation>Impossible d'enregistrer la date associée.</translation>
+        <translation>Impossible d'enregistrer la date liée.</translation>
     </message>
     <message>
         <source>a table it needs cannot be read (%1)</source>
@@ -6966,7 +6966,7 @@ Continuer depuis le début ?</translation>
     </message>
     <message>
         <source>Delete selected PhoneBook records entirely from file (all Views)?</source>
-        <translation>Supprimer entièrement du fichier (toutes les vues) les fiches sélectionnées de l'annuaire ?</translation>
+        <translation>Supprimer entièrement du fichier (toutes les vues) les fiches sélectionnées du carnet d'adresses ?</translation>
     </message>
     <message>
         <source>Delete selected items entirely from file (all Views)?</source>
@@ -7158,7 +7158,7 @@ Continuer depuis le début ?</translation>
     </message>
     <message>
         <source>Phone / Time Log</source>
-        <translation>Journal des appels / du temps</translation>
+        <translation>Journal appels / temps</translation>
     </message>
     <message>
         <source>The date could not be saved; the document is unchanged.</source>
@@ -7446,7 +7446,7 @@ Le document désigne ce programme. Ne le lancez que si vous faites confiance au 
     </message>
     <message>
         <source>Related date added</source>
-        <translation>Date associée ajoutée</translation>
+        <translation>Date liée ajoutée</translation>
     </message>
     <message>
         <source>Calendar Sync</source>
@@ -7885,7 +7885,7 @@ Import log: %14</source>
   %5 blocs-notes
   %6 filtres
   %7 règles de dossier
-  %8 formulaires d'annuaire
+  %8 formulaires du carnet d'adresses
   %9 retouches
   %10 alarmes nommées
   %11 plages de mise en forme
@@ -8180,7 +8180,7 @@ et retirer toutes les affectations d'éléments ?</translation>
     </message>
     <message>
         <source>The phone forms could not be saved; nothing was changed.</source>
-        <translation>Les formulaires de l'annuaire n'ont pas pu être enregistrés ; rien n'a été modifié.</translation>
+        <translation>Les formulaires du carnet d'adresses n'ont pas pu être enregistrés ; rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Script Log</source>
@@ -8564,23 +8564,23 @@ Rouvrez-le pour appliquer la nouvelle langue.</translation>
     </message>
     <message>
         <source>New Phone Form</source>
-        <translation>Nouveau formulaire d'annuaire</translation>
+        <translation>Nouveau formulaire du carnet d'adresses</translation>
     </message>
     <message>
         <source>Manage Phone Forms</source>
-        <translation>Gérer les formulaires d'annuaire</translation>
+        <translation>Gérer les formulaires du carnet d'adresses</translation>
     </message>
     <message>
         <source>Edit/Create Phone Forms</source>
-        <translation>Modifier/créer des formulaires d'annuaire</translation>
+        <translation>Modifier/créer des formulaires du carnet d'adresses</translation>
     </message>
     <message>
         <source>View Phone Form (read-only)</source>
-        <translation>Voir le formulaire d'annuaire (lecture seule)</translation>
+        <translation>Voir le formulaire du carnet d'adresses (lecture seule)</translation>
     </message>
     <message>
         <source>Edit Phone Form</source>
-        <translation>Modifier le formulaire d'annuaire</translation>
+        <translation>Modifier le formulaire du carnet d'adresses</translation>
     </message>
     <message>
         <source>Page Setup</source>
@@ -8756,39 +8756,39 @@ Rouvrez-le pour appliquer la nouvelle langue.</translation>
     </message>
     <message>
         <source>Time Expense Billing</source>
-        <translation>Facturation du temps et des frais</translation>
+        <translation>Facturation du temps et des dépenses</translation>
     </message>
     <message>
         <source>Both items and their sub-items have been found with expense amounts.
 
 In such cases only the parent item&apos;s expense amount will be used.</source>
-        <translation>Des montants de frais ont été trouvés à la fois sur des éléments et sur leurs sous-éléments.
+        <translation>Des montants de dépense ont été trouvés à la fois sur des éléments et sur leurs sous-éléments.
 
-Dans ce cas, seul le montant de frais de l'élément parent est utilisé.</translation>
+Dans ce cas, seul le montant de dépense de l'élément parent est utilisé.</translation>
     </message>
     <message>
         <source>Some items have both Expense Amounts and Billable Hours.
 
 Both amounts are included in the totals.</source>
-        <translation>Certains éléments ont à la fois des montants de frais et des heures facturables.
+        <translation>Certains éléments ont à la fois des montants de dépense et des heures facturables.
 
 Les deux montants sont inclus dans les totaux.</translation>
     </message>
     <message>
         <source>Time &amp; Expenses: %1 items, Time: $%2, Expenses: $%3, Total: $%4</source>
-        <translation>Temps et frais : %1 éléments, temps : $%2, frais : $%3, total : $%4</translation>
+        <translation>Temps et dépenses : %1 éléments, temps : $%2, dépenses : $%3, total : $%4</translation>
     </message>
     <message>
         <source>No &quot;Phone / Time Log&quot; folder found</source>
-        <translation>Aucun dossier « Journal des appels / du temps » trouvé</translation>
+        <translation>Aucun dossier « Journal appels / temps » trouvé</translation>
     </message>
     <message>
         <source>Showing %1 Phone / Time Log entries (%2 to %3)</source>
-        <translation>Affichage de %1 entrées du journal des appels / du temps (du %2 au %3)</translation>
+        <translation>Affichage de %1 entrées du journal appels / temps (du %2 au %3)</translation>
     </message>
     <message>
         <source>No Phone / Time Log entries for %1 to %2 — notepad ready for new entries</source>
-        <translation>Aucune entrée du journal des appels / du temps du %1 au %2 — le bloc-notes est prêt pour de nouvelles entrées</translation>
+        <translation>Aucune entrée du journal appels / temps du %1 au %2 — le bloc-notes est prêt pour de nouvelles entrées</translation>
     </message>
     <message>
         <source>All</source>
@@ -9118,7 +9118,7 @@ Tapez YES pour confirmer :</translation>
     </message>
     <message>
         <source>The phone book&apos;s check marks could not be repaired: the file refused the change.</source>
-        <translation>Les coches de l'annuaire n'ont pas pu être réparées : le fichier a refusé la modification.</translation>
+        <translation>Les coches du carnet d'adresses n'ont pas pu être réparées : le fichier a refusé la modification.</translation>
     </message>
     <message>
         <source>Search</source>
@@ -9138,7 +9138,7 @@ Tapez YES pour confirmer :</translation>
     </message>
     <message>
         <source>The document has no phone book folder for a new contact.</source>
-        <translation>Le document n'a pas de dossier d'annuaire pour un nouveau contact.</translation>
+        <translation>Le document n'a pas de dossier du carnet d'adresses pour un nouveau contact.</translation>
     </message>
     <message>
         <source>A new contact could not be added: the file refused the change.</source>
@@ -9211,7 +9211,7 @@ Tapez YES pour confirmer :</translation>
     <name>QDialog</name>
     <message>
         <source>PhoneBook Search</source>
-        <translation>Recherche dans l'annuaire</translation>
+        <translation>Recherche dans le carnet d'adresses</translation>
     </message>
     <message>
         <source>Search by</source>
@@ -9283,31 +9283,31 @@ Tapez YES pour confirmer :</translation>
     </message>
     <message>
         <source>Total Hourly Expenses: $%1</source>
-        <translation>Total des frais horaires : $%1</translation>
+        <translation>Total des dépenses horaires : $%1</translation>
     </message>
     <message>
         <source>Total Other Expenses: $%1</source>
-        <translation>Total des autres frais : $%1</translation>
+        <translation>Total des autres dépenses : $%1</translation>
     </message>
     <message>
         <source>Total Expenses: $%1</source>
-        <translation>Total des frais : $%1</translation>
+        <translation>Total des dépenses : $%1</translation>
     </message>
     <message>
         <source>Calculated Expenses</source>
-        <translation>Frais calculés</translation>
+        <translation>Dépenses calculées</translation>
     </message>
     <message>
         <source>Total &amp;Hourly Expenses:</source>
-        <translation>Total des frais &amp;horaires :</translation>
+        <translation>Total des dépenses &amp;horaires :</translation>
     </message>
     <message>
         <source>Total &amp;Other Expenses:</source>
-        <translation>Total des &amp;autres frais :</translation>
+        <translation>Total des &amp;autres dépenses :</translation>
     </message>
     <message>
         <source>&amp;Total Expenses:</source>
-        <translation>&amp;Total des frais :</translation>
+        <translation>&amp;Total des dépenses :</translation>
     </message>
     <message>
         <source>Items counted:</source>
@@ -9323,7 +9323,7 @@ Tapez YES pour confirmer :</translation>
     </message>
     <message>
         <source>Set Up Time Expense Billing</source>
-        <translation>Configurer la facturation du temps et des frais</translation>
+        <translation>Configurer la facturation du temps et des dépenses</translation>
     </message>
     <message>
         <source>Larkspan will now add a Time &amp; Expenses view to this file.
@@ -9332,12 +9332,12 @@ To enter expenses you can:
   - Enter them directly in this view;
   - Or, choose &quot;Expense&quot; from the Add New Item by Form command in the Tools menu;
   - Or, specify hourly expenses for any Phone Log or appointment by selecting it and choosing the View Item by Form command in the Tools menu.</source>
-        <translation>Larkspan va maintenant ajouter une vue Temps et frais à ce fichier.
+        <translation>Larkspan va maintenant ajouter une vue Temps et dépenses à ce fichier.
 
-Pour saisir des frais, vous pouvez :
+Pour saisir des dépenses, vous pouvez :
   - Les saisir directement dans cette vue ;
-  - Ou choisir « Frais » dans la commande Ajouter un élément par formulaire du menu Outils ;
-  - Ou indiquer des frais horaires pour tout journal d'appels ou rendez-vous en le sélectionnant puis en choisissant la commande Voir un élément par formulaire du menu Outils.</translation>
+  - Ou choisir « Dépense » dans la commande Ajouter un élément par formulaire du menu Outils ;
+  - Ou indiquer des dépenses horaires pour tout journal d'appels ou rendez-vous en le sélectionnant puis en choisissant la commande Voir un élément par formulaire du menu Outils.</translation>
     </message>
     <message>
         <source>Folder %1</source>
@@ -9353,7 +9353,7 @@ Pour saisir des frais, vous pouvez :
     </message>
     <message>
         <source>The phone book could not be put in name order: the file refused the change.</source>
-        <translation>L'annuaire n'a pas pu être trié par nom : le fichier a refusé la modification.</translation>
+        <translation>Le carnet d'adresses n'a pas pu être trié par nom : le fichier a refusé la modification.</translation>
     </message>
     <message>
         <source>&amp;OK</source>

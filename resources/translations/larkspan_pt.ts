@@ -4249,11 +4249,11 @@ para guardar os itens digitados neste bloco de notas.</translation>
     <name>DialogPhoneTimeLog</name>
     <message>
         <source>Phone / Time Log</source>
-        <translation>Registro de ligações / tempo</translation>
+        <translation>Registro de chamadas / tempo</translation>
     </message>
     <message>
         <source>Show Phone / Time Log Entries</source>
-        <translation>Mostrar entradas do registro de ligações / tempo</translation>
+        <translation>Mostrar entradas do registro de chamadas / tempo</translation>
     </message>
     <message>
         <source>From:</source>
@@ -5414,7 +5414,7 @@ Modificado: %3</translation>
     </message>
     <message>
         <source>- Or, specify hourly expenses for any Phone Log or appointment by selecting it and choosing the View Item by Form command in the Tools menu.</source>
-        <translation>- Ou especificar despesas por hora para qualquer registro de ligações ou compromisso, selecionando-o e escolhendo o comando Ver item por formulário do menu Ferramentas.</translation>
+        <translation>- Ou especificar despesas por hora para qualquer registro de chamadas ou compromisso, selecionando-o e escolhendo o comando Ver item por formulário do menu Ferramentas.</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -5481,7 +5481,7 @@ Para lançar despesas, você pode:
   • Ou escolher "Despesa" no comando Adicionar item
      por formulário do menu Ferramentas;
 
-  • Ou especificar despesas por hora para qualquer registro de ligações
+  • Ou especificar despesas por hora para qualquer registro de chamadas
      ou compromisso, selecionando-o e escolhendo o
      comando Ver item por formulário do menu Ferramentas.</translation>
     </message>
@@ -7158,7 +7158,7 @@ Continuar do início?</translation>
     </message>
     <message>
         <source>Phone / Time Log</source>
-        <translation>Registro de ligações / tempo</translation>
+        <translation>Registro de chamadas / tempo</translation>
     </message>
     <message>
         <source>The date could not be saved; the document is unchanged.</source>
@@ -8780,15 +8780,15 @@ Ambos os valores são incluídos nos totais.</translation>
     </message>
     <message>
         <source>No &quot;Phone / Time Log&quot; folder found</source>
-        <translation>Nenhuma pasta "Registro de ligações / tempo" encontrada</translation>
+        <translation>Nenhuma pasta "Registro de chamadas / tempo" encontrada</translation>
     </message>
     <message>
         <source>Showing %1 Phone / Time Log entries (%2 to %3)</source>
-        <translation>Mostrando %1 entradas do registro de ligações / tempo (%2 a %3)</translation>
+        <translation>Mostrando %1 entradas do registro de chamadas / tempo (%2 a %3)</translation>
     </message>
     <message>
         <source>No Phone / Time Log entries for %1 to %2 — notepad ready for new entries</source>
-        <translation>Nenhuma entrada do registro de ligações / tempo de %1 a %2 — o bloco de notas está pronto para novas entradas</translation>
+        <translation>Nenhuma entrada do registro de chamadas / tempo de %1 a %2 — o bloco de notas está pronto para novas entradas</translation>
     </message>
     <message>
         <source>All</source>
@@ -9337,7 +9337,7 @@ To enter expenses you can:
 Para lançar despesas, você pode:
   - Lançá-las diretamente nesta visão;
   - Ou escolher "Despesa" no comando Adicionar item por formulário do menu Ferramentas;
-  - Ou especificar despesas por hora para qualquer registro de ligações ou compromisso, selecionando-o e escolhendo o comando Ver item por formulário do menu Ferramentas.</translation>
+  - Ou especificar despesas por hora para qualquer registro de chamadas ou compromisso, selecionando-o e escolhendo o comando Ver item por formulário do menu Ferramentas.</translation>
     </message>
     <message>
         <source>Folder %1</source>
