@@ -4088,7 +4088,7 @@ pour stocker les éléments saisis dans ce bloc-notes.</translation>
     </message>
     <message>
         <source>Please enter a name for the page setup.</source>
-        <translation>Saisissez un nom pour la mise en page.</translation>
+        <translation>Saisissez un nom pour le format de page.</translation>
     </message>
     <message>
         <source>No printer. Please set up a printer prior to printing a test page.</source>
@@ -8592,15 +8592,15 @@ Rouvrez-le pour appliquer la nouvelle langue.</translation>
     </message>
     <message>
         <source>Manage Page Setups</source>
-        <translation>Gérer les mises en page</translation>
+        <translation>Gérer les formats de page</translation>
     </message>
     <message>
         <source>Page Setups</source>
-        <translation>Mises en page</translation>
+        <translation>Formats de page</translation>
     </message>
     <message>
         <source>New Page Setup</source>
-        <translation>Nouvelle mise en page</translation>
+        <translation>Nouveau format de page</translation>
     </message>
     <message>
         <source>Cannot store the keyboard shortcuts in %1</source>
