@@ -6045,6 +6045,13 @@ Un fichier antérieur portant ce nom est laissé tel quel.</translation>
     </message>
 </context>
 <context>
+    <name>KwButtonsBar</name>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+</context>
+<context>
     <name>KwCalendar</name>
     <message>
         <source>Select country for holiday display</source>

@@ -6045,6 +6045,13 @@ Um arquivo anterior com esse nome foi mantido como estava.</translation>
     </message>
 </context>
 <context>
+    <name>KwButtonsBar</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
     <name>KwCalendar</name>
     <message>
         <source>Select country for holiday display</source>
