@@ -7245,7 +7245,7 @@ Continuer depuis le début ?</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Nouvelle</translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Database...</source>

@@ -7245,7 +7245,7 @@ Continuar do início?</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Nova</translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>New Database...</source>
