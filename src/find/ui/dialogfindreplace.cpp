@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,10 +32,20 @@ QComboBox *findReplaceCombo()
     return combo;
 }
 
+// The width a button needs to show its whole caption inside its frame.
+int captionWidth(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle *style = button->style();
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+        + style->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+}
+
 QPushButton *findReplaceButton(const QString &text)
 {
     auto *button = new QPushButton(text);
-    button->setFixedWidth(65);
     button->setAutoDefault(false);
     return button;
 }
@@ -62,6 +74,13 @@ DialogFindReplace::DialogFindReplace(LarkGridCore *view, LarkDocument *document,
     findBtn->setDefault(true);
     replaceBtn = findReplaceButton(tr("&Replace"));
     replaceAllBtn = findReplaceButton(tr("Repl &All"));
+    // The three share one column at one width: 65 pixels, or wider where a
+    // translation gives one of them a longer caption.
+    int buttonWidth = 65;
+    for (QPushButton *button : {findBtn, replaceBtn, replaceAllBtn})
+        buttonWidth = std::max(buttonWidth, captionWidth(button));
+    for (QPushButton *button : {findBtn, replaceBtn, replaceAllBtn})
+        button->setFixedWidth(buttonWidth);
     grid->addWidget(new QLabel(tr("Find:")), 0, 0);
     grid->addWidget(findText, 0, 1, 1, 2);
     grid->addWidget(findBtn, 0, 3);
