@@ -100,7 +100,7 @@ int LarkGridCore::columnBorderAt(int x) const
 void LarkGridCore::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = roundedEventPosition(event);
-    if (event->button() != Qt::RightButton && pressHeld()) {
+    if (pressHeld()) {
         event->accept();
         return;
     }

@@ -279,6 +279,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("press on another row") << "press";
         QTest::newRow("double click on another row") << "double";
+        QTest::newRow("right click on another row") << "right";
         QTest::newRow("focus to another widget") << "focus";
     }
     void unreadableDateSurvivesLeavingByMouse()
@@ -303,6 +304,8 @@ private slots:
             QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, other);
         else if (how == QLatin1String("double"))
             QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, other);
+        else if (how == QLatin1String("right"))
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, other);
         else
             elsewhere.setFocus(Qt::MouseFocusReason);
         QTest::qWait(20);
