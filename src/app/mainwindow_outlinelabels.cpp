@@ -210,7 +210,9 @@ void MainWindow::onShowLabels()
                                                                     : nullptr);
     const bool showing =
         notepad->outlineLabelSetId >= 0 || (outline && showsOutlineLabels(outline->outlineLabels()));
-    int setId = -1;
+    // Turned off, the choice is kept with the notepad: without a chosen set the
+    // view would number its rows again at the next open.
+    int setId = LarkNotepad::LabelsOff;
     if (!showing) {
         const QList<OutlineLabelSet> sets = document->loadOutlineLabelSets();
         if (sets.isEmpty() || sets.first().id < 0) {

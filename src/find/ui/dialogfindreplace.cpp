@@ -187,9 +187,13 @@ QList<LarkGid> DialogFindReplace::columnFolders() const
 }
 
 bool DialogFindReplace::runReplacement(const QList<LarkGid> &items, const ReplaceTarget &target, const QString &find,
-                                       const QString &replacement, int *count)
+                                       const QString &replacement, int *count, bool wholeFile)
 {
-    const ReplaceOutcome outcome = replaceInItems(*document, items, target, find, replacement, columnFolders());
+    // The whole file is read where it lies; only the items that hold a match
+    // are handed to the edit.
+    const ReplaceOutcome outcome =
+        wholeFile ? replaceInDocument(*document, target, find, replacement, columnFolders())
+                  : replaceInItems(*document, items, target, find, replacement, columnFolders());
     if (!outcome.ok) {
         DialogMessage::warning(this, tr("Find and Replace"), tr("Could not replace the text. Nothing was changed."));
         return false;
@@ -243,9 +247,8 @@ void DialogFindReplace::doReplaceAll()
     if (!buildReplaceTarget(find, target))
         return;
     QList<LarkGid> items;
-    if (scopeEntireFile->isChecked()) {
-        items = document->model.itemsInOutlineOrder(false);
-    } else {
+    const bool wholeFile = scopeEntireFile->isChecked();
+    if (!wholeFile) {
         // A view may show an item on more than one row; it is replaced in once.
         QSet<LarkGid> seen;
         for (int row = 0; row < view->rowCount(); ++row) {
@@ -257,7 +260,7 @@ void DialogFindReplace::doReplaceAll()
         }
     }
     int count = 0;
-    if (!runReplacement(items, target, find, replacement, &count))
+    if (!runReplacement(items, target, find, replacement, &count, wholeFile))
         return;
     DialogMessage::information(this, tr("Find and Replace"), tr("Replaced %1 occurrence(s).").arg(count));
 }

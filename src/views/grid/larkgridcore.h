@@ -206,6 +206,11 @@ public:
     QColor selectedTextColor() const;
     QColor dragBarColor() const;
 
+    // Asked before a press or double click in the rows or titles: true keeps the
+    // press from the view (an open editor holding text it cannot store yet).
+    void setPressHold(std::function<bool()> hold) { m_pressHold = std::move(hold); }
+    bool pressHeld() const { return m_pressHold && m_pressHold(); }
+
     // ---- tooltips -----------------------------------------------------------------
     void setItemToolTipProvider(std::function<QString(LarkGid)> provider);
     void setItemToolTipsEnabled(bool on) { m_itemToolTipsEnabled = on; }
@@ -721,6 +726,7 @@ private:
     bool updateRowIndexInPlace(const RowSplice &splice);
     bool relayoutSplicedRows(const RowSplice &splice);
     std::function<QString(LarkGid)> m_itemToolTipProvider;
+    std::function<bool()> m_pressHold;
     bool m_itemToolTipsEnabled = false;
     bool m_toolTipOption = false;
     LarkGid m_toolTipGid = 0;

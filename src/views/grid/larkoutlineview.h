@@ -200,6 +200,11 @@ public:
     // The same for the document's record of an edit: every item it names is
     // touched; a change of everything, of folders or of notepads rebuilds.
     bool refreshForChange(const LarkChange &change);
+    // After an edit that changed only values of contacts the phone book lists
+    // (no name, place, membership or sort key), its kept rows still hold: the
+    // view is refreshed from them and true comes back; false, and nothing
+    // done, for any other edit or view.
+    bool refreshKeptPhonebookRows(const LarkChange &change);
     // A sorted view's rows after an edit that wrote the values or texts of a
     // few shown items: their rows move to their new sorted places. False,
     // with nothing changed, when the edit may have changed which rows there

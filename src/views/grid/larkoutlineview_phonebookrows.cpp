@@ -4,6 +4,7 @@
 
 #include "views/grid/larkoutlineview.h"
 
+#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 
@@ -111,4 +112,50 @@ QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *
     if (members)
         members->unite(QSet<LarkGid>(list.cbegin(), list.cend()));
     return list;
+}
+
+bool LarkOutlineView::refreshKeptPhonebookRows(const LarkChange &change)
+{
+    const LarkModel *m = model();
+    if (!m || m_outlineMode != OutlinePhonebook || !m_phonebookRows || !m_phonebookRows->valid)
+        return false;
+    PhonebookRows &kept = *m_phonebookRows;
+    if (change.everything || change.notepadsChanged || change.structureMoved || !change.folders.isEmpty()
+        || !change.itemsInserted.isEmpty() || !change.itemsRemoved.isEmpty())
+        return false;
+    // A filter may read the values that changed.
+    if (!m_quickFilterText.isEmpty() || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
+        return false;
+    if (kept.model != m || kept.firstItem != m->firstItemGid || kept.viewFolders != m_viewFolders
+        || kept.sortFolder != m_sortFolder || kept.sortMode != m_sortMode || !kept.folders.isSharedWith(m->folders))
+        return false;
+    for (const LarkGid folder : m_viewFolders) {
+        if (change.folderLists.contains(folder)
+            || !kept.tliLists.value(folder).isSharedWith(m->tliLists.value(folder))
+            || !kept.folderItemLists.value(folder).isSharedWith(m->folderItemLists.value(folder)))
+            return false;
+    }
+    for (const LarkGid gid : change.itemsWritten) {
+        const LarkNode *now = m->item(gid);
+        const auto was = kept.items.constFind(gid);
+        if (!now || was == kept.items.cend() || now->text != was->text || now->par != was->par
+            || now->lvl != was->lvl || now->nex != was->nex || now->prv != was->prv || now->sis != was->sis)
+            return false;
+        for (const LarkGid folder : m_viewFolders)
+            if (now->folderValues.value(folder) != was->folderValues.value(folder))
+                return false;
+        if (m_sortFolder != 0 && now->folderValues.value(m_sortFolder) != was->folderValues.value(m_sortFolder))
+            return false;
+    }
+    kept.items = m->items;
+    kept.tliLists = m->tliLists;
+    kept.folderItemLists = m->folderItemLists;
+    PhonebookRows::Contacts &contacts = kept.contacts;
+    if (contacts.valid && contacts.model == m && !change.folderLists.contains(contacts.folder)
+        && contacts.folderItemLists.value(contacts.folder).isSharedWith(m->folderItemLists.value(contacts.folder))) {
+        contacts.items = m->items;
+        contacts.folderItemLists = m->folderItemLists;
+    }
+    refresh();
+    return true;
 }
