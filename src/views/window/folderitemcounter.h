@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 
+#include <optional>
 #include <vector>
 
 class LarkModel;
@@ -33,6 +34,8 @@ private:
     using Shard = LarkItemTable::Shard;
     static void countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
                               QList<int> &counts);
+    std::optional<int> countChangedList(const QList<LarkGid> &was, const QList<LarkGid> &now, int wasCount,
+                                        const LarkItemTable &items, const QSet<LarkGid> &cameOrWent) const;
 
     bool m_counted = false;
     bool m_countedAfresh = false;
