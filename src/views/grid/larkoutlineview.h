@@ -864,7 +864,11 @@ private:
     // The numbers and labels after a splice, from the ones before it; false,
     // with nothing changed, where they have to be made afresh.
     bool updateLabelsForSplice(const RowSplice &splice);
-    bool renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed);
+    // digitsDecide(record): whether the record's labels are as wide as the
+    // count of digits of their numbers says (then a row renumbered within
+    // as many digits is not handed on in `changed`).
+    bool renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed,
+                        const std::function<bool(int)> &digitsDecide = {});
     // The label column from the tally: built where it is not, else updated
     // for the splice (null: nothing moved but the touched items). False where
     // the outline cannot be tallied; the caller measures every item then.

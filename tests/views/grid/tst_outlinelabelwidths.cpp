@@ -4,7 +4,7 @@
 // labels; texts; bold levels), a run of edits that renumber, hide, show,
 // delete and bring back items is checked after each edit, and the numbers
 // and labels against a view built afresh; the same for random edits in a
-// view of three folder sections.
+// view of three folder sections, and in an outline of long runs of siblings.
 
 #include "outlinefixture.h"
 
@@ -143,6 +143,8 @@ private slots:
     void editsKeepFullMeasure();
     void sectionsKeepFullMeasure_data();
     void sectionsKeepFullMeasure();
+    void longRunsKeepFullMeasure_data();
+    void longRunsKeepFullMeasure();
 };
 
 // The widest of a record after widths leave, and after the widest leaves
@@ -356,6 +358,99 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure()
     }
     // Kept by the tally, not measured afresh: an edit that changed nothing
     // the rows show may leave it alone.
+    QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
+}
+
+void TestOutlineLabelWidths::longRunsKeepFullMeasure_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("seed");
+    for (const char *style : {"numbers", "cumulative", "roman", "texts"})
+        for (int seed : {1, 2})
+            QTest::addRow("%s, seed %d", style, seed) << QString::fromLatin1(style) << seed;
+}
+
+// A hundred and five top items, some with sub-items: an edit near the top
+// moves the numbers of every later top item (across 99 to 100, and back),
+// and one among the sub-items moves the rest of that list only. After each
+// random edit the labels and the label column are those of a view built
+// afresh, and the tally kept them.
+void TestOutlineLabelWidths::longRunsKeepFullMeasure()
+{
+    QFETCH(QString, style);
+    QFETCH(int, seed);
+    const QList<OutlineLabelLevel> levels = labels(style.toLatin1().constData());
+    QString outline;
+    for (int i = 1; i <= 105; ++i) {
+        outline += QStringLiteral("T%1\n").arg(i);
+        for (int c = 1; i % 9 == 2 && c <= 12; ++c)
+            outline += QStringLiteral("  T%1c%2\n").arg(i).arg(c);
+    }
+    OutlineFixture f(outline);
+    LarkOutlineView view;
+    show(view, f, levels);
+    const int before = view.labelWidthsTalliedUpdates();
+
+    std::mt19937 random{quint32(seed)};
+    const auto near = [&](int lvl, int within) -> LarkGid {
+        QList<LarkGid> all;
+        for (int r = 0; r < view.rowCount(); ++r) {
+            const LarkNode *n = f.model.item(view.rowId(r));
+            if (n && n->lvl == lvl)
+                all.append(n->gid);
+        }
+        const int k = int(std::min<qsizetype>(within, all.size()));
+        return k == 0 ? 0 : all.at(int(random() % quint32(k)));
+    };
+    int made = 0;
+    constexpr int kSteps = 30;
+    for (int step = 0; step < kSteps; ++step) {
+        const LarkModel was = f.model;
+        const int kind = int(random() % 6);
+        const QByteArray what = QStringLiteral("step %1, edit %2").arg(step).arg(kind).toUtf8();
+        switch (kind) {
+        case 0: // a top item inserted near the top
+            QVERIFY(f.model.createSiblingItem(near(1, 6), QStringLiteral("N%1").arg(++made)));
+            break;
+        case 1: { // a top item without sub-items deleted near the top
+            const LarkGid g = near(1, 8);
+            const LarkNode *next = f.model.item(f.model.item(g)->nex);
+            if (!next || next->lvl <= 1)
+                f.model.removeItem(g);
+            break;
+        }
+        case 2: { // a top item indented below the one before it, or out again
+            const LarkGid g = near(1, 8);
+            if (f.model.previousSibling(g) != 0)
+                QVERIFY(f.model.indentItem(g));
+            break;
+        }
+        case 3: { // a sub-item outdented
+            const LarkGid g = near(2, 10);
+            if (g)
+                QVERIFY(f.model.outdentItem(g));
+            break;
+        }
+        case 4: // a sub-item inserted
+            if (const LarkGid g = near(2, 10))
+                QVERIFY(f.model.createSiblingItem(g, QStringLiteral("M%1").arg(++made)));
+            break;
+        default: { // a skipped or restarting label near the top
+            LarkNode *m = f.model.mutableItem(near(1, 10));
+            if (random() % 2 == 0)
+                m->skipLabel = !m->skipLabel;
+            else
+                m->restartSequence = !m->restartSequence;
+            break;
+        }
+        }
+        const LarkChange change = LarkChange::between(was, f.model);
+        QVERIFY2(view.refreshForChange(change), what.constData());
+        QVERIFY2(view.labelWidthsMatchFullMeasure(), what.constData());
+        LarkOutlineView rebuilt;
+        show(rebuilt, f, levels);
+        QCOMPARE(labelsOf(view), labelsOf(rebuilt));
+    }
     QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
 }
 
