@@ -513,6 +513,9 @@ private:
     void dropBlankItems();
     void rebuildRowInfo();
     void rebuildRowInfo(qsizetype from, qsizetype to);
+    // The info of the top-level items around rows [lo, end) of a section
+    // [sectionFrom, sectionTo), with their subtrees.
+    void rebuildRowInfoAround(int lo, int end, int sectionFrom, int sectionTo);
     void rebuildRowLabels();
 
     QList<LarkGid> sectionItems(LarkGid folder) const;

@@ -258,8 +258,10 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure_data()
 // the sections (items added after others and at the end of a section's
 // list, leaves deleted, items indented and outdented, parents folded,
 // blank, skipped and restarting labels) each update the rows of the one
-// section they touch; after each the labels and the label column must be
-// those of a view built afresh, and the tally must have kept them.
+// section they touch, and sub-items join and leave their section (their
+// ancestors then shown for context or not); after each the labels, the
+// label column and every row's section, kind and context mark must be those
+// of a view built afresh, and the tally must have kept them.
 void TestOutlineLabelWidths::sectionsKeepFullMeasure()
 {
     QFETCH(QString, style);
@@ -276,10 +278,37 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure()
         view.setViewFolders(f.gids({"P", "Q", "R"}));
         view.setModel(&f.model);
     };
+    // Sub-items holding a value in their section's folder are members, and
+    // the ancestors between them and the top item are shown for context.
+    QHash<LarkGid, LarkGid> sectionFolder; // top item -> its section's folder
+    for (const QString &name : names)
+        for (LarkGid g : f.model.tliItems(f.folder[name]))
+            sectionFolder.insert(g, f.folder[name]);
+    const auto folderOf = [&](LarkGid g) {
+        const LarkNode *x = f.model.item(g);
+        while (x && x->par != 0)
+            x = f.model.item(x->par);
+        return x ? sectionFolder.value(x->gid, 0) : LarkGid(0);
+    };
+    f.model.setFolderValue(f.gid["T3a2"], folderOf(f.gid["T3a2"]), QStringLiteral("v"));
+    QSet<int> contexts; // how many rows were shown for context, over the run
+    const auto infosOf = [](const LarkOutlineView &v) {
+        QStringList out;
+        for (int r = 0; r < v.rowCount(); ++r) {
+            const RowInfo info = v.rowInfo().value(r);
+            out << QStringLiteral("%1 kind %2 folder %3%4")
+                       .arg(v.rowId(r))
+                       .arg(info.kind)
+                       .arg(info.folder)
+                       .arg(info.contextOnly ? QStringLiteral(" context") : QString());
+        }
+        return out;
+    };
     LarkOutlineView view;
     show(view);
     const int before = view.labelWidthsTalliedUpdates();
 
+    std::mt19937 values{quint32(seed + 100)};
     std::mt19937 random{quint32(seed)};
     const auto pick = [&](const std::function<bool(const LarkNode &)> &fits) -> const LarkNode * {
         QList<const LarkNode *> all;
@@ -349,16 +378,34 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure()
             break;
         }
         }
+        if (step % 3 == 2) {
+            // A sub-item below a sub-item joins its section or leaves it.
+            QList<LarkGid> deep;
+            for (auto it = f.model.items.cbegin(); it != f.model.items.cend(); ++it)
+                if (it.value().lvl >= 3)
+                    deep.append(it.key());
+            std::sort(deep.begin(), deep.end());
+            const LarkGid g = deep.isEmpty() ? 0 : deep.at(qsizetype(values() % quint32(deep.size())));
+            const LarkGid folder = g ? folderOf(g) : 0;
+            if (folder && f.model.item(g)->folderValues.contains(folder))
+                f.model.clearFolderValue(g, folder);
+            else if (folder)
+                f.model.setFolderValue(g, folder, QStringLiteral("v"));
+        }
         const LarkChange change = LarkChange::between(was, f.model);
         QVERIFY2(view.refreshForChange(change), what.constData());
         QVERIFY2(view.labelWidthsMatchFullMeasure(), what.constData());
         LarkOutlineView rebuilt;
         show(rebuilt);
         QCOMPARE(labelsOf(view), labelsOf(rebuilt));
+        QCOMPARE(infosOf(view), infosOf(rebuilt));
+        contexts.insert(int(infosOf(view).filter(QStringLiteral("context")).size()));
     }
     // Kept by the tally, not measured afresh: an edit that changed nothing
     // the rows show may leave it alone.
     QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
+    // Rows were shown for context and then not, or the other way.
+    QVERIFY(contexts.size() > 1);
 }
 
 void TestOutlineLabelWidths::longRunsKeepFullMeasure_data()
