@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/dragmoves.h"
+#include "model/larkitemtable.h"
 #include "storage/outlinelevelstyle.h"
 #include "storage/savedfilter.h"
 #include "views/grid/labelwidthtally.h"
@@ -540,6 +541,7 @@ private:
     // given, gets them added.
     QList<LarkGid> contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const;
     QList<LarkGid> listContactsOfFolder(LarkGid folder) const;
+    bool contactsOutlast(const LarkItemTable &was, const LarkItemTable &now, LarkGid folder) const;
     bool hasValue(const LarkNode &node, LarkGid folder) const;
     int labelRecordIndex(int level) const;
     QString labelPart(const OutlineLabelLevel &r, int number) const;

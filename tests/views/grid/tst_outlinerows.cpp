@@ -230,13 +230,16 @@ void TestOutlineRows::keptPhonebookRowsFollowEdits_data()
     QTest::addColumn<int>("second");
     // 0 a top-level list, 1 its new order, 2 a value that adds a contact,
     // 3 a value taken away, 4 a home folder, 5 a text, 6 a listed item, 7 a
-    // collapsed contact.
+    // collapsed contact, 8 a contact indented below another top item, 9 a
+    // contact deleted, 10 a new item with a value.
     QTest::newRow("list, then its new order") << 0 << 1;
     QTest::newRow("new order, then a new contact") << 1 << 2;
     QTest::newRow("a value gone, then a home folder") << 3 << 4;
     QTest::newRow("a text, then a listed item") << 5 << 6;
     QTest::newRow("a listed item, then the list") << 6 << 0;
     QTest::newRow("collapsed, then a value gone") << 7 << 3;
+    QTest::newRow("a text, then an indent") << 5 << 8;
+    QTest::newRow("a contact deleted, then a new one") << 9 << 10;
 }
 
 void TestOutlineRows::keptPhonebookRowsFollowEdits()
@@ -267,6 +270,9 @@ void TestOutlineRows::keptPhonebookRowsFollowEdits()
         case 5: f.model.mutableItem(f.gid["C"])->text = QStringLiteral("Cee"); break;
         case 6: f.model.folderItemLists[phone].append(f.gid["B"]); break;
         case 7: f.model.mutableItem(f.gid["A"])->collapsed = true; break;
+        case 8: QVERIFY(f.model.indentItem(f.gid["C"])); break;
+        case 9: f.model.removeItem(f.gid["x"]); break;
+        case 10: f.model.setFolderValue(f.model.createSiblingItem(f.gid["C"], "D"), phone, QStringLiteral("558")); break;
         }
     };
     const auto fresh = [&] {
