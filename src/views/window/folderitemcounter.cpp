@@ -6,11 +6,56 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
+// The last counts of each model that a counter holds, with the number of
+// counters that keep them; dropped with the last of those.
+struct FolderItemCounter::Shared
+{
+    std::shared_ptr<FolderItemCounter> counts;
+    int users = 0;
+};
+
+QHash<const LarkModel *, FolderItemCounter::Shared> &FolderItemCounter::sharedCounts()
+{
+    static QHash<const LarkModel *, Shared> shared;
+    return shared;
+}
+
+FolderItemCounter::~FolderItemCounter()
+{
+    release();
+}
+
+void FolderItemCounter::release()
+{
+    if (!m_sharedModel)
+        return;
+    auto &shared = sharedCounts();
+    const auto it = shared.find(m_sharedModel);
+    if (it != shared.end() && --it->users <= 0)
+        shared.erase(it);
+    m_sharedModel = nullptr;
+}
+
+// Copies of the tables: each shares its data with the other's until written.
+void FolderItemCounter::takeCountsOf(const FolderItemCounter &other)
+{
+    m_counted = other.m_counted;
+    m_countedAfresh = other.m_countedAfresh;
+    m_changed = other.m_changed;
+    m_items = other.m_items;
+    m_lists = other.m_lists;
+    m_sorted = other.m_sorted;
+    m_listed = other.m_listed;
+    m_valued = other.m_valued;
+}
+
 void FolderItemCounter::clear()
 {
+    release();
     m_counted = false;
     m_countedAfresh = false;
     m_changed.clear();
@@ -214,6 +259,26 @@ std::optional<int> FolderItemCounter::countChangedList(const QList<LarkGid> &was
 // their new one. When most shards changed (a document read afresh) one full pass
 // is cheaper.
 void FolderItemCounter::refresh(const LarkModel &model)
+{
+    auto &shared = sharedCounts();
+    if (m_sharedModel != &model) {
+        release();
+        Shared &entry = shared[&model];
+        ++entry.users;
+        m_sharedModel = &model;
+        // Counts of another model that was at this address count afresh:
+        // none of its tables are shared with this one's.
+        if (!m_counted && entry.counts)
+            takeCountsOf(*entry.counts);
+    }
+    countModel(model);
+    Shared &entry = shared[&model];
+    if (!entry.counts)
+        entry.counts = std::make_shared<FolderItemCounter>();
+    entry.counts->takeCountsOf(*this);
+}
+
+void FolderItemCounter::countModel(const LarkModel &model)
 {
     const LarkItemTable &items = model.items;
     std::vector<bool> changed(LarkItemTable::ShardCount, false);

@@ -20,6 +20,14 @@ class LarkModel;
 class FolderItemCounter
 {
 public:
+    FolderItemCounter() = default;
+    FolderItemCounter(const FolderItemCounter &) = delete;
+    FolderItemCounter &operator=(const FolderItemCounter &) = delete;
+    ~FolderItemCounter();
+
+    // A counter that has not counted yet starts from what another counter of
+    // the same model counted last (every view panel has a folder tree of its
+    // own), so a panel shown for the first time counts only what changed.
     void refresh(const LarkModel &model);
     void clear();
 
@@ -37,6 +45,14 @@ private:
     std::optional<int> countChangedList(const QList<LarkGid> &was, const QList<LarkGid> &now, int wasCount,
                                         const LarkItemTable &items, const QSet<LarkGid> &cameOrWent) const;
 
+    struct Shared;
+    static QHash<const LarkModel *, Shared> &sharedCounts();
+    void takeCountsOf(const FolderItemCounter &other);
+    void countModel(const LarkModel &model);
+    void release();
+
+    // The model whose shared counts this counter keeps up to date.
+    const LarkModel *m_sharedModel = nullptr;
     bool m_counted = false;
     bool m_countedAfresh = false;
     QSet<LarkGid> m_changed;

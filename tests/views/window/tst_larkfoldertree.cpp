@@ -157,6 +157,8 @@ private slots:
     void keptCountsFollowASeriesOfEdits();
     void keptCountsFollowListEdits_data();
     void keptCountsFollowListEdits();
+    void laterTreeStartsFromKeptCounts_data();
+    void laterTreeStartsFromKeptCounts();
     void refreshAfterAnEditMatchesAReload_data();
     void refreshAfterAnEditMatchesAReload();
     void keptTextLayoutsPaintAsFresh();
@@ -430,8 +432,10 @@ void TestFolderTree::keptCountsMatchAFreshCount()
     }
     kept.reload();
 
+    // A copy of the model: a tree of the model itself starts from the counts kept.
+    LarkModel counted = model;
     LarkFolderTree fresh;
-    fresh.setModel(&model);
+    fresh.setModel(&counted);
     QCOMPARE(kept.rowCount(), fresh.rowCount());
     for (int r = 0; r < fresh.rowCount(); ++r)
         QCOMPARE(kept.rows().at(r).text, fresh.rows().at(r).text);
@@ -506,8 +510,10 @@ void TestFolderTree::refreshAfterAnEditMatchesAReload()
     const LarkChange change = LarkChange::between(before, model);
     refreshed.refreshFor(&change);
 
+    // A copy of the model: a tree of the model itself starts from the counts kept.
+    LarkModel counted = model;
     LarkFolderTree reloaded;
-    reloaded.setModel(&model);
+    reloaded.setModel(&counted);
     QCOMPARE(refreshed.rows(), reloaded.rows());
     // The edit was seen at all: the collapsed folder's total moved.
     if (edit == "collapsed")
@@ -534,8 +540,10 @@ void TestFolderTree::keptCountsFollowASeriesOfEdits()
     kept.setModel(&model);
     const auto sameAsFresh = [&](const char *step) {
         kept.reload();
+        // A copy of the model: a tree of the model itself starts from the counts kept.
+        LarkModel counted = model;
         LarkFolderTree fresh;
-        fresh.setModel(&model);
+        fresh.setModel(&counted);
         if (kept.rowCount() != fresh.rowCount())
             return QStringLiteral("%1: row counts differ").arg(QLatin1String(step));
         for (int r = 0; r < fresh.rowCount(); ++r) {
@@ -655,12 +663,53 @@ void TestFolderTree::keptCountsFollowListEdits()
     }
     kept.reload();
 
+    // A copy of the model: a tree of the model itself starts from the counts kept.
+    LarkModel counted = model;
     LarkFolderTree fresh;
-    fresh.setModel(&model);
+    fresh.setModel(&counted);
     QCOMPARE(kept.rows().at(kept.rowOf(2)).text, fresh.rows().at(fresh.rowOf(2)).text);
     QCOMPARE(listedCount(model) - before, moves);
     for (int r = 0; r < fresh.rowCount(); ++r)
         QCOMPARE(kept.rows().at(r).text, fresh.rows().at(r).text);
+}
+
+// A tree of a model that another tree has counted starts from those counts:
+// after edits made since (items gone, a list written, values set) and while
+// the first tree is still there or after it went, its counts are those of a
+// tree counting the model afresh.
+void TestFolderTree::laterTreeStartsFromKeptCounts_data()
+{
+    QTest::addColumn<bool>("firstStays");
+    QTest::newRow("the first tree still shown") << true;
+    QTest::newRow("the first tree gone") << false;
+}
+
+void TestFolderTree::laterTreeStartsFromKeptCounts()
+{
+    QFETCH(bool, firstStays);
+    LarkModel model;
+    const QList<LarkGid> items = fillCountingModel(model);
+    auto first = std::make_unique<LarkFolderTree>();
+    first->setModel(&model);
+    auto second = std::make_unique<LarkFolderTree>();
+    second->setModel(&model);
+    model.items.remove(items[4]);
+    model.removeFolderItem(2, items[6]);
+    model.setFolderValue(items[9], 3, 2.5);
+    if (!firstStays) {
+        first.reset();
+        second.reset(); // the last tree of the model: its counts go with it
+    }
+    LarkFolderTree later;
+    later.setModel(&model);
+    LarkModel counted = model;
+    LarkFolderTree fresh;
+    fresh.setModel(&counted);
+    QCOMPARE(later.rows(), fresh.rows());
+    if (first) {
+        first->reload();
+        QCOMPARE(first->rows(), fresh.rows());
+    }
 }
 
 // A paint from kept layouts is the paint that lays every name out afresh: after
