@@ -2,6 +2,8 @@
 // and the passes that drop rows, on small outlines built in code.
 
 #include "outlinefixture.h"
+
+#include "model/larkchange.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QSet>
@@ -64,6 +66,8 @@ private slots:
     void damagedOutlineStillGivesRows_data();
     void damagedOutlineStillGivesRows();
     void sectionsRoundTrip();
+    void textRowCountFollowsRows_data();
+    void textRowCountFollowsRows();
 };
 
 void TestOutlineRows::sections_data()
@@ -360,6 +364,52 @@ void TestOutlineRows::sectionsRoundTrip()
     QCOMPARE(view.sectionBounds(1), qMakePair(1, 2));
     view.rowsFromSections(sections);
     QCOMPARE(rowsTextOutlineRows(view, f), QString("[F1] B B1 [F3] C")); // the empty section goes
+}
+
+void TestOutlineRows::textRowCountFollowsRows_data()
+{
+    QTest::addColumn<bool>("sections");
+    QTest::newRow("the whole outline") << false;
+    QTest::newRow("two folder sections") << true;
+}
+
+// The count of rows with text that the status line shows, taken with the
+// rows of a build: headers and rows without text do not count, and after an
+// edit it is the count of the rows then.
+void TestOutlineRows::textRowCountFollowsRows()
+{
+    QFETCH(bool, sections);
+    OutlineFixture f(kOutlineOutlineRows, {"F1", "F2"});
+    f.model.mutableItem(f.gid["A1b"])->text.clear();
+    f.model.mutableItem(f.gid["B1"])->text.clear();
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    if (sections) {
+        f.model.appendTliItem(f.folder["F1"], f.gid["A"]);
+        f.model.appendTliItem(f.folder["F2"], f.gid["B"]);
+        view.setViewFolders(f.gids({"F1", "F2"}));
+    } else {
+        view.setShowAllWithoutFolder(true);
+    }
+    view.refresh();
+    const auto counted = [&] {
+        int n = 0;
+        for (int r = 0; r < view.rowCount(); ++r) {
+            const LarkNode *node = f.model.item(view.rowId(r));
+            n += node && !node->text.isEmpty() ? 1 : 0;
+        }
+        return n;
+    };
+    QVERIFY(counted() > 0);
+    QCOMPARE(view.textItemRowCount(), counted());
+    const LarkModel was = f.model;
+    f.model.mutableItem(f.gid["B1"])->text = QStringLiteral("B one");
+    QVERIFY(f.model.createSiblingItem(f.gid["A1a"], QStringLiteral("new")));
+    view.refreshForChange(LarkChange::between(was, f.model));
+    QCOMPARE(view.textItemRowCount(), counted());
+    f.model.mutableItem(f.gid["A"])->text.clear();
+    view.refresh();
+    QCOMPARE(view.textItemRowCount(), counted());
 }
 
 QTEST_MAIN(TestOutlineRows)
