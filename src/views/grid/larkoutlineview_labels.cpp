@@ -157,12 +157,14 @@ void LarkOutlineView::rebuildRowInfo(qsizetype from, qsizetype to)
             // Outside a section no row is a member, so none is context only.
         } else if (RowFacts &f = m_rowFacts[std::size_t(r)]; f.memberKnown) {
             anyMember = anyMember || f.member;
-        } else if (f.id == id && f.item && isListed(id, folder)) {
+        } else if (const bool asked = f.id == id && f.item; asked && isListed(id, folder)) {
             f.member = true;
             f.memberKnown = true;
             anyMember = true;
         } else if (const LarkNode *node = rowNode(r)) {
-            f.member = node->folderValues.contains(folder) || isListed(id, folder) || isBlankRowOf(*node, folder);
+            // The lists were asked above for a row with its own facts.
+            f.member = node->folderValues.contains(folder) || (!asked && isListed(id, folder))
+                || isBlankRowOf(*node, folder);
             f.memberKnown = true;
             anyMember = anyMember || f.member;
         }
