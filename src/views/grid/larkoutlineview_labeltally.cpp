@@ -20,13 +20,6 @@ namespace {
 // Deeper than any label walk goes: a chain this long is measured afresh.
 constexpr std::size_t kDeepestTallied = 1000;
 
-// The digits of a positive number, without a branch per digit.
-inline int countDigits(qint32 v)
-{
-    return 1 + int(v >= 10) + int(v >= 100) + int(v >= 1000) + int(v >= 10000) + int(v >= 100000)
-           + int(v >= 1000000) + int(v >= 10000000) + int(v >= 100000000) + int(v >= 1000000000);
-}
-
 } // namespace
 
 void LarkOutlineView::setLabelWidthsTallied(bool on)
@@ -181,23 +174,28 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     // shallower row, a sibling that restarts the sequence, a row without an
     // item), and the rows below them keep their numbers: the run is found
     // with a look at each row's level and moved in place, and only the
-    // siblings whose label may now be another width are handed on.
-    const int moved = now.deepestDifference(was, known);
-    bool oneLevel = moved >= known;
-    for (int l = std::max(known, 0); l < moved && oneLevel; ++l)
-        oneLevel = now.run[std::size_t(l)] == was.run[std::size_t(l)];
-    if (oneLevel) {
+    // siblings whose label may now be another width are handed on. The
+    // rows before `from` were numbered one by one (an item moved one level
+    // in differs at two levels up to the next sibling of its old level).
+    const auto moveRun = [&](int from, int moved) {
         const qint32 by = now.run[std::size_t(moved)] - was.run[std::size_t(moved)];
         const bool byDigits = digitsDecide && digitsDecide(labelRecordIndex(moved));
+        const std::size_t before = after.size();
         const std::vector<qint32> oldSpliced(m_rowNumbers.cbegin() + lo, m_rowNumbers.cbegin() + lo + removed);
         m_rowNumbers.remove(lo, removed);
         m_rowNumbers.insert(lo, added, 0);
         std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
         qint32 *numbers = m_rowNumbers.data();
+        for (const Renumbered &c : after)
+            numbers[c.row] = c.now;
         // One pass moves the run and finds its end. The levels of the rows
         // are in no order a branch could guess, so it tests them without
-        // branching on them.
-        int q = r;
+        // branching on them. The siblings' numbers do not fall along the
+        // run, so the power of ten above the lower of a sibling's two
+        // numbers only grows: a sibling changes its count of digits where
+        // the higher one reaches it.
+        qint64 power = 10;
+        int q = from;
         for (; q < n; ++q) {
             const RowFacts &f = facts[q];
             if (f.id != ids[q])
@@ -208,30 +206,47 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
             const qint32 old = numbers[q];
             const qint32 number = old + at * by;
             numbers[q] = number;
-            const int wider = int(countDigits(old) != countDigits(number)) | int(old <= 0) | int(number <= 0);
+            const qint64 low = at * qint64(std::min(old, number));
+            while (power <= low)
+                power *= 10;
+            const int wider = int(std::max(old, number) >= power) | int(old <= 0) | int(number <= 0);
             if (int(at) & (int(!byDigits) | wider))
                 after.push_back({q, old, number});
         }
-        if (q == n || facts[q].id == ids[q]) {
-            changed = std::move(after);
+        if (q == n || facts[q].id == ids[q])
             return true;
-        }
-        // A row whose facts are not its own: the run is put back and
-        // numbered row by row below, reading that row from the model.
-        for (int k = r; k < q; ++k)
+        // A row whose facts are not its own: everything is put back, and the
+        // rows are numbered one by one from `from`, reading that row from
+        // the model.
+        for (int k = from; k < q; ++k)
             numbers[k] -= facts[k].lvl == moved ? by : 0;
+        after.resize(before);
+        for (const Renumbered &c : after)
+            numbers[c.row] = c.was;
         m_rowNumbers.remove(lo, added);
         m_rowNumbers.insert(lo, removed, 0);
         for (int i = 0; i < removed; ++i)
             m_rowNumbers[lo + i] = oldSpliced[std::size_t(i)];
-        after.clear();
-    }
+        return false;
+    };
+    bool runTried = false;
 
     const qint32 *oldNumbers = m_rowNumbers.constData();
     for (; r < n; ++r) {
         const int differs = now.deepestDifference(was, known);
         if (differs < known)
             break;
+        bool oneLevel = !runTried;
+        for (int l = std::max(known, 0); l < differs && oneLevel; ++l)
+            oneLevel = now.run[std::size_t(l)] == was.run[std::size_t(l)];
+        if (oneLevel) {
+            runTried = true;
+            if (moveRun(r, differs)) {
+                changed = std::move(after);
+                return true;
+            }
+            oldNumbers = m_rowNumbers.constData();
+        }
         while (r < n && facts[r].item && facts[r].id == ids[r] && facts[r].lvl > differs)
             ++r;
         if (r >= n)
