@@ -458,6 +458,8 @@ signals:
     void searchHighlightChanged();
 
 protected:
+    // The count of textItemRowCount, where a build has it at hand.
+    void setTextItemRowCount(int count) const { m_textItemRowCount = count; }
     // ---- what the subclass decides ---------------------------------------------------
     virtual int levelIndentWidth() const;
     virtual int trailingEmptyItemCount() const { return -1; }

@@ -196,6 +196,19 @@ bool LarkOutlineView::LabelMeasure::tabularDigits(int cls)
     return alike == 1;
 }
 
+bool LarkOutlineView::LabelMeasure::digitCountDecides(int record)
+{
+    if (!hasPart(record) || labels.at(record).label.isEmpty())
+        return true;
+    if (!recordDecimal[std::size_t(record)])
+        return false;
+    for (int k = 0; k <= classes; ++k) {
+        if (!tabularDigits(k))
+            return false;
+    }
+    return true;
+}
+
 bool LarkOutlineView::LabelMeasure::partsAlike(int record, int a, int b)
 {
     if (a == b || !hasPart(record) || labels.at(record).label.isEmpty())

@@ -89,6 +89,36 @@ const QList<LarkRowId> *LarkOutlineView::keptPhonebookRows() const
     return &m_phonebookRows->rows;
 }
 
+// Whether the contacts found in the items `was` are those of `now`: where
+// the tables differ only in items that stay where they were in the outline
+// (same place, parent and level) and hold the folder's value, home folder
+// and entry as before, an edit of texts or of other folders' values. Only
+// the parts of the tables written since are compared.
+bool LarkOutlineView::contactsOutlast(const LarkItemTable &was, const LarkItemTable &now, LarkGid folder) const
+{
+    if (was.size() != now.size())
+        return false;
+    for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
+        const LarkItemTable::Shard &before = was.shard(i);
+        const LarkItemTable::Shard &after = now.shard(i);
+        if (before.isSharedWith(after))
+            continue;
+        if (before.size() != after.size())
+            return false;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const auto old = before.constFind(it.key());
+            if (old == before.cend())
+                return false;
+            const LarkNode &a = old.value();
+            const LarkNode &b = it.value();
+            if (a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis || a.lvl != b.lvl
+                || a.home_folder != b.home_folder || hasValue(a, folder) != hasValue(b, folder))
+                return false;
+        }
+    }
+    return true;
+}
+
 QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const
 {
     const LarkModel *m = model();
@@ -97,8 +127,11 @@ QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *
         list = listContactsOfFolder(folder);
     } else {
         PhonebookRows::Contacts &kept = m_phonebookRows->contacts;
-        if (!kept.valid || kept.model != m || kept.folder != folder || kept.firstItem != m->firstItemGid
-            || !kept.items.isSharedWith(m->items) || !kept.folderItemLists.isSharedWith(m->folderItemLists)) {
+        const bool same = kept.valid && kept.model == m && kept.folder == folder && kept.firstItem == m->firstItemGid
+            && kept.folderItemLists.isSharedWith(m->folderItemLists);
+        if (same && !kept.items.isSharedWith(m->items) && contactsOutlast(kept.items, m->items, folder))
+            kept.items = m->items;
+        if (!same || !kept.items.isSharedWith(m->items)) {
             kept.list = listContactsOfFolder(folder);
             kept.model = m;
             kept.items = m->items;
