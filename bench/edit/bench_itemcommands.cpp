@@ -291,7 +291,8 @@ void BM_SortSubItems(benchmark::State &state)
 }
 BENCHMARK(BM_SortSubItems)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The whole outline by a number key then a text key (arg 0), and the Undo of it (arg 1).
+// The whole outline by a number key then a text key (arg 0), the Undo of it
+// (arg 1), and the whole outline by the item text (arg 2; target 1 s at 100,000).
 void BM_SortEntireView(benchmark::State &state)
 {
     Opened o;
@@ -307,6 +308,9 @@ void BM_SortEntireView(benchmark::State &state)
         if (!text && it->type == LarkFolder::Text)
             text = it.key();
     }
+    // Arg 2: the whole view by the item text alone.
+    if (state.range(0) == 2)
+        number = text = 0;
     bool ascending = false;
     const auto sort = [&] {
         o.window->sortOutline(*o.doc, 0, number, (ascending = !ascending), text, true, true);
@@ -319,7 +323,7 @@ void BM_SortEntireView(benchmark::State &state)
     else
         timed(state, sort, [&] { o.run("ED_UNDO"); });
 }
-BENCHMARK(BM_SortEntireView)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortEntireView)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

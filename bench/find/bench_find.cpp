@@ -86,12 +86,15 @@ long residentKb(const char *field)
     return 0;
 }
 
-// A copy of the synthetic document in which the first `changed` items read
-// "zebra" and every fifth of them has a format run after the word.
-QString writeReplaceDocument(const QString &path, int changed)
+// A copy of the synthetic document (of `items` items) in which the first
+// `changed` items read "zebra" and every fifth of them has a format run after
+// the word.
+QString writeReplaceDocument(const QString &path, int changed, int items = SyntheticDocumentSize().items)
 {
     QString error;
-    if (!writeSyntheticDocument(path, SyntheticDocumentSize(), &error))
+    SyntheticDocumentSize size;
+    size.items = items;
+    if (!writeSyntheticDocument(path, size, &error))
         return QString();
     sqlite3 *db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
@@ -240,6 +243,42 @@ void BM_ReplaceAll(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReplaceAll)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "Repl All" that finds and changes one text, in documents of 10,000 and
+// 100,000 items: the cost of a change to one item, which should not grow with
+// the document (target 50 ms at both sizes); counter undo_ms (Edit > Undo).
+void BM_ReplaceAllOneItem(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    const int items = int(state.range(0));
+    const QString path = writeReplaceDocument(dir.filePath(QStringLiteral("one%1.lkb").arg(items)), 1, items);
+    if (path.isEmpty()) {
+        state.SkipWithError("the document could not be written");
+        return;
+    }
+    OpenWindow open(path);
+    if (!open.view()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    std::vector<double> ms;
+    std::vector<double> undo;
+    for (auto _ : state) {
+        const double took = replaceAllMs(open, QStringLiteral("zebra"), QStringLiteral("okapi"));
+        state.SetIterationTime(took / 1000.0);
+        ms.push_back(took);
+        state.PauseTiming();
+        const auto undoStart = Clock::now();
+        open.dispatch("ED_UNDO");
+        benchsupport::paintFrame(*open.view());
+        undo.push_back(msSince(undoStart));
+        state.ResumeTiming();
+    }
+    std::sort(undo.begin(), undo.end());
+    state.counters["undo_ms"] = undo.empty() ? 0 : undo[undo.size() / 2];
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_ReplaceAllOneItem)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 QList<FilterLine> threeLines()
 {

@@ -10,8 +10,9 @@
 // Notebook the places that cost differently have their own actions: a
 // top-level item near the top of the numbered outline (every later label
 // renumbers), the end of a folder section of the "Projects" notepad, the
-// Calendar notepad of the calendar document, and the first switch and the
-// first edit after a fresh open. Run by hand:
+// Calendar notepad of the calendar document, the menus' states after a
+// selection change, and the first switch and the first edit after a fresh
+// open. Run by hand:
 //   build/bench/window/bench_userwait
 //   LARK_BENCH_300K=1 build/bench/window/bench_userwait --benchmark_filter=Enter
 
@@ -835,6 +836,35 @@ void moveDown(benchmark::State &state, int key)
 void BM_Down(benchmark::State &state) { moveDown(state, Qt::Key_Down); }
 void BM_PageDown(benchmark::State &state) { moveDown(state, Qt::Key_PageDown); }
 
+// The menus' enabled states after the selection moves to the next item in
+// the middle of the Notebook: the selection's change and the refresh the
+// window runs after it, timed without the repaint that follows.
+void BM_MenuStates(benchmark::State &state)
+{
+    Session s(state);
+    if (!s.ready())
+        return;
+    int row = s.middleLeaf();
+    if (row < 0)
+        return void(s.fail("the Notebook has no leaf in the middle"));
+    if (s.editor->isEditing())
+        Session::key(Qt::Key_Escape);
+    for (auto _ : state) {
+        row = row + 1 < s.view->rowCount() - 1 ? row + 1 : s.view->rowCount() / 2;
+        const Clock::time_point t = Clock::now();
+        const double c = threadCpuMs();
+        perfControl("enable\n");
+        s.view->selectItems({s.view->rowId(row)}, s.view->rowId(row));
+        window().main->refreshMenuStates();
+        perfControl("disable\n");
+        s.ms.push_back(msSince(t));
+        s.cpuMs.push_back(threadCpuMs() - c);
+        state.SetIterationTime(s.ms.back() / 1000.0);
+        settle();
+    }
+    s.report();
+}
+
 // Enter at the end of the first folder section of the "Projects" notepad,
 // where the sections' own lists end: the new item goes into that section
 // and the rows of the sections after it move down.
@@ -1048,6 +1078,7 @@ int main(int argc, char **argv)
             {"BM_CalendarPrevMonth", BM_CalendarPrevMonth},
             {"BM_CalendarDayStep", BM_CalendarDayStep},
             {"BM_CalendarYearStep", BM_CalendarYearStep},
+            {"BM_MenuStates", BM_MenuStates},
         };
         // The sizes take turns within each action, in one process.
         // LARK_BENCH_ITERATIONS sets another count, for a profile of the

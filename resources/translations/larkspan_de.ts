@@ -6079,6 +6079,13 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
         </message>
     </context>
     <context>
+        <name>KwButtonsBar</name>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+    </context>
+    <context>
         <name>KwCalendar</name>
         <message>
             <source>Select country for holiday display</source>

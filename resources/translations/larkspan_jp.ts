@@ -6078,6 +6078,13 @@ An earlier file of that name is left as it was.</source>
         </message>
     </context>
     <context>
+        <name>KwButtonsBar</name>
+        <message>
+            <source>All</source>
+            <translation>全て</translation>
+        </message>
+    </context>
+    <context>
         <name>KwCalendar</name>
         <message>
             <source>Select country for holiday display</source>

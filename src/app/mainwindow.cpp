@@ -6,6 +6,9 @@
 #include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "commands/larktoolbar.h"
+#include "find/ui/filtercommands.h"
+#include "interchange/ui/exportcommands.h"
+#include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
 #include "widgets/theme.h"
@@ -119,7 +122,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerBookmarkCommandRows(); // View > Set, Goto and name file and global bookmarks
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
-    registerAnalysisCommandRows(); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
+    m_analysis.registerRows(m_dispatcher, *this); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
     registerHoistCommandRows(); // Item > Hoist and Item > Select
     registerLevelCommandRows(); // Item > Show Levels, All Subs, 1 Level Only; Column > Show Columns
     registerCalendarNavRows(); // Calendar > Navigate by day, month and year
@@ -129,7 +132,7 @@ MainWindow::MainWindow(QWidget *parent)
     registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
-    registerExportCommandRows(); // File > Database exports
+    ExportCommands::registerRows(m_dispatcher, *this); // File > Database exports
     registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
     registerSyncCommandRows(); // File > Synchronize
     registerOutlineFileCommandRows(); // File > Database OPML and mind-map files
@@ -140,8 +143,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerSpellingCommandRows(); // Magic > Spellcheck
     registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups
     registerOutlineLabelCommandRows(); // Format > Outline Labels
-    registerFindCommandRows(); // Edit > Find, Find Next, Find/Replace
-    registerFilterCommandRows(); // Tools > Filter view
+    registerFindCommands(m_dispatcher, *this); // Edit > Find, Find Next, Find/Replace
+    registerFilterCommands(m_dispatcher, *this); // Tools > Filter view
     wireKeyboardFocus(); // the keyboard never ends up nowhere
     createMenus();
     addOutlineFileToolbarActions(); // the mind-map commands no menu carries

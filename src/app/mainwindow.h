@@ -10,8 +10,10 @@
 
 #include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
+#include "commands/commandhost.h"
 #include "commands/iconsheets.h"
 #include "commands/menubuilder.h"
+#include "find/ui/analysiscommands.h"
 #include "app/spellmenucontext.h"
 #include "clipboard/ui/clipboardcommands.h"
 #include "cloudsync/calendarsyncsettings.h"
@@ -90,7 +92,7 @@ RestoredWindowGeometry firstWindowGeometry(const QRect &available);
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost
+class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost, public CommandHost
 {
     Q_OBJECT
 public:
@@ -108,28 +110,13 @@ public:
     bool saveOptions();
     void applyStyleSheet();
     void applyHolidayTypes();
-
-private:
-    // Personal fixed-date holidays: kept in the holidays settings file and registered in
-    // the holiday engine as rules of type "custom".
-    void loadCustomHolidays();
-    bool saveCustomHolidays(QString *error = nullptr);
-public:
     void registerCustomHolidays();
-private:
-    void onCustomHolidays();
-public:
     const QList<CustomHoliday> &customHolidays() const { return m_customHolidays; }
 
     // Window parts.
     QMdiArea *mdiArea() const { return m_mdiArea; }
     LarkToolbar *toolbarWidget() const { return m_toolbar; }
     LarkStatusBar *statusBarWidget() const { return m_statusBar; }
-private:
-    // A tool-window form on the active panel's view showing the phone form;
-    // null without an active document window.
-    LarkFormView *openViewByForm(int formId);
-public:
     QDockWidget *logDock() const { return m_logDock; }
     LarkLogPane *logPane() const { return m_logPane; }
     HolidayEngine *holidayEngine() const override { return m_holidayEngine; }
@@ -138,7 +125,8 @@ public:
     QTimer *autoBackupTimer() const { return m_autoBackupTimer; }
 
     // The transient message of the status bar; 0 keeps it until the next one.
-    void showStatusMessage(const QString &text, int timeoutMs);
+    void showStatusMessage(const QString &text, int timeoutMs) override;
+    QWidget *commandDialogParent() override { return this; }
 
     // The tray icon is in use: the option is on and the desktop offers a tray. Only then
     // do minimise-to-tray, close-to-tray and start-in-the-tray apply.
@@ -146,66 +134,22 @@ public:
     // Closing quits even when closing to the tray is on (File > Exit, the tray's exit,
     // a language change).
     bool quitRequested() const { return m_quitRequested; }
-private:
-    void setQuitRequested() { m_quitRequested = true; }
-    // File > Exit: sets quitRequested and closes the window, which ends the program.
-    void exitApplication();
-    void setupTrayIcon();
-    void updateTrayToolTip();
 
-public:
     // Tools > Restore All Alerts: every suppressed message box and dialog shows again.
     void onRestoreAlerts();
 
     // The script log dock: shown when hidden, hidden when shown (mainwindow_log.cpp).
     void onToggleScriptLog();
-private:
-    // Magic > Data Viewer: a new dialog, with a new Lua state, at every opening.
-    void onEvaluateExpression();
-    // Magic > Script Workspace: the active document's global rules, stored as
-    // one edit when the user confirms; the geometry is kept either way.
-    void onGlobalRules();
-public:
     // The toolbar's own toggle, as the status bar's notch and the views ask for it: hides
     // it, remembering its rows, or shows it again with them.
     void onToggleToolbar();
     // Tools > Toolbar...: rows, large buttons and alignment.
     void onToolbar();
-private:
-    // The folder window of the active view panel.
-    void onViewFolderWindow();
-    // Item > Hoist and Item > Select on the active panel's view (mainwindow_hoist.cpp).
-    void onHoist();
-    void onUnhoist();
-    void onRehoist();
-    void onHoistUp();
-    void onSelectCurrentItem();
-    void onSelectAllItem();
-    void onSelectAllSibling();
-    void onSelectAllChildren();
-    void onSelectAllItemNotFiltered();
-    void onSelectVisibleItems();
-    void onSelectSameLevelItems();
-    void onSelectBiggerLevelItems();
-    void onSelectSmallerLevelItems();
-    void onInvertItemSelection();
-    void registerHoistCommandRows();
-public:
     // Closes the active document window.
     void onClose();
     // Enables the document commands only while a document window is active.
     void updateDocumentActions();
-private:
-    // The toolbar's buttons from, and back to, the toolbar settings file
-    // (mainwindow_toolbar.cpp). The stored list keeps names that gave no button.
-    void buildToolbar();
-public:
     void saveToolbarButtons();
-private:
-    // Adds a button for the command at the toolbar's end and stores its name at `index`
-    // (appended when the index is outside the list), then saves the list.
-    void addToolbarCommand(QAction *action, const QString &name, int index);
-public:
     void onToolbarButtonClicked(const QString &name);
     const QStringList &toolbarCommandNames() const { return m_toolbarCommandNames; }
     int lastToolbarRows() const { return m_lastToolbarRows; }
@@ -213,64 +157,17 @@ public:
     // order their windows were opened, and announces them; a call that arrives while
     // one runs returns at once. Reads a file only when its schedule says an alarm is due.
     void checkAlarms();
-private:
-    // A reminder closed: Snooze moves its alarm on and makes it ring again; nothing
-    // once the window of the alarm's file has gone.
-    void onAlarmNotifyFinished(DialogAlarmNotify *dialog, const QPointer<LarkFileWindow> &window, int alarmId);
-    // Tools > Alarms and Calendar > Time Date Alarm (F2): "Create an Alarm" for the
-    // current item, with the template's lead-time and follow-up alarms.
-    void onAlarmNew();
-    // "Review Alarms" over every open file, the active one first.
-    void onAlarmReview();
-    // "Manage Named Alarms" of the active file.
-    void onAlarmManage();
-public:
     // Brings the item of the file into view: its window activated, the notepad that
     // shows it (or the calendar, for a dated item) chosen and the item made current.
     void goToItemInFile(LarkFileWindow *window, LarkGid gid);
-private:
-    // Tools > Move Items' Dates: every date of the selected items (or the current
-    // one) moved by calendar or business days, as one undoable edit.
-    void onMoveDates();
-    // Tools > Time Logger: a stopwatch on the current item (one at a time).
-    void onTimeLogger();
-public:
     // The logger's Done: the hours go to the item of the file it was opened on.
     void logTimeToItem(const QPointer<LarkFileWindow> &window, LarkGid itemGid, int elapsedSeconds, int logTarget);
-private:
-    // Tools > Time & Expenses: billing totals over the view, the selection or
-    // the items matching some criteria.
-    void onTimeExpenses();
-    // Tools > Phone / Time Log: the log notepad on its folder and a count of
-    // the entries in a date range.
-    void onPhoneTimeLog();
-public:
     DialogTimeLogger *timeLogger() const;
-private:
-    // Tools > Sum: adds up a column of the current view's items.
-    void onCalculateSum();
-    // Magic > Cross Tab: the one cross-tab window, raised when it is open.
-    void onCrossTab();
-public:
     DialogCrossTab *crossTab() const;
-private:
-    // Calendar > See All Recurring Notes: every recurring value in one box.
-    void showRecurringNotes();
-public:
     // (Re)starts "autoBackupTimer" from "BackupInterval" minutes; stopped at 0 or less.
     void updateAutoBackupTimer();
     // The paths of the open documents, in the order their windows were created.
     QStringList openDocumentPaths() const;
-
-private:
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-public:
 
     // Builds the whole menu bar from the language's menu table (mainwindow_menus.cpp).
     void createMenus();
@@ -304,10 +201,6 @@ public:
     // Adds (or, with an empty handler, removes) the row of a command and updates the
     // enabled state of its actions.
     void registerCommandRow(CommandId id, CommandDispatcher::Handler handler);
-private:
-    // The same for a handler that takes what the dispatch worked out.
-    void registerContextCommandRow(CommandId id, CommandDispatcher::ContextHandler handler);
-public:
     void registerCommandBlockRow(CommandDispatcher::Block block, CommandDispatcher::SlotHandler handler);
     bool commandHasRow(CommandId id) const { return m_dispatcher.hasRow(id); }
     // The one way a command action is enabled: `enabled` and the command has a row.
@@ -324,15 +217,421 @@ public:
     // The calendar sidebar choices of the Calendar menu, by mode 0..4 (null when the
     // table has no such choice), and the choice handler.
     QAction *sidebarChoice(int mode) const;
-private:
-    void onSidebarChoice(int mode);
-public:
     // "Persistent Sort" under the Column menu; its choices are enabled once a column
     // sort handler is set.
     QMenu *persistentSortMenu() const;
     void setPersistentColumnSortHandler(std::function<void(int)> handler);
+    // The action a key of the command goes to (the one the menu table gave it to).
+    QAction *shortcutAction(CommandId id) const;
+    void onCustomizeMenu();
+
+    // ---- editing commands (mainwindow_edit.cpp) --------------------------------------
+    void undo(const CommandContext &context);
+    void deleteItems(const CommandContext &context);
+
+    // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
+    // The children of parent (0: the top level), and with recursive every
+    // level below, sorted as one undoable edit; false, after telling the
+    // user, with the outline as it was.
+    bool sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
+                     bool ascending2, bool recursive);
+
+    // ---- Options dialog and applying options (mainwindow_options.cpp) -------------
+    // Tools > Options...: the options dialog on page `tabIndex` (the first page when
+    // there is no such page). It writes, applies and saves the options itself on OK.
+    void onOptions(int tabIndex = 0, int subTabIndex = -1);
+    // View > Language: stores the code and ends the program, since menus and texts
+    // are only built in a language at start. The language in use changes nothing.
+    void setLanguage(const QString &code);
+    QString usageReportHtml() const;
+    // What the options dialog's OK makes take effect, in the order it calls them.
+    void applySpellSettings();
+    void pushCalendarOptionsToViews();
+    void pushViewOptionsToOpenDocuments();
+    void applyTrayOptions();
+    void applyStatusBarOptions();
+
+    // Settings files of the configuration folder, built afresh on each call
+    // (mainwindow_settings.cpp).
+    static QString settingsIniPath();
+    static QString mruIniPath();
+    static QString launchIniPath();
+    static QString toolbarIniPath();
+    static QString holidaysIniPath();
+    static QString apisIniPath();
+
+    // Start-up and the single-instance channel (mainwindow_startup.cpp).
+    // A second start handed over a path (absolute, or empty to only come forward):
+    // show, raise and activate the window, then open the path.
+    void onInstanceMessage(const QString &path);
+    // Opens a document named on the command line or by the start-up files.
+    void openStartupPath(const QString &path);
+
+    // ---- Documents in windows (mainwindow_windows.cpp), the file commands
+    // (mainwindow_file.cpp) and the recent and favourite files (mainwindow_filelists.cpp).
+    // Opens the document at path in a sub-window of its own, or only activates the
+    // window that already shows it; a file that cannot be opened is reported.
+    void openFile(const QString &path);
+    // The file window of the active sub-window; when none is active and there is just
+    // one, that one is activated and used.
+    LarkFileWindow *activeFileWindow();
+    QList<LarkFileWindow *> fileWindows() const;
+    // File > New, Open, Save As, Close, Tools > Launch > Email.
+    void onNew();
+    void onOpen();
+    void onSaveAs();
+    void onSendMail();
+    // Looks whether each open document's file is still at its path; one that
+    // was deleted or moved away is said once, made read-only, and offered
+    // Save As. Runs when the program comes to the front and a document
+    // window is activated; a write that finds it first says the same.
+    void checkOpenDocumentFiles();
+    // The file exists and the program may not write it.
+    static bool isFilePhysicallyReadOnly(const QString &path);
+    // The document window titles: file name, notepad, " [Read-Only]", " *".
+    void updateTitle();
+    void pushTooltipPrefsToViews();
+
+    const QStringList &recentFiles() const { return m_recentFiles; }
+    const QStringList &favoriteFiles() const { return m_favoriteFiles; }
+    void addRecentFile(const QString &path);
+    void onAddCurrentFileToFavorites();
+    void rebuildRecentMenu();
+
+    // ---- File > New > Import from Ecco Pro (mainwindow_ecco.cpp) ----------------------
+    // Where the command gets its reader of Ecco files; tests put stand-ins here. Empty:
+    // the program's own.
+    using EccoImportSourceFactory = std::function<std::unique_ptr<EcoImportSource>()>;
+    void setEccoImportSourceFactory(EccoImportSourceFactory factory) { m_eccoSourceFactory = std::move(factory); }
+
+    // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
+    // View > Notepads > New, Manage and Copy, and View > Choose Notepad Folders, on the
+    // active document; each returns quietly without one.
+    void onNewNotepad();
+    void onManageNotepads();
+    void onCopyNotepad();
+    // The current notepad's folder list: a folder put in at position (negative: after
+    // the last folder showing a real item), or taken out after a question.
+    void addFolderToView(LarkGid folder, int position);
+    void removeFolderFromView(LarkGid folder);
+    // "TabColor1" to "TabColor4" by number; any other number gives the first.
+    QColor defaultTabColor(int number) const;
+    // Makes an existing form the active one and stores the forms; false, with the
+    // model as before and a status message, when the file refused them.
+    bool setActivePhoneForm(qint32 id);
+    // Phone > New Form and Manage Forms on the active document
+    // (mainwindow_phoneforms.cpp).
+    void onNewPhoneForm();
+    void onManagePhoneForms();
+
+    // ---- Backups, file properties, the manage dialogs and templates
+    // (mainwindow_backup.cpp)
+    // File > Save: every edit is already in the file, so Save moves the write-ahead
+    // log into it and takes a backup checkpoint.
+    void onSave();
+    // A checkpoint of the window's document with its keep count and backup folder;
+    // a failure is logged and shown in the status bar. Disabled without a document.
+    BackupCheckpointResult createBackupCheckpoint(LarkFileWindow *window);
+    // The timeout of "autoBackupTimer": a checkpoint of every open document.
+    void onAutoBackupTimeout();
+    // File > Database > Open Backup Folder.
+    void onOpenBackupFolder();
+    // File > Properties...: the active document's backup settings.
+    void onFileProperties();
+    // Open Recent > Manage... and Open Favorites > Manage Favorites...: the lists,
+    // the start-up mode and start-up files, applied when the dialog is accepted.
+    void onManageRecentFiles();
+    // File > New > Manage Templates...
+    void onManageTemplates();
+
+    // ---- The window follows the active document: binding (mainwindow_binding.cpp),
+    // the side views (mainwindow_sideviews.cpp), the view toggles
+    // (mainwindow_viewtoggles.cpp), the menu states (mainwindow_menurefresh.cpp) and
+    // the Folder menu (mainwindow_foldermenu.cpp).
+    // The current view panel of the active file window, or null.
+    LarkViewPanel *activeViewPanel();
+    static void forEachViewPanelOf(const LarkFileWindow *window, const std::function<void(LarkViewPanel *)> &fn);
+    LarkViewPanel *boundViewPanel() const;
+    // The Calendar and Phone menus and their commands, as the active panel shows them.
+    void updateCalendarPhoneMenus();
+    // Both paired-view options at once, saved, with the active panel following them.
+    void setCalendarPhonePaired(bool on);
+    // Re-applies the active notepad's folders to the current panel and refreshes it.
+    void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
+    void refreshEditMenu();
+    static QString columnChangeFailedText();
+    // How long the status bar shows that a column change failed.
+    static constexpr int kColumnChangeFailedMs = 5000;
+    void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
+    LarkGridCore *columnMenuView() const;
+    int columnMenuColumn() const { return m_columnMenuColumn; }
+    // A date (type 1) or number (type 2) format picked for a folder.
+    void setFolderFormat(LarkGid folder, int type, int format);
+    void refreshMenuStates();
+    void scheduleMenuStateRefresh();
+    // The top-level "Folder" menu of the menu table (none in the shipped tables):
+    // its two fixed entries, then every folder of the active document.
+    QMenu *folderMenu() const;
+    void rebuildFolderMenu();
+    // A folder's entry: two blanks per level, the name, the type's suffix.
+    static QString folderMenuEntryText(const LarkFolder &folder, int depth);
+    // Where a folder change of the folder window failed to be written.
+    static QString folderWriteFailedText();
+
+    // ---- Column menu: new and existing columns, removing, moving and the
+    // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
+    // the folders and every notepad of the file; a refused write leaves the file,
+    // the model, the notepad, the view and the undo state as they were.
+    // 0 none, 1 up, 2 down; any other value counts as none.
+    void onPersistentColumnSort(int mode);
+
+    // ---- Column > Properties and the folder window's Properties
+    // (mainwindow_folderproperties.cpp). One apply is one undoable edit: the
+    // folder's fields, choices and rules, and the notepad's display mode, are
+    // stored all together or not at all.
+    static QString folderPropertiesFailedText();
+
+    // ---- Column > Transfer Column Values and the folder window's Transfer
+    // Folder Values (mainwindow_transfer.cpp): one undoable edit.
+    static QString transferFailedText();
+
+    // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
+    // folder with its values as items, and its column, as one undoable edit.
+    static QString lookupFailedText();
+
+    // ---- Calendar commands (mainwindow_calendar.cpp) ------------------------------
+    // The calendar a calendar command acts on, and the panel it belongs to:
+    // the calendar holding the focus, else the active panel's when it shows
+    // its calendar, else the first other panel of the window that does.
+    static std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window);
+    // Makes the appointment an accepted line asks for in Appointments and
+    // moves the calendar to it; false, with a message and nothing changed,
+    // when the document refused the write.
+    // view may be null: the appointment is made all the same.
+    bool addNaturalDateAppointment(LarkDocument *document, LarkCalendarView *view, const NaturalDateResult &parsed);
+
+    // ---- Calendar > Navigate steps and the sidebar's calendar (mainwindow_calendarnav.cpp)
+    // The calendar the Calendar menu speaks of: the active panel's right-side
+    // calendar while it shows, else the panel's own in calendar mode; null without.
+    LarkCalendarView *activeCalendar();
+
+    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
+    // A level button of the Show Levels window: levels 1 to n (-1 for all) of the
+    // active panel's current view, or of its current item alone.
+    void showLevelsInActivePanel(int levels, bool currentOnly);
+    // The open Show Levels window, null when it is closed.
+    DialogShowLevels *showLevelsDialog() const;
+
+    // ---- Folder commands, the editor's inserts, column layout and the right-click
+    // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
+    void onNewFolder();
+    // Asks for the name, then renames.
+    void renameFolder(LarkGid gid);
+    // Trimmed; an empty or unchanged name changes nothing.
+    void renameFolder(LarkGid gid, const QString &name);
+    void deleteFolder(LarkGid gid, bool ask, bool takeSnapshot);
+    // The file's notepads with the open ones' present state.
+    static QList<LarkNotepad> collectFileNotepads(LarkFileWindow *window);
+    // The item menu, built for one right click; the caller owns it. With a valid
+    // context of a misspelt word it opens with the "Spell" submenu.
+    QMenu *createItemContextMenu(const SpellMenuContext &spell = SpellMenuContext());
+    void showItemContextMenu(QPoint globalPos);
+
+    // The program's own bookmarks, into any document; absent until set or loaded.
+    struct GlobalBookmark
+    {
+        LarkGid itemGid = 0;
+        QString documentPath;
+        qint32 notepadId = -1;
+        QString name;
+    };
+    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_hasGlobalBookmarks ? &m_globalBookmarks : nullptr; }
+    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark);
+
+    // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
+    // mainwindow_touchups.cpp)
+    // 1 bold, 2 italic, 4 underline, 16 strike-out, 32 superscript, 64 subscript;
+    // 255 plain.
+    void toggleFormatFlag(int flag);
+    void applyFontFamily(const QString &family);
+    void applyFontSize(int points);
+    void applyTextColor(const QColor &color);
+    void addRecentFont(const QString &family);
+    void rebuildFontMenu();
+    void applyTouchUp(const TouchUp &touchUp);
+
+    // ---- Outline labels (mainwindow_outlinelabels.cpp)
+    void onLabelSetChosen(int setId);
+
+    // ---- The document's filters, touch-ups, label sets and forms in the Tools and
+    // Format menus (mainwindow_doclists.cpp)
+    void fillFilterMenu(QMenu *menu);
+
+    // ---- phone book commands (mainwindow_phone.cpp)
+    // The current panel's phone book shows every contact.
+    bool isShowingAllNames();
+
+    // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
+    bool saveGlobalBookmarks();
+    static QString globalBookmarksIniPath();
+    static QString cutBookmarkLabel(const QString &text);
+
+    // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
+    // The tool actions at the end of Tools > Launch, after a separator, one per tool
+    // of the options' list; without tools only the fixed entries stay.
+    void rebuildLaunchMenu();
+    // A double-click on the item: the first tool that takes it launches it; true
+    // when one did, so that no editor opens.
+    bool launchOnDoubleClick(LarkDocument *document, LarkGid item);
+
+    // ---- Page setups (mainwindow_printing.cpp)
+    // The page setups of every document, in the user's order: read once while the
+    // window is built, stored after every change, never read back during the run.
+    const QList<PageSetup> &pageSetups() const { return m_pageSetups; }
+    // Runs the page setup dialog on one entry (parent: the given widget, else this
+    // window) and stores the list when it was accepted. False without a dialog for
+    // an index outside the list, and false when the dialog was cancelled.
+    bool editPageSetup(int index, QWidget *parent, bool withEnvelopes);
+    static QString paperIniPath();
+
+    // ---- Calendar logins and their secrets (mainwindow_cloudsync.cpp) -----------------
+    // The calendar sync settings, read once at start from the calendar API settings file.
+    const CalendarSyncSettings &calendarSyncSettings() const { return m_calendarSync; }
+    // Magic > Online APIs > OAuth Logins...
+    void onApiGoogleKey();
+
+    // ---- Calendar > Sync with Google Calendar (mainwindow_calendarsync.cpp) -------------
+    void onCalendarSyncTimer();
+    // Removes every sync link of the active document, after asking; undoable.
+    void clearCalendarSyncLinks();
+    // The schedule timer; null until the schedule was first applied.
+    QTimer *calendarSyncTimer() const { return m_calendarSyncTimer; }
+    bool calendarSyncRunning() const { return m_calendarSyncRunning; }
+    // <settings folder>/log/larkspan_sync.log
+    static QString calendarSyncLogPath();
+    // Tests adjust every calendar client a run makes (a browser, time-outs, a clock).
+    void setCalendarClientSetup(std::function<void(OAuthCalendarClientBase &)> setup)
+    {
+        m_calendarClientSetup = std::move(setup);
+    }
+    void setICloudRequestTimeout(int ms) { m_icloudTimeoutMs = ms; }
+
+    // ---- File > Database exports: Markdown, iCalendar and the notepad as text
+    // (mainwindow_export.cpp)
+    void onExportNotepad();
+
+    // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
+    void onImportCsv();
+
+    // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
+    // What the last confirmed Cut left for the next Paste.
+    LarkGridCore *cutSourceView() const;
+    LarkDocument *cutDocument() const;
+    LarkGid cutPrecedingItem() const { return m_cutMemory.precedingItem; }
+    LarkGid cutFollowingItem() const { return m_cutMemory.followingItem; }
+
+    // ---- Spelling: the spell-check run over notepads, the corrections it and the
+    // item menu make, and the item menu's spelling section (mainwindow_spelling.cpp,
+    // mainwindow_spellmenu.cpp)
+    // The one spelling correction: [start, end) of the item's text, when it still
+    // reads word, becomes newWord, as one undoable edit. Refused in a read-only view
+    // (view may be null) and on a locked item; a failed write changes nothing. Each
+    // refusal and failure is told in the status bar. True when the text changed.
+    bool replaceSpellingWord(LarkDocument *document, LarkGridCore *view, LarkGid gid, int start, int end,
+                             const QString &word, const QString &newWord);
+    // The word of an item's text under a right click at the point in the active
+    // panel's focused view: the letters around the character there (or just before
+    // it), in the item column of the current row. Invalid when there is none.
+    SpellMenuContext buildSpellMenuContext(QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+Q_SIGNALS:
+    // An enabled menu command is under the mouse: its caption without "&", its icon or
+    // the nearest enclosing menu's, and the action (the toolbar's navigator button).
+    void menuCommandHovered(const QString &text, const QIcon &icon, QAction *action);
+    // The toolbar's "All" button asks the active file window to show this notepad.
+    void notepadRequested(const QString &name);
 
 private:
+    // Personal fixed-date holidays: kept in the holidays settings file and registered in
+    // the holiday engine as rules of type "custom".
+    void loadCustomHolidays();
+    bool saveCustomHolidays(QString *error = nullptr);
+    void onCustomHolidays();
+    // A tool-window form on the active panel's view showing the phone form;
+    // null without an active document window.
+    LarkFormView *openViewByForm(int formId);
+    void setQuitRequested() { m_quitRequested = true; }
+    // File > Exit: sets quitRequested and closes the window, which ends the program.
+    void exitApplication();
+    void setupTrayIcon();
+    void updateTrayToolTip();
+    // Magic > Data Viewer: a new dialog, with a new Lua state, at every opening.
+    void onEvaluateExpression();
+    // Magic > Script Workspace: the active document's global rules, stored as
+    // one edit when the user confirms; the geometry is kept either way.
+    void onGlobalRules();
+    // The folder window of the active view panel.
+    void onViewFolderWindow();
+    // Item > Hoist and Item > Select on the active panel's view (mainwindow_hoist.cpp).
+    void onHoist();
+    void onUnhoist();
+    void onRehoist();
+    void onHoistUp();
+    void onSelectCurrentItem();
+    void onSelectAllItem();
+    void onSelectAllSibling();
+    void onSelectAllChildren();
+    void onSelectAllItemNotFiltered();
+    void onSelectVisibleItems();
+    void onSelectSameLevelItems();
+    void onSelectBiggerLevelItems();
+    void onSelectSmallerLevelItems();
+    void onInvertItemSelection();
+    void registerHoistCommandRows();
+    // The toolbar's buttons from, and back to, the toolbar settings file
+    // (mainwindow_toolbar.cpp). The stored list keeps names that gave no button.
+    void buildToolbar();
+    // Adds a button for the command at the toolbar's end and stores its name at `index`
+    // (appended when the index is outside the list), then saves the list.
+    void addToolbarCommand(QAction *action, const QString &name, int index);
+    // A reminder closed: Snooze moves its alarm on and makes it ring again; nothing
+    // once the window of the alarm's file has gone.
+    void onAlarmNotifyFinished(DialogAlarmNotify *dialog, const QPointer<LarkFileWindow> &window, int alarmId);
+    // Tools > Alarms and Calendar > Time Date Alarm (F2): "Create an Alarm" for the
+    // current item, with the template's lead-time and follow-up alarms.
+    void onAlarmNew();
+    // "Review Alarms" over every open file, the active one first.
+    void onAlarmReview();
+    // "Manage Named Alarms" of the active file.
+    void onAlarmManage();
+    // Tools > Move Items' Dates: every date of the selected items (or the current
+    // one) moved by calendar or business days, as one undoable edit.
+    void onMoveDates();
+    // Tools > Time Logger: a stopwatch on the current item (one at a time).
+    void onTimeLogger();
+    // Tools > Time & Expenses: billing totals over the view, the selection or
+    // the items matching some criteria.
+    void onTimeExpenses();
+    // Tools > Phone / Time Log: the log notepad on its folder and a count of
+    // the entries in a date range.
+    void onPhoneTimeLog();
+    // Tools > Sum: adds up a column of the current view's items.
+    void onCalculateSum();
+    // Magic > Cross Tab: the one cross-tab window, raised when it is open.
+    void onCrossTab();
+    // Calendar > See All Recurring Notes: every recurring value in one box.
+    void showRecurringNotes();
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    // The same for a handler that takes what the dispatch worked out.
+    void registerContextCommandRow(CommandId id, CommandDispatcher::ContextHandler handler);
+    void onSidebarChoice(int mode);
+
     // Keyboard shortcuts (mainwindow_shortcuts.cpp). The keys in force are the menu
     // table's, then the stored overrides of the group "Shortcuts"; Ctrl+Q and
     // Ctrl+Shift+Q always stay on the two date-stamp commands.
@@ -342,11 +641,6 @@ private:
     bool saveShortcutChanges(const QHash<CommandId, QKeySequence> &changes);
     // Every command back to its table key; the stored overrides are removed.
     bool resetAllShortcuts();
-public:
-    // The action a key of the command goes to (the one the menu table gave it to).
-    QAction *shortcutAction(CommandId id) const;
-    void onCustomizeMenu();
-private:
     void onKeyboardShortcuts();
     // Chooses and stores the date-stamp format.
     void onDateStampFormat();
@@ -355,17 +649,11 @@ private:
     // Edit > Undo: an open cell edit with changes is only cancelled; otherwise the
     // document's last edit is undone (a second Undo redoes it).
     void onUndo();
-public:
-    void undo(const CommandContext &context);
-private:
     // Types the current date and time into the open cell editor.
     void onInsertDateStamp();
     // Edit > Delete Items: the acting view's selection goes to its panel's delete.
     void onDeleteItems();
-public:
-    void deleteItems(const CommandContext &context);
 
-private:
     // ---- Item menu editing commands (mainwindow_itemedit.cpp) -------------------------
     void registerItemEditCommandRows();
     // A new item after the current one (the first one of an empty view), a
@@ -420,14 +708,7 @@ private:
     void registerSortCommandRows();
     void onSortView();
     void onSortSubItems(bool ascending);
-public:
-    // The children of parent (0: the top level), and with recursive every
-    // level below, sorted as one undoable edit; false, after telling the
-    // user, with the outline as it was.
-    bool sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
-                     bool ascending2, bool recursive);
 
-private:
     // Help commands.
     void onAbout();
     void onOpenLogsFolder();
@@ -435,115 +716,38 @@ private:
     // Opens a page of the online help ("/introduction") in the browser.
     void openHelpPage(const QString &path);
 
-public:
     // ---- Options dialog and applying options (mainwindow_options.cpp) -------------
-    // Tools > Options...: the options dialog on page `tabIndex` (the first page when
-    // there is no such page). It writes, applies and saves the options itself on OK.
-    void onOptions(int tabIndex = 0, int subTabIndex = -1);
-    // View > Language: stores the code and ends the program, since menus and texts
-    // are only built in a language at start. The language in use changes nothing.
-    void setLanguage(const QString &code);
-private:
     // Magic > Transparency...: the window's opacity, followed live, kept on OK.
     void onTransparency();
     // Magic > Usage...: the machine's and the program's memory and what every open
     // document holds, in a read-only report (mainwindow_usage.cpp).
     void onUsage();
-public:
-    QString usageReportHtml() const;
-    // What the options dialog's OK makes take effect, in the order it calls them.
-    void applySpellSettings();
-    void pushCalendarOptionsToViews();
-private:
     // The notepad tab placement acts on the active document.
     void registerNotepadTabRows();
-public:
-    void pushViewOptionsToOpenDocuments();
-    void applyTrayOptions();
-    void applyStatusBarOptions();
-private:
     // The view panels of one document window: each panel's current view takes the
     // outline background and the alert, mark and label colours.
     void pushOutlineViewOptions(QWidget *fileWindow);
-private:
     void registerOptionsCommandRows();
     void syncLanguageChecks();
     // A folder window takes the tooltip options; its rows are rebuilt only when
     // the folder-type or item-count suffix changed.
     void applyFolderTreeTooltips(LarkFolderTree *tree) const;
-    // ---- end of options dialog -------------------------------------------------------
-
-Q_SIGNALS:
-    // An enabled menu command is under the mouse: its caption without "&", its icon or
-    // the nearest enclosing menu's, and the action (the toolbar's navigator button).
-    void menuCommandHovered(const QString &text, const QIcon &icon, QAction *action);
-    // The toolbar's "All" button asks the active file window to show this notepad.
-    void notepadRequested(const QString &name);
-
-public:
-    // Settings files of the configuration folder, built afresh on each call
-    // (mainwindow_settings.cpp).
-    static QString settingsIniPath();
-    static QString mruIniPath();
-    static QString launchIniPath();
-    static QString toolbarIniPath();
-    static QString holidaysIniPath();
-    static QString apisIniPath();
-
-    // Start-up and the single-instance channel (mainwindow_startup.cpp).
-    // A second start handed over a path (absolute, or empty to only come forward):
-    // show, raise and activate the window, then open the path.
-    void onInstanceMessage(const QString &path);
-    // Opens a document named on the command line or by the start-up files.
-    void openStartupPath(const QString &path);
 
     // ---- Documents in windows (mainwindow_windows.cpp), the file commands
     // (mainwindow_file.cpp) and the recent and favourite files (mainwindow_filelists.cpp).
-public:
-    // Opens the document at path in a sub-window of its own, or only activates the
-    // window that already shows it; a file that cannot be opened is reported.
-    void openFile(const QString &path);
-private:
     // Puts a file window whose document is created or opened into the document area.
     QMdiSubWindow *addFileWindow(LarkFileWindow *window);
     // After a document window is in place with its read-only state: the
     // Notebook's blank lines, and what opening repaired, said once.
     void settleShownDocument(LarkFileWindow *window);
-public:
-    // The file window of the active sub-window; when none is active and there is just
-    // one, that one is activated and used.
-    LarkFileWindow *activeFileWindow();
-private:
     // The file path of the active document, empty without one.
     QString activeFilePath();
-public:
-    QList<LarkFileWindow *> fileWindows() const;
-    // File > New, Open, Save As, Close, Tools > Launch > Email.
-    void onNew();
-    void onOpen();
-    void onSaveAs();
-    void onSendMail();
-    // Looks whether each open document's file is still at its path; one that
-    // was deleted or moved away is said once, made read-only, and offered
-    // Save As. Runs when the program comes to the front and a document
-    // window is activated; a write that finds it first says the same.
-    void checkOpenDocumentFiles();
-private:
     void watchDocumentFile(LarkFileWindow *window);
     void onDocumentFileMovedAway(LarkFileWindow *window);
     // True when the window may close; no document ever holds unsaved changes.
     bool confirmSaveBeforeClose(LarkFileWindow *window);
-public:
-    // The file exists and the program may not write it.
-    static bool isFilePhysicallyReadOnly(const QString &path);
-    // The document window titles: file name, notepad, " [Read-Only]", " *".
-    void updateTitle();
-private:
     void refreshDirtyTitle();
     void updateSubWindowTitle(QMdiSubWindow *sub);
-public:
-    void pushTooltipPrefsToViews();
-private:
     // The Window menu's document entries, and its arrangements.
     void updateWindowMenu();
     void cascadeSubWindows();
@@ -554,23 +758,12 @@ private:
     void activateTaskbarTab(QMdiSubWindow *sub);
     void unregisterTaskbarTabs();
     void scheduleSubWindowActivated();
-
-public:
-    const QStringList &recentFiles() const { return m_recentFiles; }
-    const QStringList &favoriteFiles() const { return m_favoriteFiles; }
-private:
     void loadRecentFiles();
     void loadFavorites();
     bool saveRecentFiles();
     bool saveFavorites();
-public:
-    void addRecentFile(const QString &path);
-    void onAddCurrentFileToFavorites();
-    void rebuildRecentMenu();
-private:
     void rebuildFavoritesMenu();
 
-private:
     static LarkFileWindow *fileWindowOf(const QMdiSubWindow *sub);
     static QString currentNotepadNameOf(const LarkFileWindow *window);
     static bool isCurrentViewReadOnly(const LarkFileWindow *window);
@@ -592,46 +785,19 @@ private:
     QStringList m_favoriteFiles;
     bool m_activationPending = false;
     bool m_lastDirtyState = false;
-    // ---- end of documents in windows
 
     // ---- File > New > Import from Ecco Pro (mainwindow_ecco.cpp) ----------------------
-public:
-private:
     // Asks for an Ecco file and makes it a document beside it, opened in a window.
     void onImportEcco();
-public:
-    // Where the command gets its reader of Ecco files; tests put stand-ins here. Empty:
-    // the program's own.
-    using EccoImportSourceFactory = std::function<std::unique_ptr<EcoImportSource>()>;
-    void setEccoImportSourceFactory(EccoImportSourceFactory factory) { m_eccoSourceFactory = std::move(factory); }
 
-private:
     bool askEccoPassword(EcoImportSource &source);
     bool prepareEccoTarget(const QString &targetPath, QString *backupPath);
     EccoImportSourceFactory m_eccoSourceFactory;
-    // ---- end of Ecco import
 
     // ---- Notepad commands (mainwindow_notepads.cpp) ----------------------------------
-public:
-    // View > Notepads > New, Manage and Copy, and View > Choose Notepad Folders, on the
-    // active document; each returns quietly without one.
-    void onNewNotepad();
-    void onManageNotepads();
-    void onCopyNotepad();
-private:
     void onChooseNotepadFolders();
-public:
-    // The current notepad's folder list: a folder put in at position (negative: after
-    // the last folder showing a real item), or taken out after a question.
-    void addFolderToView(LarkGid folder, int position);
-    void removeFolderFromView(LarkGid folder);
-private:
     // Deletes the blank items at the end of the current notepad's folder sections.
     void trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool ensureTrailingItems);
-public:
-    // "TabColor1" to "TabColor4" by number; any other number gives the first.
-    QColor defaultTabColor(int number) const;
-private:
     // The submenus listing the active document's notepads, phone forms and
     // bookmarks, filled each time they open (mainwindow_listmenus.cpp).
     void fillNotepadMenu(QMenu *menu);
@@ -639,73 +805,29 @@ private:
     // go: the Goto submenu, else the Set one; global: the program's 26 slots, else
     // the document's nine.
     void fillBookmarkMenu(QMenu *menu, bool go, bool global);
-public:
-    // Makes an existing form the active one and stores the forms; false, with the
-    // model as before and a status message, when the file refused them.
-    bool setActivePhoneForm(qint32 id);
-    // Phone > New Form and Manage Forms on the active document
-    // (mainwindow_phoneforms.cpp).
-    void onNewPhoneForm();
-    void onManagePhoneForms();
-private:
     // Installs the forms and the active id in the model and writes them in one
     // transaction; when the file refuses, the model is as before, nothing is
     // signalled and the status bar says so.
     bool storePhoneForms(LarkDocument &document, const QList<PhoneForm> &forms, qint32 activeId);
-private:
     void registerNotepadCommandRows();
     void registerPhoneFormCommandRows();
     void wireNotepadRequests(LarkFileWindow *window);
     void wireListMenus();
-    // ---- end of notepad commands
+
     // ---- Backups, file properties, the manage dialogs and templates
     // (mainwindow_backup.cpp)
-public:
-    // File > Save: every edit is already in the file, so Save moves the write-ahead
-    // log into it and takes a backup checkpoint.
-    void onSave();
-    // A checkpoint of the window's document with its keep count and backup folder;
-    // a failure is logged and shown in the status bar. Disabled without a document.
-    BackupCheckpointResult createBackupCheckpoint(LarkFileWindow *window);
-    // The timeout of "autoBackupTimer": a checkpoint of every open document.
-    void onAutoBackupTimeout();
-    // File > Database > Open Backup Folder.
-    void onOpenBackupFolder();
-    // File > Properties...: the active document's backup settings.
-    void onFileProperties();
-    // Open Recent > Manage... and Open Favorites > Manage Favorites...: the lists,
-    // the start-up mode and start-up files, applied when the dialog is accepted.
-    void onManageRecentFiles();
-private:
     void onManageFavorites();
-public:
-    // File > New > Manage Templates...
-    void onManageTemplates();
-private:
     void registerBackupCommandRows();
     void runManageFilesDialog();
-    // ---- end of backups
 
     // ---- The window follows the active document: binding (mainwindow_binding.cpp),
     // the side views (mainwindow_sideviews.cpp), the view toggles
     // (mainwindow_viewtoggles.cpp), the menu states (mainwindow_menurefresh.cpp) and
     // the Folder menu (mainwindow_foldermenu.cpp).
-public:
-    // The current view panel of the active file window, or null.
-    LarkViewPanel *activeViewPanel();
-private:
     // Every panel of every file window (sub-windows in creation order), or of one.
     void forEachViewPanel(const std::function<void(LarkViewPanel *)> &fn) const;
-public:
-    static void forEachViewPanelOf(const LarkFileWindow *window, const std::function<void(LarkViewPanel *)> &fn);
-private:
     // Connects the panel's signals to this window; twice for one panel connects once.
     void bindActiveViewPanel(LarkViewPanel *panel);
-public:
-    LarkViewPanel *boundViewPanel() const;
-    // The Calendar and Phone menus and their commands, as the active panel shows them.
-    void updateCalendarPhoneMenus();
-private:
     // View > Add View to Window: the open notepads of the active document.
     void populateAddViewMenu();
     // The side views of the active panel.
@@ -713,16 +835,8 @@ private:
     void onAddViewPhonebook();
     void onRemoveView();
     void onToggleNotesPane();
-public:
-    // Both paired-view options at once, saved, with the active panel following them.
-    void setCalendarPhonePaired(bool on);
-private:
     // Calendar > Show Tickler Section on Top, for the active document's calendars.
     void onToggleTicklerOnTop();
-public:
-    // Re-applies the active notepad's folders to the current panel and refreshes it.
-    void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
-private:
     // View > Set Read-Only: the current view of the active panel.
     void onToggleReadOnly();
     void setNotepadTabPosition(int position);
@@ -730,9 +844,6 @@ private:
     // once per turn of the event loop, whenever the document, notepad, focused view,
     // current item or selection changes, so no shortcut keeps a stale state.
     void refreshViewMenu();
-public:
-    void refreshEditMenu();
-private:
     void refreshToolsMenu();
     void refreshStyleMenu();
     void refreshFontMenu();
@@ -747,35 +858,11 @@ private:
     void setColumnAlignment(int align);
     void setColumnVerticalCentre(bool centre);
     void onToggleColumnWordWrap();
-public:
-    static QString columnChangeFailedText();
-    // How long the status bar shows that a column change failed.
-    static constexpr int kColumnChangeFailedMs = 5000;
-private:
     // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
     // up from a column title, or opened from the menu bar for the focused view's
     // current column. The target lasts until a turn after the menu hides.
     void refreshColumnMenu();
-public:
-    void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
-    LarkGridCore *columnMenuView() const;
-    int columnMenuColumn() const { return m_columnMenuColumn; }
-    // A date (type 1) or number (type 2) format picked for a folder.
-    void setFolderFormat(LarkGid folder, int type, int format);
-    void refreshMenuStates();
-    void scheduleMenuStateRefresh();
-    // The top-level "Folder" menu of the menu table (none in the shipped tables):
-    // its two fixed entries, then every folder of the active document.
-    QMenu *folderMenu() const;
-    void rebuildFolderMenu();
-private:
     void onNavigatorButtonClicked();
-public:
-    // A folder's entry: two blanks per level, the name, the type's suffix.
-    static QString folderMenuEntryText(const LarkFolder &folder, int depth);
-    // Where a folder change of the folder window failed to be written.
-    static QString folderWriteFailedText();
-private:
     LarkFileWindow *fileWindowOfPanel(const LarkViewPanel *panel) const;
     void connectPanelSignals(LarkViewPanel *panel);
     void connectFolderTreeSignals(LarkViewPanel *panel);
@@ -804,13 +891,11 @@ private:
     QPointer<LarkGridCore> m_columnMenuView;
     int m_columnMenuColumn = -1;
     QString m_columnFormatTitle;
-    // ---- end of the window following the active document
+
     // ---- Column menu: new and existing columns, removing, moving and the
     // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
     // the folders and every notepad of the file; a refused write leaves the file,
     // the model, the notepad, the view and the undo state as they were.
-public:
-private:
     // Asks for a header and makes a folder of the type under "New Columns" with a
     // column in the acting view's notepad.
     void insertNewColumn(int folderType);
@@ -822,78 +907,48 @@ private:
     void onInsertExistingColumn();
     void onDeleteColumn();
     void onMoveColumn();
-public:
-    // 0 none, 1 up, 2 down; any other value counts as none.
-    void onPersistentColumnSort(int mode);
-private:
     void registerColumnEditRows();
     // True, after saying so, when the view takes no stored changes.
     bool refusedAsReadOnly(const LarkGridCore *view);
-    // ---- end of the Column menu's column edits
 
     // ---- Column > Properties and the folder window's Properties
     // (mainwindow_folderproperties.cpp). One apply is one undoable edit: the
     // folder's fields, choices and rules, and the notepad's display mode, are
     // stored all together or not at all.
-public:
-private:
     void onColumnProperties();
     // The folder's properties window, then what changed stored; nothing while
     // another properties window is open.
     void editFolderProperties(LarkFileWindow *window, LarkGid folder);
-public:
-    static QString folderPropertiesFailedText();
-private:
     void registerFolderPropertiesRows();
-    // ---- end of the folder properties
 
     // ---- Column > Transfer Column Values and the folder window's Transfer
     // Folder Values (mainwindow_transfer.cpp): one undoable edit.
-public:
-private:
     void onMergeColumnValues();
     // The transfer offered on every folder with the folder as the source.
     void transferFolderValuesIn(LarkFileWindow *window, LarkGid folder);
     void executeTransfer(LarkFileWindow *window, const DialogMergeValues &dialog);
-public:
-    static QString transferFailedText();
-private:
     void runTransferDialog(LarkFileWindow *window, const TransferRequest &request, LarkGid source);
     void registerTransferRows();
-    // ---- end of the value transfer
 
     // ---- Column > Insert > New Gantt and the properties of a Gantt column
     // (mainwindow_gantt.cpp): a notepad column, stored with the notepads.
-public:
-private:
     void onInsertColumnGantt();
     // The Gantt settings of the view's column, asked again and stored.
     void editGanttColumn(LarkFileWindow *window, LarkGridCore *view, int column);
-private:
     void registerGanttRows();
-    // ---- end of the Gantt columns
 
     // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
     // folder with its values as items, and its column, as one undoable edit.
-public:
-private:
     void onInsertColumnRel();
-public:
-    static QString lookupFailedText();
-private:
     void registerLookupRows();
-    // ---- end of the lookup column
 
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
-public:
-private:
     void onAddAppointment();
     void onAddMultiDayAppointment();
     void onAddTickler();
     void onAddRelatedDate();
     void onShowRelatedDates();
-private:
     void registerCalendarAddCommandRows();
     // The new item in the active document, or 0 with the failure in the status bar.
     LarkGid addDatedItemToActiveDocument(const QString &text, LarkGid folder, const DateValue &value,
@@ -901,113 +956,47 @@ private:
     // The active document and the item its related dates belong to; false, after
     // telling the user when no item is chosen.
     bool relatedDatesTarget(LarkDocument **document, LarkGid *item);
-    // ---- end of the Calendar menu's adds
 
     // ---- Calendar commands (mainwindow_calendar.cpp) ------------------------------
-public:
-    // The calendar a calendar command acts on, and the panel it belongs to:
-    // the calendar holding the focus, else the active panel's when it shows
-    // its calendar, else the first other panel of the window that does.
-    static std::pair<LarkViewPanel *, LarkCalendarView *> findCalendarTarget(LarkFileWindow *window);
-private:
     // Calendar > Go to Date: the month grid on the calendar's date.
     void onGoToDate();
     // Calendar > Type a Date: the line read, then the calendar moved to its
     // date or an appointment made there.
     void onNaturalDate();
-public:
-    // Makes the appointment an accepted line asks for in Appointments and
-    // moves the calendar to it; false, with a message and nothing changed,
-    // when the document refused the write.
-    // view may be null: the appointment is made all the same.
-    bool addNaturalDateAppointment(LarkDocument *document, LarkCalendarView *view, const NaturalDateResult &parsed);
-private:
     void registerCalendarCommandRows();
-    // ---- end of calendar commands
 
     // ---- Calendar > Navigate steps and the sidebar's calendar (mainwindow_calendarnav.cpp)
-public:
-    // The calendar the Calendar menu speaks of: the active panel's right-side
-    // calendar while it shows, else the panel's own in calendar mode; null without.
-    LarkCalendarView *activeCalendar();
-private:
     // Moves the targeted calendar by days, months and years; a month or year
     // step keeps the day where the target month has it, else its last day.
     void stepCalendarDate(int days, int months, int years);
-private:
     void registerCalendarNavRows();
-    // ---- end of calendar navigation
 
     // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
-public:
-private:
     void onShowLevels();
     void onShowAllSubs();
     void onShow1Level();
     void onShowColumns();
-public:
-    // A level button of the Show Levels window: levels 1 to n (-1 for all) of the
-    // active panel's current view, or of its current item alone.
-    void showLevelsInActivePanel(int levels, bool currentOnly);
-    // The open Show Levels window, null when it is closed.
-    DialogShowLevels *showLevelsDialog() const;
-private:
     void registerLevelCommandRows();
     void unfoldSubItems(bool oneLevel);
     QPointer<DialogShowLevels> m_showLevelsDialog;
-    // ---- end of levels
 
     // ---- Folder commands, the editor's inserts, column layout and the right-click
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
-public:
-    void onNewFolder();
-private:
     void onRemoveFolder();
     void onToggleHomeFolder();
-public:
-    // Asks for the name, then renames.
-    void renameFolder(LarkGid gid);
-    // Trimmed; an empty or unchanged name changes nothing.
-    void renameFolder(LarkGid gid, const QString &name);
-    void deleteFolder(LarkGid gid, bool ask, bool takeSnapshot);
-private:
     // Several folders selected in the folder window: all of them, after one
     // question; else the one asked for.
     void onFolderDeleteRequested(LarkGid gid);
-public:
-    // The file's notepads with the open ones' present state.
-    static QList<LarkNotepad> collectFileNotepads(LarkFileWindow *window);
-private:
     void onColumnWidth();
     void onToggleColumnTitleWrap();
     void onToggleGridLines();
     // A modal number question; *ok tells whether it was accepted.
     int promptInteger(const QString &title, const QString &label, int value, int minimum, int maximum, int step,
                       bool *ok);
-public:
-    // The item menu, built for one right click; the caller owns it. With a valid
-    // context of a misspelt word it opens with the "Spell" submenu.
-    QMenu *createItemContextMenu(const SpellMenuContext &spell = SpellMenuContext());
-    void showItemContextMenu(QPoint globalPos);
-private:
     void showCalendarContextMenu(QPoint globalPos);
     static QString captionOfItemText(const QString &text);
-
-public:
-    // The program's own bookmarks, into any document; absent until set or loaded.
-    struct GlobalBookmark
-    {
-        LarkGid itemGid = 0;
-        QString documentPath;
-        qint32 notepadId = -1;
-        QString name;
-    };
-    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_hasGlobalBookmarks ? &m_globalBookmarks : nullptr; }
-    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark);
-private:
     // " - " and the name, else the document's file name; empty for an empty slot.
     QString globalBookmarkCaptionSuffix(int slot, bool go = false) const;
-private:
     void registerFolderCommandRows();
     void connectFolderCommandSignals(LarkViewPanel *panel);
     void connectContextMenuSignals(LarkViewPanel *panel);
@@ -1018,30 +1007,15 @@ private:
     QAction *addContextCommand(QMenu *menu, const QString &caption, CommandId id);
     QHash<int, GlobalBookmark> m_globalBookmarks;
     bool m_hasGlobalBookmarks = false;
-    // ---- end of folder commands and right-click menus
+
     // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
     // mainwindow_touchups.cpp)
-public:
-private:
     void onCharacterFormat();
-public:
-    // 1 bold, 2 italic, 4 underline, 16 strike-out, 32 superscript, 64 subscript;
-    // 255 plain.
-    void toggleFormatFlag(int flag);
-    void applyFontFamily(const QString &family);
-    void applyFontSize(int points);
-    void applyTextColor(const QColor &color);
-    void addRecentFont(const QString &family);
-    void rebuildFontMenu();
-private:
     void rebuildSizeMenu();
     void rebuildColorMenu();
     void onCharacterMap();
     void onTouchupNew();
     void onTouchupManage();
-public:
-    void applyTouchUp(const TouchUp &touchUp);
-private:
     struct FontAttribute
     {
         std::function<void(LarkNotesView &)> notes;
@@ -1058,41 +1032,25 @@ private:
     void registerFormattingCommandRows();
     void registerTouchUpCommandRows();
     void rebuildFormattingMenus();
-    // ---- end of character formatting
+
     // ---- Outline labels (mainwindow_outlinelabels.cpp)
-public:
-private:
     void onLabelManage();
     void onLabelNew();
     void onShowLabels();
     void onSkipLabel();
     void onRestartSequence();
-public:
-    void onLabelSetChosen(int setId);
-private:
     void onOutlineStyles();
-private:
     void registerOutlineLabelCommandRows();
     void toggleLabelMark(bool restart);
     bool saveLabelSetsOrWarn(LarkDocument *document, const QList<OutlineLabelSet> &sets);
-    // ---- end of outline labels
-    // ---- find and replace (mainwindow_find.cpp)
-public:
-private:
-    // Edit > Find: the find dialog over the active panel's view; no highlight
-    // outlives it.
+
+    // ---- find and replace (its rows: find/ui/findcommands.cpp)
+    // Edit > Find, Find Next and Find/Replace, dispatched.
     void onFind();
-    // Edit > Find Next: the view's last search again, or the find dialog when
-    // the view was never searched.
     void onFindNext();
-    // Edit > Find/Replace: the find-and-replace dialog over the active view.
     void onFindReplace();
-private:
-    void registerFindCommandRows();
-    // ---- end of find and replace
+
     // ---- saved filters (mainwindow_filters.cpp)
-public:
-private:
     // Tools > Filter view > New: builds a filter, applies it to the current
     // view and, given a name, saves it in the document.
     void onFilterNew();
@@ -1101,16 +1059,9 @@ private:
     void onFilterManage();
     // Tools > Filter view > Ignore Filter: the current view lists every item again.
     void onFilterIgnore();
-private:
-    void registerFilterCommandRows();
-    // False, with a warning, when the file refused the filters (it keeps the old ones).
-    bool saveFiltersOrWarn(LarkDocument *document, const QList<SavedFilter> &filters);
-    // ---- end of saved filters
+
     // ---- The document's filters, touch-ups, label sets and forms in the Tools and
     // Format menus (mainwindow_doclists.cpp)
-public:
-    void fillFilterMenu(QMenu *menu);
-private:
     void fillTouchUpMenu(QMenu *menu);
     void fillOutlineLabelMenu(QMenu *menu);
     // Tools > Add New Item by Form and Apply Form to Items.
@@ -1118,14 +1069,9 @@ private:
     // The active notepad numbers its outline by the set; false, with a message,
     // when the notepad could not be saved.
     bool useOutlineLabelSet(int setId);
-private:
     void wireDocumentListMenus();
-    // ---- end of the document's lists
+
     // ---- phone book commands (mainwindow_phone.cpp)
-public:
-    // The current panel's phone book shows every contact.
-    bool isShowingAllNames();
-private:
     // The keyboard lands in the active document's view whenever nothing holds it.
     void wireKeyboardFocus();
     void keepKeyboardInView(LarkFileWindow *window);
@@ -1134,8 +1080,7 @@ private:
     void registerAlarmCommandRows();
     void registerTimeLogCommandRows();
     QPointer<DialogTimeLogger> m_timeLogger;
-    void registerAnalysisCommandRows();
-    QPointer<DialogCrossTab> m_crossTab;
+    AnalysisCommands m_analysis;
     void onPhoneSearchOptions();
     void onShowAllNames();
     void onDialPhone();
@@ -1144,10 +1089,8 @@ private:
     // window, saved in the options.
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
-    // ---- end of phone book commands
+
     // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
-public:
-private:
     // View > Set and Goto Bookmark (slots 1 to 9 of the document) and Set and
     // Goto Global Bookmark (slots 0 to 25 of the program); the outcome is said
     // in the status bar.
@@ -1160,23 +1103,14 @@ private:
     // The global bookmarks in their file; saving says in the status bar when
     // the file refused them (the table keeps them for the run).
     void loadGlobalBookmarks();
-public:
-    bool saveGlobalBookmarks();
-    static QString globalBookmarksIniPath();
-private:
     // The item's text cut to 40 characters for the status texts, else its gid.
     static QString bookmarkItemLabel(const LarkModel &model, LarkGid gid);
-public:
-    static QString cutBookmarkLabel(const QString &text);
-private:
     void registerBookmarkCommandRows();
     // Stores the bookmark; a write the file refuses leaves the map as it was
     // and says so.
     bool storeFileBookmark(LarkDocument *document, int slot, const Bookmark &bookmark);
-    // ---- end of file and global bookmarks
+
     // ---- adding, applying and querying by phone form (mainwindow_formdialogs.cpp)
-public:
-private:
     // The view the Tools menu's form commands act on: the active panel's
     // focused view when it is a phone book, else its current view, else a
     // right-side phone book that has the focus; null when none or read-only.
@@ -1184,16 +1118,9 @@ private:
     // Tools > Add New Item by Form and Apply Form to Items, for one form.
     void openAddByForm(qint32 formId);
     void openApplyForm(qint32 formId);
-private:
     void registerPhoneFormDialogRows();
-    // ---- end of adding, applying and querying by phone form
 
     // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
-public:
-    // The tool actions at the end of Tools > Launch, after a separator, one per tool
-    // of the options' list; without tools only the fixed entries stay.
-    void rebuildLaunchMenu();
-private:
     void onLaunchAddFileToMenu();
     void onLaunchManageMenu();
     // A tool action: the tool as it was when the menu was built.
@@ -1203,57 +1130,27 @@ private:
     void onLaunchCurrentItem();
     // Tools > Launch > Add File as Item: the chosen file's path as a new item.
     void onLaunchAddFileAsItem();
-public:
-    // A double-click on the item: the first tool that takes it launches it; true
-    // when one did, so that no editor opens.
-    bool launchOnDoubleClick(LarkDocument *document, LarkGid item);
-private:
     void registerLaunchCommandRows();
-    // ---- end of Tools > Launch
 
     // ---- Page setups (mainwindow_printing.cpp)
-public:
-    // The page setups of every document, in the user's order: read once while the
-    // window is built, stored after every change, never read back during the run.
-    const QList<PageSetup> &pageSetups() const { return m_pageSetups; }
-private:
     void loadPageSetups();
     // Writes the whole list. False, after telling the user, when the file could not
     // be written; the list keeps the change for the rest of the run.
     bool savePageSetups();
-public:
-    // Runs the page setup dialog on one entry (parent: the given widget, else this
-    // window) and stores the list when it was accepted. False without a dialog for
-    // an index outside the list, and false when the dialog was cancelled.
-    bool editPageSetup(int index, QWidget *parent, bool withEnvelopes);
-private:
     // File > Manage Page Sizes...: adds, edits, deletes and reorders the entries,
     // each change stored at once. Needs no document.
     void onManagePageSetups();
-public:
-    static QString paperIniPath();
-private:
     // File > Print... (and the phone book's mail merge): the print dialog in the mode
     // of what the focus is on, then the print, preview or PDF it asks for.
     void onPrint();
-private:
     void registerPrintingCommandRows();
     QList<PageSetup> m_pageSetups;
-    // ---- end of page setups
 
     // ---- Calendar logins and their secrets (mainwindow_cloudsync.cpp) -----------------
-public:
-    // The calendar sync settings, read once at start from the calendar API settings file.
-    const CalendarSyncSettings &calendarSyncSettings() const { return m_calendarSync; }
-private:
     void loadCalendarSyncSettings();
     // Writes the settings; on failure the user is told, and the values stay in effect
     // for this run. Tells the user once per run when no keyring took a secret.
     bool saveCalendarLoginSettings();
-public:
-    // Magic > Online APIs > OAuth Logins...
-    void onApiGoogleKey();
-private:
     // The login dialog of a sync run that misses a login value: true when the user
     // accepted (the values are then saved, or in effect for this run when the file
     // could not be written, which the user was told).
@@ -1261,47 +1158,23 @@ private:
     // Once per run, after no keyring took a calendar secret: a warning box when asBox,
     // else the status bar.
     void tellIfCalendarSecretsInMemory(bool asBox);
-private:
     void registerCloudSyncCommandRows();
     // The login dialog on the settings in memory, with the configured redirect addresses.
     DialogGoogleOAuth *createCalendarLoginDialog();
     // Runs it; when accepted (true), takes the values back and saves them.
     bool runCalendarLoginDialog(DialogGoogleOAuth &dialog, bool *saved);
     CalendarSyncSettings m_calendarSync;
-    // ---- end of calendar logins
 
     // ---- Calendar > Sync with Google Calendar (mainwindow_calendarsync.cpp) -------------
-public:
-private:
     // The sync run on the active document: interactive (the command; the dialog first,
     // problems and results in boxes) or scheduled (the stored settings, problems in the
     // status bar, never a browser). A run in progress makes both do nothing.
     void runCalendarSync(bool interactive);
     void onCalendarSync();
-public:
-    void onCalendarSyncTimer();
-private:
     // Starts, restarts or stops the schedule timer from the settings.
     void applyCalendarSyncSchedule();
-public:
-    // Removes every sync link of the active document, after asking; undoable.
-    void clearCalendarSyncLinks();
-    // The schedule timer; null until the schedule was first applied.
-    QTimer *calendarSyncTimer() const { return m_calendarSyncTimer; }
-    bool calendarSyncRunning() const { return m_calendarSyncRunning; }
-private:
     // Appends one entry to the sync log file and the lines to the script log pane.
     static void writeCalendarSyncLog(const QStringList &lines);
-public:
-    // <settings folder>/log/larkspan_sync.log
-    static QString calendarSyncLogPath();
-    // Tests adjust every calendar client a run makes (a browser, time-outs, a clock).
-    void setCalendarClientSetup(std::function<void(OAuthCalendarClientBase &)> setup)
-    {
-        m_calendarClientSetup = std::move(setup);
-    }
-    void setICloudRequestTimeout(int ms) { m_icloudTimeoutMs = ms; }
-private:
     struct CalendarSyncRun;
     void registerCalendarSyncCommandRows();
     // A problem of the run: logged, then a warning box (interactive) or the status bar.
@@ -1341,23 +1214,13 @@ private:
     bool m_calendarSyncRunning = false;
     std::function<void(OAuthCalendarClientBase &)> m_calendarClientSetup;
     int m_icloudTimeoutMs = 60000;
-    // ---- end of the calendar sync
 
     // ---- File > Database exports: Markdown, iCalendar and the notepad as text
     // (mainwindow_export.cpp)
-public:
-private:
     void onExportMarkdown();
     void onExportICalendar();
-public:
-    void onExportNotepad();
-private:
-    void registerExportCommandRows();
-    // ---- end of exports
 
     // ---- File > Database maintenance: test, compact, recover, archive, scramble
-public:
-private:
     void onDatabaseTest();
     void onDatabaseCompact();
     void onDatabaseRecover();
@@ -1365,41 +1228,27 @@ private:
     void onDatabaseScramble();
     // Every table of the active document as CSV files in a folder the user picks.
     void dumpDatabaseToCsv();
-private:
     void registerMaintenanceCommandRows();
 
     // ---- File > Synchronize: synchronised copy, export and import of changes
-public:
-private:
     void onSyncCopy();
     void onSyncExport();
     void onSyncImport();
-private:
     void registerSyncCommandRows();
+
     // ---- File > Database OPML and mind-map files (mainwindow_outlinefiles.cpp)
-public:
-private:
     void onExportOpml();
     void onImportOpml();
     void onExportFreeMind();
     void onImportFreeMind();
-private:
     void registerOutlineFileCommandRows();
     void addOutlineFileToolbarActions();
-    // ---- end of the outline files
 
     // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
-public:
-    void onImportCsv();
-private:
     static QString csvImportFailedText();
-private:
     void registerCsvImportCommandRows();
-    // ---- end of the CSV import
 
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
-public:
-private:
     void onCopy();
     void onCopyNoSubitem();
     void onCopyWithColumns();
@@ -1411,20 +1260,10 @@ private:
     void onCopyRTFToFile();
     void onCopyMarkdownToFile();
     void onCut();
-public:
-    // What the last confirmed Cut left for the next Paste.
-    LarkGridCore *cutSourceView() const;
-    LarkDocument *cutDocument() const;
-    LarkGid cutPrecedingItem() const { return m_cutMemory.precedingItem; }
-    LarkGid cutFollowingItem() const { return m_cutMemory.followingItem; }
-private:
     void registerClipboardCommandRows();
     CutMemory m_cutMemory;
-    // ---- end of the clipboard commands
 
     // ---- Edit > Paste and Extend Paste (mainwindow_paste.cpp)
-public:
-private:
     void onPaste();
     void onPasteBlock();
     void onPasteWithColumns();
@@ -1432,11 +1271,8 @@ private:
     void onPasteRTF(bool withOutline);
     void onPasteOpml(bool withOutline);
     void onPasteSpecial();
-private:
     void registerPasteCommandRows();
-    // ---- end of the paste commands
 
-private:
     void showMenuHint(const QString &text);
 
     QString m_languageCode = QStringLiteral("en");
@@ -1446,20 +1282,10 @@ private:
     // ---- Spelling: the spell-check run over notepads, the corrections it and the
     // item menu make, and the item menu's spelling section (mainwindow_spelling.cpp,
     // mainwindow_spellmenu.cpp)
-public:
-private:
     // Magic > Spellcheck Current Notepad / All Notepads: scans in the background with
     // a progress dialog, then reviews every misspelt word. Nothing happens while a scan
     // runs, without a document, or with the checker off.
     void onSpellCheck(bool allNotepads);
-public:
-    // The one spelling correction: [start, end) of the item's text, when it still
-    // reads word, becomes newWord, as one undoable edit. Refused in a read-only view
-    // (view may be null) and on a locked item; a failed write changes nothing. Each
-    // refusal and failure is told in the status bar. True when the text changed.
-    bool replaceSpellingWord(LarkDocument *document, LarkGridCore *view, LarkGid gid, int start, int end,
-                             const QString &word, const QString &newWord);
-private:
     // Repaints the item's row in view (either may be null or 0) and the underlines of
     // the active panel's cell editor after a word was changed, ignored or added.
     void refreshAfterSpellingChange(LarkGridCore *view, LarkGid gid);
@@ -1469,12 +1295,6 @@ private:
     // What the status bar says when a word added to the dictionary could not be written
     // to the user dictionary file.
     static QString userDictionaryFailedText();
-public:
-    // The word of an item's text under a right click at the point in the active
-    // panel's focused view: the letters around the character there (or just before
-    // it), in the item column of the current row. Invalid when there is none.
-    SpellMenuContext buildSpellMenuContext(QPoint globalPos);
-private:
     // The "Spell" submenu and a separator, for a misspelt word the checker judges.
     void addSpellMenuSection(QMenu *menu, const SpellMenuContext &context);
     struct SpellReview;
@@ -1483,7 +1303,6 @@ private:
     void showNextSpellingHit(const std::shared_ptr<SpellReview> &review);
     void handleSpellingChoice(const std::shared_ptr<SpellReview> &review, int choice);
     bool applySpellingReplacement(const std::shared_ptr<SpellReview> &review, int index, const QString &replacement);
-    // ---- end of spelling
 
     void registerBuiltInCommandRows();
     void registerEditCommandRows();

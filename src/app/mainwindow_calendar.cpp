@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr CommandId kGoToDate = CommandIds::CAL_NAV_GOTO;
-constexpr CommandId kNaturalDate = CommandIds::CAL_NLP_DATE;
 
 // A panel's calendar while the panel shows it.
 LarkCalendarView *shownCalendar(const LarkViewPanel *panel)
@@ -31,8 +29,8 @@ LarkCalendarView *shownCalendar(const LarkViewPanel *panel)
 
 void MainWindow::registerCalendarCommandRows()
 {
-    m_dispatcher.setRow(kGoToDate, [this] { onGoToDate(); });
-    m_dispatcher.setRow(kNaturalDate, [this] { onNaturalDate(); });
+    m_dispatcher.setRow(CommandIds::CAL_NAV_GOTO, [this] { onGoToDate(); });
+    m_dispatcher.setRow(CommandIds::CAL_NLP_DATE, [this] { onNaturalDate(); });
 }
 
 std::pair<LarkViewPanel *, LarkCalendarView *> MainWindow::findCalendarTarget(LarkFileWindow *window)

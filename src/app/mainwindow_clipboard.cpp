@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "commands/commandids.h"
 #include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "storage/larkdocument.h"
@@ -9,22 +10,22 @@
 
 void MainWindow::registerClipboardCommandRows()
 {
-    const std::pair<const char *, void (MainWindow::*)()> rows[] = {
-        {"ED_COPY", &MainWindow::onCopy},
-        {"ED_COPY_NOSUBITEM", &MainWindow::onCopyNoSubitem},
-        {"ED_COPY_COLS", &MainWindow::onCopyWithColumns},
-        {"ED_COPY_FLDVAL", &MainWindow::onCopyWithColumns},
-        {"ED_COPY_CSV", &MainWindow::onCopyCSV},
-        {"ED_COPY_RTF", &MainWindow::onCopyRTF},
-        {"ED_COPY_RTF_FILE", &MainWindow::onCopyRTFToFile},
-        {"ED_COPY_HTML", &MainWindow::onCopyHTML},
-        {"ED_COPY_HTML_FILE", &MainWindow::onCopyHTMLToFile},
-        {"ED_COPY_MD", &MainWindow::onCopyMarkdown},
-        {"ED_COPY_MD_FILE", &MainWindow::onCopyMarkdownToFile},
-        {"ED_CUT", &MainWindow::onCut},
+    const std::pair<CommandId, void (MainWindow::*)()> rows[] = {
+        {CommandIds::ED_COPY, &MainWindow::onCopy},
+        {CommandIds::ED_COPY_NOSUBITEM, &MainWindow::onCopyNoSubitem},
+        {CommandIds::ED_COPY_COLS, &MainWindow::onCopyWithColumns},
+        {CommandIds::ED_COPY_FLDVAL, &MainWindow::onCopyWithColumns},
+        {CommandIds::ED_COPY_CSV, &MainWindow::onCopyCSV},
+        {CommandIds::ED_COPY_RTF, &MainWindow::onCopyRTF},
+        {CommandIds::ED_COPY_RTF_FILE, &MainWindow::onCopyRTFToFile},
+        {CommandIds::ED_COPY_HTML, &MainWindow::onCopyHTML},
+        {CommandIds::ED_COPY_HTML_FILE, &MainWindow::onCopyHTMLToFile},
+        {CommandIds::ED_COPY_MD, &MainWindow::onCopyMarkdown},
+        {CommandIds::ED_COPY_MD_FILE, &MainWindow::onCopyMarkdownToFile},
+        {CommandIds::ED_CUT, &MainWindow::onCut},
     };
-    for (const auto &[name, slot] : rows)
-        registerCommandRow(commandIdByName(QLatin1String(name)), [this, slot] { (this->*slot)(); });
+    for (const auto &[id, slot] : rows)
+        registerCommandRow(id, [this, slot] { (this->*slot)(); });
 }
 
 namespace {
@@ -51,12 +52,12 @@ bool clipboardCutAllowed(MainWindow *window)
     input.current = view->currentItem();
     LarkFileWindow *files = window->activeFileWindow();
     input.model = files && files->document() ? &files->document()->model : nullptr;
-    switch (checkCommandGates(commandIdByName(QStringLiteral("ED_CUT")), input)) {
+    switch (checkCommandGates(CommandIds::ED_CUT, input)) {
     case CommandGate::ReadOnly:
-        window->showStatusMessage(MainWindow::tr("Read-only mode — editing is disabled"), 3000);
+        window->showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return false;
     case CommandGate::Locked:
-        window->showStatusMessage(MainWindow::tr("An affected item is locked — unlock it first"), 3000);
+        window->showStatusMessage(commandGateRefusal(CommandGate::Locked), 3000);
         return false;
     case CommandGate::Pass:
         break;

@@ -4,6 +4,7 @@
 #include "app/columntarget.h"
 #include "app/dialoginsertcolumn.h"
 #include "app/dialogmovecolumn.h"
+#include "commands/commandgates.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -26,7 +27,7 @@ bool MainWindow::refusedAsReadOnly(const LarkGridCore *view)
 {
     if (!view || !view->isReadOnly())
         return false;
-    showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+    showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
     return true;
 }
 
@@ -167,17 +168,17 @@ void MainWindow::onPersistentColumnSort(int mode)
 
 void MainWindow::registerColumnEditRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"CO_INS_TEXT", [this] { onInsertColumnText(); }},
-        {"CO_INS_NUMBER", [this] { onInsertColumnNumber(); }},
-        {"CO_INS_CHECK", [this] { onInsertColumnCheck(); }},
-        {"CO_INS_DATE", [this] { onInsertColumnDate(); }},
-        {"CO_INS_POPUP", [this] { onInsertColumnPopup(); }},
-        {"CO_INS_EXIST", [this] { onInsertExistingColumn(); }},
-        {"CO_DELETE", [this] { onDeleteColumn(); }},
-        {"CO_MOVECOL", [this] { onMoveColumn(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::CO_INS_TEXT, [this] { onInsertColumnText(); }},
+        {CommandIds::CO_INS_NUMBER, [this] { onInsertColumnNumber(); }},
+        {CommandIds::CO_INS_CHECK, [this] { onInsertColumnCheck(); }},
+        {CommandIds::CO_INS_DATE, [this] { onInsertColumnDate(); }},
+        {CommandIds::CO_INS_POPUP, [this] { onInsertColumnPopup(); }},
+        {CommandIds::CO_INS_EXIST, [this] { onInsertExistingColumn(); }},
+        {CommandIds::CO_DELETE, [this] { onDeleteColumn(); }},
+        {CommandIds::CO_MOVECOL, [this] { onMoveColumn(); }},
     };
-    for (const auto &[name, handler] : rows)
-        registerCommandRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        registerCommandRow(id, handler);
     setPersistentColumnSortHandler([this](int mode) { onPersistentColumnSort(mode); });
 }

@@ -78,13 +78,21 @@ void MainWindow::refreshColumnMenu()
     LarkFileWindow *window = activeFileWindow();
     LarkViewPanel *panel = window ? window->currentViewPanel() : nullptr;
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!panel || !document)
+    LarkGridCore *view = nullptr;
+    if (panel && document) {
+        view = m_columnMenuView ? m_columnMenuView.data() : panel->focusedView();
+        if (!view)
+            view = panel->currentView();
+    }
+    if (!view) {
+        // Every entry acts on a column of a view: with none, the menu offers nothing
+        // (what the last document left enabled would otherwise stay so).
+        if (QMenu *columnMenu = m_menus.menu(QStringLiteral("Column")))
+            for (QAction *entry : columnMenu->actions())
+                if (!entry->isSeparator())
+                    entry->setEnabled(false);
         return;
-    LarkGridCore *view = m_columnMenuView ? m_columnMenuView.data() : panel->focusedView();
-    if (!view)
-        view = panel->currentView();
-    if (!view)
-        return;
+    }
     const int index = m_columnMenuView && m_columnMenuView == view && m_columnMenuColumn >= 0 ? m_columnMenuColumn
                                                                                                : view->currentColumn();
     const int count = view->columnCount();

@@ -23,31 +23,31 @@ namespace {
 struct MenuEntry
 {
     const char *caption; // nullptr: a separator
-    const char *command;
+    CommandId command;
 };
 
 const MenuEntry kExtendCopy[] = {
-    {"Copy &Normally\tCtrl+C", "ED_COPY"},
-    {"&Selected Items Only\tCtrl+Alt+C", "ED_COPY_NOSUBITEM"},
-    {"With &Column\tCtrl+Shift+C", "ED_COPY_COLS"},
-    {"With &Folder Value\tCtrl+C", "ED_COPY_FLDVAL"},
-    {"CS&V With Folder Value", "ED_COPY_CSV"},
-    {nullptr, nullptr},
-    {"&RTF Text", "ED_COPY_RTF"},
-    {"RTF Text To &File", "ED_COPY_RTF_FILE"},
-    {"&HTML Text", "ED_COPY_HTML"},
-    {"HTML Text To F&ile", "ED_COPY_HTML_FILE"},
+    {"Copy &Normally\tCtrl+C", CommandIds::ED_COPY},
+    {"&Selected Items Only\tCtrl+Alt+C", CommandIds::ED_COPY_NOSUBITEM},
+    {"With &Column\tCtrl+Shift+C", CommandIds::ED_COPY_COLS},
+    {"With &Folder Value\tCtrl+C", CommandIds::ED_COPY_FLDVAL},
+    {"CS&V With Folder Value", CommandIds::ED_COPY_CSV},
+    {nullptr, 0},
+    {"&RTF Text", CommandIds::ED_COPY_RTF},
+    {"RTF Text To &File", CommandIds::ED_COPY_RTF_FILE},
+    {"&HTML Text", CommandIds::ED_COPY_HTML},
+    {"HTML Text To F&ile", CommandIds::ED_COPY_HTML_FILE},
 };
 
 const MenuEntry kExtendPaste[] = {
-    {"Paste &Normally\tCtrl+V", "ED_PASTE"},
-    {"One &Item Block\tCtrl+Alt+V", "ED_PASTE_BLOCK"},
-    {"With &Column\tCtrl+Shift+V", "ED_PASTE_COLS"},
-    {nullptr, nullptr},
-    {"&RTF Text", "ED_PASTE_RTF"},
-    {"RTF Text With &Outline", "ED_PASTE_RTF_OUTLINE"},
-    {"&OPML Outline", "ED_PASTE_OPML"},
-    {"OPML With &Hierarchy", "ED_PASTE_OPML_OUTLINE"},
+    {"Paste &Normally\tCtrl+V", CommandIds::ED_PASTE},
+    {"One &Item Block\tCtrl+Alt+V", CommandIds::ED_PASTE_BLOCK},
+    {"With &Column\tCtrl+Shift+V", CommandIds::ED_PASTE_COLS},
+    {nullptr, 0},
+    {"&RTF Text", CommandIds::ED_PASTE_RTF},
+    {"RTF Text With &Outline", CommandIds::ED_PASTE_RTF_OUTLINE},
+    {"&OPML Outline", CommandIds::ED_PASTE_OPML},
+    {"OPML With &Hierarchy", CommandIds::ED_PASTE_OPML_OUTLINE},
 };
 
 } // namespace
@@ -70,11 +70,11 @@ QMenu *MainWindow::createItemContextMenu(const SpellMenuContext &spell)
         if (!entry.caption)
             into->addSeparator();
         else
-            addContextCommand(into, QString::fromLatin1(entry.caption), commandIdByName(QLatin1String(entry.command)));
+            addContextCommand(into, QString::fromLatin1(entry.caption), entry.command);
     };
-    for (const MenuEntry &entry : {MenuEntry{"Cu&t\tCtrl+X", "ED_CUT"}, MenuEntry{"&Copy\tCtrl+C", "ED_COPY"},
-                                   MenuEntry{"&Paste\tCtrl+V", "ED_PASTE"},
-                                   MenuEntry{"&Delete Items\tCtrl+D", "ED_DELETE"}})
+    for (const MenuEntry &entry : {MenuEntry{"Cu&t\tCtrl+X", CommandIds::ED_CUT}, MenuEntry{"&Copy\tCtrl+C", CommandIds::ED_COPY},
+                                   MenuEntry{"&Paste\tCtrl+V", CommandIds::ED_PASTE},
+                                   MenuEntry{"&Delete Items\tCtrl+D", CommandIds::ED_DELETE}})
         add(menu, entry);
     QMenu *copy = menu->addMenu(QStringLiteral("Extend Cop&y"));
     for (const MenuEntry &entry : kExtendCopy)
@@ -103,10 +103,10 @@ QMenu *MainWindow::createItemContextMenu(const SpellMenuContext &spell)
                           CommandBlocks::SetGlobalBookmarkFirst + k);
 
     menu->addSeparator();
-    for (const MenuEntry &entry : {MenuEntry{"Lock &Item", "IT_LOCK"}, MenuEntry{"&Add Item Right", "IT_ADDRIGHT"},
-                                   MenuEntry{"&Mark as Done", "IT_MARKDONE"},
-                                   MenuEntry{"&Show Item Info...", "IT_INFO"}, MenuEntry{nullptr, nullptr},
-                                   MenuEntry{"Cha&racter...", "FO_CHARACTER"}})
+    for (const MenuEntry &entry : {MenuEntry{"Lock &Item", CommandIds::IT_LOCK}, MenuEntry{"&Add Item Right", CommandIds::IT_ADDRIGHT},
+                                   MenuEntry{"&Mark as Done", CommandIds::IT_MARKDONE},
+                                   MenuEntry{"&Show Item Info...", CommandIds::IT_INFO}, MenuEntry{nullptr, 0},
+                                   MenuEntry{"Cha&racter...", CommandIds::FO_CHARACTER}})
         add(menu, entry);
     return menu;
 }

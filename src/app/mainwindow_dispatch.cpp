@@ -2,6 +2,7 @@
 
 #include "app/desktopservices.h"
 #include "app/dialogabout.h"
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "settings/uistrings.h"
@@ -19,20 +20,6 @@
 
 namespace {
 
-// Ids of the commands whose rows the main window adds itself.
-constexpr CommandId kPrinterSetup = CommandIds::FI_PRINTERSETUP;
-constexpr CommandId kExit = CommandIds::FI_EXIT;
-constexpr CommandId kDayPlanner = CommandIds::VI_DAYPLANNER;
-constexpr CommandId kToolbar = CommandIds::TL_TOOLBAR;
-constexpr CommandId kRestoreAlerts = CommandIds::TL_RESTOREALERT;
-constexpr CommandId kScriptLog = CommandIds::TL_SCRIPT_LOG;
-constexpr CommandId kAbout = CommandIds::HLP_ABOUT;
-constexpr CommandId kHelpView = CommandIds::HLP_VIEW;
-constexpr CommandId kHelpContents = CommandIds::HLP_CONTENTS;
-constexpr CommandId kHelpMenu = CommandIds::HLP_MENU;
-constexpr CommandId kOpenLogs = CommandIds::HLP_OPEN_LOGS;
-constexpr CommandId kReportIssue = CommandIds::HLP_REPORT_ISSUE;
-constexpr CommandId kCustomHolidays = CommandIds::CAL_CUSTOM_HOL;
 
 // The SPECIAL names of the calendar sidebar choices, by sidebar mode.
 const char *const kSidebarNames[] = {"CAL_NO_SIDEBAR", "CAL_THREE_MONTHS", "CAL_DAY_SIDEBAR",
@@ -59,21 +46,21 @@ void collectSidebarActions(QMenu *menu, QList<QPointer<QAction>> &choices)
 
 void MainWindow::registerBuiltInCommandRows()
 {
-    m_dispatcher.setRow(kExit, [this] { exitApplication(); });
-    m_dispatcher.setRow(kScriptLog, [this] { onToggleScriptLog(); });
-    m_dispatcher.setRow(kRestoreAlerts, [this] { onRestoreAlerts(); });
-    m_dispatcher.setRow(kHelpView, [this] { openHelpPage(QStringLiteral("/introduction")); });
-    m_dispatcher.setRow(kHelpContents, [this] { openHelpPage(QStringLiteral("/introduction")); });
-    m_dispatcher.setRow(kHelpMenu, [this] { openHelpPage(QStringLiteral("/larkspan/ui-elements")); });
-    m_dispatcher.setRow(kOpenLogs, [this] { onOpenLogsFolder(); });
-    m_dispatcher.setRow(kReportIssue, [this] { onReportIssue(); });
-    m_dispatcher.setRow(kAbout, [this] { onAbout(); });
-    m_dispatcher.setRow(kToolbar, [this] { onToolbar(); });
-    m_dispatcher.setRow(kCustomHolidays, [this] { onCustomHolidays(); });
+    m_dispatcher.setRow(CommandIds::FI_EXIT, [this] { exitApplication(); });
+    m_dispatcher.setRow(CommandIds::TL_SCRIPT_LOG, [this] { onToggleScriptLog(); });
+    m_dispatcher.setRow(CommandIds::TL_RESTOREALERT, [this] { onRestoreAlerts(); });
+    m_dispatcher.setRow(CommandIds::HLP_VIEW, [this] { openHelpPage(QStringLiteral("/introduction")); });
+    m_dispatcher.setRow(CommandIds::HLP_CONTENTS, [this] { openHelpPage(QStringLiteral("/introduction")); });
+    m_dispatcher.setRow(CommandIds::HLP_MENU, [this] { openHelpPage(QStringLiteral("/larkspan/ui-elements")); });
+    m_dispatcher.setRow(CommandIds::HLP_OPEN_LOGS, [this] { onOpenLogsFolder(); });
+    m_dispatcher.setRow(CommandIds::HLP_REPORT_ISSUE, [this] { onReportIssue(); });
+    m_dispatcher.setRow(CommandIds::HLP_ABOUT, [this] { onAbout(); });
+    m_dispatcher.setRow(CommandIds::TL_TOOLBAR, [this] { onToolbar(); });
+    m_dispatcher.setRow(CommandIds::CAL_CUSTOM_HOL, [this] { onCustomHolidays(); });
     m_dispatcher.setRow(CommandIds::MG_USAGE, [this] { onUsage(); });
     // Printer set-up and the day planner are gone; their ids stay harmless.
-    m_dispatcher.setRow(kPrinterSetup, [] {});
-    m_dispatcher.setRow(kDayPlanner, [] {});
+    m_dispatcher.setRow(CommandIds::FI_PRINTERSETUP, [] {});
+    m_dispatcher.setRow(CommandIds::VI_DAYPLANNER, [] {});
     // Edit > Delete Items (and the phone book's Delete Name, the same id).
     m_dispatcher.setContextRow(CommandIds::ED_DELETE, [this](const CommandContext &context) { deleteItems(context); });
     m_dispatcher.setRow(CommandIds::FI_IMPORT_ECCO, [this] { onImportEcco(); });
@@ -87,10 +74,10 @@ void MainWindow::dispatchCommand(int id)
         context = m_gateInput ? m_gateInput() : CommandContext();
         switch (checkCommandGates(id, context)) {
         case CommandGate::ReadOnly:
-            showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+            showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
             return;
         case CommandGate::Locked:
-            showStatusMessage(tr("An affected item is locked — unlock it first"), 3000);
+            showStatusMessage(commandGateRefusal(CommandGate::Locked), 3000);
             return;
         case CommandGate::Pass:
             break;
@@ -146,9 +133,13 @@ void MainWindow::refreshCommandActionStates()
     for (QMenu *menu : documentMenus())
         if (menu)
             menu->setEnabled(hasDocument);
-    if (m_persistentSortMenu)
+    if (m_persistentSortMenu) {
+        // The choices act on a column of the acting view: without a document the
+        // submenu cannot be opened.
+        m_persistentSortMenu->menuAction()->setEnabled(hasDocument);
         for (QAction *choice : m_persistentSortMenu->actions())
             choice->setEnabled(bool(m_persistentSortHandler));
+    }
     updateToolbarButtonStates();
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr CommandId kIgnoreFilter = CommandIds::TL_FILTER_IGN;
-constexpr CommandId kShowLabels = CommandIds::FO_SHOWLABELS;
 
 // The marked separator between a submenu's own entries and the listed ones.
 void addMarkedSeparator(QMenu *menu)
@@ -68,7 +66,7 @@ void MainWindow::fillFilterMenu(QMenu *menu)
     const bool filtered = view && view->filteredMark();
     menu->menuAction()->setCheckable(true);
     menu->menuAction()->setChecked(filtered);
-    if (QAction *ignore = commandAction(kIgnoreFilter)) {
+    if (QAction *ignore = commandAction(CommandIds::TL_FILTER_IGN)) {
         ignore->setChecked(false);
         setCommandActionEnabled(ignore, filtered);
     }
@@ -134,7 +132,7 @@ void MainWindow::fillOutlineLabelMenu(QMenu *menu)
     // Checked while the view shows labels, whether from a chosen set or the
     // numbering a notepad has without one.
     const auto *outline = panel ? qobject_cast<const LarkOutlineView *>(panel->currentView()) : nullptr;
-    if (QAction *show = commandAction(kShowLabels))
+    if (QAction *show = commandAction(CommandIds::FO_SHOWLABELS))
         show->setChecked(activeSet >= 0 || (outline && showsOutlineLabels(outline->outlineLabels())));
     clearAfterLastSeparator(menu);
     LarkDocument *document = window ? window->document() : nullptr;

@@ -1,32 +1,21 @@
+// File > Database exports: their rows live with the export flows; the window keeps
+// its named slots as dispatches.
+
 #include "app/mainwindow.h"
 
-#include "commands/commandtable.h"
-#include "interchange/ui/exportcommands.h"
-
-void MainWindow::registerExportCommandRows()
-{
-    m_dispatcher.setRow(CommandIds::FI_EXPORT_MD, [this] { onExportMarkdown(); });
-    m_dispatcher.setRow(CommandIds::FI_EXPORT_ICAL, [this] { onExportICalendar(); });
-    m_dispatcher.setRow(CommandIds::FI_DBEXPORT, [this] { onExportNotepad(); });
-}
+#include "commands/commandids.h"
 
 void MainWindow::onExportMarkdown()
 {
-    ExportCommands::exportMarkdown(this, activeFileWindow(), [this](const QString &text, int ms) {
-        showStatusMessage(text, ms);
-    });
+    dispatchCommand(CommandIds::FI_EXPORT_MD);
 }
 
 void MainWindow::onExportICalendar()
 {
-    ExportCommands::exportICalendar(this, activeFileWindow(), [this](const QString &text, int ms) {
-        showStatusMessage(text, ms);
-    });
+    dispatchCommand(CommandIds::FI_EXPORT_ICAL);
 }
 
 void MainWindow::onExportNotepad()
 {
-    ExportCommands::exportNotepad(this, activeFileWindow(), [this](const QString &text, int ms) {
-        showStatusMessage(text, ms);
-    });
+    dispatchCommand(CommandIds::FI_DBEXPORT);
 }

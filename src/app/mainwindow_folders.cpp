@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kFolderWriteFailedMs = 5000;
-constexpr CommandId kShowHomeFolder = CommandIds::CO_SHOWHOME;
 
 // The folder of the folder-header row the view's cursor is on, 0 elsewhere.
 LarkGid selectedHeaderFolder(const LarkGridCore *view)
@@ -311,7 +310,7 @@ void MainWindow::onToggleHomeFolder()
     }
     view->setColumns(columns);
     view->update();
-    if (QAction *action = commandAction(kShowHomeFolder))
+    if (QAction *action = commandAction(CommandIds::CO_SHOWHOME))
         action->setChecked(added);
 }
 
@@ -352,5 +351,5 @@ void MainWindow::connectFolderCommandSignals(LarkViewPanel *panel)
 void MainWindow::registerFolderCommandRows()
 {
     m_dispatcher.setRow(CommandIds::ED_REMOVEFLDR, [this] { onRemoveFolder(); });
-    m_dispatcher.setRow(kShowHomeFolder, [this] { onToggleHomeFolder(); });
+    m_dispatcher.setRow(CommandIds::CO_SHOWHOME, [this] { onToggleHomeFolder(); });
 }

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr CommandId kCharacterAlias = CommandIds::CHARACTER_FORMAT_ALIAS;
 
 // Where a formatting command lands, the first that applies: the notes pane's
 // editor, the open cell editor, the focused view's current item, the view.
@@ -145,7 +144,7 @@ QIcon swatch(const QColor &color)
 void MainWindow::registerFormattingCommandRows()
 {
     registerCommandRow(CommandIds::FO_CHARACTER, [this] { onCharacterFormat(); });
-    registerCommandRow(kCharacterAlias, [this] { onCharacterFormat(); });
+    registerCommandRow(CommandIds::CHARACTER_FORMAT_ALIAS, [this] { onCharacterFormat(); });
     const std::pair<CommandId, int> toggles[] = {{CommandIds::FO_BOLD, 1},        {CommandIds::FO_ITALIC, 2},
                                                   {CommandIds::FO_UNDERLINE, 4}, {CommandIds::FO_SUPERSCRIPT, 32},
                                                   {CommandIds::FO_SUBSCRIPT, 64}, {CommandIds::FO_PLAIN, 255},

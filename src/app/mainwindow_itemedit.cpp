@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "items/splitposition.h"
 #include "model/larkmodel.h"
@@ -45,19 +46,19 @@ void itemEditCommitOpenEdit(LarkViewPanel *panel)
 
 void MainWindow::registerItemEditCommandRows()
 {
-    const std::pair<const char *, CommandDispatcher::Handler> rows[] = {
-        {"IT_ADD", [this] { onAddItem(); }},
-        {"IT_ADDRIGHT", [this] { onAddItemRight(); }},
-        {"IT_ADDLEFT", [this] { onAddItemLeft(); }},
-        {"IT_HIDE", [this] { onHideSubItems(); }},
-        {"IT_EXPAND", [this] { onExpandSubItems(); }},
-        {"IT_MOVELEFT", [this] { onMoveItemLeft(); }},
-        {"IT_MOVERIGHT", [this] { onMoveItemRight(); }},
-        {"IT_SPLIT", [this] { onSplitItem(); }},
-        {"IT_JOIN", [this] { onJoinItems(); }},
+    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
+        {CommandIds::IT_ADD, [this] { onAddItem(); }},
+        {CommandIds::IT_ADDRIGHT, [this] { onAddItemRight(); }},
+        {CommandIds::IT_ADDLEFT, [this] { onAddItemLeft(); }},
+        {CommandIds::IT_HIDE, [this] { onHideSubItems(); }},
+        {CommandIds::IT_EXPAND, [this] { onExpandSubItems(); }},
+        {CommandIds::IT_MOVELEFT, [this] { onMoveItemLeft(); }},
+        {CommandIds::IT_MOVERIGHT, [this] { onMoveItemRight(); }},
+        {CommandIds::IT_SPLIT, [this] { onSplitItem(); }},
+        {CommandIds::IT_JOIN, [this] { onJoinItems(); }},
     };
-    for (const auto &[name, handler] : rows)
-        registerCommandRow(commandIdByName(QLatin1String(name)), handler);
+    for (const auto &[id, handler] : rows)
+        registerCommandRow(id, handler);
 }
 
 // ---- adding ----------------------------------------------------------------------------
@@ -152,7 +153,7 @@ void MainWindow::indentOrOutdentSelection(LarkViewPanel *panel, bool right)
     if (anchor == 0)
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     // The typed text is kept; the panel opens the editor again after the

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "items/iteminfo.h"
 #include "model/larkmodel.h"
@@ -107,7 +108,7 @@ void MainWindow::onGatherMarked(const CommandContext &context)
     if (!view)
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const LarkGid target = context.current;

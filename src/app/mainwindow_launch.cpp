@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "items/dialogs/dialogimportlaunch.h"
 #include "items/dialogs/dialogitemnotafile.h"
@@ -277,7 +278,7 @@ void MainWindow::onLaunchAddFileAsItem()
         return;
     // The new item goes into the panel's current view.
     if (const LarkGridCore *view = c.panel->currentView(); view && view->isReadOnly()) {
-        showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const QPointer<LarkViewPanel> panel(c.panel);

@@ -3,6 +3,7 @@
 #include "alarms/alarmclock.h"
 #include "alarms/movedates.h"
 #include "alarms/ui/dialogmovedates.h"
+#include "commands/commandgates.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
@@ -21,7 +22,7 @@ void MainWindow::onMoveDates()
     if (!view)
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(tr("This view is read-only."), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     QList<LarkGid> items;

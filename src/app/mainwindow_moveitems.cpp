@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "items/values/datetimevalue.h"
 #include "model/larkfolder.h"
@@ -336,8 +337,8 @@ bool moveOutlineStep(LarkEdit &edit, LarkDocument &document, const LarkOutlineVi
 
 void MainWindow::registerMoveItemCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("IT_MOVEUP")), [this] { onMoveItemUp(); });
-    registerCommandRow(commandIdByName(QStringLiteral("IT_MOVEDOWN")), [this] { onMoveItemDown(); });
+    registerCommandRow(CommandIds::IT_MOVEUP, [this] { onMoveItemUp(); });
+    registerCommandRow(CommandIds::IT_MOVEDOWN, [this] { onMoveItemDown(); });
 }
 
 void MainWindow::onMoveItemUp()

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr CommandId kShowLabels = CommandIds::FO_SHOWLABELS;
 
 int nextLabelSetId(const QList<OutlineLabelSet> &sets)
 {
@@ -183,7 +182,7 @@ bool MainWindow::useOutlineLabelSet(int setId)
     }
     if (LarkViewPanel *panel = window->currentViewPanel())
         showLabelSet(panel->currentView(), window->document()->loadOutlineLabelSets(), setId);
-    if (QAction *show = commandAction(kShowLabels))
+    if (QAction *show = commandAction(CommandIds::FO_SHOWLABELS))
         show->setChecked(setId >= 0);
     return true;
 }
@@ -198,7 +197,7 @@ void MainWindow::onShowLabels()
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
     LarkNotepad *notepad = document ? window->openNotepadAt(window->currentNotepadIndex()) : nullptr;
-    QAction *show = commandAction(kShowLabels);
+    QAction *show = commandAction(CommandIds::FO_SHOWLABELS);
     if (!notepad) {
         if (show)
             show->setChecked(false);
@@ -211,7 +210,9 @@ void MainWindow::onShowLabels()
                                                                     : nullptr);
     const bool showing =
         notepad->outlineLabelSetId >= 0 || (outline && showsOutlineLabels(outline->outlineLabels()));
-    int setId = -1;
+    // Turned off, the choice is kept with the notepad: without a chosen set the
+    // view would number its rows again at the next open.
+    int setId = LarkNotepad::LabelsOff;
     if (!showing) {
         const QList<OutlineLabelSet> sets = document->loadOutlineLabelSets();
         if (sets.isEmpty() || sets.first().id < 0) {

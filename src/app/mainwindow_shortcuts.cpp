@@ -19,16 +19,14 @@
 namespace {
 
 const QString kShortcutsGroup = QStringLiteral("Shortcuts");
-constexpr CommandId kInsertDateStamp = CommandIds::ED_INS_DATESTAMP;
-constexpr CommandId kDateStampFormat = CommandIds::ED_INS_DATESTAMP_FMT;
 
 // The date-stamp keys belong to their commands whatever the menu table or the user
 // says: no other command may hold them.
 const QHash<CommandId, QKeySequence> &builtInShortcuts()
 {
     static const QHash<CommandId, QKeySequence> keys = {
-        {kInsertDateStamp, QKeySequence::fromString(QStringLiteral("Ctrl+Q"), QKeySequence::NativeText)},
-        {kDateStampFormat, QKeySequence::fromString(QStringLiteral("Ctrl+Shift+Q"), QKeySequence::NativeText)},
+        {CommandIds::ED_INS_DATESTAMP, QKeySequence::fromString(QStringLiteral("Ctrl+Q"), QKeySequence::NativeText)},
+        {CommandIds::ED_INS_DATESTAMP_FMT, QKeySequence::fromString(QStringLiteral("Ctrl+Shift+Q"), QKeySequence::NativeText)},
     };
     return keys;
 }
@@ -47,7 +45,7 @@ void MainWindow::registerShortcutCommandRows()
 {
     m_dispatcher.setRow(CommandIds::TL_CUSTOMIZE_MENU, [this] { onCustomizeMenu(); });
     m_dispatcher.setRow(CommandIds::HLP_SHORTCUTS, [this] { onKeyboardShortcuts(); });
-    m_dispatcher.setRow(kDateStampFormat, [this] { onDateStampFormat(); });
+    m_dispatcher.setRow(CommandIds::ED_INS_DATESTAMP_FMT, [this] { onDateStampFormat(); });
 }
 
 void MainWindow::collectShortcutActions()

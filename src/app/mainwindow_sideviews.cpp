@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr CommandId kToggleNotesPane = CommandIds::TOGGLE_NOTES_PANE; // no name in the command table
 
 bool metadataShows(LarkDocument *document, const QString &key)
 {
@@ -253,5 +252,5 @@ void MainWindow::registerBindingCommandRows()
     };
     for (const auto &[id, handler] : rows)
         m_dispatcher.setRow(id, handler);
-    m_dispatcher.setRow(kToggleNotesPane, [this] { onToggleNotesPane(); });
+    m_dispatcher.setRow(CommandIds::TOGGLE_NOTES_PANE, [this] { onToggleNotesPane(); });
 }

@@ -5,6 +5,8 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandgates.h"
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "items/dialogs/dialogsortitems.h"
 #include "model/larkfolder.h"
@@ -69,9 +71,9 @@ void sortShowIn(LarkGridCore *view, const LarkDocument &document)
 
 void MainWindow::registerSortCommandRows()
 {
-    registerCommandRow(commandIdByName(QStringLiteral("TL_SORT")), [this] { onSortView(); });
-    registerCommandRow(commandIdByName(QStringLiteral("TL_SORT_SUB_UP")), [this] { onSortSubItems(true); });
-    registerCommandRow(commandIdByName(QStringLiteral("TL_SORT_SUB_DOWN")), [this] { onSortSubItems(false); });
+    registerCommandRow(CommandIds::TL_SORT, [this] { onSortView(); });
+    registerCommandRow(CommandIds::TL_SORT_SUB_UP, [this] { onSortSubItems(true); });
+    registerCommandRow(CommandIds::TL_SORT_SUB_DOWN, [this] { onSortSubItems(false); });
 }
 
 bool MainWindow::sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
@@ -96,7 +98,7 @@ void MainWindow::onSortView()
     LarkViewPanel *panel = activeViewPanel();
     LarkGridCore *view = panel ? panel->currentView() : nullptr;
     if (view && view->isReadOnly()) {
-        showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const bool calendarMode = panel && panel->panelMode() == PanelCalendar;
@@ -156,7 +158,7 @@ void MainWindow::onSortSubItems(bool ascending)
     if (!view || !document->model.item(view->currentItem()))
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const LarkGid current = view->currentItem();

@@ -5,6 +5,7 @@
 
 #include "app/dialogspellcheck.h"
 #include "app/spellcheckitems.h"
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "model/larkmodel.h"
 #include "spelling/larkspellchecker.h"
@@ -314,7 +315,7 @@ bool MainWindow::replaceSpellingWord(LarkDocument *document, LarkGridCore *view,
     if (!document || !document->model.item(gid))
         return false;
     if (view && view->isReadOnly()) {
-        showStatusMessage(tr("Read-only mode — editing is disabled"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return false;
     }
     // Keystrokes not yet committed in an editor open on the item go in first, so the
@@ -329,7 +330,7 @@ bool MainWindow::replaceSpellingWord(LarkDocument *document, LarkGridCore *view,
     case WordReplacement::Stale:
         return false;
     case WordReplacement::Locked:
-        showStatusMessage(tr("An affected item is locked — unlock it first"), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::Locked), 3000);
         return false;
     case WordReplacement::Failed:
         showStatusMessage(tr("Could not replace the word. Nothing was changed."), 8000);

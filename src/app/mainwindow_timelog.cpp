@@ -9,6 +9,7 @@
 #include "alarms/ui/dialogtimeexpenses.h"
 #include "alarms/ui/dialogtimelogger.h"
 #include "alarms/ui/timelognotepads.h"
+#include "commands/commandgates.h"
 #include "commands/commandtable.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
@@ -44,7 +45,7 @@ void MainWindow::onTimeLogger()
     LarkViewPanel *panel = window ? activeViewPanel() : nullptr;
     LarkGridCore *view = panel ? panel->currentView() : nullptr;
     if (view && view->isReadOnly()) {
-        showStatusMessage(tr("This view is read-only."), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     LarkGid gid = view ? view->currentItem() : 0;
@@ -126,7 +127,7 @@ void MainWindow::onTimeExpenses()
     if (!panel || !document || !document->isOpen())
         return;
     if (panel->currentView() && panel->currentView()->isReadOnly()) {
-        showStatusMessage(tr("This view is read-only."), 3000);
+        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const QPointer<LarkViewPanel> panelGuard(panel);

@@ -2,6 +2,7 @@
 
 #include "alarms/alarmschedule.h"
 #include "platform/fileidentity.h"
+#include "settings/uistrings.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
@@ -319,7 +320,7 @@ void MainWindow::updateTitle()
     }
     const QString path = window->filePath();
     QString title = path.isEmpty() ? tr("(untitled)") : QFileInfo(path).fileName();
-    const QString notepad = currentNotepadNameOf(window);
+    const QString notepad = notepadDisplayName(currentNotepadNameOf(window));
     if (!notepad.isEmpty())
         title = QStringLiteral("%1 - %2").arg(title, notepad);
     if (isCurrentViewReadOnly(window))
@@ -354,7 +355,7 @@ void MainWindow::updateSubWindowTitle(QMdiSubWindow *sub)
     if (window && (title.isEmpty() || title == application)) {
         const QString path = window->filePath();
         title = path.isEmpty() ? tr("(untitled)") : QFileInfo(path).fileName();
-        const QString notepad = currentNotepadNameOf(window);
+        const QString notepad = notepadDisplayName(currentNotepadNameOf(window));
         if (!notepad.isEmpty())
             title = QStringLiteral("%1 - %2").arg(title, notepad);
     }

@@ -1,6 +1,7 @@
 #include "app/mainwindowscripthost.h"
 
 #include "app/mainwindow.h"
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "storage/larkdocument.h"
 #include "storage/scriptidle.h"
@@ -96,7 +97,7 @@ bool MainWindowScriptHost::newScriptFile()
 {
     if (!m_window)
         return false;
-    m_window->dispatchCommand(commandIdByName(QStringLiteral("FI_NEW")));
+    m_window->dispatchCommand(CommandIds::FI_NEW);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/larkmodel.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using namespace CommandIds;
@@ -68,4 +70,19 @@ CommandGate checkCommandGates(CommandId id, const CommandContext &input)
         affected.append(input.current);
     return anyAffectedItemLocked(*input.model, affected, commandAffectsSubtrees(id)) ? CommandGate::Locked
                                                                                        : CommandGate::Pass;
+}
+
+QString commandGateRefusal(CommandGate gate)
+{
+    // The texts live in the main window's translation context, where the menus'
+    // refusals have always been translated.
+    switch (gate) {
+    case CommandGate::ReadOnly:
+        return QCoreApplication::translate("MainWindow", "Read-only mode — editing is disabled");
+    case CommandGate::Locked:
+        return QCoreApplication::translate("MainWindow", "An affected item is locked — unlock it first");
+    case CommandGate::Pass:
+        break;
+    }
+    return QString();
 }

@@ -5,6 +5,7 @@
 #include "model/larkgid.h"
 
 #include <QList>
+#include <QString>
 
 class LarkDocument;
 class LarkFileWindow;
@@ -51,3 +52,7 @@ bool commandAffectsSubtrees(CommandId id);
 // The verdict of both gates for one id. Without an acting view both pass; without a
 // model the lock gate passes.
 CommandGate checkCommandGates(CommandId id, const CommandContext &context);
+
+// The status-bar text of a gate's refusal, in the interface language; empty for
+// CommandGate::Pass. Every command that refuses for the same reason says it this way.
+QString commandGateRefusal(CommandGate gate);

@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr CommandId kExit = CommandIds::FI_EXIT;
-constexpr CommandId kAbout = CommandIds::HLP_ABOUT;
-constexpr CommandId kOptions = CommandIds::TL_OPTIONS;
-constexpr CommandId kViewCalendar = CommandIds::VI_CALENDAR;
-constexpr CommandId kViewPhoneBook = CommandIds::VI_PHONEBOOK;
-constexpr CommandId kViewFolderWindow = CommandIds::VI_FOLDERWND;
 
 void applyTooltip(QAction *action, const QString &tip)
 {
@@ -166,9 +160,9 @@ MenuBuild MenuBuilder::build(QMenuBar *bar, const QList<MenuTableRow> &rows, con
                     b.defaultShortcuts.insert(id, action->shortcut());
                 // Only these three move on macOS; the text heuristic would move others.
                 switch (id) {
-                case kExit: action->setMenuRole(QAction::QuitRole); break;
-                case kAbout: action->setMenuRole(QAction::AboutRole); break;
-                case kOptions: action->setMenuRole(QAction::PreferencesRole); break;
+                case CommandIds::FI_EXIT: action->setMenuRole(QAction::QuitRole); break;
+                case CommandIds::HLP_ABOUT: action->setMenuRole(QAction::AboutRole); break;
+                case CommandIds::TL_OPTIONS: action->setMenuRole(QAction::PreferencesRole); break;
                 default: action->setMenuRole(QAction::NoRole); break;
                 }
             }
@@ -177,11 +171,11 @@ MenuBuild MenuBuilder::build(QMenuBar *bar, const QList<MenuTableRow> &rows, con
             if (row.docAction)
                 b.documentActions.append(action);
             applyTooltip(action, row.tooltip);
-            if (id == kViewCalendar) {
+            if (id == CommandIds::VI_CALENDAR) {
                 b.calendarToggle = action;
-            } else if (id == kViewPhoneBook) {
+            } else if (id == CommandIds::VI_PHONEBOOK) {
                 b.phoneBookToggle = action;
-            } else if (id == kViewFolderWindow) {
+            } else if (id == CommandIds::VI_FOLDERWND) {
                 b.folderWindowToggle = action;
                 action->setChecked(true); // the folder window shows at first
             }

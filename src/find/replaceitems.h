@@ -21,3 +21,9 @@ struct ReplaceOutcome
 // are passed over and not counted. The whole run is one undoable edit.
 ReplaceOutcome replaceInItems(LarkDocument &document, const QList<LarkGid> &items, const ReplaceTarget &target,
                               const QString &find, const QString &replacement, const QList<LarkGid> &columnFolders);
+
+// The same over every item of the document. Only the items
+// whose text or values hold a match are looked at again and written, so a run
+// that changes a few items costs a read of the texts, not an edit of them all.
+ReplaceOutcome replaceInDocument(LarkDocument &document, const ReplaceTarget &target, const QString &find,
+                                 const QString &replacement, const QList<LarkGid> &columnFolders);

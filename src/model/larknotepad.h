@@ -41,7 +41,10 @@ struct LarkNotepad
     QColor labelBgColor;
     QColor labelLineColor;
     bool visible = true;
-    int outlineLabelSetId = -1; // -1 = no numbering
+    // -1: no set chosen, so the view numbers its rows in the standard way;
+    // LabelsOff: the user turned the labels off, and the view numbers nothing.
+    int outlineLabelSetId = -1;
+    static constexpr int LabelsOff = -2;
 
     LarkNotepad() = default;
     // A new notepad with the light yellow paper of an ordinary notebook.

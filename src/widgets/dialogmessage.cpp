@@ -71,10 +71,19 @@ DialogMessage::DialogMessage(int icon, const QString &title, const QString &text
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Short texts get a small area, long ones at most 300 pixels and a scroll bar.
-    m_text->document()->setTextWidth(340);
-    const int height = int(m_text->document()->size().height()) + 4;
-    m_text->setFixedHeight(qBound(30, height, 300));
-    m_text->setMinimumWidth(340);
+    // The text keeps the width it is measured at, and it is measured on a copy: the
+    // browser's own document follows the widget's width, which no layout has set yet.
+    constexpr int textWidth = 340;
+    m_text->setFixedWidth(textWidth);
+    QTextDocument probe;
+    probe.setDefaultFont(m_text->font());
+    probe.setDocumentMargin(m_text->document()->documentMargin());
+    if (rich)
+        probe.setHtml(shown);
+    else
+        probe.setPlainText(shown);
+    probe.setTextWidth(textWidth);
+    m_text->setFixedHeight(qBound(30, int(probe.size().height()) + 4, 300));
     column->addWidget(m_text, 1);
 
     if (!m_alertId.isEmpty()) {

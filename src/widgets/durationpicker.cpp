@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 
@@ -118,7 +119,18 @@ QString DurationPicker::textFor(int kind, int v)
         int h12 = h - 12 * (v / 720);
         if (h12 == 0)
             h12 = 12;
-        return QStringLiteral("%1:%2 %3").arg(h12).arg(twoDigits(m), h > 11 ? QStringLiteral("PM") : QStringLiteral("AM"));
+        const QString clock = QStringLiteral("%1:%2").arg(h12).arg(twoDigits(m));
+        // English keeps its "AM"/"PM"; another interface language names the
+        // half of the day its own way, and Chinese, Japanese and Korean put
+        // that name first ("오후 1:35").
+        const QLocale locale;
+        const QLocale::Language language = locale.language();
+        if (language == QLocale::C || language == QLocale::English)
+            return clock + (h > 11 ? QStringLiteral(" PM") : QStringLiteral(" AM"));
+        const QString half = h > 11 ? locale.pmText() : locale.amText();
+        if (language == QLocale::Chinese || language == QLocale::Japanese || language == QLocale::Korean)
+            return half + QLatin1Char(' ') + clock;
+        return clock + QLatin1Char(' ') + half;
     }
     case 7:
         return QStringLiteral("%1:%2").arg(twoDigits(h), twoDigits(m));

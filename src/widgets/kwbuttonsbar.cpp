@@ -121,7 +121,7 @@ void KwButtonsBar::layoutButtons()
         ++n;
     }
     m_visibleCount = n;
-    m_buttons[0].caption = QStringLiteral("All");
+    m_buttons[AllButton].caption = tr("All");
     int firstLetter = 1;
     if (m_showDigitsButton && m_visibleCount > 1) {
         m_buttons[1].caption = QStringLiteral("123");
@@ -242,18 +242,18 @@ void KwButtonsBar::mouseReleaseEvent(QMouseEvent *)
         m_pressed = false;
         update();
         emit buttonClicked(m_currentIndex, caption);
-        jumpTable(caption);
+        jumpTable(m_currentIndex, caption);
         return;
     }
     m_pressed = false;
     update();
 }
 
-void KwButtonsBar::jumpTable(const QString &caption)
+void KwButtonsBar::jumpTable(int index, const QString &caption)
 {
     if (!m_contactsTable || caption.isEmpty())
         return;
-    if (caption == QLatin1String("All"))
+    if (index == AllButton)
         m_contactsTable->goToFirstItem();
     else
         m_contactsTable->goToLetter(caption.at(0));
@@ -276,5 +276,5 @@ void KwButtonsBar::showLetterMenu()
     m_currentIndex = m_menuButtonIndex;
     update();
     emit buttonClicked(m_menuButtonIndex, letter);
-    jumpTable(letter);
+    jumpTable(m_menuButtonIndex, letter);
 }

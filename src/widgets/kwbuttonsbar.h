@@ -16,6 +16,10 @@ class KwButtonsBar : public QWidget
 {
     Q_OBJECT
 public:
+    // The first button always shows every contact. Its caption is in the
+    // interface language, so it is known by its place, never by its text.
+    static constexpr int AllButton = 0;
+
     explicit KwButtonsBar(QWidget *parent = nullptr);
 
     void setCurrentButton(int index);
@@ -67,7 +71,7 @@ private:
     void layoutButtons();
     void paintButton(QPainter &p, int index, bool highlighted);
     void showLetterMenu();
-    void jumpTable(const QString &caption);
+    void jumpTable(int index, const QString &caption);
 
     bool m_pressed = false;
     bool m_pressedInside = false;

@@ -1,6 +1,7 @@
 #include "widgets/kwcalendar.h"
 
 #include "widgets/focusframe.h"
+#include "widgets/headerdateforms.h"
 
 #include "holidays/holidaysource.h"
 
@@ -812,7 +813,7 @@ void KwCalendar::paintMonth(QPainter &p, int c, int r)
         p.setFont(font());
         p.setPen(m_captionsColor);
         p.drawText(cap, Qt::AlignCenter | Qt::TextSingleLine,
-                   QLocale().monthName(m.month, QLocale::LongFormat) + QLatin1Char(' ') + QString::number(m.year));
+                   HeaderDateForms::monthYear(QLocale(), QDate(m.year, m.month, 1), false));
     }
 
     // Weekday titles.
@@ -827,9 +828,7 @@ void KwCalendar::paintMonth(QPainter &p, int c, int r)
             emit titleDrawRequested(m.month, m.year, weekday, &p, tr);
             continue;
         }
-        QString name = QLocale().dayName(weekday, QLocale::ShortFormat);
-        if (name.size() >= 2)
-            name = name.left(1);
+        const QString name = weekdayTitle(weekday);
         p.setFont(font());
         p.setPen(m_titlesColor);
         p.drawText(tr, align | Qt::AlignVCenter | Qt::TextSingleLine, name);
@@ -1186,7 +1185,7 @@ void KwCalendar::showMonthMenu(const QPoint &globalPos)
     const QDate first(m_year, m_month, 1);
     for (int i = -6; i <= 5; ++i) {
         const QDate d = first.addMonths(i);
-        QAction *a = menu.addAction(QLocale().toString(d, QStringLiteral("MMMM yyyy")));
+        QAction *a = menu.addAction(HeaderDateForms::monthYear(QLocale(), d, false));
         a->setData(d);
         if (i == 0) {
             QFont bold = a->font();
@@ -1248,4 +1247,21 @@ void KwCalendar::onCountryIndexChanged(int index)
     m_engine->setCurrentCountry(code);
     emit countryChanged(code);
     update();
+}
+
+QString KwCalendar::weekdayTitle(int weekday)
+{
+    // The first character of the short name tells the days apart in most
+    // languages. Where it stands for three days or more (Chinese "周一" to
+    // "周日", Hebrew "יום א׳" to "יום ו׳"), the narrow names do instead.
+    const QLocale locale;
+    const auto firstOf = [](const QString &name) { return name.size() >= 2 ? name.left(1) : name; };
+    const QString mine = firstOf(locale.dayName(weekday, QLocale::ShortFormat));
+    int sharing = 0;
+    for (int day = 1; day <= 7; ++day)
+        sharing += firstOf(locale.dayName(day, QLocale::ShortFormat)) == mine;
+    if (sharing < 3)
+        return mine;
+    const QString narrow = locale.dayName(weekday, QLocale::NarrowFormat);
+    return narrow.isEmpty() ? mine : narrow.left(1);
 }

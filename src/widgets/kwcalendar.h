@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 // Signals carry a QPainter*, which Qt needs complete wherever they are connected.
 #include <QPainter>
@@ -227,6 +228,8 @@ public:
     void monthPosition(int month, int year, int &col, int &row) const;
     void cellOfDay(int day, int gridCol, int gridRow, int &col, int &weekRow) const;
     static bool sameMonth(const QDate &a, const QDate &b);
+    // The one-character heading of a weekday column (1 = Monday) in the default locale.
+    static QString weekdayTitle(int weekday);
     int firstWeekDayIndex() const { return m_firstWeekDay % 7; }
     bool dateAt(int x, int y, QDate &day) const;
     QComboBox *countryComboBox();

@@ -196,6 +196,17 @@ void TestActiveDocument::noDocumentDisablesDocumentCommands()
         QVERIFY2(!command(w, name)->isEnabled(), name);
     QVERIFY(!command(w, "VI_FOLDERWND")->isChecked());
 
+    // Nothing of the Column menu works without a view: no entry, no submenu is live.
+    const auto columnMenuIsDead = [&w] {
+        openMenu(w, "Column");
+        QStringList live;
+        for (QAction *entry : w.menuByPath(QStringLiteral("Column"))->actions())
+            if (!entry->isSeparator() && entry->isEnabled())
+                live.append(entry->text());
+        return live;
+    };
+    QVERIFY2(columnMenuIsDead().isEmpty(), qPrintable(columnMenuIsDead().join(", ")));
+
     // A document makes them live, the toolbar button with them.
     LarkFileWindow *file = open(w, makeDocument(QStringLiteral("a.lkb")));
     QVERIFY(file);
@@ -207,6 +218,13 @@ void TestActiveDocument::noDocumentDisablesDocumentCommands()
     QVERIFY(command(w, "VI_ADDVIEW_CAL")->isEnabled());
     QVERIFY(!command(w, "VI_REMOVEVIEW")->isEnabled());
     QVERIFY(command(w, "VI_FOLDERWND")->isChecked());
+    openMenu(w, "Column");
+    QVERIFY(w.menuByPath(QStringLiteral("Column/Insert"))->menuAction()->isEnabled());
+
+    // Closing the last document takes them away again.
+    file->close();
+    settle();
+    QVERIFY2(columnMenuIsDead().isEmpty(), qPrintable(columnMenuIsDead().join(", ")));
 }
 
 void TestActiveDocument::folderRenameWritesTheSendersDocument()

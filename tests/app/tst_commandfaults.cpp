@@ -286,6 +286,29 @@ private slots:
             }
         });
 
+        // Show Labels turned off in a notepad that chose no set stays off when
+        // the document is opened again, and turned on again stays on.
+        QTest::newRow("show labels off survives a reopen") << "A B" << CommandFault([](ItemsFixture &f) {
+            QVERIFY2(showsOutlineLabels(f.view->outlineLabels()), "a new document's notepad numbers its items");
+            const auto labelsAfterReopen = [&f](bool expected) {
+                f.close();
+                QVERIFY(f.open());
+                QMenu *labels = f.window->menuByPath(QStringLiteral("Format/Outline Labels"));
+                QVERIFY(labels);
+                emit labels->aboutToShow();
+                QCOMPARE(showsOutlineLabels(f.view->outlineLabels()), expected);
+                QCOMPARE(f.action("FO_SHOWLABELS")->isChecked(), expected);
+                emit labels->aboutToHide();
+                QCOMPARE(f.view->rowLabel(f.gid.value(QStringLiteral("A"))).trimmed().isEmpty(), !expected);
+            };
+            f.pick("FO_SHOWLABELS");
+            QVERIFY(!showsOutlineLabels(f.view->outlineLabels()));
+            labelsAfterReopen(false);
+            f.pick("FO_SHOWLABELS");
+            QVERIFY(showsOutlineLabels(f.view->outlineLabels()));
+            labelsAfterReopen(true);
+        });
+
         // Restart Sequence starts the numbering again at the flagged item.
         QTest::newRow("restart sequence at the item") << "A B C" << CommandFault([](ItemsFixture &f) {
             if (!showsOutlineLabels(f.view->outlineLabels()))

@@ -1,4 +1,7 @@
 #include "app/mainwindow.h"
+#include "model/larkmodel.h"
+#include "storage/larkdocument.h"
+#include "views/filewindow/larkfilewindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -6,8 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The window speaks the language of the settings file from its first start:
@@ -21,6 +27,8 @@ private Q_SLOTS:
     void cleanup();
     void windowSpeaksTheSettingsLanguage_data();
     void windowSpeaksTheSettingsLanguage();
+    void titleNamesTheNotepadAsItsTab_data();
+    void titleNamesTheNotepadAsItsTab();
 
 private:
     void writeLanguage(const QString &code);
@@ -80,6 +88,40 @@ void TestInterfaceLanguage::windowSpeaksTheSettingsLanguage()
     QAction *view = w.menuBar()->actions().value(2);
     QVERIFY(view);
     QCOMPARE(view->text(), viewMenu);
+}
+
+void TestInterfaceLanguage::titleNamesTheNotepadAsItsTab_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << "de" << "Notizbuch";
+    QTest::newRow("English") << "en" << "Notebook";
+}
+
+void TestInterfaceLanguage::titleNamesTheNotepadAsItsTab()
+{
+    // A system notepad keeps its English name in the file; the title shows the
+    // name its tab shows.
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.lkb"));
+    {
+        LarkDocument document;
+        QVERIFY(document.createNew(path, QStringLiteral("en")));
+        document.close();
+    }
+    writeLanguage(code);
+    MainWindow w;
+    w.openFile(path);
+    QCoreApplication::processEvents();
+    LarkFileWindow *file = w.activeFileWindow();
+    QVERIFY(file);
+    file->addNotepad(QStringLiteral("Notebook"), file->document()->model.rootFolderGid, QColor(Qt::yellow), -1);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *sub = w.mdiArea()->activeSubWindow();
+    QVERIFY(sub);
+    QCOMPARE(sub->windowTitle(), QStringLiteral("notes.lkb - ") + shown);
 }
 
 QTEST_MAIN(TestInterfaceLanguage)

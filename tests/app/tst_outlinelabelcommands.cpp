@@ -128,8 +128,10 @@ private slots:
         f.pick("FO_SHOWLABELS");
         QCOMPARE(f.notepadSet(), sets.first().id);
         QVERIFY(f.showChecked());
+        // Turned off is a choice of its own, kept apart from "no set chosen",
+        // where the notepad numbers its rows in the standard way.
         f.pick("FO_SHOWLABELS");
-        QCOMPARE(f.notepadSet(), -1);
+        QCOMPARE(f.notepadSet(), LarkNotepad::LabelsOff);
         QVERIFY(!f.showChecked());
 
         f.window->onLabelSetChosen(7);

@@ -388,7 +388,7 @@ void TestInterfaceLanguages::menuEntriesHaveTheirOwnKeys()
             clashes.append(QStringLiteral("%1: %2 and %3").arg(menu, other, row.caption));
         keys.insert(key, row.caption);
     }
-    static const QStringList stillClashing = {"en", "es", "fr", "pt", "uk", "he", "cn", "ko"};
+    static const QStringList stillClashing = {"en"};
     if (stillClashing.contains(language))
         QEXPECT_FAIL("", "this language's menu table still gives one letter to two entries of a menu", Continue);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
@@ -419,9 +419,6 @@ void TestInterfaceLanguages::viewButtonKeysAreFree()
         owners.insert(key, caption);
     }
     initUiStrings(QStringLiteral("en"));
-    static const QStringList stillClashing = {"es", "fr", "pt", "uk", "he"};
-    if (stillClashing.contains(language))
-        QEXPECT_FAIL("", "this language's view buttons still share keys with its menus", Continue);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
 }
 

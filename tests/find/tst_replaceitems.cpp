@@ -218,6 +218,85 @@ private slots:
         QCOMPARE(runPositions(m_doc->model.folderValueFormatRuns(item, notes)), QList<int>{11});
     }
 
+    // Replace All over the whole file reads every text but writes only those
+    // that hold a match: what it leaves in the file, its count and its undo
+    // are those of the run that hands every item of the outline to the edit.
+    // Texts outside plain ASCII take the full case folding (the Kelvin sign
+    // and the long s fold to k and s).
+    void wholeDocumentIsTheRunOverEveryItem_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<bool>("values");
+        QTest::newRow("ascii word in any case") << "CAT" << "dog" << false << false;
+        QTest::newRow("first letter everywhere") << "a" << "A" << false << false;
+        QTest::newRow("digit first") << "7 c" << "seven c" << false << false;
+        QTest::newRow("kelvin sign folds to k") << "kilo" << "mega" << false << false;
+        QTest::newRow("long s folds to s") << "sun" << "moon" << false << false;
+        QTest::newRow("non-ascii find") << "CAFÉ" << "bar" << false << false;
+        QTest::newRow("no match anywhere") << "zebra" << "okapi" << false << false;
+        QTest::newRow("pattern") << "c[a-z]t" << "x" << true << false;
+        QTest::newRow("values of the columns") << "ann" << "Bob" << false << true;
+    }
+    void wholeDocumentIsTheRunOverEveryItem()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, regex);
+        QFETCH(bool, values);
+        ReplaceTarget target = itemTextTarget();
+        target.regex = regex;
+        target.pattern = caseBlind(find);
+        target.allColumns = values;
+        const auto build = [&](LarkDocument &doc, const QString &name, LarkGid *notes) {
+            QVERIFY(doc.createNew(m_dir->filePath(name), QStringLiteral("en")));
+            *notes = doc.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+            QVERIFY(persistNewFolder(&doc, *notes));
+            const QStringList texts{QStringLiteral("a cat sat"), QStringLiteral("Item 7 cat"),
+                                    QStringLiteral("\u212Alo and kilo"), QStringLiteral("\u017Fun"),
+                                    QStringLiteral("Caf\u00E9 au lait"), QStringLiteral("plain dog"),
+                                    QStringLiteral("locked cat"), QString()};
+            LarkEdit edit(doc);
+            LarkGid after = 0;
+            for (const QString &text : texts) {
+                after = edit.insertItem(after, LarkEdit::After, text);
+                QVERIFY(after);
+                if (text.startsWith(QLatin1String("locked")))
+                    QVERIFY(edit.setItemFlag(after, LarkEdit::Locked, true));
+                if (text.contains(QLatin1String("cat")))
+                    QVERIFY(edit.setFolderValue(after, *notes, QStringLiteral("ask Ann")));
+            }
+            QVERIFY(edit.commit());
+        };
+        LarkDocument whole;
+        LarkDocument each;
+        LarkGid notesWhole = 0;
+        LarkGid notesEach = 0;
+        build(whole, QStringLiteral("whole.lkb"), &notesWhole);
+        build(each, QStringLiteral("each.lkb"), &notesEach);
+        QCOMPARE(notesWhole, notesEach);
+        const auto dumpOf = [](LarkDocument &doc) {
+            return dump(doc, QStringLiteral("items")) + dump(doc, QStringLiteral("format_runs"))
+                + dump(doc, QStringLiteral("item_folder_values"));
+        };
+        const QStringList before = dumpOf(whole);
+        QCOMPARE(dumpOf(each), before);
+        const ReplaceOutcome a = replaceInDocument(whole, target, find, replacement, {notesWhole});
+        const ReplaceOutcome b =
+            replaceInItems(each, each.model.itemsInOutlineOrder(false), target, find, replacement, {notesEach});
+        QVERIFY(a.ok && b.ok);
+        QCOMPARE(a.count, b.count);
+        QCOMPARE(dumpOf(whole), dumpOf(each));
+        if (a.count > 0) {
+            QVERIFY(dumpOf(whole) != before);
+            QVERIFY(whole.performUndo());
+            QVERIFY(each.performUndo());
+            QCOMPARE(dumpOf(whole), before);
+            QCOMPARE(dumpOf(each), before);
+        }
+    }
+
     void oneUndoTakesBackTheWholeRun()
     {
         QList<LarkGid> items;

@@ -51,7 +51,7 @@ void TestUiStrings::textsOfLanguage_data()
     QTest::newRow("jp") << "jp" << 15 << QString::fromUtf8("&日");
     QTest::newRow("ko") << "ko" << 26 << QString::fromUtf8("연락처를 선택하세요.");
     QTest::newRow("pt") << "pt" << 14 << "Novo...";
-    QTest::newRow("es") << "es" << 18 << QString::fromUtf8("&Añ");
+    QTest::newRow("es") << "es" << 18 << QString::fromUtf8("A&ñ");
     QTest::newRow("uk last translated") << "uk" << 26 << QString::fromUtf8("Оберіть контакт для перегляду.");
     QTest::newRow("uk 28 stays English") << "uk" << 28 << "Tile Calendar and PhoneBook";
 }

@@ -205,7 +205,7 @@ void TestCreate::languages_data()
     QTest::newRow("es") << "es" << "Carpetas de Larkspan" << "Tareas pendientes" << "Objetos OLE";
     QTest::newRow("fr") << "fr" << "Dossiers Larkspan" << QString::fromUtf8("À faire") << "Objets OLE";
     QTest::newRow("pt") << "pt" << "Pastas do Larkspan" << "Tarefas" << "Objetos OLE";
-    QTest::newRow("uk") << "uk" << QString::fromUtf8("Папки Larkspan") << QString::fromUtf8("Завдання")
+    QTest::newRow("uk") << "uk" << QString::fromUtf8("Теки Larkspan") << QString::fromUtf8("Завдання")
                         << QString::fromUtf8("Об'єкти OLE");
     QTest::newRow("he") << "he" << QString::fromUtf8("תיקיות Larkspan") << QString::fromUtf8("משימות")
                         << QString::fromUtf8("אובייקטי OLE");

@@ -41,6 +41,8 @@ private slots:
     void chosenDefaultAnswersEnter();
     void textAreaHeight_data();
     void textAreaHeight();
+    void textAreaFitsLongLines_data();
+    void textAreaFitsLongLines();
     void richTextShowsLinks();
     void escapedOutsideTextReadsLiterally_data();
     void escapedOutsideTextReadsLiterally();
@@ -331,6 +333,35 @@ void TestDialogMessage::textAreaHeight()
     QVERIFY(area->width() >= 340);
     // The user cannot resize the box.
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+}
+
+void TestDialogMessage::textAreaFitsLongLines_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString sentence = QStringLiteral("The document could not be saved because the disk is full; "
+                                            "everything typed so far is kept in the open window. ");
+    QTest::newRow("long first line") << sentence.repeated(3) + QStringLiteral("\nSecond line.");
+    QTest::newRow("long path") << QStringLiteral("/home/someone/Documents/") + QStringLiteral("folder/").repeated(20) +
+                                      QStringLiteral("Notes.lkb is open in another Larkspan.");
+    QTest::newRow("several paragraphs") << (sentence.repeated(2) + QStringLiteral("\n\n")).repeated(3);
+}
+
+void TestDialogMessage::textAreaFitsLongLines()
+{
+    // The box is as tall as its text laid out at the width it shows it, not at the
+    // width it guessed before the layout placed it.
+    QFETCH(QString, text);
+    DialogMessage dialog(DialogMessage::Warning, QStringLiteral("T"), text, DialogMessage::Ok);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTextBrowser *area = browser(dialog);
+    const int textHeight = int(area->document()->size().height());
+    QVERIFY2(area->height() - textHeight <= 8,
+             qPrintable(QStringLiteral("area %1, text %2").arg(area->height()).arg(textHeight)));
+    QVERIFY2(area->verticalScrollBar()->maximum() == 0,
+             qPrintable(QStringLiteral("area %1x%2, viewport %3, text %4, scrolls %5")
+                            .arg(area->width()).arg(area->height()).arg(area->viewport()->width())
+                            .arg(textHeight).arg(area->verticalScrollBar()->maximum())));
 }
 
 void TestDialogMessage::richTextShowsLinks()

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,8 @@ private slots:
     void unitPicks();
     void clockFace();
     void closing();
+    void clockTextsInTheInterfaceLanguage_data();
+    void clockTextsInTheInterfaceLanguage();
 };
 
 void TestDurationPicker::texts_data()
@@ -83,6 +86,30 @@ void TestDurationPicker::texts_data()
     QTest::newRow("8: 1w") << 8 << 10080 << "1w";
     QTest::newRow("8: 2w") << 8 << 20160 << "2w";
     QTest::newRow("8: zero") << 8 << 0 << "0m";
+}
+
+void TestDurationPicker::clockTextsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << "en_GB" << 815 << "1:35 PM";
+    QTest::newRow("German") << "de_DE" << 815 << "1:35 PM";
+    QTest::newRow("Korean, afternoon") << "ko_KR" << 815 << "오후 1:35";
+    QTest::newRow("Korean, morning") << "ko_KR" << 495 << "오전 8:15";
+    QTest::newRow("Chinese") << "zh_CN" << 815 << "下午 1:35";
+    QTest::newRow("Japanese, midnight") << "ja_JP" << 0 << "午前 12:00";
+}
+
+void TestDurationPicker::clockTextsInTheInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, minutes);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QCOMPARE(DurationPicker::textFor(6, minutes), text);
 }
 
 void TestDurationPicker::texts()

@@ -3,9 +3,11 @@
 #include "widgettesthelpers.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -35,6 +37,19 @@ void whenMenuOpens(QObject *context, std::function<void(QMenu *)> pick)
     });
 }
 
+// Gives the first button the French caption.
+class AllInFrench : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "KwButtonsBar") == 0 && qstrcmp(source, "All") == 0)
+            return QStringLiteral("Tous");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestKwButtonsBar : public QObject
@@ -51,6 +66,7 @@ private slots:
     void letterMenu();
     void letterMenuClosedWithoutChoice();
     void linkedContactsTable();
+    void translatedAllStillShowsTheFirstContact();
     void highlightedFace();
 };
 
@@ -276,6 +292,35 @@ void TestKwButtonsBar::linkedContactsTable()
     bar.setContactsTable(gone);
     delete gone;
     click(4);
+}
+
+void TestKwButtonsBar::translatedAllStillShowsTheFirstContact()
+{
+    // Read as a letter, "Tous" would jump to the names at "T".
+    AllInFrench french;
+    QVERIFY(QCoreApplication::installTranslator(&french));
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&french); });
+    KwContactsTable table;
+    table.resize(400, 300);
+    for (const char *name : {"Adams", "Tate", "Young"})
+        table.items()->addItem(QString::fromLatin1(name));
+    KwButtonsBar bar;
+    bar.resize(31, 300);
+    bar.show();
+    bar.setContactsTable(&table);
+    QCOMPARE(bar.buttonCaption(KwButtonsBar::AllButton), QStringLiteral("Tous"));
+    QSignalSpy clicked(&bar, &KwButtonsBar::buttonClicked);
+    auto click = [&](int index) {
+        const QPoint p = bar.buttonRect(index).center();
+        press(&bar, p);
+        release(&bar, p);
+    };
+    click(4); // "C": the first name after it
+    QCOMPARE(table.selectedItem()->text(), QStringLiteral("Tate"));
+    click(KwButtonsBar::AllButton);
+    QCOMPARE(table.selectedItem()->text(), QStringLiteral("Adams"));
+    QCOMPARE(clicked.last().at(0).toInt(), KwButtonsBar::AllButton);
+    QCOMPARE(clicked.last().at(1).toString(), QStringLiteral("Tous"));
 }
 
 void TestKwButtonsBar::highlightedFace()

@@ -4,9 +4,11 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -56,6 +58,8 @@ private slots:
     void geometryFollowsFontMetrics();
     void gridOfSixMonthsReportsItsDates();
     void stepsStopAtTheEndsOfTime();
+    void weekdayTitlesAreOneCharacterEach_data();
+    void weekdayTitlesAreOneCharacterEach();
     void firstWeekdayPlacement_data();
     void firstWeekdayPlacement();
     void nextMonthDaysOnlyInLastMonth();
@@ -77,6 +81,8 @@ private slots:
     void keyboardNavigation_data();
     void keyboardNavigation();
     void monthMenu();
+    void monthMenuFollowsTheLanguage_data();
+    void monthMenuFollowsTheLanguage();
     void countryCombo();
     void holidayTooltip();
     void cellColours_data();
@@ -197,6 +203,37 @@ void TestKwCalendar::stepsStopAtTheEndsOfTime()
     QCOMPARE(cal.month(), 1);
     cal.goToNextMonth();
     QCOMPARE(cal.month(), 2);
+}
+
+void TestKwCalendar::weekdayTitlesAreOneCharacterEach_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("titles"); // Monday to Sunday
+    QTest::newRow("English") << "en_US" << "MTWTFSS";
+    QTest::newRow("German") << "de_DE" << "MDMDFSS";
+    QTest::newRow("French, as the short names begin") << "fr_FR" << "lmmjvsd";
+    QTest::newRow("Ukrainian, as the short names begin") << "uk_UA" << "пвсчпсн";
+    QTest::newRow("Japanese") << "ja_JP" << "月火水木金土日";
+    QTest::newRow("Korean") << "ko_KR" << "월화수목금토일";
+    // Short names all begin with the same character here.
+    QTest::newRow("Chinese") << "zh_CN" << "一二三四五六日";
+    QTest::newRow("Hebrew") << "he_IL" << "בגדהושא";
+}
+
+void TestKwCalendar::weekdayTitlesAreOneCharacterEach()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, titles);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QString got;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const QString title = KwCalendar::weekdayTitle(weekday);
+        QCOMPARE(title.size(), 1);
+        got += title;
+    }
+    QCOMPARE(got, titles);
 }
 
 void TestKwCalendar::firstWeekdayPlacement_data()
@@ -647,6 +684,39 @@ void TestKwCalendar::keyboardNavigation()
     QCOMPARE(cal.selectionEnd(), to);
     QCOMPARE(cal.month(), shownMonth);
     QCOMPARE(changed.count(), 1);
+}
+
+void TestKwCalendar::monthMenuFollowsTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("September 2025");
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("September 2025");
+    QTest::newRow("jp") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("2025年9月");
+    // A month without its day is named standing alone: not "вересня".
+    QTest::newRow("uk") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << QString::fromUtf8("вересень 2025 р.");
+}
+
+void TestKwCalendar::monthMenuFollowsTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, first);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    KwCalendar cal;
+    cal.setYear(2026);
+    cal.setMonth(3);
+    cal.show();
+    QString shown;
+    QTimer::singleShot(0, &cal, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            shown = menu->actions().value(0) ? menu->actions().first()->text() : QString();
+            menu->close();
+        }
+    });
+    press(&cal, centreOf(cal, QDate(2026, 3, 10)), Qt::RightButton);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, first);
 }
 
 void TestKwCalendar::monthMenu()

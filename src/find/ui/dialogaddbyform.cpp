@@ -411,7 +411,10 @@ void DialogAddByForm::applyToItem()
         DialogMessage::warning(this, windowTitle(), tr("Could not apply the form. Nothing was changed."));
         return;
     }
-    if (m_view)
+    // Values alone leave the phone book's rows as they were; the view reads
+    // the edit's record to see that.
+    auto *outline = qobject_cast<LarkOutlineView *>(m_view.data());
+    if (!(outline && outline->refreshKeptPhonebookRows(m_document->lastChange())) && m_view)
         m_view->refresh();
     close();
 }

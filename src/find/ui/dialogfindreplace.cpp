@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,10 +32,20 @@ QComboBox *findReplaceCombo()
     return combo;
 }
 
+// The width a button needs to show its whole caption inside its frame.
+int captionWidth(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle *style = button->style();
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+        + style->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+}
+
 QPushButton *findReplaceButton(const QString &text)
 {
     auto *button = new QPushButton(text);
-    button->setFixedWidth(65);
     button->setAutoDefault(false);
     return button;
 }
@@ -62,6 +74,13 @@ DialogFindReplace::DialogFindReplace(LarkGridCore *view, LarkDocument *document,
     findBtn->setDefault(true);
     replaceBtn = findReplaceButton(tr("&Replace"));
     replaceAllBtn = findReplaceButton(tr("Repl &All"));
+    // The three share one column at one width: 65 pixels, or wider where a
+    // translation gives one of them a longer caption.
+    int buttonWidth = 65;
+    for (QPushButton *button : {findBtn, replaceBtn, replaceAllBtn})
+        buttonWidth = std::max(buttonWidth, captionWidth(button));
+    for (QPushButton *button : {findBtn, replaceBtn, replaceAllBtn})
+        button->setFixedWidth(buttonWidth);
     grid->addWidget(new QLabel(tr("Find:")), 0, 0);
     grid->addWidget(findText, 0, 1, 1, 2);
     grid->addWidget(findBtn, 0, 3);
@@ -168,9 +187,13 @@ QList<LarkGid> DialogFindReplace::columnFolders() const
 }
 
 bool DialogFindReplace::runReplacement(const QList<LarkGid> &items, const ReplaceTarget &target, const QString &find,
-                                       const QString &replacement, int *count)
+                                       const QString &replacement, int *count, bool wholeFile)
 {
-    const ReplaceOutcome outcome = replaceInItems(*document, items, target, find, replacement, columnFolders());
+    // The whole file is read where it lies; only the items that hold a match
+    // are handed to the edit.
+    const ReplaceOutcome outcome =
+        wholeFile ? replaceInDocument(*document, target, find, replacement, columnFolders())
+                  : replaceInItems(*document, items, target, find, replacement, columnFolders());
     if (!outcome.ok) {
         DialogMessage::warning(this, tr("Find and Replace"), tr("Could not replace the text. Nothing was changed."));
         return false;
@@ -224,9 +247,8 @@ void DialogFindReplace::doReplaceAll()
     if (!buildReplaceTarget(find, target))
         return;
     QList<LarkGid> items;
-    if (scopeEntireFile->isChecked()) {
-        items = document->model.itemsInOutlineOrder(false);
-    } else {
+    const bool wholeFile = scopeEntireFile->isChecked();
+    if (!wholeFile) {
         // A view may show an item on more than one row; it is replaced in once.
         QSet<LarkGid> seen;
         for (int row = 0; row < view->rowCount(); ++row) {
@@ -238,7 +260,7 @@ void DialogFindReplace::doReplaceAll()
         }
     }
     int count = 0;
-    if (!runReplacement(items, target, find, replacement, &count))
+    if (!runReplacement(items, target, find, replacement, &count, wholeFile))
         return;
     DialogMessage::information(this, tr("Find and Replace"), tr("Replaced %1 occurrence(s).").arg(count));
 }

@@ -48,7 +48,8 @@ private:
     QList<LarkGid> columnFolders() const;
     // True when the replacement may go on (the edit or the file refused nothing).
     bool runReplacement(const QList<LarkGid> &items, const ReplaceTarget &target, const QString &find,
-                        const QString &replacement, int *count);
+                        const QString &replacement, int *count,
+                        bool wholeFile = false);
     bool canReplace() const;
     // The texts of both combos; false when there is nothing to replace or the
     // view may not be changed. Ends a cell edit open in the view.

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class CommandDispatcher;
+class CommandHost;
 class LarkFileWindow;
 class QWidget;
 
@@ -24,4 +26,7 @@ public:
     static void exportICalendar(QWidget *parent, LarkFileWindow *window, const StatusMessage &status);
     // The current notepad view as text, through "Export Notepad".
     static void exportNotepad(QWidget *parent, LarkFileWindow *window, const StatusMessage &status);
+
+    // The three as rows of the dispatcher, on the active file window.
+    static void registerRows(CommandDispatcher &dispatcher, CommandHost &host);
 };

@@ -28,6 +28,15 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// Where the interface language writes times on a 24-hour clock, the hour pickers
+// show 0 to 23 and the A/P toggles stay hidden.
+bool usesTwelveHourClock()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C
+        || locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
 QPushButton *amPmButton(QWidget *parent)
 {
     auto *button = new QPushButton(QStringLiteral("A"), parent);
@@ -135,6 +144,10 @@ DialogAddAppt::DialogAddAppt(const QDate &date, int firstDayOfWeek, int holidayM
     m_endHour = new DurationPicker(this, kTwelveHourKind);
     m_endMinute = new DurationPicker(this, kMinuteKind);
     m_endAmPm = amPmButton(this);
+    if (!usesTwelveHourClock()) {
+        m_startAmPm->hide();
+        m_endAmPm->hide();
+    }
     timeRow->addWidget(m_startHour);
     timeRow->addWidget(m_startMinute);
     timeRow->addWidget(m_startAmPm);
@@ -192,7 +205,7 @@ DialogAddAppt::DialogAddAppt(const QDate &date, int firstDayOfWeek, int holidayM
 
 void DialogAddAppt::showTime(DurationPicker *hour, DurationPicker *minute, QPushButton *amPm, int h, int m)
 {
-    hour->setDuration((h % 12) * 60);
+    hour->setDuration((amPm->isHidden() ? h : h % 12) * 60);
     minute->setDuration(m);
     amPm->setText(h > 11 ? QStringLiteral("P") : QStringLiteral("A"));
 }
@@ -200,7 +213,7 @@ void DialogAddAppt::showTime(DurationPicker *hour, DurationPicker *minute, QPush
 int DialogAddAppt::hourOf(const DurationPicker *hour, const QPushButton *amPm)
 {
     int h = hour->duration() / 60;
-    if (amPm->text() == QLatin1String("P") && h < 12)
+    if (!amPm->isHidden() && amPm->text() == QLatin1String("P") && h < 12)
         h += 12;
     return h;
 }

@@ -1,5 +1,6 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/calendar/calendarspan.h"
+#include "widgets/headerdateforms.h"
 
 #include "holidays/alternativecalendars.h"
 #include "holidays/holidayengine.h"
@@ -222,18 +223,23 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
                     return f;
             return forms.last();
         };
-        const auto fmt = [](const QDate &d, const char *f) { return QLocale().toString(d, QString::fromLatin1(f)); };
+        // Every form in the interface language's own date order, longest first.
+        using namespace HeaderDateForms;
+        const QLocale locale;
         switch (m_viewMode) {
         case CalendarDay:
-            headerTitleText = firstFitting({fmt(cur, "dddd, MMMM d, yyyy"), fmt(cur, "ddd, MMM d, yyyy"),
-                                            fmt(cur, "MMM d, yyyy"), fmt(cur, "M/d/yyyy")});
+            headerTitleText = firstFitting({locale.toString(cur, longDate(locale)), locale.toString(cur, mediumDate(locale)),
+                                            locale.toString(cur, dateWithoutWeekday(locale, true)),
+                                            locale.toString(cur, numericDate(locale))});
             break;
         case CalendarWeek:
-            headerTitleText = firstFitting({fmt(weekStart, "MMM d") + QStringLiteral(" - ") + fmt(weekEnd, "MMM d, yyyy"),
-                                            fmt(weekStart, "M/d") + QStringLiteral(" - ") + fmt(weekEnd, "M/d/yy")});
+            headerTitleText = firstFitting({locale.toString(weekStart, dayMonth(locale, true)) + QStringLiteral(" - ")
+                                                + locale.toString(weekEnd, dateWithoutWeekday(locale, true)),
+                                            locale.toString(weekStart, numericDayMonth(locale)) + QStringLiteral(" - ")
+                                                + locale.toString(weekEnd, shortNumericDate(locale))});
             break;
         case CalendarMonth:
-            headerTitleText = firstFitting({fmt(m_monthAnchor, "MMMM yyyy"), fmt(m_monthAnchor, "MMM yyyy")});
+            headerTitleText = firstFitting({monthYear(locale, m_monthAnchor, false), monthYear(locale, m_monthAnchor, true)});
             break;
         default: headerTitleText = QString::number(cur.year()); break;
         }
@@ -247,20 +253,21 @@ void LarkCalendarView::paintHeaderBand(QPainter &p, QRect band)
         QRect *rect;
     };
     QList<Segment> segments;
+    const QLocale locale;
     switch (m_viewMode) {
     case CalendarDay:
-        segments = {{QLocale().toString(cur, QStringLiteral("MMMM")), &monthSegmentRect},
-                    {QLocale().toString(cur, QStringLiteral("ddd")) + QLatin1Char(' ') + QString::number(cur.day()), &daySegmentRect},
+        segments = {{HeaderDateForms::monthName(locale, cur.month()), &monthSegmentRect},
+                    {locale.toString(cur, QStringLiteral("ddd")) + QLatin1Char(' ') + QString::number(cur.day()), &daySegmentRect},
                     {QString::number(cur.year()), &yearSegmentRect}};
         break;
     case CalendarWeek:
-        segments = {{QLocale().toString(weekStart, QStringLiteral("MMM d")) + QStringLiteral(" - ")
-                         + QLocale().toString(weekEnd, QStringLiteral("MMM d")),
+        segments = {{locale.toString(weekStart, HeaderDateForms::dayMonth(locale, true)) + QStringLiteral(" - ")
+                         + locale.toString(weekEnd, HeaderDateForms::dayMonth(locale, true)),
                      &weekSegmentRect},
                     {QString::number(weekStart.year()), &yearSegmentRect}};
         break;
     case CalendarMonth:
-        segments = {{QLocale().toString(m_monthAnchor, QStringLiteral("MMMM")), &monthSegmentRect},
+        segments = {{HeaderDateForms::monthName(locale, m_monthAnchor.month()), &monthSegmentRect},
                     {QString::number(m_monthAnchor.year()), &yearSegmentRect}};
         break;
     default: segments = {{QString::number(cur.year()), &yearSegmentRect}}; break;
@@ -350,6 +357,7 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
 {
     auto menu = std::make_unique<QMenu>(this);
     const QDate cur = m_currentDate;
+    const QLocale locale;
     if (!cur.isValid())
         return menu;
     const auto entry = [&menu](const QString &text, bool checked, std::function<void()> act) {
@@ -362,7 +370,9 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
     switch (segment) {
     case HeaderSegment::Day:
         for (int k = -5; k <= 5; ++k)
-            entry(QLocale().toString(cur.addDays(k), QStringLiteral("ddd - MMMM d")), k == 0, [this, cur, k] {
+            entry(locale.toString(cur.addDays(k), QStringLiteral("ddd")) + QStringLiteral(" - ")
+                      + locale.toString(cur.addDays(k), HeaderDateForms::dayMonth(locale, false)),
+                  k == 0, [this, cur, k] {
                 if (k != 0)
                     chooseSegmentDate(cur.addDays(k));
             });
@@ -371,7 +381,7 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
         const QDate base = m_viewMode == CalendarDay || !m_monthAnchor.isValid() ? QDate(cur.year(), cur.month(), 1)
                                                                                  : m_monthAnchor;
         for (int m = 1; m <= 12; ++m)
-            entry(QLocale().toString(QDate(base.year(), m, 1), QStringLiteral("MMMM")), m == base.month(), [this, base, cur, m] {
+            entry(HeaderDateForms::monthName(locale, m), m == base.month(), [this, base, cur, m] {
                 if (m_viewMode == CalendarDay) {
                     chooseSegmentDate(clampedDate(base.year(), m, cur.day()));
                 } else {
@@ -386,8 +396,8 @@ std::unique_ptr<QMenu> LarkCalendarView::segmentMenu(HeaderSegment segment)
         const QDate s = weekStartOf(cur, firstDayOfWeek);
         for (int k = -5; k <= 5; ++k) {
             const QDate from = s.addDays(7 * k);
-            entry(QLocale().toString(from, QStringLiteral("MMM d")) + QStringLiteral(" – ")
-                      + QLocale().toString(from.addDays(6), QStringLiteral("MMM d, yyyy")),
+            entry(locale.toString(from, HeaderDateForms::dayMonth(locale, true)) + QStringLiteral(" – ")
+                      + locale.toString(from.addDays(6), HeaderDateForms::dateWithoutWeekday(locale, true)),
                   k == 0, [this, cur, k] {
                       if (k != 0)
                           chooseSegmentDate(cur.addDays(7 * k));

@@ -5,12 +5,15 @@
 
 #include "views/calendar/larkcalendarview.h"
 
+#include "settings/uistrings.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -268,13 +271,21 @@ void LarkCalendarView::keyPressEvent(QKeyEvent *event)
     // The mode letters want Alt; Ctrl or Shift held with it do not matter.
     if (event->modifiers() & Qt::AltModifier) {
         int mode = -1;
-        switch (event->key()) {
-        case Qt::Key_D: mode = CalendarDay; break;
-        case Qt::Key_K: mode = CalendarWeek; break;
-        case Qt::Key_M: mode = CalendarMonth; break;
-        case Qt::Key_Y: mode = CalendarYear; break;
-        default: break;
+        // The letter each mode button shows underlined, in the interface language...
+        for (int k = 0; k < 4 && mode < 0; ++k) {
+            const QKeySequence letter = QKeySequence::mnemonic(uiText(15 + k));
+            if (!letter.isEmpty() && letter[0].key() == Qt::Key(event->key()))
+                mode = k;
         }
+        // ...and the English letters, which work in every language.
+        if (mode < 0)
+            switch (event->key()) {
+            case Qt::Key_D: mode = CalendarDay; break;
+            case Qt::Key_K: mode = CalendarWeek; break;
+            case Qt::Key_M: mode = CalendarMonth; break;
+            case Qt::Key_Y: mode = CalendarYear; break;
+            default: break;
+            }
         if (mode >= 0) {
             setViewMode(mode);
             return;

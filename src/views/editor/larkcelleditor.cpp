@@ -165,12 +165,13 @@ void LarkCellEditor::commit(bool force)
         bool readable = true;
         value = dateCommitValue(&readable);
         if (!readable) {
-            // Nothing is stored. A key pressed in the cell keeps the user there
-            // to put the date right; anything else that ends the edit (a click
-            // elsewhere, a command) drops the text after saying why.
+            // Nothing is stored. A key pressed in the cell, a click elsewhere or
+            // the focus going to another window keeps the text there to be put
+            // right; only a command that must end the edit drops it, after
+            // saying why.
             committing = false;
             markUnreadableDate();
-            if (!force || !committingFromKey)
+            if (force && !committingFromKey)
                 cancelEdit();
             return;
         }
@@ -192,6 +193,19 @@ void LarkCellEditor::commitFromKey()
     committingFromKey = true;
     commit(true);
     committingFromKey = false;
+}
+
+bool LarkCellEditor::holdsUnreadableDate()
+{
+    if (!editing || committing || !dateEdit)
+        return false;
+    bool readable = true;
+    dateCommitValue(&readable);
+    if (readable)
+        return false;
+    markUnreadableDate();
+    giveFocusBack();
+    return true;
 }
 
 void LarkCellEditor::cancelEdit()

@@ -49,6 +49,9 @@ public:
     // A commit caused by a key or by the focus leaving: the panel neither drops an
     // empty new item nor reopens the editor for it.
     void commitFromKey();
+    // True while a date cell holds text it cannot read: the reason is shown again
+    // and the focus goes back to the text, so that a click elsewhere loses nothing.
+    bool holdsUnreadableDate();
     void cancelEdit();
     QVariant currentValue() const;
     bool hasUndoableEdit() const;

@@ -10,6 +10,7 @@
 #include "views/editor/larktexteditimpl.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
+#include "widgets/kwdateedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -568,6 +569,8 @@ void LarkCellEditor::giveFocusBack()
         textEdit->setFocus(Qt::OtherFocusReason);
     else if (lineEdit)
         lineEdit->setFocus(Qt::OtherFocusReason);
+    else if (KwDateEdit *date = valueDateEdit())
+        (date->lineEdit() ? static_cast<QWidget *>(date->lineEdit()) : date)->setFocus(Qt::OtherFocusReason);
 }
 
 void LarkCellEditor::focusLeft()

@@ -90,6 +90,10 @@ void LarkCellEditor::setupDateEditor(const QVariant &value, const QRect &cellRec
         return;
     }
     line->installEventFilter(this);
+    // The cell reads the typed text itself when the edit ends; the field's own
+    // reading when it loses the focus would throw away text it cannot read
+    // before the cell could keep it.
+    QObject::disconnect(line, &QLineEdit::editingFinished, edit, nullptr);
     edit->setFocus(Qt::MouseFocusReason);
     line->setFocus(Qt::MouseFocusReason);
     line->selectAll();

@@ -238,7 +238,10 @@ LarkViewPanel *LarkFileWindow::ensurePanel(int index, bool *created)
         view->setProperty(NotepadIndexProperty, index);
     }
 
-    if (notepad.outlineLabelSetId >= 0) {
+    if (notepad.outlineLabelSetId == LarkNotepad::LabelsOff) {
+        if (auto *outline = qobject_cast<LarkOutlineView *>(view))
+            outline->clearOutlineLabels();
+    } else if (notepad.outlineLabelSetId >= 0) {
         if (auto *outline = qobject_cast<LarkOutlineView *>(view)) {
             for (const OutlineLabelSet &set : m_document->loadOutlineLabelSets()) {
                 if (set.id == notepad.outlineLabelSetId) {

@@ -230,6 +230,7 @@ QString LarkFormView::displayText(LarkGid item, LarkGid folderGid, const QVarian
 void LarkFormView::rebuild()
 {
     m_rows.clear();
+    m_widestLabel = 0;
     m_topRow = 0;
     m_currentRow = -1;
     cancelEditor();
@@ -325,6 +326,11 @@ void LarkFormView::rebuild()
         }
         m_rows.append(row);
     }
+    // Measured as the paint measures it (the widget's own device), with the four
+    // pixels of padding on each side and two for rounding.
+    const QFontMetrics metrics = fontMetrics();
+    for (const FormRow &row : std::as_const(m_rows))
+        m_widestLabel = std::max(m_widestLabel, metrics.horizontalAdvance(row.label) + 10);
     updateScrollBar();
 }
 
@@ -333,6 +339,12 @@ void LarkFormView::rebuild()
 int LarkFormView::usableWidth() const
 {
     return width() - (m_scrollBar->isVisible() ? m_scrollBar->width() : 0);
+}
+
+int LarkFormView::labelWidth() const
+{
+    const int u = usableWidth();
+    return std::max(u * 30 / 100, std::min(m_widestLabel, u / 2));
 }
 
 int LarkFormView::visibleRowCount() const
@@ -452,7 +464,10 @@ void LarkFormView::paintEvent(QPaintEvent *)
         p.fillRect(QRect(0, top, l, RowPitch), current ? QColor(216, 228, 248) : QColor(240, 240, 240));
         p.setPen(Qt::black);
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        p.drawText(QRect(4, top, std::max(l - 8, 0), RowPitch), flags, m_rows[r].label);
+        // A label that still does not fit ends in an ellipsis rather than mid-letter.
+        const int labelRoom = std::max(l - 8, 0);
+        p.drawText(QRect(4, top, labelRoom, RowPitch), flags,
+                   p.fontMetrics().elidedText(m_rows[r].label, Qt::ElideRight, labelRoom));
         if (r != m_editRow)
             p.drawText(QRect(l + 4, top, std::max(u - l - 8, 0), RowPitch), flags, m_rows[r].value);
         p.setPen(QColor(224, 224, 224));

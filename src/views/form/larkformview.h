@@ -83,7 +83,9 @@ public:
     int headingHeight() const { return m_embedded ? 0 : 23; }
     static constexpr int RowPitch = 22;
     int usableWidth() const;
-    int labelWidth() const { return usableWidth() * 30 / 100; }
+    // Three tenths of the width, widened up to half of it where a label (a longer
+    // language's field names) would otherwise be cut.
+    int labelWidth() const;
     int visibleRowCount() const;
     int rowAt(int y) const;
     QRect valueCellRect(int row) const;
@@ -128,6 +130,7 @@ private:
     bool m_embedded = false;
     bool m_followsActiveForm = false;
     QList<FormRow> m_rows;
+    int m_widestLabel = 0; // the widest label with its padding, from the last rebuild
     int m_topRow = 0;
     int m_currentRow = -1;
     QScrollBar *m_scrollBar = nullptr;

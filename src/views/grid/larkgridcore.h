@@ -214,6 +214,11 @@ public:
     QColor selectedTextColor() const;
     QColor dragBarColor() const;
 
+    // Asked before a press or double click in the rows or titles: true keeps the
+    // press from the view (an open editor holding text it cannot store yet).
+    void setPressHold(std::function<bool()> hold) { m_pressHold = std::move(hold); }
+    bool pressHeld() const { return m_pressHold && m_pressHold(); }
+
     // ---- tooltips -----------------------------------------------------------------
     void setItemToolTipProvider(std::function<QString(LarkGid)> provider);
     void setItemToolTipsEnabled(bool on) { m_itemToolTipsEnabled = on; }
@@ -461,6 +466,8 @@ signals:
     void searchHighlightChanged();
 
 protected:
+    // The count of textItemRowCount, where a build has it at hand.
+    void setTextItemRowCount(int count) const { m_textItemRowCount = count; }
     // ---- what the subclass decides ---------------------------------------------------
     virtual int levelIndentWidth() const;
     virtual int trailingEmptyItemCount() const { return -1; }
@@ -726,6 +733,7 @@ private:
     bool updateRowIndexInPlace(const RowSplice &splice);
     bool relayoutSplicedRows(const RowSplice &splice);
     std::function<QString(LarkGid)> m_itemToolTipProvider;
+    std::function<bool()> m_pressHold;
     bool m_itemToolTipsEnabled = false;
     bool m_toolTipOption = false;
     LarkGid m_toolTipGid = 0;

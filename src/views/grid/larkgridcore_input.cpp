@@ -100,6 +100,10 @@ int LarkGridCore::columnBorderAt(int x) const
 void LarkGridCore::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = roundedEventPosition(event);
+    if (pressHeld()) {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         rightButtonPress(event, pos);
         return;
@@ -443,6 +447,10 @@ void LarkGridCore::mouseReleaseEvent(QMouseEvent *event)
 
 void LarkGridCore::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (pressHeld()) {
+        event->accept();
+        return;
+    }
     const QPoint pos = roundedEventPosition(event);
     const bool onTitles = columnTitleRowHeight() > 0 && pos.y() >= titleBandHeight() && pos.y() < headerHeight();
     if (!onTitles) {

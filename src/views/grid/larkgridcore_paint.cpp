@@ -304,8 +304,14 @@ void LarkGridCore::paintColumnTitle(QPainter &painter, int column, int top, int 
         painter.restore();
     }
     if (m_notepadHeaderMode && column == 0 && top == 0) {
-        const int bx = painter.fontMetrics().horizontalAdvance(title) + 8 + textLeft;
-        paintHeaderButtons(painter, bx, 0, height, std::min(viewportRight, x + w) - 2);
+        const int titleWidth = painter.fontMetrics().horizontalAdvance(title) + 8;
+        const int right = std::min(viewportRight, x + w) - 2;
+        // Right to left the title stands at the right end (its left alignment
+        // turns round), so the buttons start at the left and stop short of it.
+        if (painter.layoutDirection() == Qt::RightToLeft)
+            paintHeaderButtons(painter, textLeft, 0, height, std::min(right, textRight - titleWidth));
+        else
+            paintHeaderButtons(painter, titleWidth + textLeft, 0, height, right);
     }
 }
 

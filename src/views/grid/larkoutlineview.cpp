@@ -1,6 +1,7 @@
 #include "views/grid/larkoutlineview.h"
 
 #include "model/larkmodel.h"
+#include "model/larknode.h"
 
 #include <QScrollBar>
 #include <QStringList>
@@ -54,6 +55,20 @@ void LarkOutlineView::rowsRebuilt()
     m_splicedOutKnown = false;
     m_labelTallyTouched.clear();
     rebuildFolderItemNames();
+    // The status line's count of rows with text, from the records the build
+    // took: a look-up of each row's item afterwards would cost more than the
+    // build's own walk.
+    if (!splice && m_rowNodes.size() == std::size_t(m_rowIds.size())) {
+        int texts = 0;
+        for (qsizetype r = 0; r < m_rowIds.size(); ++r) {
+            const LarkRowId id = m_rowIds.at(r);
+            if (id == kFolderHeaderRowId || isSentinelRowId(id))
+                continue;
+            const LarkNode *node = rowNode(r);
+            texts += node && !node->text.isEmpty() ? 1 : 0;
+        }
+        setTextItemRowCount(texts);
+    }
     // The records taken during the build describe the model as it is now
     // only; the next change may move them.
     m_rowNodes = {};

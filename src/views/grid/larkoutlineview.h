@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/dragmoves.h"
+#include "model/larkitemtable.h"
 #include "storage/outlinelevelstyle.h"
 #include "storage/savedfilter.h"
 #include "views/grid/labelwidthtally.h"
@@ -200,6 +201,11 @@ public:
     // The same for the document's record of an edit: every item it names is
     // touched; a change of everything, of folders or of notepads rebuilds.
     bool refreshForChange(const LarkChange &change);
+    // After an edit that changed only values of contacts the phone book lists
+    // (no name, place, membership or sort key), its kept rows still hold: the
+    // view is refreshed from them and true comes back; false, and nothing
+    // done, for any other edit or view.
+    bool refreshKeptPhonebookRows(const LarkChange &change);
     // A sorted view's rows after an edit that wrote the values or texts of a
     // few shown items: their rows move to their new sorted places. False,
     // with nothing changed, when the edit may have changed which rows there
@@ -513,6 +519,9 @@ private:
     void dropBlankItems();
     void rebuildRowInfo();
     void rebuildRowInfo(qsizetype from, qsizetype to);
+    // The info of the top-level items around rows [lo, end) of a section
+    // [sectionFrom, sectionTo), with their subtrees.
+    void rebuildRowInfoAround(int lo, int end, int sectionFrom, int sectionTo);
     void rebuildRowLabels();
 
     QList<LarkGid> sectionItems(LarkGid folder) const;
@@ -537,6 +546,7 @@ private:
     // given, gets them added.
     QList<LarkGid> contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const;
     QList<LarkGid> listContactsOfFolder(LarkGid folder) const;
+    bool contactsOutlast(const LarkItemTable &was, const LarkItemTable &now, LarkGid folder) const;
     bool hasValue(const LarkNode &node, LarkGid folder) const;
     int labelRecordIndex(int level) const;
     QString labelPart(const OutlineLabelLevel &r, int number) const;
@@ -864,7 +874,11 @@ private:
     // The numbers and labels after a splice, from the ones before it; false,
     // with nothing changed, where they have to be made afresh.
     bool updateLabelsForSplice(const RowSplice &splice);
-    bool renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed);
+    // digitsDecide(record): whether the record's labels are as wide as the
+    // count of digits of their numbers says (then a row renumbered within
+    // as many digits is not handed on in `changed`).
+    bool renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed,
+                        const std::function<bool(int)> &digitsDecide = {});
     // The label column from the tally: built where it is not, else updated
     // for the splice (null: nothing moved but the touched items). False where
     // the outline cannot be tallied; the caller measures every item then.

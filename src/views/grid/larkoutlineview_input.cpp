@@ -411,6 +411,10 @@ bool LarkOutlineView::toggleSectionCollapsed(int row)
 
 void LarkOutlineView::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (pressHeld()) {
+        event->accept();
+        return;
+    }
     const QPoint pos = roundedEventPosition(event);
     const HitInfo hit = hitInfoAt(pos);
     if (event->button() == Qt::LeftButton && hit.valid && hit.onDayHeader && hit.row < m_rowInfo.size()

@@ -42,6 +42,10 @@ struct LarkOutlineView::LabelMeasure
     // Whether the ten digits are equally wide in a font class, as in most
     // fonts: decimal numbers of as many digits are then as wide.
     bool tabularDigits(int cls);
+    // Whether a record's part is as wide for any two numbers of as many
+    // digits, in every font class: decimal numbers in fonts of equally wide
+    // digits, or a record without a number.
+    bool digitCountDecides(int record);
 
     LarkOutlineView &view;
     const QList<OutlineLabelLevel> &labels;

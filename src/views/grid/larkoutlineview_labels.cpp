@@ -75,9 +75,10 @@ void LarkOutlineView::rebuildRowInfo()
     rebuildRowInfo(0, m_rowIds.size());
 }
 
-// The rows [from, to) only, where `from` is the first row or a header and
-// `to` the end or a header: nothing in one section reads another's rows, so
-// a splice inside a section rebuilds that section's info alone (the info of
+// The rows [from, to) only, where `from` is the first row, a header or a
+// top-level item and `to` the end, a header or a top-level item: nothing in
+// one top-level item's rows reads another's, so a splice inside a section
+// rebuilds the info of the top-level items it touched alone (the info of
 // the other rows spliced along by the caller).
 void LarkOutlineView::rebuildRowInfo(qsizetype from, qsizetype to)
 {
@@ -135,7 +136,8 @@ void LarkOutlineView::rebuildRowInfo(qsizetype from, qsizetype to)
     }
     RowInfo *infos = m_rowInfo.data();
     bool anyMember = false;
-    LarkGid folder = m_primaryFolder;
+    // Rows from inside a section belong to the folder of the rows above.
+    LarkGid folder = from > 0 && m_rowIds.at(from) != kFolderHeaderRowId ? m_rowInfo.at(from - 1).folder : m_primaryFolder;
     for (qsizetype r = from; r < to; ++r) {
         const LarkRowId id = m_rowIds.at(r);
         RowInfo &info = infos[r];
@@ -155,12 +157,14 @@ void LarkOutlineView::rebuildRowInfo(qsizetype from, qsizetype to)
             // Outside a section no row is a member, so none is context only.
         } else if (RowFacts &f = m_rowFacts[std::size_t(r)]; f.memberKnown) {
             anyMember = anyMember || f.member;
-        } else if (f.id == id && f.item && isListed(id, folder)) {
+        } else if (const bool asked = f.id == id && f.item; asked && isListed(id, folder)) {
             f.member = true;
             f.memberKnown = true;
             anyMember = true;
         } else if (const LarkNode *node = rowNode(r)) {
-            f.member = node->folderValues.contains(folder) || isListed(id, folder) || isBlankRowOf(*node, folder);
+            // The lists were asked above for a row with its own facts.
+            f.member = node->folderValues.contains(folder) || (!asked && isListed(id, folder))
+                || isBlankRowOf(*node, folder);
             f.memberKnown = true;
             anyMember = anyMember || f.member;
         }
@@ -193,6 +197,28 @@ void LarkOutlineView::rebuildRowInfo(qsizetype from, qsizetype to)
         }
         stack.append({int(r), int(node.lvl)});
     }
+}
+
+// A row's info reads its own facts and those of its ancestors (shown for
+// context where a member lies below them): after rows [lo, end) of a section
+// [sectionFrom, sectionTo) changed, the top-level items around them, with
+// their subtrees, are all whose info can change.
+void LarkOutlineView::rebuildRowInfoAround(int lo, int end, int sectionFrom, int sectionTo)
+{
+    const auto topRow = [this](int r) {
+        const LarkRowId id = m_rowIds.at(r);
+        if (id == kFolderHeaderRowId || isSentinelRowId(id))
+            return true;
+        const RowFacts f = rowFacts(r);
+        return f.item && f.par == 0;
+    };
+    int from = std::max(sectionFrom, lo - 1);
+    while (from > sectionFrom && !topRow(from))
+        --from;
+    int to = std::max(end, from);
+    while (to < sectionTo && !topRow(to))
+        ++to;
+    rebuildRowInfo(from, to);
 }
 
 int LarkOutlineView::rowKind(int row) const

@@ -12,6 +12,8 @@
 #include "model/larkmodel.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -48,7 +50,18 @@ bool LarkOutlineView::labelWidthsMatchFullMeasure()
 bool LarkOutlineView::updateLabelsForSplice(const RowSplice &splice)
 {
     std::vector<Renumbered> changed;
-    if (!renumberSplice(splice, changed))
+    // Where a record's numbers are as wide as their count of digits says,
+    // the siblings a splice renumbers by the same step need no measuring but
+    // where that count changes.
+    std::optional<LabelMeasure> lm;
+    const auto digitsDecide = [&](int record) {
+        if (!m_labelTallyValid || m_outlineLabels.isEmpty())
+            return false;
+        if (!lm)
+            lm.emplace(*this);
+        return lm->digitCountDecides(record);
+    };
+    if (!renumberSplice(splice, changed, digitsDecide))
         return false;
     if (!tallyLabelWidths(&splice, changed)) {
         dropLabelTally();
@@ -70,7 +83,8 @@ void LarkOutlineView::remeasureRowlessItems()
         requestRelayout();
 }
 
-bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed)
+bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumbered> &changed,
+                                     const std::function<bool(int)> &digitsDecide)
 {
     const qsizetype n = m_rowIds.size();
     const int lo = splice.lo;
@@ -153,12 +167,86 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     std::vector<Renumbered> after;
     const RowFacts *facts = m_rowFacts.data();
     const LarkRowId *ids = m_rowIds.constData();
-    const qint32 *oldNumbers = m_rowNumbers.constData();
     int r = lo + added;
+
+    // Where the counts differ at one level only, every later sibling at that
+    // level moves by the same step until its run of siblings ends (a
+    // shallower row, a sibling that restarts the sequence, a row without an
+    // item), and the rows below them keep their numbers: the run is found
+    // with a look at each row's level and moved in place, and only the
+    // siblings whose label may now be another width are handed on. The
+    // rows before `from` were numbered one by one (an item moved one level
+    // in differs at two levels up to the next sibling of its old level).
+    const auto moveRun = [&](int from, int moved) {
+        const qint32 by = now.run[std::size_t(moved)] - was.run[std::size_t(moved)];
+        const bool byDigits = digitsDecide && digitsDecide(labelRecordIndex(moved));
+        const std::size_t before = after.size();
+        const std::vector<qint32> oldSpliced(m_rowNumbers.cbegin() + lo, m_rowNumbers.cbegin() + lo + removed);
+        m_rowNumbers.remove(lo, removed);
+        m_rowNumbers.insert(lo, added, 0);
+        std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
+        qint32 *numbers = m_rowNumbers.data();
+        for (const Renumbered &c : after)
+            numbers[c.row] = c.now;
+        // One pass moves the run and finds its end. The levels of the rows
+        // are in no order a branch could guess, so it tests them without
+        // branching on them. The siblings' numbers do not fall along the
+        // run, so the power of ten above the lower of a sibling's two
+        // numbers only grows: a sibling changes its count of digits where
+        // the higher one reaches it.
+        qint64 power = 10;
+        int q = from;
+        for (; q < n; ++q) {
+            const RowFacts &f = facts[q];
+            if (f.id != ids[q])
+                break;
+            if (int(!f.item) | int(f.lvl < moved) | (int(f.lvl == moved) & int(f.restartSequence)))
+                break;
+            const qint32 at = qint32(f.lvl == moved);
+            const qint32 old = numbers[q];
+            const qint32 number = old + at * by;
+            numbers[q] = number;
+            const qint64 low = at * qint64(std::min(old, number));
+            while (power <= low)
+                power *= 10;
+            const int wider = int(std::max(old, number) >= power) | int(old <= 0) | int(number <= 0);
+            if (int(at) & (int(!byDigits) | wider))
+                after.push_back({q, old, number});
+        }
+        if (q == n || facts[q].id == ids[q])
+            return true;
+        // A row whose facts are not its own: everything is put back, and the
+        // rows are numbered one by one from `from`, reading that row from
+        // the model.
+        for (int k = from; k < q; ++k)
+            numbers[k] -= facts[k].lvl == moved ? by : 0;
+        after.resize(before);
+        for (const Renumbered &c : after)
+            numbers[c.row] = c.was;
+        m_rowNumbers.remove(lo, added);
+        m_rowNumbers.insert(lo, removed, 0);
+        for (int i = 0; i < removed; ++i)
+            m_rowNumbers[lo + i] = oldSpliced[std::size_t(i)];
+        return false;
+    };
+    bool runTried = false;
+
+    const qint32 *oldNumbers = m_rowNumbers.constData();
     for (; r < n; ++r) {
         const int differs = now.deepestDifference(was, known);
         if (differs < known)
             break;
+        bool oneLevel = !runTried;
+        for (int l = std::max(known, 0); l < differs && oneLevel; ++l)
+            oneLevel = now.run[std::size_t(l)] == was.run[std::size_t(l)];
+        if (oneLevel) {
+            runTried = true;
+            if (moveRun(r, differs)) {
+                changed = std::move(after);
+                return true;
+            }
+            oldNumbers = m_rowNumbers.constData();
+        }
         while (r < n && facts[r].item && facts[r].id == ids[r] && facts[r].lvl > differs)
             ++r;
         if (r >= n)

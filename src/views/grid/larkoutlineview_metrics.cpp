@@ -4,9 +4,11 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkoutlineview_labelmeasure.h"
 
+#include "model/calendarentries.h"
 #include "model/larkmodel.h"
 
 #include <QFontMetrics>
+#include <QTime>
 
 #include <algorithm>
 #include <array>
@@ -194,6 +196,19 @@ bool LarkOutlineView::LabelMeasure::tabularDigits(int cls)
     return alike == 1;
 }
 
+bool LarkOutlineView::LabelMeasure::digitCountDecides(int record)
+{
+    if (!hasPart(record) || labels.at(record).label.isEmpty())
+        return true;
+    if (!recordDecimal[std::size_t(record)])
+        return false;
+    for (int k = 0; k <= classes; ++k) {
+        if (!tabularDigits(k))
+            return false;
+    }
+    return true;
+}
+
 bool LarkOutlineView::LabelMeasure::partsAlike(int record, int a, int b)
 {
     if (a == b || !hasPart(record) || labels.at(record).label.isEmpty())
@@ -248,9 +263,15 @@ void LarkOutlineView::updateLabelColumnWidth()
     const int minimum = 5 * digit + base + 4;
 
     if (m_outlineMode == OutlineTickler || m_outlineMode == OutlineDay) {
-        const int sample = m_outlineMode == OutlineTickler
-                               ? 4 + fm.horizontalAdvance(QStringLiteral(" 12/31/2026 "))
-                               : 8 + fm.horizontalAdvance(QStringLiteral(" 12:00p "));
+        int sample = m_outlineMode == OutlineTickler ? 4 + fm.horizontalAdvance(QStringLiteral(" 12/31/2026 "))
+                                                     : 8 + fm.horizontalAdvance(QStringLiteral(" 12:00p "));
+        if (m_outlineMode == OutlineDay) {
+            // Another language writes its times longer ("오전 10:00"): the
+            // column takes the widest of the day's hours.
+            for (int hour = 0; hour < 24; ++hour)
+                sample = std::max(sample, 8 + fm.horizontalAdvance(QLatin1Char(' ') + formatTime(QTime(hour, 0))
+                                                                    + QLatin1Char(' ')));
+        }
         m_labelColumnWidth = std::max(base + sample, minimum);
         if (!m_outlineLabels.isEmpty())
             m_levelLabelWidths = QList<int>(m_outlineLabels.size(), 8);

@@ -4,6 +4,7 @@
 
 #include "views/grid/larkoutlineview.h"
 
+#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 
@@ -88,6 +89,36 @@ const QList<LarkRowId> *LarkOutlineView::keptPhonebookRows() const
     return &m_phonebookRows->rows;
 }
 
+// Whether the contacts found in the items `was` are those of `now`: where
+// the tables differ only in items that stay where they were in the outline
+// (same place, parent and level) and hold the folder's value, home folder
+// and entry as before, an edit of texts or of other folders' values. Only
+// the parts of the tables written since are compared.
+bool LarkOutlineView::contactsOutlast(const LarkItemTable &was, const LarkItemTable &now, LarkGid folder) const
+{
+    if (was.size() != now.size())
+        return false;
+    for (int i = 0; i < LarkItemTable::ShardCount; ++i) {
+        const LarkItemTable::Shard &before = was.shard(i);
+        const LarkItemTable::Shard &after = now.shard(i);
+        if (before.isSharedWith(after))
+            continue;
+        if (before.size() != after.size())
+            return false;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const auto old = before.constFind(it.key());
+            if (old == before.cend())
+                return false;
+            const LarkNode &a = old.value();
+            const LarkNode &b = it.value();
+            if (a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis || a.lvl != b.lvl
+                || a.home_folder != b.home_folder || hasValue(a, folder) != hasValue(b, folder))
+                return false;
+        }
+    }
+    return true;
+}
+
 QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *members) const
 {
     const LarkModel *m = model();
@@ -96,8 +127,11 @@ QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *
         list = listContactsOfFolder(folder);
     } else {
         PhonebookRows::Contacts &kept = m_phonebookRows->contacts;
-        if (!kept.valid || kept.model != m || kept.folder != folder || kept.firstItem != m->firstItemGid
-            || !kept.items.isSharedWith(m->items) || !kept.folderItemLists.isSharedWith(m->folderItemLists)) {
+        const bool same = kept.valid && kept.model == m && kept.folder == folder && kept.firstItem == m->firstItemGid
+            && kept.folderItemLists.isSharedWith(m->folderItemLists);
+        if (same && !kept.items.isSharedWith(m->items) && contactsOutlast(kept.items, m->items, folder))
+            kept.items = m->items;
+        if (!same || !kept.items.isSharedWith(m->items)) {
             kept.list = listContactsOfFolder(folder);
             kept.model = m;
             kept.items = m->items;
@@ -111,4 +145,50 @@ QList<LarkGid> LarkOutlineView::contactsOfFolder(LarkGid folder, QSet<LarkGid> *
     if (members)
         members->unite(QSet<LarkGid>(list.cbegin(), list.cend()));
     return list;
+}
+
+bool LarkOutlineView::refreshKeptPhonebookRows(const LarkChange &change)
+{
+    const LarkModel *m = model();
+    if (!m || m_outlineMode != OutlinePhonebook || !m_phonebookRows || !m_phonebookRows->valid)
+        return false;
+    PhonebookRows &kept = *m_phonebookRows;
+    if (change.everything || change.notepadsChanged || change.structureMoved || !change.folders.isEmpty()
+        || !change.itemsInserted.isEmpty() || !change.itemsRemoved.isEmpty())
+        return false;
+    // A filter may read the values that changed.
+    if (!m_quickFilterText.isEmpty() || (m_filterActive && (!m_filterCriteria.isEmpty() || m_rowPredicate)))
+        return false;
+    if (kept.model != m || kept.firstItem != m->firstItemGid || kept.viewFolders != m_viewFolders
+        || kept.sortFolder != m_sortFolder || kept.sortMode != m_sortMode || !kept.folders.isSharedWith(m->folders))
+        return false;
+    for (const LarkGid folder : m_viewFolders) {
+        if (change.folderLists.contains(folder)
+            || !kept.tliLists.value(folder).isSharedWith(m->tliLists.value(folder))
+            || !kept.folderItemLists.value(folder).isSharedWith(m->folderItemLists.value(folder)))
+            return false;
+    }
+    for (const LarkGid gid : change.itemsWritten) {
+        const LarkNode *now = m->item(gid);
+        const auto was = kept.items.constFind(gid);
+        if (!now || was == kept.items.cend() || now->text != was->text || now->par != was->par
+            || now->lvl != was->lvl || now->nex != was->nex || now->prv != was->prv || now->sis != was->sis)
+            return false;
+        for (const LarkGid folder : m_viewFolders)
+            if (now->folderValues.value(folder) != was->folderValues.value(folder))
+                return false;
+        if (m_sortFolder != 0 && now->folderValues.value(m_sortFolder) != was->folderValues.value(m_sortFolder))
+            return false;
+    }
+    kept.items = m->items;
+    kept.tliLists = m->tliLists;
+    kept.folderItemLists = m->folderItemLists;
+    PhonebookRows::Contacts &contacts = kept.contacts;
+    if (contacts.valid && contacts.model == m && !change.folderLists.contains(contacts.folder)
+        && contacts.folderItemLists.value(contacts.folder).isSharedWith(m->folderItemLists.value(contacts.folder))) {
+        contacts.items = m->items;
+        contacts.folderItemLists = m->folderItemLists;
+    }
+    refresh();
+    return true;
 }

@@ -478,6 +478,10 @@ QList<LarkGid> LarkOutlineView::listContactsOfFolder(LarkGid folder) const
     for (qsizetype p = 0; p < m_index.chainLength; ++p) {
         consider(*m_index.nodes[std::size_t(p)]);
     }
+    // Items off the chain (a damaged file) count too; where the chain holds
+    // every item there are none to look for.
+    if (m_index.chainLength == m->items.size())
+        return contacts;
     for (auto it = m->items.cbegin(); it != m->items.cend(); ++it) {
         if (!m_index.position.contains(it.key()) || m_index.position.value(it.key()) >= m_index.chainLength)
             consider(it.value());

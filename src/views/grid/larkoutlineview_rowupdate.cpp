@@ -404,7 +404,7 @@ void LarkOutlineView::finishSectionSplice(int lo, int removed, qsizetype added, 
     } else {
         m_rowInfo.remove(lo, removed);
         m_rowInfo.insert(lo, added, RowInfo());
-        rebuildRowInfo(sectionFrom, sectionTo);
+        rebuildRowInfoAround(lo, int(lo + added), sectionFrom, sectionTo);
     }
     finishSplicedRows(lo, removed, added);
 }

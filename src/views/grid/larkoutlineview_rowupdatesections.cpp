@@ -663,7 +663,7 @@ bool LarkOutlineView::updateSectionsInPlace(const QSet<LarkGid> &touchedItems)
                 continue;
             }
             std::copy(s.facts.cbegin(), s.facts.cend(), m_rowFacts.begin() + s.lo);
-            rebuildRowInfo(headerRow[std::size_t(s.section)], sectionEnd(s.section));
+            rebuildRowInfoAround(s.lo, s.tail, headerRow[std::size_t(s.section)], sectionEnd(s.section));
             for (LarkGid g : s.rows)
                 if (touched.contains(g))
                     redrawn.append(g);

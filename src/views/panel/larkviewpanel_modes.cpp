@@ -206,7 +206,8 @@ void LarkViewPanel::applyNotepadLabels(LarkOutlineView *view, const QString &not
     const LarkNotepad *record = notepadHost() ? notepadByName(notepadName, false) : nullptr;
     const bool byId = record && !builtin && record->outlineLabelSetId >= 0;
     QList<OutlineLabelLevel> levels{OutlineLabelLevel()}; // one empty level: no numbering
-    for (const OutlineLabelSet &set : m_document->loadOutlineLabelSets()) {
+    const bool turnedOff = record && record->outlineLabelSetId == LarkNotepad::LabelsOff;
+    for (const OutlineLabelSet &set : turnedOff ? QList<OutlineLabelSet>() : m_document->loadOutlineLabelSets()) {
         if (byId ? set.id == record->outlineLabelSetId : set.name.compare(notepadName, Qt::CaseInsensitive) == 0) {
             levels = toOutlineLabelLevels(set.labels);
             break;

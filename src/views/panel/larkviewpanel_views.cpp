@@ -90,6 +90,11 @@ void LarkViewPanel::setupOutlineView(LarkOutlineView *view, std::function<int(La
         view->setDocumentModel(m_document);
     wireCollapsePersistence(view);
     wireEditRefusals(view);
+    // A date the cell cannot read keeps its editor through a press elsewhere
+    // in the view; Escape gives it up.
+    view->setPressHold([this, view] {
+        return m_cellEditor && m_cellEditor->parentWidget() == view && m_cellEditor->holdsUnreadableDate();
+    });
     // The layout signals keep the notepad's record in step with the view.
     if (notepadIndex)
         new NotepadIndexOfView(std::move(notepadIndex), view);

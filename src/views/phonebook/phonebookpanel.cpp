@@ -401,7 +401,7 @@ void PhonebookPanel::sortByName(RefreshBatch *batch)
 
 // ---- index tabs ---------------------------------------------------------------------------
 
-void PhonebookPanel::onIndexTabClicked(int, const QString &text)
+void PhonebookPanel::onIndexTabClicked(int index, const QString &text)
 {
     m_searchCombo->setEditText(QString());
     RefreshBatch batch(m_view);
@@ -409,7 +409,9 @@ void PhonebookPanel::onIndexTabClicked(int, const QString &text)
     m_view->clearSearchHighlight();
     m_view->clearMatchList();
     m_unQueryButton->hide();
-    const QString keys = tabKeyCharacters(text);
+    // "All" is told by its place: its caption is translated and may read like
+    // any letter or word.
+    const QString keys = index == KwButtonsBar::AllButton ? QString() : tabKeyCharacters(text);
     if (!keys.isEmpty()) {
         const LarkModel *model = m_document ? &m_document->model : nullptr;
         const QString upper = keys.toUpper();

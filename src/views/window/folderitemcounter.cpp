@@ -3,13 +3,59 @@
 #include "model/larkmodel.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
+// The last counts of each model that a counter holds, with the number of
+// counters that keep them; dropped with the last of those.
+struct FolderItemCounter::Shared
+{
+    std::shared_ptr<FolderItemCounter> counts;
+    int users = 0;
+};
+
+QHash<const LarkModel *, FolderItemCounter::Shared> &FolderItemCounter::sharedCounts()
+{
+    static QHash<const LarkModel *, Shared> shared;
+    return shared;
+}
+
+FolderItemCounter::~FolderItemCounter()
+{
+    release();
+}
+
+void FolderItemCounter::release()
+{
+    if (!m_sharedModel)
+        return;
+    auto &shared = sharedCounts();
+    const auto it = shared.find(m_sharedModel);
+    if (it != shared.end() && --it->users <= 0)
+        shared.erase(it);
+    m_sharedModel = nullptr;
+}
+
+// Copies of the tables: each shares its data with the other's until written.
+void FolderItemCounter::takeCountsOf(const FolderItemCounter &other)
+{
+    m_counted = other.m_counted;
+    m_countedAfresh = other.m_countedAfresh;
+    m_changed = other.m_changed;
+    m_items = other.m_items;
+    m_lists = other.m_lists;
+    m_sorted = other.m_sorted;
+    m_listed = other.m_listed;
+    m_valued = other.m_valued;
+}
+
 void FolderItemCounter::clear()
 {
+    release();
     m_counted = false;
     m_countedAfresh = false;
     m_changed.clear();
@@ -160,11 +206,79 @@ void FolderItemCounter::countExisting(const QList<const QList<LarkGid> *> &lists
     }
 }
 
+// A list written since it was counted: an edit adds or takes a few entries in
+// one place, so the entries before and after that stretch are the ones counted
+// before, and only the stretch (and, in the rest, entries naming an item that
+// came or went) counts otherwise. A list rewritten more widely is counted
+// afresh (nothing returned).
+std::optional<int> FolderItemCounter::countChangedList(const QList<LarkGid> &was, const QList<LarkGid> &now,
+                                                       int wasCount, const LarkItemTable &items,
+                                                       const QSet<LarkGid> &cameOrWent) const
+{
+    constexpr qsizetype kMostRewritten = 256;
+    constexpr qsizetype kMostCameOrWent = 16;
+    const qsizetype common = std::min(was.size(), now.size());
+    const qsizetype head = std::mismatch(was.cbegin(), was.cbegin() + common, now.cbegin()).first - was.cbegin();
+    const qsizetype room = common - head;
+    const qsizetype tail =
+        std::mismatch(was.crbegin(), was.crbegin() + room, now.crbegin()).first - was.crbegin();
+    const qsizetype wasMiddle = was.size() - head - tail;
+    const qsizetype nowMiddle = now.size() - head - tail;
+    if (wasMiddle + nowMiddle > kMostRewritten || cameOrWent.size() > kMostCameOrWent)
+        return std::nullopt;
+    int n = wasCount;
+    for (qsizetype i = head; i < head + wasMiddle; ++i)
+        n -= int(m_items.contains(was.at(i)));
+    for (qsizetype i = head; i < head + nowMiddle; ++i)
+        n += int(items.contains(now.at(i)));
+    if (cameOrWent.isEmpty())
+        return n;
+    // The kept entries that name an item that came or went.
+    struct Moved
+    {
+        LarkGid gid;
+        int by;
+    };
+    QVarLengthArray<Moved, kMostCameOrWent> moved;
+    for (LarkGid g : cameOrWent)
+        moved.append({g, int(items.contains(g)) - int(m_items.contains(g))});
+    const auto countKept = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const LarkGid g = now.at(i);
+            for (const Moved &m : moved)
+                n += g == m.gid ? m.by : 0;
+        }
+    };
+    countKept(0, head);
+    countKept(now.size() - tail, now.size());
+    return n;
+}
+
 // A shard still shared with the counted copy holds the same items, so only the
 // shards written since are taken out with their old content and put back with
 // their new one. When most shards changed (a document read afresh) one full pass
 // is cheaper.
 void FolderItemCounter::refresh(const LarkModel &model)
+{
+    auto &shared = sharedCounts();
+    if (m_sharedModel != &model) {
+        release();
+        Shared &entry = shared[&model];
+        ++entry.users;
+        m_sharedModel = &model;
+        // Counts of another model that was at this address count afresh:
+        // none of its tables are shared with this one's.
+        if (!m_counted && entry.counts)
+            takeCountsOf(*entry.counts);
+    }
+    countModel(model);
+    Shared &entry = shared[&model];
+    if (!entry.counts)
+        entry.counts = std::make_shared<FolderItemCounter>();
+    entry.counts->takeCountsOf(*this);
+}
+
+void FolderItemCounter::countModel(const LarkModel &model)
 {
     const LarkItemTable &items = model.items;
     std::vector<bool> changed(LarkItemTable::ShardCount, false);
@@ -240,9 +354,19 @@ void FolderItemCounter::refresh(const LarkModel &model)
     for (auto it = model.folderItemLists.constBegin(); it != model.folderItemLists.constEnd(); ++it) {
         const QList<LarkGid> &list = it.value();
         const auto old = m_lists.constFind(it.key());
-        if (full || old == m_lists.constEnd() || !list.isSharedWith(*old)) {
+        if (full || old == m_lists.constEnd()) {
             recount.append(it.key());
             recountLists.append(&list);
+            continue;
+        }
+        if (!list.isSharedWith(*old)) {
+            const std::optional<int> n = countChangedList(*old, list, m_listed.value(it.key()), items, cameOrWent);
+            if (n) {
+                listed.insert(it.key(), *n);
+            } else {
+                recount.append(it.key());
+                recountLists.append(&list);
+            }
             continue;
         }
         // The same list: only its entries for items that came or went count

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 
+#include <optional>
 #include <vector>
 
 class LarkModel;
@@ -19,6 +20,14 @@ class LarkModel;
 class FolderItemCounter
 {
 public:
+    FolderItemCounter() = default;
+    FolderItemCounter(const FolderItemCounter &) = delete;
+    FolderItemCounter &operator=(const FolderItemCounter &) = delete;
+    ~FolderItemCounter();
+
+    // A counter that has not counted yet starts from what another counter of
+    // the same model counted last (every view panel has a folder tree of its
+    // own), so a panel shown for the first time counts only what changed.
     void refresh(const LarkModel &model);
     void clear();
 
@@ -33,7 +42,17 @@ private:
     using Shard = LarkItemTable::Shard;
     static void countExisting(const QList<const QList<LarkGid> *> &lists, const LarkItemTable &items,
                               QList<int> &counts);
+    std::optional<int> countChangedList(const QList<LarkGid> &was, const QList<LarkGid> &now, int wasCount,
+                                        const LarkItemTable &items, const QSet<LarkGid> &cameOrWent) const;
 
+    struct Shared;
+    static QHash<const LarkModel *, Shared> &sharedCounts();
+    void takeCountsOf(const FolderItemCounter &other);
+    void countModel(const LarkModel &model);
+    void release();
+
+    // The model whose shared counts this counter keeps up to date.
+    const LarkModel *m_sharedModel = nullptr;
     bool m_counted = false;
     bool m_countedAfresh = false;
     QSet<LarkGid> m_changed;

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void startAndEndTimes_data();
     void startAndEndTimes();
     void editedTimesAreReturnedAsSet();
+    void clockFollowsTheLanguage_data();
+    void clockFollowsTheLanguage();
     void recurButtonKeepsTheAcceptedPatternOnly();
     void describeRecurrenceSummaries_data();
     void describeRecurrenceSummaries();
@@ -325,6 +328,36 @@ void TestAppointmentDialogs::editedTimesAreReturnedAsSet()
 
     dialog.setText(QStringLiteral("  Dentist <b>\n"));
     QCOMPARE(dialog.text(), QStringLiteral("Dentist <b>"));
+}
+
+void TestAppointmentDialogs::clockFollowsTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea) << true;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << false;
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << false;
+}
+
+void TestAppointmentDialogs::clockFollowsTheLanguage()
+{
+    // A language that writes 14:30 picks hours 0 to 23 and has no A/P toggle; the
+    // times the dialog returns are the same either way.
+    QFETCH(QLocale, locale);
+    QFETCH(bool, twelveHour);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    DialogAddAppt dialog(kBase, 1, 65, 14, 90);
+    QCOMPARE(dialog.startAmPmButton()->isHidden(), !twelveHour);
+    QCOMPARE(dialog.startHourPicker()->duration(), (twelveHour ? 2 : 14) * 60);
+    QCOMPARE(dialog.startHour(), 14);
+    QCOMPARE(dialog.endHour(), 15);
+    dialog.setEndTime(23, 15);
+    QCOMPARE(dialog.endHour(), 23);
+    QCOMPARE(dialog.appointmentValue(), QStringLiteral("2026-03-04 14:00-23:15"));
 }
 
 void TestAppointmentDialogs::recurButtonKeepsTheAcceptedPatternOnly()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
@@ -72,7 +73,8 @@ class TestCalendarBands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initUiStrings(QStringLiteral("en")); }
+    void initTestCase();
+    void cleanupTestCase() { QLocale::setDefault(m_locale); }
     void ordinals_data();
     void ordinals();
     void informationLine_data();
@@ -81,6 +83,8 @@ private slots:
     void todayButtonAndNavigatorFit();
     void informationLineNeedsRoom();
     void segmentMenus();
+    void titleFollowsTheLanguage_data();
+    void titleFollowsTheLanguage();
     void weekBoxes();
     void weekPicture();
     void dayHeaderHolidayContext();
@@ -91,7 +95,18 @@ private slots:
     void weekBarAndSmallMonthClicks();
     void sidebarMenu();
     void sidebarPictures();
+
+private:
+    QLocale m_locale;
 };
+
+void TestCalendarBands::initTestCase()
+{
+    // The band speaks the interface language's locale; these cases read American English.
+    m_locale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    initUiStrings(QStringLiteral("en"));
+}
 
 void TestCalendarBands::ordinals_data()
 {
@@ -326,6 +341,53 @@ void TestCalendarBands::segmentMenus()
         QCOMPARE(v.monthAnchor().year(), 2025);
         QCOMPARE(selected.count(), 0);
     }
+}
+
+void TestCalendarBands::titleFollowsTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("title");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale jp(QLocale::Japanese, QLocale::Japan);
+    const QLocale uk(QLocale::Ukrainian, QLocale::Ukraine);
+    const QLocale he(QLocale::Hebrew, QLocale::Israel);
+    // Friday 18 December 2026; its week runs from Monday the 14th.
+    QTest::newRow("en day") << en << int(CalendarDay) << 900 << QStringLiteral("Friday, December 18, 2026");
+    QTest::newRow("en day narrow") << en << int(CalendarDay) << 250 << QStringLiteral("12/18/2026");
+    QTest::newRow("en week") << en << int(CalendarWeek) << 900 << QStringLiteral("Dec 14 - Dec 20, 2026");
+    QTest::newRow("en month") << en << int(CalendarMonth) << 900 << QStringLiteral("December 2026");
+    QTest::newRow("de day") << de << int(CalendarDay) << 900 << QStringLiteral("Freitag, 18. Dezember 2026");
+    QTest::newRow("de day narrow") << de << int(CalendarDay) << 250 << QStringLiteral("18.12.2026");
+    QTest::newRow("de week") << de << int(CalendarWeek) << 900 << QStringLiteral("14. Dez. - 20. Dez. 2026");
+    QTest::newRow("de week narrow") << de << int(CalendarWeek) << 250 << QStringLiteral("14.12 - 20.12.26");
+    QTest::newRow("de month") << de << int(CalendarMonth) << 900 << QStringLiteral("Dezember 2026");
+    QTest::newRow("jp day") << jp << int(CalendarDay) << 900 << QString::fromUtf8("2026年12月18日金曜日");
+    QTest::newRow("jp day narrow") << jp << int(CalendarDay) << 250 << QStringLiteral("2026/12/18");
+    QTest::newRow("jp week") << jp << int(CalendarWeek) << 900 << QString::fromUtf8("12月14日 - 2026年12月20日");
+    QTest::newRow("jp month") << jp << int(CalendarMonth) << 900 << QString::fromUtf8("2026年12月");
+    // A month standing alone takes the nominative, not the "грудня" of a date.
+    QTest::newRow("uk month") << uk << int(CalendarMonth) << 900 << QString::fromUtf8("грудень 2026 р.");
+    QTest::newRow("he month") << he << int(CalendarMonth) << 900 << QString::fromUtf8("דצמבר 2026");
+}
+
+void TestCalendarBands::titleFollowsTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, mode);
+    QFETCH(int, width);
+    QFETCH(QString, title);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    LarkCalendarView v;
+    v.setViewMode(mode);
+    v.setCurrentDate(QDate(2026, 12, 18));
+    paintBand(v, width);
+    const QString shown = v.headerTitleText;
+    QLocale::setDefault(before);
+    QCOMPARE(shown, title);
 }
 
 void TestCalendarBands::weekBoxes()

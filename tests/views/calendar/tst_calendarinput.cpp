@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void drops();
     void keys_data();
     void keys();
+    void modeKeysFollowTheButtons_data();
+    void modeKeysFollowTheButtons();
     void returnInDayModeAsksForAnItem();
     void tooltips_data();
     void tooltips();
@@ -431,6 +434,43 @@ void TestCalendarInput::keys()
     QTest::keyClick(&v, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(v.viewMode(), mode);
     QCOMPARE(v.currentDate(), date);
+}
+
+void TestCalendarInput::modeKeysFollowTheButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mode");
+    // The letter underlined on a button, whatever script it is in.
+    QTest::newRow("de Alt+G") << "de" << int(Qt::Key_G) << int(CalendarDay);
+    QTest::newRow("de Alt+W") << "de" << int(Qt::Key_W) << int(CalendarWeek);
+    QTest::newRow("uk Alt+Н") << "uk" << 0x41D << int(CalendarDay);
+    QTest::newRow("uk Alt+С") << "uk" << 0x421 << int(CalendarMonth);
+    QTest::newRow("uk Alt+К") << "uk" << 0x41A << int(CalendarYear);
+    QTest::newRow("he Alt+ב") << "he" << 0x5D1 << int(CalendarWeek);
+    QTest::newRow("jp Alt+年") << "jp" << 0x5E74 << int(CalendarYear);
+    // The English letters keep working in every language.
+    QTest::newRow("uk Alt+M") << "uk" << int(Qt::Key_M) << int(CalendarMonth);
+    // A letter no button shows changes nothing: Д is no longer the Day button's.
+    QTest::newRow("uk Alt+Д") << "uk" << 0x414 << -1;
+}
+
+void TestCalendarInput::modeKeysFollowTheButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(int, key);
+    QFETCH(int, mode);
+    initUiStrings(language);
+    // Start away from the mode the key should reach; -1 is "stays where it was".
+    const int start = mode == CalendarMonth ? CalendarDay : CalendarMonth;
+    LarkCalendarView v;
+    prepare(v, start, QDate(2026, 3, 4));
+    // Sent as the window system would: Qt Test types only Latin keys.
+    QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(QChar(key).toLower()));
+    QApplication::sendEvent(&v, &press);
+    const int after = v.viewMode();
+    initUiStrings(QStringLiteral("en"));
+    QCOMPARE(after, mode < 0 ? start : mode);
 }
 
 void TestCalendarInput::returnInDayModeAsksForAnItem()

@@ -119,6 +119,8 @@ private slots:
     void nameAndCompanyFieldsRenameTheContact_data();
     void nameAndCompanyFieldsRenameTheContact();
     void followsTheGridAndItsDocument();
+    void labelColumnWidensForLongLabels_data();
+    void labelColumnWidensForLongLabels();
 };
 
 void TestLarkFormView::itemWithoutValuesShowsOnlyItsText()
@@ -552,6 +554,45 @@ void TestLarkFormView::followsTheGridAndItsDocument()
     form.refresh();
     QCOMPARE(form.currentItem(), LarkGid(0));
     QVERIFY(form.rows().isEmpty());
+}
+
+void TestLarkFormView::labelColumnWidensForLongLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short") << QStringLiteral("Job") << true;
+    QTest::newRow("German") << QStringLiteral("Bundesland - Geschäftlich") << true;
+    QTest::newRow("longer than half") << QStringLiteral("Bundesland - Geschäftlich ").repeated(4) << false;
+}
+
+void TestLarkFormView::labelColumnWidensForLongLabels()
+{
+    // Three tenths of the width while every label fits there; up to half of it
+    // for a label that would be cut.
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
+    auto doc = newDocument();
+    LarkFolder folder = *doc->model.folder(JobTitle);
+    folder.name = name;
+    QVERIFY(doc->updateFolder(folder));
+    const LarkGid item = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Someone"));
+    QVERIFY(doc->setFolderValueText(item, JobTitle, QStringLiteral("Engineer")));
+
+    LarkFormView form;
+    form.resize(360, 400);
+    form.setDocument(doc.get());
+    form.setCurrentItem(item);
+    showForm(form);
+    const int row = rowOf(form, JobTitle);
+    QVERIFY(row > 0);
+    const int label = form.valueCellRect(row).left();
+    const int needed = form.fontMetrics().horizontalAdvance(name) + 10;
+    const int width = form.usableWidth();
+    QVERIFY(label >= width * 30 / 100);
+    if (fits)
+        QCOMPARE(label, std::max(width * 30 / 100, needed));
+    else
+        QCOMPARE(label, width / 2);
 }
 
 QTEST_MAIN(TestLarkFormView)

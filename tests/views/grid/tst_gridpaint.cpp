@@ -5,7 +5,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QStyle>
@@ -91,6 +93,8 @@ private slots:
     void doneAndColouredRuns();
     void imagesAndSpareplaceholders();
     void headerButtonsNeedRoom();
+    void headerButtonsClearOfTheTitle_data();
+    void headerButtonsClearOfTheTitle();
     void collapsedColumnTitle();
     void selectedTextColour_data();
     void selectedTextColour();
@@ -335,6 +339,57 @@ void TestGridPaint::headerButtonsNeedRoom()
     f.grid.setNotepadHeaderMode(false);
     picture(f.grid);
     QVERIFY(!f.grid.searchCombo()->isVisible());
+}
+
+void TestGridPaint::headerButtonsClearOfTheTitle_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("width");
+    const QString hebrew = QStringLiteral("\u05ea\u05d6\u05db\u05d5\u05e8\u05d5\u05ea");
+    QTest::newRow("left to right") << Qt::LeftToRight << QStringLiteral("Ticklers") << 600;
+    QTest::newRow("left to right, narrow") << Qt::LeftToRight << QStringLiteral("Ticklers") << 460;
+    QTest::newRow("right to left") << Qt::RightToLeft << hebrew << 600;
+    QTest::newRow("right to left, narrow") << Qt::RightToLeft << hebrew << 460;
+    QTest::newRow("right to left, long title") << Qt::RightToLeft << QString(16, u'W') << 600;
+}
+
+void TestGridPaint::headerButtonsClearOfTheTitle()
+{
+    // The title of a notepad header and its buttons and search box never lie
+    // over one another, whichever way the interface language runs: left to
+    // right the title comes first, right to left it stands at the right end.
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, title);
+    QFETCH(int, width);
+    // As the program turns the whole interface round for a right-to-left language.
+    qApp->setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+    GridPaintFixture f;
+    f.add(QStringLiteral("item"));
+    f.grid.setNotepadHeaderMode(true);
+    f.grid.setFilterButton(true, false);
+    f.grid.setAddButton(true, QStringLiteral("Add..."));
+    f.grid.setHeaderTitle(title);
+    f.start(width, 200);
+    picture(f.grid);
+
+    const int advance = f.grid.fontMetrics().horizontalAdvance(title);
+    const int left = f.grid.columnX(0) + 10;
+    const QScrollBar *bar = f.grid.verticalScrollBar();
+    const int viewport = f.grid.width() - (bar && bar->isVisible() ? bar->width() : 0);
+    const int right = std::min(f.grid.columnX(0) + f.grid.columnWidth(0), viewport) - 2;
+    const QRect titleSpan = direction == Qt::RightToLeft ? QRect(right - advance, 0, advance, 20)
+                                                         : QRect(left, 0, advance, 20);
+    QVERIFY(f.grid.searchCombo() && f.grid.searchCombo()->isVisible());
+    const QRect parts[] = {f.grid.addButtonRect(), f.grid.searchCombo()->geometry(), f.grid.cancelButtonRect(),
+                           f.grid.acceptButtonRect(), f.grid.hiliteButtonRect(), f.grid.filterButtonRect()};
+    for (const QRect &r : parts) {
+        QVERIFY(!r.isEmpty());
+        QVERIFY2(r.right() < titleSpan.left() || r.left() > titleSpan.right(),
+                 qPrintable(QStringLiteral("%1..%2 against the title at %3..%4")
+                                .arg(r.left()).arg(r.right()).arg(titleSpan.left()).arg(titleSpan.right())));
+    }
 }
 
 void TestGridPaint::collapsedColumnTitle()

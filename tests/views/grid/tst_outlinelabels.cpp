@@ -8,6 +8,7 @@
 #include "storage/savedfilter.h"
 #include "views/grid/larkoutlineview.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -35,6 +36,8 @@ private slots:
     void cumulativeLabels();
     void headerRowShowsItsNamesake();
     void dayViewTimes();
+    void dayViewTimesFitTheirColumn_data();
+    void dayViewTimesFitTheirColumn();
     void ticklerDates();
     void contextOnlyMarksNonMemberAncestors();
     void labelLevelsFromStoredSet();
@@ -198,6 +201,43 @@ void TestOutlineLabels::dayViewTimes()
     QCOMPARE(view.rowLabel(f.gid["n3"]), QString());
     QCOMPARE(view.rowLabel(f.gid["later"]), QString(" 3:30p "));
     QCOMPARE(view.rowLabel(f.gid["child"]), QString()); // its parent has a row
+}
+
+void TestOutlineLabels::dayViewTimesFitTheirColumn_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Korean, longer than English") << "ko_KR";
+    QTest::newRow("Japanese") << "ja_JP";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+void TestOutlineLabels::dayViewTimesFitTheirColumn()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    OutlineFixture f("morning\nnight\n", {"Appointments"});
+    const LarkGid day = f.folder["Appointments"];
+    f.model.mutableFolder(day)->type = LarkFolder::Date;
+    for (const auto &[item, slot] : {std::pair{"morning", 121}, std::pair{"night", 277}}) { // 10:00, 23:00
+        FolderValueDetails d;
+        d.start_time = slot;
+        f.model.setFolderValue(f.gid[item], day, QStringLiteral("2026-03-01"));
+        f.model.setFolderValueDetails(f.gid[item], day, d);
+    }
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    view.setOutlineMode(OutlineDay);
+    view.setViewFolders({day});
+    for (const char *item : {"morning", "night"}) {
+        const QString label = view.rowLabel(f.gid[item]);
+        QVERIFY(!label.trimmed().isEmpty());
+        // The label is drawn right-aligned in the column less nine pixels.
+        QVERIFY2(view.fontMetrics().horizontalAdvance(label) <= view.labelColumnWidth() - 9, qPrintable(label));
+    }
 }
 
 void TestOutlineLabels::ticklerDates()

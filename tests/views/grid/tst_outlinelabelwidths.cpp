@@ -4,7 +4,7 @@
 // labels; texts; bold levels), a run of edits that renumber, hide, show,
 // delete and bring back items is checked after each edit, and the numbers
 // and labels against a view built afresh; the same for random edits in a
-// view of three folder sections.
+// view of three folder sections, and in an outline of long runs of siblings.
 
 #include "outlinefixture.h"
 
@@ -143,6 +143,8 @@ private slots:
     void editsKeepFullMeasure();
     void sectionsKeepFullMeasure_data();
     void sectionsKeepFullMeasure();
+    void longRunsKeepFullMeasure_data();
+    void longRunsKeepFullMeasure();
 };
 
 // The widest of a record after widths leave, and after the widest leaves
@@ -256,8 +258,10 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure_data()
 // the sections (items added after others and at the end of a section's
 // list, leaves deleted, items indented and outdented, parents folded,
 // blank, skipped and restarting labels) each update the rows of the one
-// section they touch; after each the labels and the label column must be
-// those of a view built afresh, and the tally must have kept them.
+// section they touch, and sub-items join and leave their section (their
+// ancestors then shown for context or not); after each the labels, the
+// label column and every row's section, kind and context mark must be those
+// of a view built afresh, and the tally must have kept them.
 void TestOutlineLabelWidths::sectionsKeepFullMeasure()
 {
     QFETCH(QString, style);
@@ -274,10 +278,37 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure()
         view.setViewFolders(f.gids({"P", "Q", "R"}));
         view.setModel(&f.model);
     };
+    // Sub-items holding a value in their section's folder are members, and
+    // the ancestors between them and the top item are shown for context.
+    QHash<LarkGid, LarkGid> sectionFolder; // top item -> its section's folder
+    for (const QString &name : names)
+        for (LarkGid g : f.model.tliItems(f.folder[name]))
+            sectionFolder.insert(g, f.folder[name]);
+    const auto folderOf = [&](LarkGid g) {
+        const LarkNode *x = f.model.item(g);
+        while (x && x->par != 0)
+            x = f.model.item(x->par);
+        return x ? sectionFolder.value(x->gid, 0) : LarkGid(0);
+    };
+    f.model.setFolderValue(f.gid["T3a2"], folderOf(f.gid["T3a2"]), QStringLiteral("v"));
+    QSet<int> contexts; // how many rows were shown for context, over the run
+    const auto infosOf = [](const LarkOutlineView &v) {
+        QStringList out;
+        for (int r = 0; r < v.rowCount(); ++r) {
+            const RowInfo info = v.rowInfo().value(r);
+            out << QStringLiteral("%1 kind %2 folder %3%4")
+                       .arg(v.rowId(r))
+                       .arg(info.kind)
+                       .arg(info.folder)
+                       .arg(info.contextOnly ? QStringLiteral(" context") : QString());
+        }
+        return out;
+    };
     LarkOutlineView view;
     show(view);
     const int before = view.labelWidthsTalliedUpdates();
 
+    std::mt19937 values{quint32(seed + 100)};
     std::mt19937 random{quint32(seed)};
     const auto pick = [&](const std::function<bool(const LarkNode &)> &fits) -> const LarkNode * {
         QList<const LarkNode *> all;
@@ -347,15 +378,126 @@ void TestOutlineLabelWidths::sectionsKeepFullMeasure()
             break;
         }
         }
+        if (step % 3 == 2) {
+            // A sub-item below a sub-item joins its section or leaves it.
+            QList<LarkGid> deep;
+            for (auto it = f.model.items.cbegin(); it != f.model.items.cend(); ++it)
+                if (it.value().lvl >= 3)
+                    deep.append(it.key());
+            std::sort(deep.begin(), deep.end());
+            const LarkGid g = deep.isEmpty() ? 0 : deep.at(qsizetype(values() % quint32(deep.size())));
+            const LarkGid folder = g ? folderOf(g) : 0;
+            if (folder && f.model.item(g)->folderValues.contains(folder))
+                f.model.clearFolderValue(g, folder);
+            else if (folder)
+                f.model.setFolderValue(g, folder, QStringLiteral("v"));
+        }
         const LarkChange change = LarkChange::between(was, f.model);
         QVERIFY2(view.refreshForChange(change), what.constData());
         QVERIFY2(view.labelWidthsMatchFullMeasure(), what.constData());
         LarkOutlineView rebuilt;
         show(rebuilt);
         QCOMPARE(labelsOf(view), labelsOf(rebuilt));
+        QCOMPARE(infosOf(view), infosOf(rebuilt));
+        contexts.insert(int(infosOf(view).filter(QStringLiteral("context")).size()));
     }
     // Kept by the tally, not measured afresh: an edit that changed nothing
     // the rows show may leave it alone.
+    QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
+    // Rows were shown for context and then not, or the other way.
+    QVERIFY(contexts.size() > 1);
+}
+
+void TestOutlineLabelWidths::longRunsKeepFullMeasure_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("seed");
+    for (const char *style : {"numbers", "cumulative", "roman", "texts"})
+        for (int seed : {1, 2})
+            QTest::addRow("%s, seed %d", style, seed) << QString::fromLatin1(style) << seed;
+}
+
+// A hundred and five top items, some with sub-items: an edit near the top
+// moves the numbers of every later top item (across 99 to 100, and back),
+// and one among the sub-items moves the rest of that list only. After each
+// random edit the labels and the label column are those of a view built
+// afresh, and the tally kept them.
+void TestOutlineLabelWidths::longRunsKeepFullMeasure()
+{
+    QFETCH(QString, style);
+    QFETCH(int, seed);
+    const QList<OutlineLabelLevel> levels = labels(style.toLatin1().constData());
+    QString outline;
+    for (int i = 1; i <= 105; ++i) {
+        outline += QStringLiteral("T%1\n").arg(i);
+        for (int c = 1; i % 9 == 2 && c <= 12; ++c)
+            outline += QStringLiteral("  T%1c%2\n").arg(i).arg(c);
+    }
+    OutlineFixture f(outline);
+    LarkOutlineView view;
+    show(view, f, levels);
+    const int before = view.labelWidthsTalliedUpdates();
+
+    std::mt19937 random{quint32(seed)};
+    const auto near = [&](int lvl, int within) -> LarkGid {
+        QList<LarkGid> all;
+        for (int r = 0; r < view.rowCount(); ++r) {
+            const LarkNode *n = f.model.item(view.rowId(r));
+            if (n && n->lvl == lvl)
+                all.append(n->gid);
+        }
+        const int k = int(std::min<qsizetype>(within, all.size()));
+        return k == 0 ? 0 : all.at(int(random() % quint32(k)));
+    };
+    int made = 0;
+    constexpr int kSteps = 30;
+    for (int step = 0; step < kSteps; ++step) {
+        const LarkModel was = f.model;
+        const int kind = int(random() % 6);
+        const QByteArray what = QStringLiteral("step %1, edit %2").arg(step).arg(kind).toUtf8();
+        switch (kind) {
+        case 0: // a top item inserted near the top
+            QVERIFY(f.model.createSiblingItem(near(1, 6), QStringLiteral("N%1").arg(++made)));
+            break;
+        case 1: { // a top item without sub-items deleted near the top
+            const LarkGid g = near(1, 8);
+            const LarkNode *next = f.model.item(f.model.item(g)->nex);
+            if (!next || next->lvl <= 1)
+                f.model.removeItem(g);
+            break;
+        }
+        case 2: { // a top item indented below the one before it, or out again
+            const LarkGid g = near(1, 8);
+            if (f.model.previousSibling(g) != 0)
+                QVERIFY(f.model.indentItem(g));
+            break;
+        }
+        case 3: { // a sub-item outdented
+            const LarkGid g = near(2, 10);
+            if (g)
+                QVERIFY(f.model.outdentItem(g));
+            break;
+        }
+        case 4: // a sub-item inserted
+            if (const LarkGid g = near(2, 10))
+                QVERIFY(f.model.createSiblingItem(g, QStringLiteral("M%1").arg(++made)));
+            break;
+        default: { // a skipped or restarting label near the top
+            LarkNode *m = f.model.mutableItem(near(1, 10));
+            if (random() % 2 == 0)
+                m->skipLabel = !m->skipLabel;
+            else
+                m->restartSequence = !m->restartSequence;
+            break;
+        }
+        }
+        const LarkChange change = LarkChange::between(was, f.model);
+        QVERIFY2(view.refreshForChange(change), what.constData());
+        QVERIFY2(view.labelWidthsMatchFullMeasure(), what.constData());
+        LarkOutlineView rebuilt;
+        show(rebuilt, f, levels);
+        QCOMPARE(labelsOf(view), labelsOf(rebuilt));
+    }
     QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
 }
 

@@ -2,6 +2,8 @@
 // and the passes that drop rows, on small outlines built in code.
 
 #include "outlinefixture.h"
+
+#include "model/larkchange.h"
 #include "views/grid/larkoutlineview.h"
 
 #include <QSet>
@@ -64,6 +66,8 @@ private slots:
     void damagedOutlineStillGivesRows_data();
     void damagedOutlineStillGivesRows();
     void sectionsRoundTrip();
+    void textRowCountFollowsRows_data();
+    void textRowCountFollowsRows();
 };
 
 void TestOutlineRows::sections_data()
@@ -230,13 +234,16 @@ void TestOutlineRows::keptPhonebookRowsFollowEdits_data()
     QTest::addColumn<int>("second");
     // 0 a top-level list, 1 its new order, 2 a value that adds a contact,
     // 3 a value taken away, 4 a home folder, 5 a text, 6 a listed item, 7 a
-    // collapsed contact.
+    // collapsed contact, 8 a contact indented below another top item, 9 a
+    // contact deleted, 10 a new item with a value.
     QTest::newRow("list, then its new order") << 0 << 1;
     QTest::newRow("new order, then a new contact") << 1 << 2;
     QTest::newRow("a value gone, then a home folder") << 3 << 4;
     QTest::newRow("a text, then a listed item") << 5 << 6;
     QTest::newRow("a listed item, then the list") << 6 << 0;
     QTest::newRow("collapsed, then a value gone") << 7 << 3;
+    QTest::newRow("a text, then an indent") << 5 << 8;
+    QTest::newRow("a contact deleted, then a new one") << 9 << 10;
 }
 
 void TestOutlineRows::keptPhonebookRowsFollowEdits()
@@ -267,6 +274,9 @@ void TestOutlineRows::keptPhonebookRowsFollowEdits()
         case 5: f.model.mutableItem(f.gid["C"])->text = QStringLiteral("Cee"); break;
         case 6: f.model.folderItemLists[phone].append(f.gid["B"]); break;
         case 7: f.model.mutableItem(f.gid["A"])->collapsed = true; break;
+        case 8: QVERIFY(f.model.indentItem(f.gid["C"])); break;
+        case 9: f.model.removeItem(f.gid["x"]); break;
+        case 10: f.model.setFolderValue(f.model.createSiblingItem(f.gid["C"], "D"), phone, QStringLiteral("558")); break;
         }
     };
     const auto fresh = [&] {
@@ -354,6 +364,52 @@ void TestOutlineRows::sectionsRoundTrip()
     QCOMPARE(view.sectionBounds(1), qMakePair(1, 2));
     view.rowsFromSections(sections);
     QCOMPARE(rowsTextOutlineRows(view, f), QString("[F1] B B1 [F3] C")); // the empty section goes
+}
+
+void TestOutlineRows::textRowCountFollowsRows_data()
+{
+    QTest::addColumn<bool>("sections");
+    QTest::newRow("the whole outline") << false;
+    QTest::newRow("two folder sections") << true;
+}
+
+// The count of rows with text that the status line shows, taken with the
+// rows of a build: headers and rows without text do not count, and after an
+// edit it is the count of the rows then.
+void TestOutlineRows::textRowCountFollowsRows()
+{
+    QFETCH(bool, sections);
+    OutlineFixture f(kOutlineOutlineRows, {"F1", "F2"});
+    f.model.mutableItem(f.gid["A1b"])->text.clear();
+    f.model.mutableItem(f.gid["B1"])->text.clear();
+    LarkOutlineView view;
+    view.setModel(&f.model);
+    if (sections) {
+        f.model.appendTliItem(f.folder["F1"], f.gid["A"]);
+        f.model.appendTliItem(f.folder["F2"], f.gid["B"]);
+        view.setViewFolders(f.gids({"F1", "F2"}));
+    } else {
+        view.setShowAllWithoutFolder(true);
+    }
+    view.refresh();
+    const auto counted = [&] {
+        int n = 0;
+        for (int r = 0; r < view.rowCount(); ++r) {
+            const LarkNode *node = f.model.item(view.rowId(r));
+            n += node && !node->text.isEmpty() ? 1 : 0;
+        }
+        return n;
+    };
+    QVERIFY(counted() > 0);
+    QCOMPARE(view.textItemRowCount(), counted());
+    const LarkModel was = f.model;
+    f.model.mutableItem(f.gid["B1"])->text = QStringLiteral("B one");
+    QVERIFY(f.model.createSiblingItem(f.gid["A1a"], QStringLiteral("new")));
+    view.refreshForChange(LarkChange::between(was, f.model));
+    QCOMPARE(view.textItemRowCount(), counted());
+    f.model.mutableItem(f.gid["A"])->text.clear();
+    view.refresh();
+    QCOMPARE(view.textItemRowCount(), counted());
 }
 
 QTEST_MAIN(TestOutlineRows)

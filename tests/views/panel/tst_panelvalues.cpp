@@ -270,6 +270,66 @@ private slots:
         QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(0));
     }
 
+    // Leaving a date cell that cannot read its text by the mouse loses nothing:
+    // a press on another row, a double click or the focus going to another
+    // widget keeps the editor open on the typed text with its reason, and the
+    // press neither moves the selection nor opens another editor.
+    void unreadableDateSurvivesLeavingByMouse_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("press on another row") << "press";
+        QTest::newRow("double click on another row") << "double";
+        QTest::newRow("right click on another row") << "right";
+        QTest::newRow("focus to another widget") << "focus";
+    }
+    void unreadableDateSurvivesLeavingByMouse()
+    {
+        QFETCH(QString, how);
+        build();
+        const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
+        showFolderColumn(due);
+        const LarkGid item = m_items.at(0);
+        LarkGridCore *view = m_panel->mainView();
+        m_panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+        m_panel->openColumnEditor(item, 1, m_panel->mainView());
+        LarkCellEditor *editor = m_panel->cellEditor();
+        QVERIFY(editor->valueDateEdit());
+        QLineEdit *line = editor->valueDateEdit()->lineEdit();
+        line->setText(QStringLiteral("zzz"));
+        QLineEdit elsewhere(m_panel.get());
+        elsewhere.show();
+        const QPoint other = view->cellRect(view->rowOf(m_items.at(2)), 0).center();
+        if (how == QLatin1String("press"))
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, other);
+        else if (how == QLatin1String("double"))
+            QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, other);
+        else if (how == QLatin1String("right"))
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, other);
+        else
+            elsewhere.setFocus(Qt::MouseFocusReason);
+        QTest::qWait(20);
+        QVERIFY(editor->isEditing());
+        QCOMPARE(editor->editedItem(), item);
+        QCOMPARE(line->text(), QStringLiteral("zzz"));
+        QCOMPARE(line->toolTip(), QStringLiteral("Not a date: zzz"));
+        if (how != QLatin1String("focus")) {
+            QVERIFY(!view->selectedGids().contains(m_items.at(2)));
+            QCOMPARE(QApplication::focusWidget(), line);
+        }
+        QVERIFY(!m_doc->model.isItemInFolder(item, due));
+        // Put right, the same press stores it and goes on to the other row.
+        line->setText(QStringLiteral("3/7/24"));
+        if (how == QLatin1String("focus")) {
+            line->setFocus();
+            QTest::keyClick(line, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, other);
+        }
+        QCOMPARE(m_doc->model.folderValue(item, due).toString(), QStringLiteral("2024-03-07"));
+        QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(1));
+    }
+
     // Clearing the value of an item that is in a folder takes it out of the
     // folder, in the file as in the model.
     void clearedValueLeavesTheFolder()

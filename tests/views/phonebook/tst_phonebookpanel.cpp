@@ -107,7 +107,11 @@ private slots:
     void keptSearchScopeFollowsEdits();
     void indexTabs();
     void allAfterAFilterOrdersEveryContact();
+    void allIsTheFirstTabWhateverItReads_data();
+    void allIsTheFirstTabWhateverItReads();
     void opensInNameOrder();
+    void rowsAfterAnEditMatchAFreshList_data();
+    void rowsAfterAnEditMatchAFreshList();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
     void searchOptionsDialog();
@@ -428,6 +432,34 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     QVERIFY(f->panel.view()->matchList().isEmpty());
 }
 
+void TestPhonebookPanel::allIsTheFirstTabWhateverItReads_data()
+{
+    // The first tab's caption is in the interface language; read as letters
+    // it would filter by them.
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << QStringLiteral("All");
+    QTest::newRow("German, letters of other tabs") << QStringLiteral("Alle");
+    QTest::newRow("Chinese") << QStringLiteral("全部");
+    QTest::newRow("Korean") << QStringLiteral("전체");
+    QTest::newRow("one letter") << QStringLiteral("Z");
+    QTest::newRow("the digits tab's caption") << QStringLiteral("123");
+}
+
+void TestPhonebookPanel::allIsTheFirstTabWhateverItReads()
+{
+    QFETCH(QString, caption);
+    auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("3M"), QStringLiteral("alpha"),
+                          QStringLiteral("Beta"), QStringLiteral("全部")});
+    f->panel.onIndexTabClicked(3, QStringLiteral("B"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
+    f->panel.onIndexTabClicked(KwButtonsBar::AllButton, caption);
+    QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("3M"), QStringLiteral("alpha"), QStringLiteral("Beta"),
+                                          QStringLiteral("zeta"), QStringLiteral("全部")}));
+    // A letter tab still filters by its caption, in any place.
+    f->panel.onIndexTabClicked(5, QStringLiteral("Z"));
+    QCOMPARE(shownNames(*f), QStringList{QStringLiteral("zeta")});
+}
+
 void TestPhonebookPanel::opensInNameOrder()
 {
     // Filed newest last, shown by name from the first look, and kept so in the file.
@@ -436,6 +468,55 @@ void TestPhonebookPanel::opensInNameOrder()
     QCOMPARE(f->doc.model.tliItems(f->doc.model.phonebookFolderGid()),
              (QList<LarkGid>{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("Beta")),
                              f->contacts.value(QStringLiteral("zeta"))}));
+}
+
+// The list read again after an edit shows what a list built afresh shows:
+// an edit of values alone keeps the rows it had, and only then; a contact
+// leaving the phone book or a new note under one builds them anew.
+void TestPhonebookPanel::rowsAfterAnEditMatchAFreshList_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a value of another folder") << "value";
+    QTest::newRow("leaving the phone book") << "leave";
+    QTest::newRow("a note under a contact") << "child";
+}
+void TestPhonebookPanel::rowsAfterAnEditMatchAFreshList()
+{
+    QFETCH(QString, edit);
+    auto f = makeFixture({QStringLiteral("delta"), QStringLiteral("alpha"), QStringLiteral("charlie"),
+                          QStringLiteral("bravo")});
+    const LarkGid notes = f->doc.model.findFolderByName(QStringLiteral("Quick Notes"));
+    QVERIFY(notes);
+    QCOMPARE(shownNames(*f).size(), 4);
+    const LarkGid alpha = f->contacts.value(QStringLiteral("alpha"));
+    {
+        LarkEdit change(f->doc);
+        if (edit == QLatin1String("value"))
+            QVERIFY(change.setFolderValue(alpha, notes, QStringLiteral("call back")));
+        else if (edit == QLatin1String("leave"))
+            QVERIFY(change.setCheckMark(alpha, PhoneBookPanelPhoneBook, false));
+        else
+            QVERIFY(change.insertItem(alpha, LarkEdit::FirstChild, QStringLiteral("met at the fair")));
+        QVERIFY(change.commit());
+    }
+    const auto rowsOf = [](const LarkOutlineView *view) {
+        QList<LarkRowId> rows;
+        for (int r = 0; r < view->rowCount(); ++r)
+            rows.append(view->rowId(r));
+        return rows;
+    };
+    // As Apply Form does: the kept rows where they hold, else a new list.
+    const bool kept = f->panel.view()->refreshKeptPhonebookRows(f->doc.lastChange());
+    QCOMPARE(kept, edit == QLatin1String("value"));
+    if (!kept)
+        f->panel.view()->refresh();
+    const QList<LarkRowId> rows = rowsOf(f->panel.view());
+    PhonebookPanel fresh;
+    fresh.resize(900, 500);
+    fresh.setDocument(&f->doc);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(rows, rowsOf(fresh.view()));
 }
 
 void TestPhonebookPanel::newEndsASearchFirst()

@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -176,6 +177,10 @@ private slots:
     void keptCountsMatchAFreshCount_data();
     void keptCountsMatchAFreshCount();
     void keptCountsFollowASeriesOfEdits();
+    void keptCountsFollowListEdits_data();
+    void keptCountsFollowListEdits();
+    void laterTreeStartsFromKeptCounts_data();
+    void laterTreeStartsFromKeptCounts();
     void refreshAfterAnEditMatchesAReload_data();
     void refreshAfterAnEditMatchesAReload();
     void keptTextLayoutsPaintAsFresh();
@@ -449,8 +454,10 @@ void TestFolderTree::keptCountsMatchAFreshCount()
     }
     kept.reload();
 
+    // A copy of the model: a tree of the model itself starts from the counts kept.
+    LarkModel counted = model;
     LarkFolderTree fresh;
-    fresh.setModel(&model);
+    fresh.setModel(&counted);
     QCOMPARE(kept.rowCount(), fresh.rowCount());
     for (int r = 0; r < fresh.rowCount(); ++r)
         QCOMPARE(kept.rows().at(r).text, fresh.rows().at(r).text);
@@ -525,8 +532,10 @@ void TestFolderTree::refreshAfterAnEditMatchesAReload()
     const LarkChange change = LarkChange::between(before, model);
     refreshed.refreshFor(&change);
 
+    // A copy of the model: a tree of the model itself starts from the counts kept.
+    LarkModel counted = model;
     LarkFolderTree reloaded;
-    reloaded.setModel(&model);
+    reloaded.setModel(&counted);
     QCOMPARE(refreshed.rows(), reloaded.rows());
     // The edit was seen at all: the collapsed folder's total moved.
     if (edit == "collapsed")
@@ -553,8 +562,10 @@ void TestFolderTree::keptCountsFollowASeriesOfEdits()
     kept.setModel(&model);
     const auto sameAsFresh = [&](const char *step) {
         kept.reload();
+        // A copy of the model: a tree of the model itself starts from the counts kept.
+        LarkModel counted = model;
         LarkFolderTree fresh;
-        fresh.setModel(&model);
+        fresh.setModel(&counted);
         if (kept.rowCount() != fresh.rowCount())
             return QStringLiteral("%1: row counts differ").arg(QLatin1String(step));
         for (int r = 0; r < fresh.rowCount(); ++r) {
@@ -603,6 +614,124 @@ void TestFolderTree::keptCountsFollowASeriesOfEdits()
     model.items.remove(items[0]);
     SAME_AS_FRESH("delete after the reload");
 #undef SAME_AS_FRESH
+}
+
+// A list written in one place is counted from the stretch that changed: the
+// entries kept before and after it must still follow items that came or went
+// in the same refresh, an entry listed twice counts twice, and a list
+// rewritten end to end is counted whole.
+void TestFolderTree::keptCountsFollowListEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("moves"); // how the folder's listed count moves
+    QTest::newRow("take an entry from the middle") << "take" << -1;
+    QTest::newRow("take a listed item and delete it") << "take and delete" << -1;
+    QTest::newRow("insert an entry, delete a kept one") << "insert and delete kept" << -2;
+    QTest::newRow("append an entry of an item that is gone") << "append gone" << 0;
+    QTest::newRow("an item listed twice comes back") << "twice back" << 3;
+    QTest::newRow("replace the first and last entries") << "ends" << -1;
+    QTest::newRow("reverse the list") << "reverse" << -1;
+    QTest::newRow("empty the list") << "empty" << -1502;
+}
+
+void TestFolderTree::keptCountsFollowListEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, moves);
+    LarkModel model;
+    const QList<LarkGid> items = fillCountingModel(model);
+    QList<LarkGid> &listed = model.folderItemLists[2];
+    listed.append(items[1]); // items[1] holds no value in the folder, only the entry
+    listed.append(items[1]);
+    const LarkNode one = *model.item(items[1]);
+    if (edit == "twice back")
+        model.items.remove(items[1]);
+
+    LarkFolderTree kept;
+    kept.setModel(&model);
+    const auto listedCount = [](const LarkModel &m) {
+        int n = 0;
+        for (LarkGid g : m.folderItems(2))
+            n += int(m.items.contains(g));
+        return n;
+    };
+    const int before = listedCount(model);
+    QList<LarkGid> &list = model.folderItemLists[2];
+    if (edit == "take") {
+        list.removeAt(list.size() / 2);
+    } else if (edit == "take and delete") {
+        const LarkGid g = list.at(list.size() / 3);
+        list.removeAt(list.size() / 3);
+        model.items.remove(g);
+    } else if (edit == "insert and delete kept") {
+        list.insert(list.size() / 2, items[5]);
+        model.items.remove(list.at(3));
+        model.items.remove(list.last());
+    } else if (edit == "append gone") {
+        model.items.remove(items[9]);
+        list.append(items[9]);
+    } else if (edit == "twice back") {
+        model.items.insert(items[1], one);
+        list.insert(0, items[11]);
+    } else if (edit == "ends") {
+        list.first() = items[13];
+        list.last() = items[17];
+        model.items.remove(list.at(10));
+    } else if (edit == "reverse") {
+        std::reverse(list.begin(), list.end());
+        model.items.remove(list.at(20));
+    } else {
+        list.clear();
+    }
+    kept.reload();
+
+    // A copy of the model: a tree of the model itself starts from the counts kept.
+    LarkModel counted = model;
+    LarkFolderTree fresh;
+    fresh.setModel(&counted);
+    QCOMPARE(kept.rows().at(kept.rowOf(2)).text, fresh.rows().at(fresh.rowOf(2)).text);
+    QCOMPARE(listedCount(model) - before, moves);
+    for (int r = 0; r < fresh.rowCount(); ++r)
+        QCOMPARE(kept.rows().at(r).text, fresh.rows().at(r).text);
+}
+
+// A tree of a model that another tree has counted starts from those counts:
+// after edits made since (items gone, a list written, values set) and while
+// the first tree is still there or after it went, its counts are those of a
+// tree counting the model afresh.
+void TestFolderTree::laterTreeStartsFromKeptCounts_data()
+{
+    QTest::addColumn<bool>("firstStays");
+    QTest::newRow("the first tree still shown") << true;
+    QTest::newRow("the first tree gone") << false;
+}
+
+void TestFolderTree::laterTreeStartsFromKeptCounts()
+{
+    QFETCH(bool, firstStays);
+    LarkModel model;
+    const QList<LarkGid> items = fillCountingModel(model);
+    auto first = std::make_unique<LarkFolderTree>();
+    first->setModel(&model);
+    auto second = std::make_unique<LarkFolderTree>();
+    second->setModel(&model);
+    model.items.remove(items[4]);
+    model.removeFolderItem(2, items[6]);
+    model.setFolderValue(items[9], 3, 2.5);
+    if (!firstStays) {
+        first.reset();
+        second.reset(); // the last tree of the model: its counts go with it
+    }
+    LarkFolderTree later;
+    later.setModel(&model);
+    LarkModel counted = model;
+    LarkFolderTree fresh;
+    fresh.setModel(&counted);
+    QCOMPARE(later.rows(), fresh.rows());
+    if (first) {
+        first->reload();
+        QCOMPARE(first->rows(), fresh.rows());
+    }
 }
 
 // A paint from kept layouts is the paint that lays every name out afresh: after
