@@ -38,6 +38,9 @@
 //
 // GUI thread only; not copied.
 
+#include "model/attachment.h"
+#include "model/foldervaluedetails.h"
+#include "model/formatrun.h"
 #include "model/larkchange.h"
 #include "model/larkgid.h"
 
@@ -297,6 +300,39 @@ public:
     bool setFileVariable(const QString &name, const QString &value);
     bool removeFileVariable(const QString &name);
     bool removeFileVariables();
+
+    // ---- many items at once (larkedit_batch.cpp) --------------------------------------
+    // A command that changes many items calls one of these once: one pass
+    // over the items in the model and one loop of prepared statements over
+    // their rows, instead of one operation per item. Unknown gids are
+    // skipped; what already is as wanted is no change.
+    struct ContentChange
+    {
+        LarkGid item = 0;
+        QString text;
+        QList<FormatRun> runs;
+        QList<Attachment> attachments;
+    };
+    // Texts with their runs and images, as setItemContent gives one item;
+    // a locked item keeps its content. The rules of the commit look at each
+    // item whose content changed.
+    bool setItemContents(const QList<ContentChange> &changes);
+    // The flag on or off on every item listed.
+    bool setItemsFlag(const QList<LarkGid> &items, ItemFlag flag, bool on);
+    struct ValueChange
+    {
+        LarkGid item = 0;
+        QVariant value;
+        FolderValueDetails details;
+        QList<FormatRun> runs;
+    };
+    // Values of one folder, each with its details and formatting; an item
+    // without a value there joins the folder's item list. Refused for a
+    // folder that does not exist.
+    bool setFolderValues(LarkGid folder, const QList<ValueChange> &values);
+    // Takes the items out of the folder: their values with details and
+    // formatting, their rows in its item list and in its top-level list.
+    bool clearFolderValues(LarkGid folder, const QList<LarkGid> &items);
 
 private:
     struct Private;
