@@ -170,7 +170,7 @@ void BM_RuleReadsThousandTexts(benchmark::State &state)
 {
     Bench &b = bench();
     const QString script = QStringLiteral("local k = get_item_children(%1) local s = 0 for i = 1, 1000 do "
-                                          "s = s + #get_item_text(k[i]) .. ('text ' .. i) end return s")
+                                          "s = s + #get_item_text(k[i]) + #('text ' .. i) end return s")
                                .arg(b.family);
     for (auto _ : state)
         check(state, b.run(script));
