@@ -275,7 +275,6 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
         m_fileLock.reset();
     markBackedUp();
     scriptEngine.setFilePath(path);
-    scriptEngine.setDatabase(&db);
     if (!db.createSchema()) {
         why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
         return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));

@@ -1347,7 +1347,6 @@ bool LarkDocument::open(const QString &path, QString *error)
     }
 
     scriptEngine.setFilePath(path);
-    scriptEngine.setDatabase(&db);
 
     QString damage;
     bool repairFailed = false;

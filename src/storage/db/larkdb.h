@@ -327,6 +327,10 @@ public:
     bool setNextGid(LarkGid nextGid);
     bool setMetadata(const QString &key, const QString &value);
     QString getMetadata(const QString &key); // null when absent, empty when stored empty
+    // Deletes the key's row; a key that is not there is no failure.
+    bool deleteMetadata(const QString &key);
+    // Deletes every row whose key starts with prefix, ignoring ASCII case.
+    bool deleteMetadataWithPrefix(const QString &prefix);
     void forEachMetadataRow(const KeyValueRowFn &fn); // never "next_gid"
 
     // ---- saved filters --------------------------------------------------------
