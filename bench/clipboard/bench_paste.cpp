@@ -18,6 +18,7 @@
 #include "commands/commandids.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QClipboard>
@@ -305,7 +306,9 @@ void BM_PasteParts(benchmark::State &state)
             state.counters["plan_ms"] = msSince(start);
             ItemPaste paste;
             paste.anchor = anchor;
-            doc.runLoggedUndoableEdit([&] { return pasteItemsFromClipboard(doc, plan, paste); });
+            LarkEdit edit(doc);
+            if (pasteItemsFromClipboard(edit, plan, paste))
+                edit.commit();
         } else {
             doc.runLoggedUndoableEdit([&] {
                 const LarkGid gid = doc.model.createSiblingItem(anchor, QStringLiteral("x"));

@@ -177,7 +177,7 @@ bool importWithColumns(LarkDocument &doc, const QStringList &headers, const QLis
         return false;
     LarkEdit edit(doc, notepads);
     QList<LarkGid> folders;
-    if (runModelImport(&doc, [&](LarkModel &m) { return importCsvRows(m, headers, rows, &folders); }) != int(rows.size()))
+    if (insertImportedFragment(edit, csvFragment(headers, rows), &folders) != int(rows.size()))
         return false;
     LarkNotepad &notepad = notepads.last();
     for (LarkGid folder : std::as_const(folders))
@@ -202,8 +202,7 @@ void importTable(benchmark::State &state, bool big, bool undo, bool withColumns 
         const auto import = [&] {
             if (withColumns)
                 return importWithColumns(*doc, table.headers, table.rows) ? kRows : -1;
-            return runModelImport(doc.get(),
-                                  [&](LarkModel &m) { return importCsvRows(m, table.headers, table.rows); });
+            return importFragment(doc.get(), csvFragment(table.headers, table.rows));
         };
         if (undo && import() != kRows) {
             state.SkipWithError("the import did not hold");

@@ -73,8 +73,7 @@ void MainWindow::onImportCsv()
     // one Undo takes them all back and a failure leaves all three as they were.
     LarkEdit edit(*document, collectFileNotepads(window));
     QList<LarkGid> folders;
-    const int result = runModelImport(
-        document, [&](LarkModel &model) { return importCsvRows(model, headers, rows, &folders); });
+    const int result = insertImportedFragment(edit, csvFragment(headers, rows), &folders);
     bool columnsAdded = false;
     if (result >= 0 && notepad) {
         // After the notepad's own columns, in the order of the header.

@@ -56,6 +56,7 @@ struct DateValue;
 struct FolderValueDetails;
 struct FormatRun;
 struct LarkFolder;
+struct LarkFragment;
 struct LarkNode;
 struct LarkNotepad;
 struct PhoneForm;
@@ -256,6 +257,45 @@ public:
     bool setPhoneForms(const QList<PhoneForm> &forms, qint32 activeFormId);
     // Writes the document's notepads whole (the views read them again).
     bool saveNotepads(const QList<LarkNotepad> &notepads);
+
+    // ---- outline fragments: pastes and imports ---------------------------------------
+    // Where a fragment goes, and what the view it goes into files its items
+    // under, decided by the caller beforehand.
+    struct FragmentPlace
+    {
+        // The first item of level 0 goes by place and anchor, the others of
+        // level 0 each after the one before.
+        LarkGid anchor = 0;
+        Place place = End;
+        LarkGid homeFolder = 0; // every new item's home folder (0: none)
+        // The folder the view shows (0: none): every new item joins it with
+        // joiningValue and, where the folder keeps its own order of top-level
+        // items, comes after viewFolderAfter in it (0 or not in the list: where
+        // the folder's own rules put a new member); with inOrder each next item
+        // after the one before, otherwise each after viewFolderAfter.
+        LarkGid viewFolder = 0;
+        QVariant joiningValue;
+        LarkGid viewFolderAfter = 0;
+        bool inOrder = true;
+        // Blank items the fragment takes the place of: they go once an item
+        // has been made.
+        QList<LarkGid> replace;
+    };
+    // What came of it: the new items in fragment order (empty-text items are
+    // made too), and the folder each of the fragment's folders came to.
+    struct FragmentResult
+    {
+        QList<LarkGid> items;
+        QList<LarkGid> folders;
+    };
+    // Inserts the fragment's items with their formatting, images, values and
+    // links, and the folders they need, in one pass: one model change, its
+    // rows written with prepared statements in one loop. The rules of the
+    // commit look at every new item with text. No item goes deeper than the
+    // level byte allows: there it becomes the sibling of the item before.
+    // False, with nothing changed, for an anchor that is not there (the edit
+    // stays usable); an empty fragment is no change (true).
+    bool insertFragment(const LarkFragment &fragment, const FragmentPlace &place, FragmentResult *result = nullptr);
 
 private:
     struct Private;
