@@ -92,7 +92,15 @@ void MainWindow::onImportCsv()
         DialogMessage::warning(this, tr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
         return;
     }
-    showNewColumnFolder(*this, window, view, columnsAdded ? notepad : nullptr);
+    // The edit has announced itself and the views follow its record; the new
+    // columns show in the view and the window catches up at once, and the
+    // folder menu names the new folders.
+    if (columnsAdded)
+        showInsertedColumns(view, *notepad);
+    if (LarkViewPanel *shown = window->currentViewPanel())
+        shown->showAnnouncedChanges();
+    if (window == activeFileWindow())
+        rebuildFolderMenu();
     showStatusMessage(tr("Imported %1 items with %2 columns from %3")
                           .arg(result)
                           .arg(headers.size())
