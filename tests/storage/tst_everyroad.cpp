@@ -403,8 +403,11 @@ void TestEveryRoad::linkRemovalComesBackBothWays()
     LarkGid folder = 0;
     {
         LarkEdit edit(doc, LarkEdit::UndoableWithFolders);
-        folder = edit.createFolder(QStringLiteral("Related"), LarkFolder::LinkedItems);
+        folder = edit.createFolder(QStringLiteral("Related"), LarkFolder::Lookup);
         QVERIFY(folder != 0);
+        LarkFolder related = *edit.model().folder(folder);
+        related.rel_mode = LarkFolder::LinkedItems;
+        QVERIFY(edit.updateFolder(related));
         QVERIFY(edit.addLink(folder, m_source, m_copy));
         QVERIFY(edit.commit());
     }

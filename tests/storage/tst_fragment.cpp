@@ -135,7 +135,18 @@ void TestFragment::contentReachesTheFile()
     const LarkGid date = fragmentTestFolder(doc.model, LarkFolder::Date);
     QVERIFY(date != 0);
     LarkFragment fragment = fragmentOfLevels({0, 0});
-    fragment.folders.append(LarkFragmentFolder{QStringLiteral("Related"), LarkFolder::LinkedItems});
+    LarkGid related = 0;
+    {
+        LarkEdit edit(doc, LarkEdit::UndoableWithFolders);
+        related = edit.createFolder(QStringLiteral("Related"), LarkFolder::Lookup);
+        QVERIFY(related != 0);
+        LarkFolder linked = *edit.model().folder(related);
+        linked.rel_mode = LarkFolder::LinkedItems;
+        QVERIFY(edit.updateFolder(linked));
+        QVERIFY(edit.commit());
+    }
+    // A folder the document has, found by its name whatever its case, and one it lacks.
+    fragment.folders.append(LarkFragmentFolder{QStringLiteral("related"), LarkFolder::Text});
     fragment.folders.append(LarkFragmentFolder{QStringLiteral("Where"), LarkFolder::Text});
     LarkFragmentItem &first = fragment.items[0];
     first.formatFlags = 1;
@@ -169,6 +180,8 @@ void TestFragment::contentReachesTheFile()
     }
     QCOMPARE(result.items.size(), 2);
     QCOMPARE(result.folders.size(), 2);
+    QCOMPARE(result.folders.at(0), related);
+    QVERIFY(result.folders.at(1) != related && doc.model.folder(result.folders.at(1)));
     LarkDocument again;
     QVERIFY(again.open(doc.db.path()));
     const LarkNode *n = again.model.item(result.items.first());
