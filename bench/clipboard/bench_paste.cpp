@@ -313,7 +313,7 @@ void BM_PasteParts(benchmark::State &state)
             doc.runLoggedUndoableEdit([&] {
                 const LarkGid gid = doc.model.createSiblingItem(anchor, QStringLiteral("x"));
                 const LarkNode *n = doc.model.item(gid);
-                return doc.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0);
+                return doc.db.insertItem(LarkDB::ItemRow{gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0});
             });
         }
         ms.push_back(msSince(start));
