@@ -121,7 +121,7 @@ const char *const kStandardFormFolders = "136,116,117,123,124,126,125,127,18,118
 bool writeDefaults(LarkDB &db, const QHash<int, QString> &names)
 {
     const QString empty(QLatin1String(""));
-    if (!db.insertItem(1, 0, 0, 0, 0, 1, empty, 0, 0, 0))
+    if (!db.insertItem(LarkDB::ItemRow{1, 0, 0, 0, 0, 1, empty, 0, 0, 0}))
         return false;
 
     for (int i = 0; i < kFolderCount; ++i) {

@@ -321,13 +321,17 @@ bool LarkEdit::runRules()
     QList<LarkGid> ordered(sources.cbegin(), sources.cend());
     std::sort(ordered.begin(), ordered.end());
     if (d->autoAssign) {
-        for (LarkGid gid : std::as_const(ordered)) {
-            if (!doc.model.item(gid))
-                continue;
-            step([gid](LarkModel &m) { return !m.applyAutoAssignRules(gid).isEmpty(); });
-            if (!isOk())
-                return false;
-        }
+        // One step for all of them: a paste or an import of many items
+        // costs one look at the model, not one per item.
+        step([&ordered](LarkModel &m) {
+            bool assigned = false;
+            for (LarkGid gid : std::as_const(ordered))
+                if (m.item(gid) && !m.applyAutoAssignRules(gid).isEmpty())
+                    assigned = true;
+            return assigned;
+        });
+        if (!isOk())
+            return false;
     }
     for (LarkGid source : std::as_const(ordered)) {
         if (!doc.model.item(source))

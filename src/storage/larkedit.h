@@ -59,6 +59,7 @@ struct DateValue;
 struct FolderValueDetails;
 struct FormatRun;
 struct LarkFolder;
+struct LarkFragment;
 struct LarkNode;
 struct LarkNotepad;
 struct LarkRule;
@@ -333,6 +334,45 @@ public:
     // Takes the items out of the folder: their values with details and
     // formatting, their rows in its item list and in its top-level list.
     bool clearFolderValues(LarkGid folder, const QList<LarkGid> &items);
+
+    // ---- outline fragments: pastes and imports ---------------------------------------
+    // Where a fragment goes, and what the view it goes into files its items
+    // under, decided by the caller beforehand.
+    struct FragmentPlace
+    {
+        // The first item of level 0 goes by place and anchor, the others of
+        // level 0 each after the one before.
+        LarkGid anchor = 0;
+        Place place = End;
+        LarkGid homeFolder = 0; // every new item's home folder (0: none)
+        // The folder the view shows (0: none): every new item joins it with
+        // joiningValue and, where the folder keeps its own order of top-level
+        // items, comes after viewFolderAfter in it (0 or not in the list: where
+        // the folder's own rules put a new member); with inOrder each next item
+        // after the one before, otherwise each after viewFolderAfter.
+        LarkGid viewFolder = 0;
+        QVariant joiningValue;
+        LarkGid viewFolderAfter = 0;
+        bool inOrder = true;
+        // Blank items the fragment takes the place of: they go once an item
+        // has been made.
+        QList<LarkGid> replace;
+    };
+    // What came of it: the new items in fragment order (empty-text items are
+    // made too), and the folder each of the fragment's folders came to.
+    struct FragmentResult
+    {
+        QList<LarkGid> items;
+        QList<LarkGid> folders;
+    };
+    // Inserts the fragment's items with their formatting, images, values and
+    // links, and the folders they need, in one pass: one model change, its
+    // rows written with prepared statements in one loop. The rules of the
+    // commit look at every new item with text. No item goes deeper than the
+    // level byte allows: there it becomes the sibling of the item before.
+    // False, with nothing changed, for an anchor that is not there (the edit
+    // stays usable); an empty fragment is no change (true).
+    bool insertFragment(const LarkFragment &fragment, const FragmentPlace &place, FragmentResult *result = nullptr);
 
 private:
     struct Private;
