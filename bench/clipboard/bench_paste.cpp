@@ -18,6 +18,7 @@
 #include "commands/commandids.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QClipboard>
@@ -305,12 +306,14 @@ void BM_PasteParts(benchmark::State &state)
             state.counters["plan_ms"] = msSince(start);
             ItemPaste paste;
             paste.anchor = anchor;
-            doc.runLoggedUndoableEdit([&] { return pasteItemsFromClipboard(doc, plan, paste); });
+            LarkEdit edit(doc);
+            if (pasteItemsFromClipboard(edit, plan, paste))
+                edit.commit();
         } else {
             doc.runLoggedUndoableEdit([&] {
                 const LarkGid gid = doc.model.createSiblingItem(anchor, QStringLiteral("x"));
                 const LarkNode *n = doc.model.item(gid);
-                return doc.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0);
+                return doc.db.insertItem(LarkDB::ItemRow{gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0});
             });
         }
         ms.push_back(msSince(start));

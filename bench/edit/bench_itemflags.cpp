@@ -69,6 +69,33 @@ void BM_ToggleFlag(benchmark::State &state)
 }
 BENCHMARK(BM_ToggleFlag)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Edit > Undo of Mark as Done on the 1,000 selected rows, to the repainted
+// view; each run marks them done again untimed.
+void BM_UndoMarkDone(benchmark::State &state)
+{
+    Opened o;
+    if (!o.open()) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    QList<LarkGid> selection;
+    for (int r = o.view->rowCount() / 3; r < o.view->rowCount() && selection.size() < 1000; ++r)
+        if (const LarkNode *n = o.doc->model.item(o.view->rowId(r)); n && !n->done)
+            selection.append(n->gid);
+    if (!setFlags(*o.doc, selection, LarkEdit::Locked, false)) {
+        state.SkipWithError("the selection could not be unlocked");
+        return;
+    }
+    const auto markDone = [&] {
+        o.view->selectItems(selection, selection.first());
+        o.run("IT_MARKDONE");
+    };
+    timed(state, markDone, [&] { o.run("ED_UNDO"); });
+    if (o.doc->model.item(selection.first())->done)
+        state.SkipWithError("the undo did not take the marks back");
+}
+BENCHMARK(BM_UndoMarkDone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_UnmarkAll(benchmark::State &state)
 {
     Opened o;

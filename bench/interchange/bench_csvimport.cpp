@@ -177,7 +177,7 @@ bool importWithColumns(LarkDocument &doc, const QStringList &headers, const QLis
         return false;
     LarkEdit edit(doc, notepads);
     QList<LarkGid> folders;
-    if (runModelImport(&doc, [&](LarkModel &m) { return importCsvRows(m, headers, rows, &folders); }) != int(rows.size()))
+    if (insertImportedFragment(edit, csvFragment(headers, rows), &folders) != int(rows.size()))
         return false;
     LarkNotepad &notepad = notepads.last();
     for (LarkGid folder : std::as_const(folders))
@@ -202,8 +202,7 @@ void importTable(benchmark::State &state, bool big, bool undo, bool withColumns 
         const auto import = [&] {
             if (withColumns)
                 return importWithColumns(*doc, table.headers, table.rows) ? kRows : -1;
-            return runModelImport(doc.get(),
-                                  [&](LarkModel &m) { return importCsvRows(m, table.headers, table.rows); });
+            return importFragment(doc.get(), csvFragment(table.headers, table.rows));
         };
         if (undo && import() != kRows) {
             state.SkipWithError("the import did not hold");
@@ -250,6 +249,43 @@ void BM_UndoOfCsvImportWithColumnsIntoHundredThousandItems(benchmark::State &sta
     importTable(state, true, true, true);
 }
 BENCHMARK(BM_UndoOfCsvImportWithColumnsIntoHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Undo of a 10,000-row import of six columns into a document of 10,000 and of
+// 100,000 items (the argument): the import is one edit, and its undo takes
+// back every row and value the record names in one pass.
+void BM_UndoOfTenThousandRowCsvImport(benchmark::State &state)
+{
+    static const Table table;
+    static QTemporaryDir dir;
+    static int n = 0;
+    const int items = int(state.range(0));
+    const QString base = dir.filePath(QStringLiteral("base%1.lkb").arg(items));
+    if (!QFile::exists(base))
+        benchsupport::writeSyntheticDocumentOrExit(base, items);
+    const QList<QStringList> rows = table.rows.mid(0, 10000);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = dir.filePath(QStringLiteral("undo%1.lkb").arg(++n));
+        auto doc = std::make_unique<LarkDocument>();
+        const bool imported = QFile::copy(base, path) && doc->open(path)
+                              && importFragment(doc.get(), csvFragment(table.headers, rows)) == 10000;
+        state.ResumeTiming();
+        if (!imported) {
+            state.SkipWithError("the import did not hold");
+            return;
+        }
+        const auto start = Clock::now();
+        const bool undone = doc->performUndo();
+        ms.push_back(msSince(start));
+        if (!undone) {
+            state.SkipWithError("the undo did not hold");
+            return;
+        }
+    }
+    reportMedian(state, ms);
+}
+BENCHMARK(BM_UndoOfTenThousandRowCsvImport)->ArgName("items")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the user waits for from choosing the 25,000-line file to the items in
 // the 100,000-item document: the wizard reading it, Next (the parse and the

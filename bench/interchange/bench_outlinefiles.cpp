@@ -24,6 +24,15 @@
 
 namespace {
 
+// File > Database > Import OPML: the file read as a fragment, inserted as one edit.
+int importOpmlInto(LarkDocument *doc, const QString &path)
+{
+    LarkFragment fragment;
+    const int read = readOpmlFragment(path, &fragment);
+    return read < 0 ? read : importFragment(doc, fragment);
+}
+
+
 using benchsupport::Clock;
 using benchsupport::msSince;
 using benchsupport::reportMedian;
@@ -158,7 +167,7 @@ void BM_OpmlImportIntoEmptyDocument(benchmark::State &state)
             return;
         }
         const auto start = Clock::now();
-        const int count = runModelImport(doc.get(), [&](LarkModel &m) { return importOpmlFile(m, opml); });
+        const int count = importOpmlInto(doc.get(), opml);
         ms.push_back(msSince(start));
         if (count <= 0) {
             state.SkipWithError("the import did not hold");
@@ -190,7 +199,7 @@ void BM_OpmlImportIntoHundredThousandItems(benchmark::State &state)
             return;
         }
         const auto start = Clock::now();
-        const int count = runModelImport(doc.get(), [&](LarkModel &m) { return importOpmlFile(m, opml); });
+        const int count = importOpmlInto(doc.get(), opml);
         ms.push_back(msSince(start));
         const qint64 peak = statusKb("VmHWM");
         if (count <= 0) {
@@ -218,7 +227,7 @@ void BM_SmallOpmlImportIntoHundredThousandItems(benchmark::State &state)
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const int count = runModelImport(doc.get(), [&](LarkModel &m) { return importOpmlFile(m, opml); });
+        const int count = importOpmlInto(doc.get(), opml);
         ms.push_back(msSince(start));
         if (count != 100) {
             state.SkipWithError("the import did not hold");
@@ -238,7 +247,7 @@ void BM_UndoOfHundredThousandItemImport(benchmark::State &state)
         state.PauseTiming();
         auto doc = openCopy(QStringLiteral("undo%1.lkb").arg(++n));
         const bool imported =
-            doc && runModelImport(doc.get(), [&](LarkModel &m) { return importOpmlFile(m, opml); }) > 0;
+            doc && importOpmlInto(doc.get(), opml) > 0;
         state.ResumeTiming();
         if (!imported) {
             state.SkipWithError("the import did not hold");

@@ -12,6 +12,7 @@
 #include "model/larkmodel.h"
 #include "scripting/api/scriptapifamilies.h"
 #include "scripting/luaruleengine.h"
+#include "scripting/scripthost.h"
 #include "storage/larkdocument.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 
 namespace {
@@ -123,6 +127,55 @@ void BM_RuleCreatesThousandItems(benchmark::State &state)
         check(state, b.run(script));
 }
 BENCHMARK(BM_RuleCreatesThousandItems)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Notes when a script last wrote to the log: a rule that logs as its last
+// statement tells when its own work ended and its edit's commit began.
+struct ClockHost : ScriptHost
+{
+    ClockHost() { ScriptHost::setInstance(this); }
+    ~ClockHost() override { ScriptHost::removeInstance(this); }
+    void appendLogLine(const QString &) override { logged = std::chrono::steady_clock::now(); }
+    bool allowDocumentScripts(int, const QString &) override { return true; }
+    std::chrono::steady_clock::time_point logged;
+};
+
+// A rule that sets the texts of 1,000 items (children of one item), from its
+// start to the document's dataChanged, and the commit of its edit alone
+// (counter commit_ms, the median): the rows written, the rules of the edit
+// (auto-assign, linked copies), the record and the undo state.
+void BM_RuleSetsThousandTexts(benchmark::State &state)
+{
+    Bench &b = bench();
+    ClockHost host;
+    const QString script = QStringLiteral("local k = get_item_children(%1) for i = 1, 1000 do "
+                                          "set_item_text(k[i], 'text ' .. i .. ' %2') end Log('end')")
+                               .arg(b.family);
+    int n = 0;
+    std::vector<double> commits;
+    for (auto _ : state) {
+        const RuleResult result = b.run(script.arg(++n));
+        const auto returned = std::chrono::steady_clock::now();
+        check(state, result);
+        commits.push_back(std::chrono::duration<double, std::milli>(returned - host.logged).count());
+    }
+    std::sort(commits.begin(), commits.end());
+    if (!commits.empty())
+        state.counters["commit_ms"] = commits.at(commits.size() / 2);
+}
+BENCHMARK(BM_RuleSetsThousandTexts)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same loop reading the texts instead of setting them: the run without
+// an edit, so that the difference to the one above is what the edit costs.
+void BM_RuleReadsThousandTexts(benchmark::State &state)
+{
+    Bench &b = bench();
+    const QString script = QStringLiteral("local k = get_item_children(%1) local s = 0 for i = 1, 1000 do "
+                                          "s = s + #get_item_text(k[i]) + #('text ' .. i) end return s")
+                               .arg(b.family);
+    for (auto _ : state)
+        check(state, b.run(script));
+}
+BENCHMARK(BM_RuleReadsThousandTexts)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // What every evaluation costs on this document, for the figures below.
 void BM_EmptyRule(benchmark::State &state)

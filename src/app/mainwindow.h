@@ -693,8 +693,7 @@ private:
     void onToggleLock(const CommandContext &context);
     void onMarkItem(const CommandContext &context);
     // Toggles one flag of the targets, stored with its LarkDB setter.
-    void toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, ItemFlagStore store,
-                             const QString &failedText);
+    void toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, const QString &failedText);
     // Every marked item of the document, with its sub-items, moved to be the
     // first children of the current item; the marks are cleared.
     void onGatherMarked(const CommandContext &context);

@@ -73,8 +73,7 @@ void MainWindow::onImportCsv()
     // one Undo takes them all back and a failure leaves all three as they were.
     LarkEdit edit(*document, collectFileNotepads(window));
     QList<LarkGid> folders;
-    const int result = runModelImport(
-        document, [&](LarkModel &model) { return importCsvRows(model, headers, rows, &folders); });
+    const int result = insertImportedFragment(edit, csvFragment(headers, rows), &folders);
     bool columnsAdded = false;
     if (result >= 0 && notepad) {
         // After the notepad's own columns, in the order of the header.
@@ -93,7 +92,15 @@ void MainWindow::onImportCsv()
         DialogMessage::warning(this, tr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
         return;
     }
-    showNewColumnFolder(*this, window, view, columnsAdded ? notepad : nullptr);
+    // The edit has announced itself and the views follow its record; the new
+    // columns show in the view and the window catches up at once, and the
+    // folder menu names the new folders.
+    if (columnsAdded)
+        showInsertedColumns(view, *notepad);
+    if (LarkViewPanel *shown = window->currentViewPanel())
+        shown->showAnnouncedChanges();
+    if (window == activeFileWindow())
+        rebuildFolderMenu();
     showStatusMessage(tr("Imported %1 items with %2 columns from %3")
                           .arg(result)
                           .arg(headers.size())

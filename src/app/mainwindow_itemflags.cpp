@@ -66,21 +66,20 @@ void MainWindow::registerItemFlagCommandRows()
 
 void MainWindow::onMarkDone(const CommandContext &context)
 {
-    toggleSelectionFlag(context, &LarkNode::done, &LarkDB::updateItemDone, markDoneFailedText());
+    toggleSelectionFlag(context, &LarkNode::done, markDoneFailedText());
 }
 
 void MainWindow::onToggleLock(const CommandContext &context)
 {
-    toggleSelectionFlag(context, &LarkNode::locked, &LarkDB::updateItemLocked, itemFlagsFailedText());
+    toggleSelectionFlag(context, &LarkNode::locked, itemFlagsFailedText());
 }
 
 void MainWindow::onMarkItem(const CommandContext &context)
 {
-    toggleSelectionFlag(context, &LarkNode::marked, &LarkDB::updateItemMarked, itemFlagsFailedText());
+    toggleSelectionFlag(context, &LarkNode::marked, itemFlagsFailedText());
 }
 
-void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, ItemFlagStore store,
-                                     const QString &failedText)
+void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, const QString &failedText)
 {
     if (!context.document || !context.panel || !context.view)
         return;
@@ -90,7 +89,7 @@ void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMemb
     commitEditBeforeFlags(context.panel);
     LarkDocument &document = *context.document;
     const bool value = toggledFlagValue(document.model, targets, flag);
-    if (!setItemsFlag(document, targets, flag, store, value)) {
+    if (!setItemsFlag(document, targets, flag, value)) {
         showStatusMessage(failedText, 8000);
         return;
     }

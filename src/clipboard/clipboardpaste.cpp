@@ -3,15 +3,14 @@
 #include "clipboard/indentlevels.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
+#include "model/larkfragment.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QMimeData>
 #include <QTime>
 
 namespace {
-
-// The level byte ends at 255: an item placed there has no deeper children.
-constexpr int kDeepestLevel = 255;
 
 bool pasteIsHeaderField(const QString &line)
 {
@@ -19,89 +18,57 @@ bool pasteIsHeaderField(const QString &line)
            == 0;
 }
 
-// Places one new item: before the before item while one is pending, else after the
-// previous item's subtree; then indents or outdents it towards level (relative to the
-// paste position). A level more than one below the item before goes one below it, and
-// no item goes deeper than the level byte allows. 0 when the item could not be made.
-LarkGid pastePlaceItem(LarkModel &model, const QString &text, int level, LarkGid &before, LarkGid previous,
-                       int &previousLevel)
-{
-    const LarkGid gid = before ? model.createItemBefore(before, text) : model.createSiblingItem(previous, text);
-    before = 0;
-    if (!gid)
-        return 0;
-    int target = qBound(0, level, previousLevel + 1);
-    if (target > previousLevel) {
-        const LarkNode *node = model.item(gid);
-        if (node->lvl >= kDeepestLevel)
-            target = previousLevel;
-    }
-    for (int i = previousLevel; i < target; ++i)
-        model.indentItem(gid);
-    for (int i = target; i < previousLevel; ++i)
-        model.outdentItem(gid);
-    previousLevel = target;
-    return gid;
-}
-
-bool pasteInsertRow(LarkDocument &document, const LarkNode &n)
-{
-    return document.db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, n.text, 0, 0, n.home_folder);
-}
-
-// One copied value into the new item, through the folder map.
-bool pasteTransferValue(LarkDocument &document, const PastePlan &plan, const ItemPaste &paste, LarkGid item,
-                        const ClipboardValue &value, int *skipped)
+// The fragment value of one copied value, through the folder map; false when it has
+// no place in the target (counted as skipped when no folder receives it).
+bool pasteFragmentValue(const LarkModel &model, const PastePlan &plan, const ItemPaste &paste,
+                        const ClipboardValue &value, LarkFragmentValue *out, int *skipped)
 {
     const LarkGid destination = plan.folders.value(value.folderGid, 0);
     if (destination == 0) {
         ++*skipped;
-        return true;
+        return false;
     }
-    LarkModel &model = document.model;
     const LarkFolder *folder = model.folder(destination);
     if (!folder)
-        return true;
+        return false;
     const int type = folder->effectiveType();
-    QString text = value.text;
+    out->folder = destination;
+    out->text = value.text;
     if (paste.dayView && paste.viewDate.isValid() && destination == paste.homeFolder && type == LarkFolder::Date
-        && text.size() >= 10)
-        text.replace(0, 10, paste.viewDate.toString(QStringLiteral("yyyy-MM-dd")));
-    model.setFolderValue(item, destination, QVariant(text));
-    if (type == LarkFolder::Text && !value.runs.isEmpty()) {
-        model.setFolderValueFormatRuns(item, destination, value.runs);
-        if (!document.saveFolderValueRuns(item, destination, value.runs))
-            return false;
-    }
+        && out->text.size() >= 10)
+        out->text.replace(0, 10, paste.viewDate.toString(QStringLiteral("yyyy-MM-dd")));
+    if (type == LarkFolder::Text)
+        out->runs = value.runs;
     if (type == LarkFolder::Date) {
         if (!value.details.isEmpty()) {
-            model.setFolderValueDetails(item, destination, value.details);
-            return document.db.saveFolderValue(item, destination, text, value.details);
-        }
-        FolderValueDetails times;
-        if (timeSlotsOfValue(text, &times.start_time, &times.end_time)) {
-            model.setFolderValueDetails(item, destination, times);
-            return document.db.saveFolderValue(item, destination, text, times);
+            out->hasDetails = true;
+            out->details = value.details;
+        } else if (timeSlotsOfValue(out->text, &out->details.start_time, &out->details.end_time)) {
+            out->hasDetails = true;
         }
     }
-    return document.db.saveFolderValueText(item, destination, text);
-}
-
-// Takes out a blank item the paste replaces, with every row it owns.
-bool pasteRemoveBlank(LarkDocument &document, LarkGid gid)
-{
-    if (!document.model.item(gid))
-        return true;
-    if (!document.db.deleteItemRows(gid) || !document.db.deleteRelatedDatesOfItem(gid))
-        return false;
-    document.model.removeItemLinks(gid);
-    document.model.removeItem(gid);
     return true;
 }
 
-PasteResult pasteRun(LarkDocument &document, const std::function<bool()> &edit)
+// The place of a paste and the view's filing of its items, as the edit takes them.
+LarkEdit::FragmentPlace pastePlace(LarkGid anchor, LarkEdit::Place where, LarkGid homeFolder,
+                                   const AddToViewFolder &filing, LarkGid filedAfter, bool inOrder)
 {
-    return document.runLoggedUndoableEdit(edit) ? PasteResult::Pasted : PasteResult::Failed;
+    LarkEdit::FragmentPlace place;
+    place.anchor = anchor;
+    place.place = where;
+    place.homeFolder = homeFolder;
+    place.viewFolder = filing.folder;
+    place.joiningValue = filing.joiningValue;
+    place.viewFolderAfter = filedAfter ? filedAfter : filing.currentItem;
+    place.inOrder = inOrder;
+    return place;
+}
+
+PasteResult pasteRun(LarkDocument &document, const std::function<bool(LarkEdit &)> &edit)
+{
+    LarkEdit paste(document);
+    return edit(paste) && paste.commit() ? PasteResult::Pasted : PasteResult::Failed;
 }
 
 } // namespace
@@ -175,52 +142,42 @@ PastePlan planClipboardPaste(LarkDocument *document, const QMimeData *data)
     return plan;
 }
 
-bool pasteItemsFromClipboard(LarkDocument &document, const PastePlan &plan, ItemPaste &paste)
+bool pasteItemsFromClipboard(LarkEdit &edit, const PastePlan &plan, ItemPaste &paste)
 {
-    LarkModel &model = document.model;
-    LarkGid before = paste.beforeItem;
-    LarkGid previous = paste.anchor;
-    LarkGid position = paste.beforeItem ? 0 : paste.anchor;
-    int previousLevel = 0;
+    const LarkModel &model = edit.model();
+    LarkFragment fragment;
+    fragment.items.reserve(plan.items.size());
+    int skipped = 0;
     for (const PasteRecord &record : plan.items) {
-        const LarkGid gid = pastePlaceItem(model, record.text, record.level, before, previous, previousLevel);
-        if (!gid)
-            return false;
-        if (!paste.firstNew)
-            paste.firstNew = gid;
-        LarkNode *node = model.mutableItem(gid);
-        node->format_flags = record.formatFlags;
-        node->formatRuns = record.runs;
-        node->home_folder = paste.homeFolder;
-        if (!pasteInsertRow(document, *node))
-            return false;
-        if (record.formatFlags && !document.db.updateItemFormatFlags(gid, record.formatFlags))
-            return false;
-        if (!record.runs.isEmpty() && !document.saveFormatRuns(gid, record.runs))
-            return false;
-        if (!record.attachments.isEmpty()) {
-            QList<Attachment> attachments = record.attachments;
-            for (qsizetype i = 0; i < attachments.size(); ++i)
-                attachments[i].id = qint32(i + 1);
-            model.mutableItem(gid)->attachments = attachments;
-            if (!document.saveAttachments(gid, attachments))
-                return false;
+        LarkFragmentItem item;
+        item.level = record.level;
+        item.text = record.text;
+        item.formatFlags = record.formatFlags;
+        item.runs = record.runs;
+        item.attachments = record.attachments;
+        for (const ClipboardValue &value : record.values) {
+            LarkFragmentValue out;
+            if (pasteFragmentValue(model, plan, paste, value, &out, &skipped))
+                item.values.append(std::move(out));
         }
-        if (paste.addToViewFolder && !paste.addToViewFolder(gid, position))
-            return false;
-        position = gid;
-        ++paste.created;
-        for (const ClipboardValue &value : record.values)
-            if (!pasteTransferValue(document, plan, paste, gid, value, &paste.skipped))
-                return false;
-        previous = gid;
-        paste.lastNew = gid;
+        fragment.items.append(std::move(item));
     }
-    if (paste.created > 0)
-        for (qsizetype i = paste.replace.size() - 1; i >= 0; --i)
-            if (!pasteRemoveBlank(document, paste.replace.at(i)))
-                return false;
-    return document.saveItemLinks();
+    const bool before = paste.beforeItem != 0;
+    LarkEdit::FragmentPlace place =
+        pastePlace(before ? paste.beforeItem : paste.anchor, before ? LarkEdit::Before : LarkEdit::After,
+                   paste.homeFolder, paste.addToViewFolder, before ? 0 : paste.anchor, true);
+    if (!fragment.isEmpty())
+        place.replace = paste.replace;
+    LarkEdit::FragmentResult made;
+    if (!edit.insertFragment(fragment, place, &made) || !edit.isOk())
+        return false;
+    if (made.items.isEmpty())
+        return true;
+    paste.firstNew = made.items.first();
+    paste.lastNew = made.items.last();
+    paste.created += int(made.items.size());
+    paste.skipped += skipped;
+    return true;
 }
 
 PasteResult pasteItems(LarkDocument &document, const QMimeData *data, ItemPaste &paste)
@@ -231,7 +188,7 @@ PasteResult pasteItems(LarkDocument &document, const QMimeData *data, ItemPaste 
     if (plan.items.isEmpty())
         return PasteResult::Nothing;
     ItemPaste attempt = paste;
-    const PasteResult result = pasteRun(document, [&] { return pasteItemsFromClipboard(document, plan, attempt); });
+    const PasteResult result = pasteRun(document, [&](LarkEdit &edit) { return pasteItemsFromClipboard(edit, plan, attempt); });
     if (result == PasteResult::Pasted)
         paste = attempt;
     return result;
@@ -256,36 +213,35 @@ ColumnPaste planColumnPaste(const LarkDocument &document, const QString &text, c
     return paste;
 }
 
-bool pasteColumnRows(LarkDocument &document, ColumnPaste &paste)
+bool pasteColumnRows(LarkEdit &edit, ColumnPaste &paste)
 {
-    LarkModel &model = document.model;
+    LarkFragment fragment;
     for (qsizetype line = paste.firstLine; line < paste.lines.size(); ++line) {
         const QStringList fields = paste.lines.at(line).split(QLatin1Char('\t'));
         const QString text = fields.first().trimmed();
         if (text.isEmpty())
             continue;
-        const LarkGid gid = model.createSiblingItem(paste.anchor, text);
-        if (!gid)
-            return false;
-        LarkNode *node = model.mutableItem(gid);
-        node->home_folder = paste.homeFolder;
-        if (!pasteInsertRow(document, *node))
-            return false;
-        if (paste.addToViewFolder && !paste.addToViewFolder(gid, 0))
-            return false;
+        LarkFragmentItem item;
+        item.text = text;
         for (qsizetype i = 0; i < paste.folders.size() && i + 1 < fields.size(); ++i) {
-            const QString value = fields.at(i + 1).trimmed();
-            const LarkGid folder = paste.folders.at(i);
-            if (folder == 0 || value.isEmpty())
-                continue;
-            model.setFolderValue(gid, folder, QVariant(value));
-            if (!document.db.saveFolderValueText(gid, folder, value))
-                return false;
+            LarkFragmentValue value;
+            value.folder = paste.folders.at(i);
+            value.text = fields.at(i + 1).trimmed();
+            if (value.folder != 0 && !value.text.isEmpty())
+                item.values.append(std::move(value));
         }
-        paste.anchor = gid;
-        ++paste.created;
+        fragment.items.append(std::move(item));
     }
-    return document.saveItemLinks();
+    LarkEdit::FragmentResult made;
+    if (!edit.insertFragment(fragment,
+                             pastePlace(paste.anchor, LarkEdit::After, paste.homeFolder, paste.addToViewFolder, 0, false),
+                             &made)
+        || !edit.isOk())
+        return false;
+    if (!made.items.isEmpty())
+        paste.anchor = made.items.last();
+    paste.created += int(made.items.size());
+    return true;
 }
 
 PasteResult pasteColumns(LarkDocument &document, ColumnPaste &paste)
@@ -296,7 +252,7 @@ PasteResult pasteColumns(LarkDocument &document, ColumnPaste &paste)
     if (!any)
         return PasteResult::Nothing;
     ColumnPaste attempt = paste;
-    const PasteResult result = pasteRun(document, [&] { return pasteColumnRows(document, attempt); });
+    const PasteResult result = pasteRun(document, [&](LarkEdit &edit) { return pasteColumnRows(edit, attempt); });
     if (result == PasteResult::Pasted)
         paste = attempt;
     return result;
@@ -305,16 +261,13 @@ PasteResult pasteColumns(LarkDocument &document, ColumnPaste &paste)
 LarkGid pasteTextAsOneItem(LarkDocument &document, const QString &text, LarkGid anchor, LarkGid homeFolder,
                            const AddToViewFolder &addToViewFolder)
 {
-    LarkGid made = 0;
-    const bool held = document.runLoggedUndoableEdit([&] {
-        LarkModel &model = document.model;
-        made = model.createSiblingItem(anchor, text.trimmed());
-        if (!made)
-            return false;
-        LarkNode *node = model.mutableItem(made);
-        node->home_folder = homeFolder;
-        return pasteInsertRow(document, *node) && (!addToViewFolder || addToViewFolder(made, 0))
-               && document.saveItemLinks();
-    });
-    return held ? made : 0;
+    LarkFragment fragment;
+    fragment.items.append(LarkFragmentItem());
+    fragment.items.first().text = text.trimmed();
+    LarkEdit::FragmentResult made;
+    LarkEdit edit(document);
+    const bool held =
+        edit.insertFragment(fragment, pastePlace(anchor, LarkEdit::After, homeFolder, addToViewFolder, 0, false), &made)
+        && !made.items.isEmpty() && edit.commit();
+    return held ? made.items.first() : 0;
 }

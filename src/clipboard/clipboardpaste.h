@@ -8,20 +8,25 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
+#include <QVariant>
 
 class LarkDocument;
+class LarkEdit;
 class QMimeData;
 
 // Pasting copied items back into a document. Each paste is one undoable edit: every
 // item, value, image and removal lands, or the file and the model stay as they were.
 // Nothing here touches a widget; the view's part (filing a new item under the folder
-// the view shows) comes in as a callback.
+// the view shows) comes in as data the view worked out beforehand.
 
-// Files a new item under the folder the view shows, after the position item in that
-// folder's own order (0: where the view's current item stands); false fails the paste.
-using AddToViewFolder = std::function<bool(LarkGid item, LarkGid positionItem)>;
+// The folder the view shows, which every new item joins with the joining value, in
+// the folder's own order after the view's current item (folder 0: none).
+struct AddToViewFolder
+{
+    LarkGid folder = 0;
+    QVariant joiningValue;
+    LarkGid currentItem = 0;
+};
 
 // Where and how the items of an ordinary paste go, and what came of it.
 struct ItemPaste
@@ -67,10 +72,10 @@ PastePlan planClipboardPaste(LarkDocument *document, const QMimeData *data);
 // nests by its leading tabs under the nearest line before it with fewer.
 QList<PasteRecord> indentedTextRecords(const QString &text);
 
-// The edit itself, run inside an open edit of the document: places, writes and
-// levels the plan's items, moves their values through the plan's folder map,
-// removes the blank items to replace and writes the structure.
-bool pasteItemsFromClipboard(LarkDocument &document, const PastePlan &plan, ItemPaste &paste);
+// The edit itself, in an open edit of the document: places and levels the plan's
+// items, moves their values through the plan's folder map and removes the blank
+// items to replace, as one fragment.
+bool pasteItemsFromClipboard(LarkEdit &edit, const PastePlan &plan, ItemPaste &paste);
 
 enum class PasteResult {
     Pasted,
@@ -93,7 +98,7 @@ struct ColumnPaste
     AddToViewFolder addToViewFolder;
     int created = 0;
 };
-bool pasteColumnRows(LarkDocument &document, ColumnPaste &paste);
+bool pasteColumnRows(LarkEdit &edit, ColumnPaste &paste);
 // The clipboard text as column rows: blank lines dropped, an "ItemText" first line
 // read as the header naming each value column's folder (no folder of the name: 0),
 // else the view's column folders after the item column.

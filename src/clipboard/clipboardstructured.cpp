@@ -3,7 +3,9 @@
 #include "clipboard/indentlevels.h"
 #include "interchange/outlinexml.h"
 #include "model/larkmodel.h"
+#include "model/larkfragment.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -539,64 +541,50 @@ void normalizeStructuredLevels(QList<StructuredPasteItem> &items)
         item.level = qMax(0, item.level - least);
 }
 
-LarkGid insertStructuredItems(LarkDocument &document, LarkGid anchor, QList<StructuredPasteItem> items,
-                              LarkGid homeFolder, const AddToViewFolder &addToViewFolder, int *count)
+LarkGid insertStructuredItems(LarkEdit &edit, LarkGid anchor, QList<StructuredPasteItem> items, LarkGid homeFolder,
+                              const AddToViewFolder &addToViewFolder, int *count)
 {
     if (count)
         *count = 0;
-    LarkModel &model = document.model;
-    if (!model.item(anchor) || items.isEmpty())
+    if (!edit.model().item(anchor) || items.isEmpty())
         return anchor;
     normalizeStructuredLevels(items);
-    // The item just placed and its ancestors, shallowest first, each with the
-    // level it was asked for: an item's parent is the nearest earlier one
-    // asked for a smaller level, so items asked for one level are siblings
-    // even when the first of them had to come up to one below its parent.
-    struct Placed
-    {
-        int level;
-        LarkGid gid;
-    };
-    QList<Placed> open;
-    LarkGid result = anchor;
+    // The levels asked for of the item just placed and its ancestors: an
+    // item's parent is the nearest earlier one asked for a smaller level, so
+    // items asked for one level are siblings even when the first of them had
+    // to come up to one below its parent.
+    QList<int> open;
+    LarkFragment fragment;
     for (const StructuredPasteItem &item : std::as_const(items)) {
         const QString text = item.text.trimmed();
         if (text.isEmpty())
             continue;
         const int level = qMax(0, item.level);
-        LarkGid previousSibling = 0;
-        while (!open.isEmpty() && open.last().level >= level) {
-            previousSibling = open.last().gid;
+        while (!open.isEmpty() && open.last() >= level)
             open.removeLast();
-        }
-        LarkGid gid = 0;
-        const LarkGid parent = open.isEmpty() ? 0 : open.last().gid;
-        if (parent && model.item(parent)->lvl >= kStructuredDeepest) {
-            // Nothing goes below the deepest level: beside the parent instead.
-            gid = model.createSiblingItem(parent, text);
-            open.removeLast();
-        } else if (parent) {
-            gid = previousSibling ? model.createSiblingItem(previousSibling, text)
-                                  : model.createChildItem(parent, text);
-        } else {
-            gid = model.createSiblingItem(previousSibling ? previousSibling : anchor, text);
-        }
-        if (!gid)
-            return 0;
-        LarkNode *node = model.mutableItem(gid);
-        node->home_folder = homeFolder;
-        node->format_flags = item.formatFlags;
-        if (!document.db.insertItem(gid, node->nex, node->prv, node->par, node->sis, node->lvl, text, 0,
-                                    node->format_flags, homeFolder))
-            return 0;
-        if (addToViewFolder && !addToViewFolder(gid, 0))
-            return 0;
-        open.append({level, gid});
-        if (count)
-            ++*count;
-        result = gid;
+        LarkFragmentItem made;
+        made.level = int(open.size());
+        made.text = text;
+        made.formatFlags = item.formatFlags;
+        fragment.items.append(std::move(made));
+        open.append(level);
     }
-    return result;
+    if (fragment.isEmpty())
+        return anchor;
+    LarkEdit::FragmentPlace place;
+    place.anchor = anchor;
+    place.place = LarkEdit::After;
+    place.homeFolder = homeFolder;
+    place.viewFolder = addToViewFolder.folder;
+    place.joiningValue = addToViewFolder.joiningValue;
+    place.viewFolderAfter = addToViewFolder.currentItem;
+    place.inOrder = false;
+    LarkEdit::FragmentResult result;
+    if (!edit.insertFragment(fragment, place, &result) || !edit.isOk() || result.items.isEmpty())
+        return 0;
+    if (count)
+        *count = int(result.items.size());
+    return result.items.last();
 }
 
 LarkGid pasteStructuredItems(LarkDocument &document, LarkGid anchor, QList<StructuredPasteItem> items,
@@ -606,13 +594,10 @@ LarkGid pasteStructuredItems(LarkDocument &document, LarkGid anchor, QList<Struc
         *count = 0;
     if (!structuredHasText(items))
         return anchor;
-    LarkGid last = 0;
     int made = 0;
-    const bool held = document.runLoggedUndoableEdit([&] {
-        last = insertStructuredItems(document, anchor, std::move(items), homeFolder, addToViewFolder, &made);
-        return last != 0 && document.saveItemLinks();
-    });
-    if (!held)
+    LarkEdit edit(document);
+    const LarkGid last = insertStructuredItems(edit, anchor, std::move(items), homeFolder, addToViewFolder, &made);
+    if (last == 0 || !edit.commit())
         return 0;
     if (count)
         *count = made;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class LarkDocument;
+class LarkEdit;
 class QMimeData;
 
 // Text from other programs that carries an outline (Markdown lists, OPML, RTF with
@@ -69,7 +70,7 @@ void normalizeStructuredLevels(QList<StructuredPasteItem> &items);
 // level, items of one level under one parent are siblings, and a first child
 // that jumps deeper goes one level below its parent. The last item placed, the
 // anchor when none was, 0 on failure.
-LarkGid insertStructuredItems(LarkDocument &document, LarkGid anchor, QList<StructuredPasteItem> items,
+LarkGid insertStructuredItems(LarkEdit &edit, LarkGid anchor, QList<StructuredPasteItem> items,
                               LarkGid homeFolder, const AddToViewFolder &addToViewFolder, int *count);
 
 // The whole paste as one undoable edit; a list without items changes nothing and

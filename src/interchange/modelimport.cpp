@@ -1,151 +1,121 @@
 #include "interchange/modelimport.h"
 
-#include "model/larkchange.h"
+#include "interchange/freemindfile.h"
+#include "interchange/opmlfile.h"
+#include "model/larkfolder.h"
+#include "model/larkmodel.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 
+#include <QSet>
+
+LarkFragment outlineFragment(const LarkModel &outline)
+{
+    LarkFragment fragment;
+    fragment.items.reserve(outline.items.size());
+    // A chain that loops ends at the repeat.
+    QSet<LarkGid> seen;
+    for (LarkGid g = outline.firstItemGid; const LarkNode *n = outline.item(g); g = n->nex) {
+        if (seen.contains(g))
+            break;
+        seen.insert(g);
+        LarkFragmentItem item;
+        item.level = qMax(0, int(n->lvl) - 1);
+        item.text = n->text;
+        item.done = n->done;
+        item.formatFlags = n->format_flags;
+        item.runs = n->formatRuns;
+        fragment.items.append(std::move(item));
+    }
+    return fragment;
+}
+
 namespace {
 
-QSet<quint64> itemGids(const LarkModel &model)
+int readOutlineFragment(const QString &path, LarkFragment *fragment, int (*reader)(LarkModel &, const QString &))
 {
-    QSet<quint64> gids;
-    gids.reserve(model.items.size());
-    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
-        gids.insert(it.key());
-    return gids;
-}
-
-QSet<quint64> folderGids(const LarkModel &model)
-{
-    QSet<quint64> gids;
-    gids.reserve(model.folders.size());
-    for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it)
-        gids.insert(it.key());
-    return gids;
-}
-
-QString textOrEmpty(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-bool sameLinks(const LarkNode &a, const LarkNode &b)
-{
-    return a.nex == b.nex && a.prv == b.prv && a.par == b.par && a.sis == b.sis && a.lvl == b.lvl;
-}
-
-bool sameLinks(const LarkFolder &a, const LarkFolder &b)
-{
-    return a.nex == b.nex && a.prv == b.prv && a.par == b.par && a.sis == b.sis;
-}
-
-bool writeNewFolders(LarkDB &db, const LarkModel &model, const QSet<quint64> &foldersBefore)
-{
-    for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it) {
-        if (foldersBefore.contains(it.key()))
-            continue;
-        const LarkFolder &f = it.value();
-        if (!db.insertFolder(f.gid, textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis, f.system ? 1 : 0,
-                             textOrEmpty(f.column_name), 0, 0))
-            return false;
-    }
-    return true;
-}
-
-// The new items with their values; the count, or -1 when a write failed.
-int writeNewItems(LarkDB &db, const LarkModel &model, const QSet<quint64> &itemsBefore)
-{
-    int count = 0;
-    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it) {
-        if (itemsBefore.contains(it.key()))
-            continue;
-        const LarkNode &n = it.value();
-        if (!db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, textOrEmpty(n.text), n.done ? 1 : 0,
-                           n.format_flags, n.home_folder))
-            return -1;
-        for (auto v = n.folderValues.constBegin(); v != n.folderValues.constEnd(); ++v) {
-            const QString text = textOrEmpty(v.value().toString());
-            const auto details = n.valueDetails.constFind(v.key());
-            const bool ok = details != n.valueDetails.constEnd()
-                                ? db.saveFolderValue(n.gid, v.key(), text, details.value())
-                                : db.saveFolderValueText(n.gid, v.key(), text);
-            if (!ok)
-                return -1;
-        }
-        ++count;
-    }
+    *fragment = LarkFragment();
+    // The reader builds the file's outline in a model of its own, which no
+    // document shares.
+    LarkModel outline;
+    const int count = reader(outline, path);
+    if (count < 0)
+        return -1;
+    *fragment = outlineFragment(outline);
     return count;
 }
 
 } // namespace
 
-int persistNewModelRows(LarkDocument *document, const QSet<quint64> &itemsBefore, const QSet<quint64> &foldersBefore)
+int readOpmlFragment(const QString &path, LarkFragment *fragment)
 {
-    const LarkEdit *edit = document ? document->openEdit() : nullptr;
-    if (!edit)
-        return -1;
-    LarkDB &db = document->db;
-    const LarkModel &model = document->model;
-    const LarkModel &before = edit->before();
-
-    if (!writeNewFolders(db, model, foldersBefore))
-        return -1;
-    const int count = writeNewItems(db, model, itemsBefore);
-    if (count < 0)
-        return -1;
-
-    // Only the shards and lists the importer wrote are compared, so an import
-    // into a big outline writes what it changed, not every link it holds.
-    const LarkChange change = LarkChange::between(before, model);
-    QSet<LarkGid> placed;
-    for (LarkGid gid : change.itemsWritten) {
-        const LarkNode *was = before.item(gid);
-        const LarkNode *now = model.item(gid);
-        if (was && now && !sameLinks(*was, *now))
-            placed.insert(gid);
-    }
-    for (LarkGid gid : change.folders) {
-        const LarkFolder *was = before.folder(gid);
-        const LarkFolder *now = model.folder(gid);
-        if (was && now && !sameLinks(*was, *now) && !db.updateFolderLinks(gid, now->nex, now->prv, now->par, now->sis))
-            return -1;
-    }
-    // The new items' own rows already hold their links; the existing items
-    // whose links moved, the lists that changed and the gid counter follow.
-    if (!db.saveStructureOf(model, placed, change.folderLists))
-        return -1;
-    return count;
+    return readOutlineFragment(path, fragment, importOpmlFile);
 }
 
-int runModelImport(LarkDocument *document, const ModelImporter &importer)
+int readFreeMindFragment(const QString &path, LarkFragment *fragment)
 {
+    return readOutlineFragment(path, fragment, importFreeMindFile);
+}
+
+LarkFragment csvFragment(const QStringList &headers, const QList<QStringList> &rows)
+{
+    LarkFragment fragment;
+    for (qsizetype c = 1; c < headers.size(); ++c) {
+        const QString name = headers.at(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : headers.at(c);
+        fragment.folders.append(LarkFragmentFolder{name, LarkFolder::Text});
+    }
+    const qsizetype folderCount = fragment.folders.size();
+    fragment.items.reserve(rows.size());
+    for (const QStringList &row : rows) {
+        if (row.isEmpty() || (row.size() == 1 && row.first().isEmpty()))
+            continue;
+        LarkFragmentItem item;
+        item.text = row.first();
+        const qsizetype columns = std::min(row.size(), folderCount + 1);
+        for (qsizetype j = 1; j < columns; ++j) {
+            if (row.at(j).isEmpty())
+                continue;
+            LarkFragmentValue value;
+            value.newFolder = int(j - 1);
+            value.text = row.at(j);
+            item.values.append(std::move(value));
+        }
+        fragment.items.append(std::move(item));
+    }
+    return fragment;
+}
+
+int insertImportedFragment(LarkEdit &edit, const LarkFragment &fragment, QList<LarkGid> *folders)
+{
+    if (folders)
+        folders->clear();
+    LarkEdit::FragmentPlace place;
+    place.place = LarkEdit::End;
+    LarkEdit::FragmentResult result;
+    if (!edit.insertFragment(fragment, place, &result) || !edit.isOk())
+        return -1;
+    if (folders) {
+        for (LarkGid folder : std::as_const(result.folders))
+            if (!folders->contains(folder))
+                folders->append(folder);
+    }
+    return int(result.items.size());
+}
+
+int importFragment(LarkDocument *document, const LarkFragment &fragment, QList<LarkGid> *folders)
+{
+    if (folders)
+        folders->clear();
     if (!document || !document->db.isOpen())
         return -2;
-    int result = -2;
-    const bool held = document->runUndoableEdit(
-        [&] {
-            const QSet<quint64> itemsBefore = itemGids(document->model);
-            const QSet<quint64> foldersBefore = folderGids(document->model);
-            result = importer(document->model);
-            if (result < 0)
-                return false;
-            if (!document->db.isOpen()) {
-                result = -2;
-                return false;
-            }
-            int written = -1;
-            const bool stored = document->db.transaction([&] {
-                written = persistNewModelRows(document, itemsBefore, foldersBefore);
-                return written >= 0;
-            });
-            if (!stored || written < 0) {
-                result = -2;
-                return false;
-            }
-            return true;
-        },
-        true);
-    if (held)
-        return result;
-    return result < 0 ? result : -2;
+    if (fragment.isEmpty() && fragment.folders.isEmpty())
+        return 0;
+    LarkEdit edit(*document, LarkEdit::UndoableWithFolders);
+    const int count = insertImportedFragment(edit, fragment, folders);
+    if (count < 0 || !edit.commit()) {
+        if (folders)
+            folders->clear();
+        return -2;
+    }
+    return count;
 }

@@ -1,36 +1,46 @@
 #pragma once
 
-#include <QSet>
-#include <QtGlobal>
+#include "model/larkfragment.h"
+#include "model/larkgid.h"
 
-#include <functional>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 class LarkDocument;
+class LarkEdit;
 class LarkModel;
 
-// Every import that adds items to an open document runs through runModelImport:
-// the importer edits the document's live model with the model's own
-// operations, and the new rows and the changed links and lists are then
-// written in one savepoint of one undoable edit. Either all of it is stored
-// or none of it, and one Undo takes the whole import back.
-//
-// An importer returns how many items it imported (0 or more) or a negative
-// code when it failed; a failing importer need not undo what it changed. It
-// may add items and folders and relink existing ones, but must not change any
-// other field of an existing item or folder: only their links are written.
-using ModelImporter = std::function<int(LarkModel &)>;
+// Every import that adds items to an open document reads its file into an
+// outline fragment first and then inserts the fragment after the last
+// top-level item as one undoable edit: either all of it is stored or none of
+// it, the rules of every edit run for the new items, and one Undo takes the
+// whole import back.
 
-// The importer's count when everything new is stored; -2 when nothing was
-// stored because the document has no open file or a write failed; any other
-// negative value is the importer's own failure, passed on unchanged. On every
-// negative result the model and the file are as they were.
-int runModelImport(LarkDocument *document, const ModelImporter &importer);
+// The outline of a model read from another program's file, in outline order,
+// each item with its text, done mark, whole-text format and runs, its level
+// relative to the top level.
+LarkFragment outlineFragment(const LarkModel &outline);
 
-// Writes what the open edit added to the model: the folders and items whose
-// gids are not in the sets from before (with the items' values), and the links
-// of existing items and folders, the item lists, the top-level lists and the
-// gid counter where they changed. Returns the number of new items written, or
-// -1 when a write failed. Runs in a savepoint of its own inside the edit that
-// runModelImport opens, and only there.
-int persistNewModelRows(LarkDocument *document, const QSet<quint64> &itemsBefore,
-                        const QSet<quint64> &foldersBefore);
+// The OPML or mind-map file at path as a fragment; the number of items, or -1
+// for a file its reader refuses (fragment then empty).
+int readOpmlFragment(const QString &path, LarkFragment *fragment);
+int readFreeMindFragment(const QString &path, LarkFragment *fragment);
+
+// One top-level item per row: columns from the second on go, as text, to the
+// folder the header cell names (matched without regard to case; a name no
+// folder has makes a new text folder under the root folder, an empty cell is
+// named "Column <n>"). Rows with no cells or one empty cell make no item;
+// cells beyond the header are dropped.
+LarkFragment csvFragment(const QStringList &headers, const QList<QStringList> &rows);
+
+// Inserts the fragment after the last top-level item in the open edit. The
+// number of items made, or -1 when the edit failed. folders, when given,
+// receives the folders the fragment's folders came to, each once, in order.
+int insertImportedFragment(LarkEdit &edit, const LarkFragment &fragment, QList<LarkGid> *folders = nullptr);
+
+// The same as an edit of its own: the number of items made (0 for an empty
+// fragment, which changes nothing), or -2 when nothing was stored because the
+// document has no open file or a write failed; the model and the file are
+// then as they were.
+int importFragment(LarkDocument *document, const LarkFragment &fragment, QList<LarkGid> *folders = nullptr);

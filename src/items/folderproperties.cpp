@@ -52,29 +52,14 @@ bool storeFolderProperties(LarkEdit &edit, LarkGid folder, const FolderPropertyC
     if (!edit.updateFolder(wanted))
         return false;
 
-    // The choices and the rules are written anew even when they are as they
-    // were, numbered from 0 as the lists show them. The model follows them
-    // here; the commit finds what differs by comparing the folders and the
-    // rules with the edit's start, so an OK that changed nothing leaves the
-    // undo state alone.
-    LarkDocument &document = edit.document();
+    // The choices are written anew even when they are as they were,
+    // numbered from 0 as the list shows them; the commit finds what differs
+    // by comparing the folders with the edit's start, so an OK that changed
+    // nothing leaves the undo state alone.
     if (wanted.type == LarkFolder::PopUp && stored.popupChoices == wanted.popupChoices
         && !edit.renumberPopupChoices(folder))
         return false;
-    LarkDB &db = document.db;
-    if (!db.deleteFolderRules(folder))
-        return edit.fail();
-    QList<LarkRule> list = document.model.folderRules;
-    list.removeIf([folder](const LarkRule &rule) { return rule.folderGid == folder; });
-    for (qsizetype j = 0; j < choices.rules.size(); ++j) {
-        LarkRule rule = choices.rules.at(j);
-        rule.folderGid = folder;
-        rule.seq = qint32(j);
-        if (!db.saveFolderRule(folder, rule.seq, rule.name, rule.script, rule.triggerType,
-                               rule.enabled ? 1 : 0))
-            return edit.fail();
-        list.append(rule);
-    }
-    document.model.folderRules = list;
-    return true;
+    // The rules, numbered from 0 as the list shows them; the same rules are
+    // no change.
+    return edit.setFolderRules(folder, choices.rules) || edit.fail();
 }

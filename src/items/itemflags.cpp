@@ -5,6 +5,7 @@
 #include "model/larknode.h"
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkedit.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -44,28 +45,13 @@ bool toggledFlagValue(const LarkModel &model, const QList<LarkGid> &targets, Ite
     return false;
 }
 
-bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFlagMember flag, ItemFlagStore store,
-                  bool value)
+bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFlagMember flag, bool value)
 {
-    QList<LarkGid> changing;
-    QSet<LarkGid> seen;
-    for (LarkGid gid : targets) {
-        const LarkNode *node = document.model.item(gid);
-        if (node && node->*flag != value && !seen.contains(gid)) {
-            seen.insert(gid);
-            changing.append(gid);
-        }
-    }
-    if (changing.isEmpty())
-        return true;
-    return document.runLoggedUndoableEdit([&] {
-        for (LarkGid gid : std::as_const(changing)) {
-            if (!(document.db.*store)(gid, value ? 1 : 0))
-                return false;
-            document.model.mutableItem(gid)->*flag = value;
-        }
-        return true;
-    });
+    const LarkEdit::ItemFlag which = flag == &LarkNode::done     ? LarkEdit::Done
+                                     : flag == &LarkNode::locked ? LarkEdit::Locked
+                                                                 : LarkEdit::Marked;
+    LarkEdit edit(document);
+    return edit.setItemsFlag(targets, which, value) && edit.commit();
 }
 
 bool unmarkAllItems(LarkDocument &document, int *cleared)
@@ -84,7 +70,7 @@ bool unmarkAllItems(LarkDocument &document, int *cleared)
         return true;
     if (lockedMark)
         return false;
-    const bool held = setItemsFlag(document, marked, &LarkNode::marked, &LarkDB::updateItemMarked, false);
+    const bool held = setItemsFlag(document, marked, &LarkNode::marked, false);
     if (held && cleared)
         *cleared = int(marked.size());
     return held;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-class LarkDB;
 class LarkDocument;
 class LarkModel;
 struct LarkNode;
@@ -14,21 +13,19 @@ struct LarkNode;
 // under one item. Each change is one undoable edit of the document, written
 // all or nothing and announced with dataChanged.
 
-// A flag of LarkNode and the LarkDB setter that stores it (the gid and 0 or 1).
+// A flag of LarkNode: done, locked or marked.
 using ItemFlagMember = bool LarkNode::*;
-using ItemFlagStore = bool (LarkDB::*)(LarkGid, int);
 
 // The value a toggle of the flag gives the targets: true when at least one
 // target that exists lacks it, so a mixed selection is set everywhere first;
 // false when every existing target has it.
 bool toggledFlagValue(const LarkModel &model, const QList<LarkGid> &targets, ItemFlagMember flag);
 
-// Gives the flag the value on the targets, writing only the items whose flag
-// differs. True when it held or nothing had to change (then no edit is made,
-// and the undo state stays); false when a write failed, with the file and the
-// model as they were.
-bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFlagMember flag, ItemFlagStore store,
-                  bool value);
+// Gives the flag the value on the targets, as one edit of one pass that
+// writes only the items whose flag differs. True when it held or nothing had
+// to change (then no edit is made, and the undo state stays); false when a
+// write failed, with the file and the model as they were.
+bool setItemsFlag(LarkDocument &document, const QList<LarkGid> &targets, ItemFlagMember flag, bool value);
 
 // Clears every mark of the document. A marked item that is locked refuses the
 // whole edit (false, nothing changed). Without any mark nothing is written and

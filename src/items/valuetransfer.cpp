@@ -4,7 +4,6 @@
 #include "model/larknode.h"
 #include "storage/larkedit.h"
 
-#include <QSet>
 
 QString transferModeWord(TransferMode mode)
 {
@@ -35,52 +34,23 @@ int transferFolderValues(LarkEdit &edit, LarkGid from, LarkGid to, TransferMode 
     const bool copies = mode != TransferMode::Empty && to != 0 && to != from;
     const bool takesOut = mode != TransferMode::Copy;
 
-    edit.apply([&](LarkModel &m) {
-        // The folders' lists are brought up to date once at the end; one
-        // look-up per item in them would cost the square of the count.
-        QList<LarkGid> joined;
-        QSet<LarkGid> left;
+    // Two calls of the edit, each one pass over the items: the values that
+    // arrive in to, with their details and formatting, then the values that
+    // leave from.
+    if (copies) {
+        QList<LarkEdit::ValueChange> arriving;
+        arriving.reserve(holders.size());
         for (LarkGid gid : std::as_const(holders)) {
-            LarkNode *node = m.mutableItem(gid);
-            const QVariant value = node->folderValues.value(from);
-            if (copies && (replace || !node->folderValues.contains(to))) {
-                node->folderValues.insert(to, value);
-                const FolderValueDetails details = node->valueDetails.value(from);
-                if (details.isEmpty())
-                    node->valueDetails.remove(to);
-                else
-                    node->valueDetails.insert(to, details);
-                const QList<FormatRun> runs = node->valueFormatRuns.value(from);
-                if (runs.isEmpty())
-                    node->valueFormatRuns.remove(to);
-                else
-                    node->valueFormatRuns.insert(to, runs);
-                joined.append(gid);
-            }
-            if (takesOut) {
-                node->folderValues.remove(from);
-                node->valueDetails.remove(from);
-                node->valueFormatRuns.remove(from);
-                left.insert(gid);
-            }
+            const LarkNode &node = *model.item(gid);
+            if (!replace && node.folderValues.contains(to))
+                continue;
+            arriving.append({gid, node.folderValues.value(from), node.valueDetails.value(from),
+                             node.valueFormatRuns.value(from)});
         }
-        if (!joined.isEmpty()) {
-            QList<LarkGid> &list = m.folderItemLists[to];
-            const QSet<LarkGid> listed(list.cbegin(), list.cend());
-            for (LarkGid gid : std::as_const(joined))
-                if (!listed.contains(gid))
-                    list.append(gid);
-        }
-        if (!left.isEmpty()) {
-            if (auto list = m.folderItemLists.find(from); list != m.folderItemLists.end()) {
-                list->removeIf([&left](LarkGid gid) { return left.contains(gid); });
-                if (list->isEmpty())
-                    m.folderItemLists.erase(list);
-            }
-            if (auto list = m.tliLists.find(from); list != m.tliLists.end())
-                list->removeIf([&left](LarkGid gid) { return left.contains(gid); });
-        }
-        return true;
-    });
+        if (!arriving.isEmpty() && !edit.setFolderValues(to, arriving) && edit.isOk())
+            edit.fail();
+    }
+    if (takesOut && edit.isOk())
+        edit.clearFolderValues(from, holders);
     return edit.isOk() ? int(holders.size()) : -1;
 }

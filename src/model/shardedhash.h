@@ -283,11 +283,14 @@ public:
     static int shardIndex(const K &key) noexcept
     {
         quint64 h;
+        // Ids run in blocks of 64 to one shard: the items a paste or an
+        // import makes, numbered one after another, detach a few shards of
+        // a copied table rather than one each.
         if constexpr (std::is_integral_v<K> || std::is_enum_v<K>)
-            h = quint64(key);
+            h = quint64(key) >> 6;
         else
             h = quint64(qHash(key, size_t(0)));
-        // Fibonacci hashing spreads consecutive ids evenly over the shards.
+        // Fibonacci hashing spreads consecutive blocks evenly over the shards.
         return int((h * 0x9E3779B97F4A7C15ull) >> (64 - ShardBits));
     }
 

@@ -1,12 +1,11 @@
 #include "scripting/luaruleengine.h"
 
-#include "model/larkchange.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "model/larkrule.h"
-#include "storage/db/larkdb.h"
 #include "scripting/scriptapi.h"
+#include "scripting/scriptdocument.h"
 #include "scripting/scripteditfailure.h"
 #include "scripting/scripthost.h"
 #include "scripting/scriptstate.h"
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -90,6 +90,11 @@ LuaRuleEngine::~LuaRuleEngine()
     m_busy = true;
     stopTimers();
     closeLuaState();
+}
+
+void LuaRuleEngine::setDocument(std::unique_ptr<ScriptDocument> document)
+{
+    m_document = std::move(document);
 }
 
 void LuaRuleEngine::setFilePath(const QString &path)
@@ -434,16 +439,17 @@ void LuaRuleEngine::runTimerScript(const QString &code, QTimer *timer)
 
 // ---- the edit of an evaluation ----------------------------------------------------------------
 
-void LuaRuleEngine::aboutToChangeModel()
+LarkEdit *LuaRuleEngine::edit(QString *error)
 {
-    if (m_model && !m_modelBeforeEdit)
-        m_modelBeforeEdit = std::make_unique<LarkModel>(*m_model);
-}
-
-void LuaRuleEngine::queueWrite(std::function<bool()> write, bool changesFolders)
-{
-    m_queuedWrites.append(std::move(write));
-    m_foldersChanged = m_foldersChanged || changesFolders;
+    if (m_edit)
+        return m_edit;
+    if (m_evaluationDepth == 0 || !m_document) {
+        if (error)
+            *error = QStringLiteral("this script cannot change the document");
+        return nullptr;
+    }
+    m_edit = m_document->openScriptEdit(error);
+    return m_edit;
 }
 
 namespace {
@@ -482,15 +488,10 @@ bool LuaRuleEngine::chargeStoredText(std::size_t bytes)
 
 void LuaRuleEngine::beginEvaluationEdit()
 {
-    if (m_evaluationDepth == 0) {
+    if (m_evaluationDepth++ == 0) {
         m_storedThisRun = 0;
         m_itemsCreatedThisRun = 0;
     }
-    // The outermost evaluation keeps the model it started from: a copy costs
-    // reference counts, and at the end the difference from it is what the
-    // script changed, whichever function changed it.
-    if (m_evaluationDepth++ == 0 && m_model)
-        m_modelBeforeEdit = std::make_unique<LarkModel>(*m_model);
 }
 
 bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
@@ -498,40 +499,11 @@ bool LuaRuleEngine::endEvaluationEdit(bool succeeded, QString *error)
     if (--m_evaluationDepth > 0)
         return true;
     m_evaluationDepth = 0;
-    std::unique_ptr<LarkModel> before = std::move(m_modelBeforeEdit);
-    const QList<std::function<bool()>> writes = std::exchange(m_queuedWrites, {});
-    const bool foldersChanged = std::exchange(m_foldersChanged, false);
-    if (!before || !m_model)
+    if (!std::exchange(m_edit, nullptr) || !m_document)
         return true;
-    if (!succeeded) {
-        // A failed script leaves the document as it found it.
-        *m_model = std::move(*before);
-        return true;
-    }
-    // A script that only read leaves the file, the undo step and the views
-    // alone.
-    if (writes.isEmpty() && LarkChange::between(*before, *m_model).isEmpty())
-        return true;
-    const auto runWrites = [&writes] {
-        for (const auto &write : writes) {
-            if (!write())
-                return false;
-        }
-        return true;
-    };
-    QString failure;
-    bool saved = false;
-    if (m_editCommitter) {
-        saved = m_editCommitter(*before, foldersChanged, runWrites, &failure);
-    } else {
-        saved = m_database && m_database->transaction(runWrites);
-        if (!saved)
-            *m_model = std::move(*before);
-    }
-    if (!saved && error) {
-        *error = failure.isEmpty() ? scriptSaveFailedText() : failure;
-    }
-    return saved;
+    // A failed script leaves the document as it found it; one whose writes
+    // the file refused fails with the document as it was.
+    return m_document->closeScriptEdit(succeeded, error);
 }
 
 QString scriptSaveFailedText()

@@ -2,6 +2,7 @@
 
 #include "model/larkgid.h"
 #include "scripting/ruleresult.h"
+#include "scripting/scriptdocument.h"
 #include "scripting/scripttimer.h"
 
 #include <QByteArray>
@@ -12,13 +13,11 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 struct lua_State;
 struct LarkRule;
-class LarkDB;
-class LarkDocument;
+class LarkEdit;
 class LarkModel;
 class ScriptState;
 class QTimer;
@@ -35,8 +34,9 @@ class QTimer;
 // scripts are not allowed, no rule, trigger or timer runs and evaluate()
 // refuses.
 //
-// None of the pointers is owned except the Lua state; model, database and
-// document are the owning document's.
+// The engine reads the document's model and changes the document only
+// through the edit its ScriptDocument opens for each run (see edit()). It
+// owns the Lua state and the ScriptDocument; the model is the document's.
 class LuaRuleEngine
 {
 public:
@@ -55,20 +55,17 @@ public:
     LuaRuleEngine &operator=(const LuaRuleEngine &) = delete;
 
     // ---- what the document tells it ---------------------------------------------------
-    // The model that rules and scripts read and change.
-    void setModel(LarkModel *documentModel) { m_model = documentModel; }
-    LarkModel *model() const { return m_model; }
-    // The database scripts write through, told when the file is opened or
-    // created.
-    void setDatabase(LarkDB *documentDatabase) { m_database = documentDatabase; }
-    LarkDB *database() const { return m_database; }
+    // The model that rules and scripts read; edits change it.
+    void setModel(const LarkModel *documentModel) { m_model = documentModel; }
+    const LarkModel *model() const { return m_model; }
     // The path exactly as the file was opened or created. Another file than
     // the one the engine had starts it afresh: no state, no timers, no answer.
     void setFilePath(const QString &path);
     const QString &filePath() const { return m_filePath; }
-    // The owning document, for the script functions that edit it.
-    void setDocument(LarkDocument *owner) { m_document = owner; }
-    LarkDocument *document() const { return m_document; }
+    // The document the engine's runs change, owned from here on; without
+    // one (an engine of a bare model) scripts only read.
+    void setDocument(std::unique_ptr<ScriptDocument> document);
+    ScriptDocument *document() const { return m_document.get(); }
 
     // ---- the Lua state ------------------------------------------------------------------
     // The Lua state, null until a rule first needs one.
@@ -132,22 +129,17 @@ public:
     void runTimerScript(const QString &code, QTimer *timer = nullptr);
 
     // ---- the edit of an evaluation ----------------------------------------------------------
-    // What scripts change is saved as one edit per outermost evaluation (or
-    // timer tick): a script function calls aboutToChangeModel() before it
-    // changes the model and queueWrite() with the write of what it changed.
-    // When the evaluation ends well, the queued writes run in one transaction
-    // through the committer, which makes the model from before the undo
-    // state; when the evaluation fails, or the file refuses a write, the
-    // model goes back to what it was and nothing is written.
-    //
-    // The committer gets the model from before, whether folders changed, the
-    // writes to run and where to put the error. Without one (an engine
-    // outside a document) the writes run in a transaction of the database.
-    using EditCommitter = std::function<bool(const LarkModel &before, bool foldersChanged,
-                                             const std::function<bool()> &writes, QString *error)>;
-    void setEditCommitter(EditCommitter committer) { m_editCommitter = std::move(committer); }
-    void aboutToChangeModel();
-    void queueWrite(std::function<bool()> write, bool changesFolders = false);
+    // What a run changes is one edit of the document: the first script
+    // function of an outermost evaluation (or timer tick) that changes
+    // something asks for it here, and every change goes through its
+    // operations. A run that ends well commits it; a run that fails, or
+    // whose writes the file refused, rolls it back, so the document is as it
+    // was. A run that only read opens none: no row, no undo step, no
+    // announcement. Null, with error set, outside a run or when the
+    // document takes no changes.
+    LarkEdit *edit(QString *error);
+    // Whether the running run has opened its edit.
+    bool hasOpenEdit() const { return m_edit != nullptr; }
 
     // ---- timers ---------------------------------------------------------------------------
     const QList<ScriptTimer> &timers() const { return m_timers; }
@@ -201,9 +193,8 @@ private:
     void closeLuaState();
 
     std::unique_ptr<ScriptState> m_state;
-    LarkModel *m_model = nullptr;
-    LarkDB *m_database = nullptr;
-    LarkDocument *m_document = nullptr;
+    const LarkModel *m_model = nullptr;
+    std::unique_ptr<ScriptDocument> m_document;
     bool m_busy = false;
     QString m_filePath; // the document's path exactly as it was opened or created
     LarkGid m_currentItem = 0;
@@ -215,10 +206,7 @@ private:
     int m_itemsCreatedThisRun = 0;
 
     int m_evaluationDepth = 0;
-    std::unique_ptr<LarkModel> m_modelBeforeEdit; // set once the running evaluation changed the model
-    QList<std::function<bool()>> m_queuedWrites;
-    bool m_foldersChanged = false;
-    EditCommitter m_editCommitter;
+    LarkEdit *m_edit = nullptr; // the running run's edit, once a function changed something
 
     Permission m_permission = Permission::Undecided;
     QByteArray m_answeredDigest; // the rules the permission was given for

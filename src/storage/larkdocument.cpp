@@ -62,11 +62,7 @@ QString sqliteMessage(sqlite3 *connection, int rc)
 LarkDocument::LarkDocument(QObject *parent)
     : QObject(parent)
 {
-    scriptEngine.setDocument(this);
-    scriptEngine.setEditCommitter([this](const LarkModel &before, bool foldersChanged,
-                                         const std::function<bool()> &writes, QString *error) {
-        return commitScriptEdit(before, foldersChanged, writes, error);
-    });
+    scriptEngine.setDocument(makeScriptDocument());
     db.setItemAlarmsCommitted([this] { emit itemAlarmsChanged(); });
     db.setFileMovedAwayHandler([this] { emit fileMovedAway(); });
     registry().insert(this);

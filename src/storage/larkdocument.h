@@ -28,6 +28,7 @@
 
 class LarkEdit;
 class LinkedItemIndex;
+class ScriptDocument;
 class QColor;
 class QLockFile;
 struct sqlite3;
@@ -476,10 +477,8 @@ private:
     void recordEverythingChanged();
     // Writes what change names as restored holds it (the model after the undo).
     bool rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change);
-    // The script engine's committer: the writes a script queued, as one
-    // undoable edit from before; on false the model is before again.
-    bool commitScriptEdit(const LarkModel &before, bool foldersChanged, const std::function<bool()> &writes,
-                          QString *error);
+    // What the script engine opens its edits through.
+    std::unique_ptr<ScriptDocument> makeScriptDocument();
     bool restoreUndoFileLists();
     // A snapshot of the model as it is now, without the file's lists.
     void startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders);

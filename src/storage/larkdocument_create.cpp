@@ -121,7 +121,7 @@ const char *const kStandardFormFolders = "136,116,117,123,124,126,125,127,18,118
 bool writeDefaults(LarkDB &db, const QHash<int, QString> &names)
 {
     const QString empty(QLatin1String(""));
-    if (!db.insertItem(1, 0, 0, 0, 0, 1, empty, 0, 0, 0))
+    if (!db.insertItem(LarkDB::ItemRow{1, 0, 0, 0, 0, 1, empty, 0, 0, 0}))
         return false;
 
     for (int i = 0; i < kFolderCount; ++i) {
@@ -275,7 +275,6 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
         m_fileLock.reset();
     markBackedUp();
     scriptEngine.setFilePath(path);
-    scriptEngine.setDatabase(&db);
     if (!db.createSchema()) {
         why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
         return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));

@@ -1381,7 +1381,6 @@ bool LarkDocument::open(const QString &path, QString *error)
     }
 
     scriptEngine.setFilePath(path);
-    scriptEngine.setDatabase(&db);
 
     QString damage;
     bool repairFailed = false;

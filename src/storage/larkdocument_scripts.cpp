@@ -1,47 +1,85 @@
 #include "storage/larkdocument.h"
 
-#include "model/larkchange.h"
-#include "scripting/luaruleengine.h"
+#include "scripting/scriptdocument.h"
 #include "scripting/scripteditfailure.h"
 #include "scripting/scripthost.h"
+#include "storage/larkedit.h"
 
-#include <sqlite3.h>
-
+#include <memory>
 #include <utility>
 
-// What a script changed during one evaluation is in the model already. It is
-// saved here as one undoable edit whose snapshot is the model from before the
-// script ran: every row that differs between the two (items with their
-// links, values, lists, links between items, folders and their rules) and
-// the rows the script queued that the model does not hold.
-bool LarkDocument::commitScriptEdit(const LarkModel &before, bool /*foldersChanged*/,
-                                    const std::function<bool()> &writes, QString *error)
+// The document as its script engine sees it: one LarkEdit per run of the
+// engine, opened at the run's first change and closed when the run ends.
+// Folders and rules are part of its undo step, since a script may change
+// either and an undo that left them would disagree with the file.
+
+namespace {
+
+class DocumentScriptEdits final : public ScriptDocument
 {
-    LarkModel changed = std::move(model);
-    model = before;
-    QString failure;
-    // Folders and rules are always part of the undo step: a script may have
-    // changed either, and an undo that left them would disagree with the file.
-    const bool ok = runUndoableEdit(
-        [&] {
-            model = std::move(changed);
-            const LarkChange change = LarkChange::between(before, model);
-            if (writeModelDifference(before, model, change, true, true) && writes())
-                return true;
-            if (sqlite3 *connection = db.connection())
-                failure = QString::fromUtf8(sqlite3_errmsg(connection));
-            return false;
-        },
-        true);
-    if (!ok) {
-        // runUndoableEdit put the model from before back. The file's own
-        // reason goes to the script log, where the user reads the rule's error.
+public:
+    explicit DocumentScriptEdits(LarkDocument &document)
+        : m_document(document)
+    {
+    }
+
+    LarkEdit *openScriptEdit(QString *error) override
+    {
+        if (!m_document.isOpen() || m_document.isReadOnly()) {
+            if (error)
+                *error = LarkDocument::tr("The document is not open for changes.");
+            return nullptr;
+        }
+        m_edit = std::make_unique<LarkEdit>(m_document, LarkEdit::UndoableWithFolders);
+        if (!m_edit->isOk()) {
+            if (error)
+                *error = m_edit->errorText();
+            m_edit.reset();
+            return nullptr;
+        }
+        // A run makes many small changes; its rows go to the file together
+        // when it ends well.
+        m_edit->writeAtCommit();
+        return m_edit.get();
+    }
+
+    bool closeScriptEdit(bool keep, QString *error) override
+    {
+        const std::unique_ptr<LarkEdit> edit = std::move(m_edit);
+        if (!edit)
+            return true;
+        const bool refused = !edit->isOk() && !edit->isCommitted();
+        if (!keep && !refused) {
+            edit->fail();
+            return true;
+        }
+        if (!refused && edit->commit())
+            return true;
+        // The file's own reason goes to the script log, where the user reads
+        // the rule's error.
         if (error)
             *error = scriptSaveFailedText();
-        if (!failure.isEmpty())
-            ScriptHost::log(tr("The file refused the changes of a script: %1").arg(failure));
+        const QString reason = edit->fileErrorText();
+        if (!reason.isEmpty())
+            ScriptHost::log(LarkDocument::tr("The file refused the changes of a script: %1").arg(reason));
         return false;
     }
-    emit dataChanged();
-    return true;
+
+    QString fileVariable(const QString &name) override
+    {
+        if (!m_document.isOpen())
+            return QString();
+        return m_document.db.getMetadata(LarkEdit::fileVariableKey(name));
+    }
+
+private:
+    LarkDocument &m_document;
+    std::unique_ptr<LarkEdit> m_edit;
+};
+
+} // namespace
+
+std::unique_ptr<ScriptDocument> LarkDocument::makeScriptDocument()
+{
+    return std::make_unique<DocumentScriptEdits>(*this);
 }

@@ -41,8 +41,8 @@ QSet<LarkGid> keysOfBoth(const A &a, const B &b)
 // Writes one item the file lacks, with everything the model holds of it.
 bool larkdoc::insertItemRow(LarkDB &db, const LarkNode &n)
 {
-    if (!db.insertItem(n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, larkdoc::textOrEmpty(n.text), n.done ? 1 : 0,
-                       n.format_flags, n.home_folder))
+    if (!db.insertItem(LarkDB::ItemRow{n.gid, n.nex, n.prv, n.par, n.sis, n.lvl, n.text, n.done ? 1 : 0,
+                                       n.format_flags, n.home_folder}))
         return false;
     if ((n.locked && !db.updateItemLocked(n.gid, 1)) || (n.marked && !db.updateItemMarked(n.gid, 1))
         || (n.gantt_color != -1 && !db.updateItemGanttColor(n.gid, n.gantt_color)))

@@ -8,7 +8,10 @@
 
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 // The edit itself: its savepoint, its undo state, its steps and its commit.
@@ -38,6 +41,14 @@ LarkEdit::~LarkEdit()
 void LarkEdit::Private::open(LarkEdit *self)
 {
     outer = doc.m_openEdit;
+    // An edit inside one that writes at its commit reads and writes the
+    // file as the model is: the outer edit's rows go first.
+    if (outer && !outer->d->writePending()) {
+        outer->writeFailed();
+        failed = true;
+        error = outer->d->error;
+        return;
+    }
     base = doc.model;
     chainEnd = doc.m_chainEnd;
     if (!doc.db.isOpen() || !doc.db.beginSavepoint()) {
@@ -82,6 +93,9 @@ bool LarkEdit::fail(const QString &why)
 
 bool LarkEdit::writeFailed()
 {
+    // Read before the rollback, which ends the statement's error.
+    if (sqlite3 *connection = d->doc.db.connection())
+        d->fileError = QString::fromUtf8(sqlite3_errmsg(connection));
     return fail(LarkDocument::tr("The document file refused the change."));
 }
 
@@ -114,7 +128,31 @@ const LarkChange &LarkEdit::change() const
 
 void LarkEdit::noteDirectWrites()
 {
+    // Code that writes the file itself expects it to hold the model.
+    if (!d->writePending())
+        writeFailed();
     d->direct = true;
+}
+
+void LarkEdit::writeAtCommit()
+{
+    if (d->writesAtCommit || !isOk())
+        return;
+    d->writesAtCommit = true;
+    d->written = d->doc.model;
+}
+
+bool LarkEdit::Private::writePending()
+{
+    if (!pendingWrites)
+        return true;
+    pendingWrites = false;
+    const QSet<LarkGid> items = std::exchange(pendingTouched, {});
+    const LarkChange change = LarkChange::between(written, doc.model, &items);
+    if (!doc.writeModelDifference(written, doc.model, change, true, true))
+        return false;
+    written = doc.model;
+    return true;
 }
 
 void LarkEdit::setAutoAssign(bool on)
@@ -129,11 +167,26 @@ void LarkEdit::setAutoAssign(bool on)
 // written at once, only the rows of what it touched.
 bool LarkEdit::step(const std::function<bool(LarkModel &)> &change)
 {
+    return runStep(change, false);
+}
+
+bool LarkEdit::checkedStep(const std::function<bool(LarkModel &)> &change)
+{
+    return runStep(change, true);
+}
+
+bool LarkEdit::runStep(const std::function<bool(LarkModel &)> &change, bool checked)
+{
     if (!isOk())
         return false;
     LarkDocument &doc = d->doc;
     LarkModel &model = doc.model;
-    const LarkModel before = model;
+    // Copying the model costs little, but the first write after it detaches
+    // the item table: a run of thousands of small operations that write at
+    // commit keeps no copy where the operation's checks vouch for it.
+    std::optional<LarkModel> before;
+    if (!checked || !d->writesAtCommit)
+        before.emplace(model);
     QSet<LarkGid> touched;
     QSet<LarkGid> *const enclosing = model.writeLog();
     model.setWriteLog(&touched);
@@ -149,14 +202,22 @@ bool LarkEdit::step(const std::function<bool(LarkModel &)> &change)
     if (!changed) {
         // A refusal changed nothing; a step that failed its own writes has
         // failed the edit, and the rollback puts everything back.
-        if (isOk())
-            model = before;
+        if (isOk()) {
+            if (!before)
+                return fail();
+            model = *before;
+        }
         return false;
     }
     if (!isOk())
         return false;
-    const LarkChange written = LarkChange::between(before, model, &touched);
-    if (!doc.writeModelDifference(before, model, written, true, true))
+    if (d->writesAtCommit) {
+        d->pendingWrites = true;
+        d->pendingTouched.unite(touched);
+        return true;
+    }
+    const LarkChange written = LarkChange::between(*before, model, &touched);
+    if (!doc.writeModelDifference(*before, model, written, true, true))
         return writeFailed();
     return true;
 }
@@ -174,6 +235,10 @@ bool LarkEdit::commit()
         return d->committed;
     if (!isOk() || !runRules()) {
         rollBack();
+        return false;
+    }
+    if (!d->writePending()) {
+        writeFailed();
         return false;
     }
     LarkDocument &doc = d->doc;
@@ -258,13 +323,17 @@ bool LarkEdit::runRules()
     QList<LarkGid> ordered(sources.cbegin(), sources.cend());
     std::sort(ordered.begin(), ordered.end());
     if (d->autoAssign) {
-        for (LarkGid gid : std::as_const(ordered)) {
-            if (!doc.model.item(gid))
-                continue;
-            step([gid](LarkModel &m) { return !m.applyAutoAssignRules(gid).isEmpty(); });
-            if (!isOk())
-                return false;
-        }
+        // One step for all of them: a paste or an import of many items
+        // costs one look at the model, not one per item.
+        step([&ordered](LarkModel &m) {
+            bool assigned = false;
+            for (LarkGid gid : std::as_const(ordered))
+                if (m.item(gid) && !m.applyAutoAssignRules(gid).isEmpty())
+                    assigned = true;
+            return assigned;
+        });
+        if (!isOk())
+            return false;
     }
     for (LarkGid source : std::as_const(ordered)) {
         if (!doc.model.item(source))
@@ -287,7 +356,7 @@ bool LarkEdit::updateLinkedCopy(LarkGid source, LarkGid copy)
     const ItemContent content = linkedCopyContent(model, source, copy);
     if (node->text == content.text && node->formatRuns == content.runs && node->attachments == content.attachments)
         return true;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         LarkNode *n = m.mutableItem(copy);
         n->text = content.text;
         n->formatRuns = content.runs;

@@ -38,6 +38,9 @@
 //
 // GUI thread only; not copied.
 
+#include "model/attachment.h"
+#include "model/foldervaluedetails.h"
+#include "model/formatrun.h"
 #include "model/larkchange.h"
 #include "model/larkgid.h"
 
@@ -61,8 +64,10 @@ struct DateValue;
 struct FolderValueDetails;
 struct FormatRun;
 struct LarkFolder;
+struct LarkFragment;
 struct LarkNode;
 struct LarkNotepad;
+struct LarkRule;
 struct PhoneForm;
 
 class LarkEdit
@@ -262,6 +267,118 @@ public:
     // Writes the document's notepads whole (the views read them again).
     bool saveNotepads(const QList<LarkNotepad> &notepads);
 
+    // ---- scripts, rules and file variables (larkedit_scripts.cpp) ----------------------
+    // SQLite's own message for the write that failed the edit; empty when
+    // none did.
+    QString fileErrorText() const;
+    // From here on the operations change the model at once and the rows
+    // they change are written together at commit (or before an edit opened
+    // inside this one, or code that writes the file itself): for an edit of
+    // many small operations, such as a script's run. A write the file
+    // refuses then fails the commit, which rolls everything back.
+    void writeAtCommit();
+    // Deletes only the item: its children take its place, one level up.
+    // Refused for a locked item.
+    bool removeItemKeepingChildren(LarkGid item);
+    // A new folder at the top level of the folder tree, after the last one
+    // there (beside the root folder, not under it). Its gid, or 0.
+    LarkGid createTopLevelFolder(const QString &name, int type);
+    // The date details of the item's value in the folder, the value as it
+    // is (none stays none).
+    bool setFolderValueDetails(LarkGid item, LarkGid folder, const FolderValueDetails &details);
+    // The item's value in the folder as a list of gids ("12,15"), in order,
+    // repeats kept; an empty list takes the value out (its details stay).
+    bool setLinkedItemGids(LarkGid item, LarkGid folder, const QList<LarkGid> &gids);
+    // A dependency of item on dependsOn that no folder holds: a row of the
+    // file only, in one direction. The same state is no change.
+    bool setPlainDependency(LarkGid item, LarkGid dependsOn, bool linked);
+    // The folder's rules become rules, in order (their folder and position
+    // are set here); an empty list takes them all away. Refused for a
+    // folder that does not exist.
+    bool setFolderRules(LarkGid folder, const QList<LarkRule> &rules);
+    // The document-wide rules, in order, numbered from 0.
+    bool setGlobalRules(const QList<LarkRule> &rules);
+    // File variables: the file's metadata rows that scripts keep under a
+    // name. They are written in the edit and go with its rollback, but no
+    // view shows them and an undo leaves them as they are, so a change of
+    // them alone makes no undo step and no announcement.
+    static QString fileVariableKey(const QString &name);
+    bool setFileVariable(const QString &name, const QString &value);
+    bool removeFileVariable(const QString &name);
+    bool removeFileVariables();
+
+    // ---- many items at once (larkedit_batch.cpp) --------------------------------------
+    // A command that changes many items calls one of these once: one pass
+    // over the items in the model and one loop of prepared statements over
+    // their rows, instead of one operation per item. Unknown gids are
+    // skipped; what already is as wanted is no change.
+    struct ContentChange
+    {
+        LarkGid item = 0;
+        QString text;
+        QList<FormatRun> runs;
+        QList<Attachment> attachments;
+    };
+    // Texts with their runs and images, as setItemContent gives one item;
+    // a locked item keeps its content. The rules of the commit look at each
+    // item whose content changed.
+    bool setItemContents(const QList<ContentChange> &changes);
+    // The flag on or off on every item listed.
+    bool setItemsFlag(const QList<LarkGid> &items, ItemFlag flag, bool on);
+    struct ValueChange
+    {
+        LarkGid item = 0;
+        QVariant value;
+        FolderValueDetails details;
+        QList<FormatRun> runs;
+    };
+    // Values of one folder, each with its details and formatting; an item
+    // without a value there joins the folder's item list. Refused for a
+    // folder that does not exist.
+    bool setFolderValues(LarkGid folder, const QList<ValueChange> &values);
+    // Takes the items out of the folder: their values with details and
+    // formatting, their rows in its item list and in its top-level list.
+    bool clearFolderValues(LarkGid folder, const QList<LarkGid> &items);
+
+    // ---- outline fragments: pastes and imports ---------------------------------------
+    // Where a fragment goes, and what the view it goes into files its items
+    // under, decided by the caller beforehand.
+    struct FragmentPlace
+    {
+        // The first item of level 0 goes by place and anchor, the others of
+        // level 0 each after the one before.
+        LarkGid anchor = 0;
+        Place place = End;
+        LarkGid homeFolder = 0; // every new item's home folder (0: none)
+        // The folder the view shows (0: none): every new item joins it with
+        // joiningValue and, where the folder keeps its own order of top-level
+        // items, comes after viewFolderAfter in it (0 or not in the list: where
+        // the folder's own rules put a new member); with inOrder each next item
+        // after the one before, otherwise each after viewFolderAfter.
+        LarkGid viewFolder = 0;
+        QVariant joiningValue;
+        LarkGid viewFolderAfter = 0;
+        bool inOrder = true;
+        // Blank items the fragment takes the place of: they go once an item
+        // has been made.
+        QList<LarkGid> replace;
+    };
+    // What came of it: the new items in fragment order (empty-text items are
+    // made too), and the folder each of the fragment's folders came to.
+    struct FragmentResult
+    {
+        QList<LarkGid> items;
+        QList<LarkGid> folders;
+    };
+    // Inserts the fragment's items with their formatting, images, values and
+    // links, and the folders they need, in one pass: one model change, its
+    // rows written with prepared statements in one loop. The rules of the
+    // commit look at every new item with text. No item goes deeper than the
+    // level byte allows: there it becomes the sibling of the item before.
+    // False, with nothing changed, for an anchor that is not there (the edit
+    // stays usable); an empty fragment is no change (true).
+    bool insertFragment(const LarkFragment &fragment, const FragmentPlace &place, FragmentResult *result = nullptr);
+
     // ---- sync, alarms, maintenance and changesets --------------------------------------
     // A setting of the file kept beside its content (a sync state, a file
     // variable), written in the edit's savepoint: it lands or goes with the
@@ -336,6 +453,11 @@ private:
     friend class LarkDocument;
 
     bool step(const std::function<bool(LarkModel &)> &change);
+    // The same for a change the operation's own checks showed will be made:
+    // an edit that writes at commit keeps no copy of the model for it, and a
+    // change that still refuses fails the edit.
+    bool checkedStep(const std::function<bool(LarkModel &)> &change);
+    bool runStep(const std::function<bool(LarkModel &)> &change, bool checked);
     template <typename Value>
     bool setItemMember(LarkGid item, Value LarkNode::*member, const Value &value);
     bool writeFailed();

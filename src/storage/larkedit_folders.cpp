@@ -85,6 +85,8 @@ bool LarkEdit::rewriteFolder(LarkGid folder)
     if (!isOk() || !f)
         return false;
     LarkDocument &doc = d->doc;
+    if (!d->writePending())
+        return writeFailed();
     if (!doc.writeFolderHead(*f, *f, true) || !doc.writeFolderBody(*f, *f, true))
         return writeFailed();
     LarkChange change;
@@ -99,6 +101,8 @@ bool LarkEdit::removeFolder(LarkGid folder)
     if (!isOk() || !f || f->system)
         return false;
     LarkDocument &doc = d->doc;
+    if (!d->writePending())
+        return writeFailed();
     return step([&](LarkModel &m) {
         // The notepads' columns of the folder are rows of the file only; the
         // rest goes with the folder's records below.

@@ -25,7 +25,7 @@ bool LarkEdit::setItemText(LarkGid item, const QString &text)
         return true;
     if (node->locked)
         return false;
-    const bool ok = step([&](LarkModel &m) {
+    const bool ok = checkedStep([&](LarkModel &m) {
         LarkNode *n = m.mutableItem(item);
         n->text = text;
         if (!isBlankText(text))
@@ -48,7 +48,7 @@ bool LarkEdit::setItemContent(LarkGid item, const QString &text, const QList<For
         return true;
     if (node->locked)
         return false;
-    const bool ok = step([&](LarkModel &m) {
+    const bool ok = checkedStep([&](LarkModel &m) {
         LarkNode *n = m.mutableItem(item);
         n->text = text;
         n->formatRuns = runs;
@@ -75,7 +75,7 @@ bool LarkEdit::setItemMember(LarkGid item, Value LarkNode::*member, const Value 
         return false;
     if (node->*member == value)
         return true;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         m.mutableItem(item)->*member = value;
         return true;
     });
@@ -134,7 +134,7 @@ bool LarkEdit::setFolderValue(LarkGid item, LarkGid folder, const QVariant &valu
     const LarkNode *node = model().item(item);
     if (!isOk() || !node || !model().folder(folder))
         return false;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         m.setFolderValue(item, folder, value);
         m.setFolderValueDetails(item, folder, details);
         return true;
@@ -145,7 +145,7 @@ bool LarkEdit::setFolderValueRuns(LarkGid item, LarkGid folder, const QList<Form
 {
     if (!isOk() || !model().item(item) || !model().folder(folder))
         return false;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         m.setFolderValueFormatRuns(item, folder, runs);
         return true;
     });
@@ -174,7 +174,7 @@ bool LarkEdit::clearFolderValue(LarkGid item, LarkGid folder)
     if (!node->folderValues.contains(folder) && !now.folderItems(folder).contains(item)
         && !now.tliItems(folder).contains(item))
         return false;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         m.setFolderValueDetails(item, folder, FolderValueDetails());
         m.clearFolderValue(item, folder);
         m.removeFolderItem(folder, item);
@@ -190,7 +190,7 @@ bool LarkEdit::addLink(LarkGid folder, LarkGid item, LarkGid other)
         return false;
     if (model().hasLink(folder, item, other))
         return true;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         m.addLink(folder, item, other);
         return true;
     });
@@ -202,7 +202,7 @@ bool LarkEdit::removeLink(LarkGid folder, LarkGid item, LarkGid other)
         return false;
     if (!model().hasLink(folder, item, other) && !model().hasLink(folder, other, item))
         return true;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         m.removeLink(folder, item, other);
         return true;
     });
@@ -214,7 +214,7 @@ bool LarkEdit::setTopLevelItems(LarkGid folder, const QList<LarkGid> &items)
         return false;
     if (model().tliItems(folder) == items)
         return true;
-    return step([&](LarkModel &m) {
+    return checkedStep([&](LarkModel &m) {
         if (items.isEmpty())
             m.tliLists.remove(folder);
         else

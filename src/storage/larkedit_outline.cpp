@@ -47,7 +47,7 @@ LarkGid LarkEdit::insertItem(LarkGid anchor, Place place, const QString &text, L
     if (place != End && !(place == After && anchor == 0) && !model().item(anchor))
         return 0;
     LarkGid created = 0;
-    const bool ok = step([&](LarkModel &m) {
+    const bool ok = checkedStep([&](LarkModel &m) {
         switch (place) {
         case After:
             created = anchor != 0 ? m.createSiblingItem(anchor, text) : m.appendTopLevelItem(text, 1);

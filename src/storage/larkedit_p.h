@@ -50,6 +50,16 @@ struct LarkEdit::Private
     bool autoAssign = true;
     bool announce = true;        // false: the caller announces (runUndoableEdit)
     bool notedUnmodelled = false;
+    QString fileError;           // SQLite's message for the write that failed the edit
+    // Writes at commit (LarkEdit::writeAtCommit): the model as the file
+    // holds it, and the items the steps since then handed out for writing.
+    bool writesAtCommit = false;
+    bool pendingWrites = false;
+    LarkModel written;
+    QSet<LarkGid> pendingTouched;
+    // Brings the file to the model for what the steps changed since the
+    // last time; false when a write failed.
+    bool writePending();
     // The bookmarks before a read of the whole file inside the edit (a
     // changeset), which a rollback puts back with the model.
     QHash<int, Bookmark> bookmarksBefore;

@@ -1,4 +1,4 @@
-// The import pipeline on a real document file: everything an importer adds is
+// The import pipeline on a real document file: everything a fragment brings is
 // stored, or nothing is; what the file holds afterwards is what the model
 // holds; and one undo takes the import back.
 
@@ -7,6 +7,7 @@
 #include "outlinefiles.h"
 #include "storage/larkdocument.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,23 @@ LarkGid firstUserTextFolder(const LarkModel &m)
     return found;
 }
 
+LarkFragmentItem fragmentItem(const QString &text, int level = 0)
+{
+    LarkFragmentItem item;
+    item.text = text;
+    item.level = level;
+    return item;
+}
+
+LarkFragmentValue fragmentValue(LarkGid folder, const QString &text, int newFolder = -1)
+{
+    LarkFragmentValue value;
+    value.folder = folder;
+    value.newFolder = newFolder;
+    value.text = text;
+    return value;
+}
+
 LarkGid folderOfType(const LarkModel &m, quint8 type)
 {
     LarkGid found = 0;
@@ -102,7 +120,7 @@ class TestModelImport : public QObject
     }
 
 private slots:
-    void failingImporterLeavesNoTrace();
+    void failingReaderLeavesNoTrace();
     void emptyImportReportsZero();
     void newItemsAndValuesAreStored();
     void appendsAfterTheLastTopLevelItem();
@@ -112,7 +130,7 @@ private slots:
     void noOpenFile();
 };
 
-void TestModelImport::failingImporterLeavesNoTrace()
+void TestModelImport::failingReaderLeavesNoTrace()
 {
     LarkDocument doc;
     const QString path = makeDocument(doc);
@@ -120,14 +138,17 @@ void TestModelImport::failingImporterLeavesNoTrace()
     const QString before = dumpTables(doc.db.connection());
     const LarkGid nextGid = doc.model.nextGid;
     const quint64 serial = doc.changeSerial();
-    const int result = runModelImport(&doc, [](LarkModel &m) {
-        LarkGid last = m.appendTopLevelItem(QStringLiteral("n1"), 1);
-        for (int i = 2; i <= 5; ++i)
-            last = m.createSiblingItem(last, QStringLiteral("n%1").arg(i));
-        m.createSubFolder(m.rootFolderGid, QStringLiteral("New"), LarkFolder::Text);
-        return -1;
-    });
-    QCOMPARE(result, -1);
+    // A file the reader refuses gives no fragment, and nothing is imported.
+    const QString broken = m_dir.filePath(QStringLiteral("broken.opml"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<opml><body><outline text=\"n1\"><outline text=\"n2\"></body>");
+    }
+    LarkFragment fragment;
+    QCOMPARE(readOpmlFragment(broken, &fragment), -1);
+    QVERIFY(fragment.isEmpty());
+    QCOMPARE(importFragment(&doc, fragment), 0);
     QCOMPARE(tree(doc.model), QStringLiteral("_ a(b) c"));
     QCOMPARE(doc.model.nextGid, nextGid);
     QVERIFY(!doc.model.findFolderByName(QStringLiteral("New")));
@@ -140,7 +161,7 @@ void TestModelImport::emptyImportReportsZero()
     LarkDocument doc;
     const QString path = makeDocument(doc);
     const QString before = dumpTables(doc.db.connection());
-    QCOMPARE(runModelImport(&doc, [](LarkModel &) { return 0; }), 0);
+    QCOMPARE(importFragment(&doc, LarkFragment()), 0);
     QCOMPARE(dumpTables(doc.db.connection()), before);
     QCOMPARE(reopenedTree(path), QStringLiteral("_ a(b) c"));
 }
@@ -157,20 +178,23 @@ void TestModelImport::newItemsAndValuesAreStored()
     details.start_time = 9 * 60;
     details.end_time = 10 * 60;
     details.advance_warning = 2;
-    LarkGid made = 0, folder = 0;
+    LarkFragment fragment;
+    fragment.folders.append(LarkFragmentFolder{QStringLiteral("Imported"), LarkFolder::Text});
+    LarkFragmentItem parent = fragmentItem(QStringLiteral("new"));
+    parent.values << fragmentValue(text, QStringLiteral("words")) << fragmentValue(number, QStringLiteral("42"))
+                  << fragmentValue(date, QStringLiteral("2024-03-05"));
+    parent.values.last().hasDetails = true;
+    parent.values.last().details = details;
+    LarkFragmentItem child = fragmentItem(QStringLiteral("kid"), 1);
+    child.values << fragmentValue(0, QStringLiteral("in the new folder"), 0);
+    fragment.items << parent << child;
     const qint64 itemRows = scalar(doc.db.connection(), "SELECT count(*) FROM items");
-    const int result = runModelImport(&doc, [&](LarkModel &m) {
-        made = m.appendTopLevelItem(QStringLiteral("new"), 1);
-        m.setFolderValue(made, text, QStringLiteral("words"));
-        m.setFolderValue(made, number, QStringLiteral("42"));
-        m.setFolderValue(made, date, QStringLiteral("2024-03-05"));
-        m.setFolderValueDetails(made, date, details);
-        folder = m.createSubFolder(m.rootFolderGid, QStringLiteral("Imported"), LarkFolder::Text);
-        const LarkGid child = m.createChildItem(made, QStringLiteral("kid"));
-        m.setFolderValue(child, folder, QStringLiteral("in the new folder"));
-        return 2;
-    });
+    QList<LarkGid> folders;
+    const int result = importFragment(&doc, fragment, &folders);
     QCOMPARE(result, 2);
+    QCOMPARE(folders.size(), 1);
+    const LarkGid folder = folders.first();
+    const LarkGid made = doc.model.item(m_lastTop)->sis;
     sqlite3 *db = doc.db.connection();
     QCOMPARE(scalar(db, "SELECT count(*) FROM items"), itemRows + 2);
     QCOMPARE(scalar(db, "SELECT count(*) FROM item_folder_values WHERE item_gid=" + QByteArray::number(made)), 3);
@@ -201,14 +225,11 @@ void TestModelImport::appendsAfterTheLastTopLevelItem()
     const QString path = makeDocument(doc);
     const LarkGid c = m_lastTop;
     QVERIFY(c);
-    LarkGid first = 0;
-    QCOMPARE(runModelImport(&doc,
-                            [&](LarkModel &m) {
-                                first = m.appendTopLevelItem(QStringLiteral("x"), 1);
-                                m.createSiblingItem(first, QStringLiteral("y"));
-                                return 2;
-                            }),
-             2);
+    LarkFragment fragment;
+    fragment.items << fragmentItem(QStringLiteral("x")) << fragmentItem(QStringLiteral("y"));
+    QCOMPARE(importFragment(&doc, fragment), 2);
+    const LarkGid first = doc.model.item(c)->sis;
+    QCOMPARE(doc.model.item(first)->text, QStringLiteral("x"));
     sqlite3 *db = doc.db.connection();
     QCOMPARE(LarkGid(scalar(db, "SELECT sis FROM items WHERE gid=" + QByteArray::number(c))), first);
     QCOMPARE(LarkGid(scalar(db, "SELECT nex FROM items WHERE gid=" + QByteArray::number(c))), first);
@@ -226,14 +247,11 @@ void TestModelImport::keepsTheKeysOfListRowsThatStay()
     QVERIFY(doc.setFolderValueText(a, text, QStringLiteral("kept")));
     sqlite3 *db = doc.db.connection();
     const QString rowsBefore = dumpTables(db).section(QStringLiteral("folder_items:"), 1).section('\n', 0, 0);
-    LarkGid made = 0;
-    QCOMPARE(runModelImport(&doc,
-                            [&](LarkModel &m) {
-                                made = m.appendTopLevelItem(QStringLiteral("n"), 1);
-                                m.setFolderValue(made, text, QStringLiteral("new"));
-                                return 1;
-                            }),
-             1);
+    LarkFragment fragment;
+    fragment.items << fragmentItem(QStringLiteral("n"));
+    fragment.items.first().values << fragmentValue(text, QStringLiteral("new"));
+    QCOMPARE(importFragment(&doc, fragment), 1);
+    const LarkGid made = doc.model.item(m_lastTop)->sis;
     const QString rowsAfter = dumpTables(db).section(QStringLiteral("folder_items:"), 1).section('\n', 0, 0);
     QVERIFY2(rowsAfter.startsWith(rowsBefore), qPrintable(rowsBefore + " / " + rowsAfter));
     QCOMPARE(scalar(db, "SELECT count(*) FROM folder_items WHERE item_gid=" + QByteArray::number(made)), 1);
@@ -253,20 +271,19 @@ void TestModelImport::failedWriteStoresNothing()
                           "BEGIN SELECT RAISE(ABORT, 'no'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    const int result = runModelImport(&doc, [](LarkModel &m) {
-        LarkGid g = m.appendTopLevelItem(QStringLiteral("first"), 1);
-        g = m.createSiblingItem(g, QStringLiteral("second"));
-        m.createSiblingItem(g, QStringLiteral("third"));
-        m.createSubFolder(m.rootFolderGid, QStringLiteral("New"), LarkFolder::Text);
-        return 3;
-    });
+    LarkFragment fragment;
+    fragment.folders.append(LarkFragmentFolder{QStringLiteral("New"), LarkFolder::Text});
+    fragment.items << fragmentItem(QStringLiteral("first")) << fragmentItem(QStringLiteral("second"))
+                   << fragmentItem(QStringLiteral("third"));
+    const int result = importFragment(&doc, fragment);
     QCOMPARE(result, -2);
     QCOMPARE(tree(doc.model), QStringLiteral("_ a(b) c"));
     QVERIFY(!doc.model.findFolderByName(QStringLiteral("New")));
     QCOMPARE(dumpTables(db), before);
     // The document goes on working: the next import holds.
-    QCOMPARE(runModelImport(&doc, [](LarkModel &m) { return m.appendTopLevelItem(QStringLiteral("ok"), 1) ? 1 : -1; }),
-             1);
+    LarkFragment ok;
+    ok.items << fragmentItem(QStringLiteral("ok"));
+    QCOMPARE(importFragment(&doc, ok), 1);
     QCOMPARE(reopenedTree(path), QStringLiteral("_ a(b) c ok"));
 }
 
@@ -274,17 +291,12 @@ void TestModelImport::undoRemovesTheWholeImport()
 {
     LarkDocument doc;
     const QString path = makeDocument(doc);
-    QCOMPARE(runModelImport(&doc,
-                            [](LarkModel &m) {
-                                const LarkGid folder =
-                                    m.createSubFolder(m.rootFolderGid, QStringLiteral("Imported"), LarkFolder::Text);
-                                LarkGid g = m.appendTopLevelItem(QStringLiteral("p"), 1);
-                                m.setFolderValue(g, folder, QStringLiteral("v"));
-                                g = m.createChildItem(g, QStringLiteral("q"));
-                                m.createSiblingItem(g, QStringLiteral("r"));
-                                return 3;
-                            }),
-             3);
+    LarkFragment fragment;
+    fragment.folders.append(LarkFragmentFolder{QStringLiteral("Imported"), LarkFolder::Text});
+    fragment.items << fragmentItem(QStringLiteral("p")) << fragmentItem(QStringLiteral("q"), 1)
+                   << fragmentItem(QStringLiteral("r"), 1);
+    fragment.items.first().values << fragmentValue(0, QStringLiteral("v"), 0);
+    QCOMPARE(importFragment(&doc, fragment), 3);
     QCOMPARE(reopenedTree(path), QStringLiteral("_ a(b) c p(q r)"));
     QVERIFY(doc.performUndo());
     QCOMPARE(tree(doc.model), QStringLiteral("_ a(b) c"));
@@ -297,20 +309,11 @@ void TestModelImport::undoRemovesTheWholeImport()
 
 void TestModelImport::noOpenFile()
 {
-    bool called = false;
+    LarkFragment fragment;
+    fragment.items << fragmentItem(QStringLiteral("x"));
     LarkDocument closed;
-    QCOMPARE(runModelImport(&closed,
-                            [&](LarkModel &) {
-                                called = true;
-                                return 0;
-                            }),
-             -2);
-    QCOMPARE(runModelImport(nullptr, [&](LarkModel &) {
-                 called = true;
-                 return 0;
-             }),
-             -2);
-    QVERIFY(!called);
+    QCOMPARE(importFragment(&closed, fragment), -2);
+    QCOMPARE(importFragment(nullptr, fragment), -2);
 }
 
 QTEST_GUILESS_MAIN(TestModelImport)

@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!doc.lastUndoRestoredNotepads);
         QVERIFY(doc.scriptEngine.luaState() == nullptr);
         QVERIFY(doc.scriptEngine.model() == nullptr);
-        QVERIFY(doc.scriptEngine.database() == nullptr);
+        QVERIFY(!doc.scriptEngine.hasOpenEdit());
         QVERIFY(doc.scriptEngine.filePath().isEmpty());
     }
 
@@ -377,7 +377,6 @@ private slots:
         engineSawClosedDatabase = false;
         auto *doc = new LarkDocument;
         QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("e.lkb"))));
-        doc->scriptEngine.setDatabase(&doc->db);
 
         // A userdata whose finaliser runs when the engine closes its state.
         QVERIFY(doc->scriptEngine.ensureState());

@@ -3,6 +3,7 @@
 
 #include "clipboard/clipboardblock.h"
 #include "clipboard/clipboardpaste.h"
+#include "items/membership.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
 #include "views/editor/larkcelleditor.h"
@@ -102,14 +103,28 @@ LarkGid pasteHomeFolder(const LarkGridCore *view)
 
 AddToViewFolder pasteViewFiling(LarkViewPanel *panel, LarkGridCore *view)
 {
+    AddToViewFolder filing;
     auto *outline = qobject_cast<LarkOutlineView *>(view);
-    return [panel, outline](LarkGid item, LarkGid position) {
-        return !outline || panel->addItemToViewFolder(item, outline, position);
-    };
+    LarkDocument *document = panel ? panel->document() : nullptr;
+    if (!outline || !document)
+        return filing;
+    // The folder of the section the current row stands in, else the view's own.
+    if (outline->currentRow() >= 0 && outline->currentRow() < outline->rowCount())
+        filing.folder = outline->folderOfRow(outline->currentRow());
+    if (filing.folder == 0)
+        filing.folder = outline->primaryFolder();
+    if (filing.folder == 0)
+        return filing;
+    filing.joiningValue = joiningValue(document->model, filing.folder, outline->outlineMode() == OutlineTickler,
+                                       panel->calendarDateForView(outline));
+    filing.currentItem = outline->currentItem();
+    return filing;
 }
 
 void pasteShowResult(LarkGridCore *view, LarkGid current)
 {
+    // The rows the paste made, at once, so the cursor can go to its first item;
+    // the panel's other views follow the paste's record.
     view->refresh();
     if (current)
         view->setCurrentItem(current);

@@ -13,5 +13,5 @@ class LarkViewPanel;
 LarkGid pasteHomeFolder(const LarkGridCore *view);
 // Files each new item under the folder the view shows, through the panel.
 AddToViewFolder pasteViewFiling(LarkViewPanel *panel, LarkGridCore *view);
-// After a paste: the view's rows again, current the item given (when not 0).
+// After a paste: the view's rows at once, current the item given (when not 0).
 void pasteShowResult(LarkGridCore *view, LarkGid current);

@@ -67,7 +67,9 @@ void importOutlineFile(LarkFileWindow *window, const QString &path, OutlineFileP
                        LarkStatusBar *statusBar, const QString &successFormat, const QString &failureText)
 {
     LarkDocument *document = window ? window->document() : nullptr;
-    const int result = runModelImport(document, [&](LarkModel &model) { return parser(model, path); });
+    LarkFragment fragment;
+    const int read = parser(path, &fragment);
+    const int result = read < 0 ? read : importFragment(document, fragment);
     if (result == -2) {
         DialogMessage::warning(window, OutlineCommands::tr("Import failed"), OutlineCommands::importSavedFailedText(),
                                DialogMessage::Ok);
@@ -78,8 +80,8 @@ void importOutlineFile(LarkFileWindow *window, const QString &path, OutlineFileP
             statusBar->showMessage(failureText, kStatusMs);
         return;
     }
-    // The edit keeps its record unannounced; the window shows the new items.
-    window->reloadAllPanels();
+    if (LarkViewPanel *panel = window->currentViewPanel())
+        panel->showAnnouncedChanges();
     if (statusBar)
         statusBar->showMessage(successFormat.arg(result).arg(QFileInfo(path).fileName()), kStatusMs);
 }
@@ -97,7 +99,7 @@ void OutlineCommands::exportOpml(QWidget *parent, LarkFileWindow *window, LarkSt
 
 void OutlineCommands::importOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
 {
-    importOutline(parent, window, statusBar, tr("Import OPML"), tr("OPML (*.opml);;All Files (*)"), importOpmlFile,
+    importOutline(parent, window, statusBar, tr("Import OPML"), tr("OPML (*.opml);;All Files (*)"), readOpmlFragment,
                   tr("Import failed — invalid OPML file"));
 }
 
@@ -110,5 +112,5 @@ void OutlineCommands::exportFreeMind(QWidget *parent, LarkFileWindow *window, La
 void OutlineCommands::importFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
 {
     importOutline(parent, window, statusBar, tr("Import FreeMind"), tr("FreeMind (*.mm);;All Files (*)"),
-                  importFreeMindFile, tr("Import failed — invalid .mm file"));
+                  readFreeMindFragment, tr("Import failed — invalid .mm file"));
 }

@@ -4,16 +4,17 @@
 #include <QString>
 
 class LarkFileWindow;
-class LarkModel;
 class LarkStatusBar;
 class QWidget;
 
-// A reader of one outline format: it adds the file's outline to the model and
-// returns the number of items made, or a negative value when it failed.
-using OutlineFileParser = int (*)(LarkModel &model, const QString &path);
+struct LarkFragment;
+
+// A reader of one outline format: it reads the file's outline as a fragment and
+// returns the number of items, or a negative value when it failed.
+using OutlineFileParser = int (*)(const QString &path, LarkFragment *fragment);
 
 // Imports one outline file into the document of the file window as one
-// undoable edit, then refreshes the window. A file the parser refuses leaves
+// undoable edit, which the window's views follow. A file the parser refuses leaves
 // the document as it was with failureText in the status bar; a document that
 // cannot store the items shows the "Import failed" warning; success shows
 // successFormat with %1 the count and %2 the file's name.

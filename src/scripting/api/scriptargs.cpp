@@ -3,7 +3,9 @@
 #include "model/larkmodel.h"
 #include "scripting/luaruleengine.h"
 #include "scripting/scriptclock.h"
+#include "scripting/scripteditfailure.h"
 #include "scripting/scriptstate.h"
+#include "storage/larkedit.h"
 
 #include <lua.hpp>
 
@@ -26,6 +28,25 @@ LuaRuleEngine *scriptEngineWithModel(lua_State *L)
 {
     LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
     return engine && engine->model() ? engine : nullptr;
+}
+
+LarkEdit &luaScriptEdit(lua_State *L, LuaRuleEngine *engine)
+{
+    QString error;
+    LarkEdit *edit = engine ? engine->edit(&error) : nullptr;
+    if (!edit) {
+        const QByteArray message = error.toUtf8();
+        luaL_error(L, "%s", message.constData());
+    }
+    return *edit;
+}
+
+void luaCheckEdit(lua_State *L, const LarkEdit &edit)
+{
+    if (edit.isOk())
+        return;
+    const QByteArray message = scriptSaveFailedText().toUtf8();
+    luaL_error(L, "%s", message.constData());
 }
 
 qint64 clampedInteger(double number, qint64 lo, qint64 hi)

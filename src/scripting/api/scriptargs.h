@@ -10,6 +10,7 @@
 
 struct lua_State;
 struct FolderValueDetails;
+class LarkEdit;
 class LuaRuleEngine;
 class LarkModel;
 class QDate;
@@ -21,6 +22,24 @@ class QString;
 
 // The engine of the calling state when it has a model, else null.
 LuaRuleEngine *scriptEngineWithModel(lua_State *L);
+
+// The edit of the running run, which every change a script makes goes
+// through; opened at the run's first change. Raises the Lua error when the
+// document takes no change.
+LarkEdit &luaScriptEdit(lua_State *L, LuaRuleEngine *engine);
+// Raises the error of an edit that a write of the file has failed, so that
+// the run stops at once (the document is then as it was before the run).
+void luaCheckEdit(lua_State *L, const LarkEdit &edit);
+// Runs change on the run's edit and stops the run when the file refused it;
+// returns what change returned.
+template <typename Change>
+auto luaChangeDocument(lua_State *L, LuaRuleEngine *engine, Change &&change)
+{
+    LarkEdit &edit = luaScriptEdit(L, engine);
+    auto result = change(edit);
+    luaCheckEdit(L, edit);
+    return result;
+}
 
 // A number clamped to lo..hi and cut toward zero; NaN gives 0 (or lo when 0
 // lies outside).

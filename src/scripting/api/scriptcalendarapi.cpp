@@ -6,7 +6,7 @@
 #include "scripting/api/scriptargs.h"
 #include "scripting/luaruleengine.h"
 #include "scripting/scriptclock.h"
-#include "storage/db/larkdb.h"
+#include "storage/larkedit.h"
 
 #include <lua.hpp>
 
@@ -20,19 +20,22 @@ constexpr LarkGid AppointmentsFolder = 4;
 // How far get_next_recurring_date looks ahead.
 constexpr int RecurrenceSearchYears = 10;
 
-// ---- writes of the evaluation's edit ---------------------------------------------------------
+// ---- changes through the run's edit -------------------------------------------------------------
 
-void queueValueRowWrite(LuaRuleEngine *engine, LarkGid item, LarkGid folder)
+// New details of the item's value in the folder, the value as it is.
+void storeDetails(lua_State *L, LuaRuleEngine *engine, LarkGid item, LarkGid folder,
+                  const FolderValueDetails &details)
 {
-    LarkModel *model = engine->model();
-    LarkDB *db = engine->database();
-    engine->queueWrite([model, db, item, folder] {
-        if (!db)
-            return false;
-        const QVariant value = model->folderValue(item, folder);
-        const QString text = value.isValid() && !value.isNull() ? value.toString() : QStringLiteral("");
-        return db->saveFolderValue(item, folder, text, model->folderValueDetails(item, folder));
-    });
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setFolderValueDetails(item, folder, details); });
+}
+
+// The folder's record with one change.
+template <typename Change>
+void updateFolderRecord(lua_State *L, LuaRuleEngine *engine, const LarkFolder &folder, Change &&change)
+{
+    LarkFolder wanted = folder;
+    change(wanted);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.updateFolder(wanted); });
 }
 
 // ---- dated values ----------------------------------------------------------------------------
@@ -77,18 +80,14 @@ int luaCopyDateFolderValue(lua_State *L)
     const LarkGid from = luaFolderArg(L, 1, engine);
     const LarkGid to = luaFolderArg(L, 2, engine);
     const LarkGid item = checkGid(L, 3);
-    LarkModel *model = engine->model();
-    const QVariant value = model->folderValue(item, from);
-    if (!value.isValid() || !model->item(item) || !to) {
+    const LarkModel &model = *engine->model();
+    const QVariant value = model.folderValue(item, from);
+    if (!value.isValid() || !model.item(item) || !model.folder(to)) {
         lua_pushinteger(L, 0);
         return 1;
     }
-    engine->aboutToChangeModel();
-    model->setFolderValue(item, to, value);
-    queueValueRowWrite(engine, item, to);
-    // The folder's list of items, which the value joined.
-    LarkDB *db = engine->database();
-    engine->queueWrite([model, db] { return db && db->saveStructure(*model); });
+    const FolderValueDetails details = model.folderValueDetails(item, to);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setFolderValue(item, to, value, details); });
     lua_pushinteger(L, 1);
     return 1;
 }
@@ -107,24 +106,22 @@ int detailField(lua_State *L, qint32 FolderValueDetails::*field, LarkGid folder,
 int setDateDetailField(lua_State *L, qint32 FolderValueDetails::*field, qint32 maximum)
 {
     LuaRuleEngine *engine = scriptEngineWithModel(L);
-    if (!engine || !engine->database()) {
+    if (!engine || !engine->document()) {
         lua_pushinteger(L, 0);
         return 1;
     }
     const LarkGid folder = luaFolderArg(L, 1, engine);
     const LarkGid item = checkGid(L, 2);
     const qint32 number = qint32(checkClampedInteger(L, 3, 0, maximum));
-    LarkModel *model = engine->model();
-    if (!model->item(item)) {
+    const LarkModel &model = *engine->model();
+    if (!model.item(item)) {
         lua_pushinteger(L, 0);
         return 1;
     }
-    FolderValueDetails details = model->folderValueDetails(item, folder);
-    if (details.*field != number) {
-        engine->aboutToChangeModel();
+    FolderValueDetails details = model.folderValueDetails(item, folder);
+    if (details.*field != number && model.folder(folder)) {
         details.*field = number;
-        model->setFolderValueDetails(item, folder, details);
-        queueValueRowWrite(engine, item, folder);
+        storeDetails(L, engine, item, folder, details);
     }
     lua_pushinteger(L, 1);
     return 1;
@@ -322,18 +319,6 @@ int luaGetTicklerItems(lua_State *L)
     return 1;
 }
 
-void queueFolderTicklerWrite(LuaRuleEngine *engine, LarkGid folder)
-{
-    LarkModel *model = engine->model();
-    LarkDB *db = engine->database();
-    engine->queueWrite(
-        [model, db, folder] {
-            const LarkFolder *f = model->folder(folder);
-            return db && f && db->updateFolderTickler(folder, f->show_in_tickler ? 1 : 0, f->tickler_color);
-        },
-        true);
-}
-
 int luaGetTicklerColor(lua_State *L)
 {
     LuaRuleEngine *engine = scriptEngineWithModel(L);
@@ -353,9 +338,7 @@ int luaSetTicklerColor(lua_State *L)
     const LarkFolder *folder = engine->model()->folder(gid);
     if (!folder || folder->tickler_color == color)
         return 0;
-    engine->aboutToChangeModel();
-    engine->model()->mutableFolder(gid)->tickler_color = color;
-    queueFolderTicklerWrite(engine, gid);
+    updateFolderRecord(L, engine, *folder, [color](LarkFolder &f) { f.tickler_color = color; });
     return 0;
 }
 
@@ -377,9 +360,7 @@ int luaSetItemShowInTickler(lua_State *L)
     const LarkFolder *folder = engine->model()->folder(gid);
     if (!folder || folder->show_in_tickler == show)
         return 0;
-    engine->aboutToChangeModel();
-    engine->model()->mutableFolder(gid)->show_in_tickler = show;
-    queueFolderTicklerWrite(engine, gid);
+    updateFolderRecord(L, engine, *folder, [show](LarkFolder &f) { f.show_in_tickler = show; });
     return 0;
 }
 
@@ -393,10 +374,7 @@ int luaSetItemDone(lua_State *L)
     const LarkNode *node = engine->model()->item(gid);
     if (!node || node->done == done)
         return 0;
-    engine->aboutToChangeModel();
-    engine->model()->mutableItem(gid)->done = done;
-    LarkDB *db = engine->database();
-    engine->queueWrite([db, gid, done] { return db && db->updateItemDone(gid, done ? 1 : 0); });
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setItemFlag(gid, LarkEdit::Done, done); });
     return 0;
 }
 

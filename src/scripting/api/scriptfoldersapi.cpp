@@ -5,6 +5,7 @@
 #include "model/larkrule.h"
 #include "scripting/api/scriptargs.h"
 #include "scripting/luaruleengine.h"
+#include "storage/larkedit.h"
 
 #include <lua.hpp>
 
@@ -13,7 +14,7 @@
 #include <cmath>
 
 // Values of items in folders, and the folders themselves, as scripts read and
-// change them. Changes go to the live model; the evaluation's edit saves them.
+// change them. Every change is an operation of the run's edit.
 
 namespace {
 
@@ -83,6 +84,21 @@ int pushValue(lua_State *L, const LarkModel &model, LarkGid item, LarkGid folder
     return 1;
 }
 
+// The item's value in the folder becomes value; its date details stay. The
+// same value, an unknown item or folder: nothing happens.
+void storeValue(lua_State *L, LuaRuleEngine *engine, LarkGid item, LarkGid folder, const QVariant &value)
+{
+    const LarkModel &model = *engine->model();
+    const LarkNode *node = model.item(item);
+    if (!node || !model.folder(folder))
+        return;
+    const auto now = node->folderValues.constFind(folder);
+    if (now != node->folderValues.constEnd() && now.value() == value && model.folderItems(folder).contains(item))
+        return;
+    const FolderValueDetails details = model.folderValueDetails(item, folder);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setFolderValue(item, folder, value, details); });
+}
+
 bool holdsValueEntry(const LarkNode &node, LarkGid folder)
 {
     return node.folderValues.contains(folder);
@@ -125,7 +141,7 @@ int luaSetValue(lua_State *L)
         return 0;
     const LarkGid folder = folderByName(*engine->model(), luaCheckText(L, 1));
     if (folder)
-        engine->model()->setFolderValue(engine->currentItem(), folder, storedValue(L, 2));
+        storeValue(L, engine, engine->currentItem(), folder, storedValue(L, 2));
     return 0;
 }
 
@@ -155,11 +171,13 @@ int luaSetFolderValue(lua_State *L)
     const LarkGid item = luaItemArg(L, 2);
     if (!folder)
         return 0;
-    LarkModel &model = *engine->model();
-    if (lua_gettop(L) >= 3 && lua_isnil(L, 3))
-        model.clearFolderValue(item, folder);
-    else
-        model.setFolderValue(item, folder, storedValue(L, 3));
+    if (lua_gettop(L) >= 3 && lua_isnil(L, 3)) {
+        const LarkNode *node = engine->model()->item(item);
+        if (node && node->folderValues.contains(folder))
+            luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.clearFolderValue(item, folder); });
+    } else {
+        storeValue(L, engine, item, folder, storedValue(L, 3));
+    }
     return 0;
 }
 
@@ -174,11 +192,11 @@ QList<LarkGid> valueGids(const LarkModel &model, LarkGid item, LarkGid folder)
 
 // A non-empty list is stored as its gids joined by commas; an empty one
 // removes the value (its date details stay).
-void storeValueGids(LarkModel &model, LarkGid item, LarkGid folder, const QList<LarkGid> &gids)
+void storeValueGids(lua_State *L, LuaRuleEngine *engine, LarkGid item, LarkGid folder, const QList<LarkGid> &gids)
 {
-    if (!model.item(item))
+    if (!engine->model()->item(item))
         return;
-    model.setLinkedItemGids(item, folder, gids);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setLinkedItemGids(item, folder, gids); });
 }
 
 int luaGetFolderValues(lua_State *L)
@@ -219,7 +237,7 @@ int luaSetFolderValues(lua_State *L)
         gids.append(elementGid(L, -1));
         lua_pop(L, 1);
     }
-    storeValueGids(*engine->model(), item, folder, gids);
+    storeValueGids(L, engine, item, folder, gids);
     return 0;
 }
 
@@ -236,15 +254,14 @@ int changeFolderValueList(lua_State *L, bool add)
     const LarkGid gid = checkGid(L, 3);
     if (!folder || !gid)
         return 0;
-    LarkModel &model = *engine->model();
-    QList<LarkGid> gids = valueGids(model, item, folder);
+    QList<LarkGid> gids = valueGids(*engine->model(), item, folder);
     if (add && gids.contains(gid))
         return 0;
     if (add)
         gids.append(gid);
     else
         gids.removeAll(gid);
-    storeValueGids(model, item, folder, gids);
+    storeValueGids(L, engine, item, folder, gids);
     return 0;
 }
 
@@ -360,10 +377,12 @@ int luaSetFolderName(lua_State *L)
     // The root folder holds the file's own rules and is no folder a user names.
     if (gid == LuaRuleEngine::RootFolderGid)
         return luaL_error(L, "set_folder_name: the root folder cannot be renamed");
-    LarkModel &model = *engine->model();
-    const LarkFolder *folder = model.folder(gid);
-    if (folder && folder->name != name)
-        model.mutableFolder(gid)->name = name;
+    const LarkFolder *folder = engine->model()->folder(gid);
+    if (folder && folder->name != name) {
+        LarkFolder renamed = *folder;
+        renamed.name = name;
+        luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.updateFolder(renamed); });
+    }
     return 0;
 }
 
@@ -468,10 +487,11 @@ int luaCreateFolder(lua_State *L)
     if (!(requested >= 0 && requested <= 5 && requested == std::trunc(requested)))
         return luaL_error(L, "create_folder: type must be 0-5");
     const int type = int(requested);
-    LarkModel &model = *engine->model();
     const LarkGid parent = lua_gettop(L) >= 3 ? luaFolderArg(L, 3, engine) : 0;
-    const LarkGid gid = parent && model.folder(parent) ? model.createSubFolder(parent, name, int(type))
-                                                       : model.createFolder(name, int(type));
+    const bool under = parent && engine->model()->folder(parent);
+    const LarkGid gid = luaChangeDocument(L, engine, [&](LarkEdit &edit) {
+        return under ? edit.createSubFolder(parent, name, type) : edit.createTopLevelFolder(name, type);
+    });
     lua_pushnumber(L, double(gid));
     return 1;
 }
@@ -504,22 +524,24 @@ int luaSetFolderRule(lua_State *L)
     const QString script = luaCheckStoredText(L, 2);
     if (!folder)
         return 0;
-    QList<LarkRule> &rules = engine->model()->folderRules;
-    for (qsizetype i = 0; i < rules.size(); ++i) {
-        if (rules.at(i).folderGid != folder)
-            continue;
-        if (rules.at(i).script != script)
-            rules[i].script = script;
+    if (!engine->model()->folder(folder))
         return 0;
+    QList<LarkRule> rules;
+    for (const LarkRule &rule : engine->model()->folderRules) {
+        if (rule.folderGid == folder)
+            rules.append(rule);
     }
-    LarkRule rule;
-    rule.folderGid = folder;
-    rule.seq = 0;
-    rule.name = QStringLiteral("lua_rule");
-    rule.script = script;
-    rule.triggerType = LarkRule::OnColumnChange;
-    rule.enabled = true;
-    rules.append(rule);
+    if (!rules.isEmpty() && rules.first().script == script)
+        return 0;
+    if (rules.isEmpty()) {
+        LarkRule rule;
+        rule.name = QStringLiteral("lua_rule");
+        rule.triggerType = LarkRule::OnColumnChange;
+        rule.enabled = true;
+        rules.append(rule);
+    }
+    rules.first().script = script;
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setFolderRules(folder, rules); });
     return 0;
 }
 

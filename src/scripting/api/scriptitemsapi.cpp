@@ -4,13 +4,15 @@
 #include "model/larkmodel.h"
 #include "scripting/api/scriptargs.h"
 #include "scripting/luaruleengine.h"
+#include "storage/larkedit.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
 
-// The items of a document as scripts read and change them. Every change goes
-// to the live model; the evaluation's edit saves it (see LuaRuleEngine).
+// The items of a document as scripts read and change them. Every change is
+// an operation of the run's edit (see LuaRuleEngine::edit), so the rules of
+// every edit hold for it: auto-assign files a new text, linked copies follow.
 // Item arguments are gids when they are numbers and the rule's item (_item)
 // otherwise; required texts raise the standard argument error.
 
@@ -43,11 +45,18 @@ void chargeNewItem(lua_State *L, LuaRuleEngine *engine)
         luaL_error(L, "the script created more than %d items in one run", LuaRuleEngine::MaxItemsCreatedPerRun);
 }
 
+LarkGid createItem(lua_State *L, LuaRuleEngine *engine, LarkGid anchor, LarkEdit::Place place, const QString &text)
+{
+    if (!engine->model()->item(anchor))
+        return 0;
+    chargeNewItem(L, engine);
+    return luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.insertItem(anchor, place, text); });
+}
+
 int createChildOf(lua_State *L, LuaRuleEngine *engine, LarkGid parent, int textIndex)
 {
     const QString text = luaCheckStoredText(L, textIndex);
-    chargeNewItem(L, engine);
-    return pushGid(L, engine->model()->createChildItem(parent, text));
+    return pushGid(L, createItem(L, engine, parent, LarkEdit::FirstChild, text));
 }
 
 int luaCreateChild(lua_State *L)
@@ -64,8 +73,7 @@ int luaCreateSibling(lua_State *L)
     if (!engine)
         return pushGid(L, 0);
     const QString text = luaCheckStoredText(L, 1);
-    chargeNewItem(L, engine);
-    return pushGid(L, engine->model()->createSiblingItem(engine->currentItem(), text));
+    return pushGid(L, createItem(L, engine, engine->currentItem(), LarkEdit::After, text));
 }
 
 int luaCreateItem(lua_State *L)
@@ -96,12 +104,12 @@ int pushItemText(lua_State *L, const LarkModel &model, LarkGid gid)
 }
 
 // A locked item keeps its text, as it does against the user's typing.
-void setItemText(LarkModel &model, LarkGid gid, const QString &text)
+void setItemText(lua_State *L, LuaRuleEngine *engine, LarkGid gid, const QString &text)
 {
-    const LarkNode *node = model.item(gid);
+    const LarkNode *node = engine->model()->item(gid);
     if (!node || node->locked || node->text == text)
         return;
-    model.mutableItem(gid)->text = text;
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setItemText(gid, text); });
 }
 
 int luaGetText(lua_State *L)
@@ -125,7 +133,7 @@ int luaSetText(lua_State *L)
     LuaRuleEngine *engine = scriptEngineWithModel(L);
     if (!engine)
         return 0;
-    setItemText(*engine->model(), engine->currentItem(), luaCheckStoredText(L, 1));
+    setItemText(L, engine, engine->currentItem(), luaCheckStoredText(L, 1));
     return 0;
 }
 
@@ -135,7 +143,7 @@ int luaSetItemText(lua_State *L)
     if (!engine)
         return 0;
     const LarkGid gid = luaItemArg(L, 1);
-    setItemText(*engine->model(), gid, luaCheckStoredText(L, 2));
+    setItemText(L, engine, gid, luaCheckStoredText(L, 2));
     return 0;
 }
 
@@ -280,16 +288,20 @@ int luaIsValidItemId(lua_State *L)
 
 // ---- flags -------------------------------------------------------------------------------------
 
+void setFlag(lua_State *L, LuaRuleEngine *engine, LarkGid gid, LarkEdit::ItemFlag flag, bool on)
+{
+    const LarkNode *node = engine->model()->item(gid);
+    if (!node || (flag == LarkEdit::Locked ? node->locked : node->done) == on)
+        return;
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setItemFlag(gid, flag, on); });
+}
+
 void setLocked(lua_State *L, bool locked)
 {
     LuaRuleEngine *engine = scriptEngineWithModel(L);
     if (!engine)
         return;
-    LarkModel &model = *engine->model();
-    const LarkGid gid = luaItemArg(L, 1);
-    const LarkNode *node = model.item(gid);
-    if (node && node->locked != locked)
-        model.mutableItem(gid)->locked = locked;
+    setFlag(L, engine, luaItemArg(L, 1), LarkEdit::Locked, locked);
 }
 
 int luaLockItem(lua_State *L)
@@ -309,10 +321,7 @@ int luaSetItemDoneCurrent(lua_State *L)
     LuaRuleEngine *engine = scriptEngineWithModel(L);
     if (!engine)
         return 0;
-    LarkModel &model = *engine->model();
-    const LarkNode *node = model.item(engine->currentItem());
-    if (node && !node->done)
-        model.mutableItem(node->gid)->done = true;
+    setFlag(L, engine, engine->currentItem(), LarkEdit::Done, true);
     return 0;
 }
 
@@ -328,7 +337,10 @@ int luaMoveItem(lua_State *L)
         return 0;
     const LarkGid gid = luaItemArg(L, 1);
     const LarkGid target = luaItemArg(L, 2);
-    engine->model()->moveItem(gid, target, true);
+    const LarkModel &model = *engine->model();
+    if (gid == target || !model.item(gid) || !model.item(target) || model.isInSubtree(target, gid))
+        return 0;
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.moveItem(gid, target, true); });
     return 0;
 }
 
@@ -339,10 +351,11 @@ int luaDeleteItem(lua_State *L)
     LuaRuleEngine *engine = scriptEngineWithModel(L);
     if (!engine)
         return 0;
-    LarkModel &model = *engine->model();
-    const LarkNode *node = model.item(luaItemArg(L, 1));
-    if (node && !node->locked)
-        model.removeItem(node->gid);
+    const LarkNode *node = engine->model()->item(luaItemArg(L, 1));
+    if (node && !node->locked) {
+        const LarkGid gid = node->gid;
+        luaChangeDocument(L, engine, [gid](LarkEdit &edit) { return edit.removeItemKeepingChildren(gid); });
+    }
     return 0;
 }
 

@@ -3,15 +3,14 @@
 #include "model/larkmodel.h"
 #include "scripting/api/scriptargs.h"
 #include "scripting/luaruleengine.h"
-#include "storage/db/larkdb.h"
+#include "storage/larkedit.h"
 
 #include <lua.hpp>
 
 // Links between items in a folder's link set, dependencies and the items
-// that refer to an item. Links change the model's link map, and the
-// evaluation's edit writes both rows of each pair it changed; plain
-// dependencies, which the model does not hold, are queued as rows of that
-// same edit.
+// that refer to an item. Links are operations of the run's edit, which
+// writes both rows of each pair it changed; plain dependencies, which the
+// model does not hold, are rows of that same edit.
 
 namespace {
 
@@ -23,14 +22,14 @@ int pushEmptyTable(lua_State *L)
 
 // Already linked, or not linked, pairs leave the model untouched, so that a
 // repeated call changes nothing.
-void link(LarkModel &model, LarkGid folder, LarkGid a, LarkGid b, bool linked)
+void link(lua_State *L, LuaRuleEngine *engine, LarkGid folder, LarkGid a, LarkGid b, bool linked)
 {
+    const LarkModel &model = *engine->model();
     if (folder == 0 || model.hasLink(folder, a, b) == linked)
         return;
-    if (linked)
-        model.addLink(folder, a, b);
-    else
-        model.removeLink(folder, a, b);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) {
+        return linked ? edit.addLink(folder, a, b) : edit.removeLink(folder, a, b);
+    });
 }
 
 // A link joins two items of the outline: a gid of nothing would leave a pair
@@ -56,7 +55,7 @@ int changeLink(lua_State *L, bool linked)
         checkLinkedItem(L, *engine->model(), 2, a);
         checkLinkedItem(L, *engine->model(), 3, b);
     }
-    link(*engine->model(), folder, a, b, linked);
+    link(L, engine, folder, a, b, linked);
     return 0;
 }
 
@@ -108,14 +107,11 @@ int changeDependency(lua_State *L, bool linked)
     const LarkGid a = checkGid(L, 1);
     const LarkGid b = checkGid(L, 2);
     if (const LarkGid folder = dependenciesFolder(*engine)) {
-        link(*engine->model(), folder, a, b, linked);
+        link(L, engine, folder, a, b, linked);
         return 0;
     }
-    // One direction only, and unseen by the model: written with the edit.
-    LarkDB *db = engine->database();
-    engine->queueWrite([db, a, b, linked] {
-        return db && (linked ? db->insertDependency(a, b) : db->deleteDependency(a, b));
-    });
+    // One direction only, and unseen by the model: a row of the edit.
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setPlainDependency(a, b, linked); });
     return 0;
 }
 

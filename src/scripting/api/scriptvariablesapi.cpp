@@ -2,30 +2,30 @@
 
 #include "scripting/api/scriptargs.h"
 #include "scripting/luaruleengine.h"
-#include "storage/db/larkdb.h"
+#include "scripting/scriptdocument.h"
+#include "storage/larkedit.h"
 
 #include <lua.hpp>
-#include <sqlite3.h>
 
 #include <QString>
 #include <QVariant>
 
 // Session variables live in the engine while the document is open; file
-// variables are metadata rows "fvar:NAME" of the document's file, written at
-// once (no transaction is open while a script runs) and not undone.
+// variables are metadata rows of the document's file, written by the run's
+// edit (a failed run leaves them as they were) and not undone.
 
 namespace {
 
-QString fileKey(const QString &name)
-{
-    return QStringLiteral("fvar:") + name;
-}
-
-LarkDB *openDatabase(lua_State *L)
+ScriptDocument *scriptDocument(lua_State *L)
 {
     LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
-    LarkDB *db = engine ? engine->database() : nullptr;
-    return db && db->isOpen() ? db : nullptr;
+    return engine ? engine->document() : nullptr;
+}
+
+QString fileVariable(lua_State *L, const QString &name)
+{
+    ScriptDocument *document = scriptDocument(L);
+    return document ? document->fileVariable(name) : QString();
 }
 
 int luaGetVar(lua_State *L)
@@ -93,9 +93,7 @@ int luaHasVar(lua_State *L)
 
 int luaGetFileVar(lua_State *L)
 {
-    const QString name = luaCheckText(L, 1);
-    LarkDB *db = openDatabase(L);
-    luaPushText(L, db ? db->getMetadata(fileKey(name)) : QString());
+    luaPushText(L, fileVariable(L, luaCheckText(L, 1)));
     return 1;
 }
 
@@ -105,40 +103,37 @@ int luaSetFileVar(lua_State *L)
     size_t size = 0;
     const char *text = luaL_checklstring(L, 2, &size);
     luaChargeStoredText(L, 2, size);
-    if (LarkDB *db = openDatabase(L))
-        db->setMetadata(fileKey(name), QString::fromUtf8(text, qsizetype(size)));
+    const QString value = QString::fromUtf8(text, qsizetype(size));
+    const QString now = fileVariable(L, name);
+    if (!scriptDocument(L) || (!now.isNull() && now == value))
+        return 0;
+    LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.setFileVariable(name, value); });
     return 0;
 }
 
 int luaHasFileVar(lua_State *L)
 {
-    const QString name = luaCheckText(L, 1);
-    LarkDB *db = openDatabase(L);
-    lua_pushboolean(L, db && !db->getMetadata(fileKey(name)).isNull());
+    lua_pushboolean(L, !fileVariable(L, luaCheckText(L, 1)).isNull());
     return 1;
 }
 
 int luaDeleteFileVar(lua_State *L)
 {
     const QString name = luaCheckText(L, 1);
-    LarkDB *db = openDatabase(L);
-    if (!db)
+    if (fileVariable(L, name).isNull())
         return 0;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db->connection(), "DELETE FROM metadata WHERE key=?", -1, &statement, nullptr) == SQLITE_OK) {
-        const QByteArray key = fileKey(name).toUtf8();
-        sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_step(statement);
-    }
-    sqlite3_finalize(statement);
+    LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
+    luaChangeDocument(L, engine, [&](LarkEdit &edit) { return edit.removeFileVariable(name); });
     return 0;
 }
 
 int luaDeleteFileVars(lua_State *L)
 {
-    // LIKE ignores the case of the prefix, so "FVAR:x" goes too.
-    if (LarkDB *db = openDatabase(L))
-        sqlite3_exec(db->connection(), "DELETE FROM metadata WHERE key LIKE 'fvar:%'", nullptr, nullptr, nullptr);
+    if (!scriptDocument(L))
+        return 0;
+    LuaRuleEngine *engine = LuaRuleEngine::fromLua(L);
+    luaChangeDocument(L, engine, [](LarkEdit &edit) { return edit.removeFileVariables(); });
     return 0;
 }
 

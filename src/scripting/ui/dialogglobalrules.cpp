@@ -73,22 +73,10 @@ void DialogGlobalRules::keyPressEvent(QKeyEvent *event)
 
 bool DialogGlobalRules::storeRules(LarkDocument &document, QList<LarkRule> rules)
 {
-    for (int i = 0; i < rules.size(); ++i) {
-        rules[i].seq = i;
-        rules[i].folderGid = 0;
-    }
     // One edit with folders and rules in its snapshot: all rows or none, and
     // Undo brings the previous rules back. The edit announces the change.
     LarkEdit edit(document, LarkEdit::UndoableWithFolders);
-    edit.noteDirectWrites();
-    if (!document.db.clearGlobalRules())
-        return edit.fail();
-    for (const LarkRule &rule : std::as_const(rules)) {
-        if (!document.db.saveGlobalRule(rule.seq, rule.name, rule.script, rule.triggerType, rule.enabled ? 1 : 0))
-            return edit.fail();
-    }
-    document.model.globalRules = rules;
-    return edit.commit();
+    return edit.setGlobalRules(rules) && edit.commit();
 }
 
 QString DialogGlobalRules::storeFailedText()

@@ -63,6 +63,11 @@ bool LarkDB::open(const QString &path, bool setJournalMode)
     if (setJournalMode)
         applyJournalMode();
     sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // A command over many items writes thousands of rows in one transaction:
+    // with SQLite's default 2 MB of page cache their index pages spill to the
+    // log before the commit and are written twice. 32 MB holds what an edit
+    // of a big outline touches; it is taken only as pages are read.
+    sqlite3_exec(m_db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     m_knownChanges = sqlite3_total_changes64(m_db);
     invalidateCache();
     return true;

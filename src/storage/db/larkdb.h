@@ -191,9 +191,29 @@ public:
     bool transactionLost() const { return m_txLost; }
 
     // ---- items ----------------------------------------------------------------
+    // The columns of a new item row. A null text is stored as an empty one,
+    // so every writer stores the same form.
+    struct ItemRow
+    {
+        LarkGid gid = 0;
+        LarkGid nex = 0;
+        LarkGid prv = 0;
+        LarkGid par = 0;
+        LarkGid sis = 0;
+        int lvl = 1;
+        QString text;
+        int done = 0;
+        int formatFlags = 0;
+        LarkGid homeFolderGid = 0;
+    };
     // Logs "LarkDB::insertItem failed gid=<gid> rc=<code> <message>" on failure.
+    bool insertItem(const ItemRow &row);
+    // The same, column by column, for the callers not yet moved to the row.
     bool insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
-                    const QString &text, int done, int formatFlags, LarkGid homeFolderGid);
+                    const QString &text, int done, int formatFlags, LarkGid homeFolderGid)
+    {
+        return insertItem(ItemRow{gid, nex, prv, par, sis, lvl, text, done, formatFlags, homeFolderGid});
+    }
     bool updateItemText(LarkGid gid, const QString &text);
     bool updateItemLinks(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis);
     bool updateItemLevel(LarkGid gid, int lvl);
@@ -327,6 +347,10 @@ public:
     bool setNextGid(LarkGid nextGid);
     bool setMetadata(const QString &key, const QString &value);
     QString getMetadata(const QString &key); // null when absent, empty when stored empty
+    // Deletes the key's row; a key that is not there is no failure.
+    bool deleteMetadata(const QString &key);
+    // Deletes every row whose key starts with prefix, ignoring ASCII case.
+    bool deleteMetadataWithPrefix(const QString &prefix);
     void forEachMetadataRow(const KeyValueRowFn &fn); // never "next_gid"
 
     // ---- saved filters --------------------------------------------------------

@@ -11,14 +11,20 @@ using namespace larkdb;
 
 // ---- items --------------------------------------------------------------------
 
-bool LarkDB::insertItem(LarkGid gid, LarkGid nex, LarkGid prv, LarkGid par, LarkGid sis, int lvl,
-                        const QString &text, int done, int formatFlags, LarkGid homeFolderGid)
+bool LarkDB::insertItem(const ItemRow &row)
 {
     sqlite3_stmt *s = stmt(S_InsertItem);
     if (!s || !canWrite())
         return false;
     sqlite3_reset(s);
-    if (!bindAll(s, gid, nex, prv, par, sis, lvl, text, done, formatFlags, homeFolderGid)) {
+    const LarkGid gid = row.gid;
+    const LarkGid nex = row.nex;
+    const LarkGid prv = row.prv;
+    const LarkGid par = row.par;
+    const LarkGid sis = row.sis;
+    const int lvl = row.lvl;
+    const QString text = row.text.isNull() ? QStringLiteral("") : row.text;
+    if (!bindAll(s, gid, nex, prv, par, sis, lvl, text, row.done, row.formatFlags, row.homeFolderGid)) {
         sqlite3_reset(s);
         return false;
     }

@@ -340,6 +340,30 @@ QString LarkDB::getMetadata(const QString &key)
     return value;
 }
 
+bool LarkDB::deleteMetadata(const QString &key)
+{
+    if (!writeOnce("DELETE FROM metadata WHERE key = ?", key))
+        return false;
+    if (m_metadataLoaded && m_metadata.remove(key))
+        markCacheChanged();
+    return true;
+}
+
+bool LarkDB::deleteMetadataWithPrefix(const QString &prefix)
+{
+    // substr, not LIKE: a prefix may hold '%' or '_'.
+    if (!writeOnce("DELETE FROM metadata WHERE lower(substr(key, 1, length(?1))) = lower(?1)", prefix))
+        return false;
+    if (m_metadataLoaded) {
+        const bool removed = m_metadata.removeIf([&prefix](const QHash<QString, QString>::iterator &it) {
+            return it.key().startsWith(prefix, Qt::CaseInsensitive);
+        }) > 0;
+        if (removed)
+            markCacheChanged();
+    }
+    return true;
+}
+
 void LarkDB::forEachMetadataRow(const KeyValueRowFn &fn)
 {
     loadRows(S_ForEachMetadataRow, [&](sqlite3_stmt *s) { fn(colText(s, 0), colText(s, 1)); });

@@ -172,6 +172,10 @@ public:
     // ---- refreshing ----------------------------------------------------------------
     // Rebuilds the folder tree and the current view after the document changed.
     void refreshAll();
+    // Shows an announced change now rather than at the next turn of the event
+    // loop, from its record as ever: for a command that goes on to put the
+    // cursor on what it made.
+    void showAnnouncedChanges();
     // The one-shot flag of a refresh that waited while the panel was hidden.
     bool takeRefreshPending();
 

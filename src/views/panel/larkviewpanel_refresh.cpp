@@ -108,6 +108,12 @@ void LarkViewPanel::onDocumentDataChanged()
 }
 
 
+void LarkViewPanel::showAnnouncedChanges()
+{
+    if (m_refreshQueued)
+        runQueuedRefresh();
+}
+
 void LarkViewPanel::runQueuedRefresh()
 {
     m_refreshQueued = false;
