@@ -8,7 +8,6 @@
 #include "storage/larkedit.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -93,52 +92,22 @@ bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
 {
     if (gathered)
         *gathered = 0;
-    LarkModel &model = document.model;
+    const LarkModel &model = document.model;
     if (!model.item(target))
         return false;
     const QList<LarkGid> marked = markedItemsInOutlineOrder(model, target);
     if (marked.isEmpty())
         return true;
     const QSet<LarkGid> markedSet(marked.cbegin(), marked.cend());
-
-    const bool held = document.runLoggedUndoableEdit([&] {
-        for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
-            if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
-                return false;
-        // Each goes first under the target, the last one first: the first
-        // ends up first and each next one after the subtree of the one
-        // before, as if placed in order, and no move walks the children
-        // gathered so far. A move carries the subtree along.
-        QSet<LarkGid> written;
-        {
-            QSet<LarkGid> *const enclosingLog = model.writeLog();
-            model.setWriteLog(&written);
-            const auto restoreLog = qScopeGuard([&] {
-                model.setWriteLog(enclosingLog);
-                if (enclosingLog)
-                    enclosingLog->unite(written);
-            });
-            for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
-                if (!model.moveItem(*it, target, true) || !document.db.updateItemMarked(*it, 0))
-                    return false;
-                model.mutableItem(*it)->marked = false;
-            }
-        }
-        // A gathered item keeps its folders; their own lists of top-level
-        // items take it where it now stands, as after a drag.
-        const auto listsBefore = model.tliLists;
-        moveFolderListMembers(model, marked);
-        QSet<LarkGid> lists;
-        for (auto it = model.tliLists.cbegin(); it != model.tliLists.cend(); ++it)
-            if (!it.value().isSharedWith(listsBefore.value(it.key())))
-                lists.insert(it.key());
-        // Only the rows that now differ are written: the links and levels of
-        // the items the moves touched and the lists that changed.
-        return checkTreeIntegrity(model) && document.db.saveStructureOf(model, written, lists);
-    });
-    if (held && gathered)
+    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
+        if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
+            return false;
+    LarkEdit edit(document);
+    if (!edit.gatherItemsUnder(target, marked) || !edit.commit())
+        return false;
+    if (gathered)
         *gathered = int(marked.size());
-    return held;
+    return true;
 }
 
 QString markDoneFailedText()

@@ -433,6 +433,11 @@ public:
     bool sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2, bool recursive);
     // The phone book's members without their check mark get it.
     bool markPhonebookMembers();
+    // Gather Marked: the items, in the order given, become the first children
+    // of target (each after the subtree of the one before) and lose their
+    // mark; the folders' own lists take them where they now stand. Refused
+    // as a whole when a move is refused.
+    bool gatherItemsUnder(LarkGid target, const QList<LarkGid> &items);
     // Writes the pop-up folder's choices anew as the model holds them,
     // numbered from 0 in list order, whatever numbers the file gave them.
     bool renumberPopupChoices(LarkGid folder);

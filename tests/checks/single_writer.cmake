@@ -32,21 +32,14 @@ endfunction()
 
 file(GLOB_RECURSE sources "${SRC}/*.cpp" "${SRC}/*.h")
 list(FILTER sources EXCLUDE REGEX "^${SRC}/(storage|model)/")
-# The roads whose move onto the edit's own operations is under way elsewhere:
-# each goes from this list when it lands.
+# Still to move: the outline readers build a scratch model of their own before
+# it becomes a fragment, and the legacy importer fills a new, empty file of its
+# own. Each goes from this list when it builds its fragment directly.
 set(pending
-  app/mainwindow_csvimport.cpp app/mainwindow_itemflags.cpp
-  clipboard/clipboardpaste.cpp clipboard/clipboardstructured.cpp clipboard/ui/clipboardcommands.cpp
   interchange/csvimport.cpp interchange/csvimport.h interchange/freemindfile.cpp interchange/freemindfile.h
-  interchange/modelimport.cpp interchange/modelimport.h interchange/opmlfile.cpp interchange/opmlfile.h
-  interchange/outlinexml.cpp interchange/outlinexml.h interchange/ui/dialogexportnotepad.cpp
-  interchange/ui/dialogexportnotepad.h interchange/ui/exportcommands.cpp interchange/ui/outlinecommands.cpp
-  interchange/ui/outlinecommands.h interchange/ecco/load/ecoimportloader.cpp interchange/ecco/load/ecoimportrun.cpp
-  interchange/ecco/load/ecoimportrun_lists.cpp interchange/ecco/load/ecoimportrun_p.h
-  items/folderproperties.cpp items/itemflags.cpp items/valuetransfer.cpp
-  scripting/api/scriptcalendarapi.cpp scripting/api/scriptfoldersapi.cpp scripting/api/scriptitemsapi.cpp
-  scripting/api/scriptlinksapi.cpp scripting/api/scriptvariablesapi.cpp scripting/luaruleengine.h
-  scripting/ui/dialogglobalrules.cpp)
+  interchange/modelimport.cpp interchange/opmlfile.cpp interchange/opmlfile.h interchange/outlinexml.cpp
+  interchange/outlinexml.h interchange/ecco/load/ecoimportloader.cpp interchange/ecco/load/ecoimportrun.cpp
+  interchange/ecco/load/ecoimportrun_lists.cpp interchange/ecco/load/ecoimportrun_p.h)
 foreach(p IN LISTS pending)
   list(REMOVE_ITEM sources "${SRC}/${p}")
 endforeach()

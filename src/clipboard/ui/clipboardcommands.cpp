@@ -26,7 +26,7 @@
 
 namespace {
 
-LarkModel *clipModel(LarkFileWindow *window)
+const LarkModel *clipModel(LarkFileWindow *window)
 {
     LarkDocument *document = window ? window->document() : nullptr;
     return document ? &document->model : nullptr;

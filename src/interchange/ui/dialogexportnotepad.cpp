@@ -26,7 +26,7 @@ QPushButton *fixedButton(const QString &caption, QWidget *parent)
 
 } // namespace
 
-DialogExportNotepad::DialogExportNotepad(LarkModel *model, const QString &proposedFileName,
+DialogExportNotepad::DialogExportNotepad(const LarkModel *model, const QString &proposedFileName,
                                          QList<LarkGid> *columns, QWidget *parent)
     : QDialog(parent), m_model(model), m_columns(columns)
 {

@@ -19,7 +19,7 @@ class DialogExportNotepad : public QDialog
 {
     Q_OBJECT
 public:
-    DialogExportNotepad(LarkModel *model, const QString &proposedFileName, QList<LarkGid> *columns,
+    DialogExportNotepad(const LarkModel *model, const QString &proposedFileName, QList<LarkGid> *columns,
                         QWidget *parent = nullptr);
     ~DialogExportNotepad() override;
 
@@ -45,7 +45,7 @@ private:
     void chooseColumns();
     void browse();
 
-    LarkModel *m_model = nullptr;
+    const LarkModel *m_model = nullptr;
     QList<LarkGid> *m_columns = nullptr;
     QRadioButton *m_scope[3] = {};
     QComboBox *m_format = nullptr;

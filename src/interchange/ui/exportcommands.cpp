@@ -73,7 +73,7 @@ void ExportCommands::exportNotepad(QWidget *parent, LarkFileWindow *window, cons
     if (!view || !document)
         return;
     commitOpenEdit(window);
-    LarkModel &model = document->model;
+    const LarkModel &model = document->model;
 
     const QString proposed = NotepadExport::proposedFileName(window->notepadName(window->currentNotepadIndex()));
     // Only folder columns: the item text is always the first field, and the home
