@@ -578,16 +578,37 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
         return StatementsOutcome::RunFailed;
     }
 
-    // Every statement is compiled, and checked, before any of them runs.
+    // Every statement is compiled, and checked, before any of them runs; each
+    // is let go at once, so that a big changeset does not hold all of them
+    // (hundreds of megabytes) until it runs, and compiled again, under the
+    // same check, when its turn comes.
     StatementGate gate;
     gate.tables = &tables;
-    QList<sqlite3_stmt *> compiled;
-    compiled.reserve(statements.size());
-    const auto finalizeAll = qScopeGuard([&] {
-        for (sqlite3_stmt *s : std::as_const(compiled))
+    QList<QByteArray> sqlTexts;
+    sqlTexts.reserve(statements.size());
+    // The statement of sql, checked; null with blocked or error set when the
+    // check or the compiler refuses it. The check stands only while it
+    // compiles: the savepoint's own rollback must not meet it.
+    const auto compile = [&](const QByteArray &sql, bool *blocked, QString *error) -> sqlite3_stmt * {
+        sqlite3_stmt *s = nullptr;
+        const char *tail = nullptr;
+        sqlite3_set_authorizer(connection, &authorizeStatement, &gate);
+        const int rc = sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &s, &tail);
+        sqlite3_set_authorizer(connection, nullptr, nullptr);
+        if (rc != SQLITE_OK || gate.denied) {
             sqlite3_finalize(s);
-    });
-    sqlite3_set_authorizer(connection, &authorizeStatement, &gate);
+            *blocked = gate.denied || rc == SQLITE_AUTH;
+            *error = QString::fromUtf8(sqlite3_errmsg(connection));
+            return nullptr;
+        }
+        // One statement each: anything after it would run unchecked.
+        if (!s || (tail && QByteArray(tail).trimmed().size() > 0)) {
+            sqlite3_finalize(s);
+            *blocked = true;
+            return nullptr;
+        }
+        return s;
+    };
     QString compileError;
     bool blocked = false;
     bool stopped = false;
@@ -596,24 +617,12 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
             stopped = true;
             break;
         }
-        const QByteArray sql = statement.toUtf8();
-        sqlite3_stmt *s = nullptr;
-        const char *tail = nullptr;
-        const int rc = sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &s, &tail);
-        if (s)
-            compiled.append(s);
-        if (rc != SQLITE_OK || gate.denied) {
-            blocked = gate.denied || rc == SQLITE_AUTH;
-            compileError = QString::fromUtf8(sqlite3_errmsg(connection));
+        sqlTexts.append(statement.toUtf8());
+        sqlite3_stmt *s = compile(sqlTexts.last(), &blocked, &compileError);
+        if (!s)
             break;
-        }
-        // One statement each: anything after it would run unchecked.
-        if (!s || (tail && QByteArray(tail).trimmed().size() > 0)) {
-            blocked = true;
-            break;
-        }
+        sqlite3_finalize(s);
     }
-    sqlite3_set_authorizer(connection, nullptr, nullptr);
     if (blocked) {
         fail();
         return StatementsOutcome::Blocked;
@@ -628,18 +637,23 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
         return StatementsOutcome::CompileFailed;
     }
 
-    for (sqlite3_stmt *&s : compiled) {
+    for (const QByteArray &sql : std::as_const(sqlTexts)) {
         if (goOn && !goOn()) {
             fail();
             return StatementsOutcome::Stopped;
         }
-        const int rc = sqlite3_step(s);
-        // Done with as it runs: finalizing them all at the end would be a
-        // long wait of its own.
+        QString why;
+        bool refused = false;
+        sqlite3_stmt *s = compile(sql, &refused, &why);
+        const int rc = s ? sqlite3_step(s) : SQLITE_ERROR;
+        if (s && rc != SQLITE_DONE)
+            why = QString::fromUtf8(sqlite3_errmsg(connection));
         sqlite3_finalize(s);
-        s = nullptr;
-        if (rc != SQLITE_DONE) {
-            const QString why = QString::fromUtf8(sqlite3_errmsg(connection));
+        if (refused) {
+            fail();
+            return StatementsOutcome::Blocked;
+        }
+        if (!s || rc != SQLITE_DONE) {
             say(why);
             fail(why);
             return StatementsOutcome::RunFailed;
