@@ -234,6 +234,7 @@ private:
     qint64 m_estimatedItems = 0;
     qint64 m_rowsRead = 0;
     QElapsedTimer m_sinceSaid;
+    static constexpr qint64 ReportEveryMs = 75;
 };
 
 void DocumentLoader::noteDamage(int rc)
@@ -265,23 +266,21 @@ void DocumentLoader::countRowsToRead()
         return;
     if (m_estimatedRows > 0) {
         m_rowsToRead = m_estimatedRows;
-        m_sinceSaid.start();
         return;
     }
     int rc = SQLITE_OK;
     const qint64 values = countRows(m_connection, "SELECT COUNT(*) FROM item_folder_values", &rc);
     const qint64 listed = countRows(m_connection, "SELECT COUNT(*) FROM folder_items", &rc);
     m_rowsToRead = std::max<qint64>(0, m_itemCount) + std::max<qint64>(0, values) + std::max<qint64>(0, listed);
-    m_sinceSaid.start();
 }
 
-// Ten times a second at most, the same share too: the window repaints for
-// each, and a window that waits longer looks hung.
+// A report every 75 ms or so: the window repaints for each, and a window
+// that waits a tenth of a second looks slow to answer. The looks come every
+// 1024 rows, so the stretch between two reports stays under 100 ms.
 void DocumentLoader::sayProgress()
 {
     const int percent = int(std::min<qint64>(99, m_rowsRead * 100 / m_rowsToRead));
-    // Under a tenth of a second, whatever the rows between two looks cost.
-    if (m_sinceSaid.elapsed() < 90)
+    if (m_sinceSaid.elapsed() < ReportEveryMs)
         return;
     m_sinceSaid.restart();
     m_doc.openProgress(percent);
@@ -1076,13 +1075,14 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
     // From nothing: loading never merges. A big outline read again (after
     // an import of changes) is freed in steps that let the window repaint.
     estimateRowsFromModel();
+    // One clock for every report of the read, from its start: a step that
+    // began its own count would let the time before it go unheard.
+    m_sinceSaid.start();
     if (m_doc.openProgress) {
-        QElapsedTimer sinceSaid;
-        sinceSaid.start();
         m_model.items.clearInSteps([&] {
-            if (sinceSaid.elapsed() < 100)
+            if (m_sinceSaid.elapsed() < ReportEveryMs)
                 return;
-            sinceSaid.restart();
+            m_sinceSaid.restart();
             m_doc.openProgress(0);
         });
     }
@@ -1117,9 +1117,18 @@ bool DocumentLoader::run(QString *damage, bool *repairFailed, QString *notice)
     readLinks();
     m_db.endStructureFill();
 
+    // The steps after the rows take their own time: the window gets its
+    // turn between them as between rows.
+    const auto between = [this] {
+        if (m_doc.openProgress && m_rowsToRead > 0)
+            sayProgress();
+    };
+    between();
     readFormattingAndImages();
+    between();
     settleGidCounter();
     readPhoneFormsAndBookmarks();
+    between();
 
     if (!m_damaged && !writeRepairs()) {
         m_damaged = true;

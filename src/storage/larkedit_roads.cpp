@@ -8,6 +8,7 @@
 #include "storage/larkdocumentload_p.h"
 #include "storage/larkedit_p.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QScopeGuard>
 
@@ -668,6 +669,9 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
         d->bookmarksBefore = doc.bookmarks;
         d->bookmarksSaved = true;
     }
+    // The read's own reports count from here: the window gets its turn now.
+    if (readProgress)
+        readProgress(0);
     std::function<void(int)> kept = std::exchange(doc.openProgress, readProgress);
     QString damage;
     QString treeRebuilt;
@@ -691,7 +695,16 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
     // every edit at the commit, as typed ones do: one look at each item.
     const LarkModel &now = doc.model;
     const LarkModel &was = d->base;
+    QElapsedTimer sinceSaid;
+    sinceSaid.start();
+    if (readProgress)
+        readProgress(100);
+    qint64 looked = 0;
     for (auto it = now.items.cbegin(); it != now.items.cend(); ++it) {
+        if (readProgress && (++looked & 1023) == 0 && sinceSaid.elapsed() >= 50) {
+            sinceSaid.restart();
+            readProgress(100);
+        }
         const LarkNode *old = was.item(it.key());
         if (old ? old->text != it->text || old->formatRuns != it->formatRuns : !it->text.isEmpty())
             d->noteTextChange(it.key());

@@ -68,7 +68,7 @@ QString stripChangesetHeader(const QString &text)
     return at >= text.size() ? QString() : text.mid(at);
 }
 
-QStringList splitSqlStatements(const QString &text, QString *error)
+QStringList splitSqlStatements(const QString &text, QString *error, const std::function<bool()> &goOn)
 {
     QStringList statements;
     QString current;
@@ -88,6 +88,8 @@ QStringList splitSqlStatements(const QString &text, QString *error)
             if (!statement.isEmpty())
                 statements.append(statement);
             current.clear();
+            if (goOn && !goOn())
+                return {};
         }
     }
     if (quoted || !current.trimmed().isEmpty()) {
@@ -123,8 +125,10 @@ namespace {
 
 // The checks of validateChangeset. body receives the statements between BEGIN
 // and COMMIT of a valid changeset; goOn is asked before each statement is
-// checked and stops the checks (with no error) when it says no.
-bool validateStatements(const QString &text, QString *error, QStringList *body, const std::function<bool()> &goOn)
+// checked and stops the checks (with no error) when it says no; splitGoOn is
+// asked after each statement the split of the text finds, likewise.
+bool validateStatements(const QString &text, QString *error, QStringList *body, const std::function<bool()> &goOn,
+                        const std::function<bool()> &splitGoOn = {})
 {
     const auto fail = [&](const QString &why) {
         if (error)
@@ -132,7 +136,15 @@ bool validateStatements(const QString &text, QString *error, QStringList *body, 
         return false;
     };
     QString splitError;
-    QStringList statements = splitSqlStatements(stripChangesetHeader(text), &splitError);
+    bool splitStopped = false;
+    const auto splitTurn = [&] {
+        splitStopped = !splitGoOn();
+        return !splitStopped;
+    };
+    QStringList statements = splitSqlStatements(stripChangesetHeader(text), &splitError,
+                                                splitGoOn ? std::function<bool()>(splitTurn) : std::function<bool()>());
+    if (splitStopped)
+        return false;
     if (!splitError.isEmpty())
         return fail(splitError);
     if (statements.size() < 2)
@@ -203,20 +215,38 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     sinceReport.start();
     qint64 done = 0;
     qint64 total = 0;
+    qint64 said = 0; // the last share reported: each report says more
     bool stopped = false;
-    // Asked every few statements; it reports only when 50 ms have passed.
-    const auto goOn = [&] {
-        ++done;
-        if (!progress || (done & 63) != 0 || sinceReport.elapsed() < 50)
+    // Asked every few statements; it reports only when 50 ms have passed,
+    // and only a share larger than the last.
+    const auto report = [&](qint64 at) {
+        if (!progress || at <= said || sinceReport.elapsed() < 50)
             return true;
         sinceReport.restart();
-        stopped = !progress(done, total);
+        said = at;
+        stopped = !progress(at, total);
         return !stopped;
+    };
+    const auto goOn = [&] {
+        ++done;
+        return (done & 63) != 0 || report(done);
+    };
+    // Splitting the text into statements and checking them share the first
+    // turn, half a statement's worth each.
+    qint64 found = 0;
+    qint64 checked = 0;
+    const auto splitGoOn = [&] {
+        ++found;
+        return (found & 63) != 0 || report((found + checked) / 2);
+    };
+    const auto checkGoOn = [&] {
+        ++checked;
+        return (checked & 63) != 0 || report((found + checked) / 2);
     };
     const QString cancelled = tr("The import was cancelled; nothing was changed.");
     total = 5 * qint64(text.count(QLatin1Char(';')));
     QStringList body;
-    if (!validateStatements(text, error, &body, goOn)) {
+    if (!validateStatements(text, error, &body, checkGoOn, splitGoOn)) {
         if (!stopped)
             return false;
         if (refused)
@@ -224,7 +254,7 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
         return fail(cancelled);
     }
     total = 5 * qint64(body.size());
-    done = std::min(done, qint64(body.size()));
+    done = qint64(body.size());
     if (!document.isOpen() || document.isReadOnly()) {
         if (refused)
             *refused = false;
@@ -242,9 +272,19 @@ bool applyChangeset(LarkDocument &document, const QString &text, const QString &
     bool readStopped = false;
     // Reading the changed document back takes as long as an open and reports
     // as an open does, so the window keeps repainting through it.
+    // Its reports come as the read goes, some at the same share; each still
+    // says a little more, short of the turn that follows the read.
     const auto readProgress = [&](int percent) {
-        if (progress && !readStopped)
-            readStopped = !progress(3 * qint64(body.size()) + qint64(body.size()) * percent / 100, total);
+        if (!progress || readStopped)
+            return;
+        const qint64 n = qint64(body.size());
+        // Nine tenths of the turn for the read's shares, the last tenth for
+        // the reports after its end.
+        const qint64 next = std::max(3 * n + n * 9 * percent / 1000, said + 1);
+        if (next >= 4 * n)
+            return;
+        said = next;
+        readStopped = !progress(next, total);
     };
     QString detail;
     const LarkEdit::StatementsOutcome outcome = edit.runStatements(body, tables, goOn, readProgress, &detail);

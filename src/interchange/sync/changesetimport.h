@@ -16,7 +16,10 @@ QString stripChangesetHeader(const QString &text);
 // The statements of text, each trimmed and without its ';'; a ';' inside a
 // single-quoted string does not end one. Empty, with error set, for an
 // unterminated string or trailing text without a ';'.
-QStringList splitSqlStatements(const QString &text, QString *error = nullptr);
+// goOn, when given, is asked after every statement found; when it says no
+// the split stops and gives back no statements (and no error).
+QStringList splitSqlStatements(const QString &text, QString *error = nullptr,
+                               const std::function<bool()> &goOn = {});
 // The statement in lower case with every quoted value blanked out and white
 // space collapsed: what the checks look at.
 QString normalizeChangesetStatement(const QString &statement);
