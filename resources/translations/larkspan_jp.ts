@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
     <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>ティシュリー</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>ヘシュヴァン</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>キスレーヴ</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>テヴェット</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>シュヴァト</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>アダル</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>第一アダル</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>第二アダル</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>ニサン</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>イヤール</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>シヴァン</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>タンムーズ</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>アブ</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>エルール</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>ムハッラム</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>サファル</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>ラビー・アル＝アウワル</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>ラビー・アッ＝サーニー</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>ジュマーダー・アル＝ウーラー</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>ジュマーダー・アッ＝サーニー</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>ラジャブ</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>シャアバーン</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>ラマダーン</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>シャウワール</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>ズー・アル＝カアダ</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>ズー・アル＝ヒッジャ</translation>
+        </message>
+    </context>
+    <context>
         <name>CalendarSync</name>
         <message>
             <source>(No title)</source>
@@ -4818,6 +4925,26 @@ to store items typed into this notepad.</source>
             <source>Choose at least one day of the week.</source>
             <translation>曜日を 1 つ以上選んでください。</translation>
         </message>
+        <message>
+            <source>1st</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5</translation>
+        </message>
     </context>
     <context>
         <name>DialogRelPicker</name>
@@ -5796,6 +5923,36 @@ To enter expenses you can:
         </message>
     </context>
     <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1週</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1日</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1時間</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1分</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>分</translation>
+        </message>
+    </context>
+    <context>
         <name>EcoImportLoader</name>
         <message>
             <source>No document</source>
@@ -6078,6 +6235,21 @@ An earlier file of that name is left as it was.</source>
         </message>
     </context>
     <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>%1 の区切りを削除</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>区切りを自動検出</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>すべての区切りを解除</translation>
+        </message>
+    </context>
+    <context>
         <name>KwButtonsBar</name>
         <message>
             <source>All</source>
@@ -6252,6 +6424,126 @@ An earlier file of that name is left as it was.</source>
         <message>
             <source>months</source>
             <translation>か月</translation>
+        </message>
+        <message>
+            <source>Capricorn</source>
+            <translation>山羊座</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>水瓶座</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>魚座</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>牡羊座</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>牡牛座</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>双子座</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>蟹座</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>獅子座</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>乙女座</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>天秤座</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>蠍座</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>射手座</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>子年</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>丑年</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>寅年</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>卯年</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>辰年</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>巳年</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>午年</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>未年</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>申年</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>酉年</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>戌年</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>亥年</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>ヒジュラ暦 %1 年</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>ユダヤ暦 %1 年</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>ヒジュラ暦 %3 年 %2 %1 日</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>週</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>週</translation>
         </message>
     </context>
     <context>

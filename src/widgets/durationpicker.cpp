@@ -136,12 +136,12 @@ QString DurationPicker::textFor(int kind, int v)
         return QStringLiteral("%1:%2").arg(twoDigits(h), twoDigits(m));
     case 8:
         if (v >= 10080 && v % 10080 == 0)
-            return QStringLiteral("%1w").arg(v / 10080);
+            return tr("%1w").arg(v / 10080);
         if (v >= 1440 && v % 1440 == 0)
-            return QStringLiteral("%1d").arg(v / 1440);
+            return tr("%1d").arg(v / 1440);
         if (v >= 60 && m == 0)
-            return QStringLiteral("%1h").arg(h);
-        return QStringLiteral("%1m").arg(v);
+            return tr("%1h").arg(h);
+        return tr("%1m").arg(v);
     default:
         if (h == 0)
             return QString::number(m);
@@ -250,7 +250,7 @@ void DurationPickerPopup::buildUnitGrid()
     grid->setContentsMargins(6, 4, 6, 4);
     grid->addWidget(closeButton(), 0, 6, Qt::AlignRight);
 
-    grid->addWidget(new QLabel(QStringLiteral("min"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("min"), this), 1, 0);
     static const int minuteValues[] = {5, 10, 15, 30, 45, 90};
     for (int i = 0; i < 6; ++i) {
         const int n = minuteValues[i];
@@ -356,7 +356,7 @@ void DurationPickerPopup::buildGrid()
         }
     }
     if (hasMinutes) {
-        grid->addWidget(new QLabel(QStringLiteral("Mins"), this), row, 0);
+        grid->addWidget(new QLabel(tr("Mins"), this), row, 0);
         if (m_kind == 0)
             grid->addWidget(closeButton(), row, 6, Qt::AlignRight);
         for (int k = 0; k < 12; ++k) {

@@ -32,5 +32,8 @@ QString monthName(const QLocale &locale, int month, bool abbreviated = false);
 // Text: the month of a date with its year, in the locale's order: "December 2026",
 // "2026年12月".
 QString monthYear(const QLocale &locale, const QDate &date, bool abbreviated);
+// Text: the weekday's narrowest standalone name, for the one-letter columns of
+// small months ("M", "D", "月"); 1 Monday to 7 Sunday, 0 also Sunday.
+QString weekdayInitial(const QLocale &locale, int dayOfWeek);
 
 } // namespace HeaderDateForms
