@@ -9897,4 +9897,49 @@ To enter expenses you can:
             <translation>周</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 英寸</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>页边距：左=%1  上=%2  右=%3  下=%4 英寸</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>打印区域：横向 %1 x 纵向 %2  单元格：%3 x %4 英寸</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>待办</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>%1 - %2 这一周</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>待办事项</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1（续）</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>打印于 %2 %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>第 %1 页，共 %2 页</translation>
+        </message>
+    </context>
 </TS>

@@ -9416,6 +9416,21 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
         </message>
     </context>
     <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 Zoll</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Ränder: L=%1  O=%2  R=%3  U=%4 Zoll</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Druckbereiche: %1 nebeneinander x %2 untereinander  Zelle: %3 x %4 Zoll</translation>
+        </message>
+    </context>
+    <context>
         <name>PhonebookPanel</name>
         <message>
             <source>&amp;OK</source>
@@ -9483,6 +9498,25 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
         </message>
     </context>
     <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Wiedervorlage</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Woche vom %1 bis %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Zu erledigen</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (Fortsetzung)</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintDocumentBuilder</name>
         <message>
             <source>Export PDF</source>
@@ -9511,6 +9545,14 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
         <message>
             <source>Printed %1 items to %2</source>
             <translation>%1 Einträge auf %2 gedruckt</translation>
+        </message>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Gedruckt %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Seite %1 von %2</translation>
         </message>
     </context>
     <context>

@@ -9899,4 +9899,49 @@ Para introducir gastos puede:
             <translation>S</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 pulg.</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Márgenes: I=%1  S=%2  D=%3  Inf=%4 pulg.</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Áreas de impresión: %1 en horizontal x %2 en vertical  Celda: %3 x %4 pulg.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Recordatorio</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Semana del %1 al %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Pendientes</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (continuación)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Impreso %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+    </context>
 </TS>

@@ -9899,4 +9899,49 @@ Pour saisir des dépenses, vous pouvez :
             <translation>S</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 po</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Marges : G=%1  H=%2  D=%3  B=%4 po</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Zones d’impression : %1 en largeur x %2 en hauteur  Cellule : %3 x %4 po</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Rappel</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Semaine du %1 au %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>À faire</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (suite)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Imprimé %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Page %1 sur %2</translation>
+        </message>
+    </context>
 </TS>

@@ -9899,4 +9899,49 @@ To enter expenses you can:
             <translation>ש</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 אינץ׳</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>שוליים: שמאל=%1  עליון=%2  ימין=%3  תחתון=%4 אינץ׳</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>אזורי הדפסה: %1 לרוחב x %2 לאורך  תא: %3 x %4 אינץ׳</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>תזכורת</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>שבוע %1 - %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>לביצוע</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (המשך)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>הודפס %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>עמוד %1 מתוך %2</translation>
+        </message>
+    </context>
 </TS>

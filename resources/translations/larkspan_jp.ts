@@ -9414,6 +9414,21 @@ The document names this program. Launch it only if you trust the document.</sour
         </message>
     </context>
     <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 インチ</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>余白: 左=%1  上=%2  右=%3  下=%4 インチ</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>印刷領域: 横 %1 x 縦 %2  セル: %3 x %4 インチ</translation>
+        </message>
+    </context>
+    <context>
         <name>PhonebookPanel</name>
         <message>
             <source>&amp;OK</source>
@@ -9481,6 +9496,25 @@ The document names this program. Launch it only if you trust the document.</sour
         </message>
     </context>
     <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>備忘</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>%1～%2 の週</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>やること</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1（続き）</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintDocumentBuilder</name>
         <message>
             <source>Export PDF</source>
@@ -9509,6 +9543,14 @@ The document names this program. Launch it only if you trust the document.</sour
         <message>
             <source>Printed %1 items to %2</source>
             <translation>%1 個の項目を %2 に印刷しました</translation>
+        </message>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>印刷 %2 %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%1 / %2 ページ</translation>
         </message>
     </context>
     <context>

@@ -9897,4 +9897,49 @@ To enter expenses you can:
             <translation>주</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4인치</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>여백: 왼쪽=%1  위=%2  오른쪽=%3  아래=%4인치</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>인쇄 영역: 가로 %1 x 세로 %2  셀: %3 x %4인치</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>할 일</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>%1 - %2 주</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>할 일 목록</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (계속)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>인쇄 %2 %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%2페이지 중 %1페이지</translation>
+        </message>
+    </context>
 </TS>

@@ -9899,4 +9899,49 @@ Para lançar despesas, você pode:
             <translation>S</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 pol.</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Margens: E=%1  S=%2  D=%3  I=%4 pol.</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Áreas de impressão: %1 na horizontal x %2 na vertical  Célula: %3 x %4 pol.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Lembrete</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Semana de %1 a %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>A fazer</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (continuação)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Impresso %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+    </context>
 </TS>

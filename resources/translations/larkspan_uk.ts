@@ -9901,4 +9901,49 @@ To enter expenses you can:
             <translation>Т</translation>
         </message>
     </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 дюйм.</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Поля: Л=%1  В=%2  П=%3  Н=%4 дюйм.</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Області друку: %1 по горизонталі x %2 по вертикалі  Клітинка: %3 x %4 дюйм.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Справа</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Тиждень %1 – %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Зробити</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (продовження)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Надруковано %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Сторінка %1 з %2</translation>
+        </message>
+    </context>
 </TS>

@@ -160,6 +160,15 @@ QString dateWithoutWeekday(const QLocale &locale, bool abbreviated)
     return abbreviated ? headerPatternAbbreviated(pattern) : pattern;
 }
 
+QString weekdayDayMonth(const QLocale &locale)
+{
+    QList<HeaderDateToken> tokens = headerDateTokens(headerPatternWithout(longDate(locale), HeaderDateField::Year));
+    for (HeaderDateToken &t : tokens)
+        if (t.field == HeaderDateField::Month && t.pattern.size() == 4)
+            t.pattern = QStringLiteral("MMM");
+    return headerDatePattern(tokens);
+}
+
 QString numericDate(const QLocale &locale) { return headerPatternFourDigitYear(shortNumericDate(locale)); }
 
 QString shortNumericDate(const QLocale &locale) { return locale.dateFormat(QLocale::ShortFormat); }

@@ -21,6 +21,8 @@ QString dateWithoutWeekday(const QLocale &locale, bool abbreviated);
 QString numericDate(const QLocale &locale);
 // The locale's numeric date as it stands: "M/d/yy".
 QString shortNumericDate(const QLocale &locale);
+// Weekday in full with day and abbreviated month, without the year: "dddd, MMM d".
+QString weekdayDayMonth(const QLocale &locale);
 // Day and month without the year: "MMM d" (abbreviated) or "MMMM d".
 QString dayMonth(const QLocale &locale, bool abbreviated);
 // Numeric day and month without the year: "M/d".
