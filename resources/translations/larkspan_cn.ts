@@ -2930,7 +2930,7 @@ to store items typed into this notepad.</source>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>中国传统</translation>
     </message>
     <message>
         <source>French</source>
@@ -9704,6 +9704,61 @@ To enter expenses you can:
         <message>
             <source>Dhu al-Hijjah</source>
             <translation>都尔黑哲月</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>法定</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>银行假日</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>纪念日</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>基督教</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>东正教</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>犹太教</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>伊斯兰教</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>印度教</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>佛教</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>中国传统</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>神道</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>锡克教</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>自定义</translation>
         </message>
     </context>
     <context>

@@ -3785,6 +3785,58 @@ Insgesamt %1 Feiertage.
             <source>The language's own date and time</source>
             <translation>Datum und Uhrzeit der Sprache</translation>
         </message>
+        <message>
+            <source>public</source>
+            <translation>gesetzlich</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>Bankfeiertag</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>Gedenktag</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>christlich</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>orthodox</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>jüdisch</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islamisch</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hinduistisch</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>buddhistisch</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chinesisch</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>shintoistisch</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>Sikh</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>eigener</translation>
+        </message>
     </context>
     <context>
         <name>DialogOutlineLabels</name>

@@ -9709,6 +9709,61 @@ Para introducir gastos puede:
         </message>
     </context>
     <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>oficial</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>bancario</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>conmemoración</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>cristiano</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>ortodoxo</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>judío</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islámico</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hindú</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>budista</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chino</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>sintoísta</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>sij</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>personalizado</translation>
+        </message>
+    </context>
+    <context>
         <name>DialogRecurrence</name>
         <message>
             <source>1st</source>

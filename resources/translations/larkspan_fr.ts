@@ -9709,6 +9709,61 @@ Pour saisir des dépenses, vous pouvez :
         </message>
     </context>
     <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>férié</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>jour férié bancaire</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>journée</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>chrétien</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>orthodoxe</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>juif</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islamique</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hindou</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>bouddhiste</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chinois</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>shinto</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>sikh</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>personnalisé</translation>
+        </message>
+    </context>
+    <context>
         <name>DialogRecurrence</name>
         <message>
             <source>1st</source>

@@ -9702,6 +9702,61 @@ To enter expenses you can:
         </message>
     </context>
     <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>רשמי</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>בנקים</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>יום ציון</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>נוצרי</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>אורתודוקסי</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>יהודי</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>מוסלמי</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>הינדי</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>בודהיסטי</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>סיני</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>שינטו</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>סיקי</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>מותאם אישית</translation>
+        </message>
+    </context>
+    <context>
         <name>DialogRecurrence</name>
         <message>
             <source>1st</source>

@@ -3094,7 +3094,7 @@ to store items typed into this notepad.</source>
         </message>
         <message>
             <source>Chinese</source>
-            <translation>中国語</translation>
+            <translation>中国</translation>
         </message>
         <message>
             <source>French</source>
@@ -3783,6 +3783,58 @@ to store items typed into this notepad.</source>
         <message>
             <source>The language's own date and time</source>
             <translation>言語固有の日付と時刻</translation>
+        </message>
+        <message>
+            <source>public</source>
+            <translation>祝日</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>銀行休業日</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>記念日</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>キリスト教</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>正教会</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>ユダヤ教</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>イスラム教</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>ヒンドゥー教</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>仏教</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>中国</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>神道</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>シク教</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>カスタム</translation>
         </message>
     </context>
     <context>

@@ -2930,7 +2930,7 @@ to store items typed into this notepad.</source>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>중국어</translation>
+        <translation>중국</translation>
     </message>
     <message>
         <source>French</source>
@@ -9704,6 +9704,61 @@ To enter expenses you can:
         <message>
             <source>Dhu al-Hijjah</source>
             <translation>둘히자</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>공휴일</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>은행 휴일</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>기념일</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>기독교</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>정교회</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>유대교</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>이슬람교</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>힌두교</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>불교</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>중국</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>신도</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>시크교</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>사용자 정의</translation>
         </message>
     </context>
     <context>

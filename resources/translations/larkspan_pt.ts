@@ -9709,6 +9709,61 @@ Para lançar despesas, você pode:
         </message>
     </context>
     <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>feriado</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>bancário</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>data comemorativa</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>cristão</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>ortodoxo</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>judaico</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islâmico</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hindu</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>budista</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chinês</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>xintoísta</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>sikh</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>personalizado</translation>
+        </message>
+    </context>
+    <context>
         <name>DialogRecurrence</name>
         <message>
             <source>1st</source>

@@ -9704,6 +9704,61 @@ To enter expenses you can:
         </message>
     </context>
     <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>державне</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>банківське</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>пам’ятна дата</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>християнське</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>православне</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>єврейське</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>ісламське</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>індуїстське</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>буддійське</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>китайське</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>синтоїстське</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>сикхське</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>власне</translation>
+        </message>
+    </context>
+    <context>
         <name>DialogRecurrence</name>
         <message>
             <source>1st</source>
