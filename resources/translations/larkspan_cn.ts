@@ -9985,6 +9985,10 @@ To enter expenses you can:
             <source>%1 (continued)</source>
             <translation>%1（续）</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>另有 %1 项</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

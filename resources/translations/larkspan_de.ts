@@ -9567,6 +9567,10 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
             <source>%1 (continued)</source>
             <translation>%1 (Fortsetzung)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 weitere</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

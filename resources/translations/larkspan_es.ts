@@ -9987,6 +9987,10 @@ Para introducir gastos puede:
             <source>%1 (continued)</source>
             <translation>%1 (continuación)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 más</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

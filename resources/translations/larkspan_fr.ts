@@ -9987,6 +9987,10 @@ Pour saisir des dépenses, vous pouvez :
             <source>%1 (continued)</source>
             <translation>%1 (suite)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 de plus</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

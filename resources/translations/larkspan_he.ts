@@ -9987,6 +9987,10 @@ To enter expenses you can:
             <source>%1 (continued)</source>
             <translation>%1 (המשך)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 נוספים</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

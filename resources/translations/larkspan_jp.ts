@@ -9565,6 +9565,10 @@ The document names this program. Launch it only if you trust the document.</sour
             <source>%1 (continued)</source>
             <translation>%1（続き）</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>他 %1 件</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

@@ -9985,6 +9985,10 @@ To enter expenses you can:
             <source>%1 (continued)</source>
             <translation>%1 (계속)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>%1개 더 있음</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

@@ -9987,6 +9987,10 @@ Para lançar despesas, você pode:
             <source>%1 (continued)</source>
             <translation>%1 (continuação)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 a mais</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

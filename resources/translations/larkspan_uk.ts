@@ -9989,6 +9989,10 @@ To enter expenses you can:
             <source>%1 (continued)</source>
             <translation>%1 (продовження)</translation>
         </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>ще %1</translation>
+        </message>
     </context>
     <context>
         <name>PrintDocumentBuilder</name>

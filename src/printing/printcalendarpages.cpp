@@ -365,7 +365,7 @@ void paintWeekDayCell(const Page &page, const QRectF &cell, const QDate &day, co
         p.setPen(kBlack);
         p.drawText(QRectF(cell.x() + pad, cy, cell.width() - 2 * pad, lh),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QStringLiteral("+%1 more").arg(lines.size() - shown));
+                   printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "+%1 more")).arg(lines.size() - shown));
     }
     p.restore();
 }
