@@ -9813,6 +9813,30 @@ To enter expenses you can:
             <source>Mins</source>
             <translation>分钟</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>时</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>天</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>周</translation>
+        </message>
     </context>
     <context>
         <name>KwBreakWidget</name>

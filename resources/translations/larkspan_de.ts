@@ -6004,6 +6004,30 @@ Spesen können Sie so eingeben:
             <source>Mins</source>
             <translation>Min.</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>Std.</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Stunde</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>Std.</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>Tg.</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>Wo.</translation>
+        </message>
     </context>
     <context>
         <name>EcoImportLoader</name>

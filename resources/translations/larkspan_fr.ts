@@ -9815,6 +9815,30 @@ Pour saisir des dépenses, vous pouvez :
             <source>Mins</source>
             <translation>Min</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>j</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>sem</translation>
+        </message>
     </context>
     <context>
         <name>KwBreakWidget</name>

@@ -9808,6 +9808,30 @@ To enter expenses you can:
             <source>Mins</source>
             <translation>דקות</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>שעות</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>שע׳</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>שעה</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>שע׳</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>ימים</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>שבועות</translation>
+        </message>
     </context>
     <context>
         <name>KwBreakWidget</name>

@@ -6003,6 +6003,30 @@ To enter expenses you can:
             <source>Mins</source>
             <translation>分</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>時</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>時</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>日</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>週</translation>
+        </message>
     </context>
     <context>
         <name>EcoImportLoader</name>

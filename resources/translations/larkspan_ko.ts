@@ -9813,6 +9813,30 @@ To enter expenses you can:
             <source>Mins</source>
             <translation>분</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>시</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>시</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>일</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>주</translation>
+        </message>
     </context>
     <context>
         <name>KwBreakWidget</name>

@@ -9815,6 +9815,30 @@ Para lançar despesas, você pode:
             <source>Mins</source>
             <translation>Min</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>Horas</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>dias</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>sem</translation>
+        </message>
     </context>
     <context>
         <name>KwBreakWidget</name>

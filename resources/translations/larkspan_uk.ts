@@ -9810,6 +9810,30 @@ To enter expenses you can:
             <source>Mins</source>
             <translation>Хв</translation>
         </message>
+        <message>
+            <source>Hours</source>
+            <translation>Години</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>год</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Година</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>год</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>дн</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>тиж</translation>
+        </message>
     </context>
     <context>
         <name>KwBreakWidget</name>

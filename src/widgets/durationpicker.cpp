@@ -26,12 +26,12 @@ struct HourSpec
 HourSpec hourSpec(int kind)
 {
     switch (kind) {
-    case 1: return {0, 23, "Hours"};
-    case 2: return {0, 11, "Hours"};
-    case 3: return {1, 12, "Hrs"};
-    case 4: return {0, 11, "Hrs"};
-    case 6: return {1, 12, "Hour"};
-    default: return {0, 23, "Hrs"};
+    case 1: return {0, 23, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hours")};
+    case 2: return {0, 11, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hours")};
+    case 3: return {1, 12, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hrs")};
+    case 4: return {0, 11, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hrs")};
+    case 6: return {1, 12, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hour")};
+    default: return {0, 23, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hrs")};
     }
 }
 
@@ -264,11 +264,11 @@ void DurationPickerPopup::buildUnitGrid()
             emit durationChanged(n);
         });
     }
-    static const char *const labels[] = {"hrs", "dys", "wks"};
+    static const char *const labels[] = {QT_TR_NOOP("hrs"), QT_TR_NOOP("dys"), QT_TR_NOOP("wks")};
     static const int factors[] = {60, 1440, 10080};
     QList<QPushButton *> *lists[] = {&m_hourButtons, &m_dayButtons, &m_weekButtons};
     for (int u = 1; u <= 3; ++u) {
-        grid->addWidget(new QLabel(QLatin1String(labels[u - 1]), this), u + 1, 0);
+        grid->addWidget(new QLabel(tr(labels[u - 1]), this), u + 1, 0);
         for (int n = 1; n <= 6; ++n) {
             QPushButton *b = valueButton(n, lists[u - 1]);
             grid->addWidget(b, u + 1, n);
@@ -314,7 +314,7 @@ void DurationPickerPopup::buildGrid()
     const bool hasMinutes = m_kind != 1 && m_kind != 2;
     if (m_kind != 0) {
         const HourSpec spec = hourSpec(m_kind);
-        grid->addWidget(new QLabel(QLatin1String(spec.label), this), 0, 0);
+        grid->addWidget(new QLabel(tr(spec.label), this), 0, 0);
         if (m_kind == 6) {
             m_amButton = new QPushButton(QStringLiteral("A"), this);
             m_pmButton = new QPushButton(QStringLiteral("P"), this);
