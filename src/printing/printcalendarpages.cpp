@@ -54,6 +54,11 @@ QLocale printLocale()
     return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
 }
 
+bool printsTwelveHourClock()
+{
+    return printLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
 QString printDate(const QDate &d, const QString &pattern)
 {
     return printLocale().toString(d, pattern);
@@ -474,6 +479,7 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
 
         const double footer = page.footerBand();
         const int n = plan.slotCount;
+        const bool twelveHourClock = printsTwelveHourClock();
         if (n < 1) {
             page.paintFooter();
             continue;
@@ -521,7 +527,8 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
                     double span = 0;
                     for (int j = k; j < end && firstHour + j / sub == hour; ++j)
                         span += heights.at(j);
-                    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+                    // The hour as the interface language's clock counts it: 5 or 17.
+                    const int h12 = !twelveHourClock ? hour % 24 : hour % 12 == 0 ? 12 : hour % 12;
                     painter.setFont(hourFont);
                     painter.setPen(kHourText);
                     painter.drawText(QRectF(0, y + page.pt(1), hc - page.pt(3), span - page.pt(2)),

@@ -600,6 +600,22 @@ void TestPrintCalendar::pagesSpeakTheInterfaceLanguage()
     MonthPageInput month;
     month.from = QDate(2026, 3, 1);
     month.to = QDate(2026, 3, 31);
+    DayPageInput day;
+    day.from = day.to = QDate(2026, 3, 4);
+    day.appointments[QDate(2026, 3, 4)] = {{60, QTime(17, 0), QTime(18, 30), QStringLiteral("Dentist")}};
+    const QString dayPdf = m_dir.filePath(QStringLiteral("day-%1.pdf").arg(language));
+    {
+        auto writer = letterWriter(dayPdf);
+        QVERIFY(paintDayAtAGlance(day, writer.get()));
+    }
+    // Both languages keep a 24-hour clock: the hour column and the times read 17.
+    const QString dayText = pdfText(dayPdf);
+    QVERIFY2(dayText.contains(QStringLiteral("17:00 - 18:30")), qPrintable(dayText));
+    // The hour column runs down the left edge; the small months at the top right hold a 17 too.
+    bool hourSeventeen = false;
+    for (const PdfWord &w : pdfWords(dayPdf))
+        hourSeventeen |= w.text == QLatin1String("17") && w.box.left() < 100;
+    QVERIFY(hourSeventeen);
     const QString weekPdf = m_dir.filePath(QStringLiteral("week-%1.pdf").arg(language));
     const QString monthPdf = m_dir.filePath(QStringLiteral("month-%1.pdf").arg(language));
     {
