@@ -2,7 +2,7 @@
 
 #include "printing/printpagemetrics.h"
 #include "printing/printtexts.h"
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include <QCoreApplication>
 

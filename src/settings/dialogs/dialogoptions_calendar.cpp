@@ -8,7 +8,7 @@
 #include "settings/uistrings.h"
 #include "widgets/larktabwidget.h"
 #include "widgets/durationpicker.h"
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

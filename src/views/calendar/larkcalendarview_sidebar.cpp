@@ -1,6 +1,6 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/calendar/calendarspan.h"
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include "holidays/holidayengine.h"
 #include "model/larkmodel.h"

@@ -1,4 +1,4 @@
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include <QList>
 
