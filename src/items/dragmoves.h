@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/folderlistmoves.h"
 #include "model/larkgid.h"
 
 #include <QList>
@@ -37,11 +38,6 @@ ItemDragResult moveDraggedItems(LarkModel &model, const ItemDragMove &move);
 // The same as one step of an edit; false when nothing moved.
 bool moveDraggedItems(LarkEdit &edit, const ItemDragMove &move, ItemDragResult *result = nullptr);
 
-// Folders' own lists of top-level items follow a move in the outline: the
-// members of the moved subtrees go where they now stand among the others.
-// Only the lists that hold a moved item change, so a folder's own order
-// elsewhere is kept, and a move does not walk the whole outline.
-void moveFolderListMembers(LarkModel &model, const QList<LarkGid> &movedRoots);
 
 // The items take their new place in the folder's own top-level list, as the
 // drop put them among its members; false when the list stays as it was.

@@ -1,38 +1,17 @@
 #include "items/itemflags.h"
 
-#include "items/dragmoves.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
-#include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
-#include <QSet>
 
 namespace {
 
 QString itemFlagsTr(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
-}
-
-// A locked item stops the gather when it is the target, or when it or one of
-// its ancestors is a marked item that would move. A visited set ends the walk
-// on a damaged parent chain.
-bool lockedItemBlocksGather(const LarkModel &model, const LarkNode &locked, LarkGid target,
-                            const QSet<LarkGid> &marked)
-{
-    if (locked.gid == target)
-        return true;
-    QSet<LarkGid> visited;
-    for (const LarkNode *n = &locked; n && !visited.contains(n->gid); n = model.item(n->par)) {
-        if (marked.contains(n->gid))
-            return true;
-        visited.insert(n->gid);
-    }
-    return false;
 }
 
 } // namespace
@@ -93,49 +72,14 @@ bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
 {
     if (gathered)
         *gathered = 0;
-    LarkModel &model = document.model;
+    const LarkModel &model = document.model;
     if (!model.item(target))
         return false;
     const QList<LarkGid> marked = markedItemsInOutlineOrder(model, target);
     if (marked.isEmpty())
         return true;
-    const QSet<LarkGid> markedSet(marked.cbegin(), marked.cend());
-
-    const bool held = document.runLoggedUndoableEdit([&] {
-        for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
-            if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
-                return false;
-        // Each goes first under the target, the last one first: the first
-        // ends up first and each next one after the subtree of the one
-        // before, as if placed in order, and no move walks the children
-        // gathered so far. A move carries the subtree along.
-        QSet<LarkGid> written;
-        {
-            QSet<LarkGid> *const enclosingLog = model.writeLog();
-            model.setWriteLog(&written);
-            const auto restoreLog = qScopeGuard([&] {
-                model.setWriteLog(enclosingLog);
-                if (enclosingLog)
-                    enclosingLog->unite(written);
-            });
-            for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
-                if (!model.moveItem(*it, target, true) || !document.db.updateItemMarked(*it, 0))
-                    return false;
-                model.mutableItem(*it)->marked = false;
-            }
-        }
-        // A gathered item keeps its folders; their own lists of top-level
-        // items take it where it now stands, as after a drag.
-        const auto listsBefore = model.tliLists;
-        moveFolderListMembers(model, marked);
-        QSet<LarkGid> lists;
-        for (auto it = model.tliLists.cbegin(); it != model.tliLists.cend(); ++it)
-            if (!it.value().isSharedWith(listsBefore.value(it.key())))
-                lists.insert(it.key());
-        // Only the rows that now differ are written: the links and levels of
-        // the items the moves touched and the lists that changed.
-        return checkTreeIntegrity(model) && document.db.saveStructureOf(model, written, lists);
-    });
+    LarkEdit edit(document);
+    const bool held = edit.gatherItems(target, marked) && edit.commit();
     if (held && gathered)
         *gathered = int(marked.size());
     return held;

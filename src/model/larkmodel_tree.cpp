@@ -34,7 +34,7 @@ private:
     QSet<LarkGid> m_far;
 };
 
-quint8 childLevel(quint8 parentLevel)
+quint8 treeChildLevel(quint8 parentLevel)
 {
     return parentLevel >= 255 ? 255 : quint8(parentLevel + 1);
 }
@@ -55,7 +55,7 @@ LarkGid createPlaced(LarkModel &model, const QString &text, quint8 level, LarkGi
     return 0;
 }
 
-quint8 clampLevel(int level)
+quint8 treeClampLevel(int level)
 {
     return quint8(qBound(1, level, 255));
 }
@@ -416,7 +416,7 @@ void LarkModel::relevelFromParents(const QList<LarkGid> &block)
         if (!node)
             continue;
         const LarkNode *parent = item(node->par);
-        const quint8 level = parent ? childLevel(parent->lvl) : 1;
+        const quint8 level = parent ? treeChildLevel(parent->lvl) : 1;
         if (node->lvl != level)
             mutableItem(g)->lvl = level;
     }
@@ -511,7 +511,7 @@ LarkGid LarkModel::appendTopLevelItem(const QString &text, int level)
 {
     if (!item(firstItemGid)) {
         // An empty chain: the new item is all of it.
-        const LarkGid gid = newItem(text, clampLevel(level));
+        const LarkGid gid = newItem(text, treeClampLevel(level));
         firstItemGid = gid;
         return gid;
     }
@@ -554,7 +554,7 @@ LarkGid LarkModel::createChildItem(LarkGid parent, const QString &text)
     const LarkNode *p = item(parent);
     if (!p)
         return 0;
-    return createPlaced(*this, text, childLevel(p->lvl), parent,
+    return createPlaced(*this, text, treeChildLevel(p->lvl), parent,
                         [&](LarkGid gid) { return placeItemUnder(gid, parent, 0); });
 }
 

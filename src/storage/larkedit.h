@@ -374,6 +374,31 @@ public:
     // stays usable); an empty fragment is no change (true).
     bool insertFragment(const LarkFragment &fragment, const FragmentPlace &place, FragmentResult *result = nullptr);
 
+    // ---- gathering items under one (larkedit_gather.cpp) -----------------------------
+    // The items, with their subtrees and in the order given, become the first
+    // children of target, each after the subtree of the one before, and lose
+    // their marks; the folders' own lists of top-level items take each moved
+    // member where it now stands, as after a drag. One model change, the rows
+    // of what moved written in one loop. Refused as a whole (false, nothing
+    // changed, the edit still usable) when target is missing or locked, when
+    // a locked item lies in a moved subtree, when an item is missing, is
+    // target or one of its ancestors, or when the outline would not hold.
+    // An empty list is no change (true).
+    bool gatherItems(LarkGid target, const QList<LarkGid> &items);
+
+    // ---- the look of many items at once (larkedit_format.cpp) ------------------------
+    struct FormatChange
+    {
+        LarkGid item = 0;
+        quint8 flags = 0;       // the style of the whole text (LarkNode::FormatFlag)
+        QList<FormatRun> runs;  // the text's runs as they are to be
+    };
+    // The style flags and runs of each item listed, in one pass; a locked
+    // item keeps its look, unknown gids are skipped and what already is as
+    // wanted is no change. An item whose runs changed is one whose content
+    // changed: its linked copies take the new runs at commit.
+    bool setItemsFormatting(const QList<FormatChange> &changes);
+
 private:
     struct Private;
     friend class LarkDocument;
