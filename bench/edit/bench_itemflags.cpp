@@ -115,7 +115,7 @@ void BM_UnmarkAll(benchmark::State &state)
 BENCHMARK(BM_UnmarkAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // 1,000 marked leaves spread through the outline gathered under a top-level
-// item in the middle, 200 locked leaves elsewhere; undone untimed.
+// item in the middle, 200 locked leaves elsewhere, and its Edit > Undo.
 void BM_GatherMarked(benchmark::State &state)
 {
     Opened o;
@@ -126,10 +126,13 @@ void BM_GatherMarked(benchmark::State &state)
     const LarkModel &model = o.doc->model;
     const QList<LarkGid> order = model.itemsInOutlineOrder(false);
     const int step = int(order.size() / 1000);
-    const QList<LarkGid> marked = spreadLeaves(model, order, 0, step, 1000);
+    QList<LarkGid> marked = spreadLeaves(model, order, 0, step, 1000);
+    // A small outline has stretches without a leaf: closer steps find enough.
+    if (marked.size() < 1000)
+        marked = spreadLeaves(model, order, 0, int(order.size() / 1100), 1000);
     // Locked items elsewhere: none of them marked.
     QList<LarkGid> locked;
-    for (LarkGid gid : spreadLeaves(model, order, step / 2, int(order.size() / 250), 250))
+    for (LarkGid gid : spreadLeaves(model, order, step / 2, int(order.size() / 400), 400))
         if (!marked.contains(gid) && locked.size() < 200)
             locked.append(gid);
     LarkGid target = 0;
@@ -137,7 +140,8 @@ void BM_GatherMarked(benchmark::State &state)
         if (const LarkNode *n = model.item(o.view->rowId(r)); n && n->lvl == 1 && !n->locked)
             target = n->gid;
     if (marked.size() < 1000 || locked.size() < 200 || target == 0 || !setFlags(*o.doc, locked, LarkEdit::Locked, true)) {
-        state.SkipWithError("no such items in the document");
+        state.SkipWithError(QStringLiteral("no such items in the document: %1 marked, %2 locked, target %3")
+                                .arg(marked.size()).arg(locked.size()).arg(target).toUtf8().constData());
         return;
     }
     std::vector<double> ms;
@@ -145,20 +149,29 @@ void BM_GatherMarked(benchmark::State &state)
         setFlags(*o.doc, marked, LarkEdit::Marked, true);
         o.view->setCurrentItem(target);
         QCoreApplication::processEvents();
-        const Clock::time_point start = Clock::now();
+        const bool undo = state.range(0) == 1;
+        Clock::time_point start = Clock::now();
         o.run("IT_GATHER");
-        const double took = msSince(start);
-        ms.push_back(took);
-        state.SetIterationTime(took / 1000.0);
+        double took = msSince(start);
         if (o.doc->model.item(marked.first())->par != target) {
             state.SkipWithError("the gather did not run");
             return;
         }
+        start = Clock::now();
         o.run("ED_UNDO");
+        if (undo)
+            took = msSince(start);
+        if (o.doc->model.item(marked.first())->par == target) {
+            state.SkipWithError("the undo did not put the items back");
+            return;
+        }
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
     }
     reportMedian(state, ms);
 }
-BENCHMARK(BM_GatherMarked)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// arg 0 the gather, 1 its Undo.
+BENCHMARK(BM_GatherMarked)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ShowItemInfo(benchmark::State &state)
 {

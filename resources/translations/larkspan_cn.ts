@@ -2930,7 +2930,7 @@ to store items typed into this notepad.</source>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>中国传统</translation>
     </message>
     <message>
         <source>French</source>
@@ -9599,4 +9599,430 @@ To enter expenses you can:
         <translation>更改被拒绝: 它们会破坏大纲 (某个条目的层级或链接与周围的条目不符)。未做任何更改。</translation>
     </message>
 </context>
+    <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>提斯利月</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>玛西班月</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>基斯流月</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>提别月</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>细罢特月</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>亚达月</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>亚达一月</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>亚达二月</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>尼散月</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>以珥月</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>西弯月</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>搭模斯月</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>埃波月</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>以禄月</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>穆哈兰姆月</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>色法尔月</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>赖比尔·敖外鲁月</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>赖比尔·阿赫尔月</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>主马达·敖外鲁月</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>主马达·阿赫尔月</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>赖哲卜月</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>舍尔邦月</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>赖买丹月</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>闪瓦鲁月</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>都尔喀尔德月</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>都尔黑哲月</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>法定</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>银行假日</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>纪念日</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>基督教</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>东正教</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>犹太教</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>伊斯兰教</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>印度教</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>佛教</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>中国传统</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>神道</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>锡克教</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>自定义</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>第一个</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>第二个</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>第三个</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>第四个</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>第五个</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1周</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1天</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1小时</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1分钟</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>分钟</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>分钟</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>时</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>天</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>周</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>删除位于 %1 的分隔</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>自动检测分隔</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>清除所有分隔</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>摩羯座</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>水瓶座</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>双鱼座</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>白羊座</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>金牛座</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>双子座</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>巨蟹座</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>狮子座</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>处女座</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>天秤座</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>天蝎座</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>射手座</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>鼠年</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>牛年</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>虎年</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>兔年</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>龙年</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>蛇年</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>马年</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>羊年</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>猴年</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>鸡年</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>狗年</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>猪年</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>伊斯兰历 %1 年</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>犹太历 %1 年</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>伊斯兰历 %3 年 %2 %1 日</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>周</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>周</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 英寸</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>页边距：左=%1  上=%2  右=%3  下=%4 英寸</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>打印区域：横向 %1 x 纵向 %2  单元格：%3 x %4 英寸</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>待办</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>%1 - %2 这一周</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>待办事项</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1（续）</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>另有 %1 项</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>打印于 %2 %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>第 %1 页，共 %2 页</translation>
+        </message>
+    </context>
 </TS>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>Tischri</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>Cheschwan</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>Kislew</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>Tevet</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>Schevat</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>Adar</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>Adar I</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>Adar II</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>Nisan</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>Ijar</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>Siwan</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>Tammus</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>Aw</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>Elul</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>Muharram</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>Safar</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>Rabiʿ al-awwal</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>Rabiʿ ath-thani</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>Dschumada l-ula</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>Dschumada th-thaniya</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>Radschab</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>Schaʿban</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>Ramadan</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>Schawwal</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>Dhu l-qaʿda</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>Dhu l-hiddscha</translation>
+        </message>
+    </context>
+    <context>
         <name>CalendarSync</name>
         <message>
             <source>(No title)</source>
@@ -3678,6 +3785,58 @@ Insgesamt %1 Feiertage.
             <source>The language's own date and time</source>
             <translation>Datum und Uhrzeit der Sprache</translation>
         </message>
+        <message>
+            <source>public</source>
+            <translation>gesetzlich</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>Bankfeiertag</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>Gedenktag</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>christlich</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>orthodox</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>jüdisch</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islamisch</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hinduistisch</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>buddhistisch</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chinesisch</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>shintoistisch</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>Sikh</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>eigener</translation>
+        </message>
     </context>
     <context>
         <name>DialogOutlineLabels</name>
@@ -4819,6 +4978,26 @@ Insgesamt %1 Feiertage.
             <source>Choose at least one day of the week.</source>
             <translation>Wählen Sie mindestens einen Wochentag.</translation>
         </message>
+        <message>
+            <source>1st</source>
+            <translation>1.</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2.</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3.</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4.</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5.</translation>
+        </message>
     </context>
     <context>
         <name>DialogRelPicker</name>
@@ -5797,6 +5976,60 @@ Spesen können Sie so eingeben:
         </message>
     </context>
     <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1 Wo.</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1 T.</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1 Std.</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 Min.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>Min.</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>Min.</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>Std.</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Stunde</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>Std.</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>Tg.</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>Wo.</translation>
+        </message>
+    </context>
+    <context>
         <name>EcoImportLoader</name>
         <message>
             <source>No document</source>
@@ -6079,6 +6312,21 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
         </message>
     </context>
     <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>Umbruch bei %1 entfernen</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>Umbrüche automatisch erkennen</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>Alle Umbrüche entfernen</translation>
+        </message>
+    </context>
+    <context>
         <name>KwButtonsBar</name>
         <message>
             <source>All</source>
@@ -6253,6 +6501,126 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
         <message>
             <source>months</source>
             <translation>Monate</translation>
+        </message>
+        <message>
+            <source>Capricorn</source>
+            <translation>Steinbock</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>Wassermann</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>Fische</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>Widder</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>Stier</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>Zwillinge</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>Krebs</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>Löwe</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>Jungfrau</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>Waage</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>Skorpion</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>Schütze</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>Jahr der Ratte</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>Jahr des Büffels</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>Jahr des Tigers</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>Jahr des Hasen</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>Jahr des Drachen</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>Jahr der Schlange</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>Jahr des Pferdes</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>Jahr der Ziege</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>Jahr des Affen</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>Jahr des Hahns</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>Jahr des Hundes</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>Jahr des Schweins</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>Islamisches Jahr %1 n. H.</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>Jüdisches Jahr %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>%1. %2 %3 n. H.</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>KW</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>KW</translation>
         </message>
     </context>
     <context>
@@ -9124,6 +9492,21 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
         </message>
     </context>
     <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 Zoll</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Ränder: L=%1  O=%2  R=%3  U=%4 Zoll</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Druckbereiche: %1 nebeneinander x %2 untereinander  Zelle: %3 x %4 Zoll</translation>
+        </message>
+    </context>
+    <context>
         <name>PhonebookPanel</name>
         <message>
             <source>&amp;OK</source>
@@ -9191,6 +9574,29 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
         </message>
     </context>
     <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Wiedervorlage</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Woche vom %1 bis %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Zu erledigen</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (Fortsetzung)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 weitere</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintDocumentBuilder</name>
         <message>
             <source>Export PDF</source>
@@ -9219,6 +9625,14 @@ Das Dokument nennt dieses Programm. Starten Sie es nur, wenn Sie dem Dokument ve
         <message>
             <source>Printed %1 items to %2</source>
             <translation>%1 Einträge auf %2 gedruckt</translation>
+        </message>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Gedruckt %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Seite %1 von %2</translation>
         </message>
     </context>
     <context>

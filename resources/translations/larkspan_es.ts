@@ -9601,4 +9601,430 @@ Para introducir gastos puede:
         <translation>Se rechazaron los cambios: romperían el esquema (el nivel o los vínculos de un elemento no encajarían con los elementos que lo rodean). No se cambió nada.</translation>
     </message>
 </context>
+    <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>Tishrei</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>Jeshván</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>Kislev</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>Tevet</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>Shevat</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>Adar</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>Adar I</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>Adar II</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>Nisán</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>Iyar</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>Siván</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>Tamuz</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>Av</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>Elul</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>Muharram</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>Safar</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>Rabi al-awwal</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>Rabi al-thani</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>Yumada al-ula</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>Yumada al-thani</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>Rayab</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>Shabán</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>Ramadán</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>Shawwal</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>Dhu al-qadah</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>Dhu al-hiyyah</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>oficial</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>bancario</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>conmemoración</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>cristiano</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>ortodoxo</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>judío</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islámico</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hindú</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>budista</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chino</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>sintoísta</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>sij</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>personalizado</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>primer</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>segundo</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>tercer</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>cuarto</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>quinto</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1 sem</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1 d</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Horas</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>días</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>sem</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>Quitar la división en %1</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>Detectar divisiones automáticamente</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>Quitar todas las divisiones</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>Capricornio</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>Acuario</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>Piscis</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>Aries</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>Tauro</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>Géminis</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>Cáncer</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>Leo</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>Virgo</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>Libra</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>Escorpio</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>Sagitario</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>Año de la Rata</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>Año del Buey</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>Año del Tigre</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>Año del Conejo</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>Año del Dragón</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>Año de la Serpiente</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>Año del Caballo</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>Año de la Cabra</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>Año del Mono</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>Año del Gallo</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>Año del Perro</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>Año del Cerdo</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>Año islámico %1 d. H.</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>Año judío %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>%1 de %2 de %3 d. H.</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>Sem</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>S</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 pulg.</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Márgenes: I=%1  S=%2  D=%3  Inf=%4 pulg.</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Áreas de impresión: %1 en horizontal x %2 en vertical  Celda: %3 x %4 pulg.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Recordatorio</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Semana del %1 al %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Pendientes</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (continuación)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 más</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Impreso %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+    </context>
 </TS>

@@ -9601,4 +9601,430 @@ Pour saisir des dépenses, vous pouvez :
         <translation>Les modifications ont été refusées : elles casseraient le plan (le niveau ou les liens d'un élément ne correspondraient pas aux éléments qui l'entourent). Rien n'a été modifié.</translation>
     </message>
 </context>
+    <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>Tichri</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>Hechvan</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>Kislev</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>Tevet</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>Chevat</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>Adar</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>Adar I</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>Adar II</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>Nissan</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>Iyar</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>Sivan</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>Tamouz</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>Av</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>Eloul</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>Mouharram</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>Safar</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>Rabia al-awal</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>Rabia ath-thani</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>Joumada al-oula</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>Joumada ath-thania</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>Rajab</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>Chaabane</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>Ramadan</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>Chawwal</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>Dhou al-qi’da</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>Dhou al-hijja</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>férié</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>jour férié bancaire</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>journée</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>chrétien</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>orthodoxe</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>juif</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islamique</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hindou</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>bouddhiste</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chinois</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>shinto</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>sikh</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>personnalisé</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>premier</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>deuxième</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>troisième</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>quatrième</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>cinquième</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1 sem</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1 j</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>j</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>sem</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>Supprimer la coupure en %1</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>Détecter les coupures automatiquement</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>Supprimer toutes les coupures</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>Capricorne</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>Verseau</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>Poissons</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>Bélier</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>Taureau</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>Gémeaux</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>Cancer</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>Lion</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>Vierge</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>Balance</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>Scorpion</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>Sagittaire</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>Année du Rat</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>Année du Buffle</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>Année du Tigre</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>Année du Lapin</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>Année du Dragon</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>Année du Serpent</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>Année du Cheval</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>Année de la Chèvre</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>Année du Singe</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>Année du Coq</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>Année du Chien</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>Année du Cochon</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>Année %1 de l’Hégire</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>Année juive %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>%1 %2 %3 de l’Hégire</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>Sem</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>S</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 po</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Marges : G=%1  H=%2  D=%3  B=%4 po</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Zones d’impression : %1 en largeur x %2 en hauteur  Cellule : %3 x %4 po</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Rappel</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Semaine du %1 au %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>À faire</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (suite)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 de plus</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Imprimé %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Page %1 sur %2</translation>
+        </message>
+    </context>
 </TS>

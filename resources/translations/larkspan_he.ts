@@ -9595,10 +9595,436 @@ To enter expenses you can:
     </message>
 </context>
     <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>תשרי</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>חשוון</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>כסלו</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>טבת</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>שבט</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>אדר</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>אדר א׳</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>אדר ב׳</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>ניסן</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>אייר</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>סיוון</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>תמוז</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>אב</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>אלול</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>מוחרם</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>צפר</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>רביע אל-אוול</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>רביע א-ת׳אני</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>ג׳ומאדא אל-אולא</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>ג׳ומאדא א-ת׳אניה</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>רג׳ב</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>שעבאן</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>רמדאן</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>שוואל</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>ד׳ו אל-קעדה</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>ד׳ו אל-חיג׳ה</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>רשמי</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>בנקים</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>יום ציון</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>נוצרי</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>אורתודוקסי</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>יהודי</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>מוסלמי</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>הינדי</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>בודהיסטי</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>סיני</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>שינטו</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>סיקי</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>מותאם אישית</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1 שב׳</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1 ימ׳</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1 שע׳</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 דק׳</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>דק׳</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>דקות</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>שעות</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>שע׳</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>שעה</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>שע׳</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>ימים</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>שבועות</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>הסר את השבירה במיקום %1</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>זיהוי שבירות אוטומטי</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>נקה את כל השבירות</translation>
+        </message>
+    </context>
+    <context>
         <name>KwButtonsBar</name>
         <message>
             <source>All</source>
             <translation>הכל</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>גדי</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>דלי</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>דגים</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>טלה</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>שור</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>תאומים</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>סרטן</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>אריה</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>בתולה</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>מאזניים</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>עקרב</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>קשת</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>שנת העכברוש</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>שנת השור</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>שנת הנמר</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>שנת הארנב</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>שנת הדרקון</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>שנת הנחש</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>שנת הסוס</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>שנת העז</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>שנת הקוף</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>שנת התרנגול</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>שנת הכלב</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>שנת החזיר</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>שנת %1 להג׳רה</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>שנה עברית %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>%1 ב%2 %3 להג׳רה</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>העתק</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>שב׳</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>ש</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 אינץ׳</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>שוליים: שמאל=%1  עליון=%2  ימין=%3  תחתון=%4 אינץ׳</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>אזורי הדפסה: %1 לרוחב x %2 לאורך  תא: %3 x %4 אינץ׳</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>תזכורת</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>שבוע %1 - %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>לביצוע</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (המשך)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 נוספים</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>הודפס %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>עמוד %1 מתוך %2</translation>
         </message>
     </context>
 </TS>

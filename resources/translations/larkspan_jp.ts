@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
     <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>ティシュリー</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>ヘシュヴァン</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>キスレーヴ</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>テヴェット</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>シュヴァト</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>アダル</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>第一アダル</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>第二アダル</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>ニサン</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>イヤール</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>シヴァン</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>タンムーズ</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>アブ</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>エルール</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>ムハッラム</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>サファル</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>ラビー・アル＝アウワル</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>ラビー・アッ＝サーニー</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>ジュマーダー・アル＝ウーラー</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>ジュマーダー・アッ＝サーニー</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>ラジャブ</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>シャアバーン</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>ラマダーン</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>シャウワール</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>ズー・アル＝カアダ</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>ズー・アル＝ヒッジャ</translation>
+        </message>
+    </context>
+    <context>
         <name>CalendarSync</name>
         <message>
             <source>(No title)</source>
@@ -2987,7 +3094,7 @@ to store items typed into this notepad.</source>
         </message>
         <message>
             <source>Chinese</source>
-            <translation>中国語</translation>
+            <translation>中国</translation>
         </message>
         <message>
             <source>French</source>
@@ -3676,6 +3783,58 @@ to store items typed into this notepad.</source>
         <message>
             <source>The language's own date and time</source>
             <translation>言語固有の日付と時刻</translation>
+        </message>
+        <message>
+            <source>public</source>
+            <translation>祝日</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>銀行休業日</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>記念日</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>キリスト教</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>正教会</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>ユダヤ教</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>イスラム教</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>ヒンドゥー教</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>仏教</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>中国</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>神道</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>シク教</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>カスタム</translation>
         </message>
     </context>
     <context>
@@ -4818,6 +4977,26 @@ to store items typed into this notepad.</source>
             <source>Choose at least one day of the week.</source>
             <translation>曜日を 1 つ以上選んでください。</translation>
         </message>
+        <message>
+            <source>1st</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5</translation>
+        </message>
     </context>
     <context>
         <name>DialogRelPicker</name>
@@ -5796,6 +5975,60 @@ To enter expenses you can:
         </message>
     </context>
     <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1週</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1日</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1時間</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1分</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>時</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>時</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>日</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>週</translation>
+        </message>
+    </context>
+    <context>
         <name>EcoImportLoader</name>
         <message>
             <source>No document</source>
@@ -6078,6 +6311,21 @@ An earlier file of that name is left as it was.</source>
         </message>
     </context>
     <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>%1 の区切りを削除</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>区切りを自動検出</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>すべての区切りを解除</translation>
+        </message>
+    </context>
+    <context>
         <name>KwButtonsBar</name>
         <message>
             <source>All</source>
@@ -6252,6 +6500,126 @@ An earlier file of that name is left as it was.</source>
         <message>
             <source>months</source>
             <translation>か月</translation>
+        </message>
+        <message>
+            <source>Capricorn</source>
+            <translation>山羊座</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>水瓶座</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>魚座</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>牡羊座</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>牡牛座</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>双子座</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>蟹座</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>獅子座</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>乙女座</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>天秤座</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>蠍座</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>射手座</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>子年</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>丑年</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>寅年</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>卯年</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>辰年</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>巳年</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>午年</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>未年</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>申年</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>酉年</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>戌年</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>亥年</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>ヒジュラ暦 %1 年</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>ユダヤ暦 %1 年</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>ヒジュラ暦 %3 年 %2 %1 日</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>週</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>週</translation>
         </message>
     </context>
     <context>
@@ -9122,6 +9490,21 @@ The document names this program. Launch it only if you trust the document.</sour
         </message>
     </context>
     <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 インチ</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>余白: 左=%1  上=%2  右=%3  下=%4 インチ</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>印刷領域: 横 %1 x 縦 %2  セル: %3 x %4 インチ</translation>
+        </message>
+    </context>
+    <context>
         <name>PhonebookPanel</name>
         <message>
             <source>&amp;OK</source>
@@ -9189,6 +9572,29 @@ The document names this program. Launch it only if you trust the document.</sour
         </message>
     </context>
     <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>備忘</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>%1～%2 の週</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>やること</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1（続き）</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>他 %1 件</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintDocumentBuilder</name>
         <message>
             <source>Export PDF</source>
@@ -9217,6 +9623,14 @@ The document names this program. Launch it only if you trust the document.</sour
         <message>
             <source>Printed %1 items to %2</source>
             <translation>%1 個の項目を %2 に印刷しました</translation>
+        </message>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>印刷 %2 %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%1 / %2 ページ</translation>
         </message>
     </context>
     <context>

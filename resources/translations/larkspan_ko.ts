@@ -2930,7 +2930,7 @@ to store items typed into this notepad.</source>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>중국어</translation>
+        <translation>중국</translation>
     </message>
     <message>
         <source>French</source>
@@ -9599,4 +9599,430 @@ To enter expenses you can:
         <translation>변경 내용이 거부되었습니다: 개요가 깨지게 됩니다 (항목의 수준이나 링크가 주변 항목과 맞지 않게 됨). 아무것도 변경되지 않았습니다.</translation>
     </message>
 </context>
+    <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>티슈리</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>헤슈반</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>키슬레브</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>테베트</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>셰바트</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>아다르</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>아다르 1</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>아다르 2</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>니산</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>이야르</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>시반</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>탐무즈</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>아브</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>엘룰</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>무하람</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>사파르</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>라비 알아왈</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>라비 알사니</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>주마다 알울라</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>주마다 알사니</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>라잡</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>샤반</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>라마단</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>샤왈</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>둘카다</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>둘히자</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>공휴일</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>은행 휴일</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>기념일</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>기독교</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>정교회</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>유대교</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>이슬람교</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>힌두교</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>불교</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>중국</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>신도</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>시크교</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>사용자 정의</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>첫째</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>둘째</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>셋째</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>넷째</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>다섯째</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1주</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1일</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1시간</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1분</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>분</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>분</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>시</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>시</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>일</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>주</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>%1 위치의 구분 제거</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>구분 자동 감지</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>모든 구분 지우기</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>염소자리</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>물병자리</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>물고기자리</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>양자리</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>황소자리</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>쌍둥이자리</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>게자리</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>사자자리</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>처녀자리</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>천칭자리</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>전갈자리</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>궁수자리</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>쥐띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>소띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>호랑이띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>토끼띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>용띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>뱀띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>말띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>양띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>원숭이띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>닭띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>개띠 해</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>돼지띠 해</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>이슬람력 %1년</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>유대력 %1년</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>이슬람력 %3년 %2 %1일</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>주</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>주</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4인치</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>여백: 왼쪽=%1  위=%2  오른쪽=%3  아래=%4인치</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>인쇄 영역: 가로 %1 x 세로 %2  셀: %3 x %4인치</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>할 일</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>%1 - %2 주</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>할 일 목록</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (계속)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>%1개 더 있음</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>인쇄 %2 %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%2페이지 중 %1페이지</translation>
+        </message>
+    </context>
 </TS>

@@ -9601,4 +9601,430 @@ Para lançar despesas, você pode:
         <translation>As alterações foram recusadas: elas quebrariam os tópicos (o nível ou os vínculos de um item não se encaixariam nos itens ao redor). Nada foi alterado.</translation>
     </message>
 </context>
+    <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>Tishrei</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>Cheshvan</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>Kislev</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>Tevet</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>Shevat</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>Adar</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>Adar I</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>Adar II</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>Nissan</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>Iyar</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>Sivan</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>Tamuz</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>Av</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>Elul</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>Muharram</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>Safar</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>Rabi al-Awwal</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>Rabi al-Thani</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>Jumada al-Ula</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>Jumada al-Thani</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>Rajab</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>Shaban</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>Ramadã</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>Shawwal</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>Dhu al-Qidah</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>Dhu al-Hijjah</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>feriado</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>bancário</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>data comemorativa</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>cristão</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>ortodoxo</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>judaico</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>islâmico</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>hindu</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>budista</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>chinês</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>xintoísta</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>sikh</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>personalizado</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>1ª</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2ª</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3ª</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4ª</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5ª</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1 sem</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1 d</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Horas</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>dias</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>sem</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>Remover a quebra em %1</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>Detectar quebras automaticamente</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>Remover todas as quebras</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>Capricórnio</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>Aquário</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>Peixes</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>Áries</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>Touro</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>Gêmeos</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>Câncer</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>Leão</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>Virgem</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>Libra</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>Escorpião</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>Sagitário</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>Ano do Rato</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>Ano do Boi</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>Ano do Tigre</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>Ano do Coelho</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>Ano do Dragão</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>Ano da Serpente</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>Ano do Cavalo</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>Ano da Cabra</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>Ano do Macaco</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>Ano do Galo</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>Ano do Cão</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>Ano do Porco</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>Ano islâmico %1 d.H.</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>Ano judaico %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>%1 de %2 de %3 d.H.</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>Sem</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>S</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 pol.</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Margens: E=%1  S=%2  D=%3  I=%4 pol.</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Áreas de impressão: %1 na horizontal x %2 na vertical  Célula: %3 x %4 pol.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Lembrete</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Semana de %1 a %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>A fazer</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (continuação)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>+%1 a mais</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Impresso %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+    </context>
 </TS>

@@ -9597,10 +9597,436 @@ To enter expenses you can:
     </message>
 </context>
     <context>
+        <name>AlternativeCalendars</name>
+        <message>
+            <source>Tishrei</source>
+            <translation>Тішрей</translation>
+        </message>
+        <message>
+            <source>Cheshvan</source>
+            <translation>Хешван</translation>
+        </message>
+        <message>
+            <source>Kislev</source>
+            <translation>Кіслев</translation>
+        </message>
+        <message>
+            <source>Tevet</source>
+            <translation>Тевет</translation>
+        </message>
+        <message>
+            <source>Shevat</source>
+            <translation>Шват</translation>
+        </message>
+        <message>
+            <source>Adar</source>
+            <translation>Адар</translation>
+        </message>
+        <message>
+            <source>Adar I</source>
+            <translation>Адар I</translation>
+        </message>
+        <message>
+            <source>Adar II</source>
+            <translation>Адар II</translation>
+        </message>
+        <message>
+            <source>Nisan</source>
+            <translation>Нісан</translation>
+        </message>
+        <message>
+            <source>Iyar</source>
+            <translation>Іяр</translation>
+        </message>
+        <message>
+            <source>Sivan</source>
+            <translation>Сіван</translation>
+        </message>
+        <message>
+            <source>Tammuz</source>
+            <translation>Таммуз</translation>
+        </message>
+        <message>
+            <source>Av</source>
+            <translation>Ав</translation>
+        </message>
+        <message>
+            <source>Elul</source>
+            <translation>Елул</translation>
+        </message>
+        <message>
+            <source>Muharram</source>
+            <translation>Мухаррам</translation>
+        </message>
+        <message>
+            <source>Safar</source>
+            <translation>Сафар</translation>
+        </message>
+        <message>
+            <source>Rabi al-Awwal</source>
+            <translation>Рабі аль-авваль</translation>
+        </message>
+        <message>
+            <source>Rabi al-Thani</source>
+            <translation>Рабі ас-сані</translation>
+        </message>
+        <message>
+            <source>Jumada al-Ula</source>
+            <translation>Джумада аль-уля</translation>
+        </message>
+        <message>
+            <source>Jumada al-Thani</source>
+            <translation>Джумада ас-сані</translation>
+        </message>
+        <message>
+            <source>Rajab</source>
+            <translation>Раджаб</translation>
+        </message>
+        <message>
+            <source>Sha&apos;ban</source>
+            <translation>Шаабан</translation>
+        </message>
+        <message>
+            <source>Ramadan</source>
+            <translation>Рамадан</translation>
+        </message>
+        <message>
+            <source>Shawwal</source>
+            <translation>Шавваль</translation>
+        </message>
+        <message>
+            <source>Dhu al-Qi&apos;dah</source>
+            <translation>Зу-ль-каада</translation>
+        </message>
+        <message>
+            <source>Dhu al-Hijjah</source>
+            <translation>Зу-ль-хіджа</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOptions</name>
+        <message>
+            <source>public</source>
+            <translation>державне</translation>
+        </message>
+        <message>
+            <source>bank</source>
+            <translation>банківське</translation>
+        </message>
+        <message>
+            <source>observance</source>
+            <translation>пам’ятна дата</translation>
+        </message>
+        <message>
+            <source>christian</source>
+            <translation>християнське</translation>
+        </message>
+        <message>
+            <source>orthodox</source>
+            <translation>православне</translation>
+        </message>
+        <message>
+            <source>jewish</source>
+            <translation>єврейське</translation>
+        </message>
+        <message>
+            <source>islamic</source>
+            <translation>ісламське</translation>
+        </message>
+        <message>
+            <source>hindu</source>
+            <translation>індуїстське</translation>
+        </message>
+        <message>
+            <source>buddhist</source>
+            <translation>буддійське</translation>
+        </message>
+        <message>
+            <source>chinese</source>
+            <translation>китайське</translation>
+        </message>
+        <message>
+            <source>shinto</source>
+            <translation>синтоїстське</translation>
+        </message>
+        <message>
+            <source>sikh</source>
+            <translation>сикхське</translation>
+        </message>
+        <message>
+            <source>custom</source>
+            <translation>власне</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRecurrence</name>
+        <message>
+            <source>1st</source>
+            <translation>1-й</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2-й</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3-й</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4-й</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5-й</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPicker</name>
+        <message>
+            <source>%1w</source>
+            <translation>%1 тиж</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <translation>%1 д</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <translation>%1 год</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 хв</translation>
+        </message>
+    </context>
+    <context>
+        <name>DurationPickerPopup</name>
+        <message>
+            <source>min</source>
+            <translation>хв</translation>
+        </message>
+        <message>
+            <source>Mins</source>
+            <translation>Хв</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Години</translation>
+        </message>
+        <message>
+            <source>Hrs</source>
+            <translation>год</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Година</translation>
+        </message>
+        <message>
+            <source>hrs</source>
+            <translation>год</translation>
+        </message>
+        <message>
+            <source>dys</source>
+            <translation>дн</translation>
+        </message>
+        <message>
+            <source>wks</source>
+            <translation>тиж</translation>
+        </message>
+    </context>
+    <context>
+        <name>KwBreakWidget</name>
+        <message>
+            <source>Remove break at %1</source>
+            <translation>Видалити розрив у позиції %1</translation>
+        </message>
+        <message>
+            <source>Auto-detect breaks</source>
+            <translation>Визначити розриви автоматично</translation>
+        </message>
+        <message>
+            <source>Clear all breaks</source>
+            <translation>Видалити всі розриви</translation>
+        </message>
+    </context>
+    <context>
         <name>KwButtonsBar</name>
         <message>
             <source>All</source>
             <translation>Усі</translation>
+        </message>
+    </context>
+    <context>
+        <name>LarkCalendarView</name>
+        <message>
+            <source>Capricorn</source>
+            <translation>Козеріг</translation>
+        </message>
+        <message>
+            <source>Aquarius</source>
+            <translation>Водолій</translation>
+        </message>
+        <message>
+            <source>Pisces</source>
+            <translation>Риби</translation>
+        </message>
+        <message>
+            <source>Aries</source>
+            <translation>Овен</translation>
+        </message>
+        <message>
+            <source>Taurus</source>
+            <translation>Телець</translation>
+        </message>
+        <message>
+            <source>Gemini</source>
+            <translation>Близнюки</translation>
+        </message>
+        <message>
+            <source>Cancer</source>
+            <translation>Рак</translation>
+        </message>
+        <message>
+            <source>Leo</source>
+            <translation>Лев</translation>
+        </message>
+        <message>
+            <source>Virgo</source>
+            <translation>Діва</translation>
+        </message>
+        <message>
+            <source>Libra</source>
+            <translation>Терези</translation>
+        </message>
+        <message>
+            <source>Scorpio</source>
+            <translation>Скорпіон</translation>
+        </message>
+        <message>
+            <source>Sagittarius</source>
+            <translation>Стрілець</translation>
+        </message>
+        <message>
+            <source>Year of the Rat</source>
+            <translation>Рік Щура</translation>
+        </message>
+        <message>
+            <source>Year of the Ox</source>
+            <translation>Рік Бика</translation>
+        </message>
+        <message>
+            <source>Year of the Tiger</source>
+            <translation>Рік Тигра</translation>
+        </message>
+        <message>
+            <source>Year of the Rabbit</source>
+            <translation>Рік Кролика</translation>
+        </message>
+        <message>
+            <source>Year of the Dragon</source>
+            <translation>Рік Дракона</translation>
+        </message>
+        <message>
+            <source>Year of the Snake</source>
+            <translation>Рік Змії</translation>
+        </message>
+        <message>
+            <source>Year of the Horse</source>
+            <translation>Рік Коня</translation>
+        </message>
+        <message>
+            <source>Year of the Goat</source>
+            <translation>Рік Кози</translation>
+        </message>
+        <message>
+            <source>Year of the Monkey</source>
+            <translation>Рік Мавпи</translation>
+        </message>
+        <message>
+            <source>Year of the Rooster</source>
+            <translation>Рік Півня</translation>
+        </message>
+        <message>
+            <source>Year of the Dog</source>
+            <translation>Рік Собаки</translation>
+        </message>
+        <message>
+            <source>Year of the Pig</source>
+            <translation>Рік Свині</translation>
+        </message>
+        <message>
+            <source>Islamic year %1 AH</source>
+            <translation>%1 рік за хіджрою</translation>
+        </message>
+        <message>
+            <source>Jewish year %1</source>
+            <translation>%1 рік за єврейським календарем</translation>
+        </message>
+        <message>
+            <source>%1 %2 %3 AH</source>
+            <translation>%1 %2 %3 р. х.</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копіювати</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>Тиж</translation>
+        </message>
+        <message>
+            <source>W</source>
+            <translation>Т</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSetupTestPage</name>
+        <message>
+            <source>%1  (%2)  %3 x %4 in</source>
+            <translation>%1  (%2)  %3 x %4 дюйм.</translation>
+        </message>
+        <message>
+            <source>Margins: L=%1  T=%2  R=%3  B=%4 in</source>
+            <translation>Поля: Л=%1  В=%2  П=%3  Н=%4 дюйм.</translation>
+        </message>
+        <message>
+            <source>Print Areas: %1 across x %2 down  Cell: %3 x %4 in</source>
+            <translation>Області друку: %1 по горизонталі x %2 по вертикалі  Клітинка: %3 x %4 дюйм.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCalendarPages</name>
+        <message>
+            <source>Tickler</source>
+            <translation>Справа</translation>
+        </message>
+        <message>
+            <source>Week of %1 - %2</source>
+            <translation>Тиждень %1 – %2</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Зробити</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (продовження)</translation>
+        </message>
+        <message>
+            <source>+%1 more</source>
+            <translation>ще %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDocumentBuilder</name>
+        <message>
+            <source>Printed %1 %2</source>
+            <translation>Надруковано %1 %2</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Сторінка %1 з %2</translation>
         </message>
     </context>
 </TS>

@@ -161,19 +161,24 @@ bool MainWindow::writeItemFormatting(LarkDocument *document, const QList<LarkGid
     if (!document || items.isEmpty())
         return false;
     LarkEdit edit(*document);
+    // One batch for the selection: a pass per item would copy the model and
+    // write its rows once for each.
+    QList<LarkEdit::FormatChange> looks;
+    QList<LarkEdit::ContentChange> contents;
     for (LarkGid gid : items) {
         const LarkNode *node = edit.model().item(gid);
         // A locked item keeps its look as well as its text.
         if (!node || node->locked)
             continue;
-        // A copy: each operation may move the model's items, and with them node.
         LarkNode changed = *node;
-        const QList<FormatRun> runsBefore = changed.formatRuns;
         change(changed);
-        edit.setFormatFlags(gid, changed.format_flags);
-        if (changed.formatRuns != runsBefore)
-            edit.setItemContent(gid, changed.text, changed.formatRuns, changed.attachments);
+        looks.append({gid, changed.format_flags, changed.formatRuns});
+        if (changed.text != node->text || changed.attachments != node->attachments)
+            contents.append({gid, changed.text, changed.formatRuns, changed.attachments});
     }
+    edit.setItemsFormatting(looks);
+    if (!contents.isEmpty())
+        edit.setItemContents(contents);
     if (!edit.isOk() || !edit.commit()) {
         showStatusMessage(tr("Could not save the formatting. The previously saved formatting was kept."), 5000);
         return false;

@@ -1,5 +1,7 @@
 #include "holidays/alternativecalendars.h"
 
+#include <QCoreApplication>
+
 #include <QtGlobal>
 
 namespace {
@@ -138,16 +140,30 @@ void julianDayToHebrew(int julianDay, int &year, int &month, int &day)
     day = d;
 }
 
+// The month names are marked for the catalogues here and shown in the interface
+// language: Hebrew and Arabic script, or the transliteration that language uses.
 QString hebrewMonthName(int month, bool leapYear)
 {
-    static const char *const leapNames[] = {"Tishrei", "Cheshvan", "Kislev", "Tevet", "Shevat",
-                                            "Adar I",  "Adar II",  "Nisan",  "Iyar",  "Sivan",
-                                            "Tammuz",  "Av",       "Elul"};
-    static const char *const commonNames[] = {"Tishrei", "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar",
-                                              "Nisan",   "Iyar",     "Sivan",  "Tammuz", "Av",    "Elul"};
+    static const char *const leapNames[] = {
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Tishrei"), QT_TRANSLATE_NOOP("AlternativeCalendars", "Cheshvan"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Kislev"),  QT_TRANSLATE_NOOP("AlternativeCalendars", "Tevet"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Shevat"),  QT_TRANSLATE_NOOP("AlternativeCalendars", "Adar I"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Adar II"), QT_TRANSLATE_NOOP("AlternativeCalendars", "Nisan"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Iyar"),    QT_TRANSLATE_NOOP("AlternativeCalendars", "Sivan"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Tammuz"),  QT_TRANSLATE_NOOP("AlternativeCalendars", "Av"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Elul")};
+    static const char *const commonNames[] = {
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Tishrei"), QT_TRANSLATE_NOOP("AlternativeCalendars", "Cheshvan"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Kislev"),  QT_TRANSLATE_NOOP("AlternativeCalendars", "Tevet"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Shevat"),  QT_TRANSLATE_NOOP("AlternativeCalendars", "Adar"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Nisan"),   QT_TRANSLATE_NOOP("AlternativeCalendars", "Iyar"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Sivan"),   QT_TRANSLATE_NOOP("AlternativeCalendars", "Tammuz"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Av"),      QT_TRANSLATE_NOOP("AlternativeCalendars", "Elul")};
     if (leapYear)
-        return month >= 1 && month <= 13 ? QString::fromLatin1(leapNames[month - 1]) : QStringLiteral("?");
-    return month >= 1 && month <= 12 ? QString::fromLatin1(commonNames[month - 1]) : QStringLiteral("?");
+        return month >= 1 && month <= 13 ? QCoreApplication::translate("AlternativeCalendars", leapNames[month - 1])
+                                         : QStringLiteral("?");
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("AlternativeCalendars", commonNames[month - 1])
+                                     : QStringLiteral("?");
 }
 
 void julianDayToIslamic(int julianDay, int &year, int &month, int &day)
@@ -165,10 +181,15 @@ void julianDayToIslamic(int julianDay, int &year, int &month, int &day)
 
 QString islamicMonthName(int month)
 {
-    static const char *const names[] = {"Muharram", "Safar",   "Rabi al-Awwal", "Rabi al-Thani",
-                                        "Jumada al-Ula", "Jumada al-Thani", "Rajab", "Sha'ban",
-                                        "Ramadan", "Shawwal", "Dhu al-Qi'dah", "Dhu al-Hijjah"};
-    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QStringLiteral("?");
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Muharram"),      QT_TRANSLATE_NOOP("AlternativeCalendars", "Safar"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Rabi al-Awwal"), QT_TRANSLATE_NOOP("AlternativeCalendars", "Rabi al-Thani"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Jumada al-Ula"), QT_TRANSLATE_NOOP("AlternativeCalendars", "Jumada al-Thani"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Rajab"),         QT_TRANSLATE_NOOP("AlternativeCalendars", "Sha'ban"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Ramadan"),       QT_TRANSLATE_NOOP("AlternativeCalendars", "Shawwal"),
+        QT_TRANSLATE_NOOP("AlternativeCalendars", "Dhu al-Qi'dah"), QT_TRANSLATE_NOOP("AlternativeCalendars", "Dhu al-Hijjah")};
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("AlternativeCalendars", names[month - 1])
+                                     : QStringLiteral("?");
 }
 
 QString japaneseEraText(const QDate &date)

@@ -1,37 +1,17 @@
 #include "items/itemflags.h"
 
-#include "items/dragmoves.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
-#include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 namespace {
 
 QString itemFlagsTr(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
-}
-
-// A locked item stops the gather when it is the target, or when it or one of
-// its ancestors is a marked item that would move. A visited set ends the walk
-// on a damaged parent chain.
-bool lockedItemBlocksGather(const LarkModel &model, const LarkNode &locked, LarkGid target,
-                            const QSet<LarkGid> &marked)
-{
-    if (locked.gid == target)
-        return true;
-    QSet<LarkGid> visited;
-    for (const LarkNode *n = &locked; n && !visited.contains(n->gid); n = model.item(n->par)) {
-        if (marked.contains(n->gid))
-            return true;
-        visited.insert(n->gid);
-    }
-    return false;
 }
 
 } // namespace
@@ -98,16 +78,11 @@ bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
     const QList<LarkGid> marked = markedItemsInOutlineOrder(model, target);
     if (marked.isEmpty())
         return true;
-    const QSet<LarkGid> markedSet(marked.cbegin(), marked.cend());
-    for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
-        if (it.value().locked && lockedItemBlocksGather(model, it.value(), target, markedSet))
-            return false;
     LarkEdit edit(document);
-    if (!edit.gatherItemsUnder(target, marked) || !edit.commit())
-        return false;
-    if (gathered)
+    const bool held = edit.gatherItems(target, marked) && edit.commit();
+    if (held && gathered)
         *gathered = int(marked.size());
-    return true;
+    return held;
 }
 
 QString markDoneFailedText()

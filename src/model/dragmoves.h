@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/folderlistmoves.h"
 #include "model/larkgid.h"
 
 #include <QList>
@@ -33,12 +34,6 @@ struct ItemDragResult
 // with it) after `after`, before target or under it, each next one after the
 // one before, and keeps the folders' own top-level lists in step.
 ItemDragResult moveDraggedItems(LarkModel &model, const ItemDragMove &move);
-
-// Folders' own lists of top-level items follow a move in the outline: the
-// members of the moved subtrees go where they now stand among the others.
-// Only the lists that hold a moved item change, so a folder's own order
-// elsewhere is kept, and a move does not walk the whole outline.
-void moveFolderListMembers(LarkModel &model, const QList<LarkGid> &movedRoots);
 
 // The items take their new place in the folder's own top-level list, as the
 // drop put them among its members; false when the list stays as it was.

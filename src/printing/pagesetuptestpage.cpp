@@ -2,6 +2,7 @@
 
 #include "printing/inches.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPen>
@@ -48,9 +49,9 @@ bool paintPageSetupTestPage(QPainter &painter, int dpi, const PageSetupTestPage 
     painter.setFont(font);
     painter.setPen(QPen(Qt::black));
     painter.drawText(QPoint(L, T - r / 8),
-                     QStringLiteral("%1  (%2)  %3 x %4 in")
+                     QCoreApplication::translate("PageSetupTestPage", "%1  (%2)  %3 x %4 in")
                          .arg(page.name, page.sizeName, twoDecimals(page.width), twoDecimals(page.height)));
-    painter.drawText(QPoint(L, T), QStringLiteral("Margins: L=%1  T=%2  R=%3  B=%4 in")
+    painter.drawText(QPoint(L, T), QCoreApplication::translate("PageSetupTestPage", "Margins: L=%1  T=%2  R=%3  B=%4 in")
                                        .arg(twoDecimals(page.marginLeft), twoDecimals(page.marginTop),
                                             twoDecimals(page.marginRight), twoDecimals(page.marginBottom)));
 
@@ -74,7 +75,7 @@ bool paintPageSetupTestPage(QPainter &painter, int dpi, const PageSetupTestPage 
         }
         painter.setPen(QPen(Qt::black));
         painter.drawText(QPoint(L, px(page.height) - r / 8),
-                         QStringLiteral("Print Areas: %1 across x %2 down  Cell: %3 x %4 in")
+                         QCoreApplication::translate("PageSetupTestPage", "Print Areas: %1 across x %2 down  Cell: %3 x %4 in")
                              .arg(across)
                              .arg(down)
                              .arg(twoDecimals(cellWidth), twoDecimals(cellHeight)));

@@ -2,6 +2,9 @@
 
 #include "printing/printpagemetrics.h"
 #include "printing/printtexts.h"
+#include "items/values/headerdateforms.h"
+
+#include <QCoreApplication>
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -43,9 +46,27 @@ QPen solidPen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidL
     return QPen(QBrush(color), width, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
-QString cDate(const QDate &d, const char *format)
+// The interface language's locale; the bare C locale of a system without one
+// prints as American English, as the pages always did.
+QLocale printLocale()
 {
-    return QLocale::c().toString(d, QLatin1String(format));
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+bool printsTwelveHourClock()
+{
+    return printLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
+QString printDate(const QDate &d, const QString &pattern)
+{
+    return printLocale().toString(d, pattern);
+}
+
+QString printText(const char *text)
+{
+    return QCoreApplication::translate("PrintCalendarPages", text);
 }
 
 // Appointments by start time, the untimed ones first; equal times keep their
@@ -129,12 +150,16 @@ void paintMonthGrid(QPainter &p, const QFont &font, double s, const QRectF &bloc
     p.fillRect(band, kTitleBand);
     p.setPen(kBlack);
     p.setFont(sizedFont(font, style.titlePointSize, true));
-    p.drawText(band, Qt::AlignCenter, QLocale::c().toString(first, style.titleFormat));
+    const QLocale locale = printLocale();
+    p.drawText(band, Qt::AlignCenter,
+               style.titleWithYear ? HeaderDateForms::monthYear(locale, first, true)
+                                   : HeaderDateForms::monthName(locale, first.month()));
 
-    static const char *const letters[] = {"M", "T", "W", "T", "F", "S", "S"};
+    // Weeks start on Monday.
     p.setFont(sizedFont(font, style.weekdayPointSize, false));
     for (int c = 0; c < 7; ++c)
-        p.drawText(QRectF(origin.x() + c * cw, origin.y() + ch, cw, ch), Qt::AlignCenter, QLatin1String(letters[c]));
+        p.drawText(QRectF(origin.x() + c * cw, origin.y() + ch, cw, ch), Qt::AlignCenter,
+                   HeaderDateForms::weekdayInitial(locale, c + 1));
 
     const QFont plain = sizedFont(font, style.dayPointSize, false);
     const QFont bold = sizedFont(font, style.dayPointSize, true);
@@ -232,7 +257,7 @@ void drawMiniMonth(QPainter *painter, const QFont &font, double scale, const QRe
     style.titlePointSize = 7;
     style.weekdayPointSize = 6;
     style.dayPointSize = 6;
-    style.titleFormat = QStringLiteral("MMM yyyy");
+    style.titleWithYear = true;
     paintMiniMonth(*painter, font, scale, rect, month, style, &from, &to);
 }
 
@@ -266,7 +291,7 @@ bool paintYearAtAGlance(const YearPageInput &input, QPagedPaintDevice *device)
     style.cellWidth = w / 7;
     style.cellHeight = h / 8;
     style.inset = 0;
-    style.titleFormat = QStringLiteral("MMMM");
+    style.titleWithYear = false;
     const double r = style.cellHeight / page.s;
     style.titlePointSize = std::clamp(r * 0.55, 7.0, 11.0);
     style.weekdayPointSize = std::clamp(r * 0.5, 5.0, 8.0);
@@ -300,7 +325,7 @@ void paintWeekDayCell(const Page &page, const QRectF &cell, const QDate &day, co
     p.setFont(titleFont);
     p.setPen(kBlack);
     p.drawText(QRectF(cell.x() + pad, cell.y() + pad, cell.width() - 2 * pad, th), Qt::AlignLeft | Qt::AlignVCenter,
-               cDate(day, "dddd, MMM d"));
+               printDate(day, HeaderDateForms::weekdayDayMonth(printLocale())));
     p.setPen(solidPen(kBlack, page.pt(0.6)));
     const double separator = cell.y() + 2 * pad + th;
     p.drawLine(QPointF(cell.x(), separator), QPointF(cell.right(), separator));
@@ -322,7 +347,7 @@ void paintWeekDayCell(const Page &page, const QRectF &cell, const QDate &day, co
     for (const PrintCalendarEntry &e : sortedByStart(input.appointments.value(day)))
         lines.append({formatPrintTimeRange(e.start, e.end), kTimeText, e.text});
     for (const PrintCalendarEntry &e : input.ticklers.value(day))
-        lines.append({QStringLiteral("Tickler"), kTicklerLabel, kBallotBox + e.text});
+        lines.append({printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "Tickler")), kTicklerLabel, kBallotBox + e.text});
     // A day with more than its box holds keeps its last line for how many are
     // left out, so that nothing goes missing without a mark.
     const qsizetype room = lh > 0 ? std::max<qsizetype>(0, qsizetype((bottom - cy) / lh + 1e-9)) : 0;
@@ -345,7 +370,7 @@ void paintWeekDayCell(const Page &page, const QRectF &cell, const QDate &day, co
         p.setPen(kBlack);
         p.drawText(QRectF(cell.x() + pad, cy, cell.width() - 2 * pad, lh),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QStringLiteral("+%1 more").arg(lines.size() - shown));
+                   printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "+%1 more")).arg(lines.size() - shown));
     }
     p.restore();
 }
@@ -366,7 +391,9 @@ bool paintWeekAtAGlance(const WeekPageInput &input, QPagedPaintDevice *device)
         firstPage = false;
         const QDate last = d.addDays(6);
         const double top = page.paintHeader(
-            QStringLiteral("Week of %1 - %2").arg(cDate(d, "MMM d"), cDate(last, "MMM d, yyyy")), d, d, last);
+            printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "Week of %1 - %2"))
+                .arg(printDate(d, HeaderDateForms::dayMonth(printLocale(), true)),
+                     printDate(last, HeaderDateForms::dateWithoutWeekday(printLocale(), true))), d, d, last);
         const double gh = page.ph - top - page.footerBand();
         const double half = page.pw / 2;
         const double rh = gh / 3;
@@ -416,7 +443,7 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
         if (!firstPage)
             device->newPage();
         firstPage = false;
-        const QString title = cDate(day, "dddd, MMMM d, yyyy");
+        const QString title = printDate(day, HeaderDateForms::longDate(printLocale()));
         double top = page.paintHeader(title, day, day, day);
 
         const QList<PrintCalendarEntry> appointments = sortedByStart(input.appointments.value(day));
@@ -440,7 +467,7 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
             painter.setFont(todoTitle);
             painter.setPen(kBlack);
             painter.drawText(QRectF(page.pt(5), top + page.pt(5), page.pw - page.pt(10), th),
-                             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("To Do"));
+                             Qt::AlignLeft | Qt::AlignVCenter, printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "To Do")));
             painter.setFont(plain);
             double y = top + page.pt(5) + th + page.pt(2);
             for (const QString &line : std::as_const(todo)) {
@@ -452,6 +479,7 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
 
         const double footer = page.footerBand();
         const int n = plan.slotCount;
+        const bool twelveHourClock = printsTwelveHourClock();
         if (n < 1) {
             page.paintFooter();
             continue;
@@ -499,7 +527,8 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
                     double span = 0;
                     for (int j = k; j < end && firstHour + j / sub == hour; ++j)
                         span += heights.at(j);
-                    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+                    // The hour as the interface language's clock counts it: 5 or 17.
+                    const int h12 = !twelveHourClock ? hour % 24 : hour % 12 == 0 ? 12 : hour % 12;
                     painter.setFont(hourFont);
                     painter.setPen(kHourText);
                     painter.drawText(QRectF(0, y + page.pt(1), hc - page.pt(3), span - page.pt(2)),
@@ -535,7 +564,7 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device)
             next = end;
             if (next < n) {
                 device->newPage();
-                top = page.paintHeader(title + QStringLiteral(" (continued)"), day, day, day);
+                top = page.paintHeader(printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "%1 (continued)")).arg(title), day, day, day);
             }
         }
     }
@@ -590,7 +619,6 @@ bool paintMonthAtAGlance(const MonthPageInput &input, QPagedPaintDevice *device)
         return true;
     }
 
-    static const char *const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     const QFont titleFont = page.font(input.fontSize + 8, true);
     const QFont headFont = page.font(input.fontSize, true);
     const QFont numberFont = page.font(input.fontSize + 2, true);
@@ -623,14 +651,15 @@ bool paintMonthAtAGlance(const MonthPageInput &input, QPagedPaintDevice *device)
     auto beginMonthPage = [&](const QDate &month, bool continued) {
         painter.setFont(titleFont);
         painter.setPen(kBlack);
-        QString title = cDate(month, "MMMM yyyy");
+        QString title = HeaderDateForms::monthYear(printLocale(), month, false);
         if (continued)
-            title += QStringLiteral(" (continued)");
+            title = printText(QT_TRANSLATE_NOOP("PrintCalendarPages", "%1 (continued)")).arg(title);
         painter.drawText(QRectF(0, 0, page.pw, titleBand), Qt::AlignCenter, title);
         painter.fillRect(QRectF(0, titleBand, page.pw, headBand), headFill);
         painter.setFont(headFont);
         for (int c = 0; c < 7; ++c)
-            painter.drawText(QRectF(c * cw, titleBand, cw, headBand), Qt::AlignCenter, QLatin1String(names[c]));
+            painter.drawText(QRectF(c * cw, titleBand, cw, headBand), Qt::AlignCenter,
+                             printLocale().standaloneDayName(c + 1, QLocale::ShortFormat));
         painter.setPen(gridPen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(0, titleBand, page.pw, headBand));

@@ -89,7 +89,7 @@ bool paintDayAtAGlance(const DayPageInput &input, QPagedPaintDevice *device);
 bool paintMonthAtAGlance(const MonthPageInput &input, QPagedPaintDevice *device);
 
 // The style of one month grid: cells and inset in device pixels, font sizes in
-// points, the title as a QDate format.
+// points; the title names the month, with its year or without.
 struct MonthGridStyle
 {
     double cellWidth = 0;
@@ -98,7 +98,7 @@ struct MonthGridStyle
     double titlePointSize = 7;
     double weekdayPointSize = 6;
     double dayPointSize = 6;
-    QString titleFormat;
+    bool titleWithYear = true;
 };
 
 // One month grid with the days first to last highlighted (none unless both are

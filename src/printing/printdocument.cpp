@@ -7,6 +7,7 @@
 #include "printing/printhtml.h"
 #include "printing/printtexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ QStringList footerParts(const HeaderFooterSettings &settings, const QDateTime &p
         parts.append(escape ? escapedHtml(settings.footerText) : settings.footerText);
     if (settings.footerPrintDate) {
         const QLocale locale;
-        parts.append(QStringLiteral("Printed %1 %2")
+        parts.append(QCoreApplication::translate("PrintDocumentBuilder", "Printed %1 %2")
                          .arg(locale.toString(printedAt.time(), QLocale::ShortFormat),
                               locale.toString(printedAt.date(), QLocale::ShortFormat)));
     }

@@ -1,6 +1,7 @@
 #include "printing/printhtmlpages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -255,7 +256,7 @@ void paintPageNumber(QPainter &painter, QPagedPaintDevice *device, const HtmlPag
     const double toDevice = device->height() / pageHeight;
     painter.drawText(QRectF(0, (bodyHeight + 3) * toDevice, device->width(), (band - 3) * toDevice),
                      Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("Page %1 of %2").arg(QString::number(page), QString::number(pages)));
+                     QCoreApplication::translate("PrintDocumentBuilder", "Page %1 of %2").arg(QString::number(page), QString::number(pages)));
     painter.restore();
 }
 

@@ -38,6 +38,11 @@ QString formatPrintTime(const QTime &time)
 {
     if (!time.isValid())
         return QString();
+    // English keeps the compact "5:00p"; another interface language writes the
+    // time as it does everywhere else ("17:00", "오후 5:00").
+    const QLocale locale;
+    if (locale.language() != QLocale::C && locale.language() != QLocale::English)
+        return locale.toString(time, QLocale::ShortFormat);
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return QString::number(hour12) + QLatin1Char(':') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'))
         + (time.hour() < 12 ? QLatin1Char('a') : QLatin1Char('p'));

@@ -433,11 +433,6 @@ public:
     bool sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2, bool ascending2, bool recursive);
     // The phone book's members without their check mark get it.
     bool markPhonebookMembers();
-    // Gather Marked: the items, in the order given, become the first children
-    // of target (each after the subtree of the one before) and lose their
-    // mark; the folders' own lists take them where they now stand. Refused
-    // as a whole when a move is refused.
-    bool gatherItemsUnder(LarkGid target, const QList<LarkGid> &items);
     // Writes the pop-up folder's choices anew as the model holds them,
     // numbered from 0 in list order, whatever numbers the file gave them.
     bool renumberPopupChoices(LarkGid folder);
@@ -452,6 +447,31 @@ public:
     StatementsOutcome runStatements(const QStringList &statements, const QSet<QString> &tables,
                                     const std::function<bool()> &goOn,
                                     const std::function<void(int percent)> &readProgress, QString *detail);
+
+    // ---- gathering items under one (larkedit_gather.cpp) -----------------------------
+    // The items, with their subtrees and in the order given, become the first
+    // children of target, each after the subtree of the one before, and lose
+    // their marks; the folders' own lists of top-level items take each moved
+    // member where it now stands, as after a drag. One model change, the rows
+    // of what moved written in one loop. Refused as a whole (false, nothing
+    // changed, the edit still usable) when target is missing or locked, when
+    // a locked item lies in a moved subtree, when an item is missing, is
+    // target or one of its ancestors, or when the outline would not hold.
+    // An empty list is no change (true).
+    bool gatherItems(LarkGid target, const QList<LarkGid> &items);
+
+    // ---- the look of many items at once (larkedit_format.cpp) ------------------------
+    struct FormatChange
+    {
+        LarkGid item = 0;
+        quint8 flags = 0;       // the style of the whole text (LarkNode::FormatFlag)
+        QList<FormatRun> runs;  // the text's runs as they are to be
+    };
+    // The style flags and runs of each item listed, in one pass; a locked
+    // item keeps its look, unknown gids are skipped and what already is as
+    // wanted is no change. An item whose runs changed is one whose content
+    // changed: its linked copies take the new runs at commit.
+    bool setItemsFormatting(const QList<FormatChange> &changes);
 
 private:
     struct Private;

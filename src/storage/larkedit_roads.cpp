@@ -2,7 +2,6 @@
 
 #include "model/dragmoves.h"
 #include "model/larkmodel.h"
-#include "model/treeintegrity.h"
 #include "storage/alarms.h"
 #include "storage/larkdocument.h"
 #include "storage/larkdocumentload_p.h"
@@ -483,27 +482,6 @@ bool LarkEdit::sortChildren(LarkGid parent, LarkGid key1, bool ascending1, LarkG
 bool LarkEdit::markPhonebookMembers()
 {
     return step([](LarkModel &m) { return !m.markPhonebookMembers().isEmpty(); });
-}
-
-bool LarkEdit::gatherItemsUnder(LarkGid target, const QList<LarkGid> &items)
-{
-    if (!isOk() || items.isEmpty() || !model().item(target))
-        return false;
-    return step([&](LarkModel &m) {
-        // Each goes first under the target, the last one first: the first
-        // ends up first and each next one after the subtree of the one
-        // before, as if placed in order, and no move walks the children
-        // gathered so far. A move carries the subtree along.
-        for (auto it = items.crbegin(); it != items.crend(); ++it) {
-            if (!m.moveItem(*it, target, true))
-                return false;
-            m.mutableItem(*it)->marked = false;
-        }
-        // A gathered item keeps its folders; their own lists of top-level
-        // items take it where it now stands, as after a drag.
-        moveFolderListMembers(m, items);
-        return checkTreeIntegrity(m);
-    });
 }
 
 bool LarkEdit::renumberPopupChoices(LarkGid folder)

@@ -26,12 +26,12 @@ struct HourSpec
 HourSpec hourSpec(int kind)
 {
     switch (kind) {
-    case 1: return {0, 23, "Hours"};
-    case 2: return {0, 11, "Hours"};
-    case 3: return {1, 12, "Hrs"};
-    case 4: return {0, 11, "Hrs"};
-    case 6: return {1, 12, "Hour"};
-    default: return {0, 23, "Hrs"};
+    case 1: return {0, 23, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hours")};
+    case 2: return {0, 11, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hours")};
+    case 3: return {1, 12, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hrs")};
+    case 4: return {0, 11, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hrs")};
+    case 6: return {1, 12, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hour")};
+    default: return {0, 23, QT_TRANSLATE_NOOP("DurationPickerPopup", "Hrs")};
     }
 }
 
@@ -136,12 +136,12 @@ QString DurationPicker::textFor(int kind, int v)
         return QStringLiteral("%1:%2").arg(twoDigits(h), twoDigits(m));
     case 8:
         if (v >= 10080 && v % 10080 == 0)
-            return QStringLiteral("%1w").arg(v / 10080);
+            return tr("%1w").arg(v / 10080);
         if (v >= 1440 && v % 1440 == 0)
-            return QStringLiteral("%1d").arg(v / 1440);
+            return tr("%1d").arg(v / 1440);
         if (v >= 60 && m == 0)
-            return QStringLiteral("%1h").arg(h);
-        return QStringLiteral("%1m").arg(v);
+            return tr("%1h").arg(h);
+        return tr("%1m").arg(v);
     default:
         if (h == 0)
             return QString::number(m);
@@ -250,7 +250,7 @@ void DurationPickerPopup::buildUnitGrid()
     grid->setContentsMargins(6, 4, 6, 4);
     grid->addWidget(closeButton(), 0, 6, Qt::AlignRight);
 
-    grid->addWidget(new QLabel(QStringLiteral("min"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("min"), this), 1, 0);
     static const int minuteValues[] = {5, 10, 15, 30, 45, 90};
     for (int i = 0; i < 6; ++i) {
         const int n = minuteValues[i];
@@ -264,11 +264,11 @@ void DurationPickerPopup::buildUnitGrid()
             emit durationChanged(n);
         });
     }
-    static const char *const labels[] = {"hrs", "dys", "wks"};
+    static const char *const labels[] = {QT_TR_NOOP("hrs"), QT_TR_NOOP("dys"), QT_TR_NOOP("wks")};
     static const int factors[] = {60, 1440, 10080};
     QList<QPushButton *> *lists[] = {&m_hourButtons, &m_dayButtons, &m_weekButtons};
     for (int u = 1; u <= 3; ++u) {
-        grid->addWidget(new QLabel(QLatin1String(labels[u - 1]), this), u + 1, 0);
+        grid->addWidget(new QLabel(tr(labels[u - 1]), this), u + 1, 0);
         for (int n = 1; n <= 6; ++n) {
             QPushButton *b = valueButton(n, lists[u - 1]);
             grid->addWidget(b, u + 1, n);
@@ -314,7 +314,7 @@ void DurationPickerPopup::buildGrid()
     const bool hasMinutes = m_kind != 1 && m_kind != 2;
     if (m_kind != 0) {
         const HourSpec spec = hourSpec(m_kind);
-        grid->addWidget(new QLabel(QLatin1String(spec.label), this), 0, 0);
+        grid->addWidget(new QLabel(tr(spec.label), this), 0, 0);
         if (m_kind == 6) {
             m_amButton = new QPushButton(QStringLiteral("A"), this);
             m_pmButton = new QPushButton(QStringLiteral("P"), this);
@@ -356,7 +356,7 @@ void DurationPickerPopup::buildGrid()
         }
     }
     if (hasMinutes) {
-        grid->addWidget(new QLabel(QStringLiteral("Mins"), this), row, 0);
+        grid->addWidget(new QLabel(tr("Mins"), this), row, 0);
         if (m_kind == 0)
             grid->addWidget(closeButton(), row, 6, Qt::AlignRight);
         for (int k = 0; k < 12; ++k) {

@@ -300,11 +300,11 @@ void KwBreakWidget::contextMenuEvent(QContextMenuEvent *e)
     const int near = breakNear(c);
     QAction *remove = nullptr;
     if (near >= 0) {
-        remove = menu.addAction(QStringLiteral("Remove break at %1").arg(m_breaks[near].first));
+        remove = menu.addAction(tr("Remove break at %1").arg(m_breaks[near].first));
         menu.addSeparator();
     }
-    QAction *detect = menu.addAction(QStringLiteral("Auto-detect breaks"));
-    QAction *clearAll = m_breaks.isEmpty() ? nullptr : menu.addAction(QStringLiteral("Clear all breaks"));
+    QAction *detect = menu.addAction(tr("Auto-detect breaks"));
+    QAction *clearAll = m_breaks.isEmpty() ? nullptr : menu.addAction(tr("Clear all breaks"));
     if (m_readOnly) {
         for (QAction *a : menu.actions())
             a->setEnabled(false);

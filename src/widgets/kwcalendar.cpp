@@ -1,7 +1,7 @@
 #include "widgets/kwcalendar.h"
 
 #include "widgets/focusframe.h"
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include "holidays/holidaysource.h"
 

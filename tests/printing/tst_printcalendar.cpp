@@ -15,6 +15,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void daySlots();
     void dayPages();
     void weekPages();
+    void pagesSpeakTheInterfaceLanguage_data();
+    void pagesSpeakTheInterfaceLanguage();
     void yearColours();
     void emptyFooterGivesRoom();
     void continuedPageRepeatsItsHour();
@@ -559,6 +563,73 @@ void TestPrintCalendar::weekPages()
     QVERIFY(!text.contains(QStringLiteral("Entry39")));
     QVERIFY(text.contains(QStringLiteral("Tickler")));
     QVERIFY(text.contains(QStringLiteral("\u2610 Renew passport")));
+}
+
+void TestPrintCalendar::pagesSpeakTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    // The week's title and day boxes, a tickler's label, the month page's title.
+    QTest::newRow("German") << QStringLiteral("de") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"Woche vom 4. März bis 10.", "Mittwoch, 4. März", "Wiedervorlage", "März 2026"};
+    QTest::newRow("Japanese") << QStringLiteral("jp") << QLocale(QLocale::Japanese, QLocale::Japan)
+                              << QString::fromUtf8("3月4日～2026年3月10日 の週|3月4日水曜日|備忘|2026年3月").split(QLatin1Char('|'));
+}
+
+void TestPrintCalendar::pagesSpeakTheInterfaceLanguage()
+{
+    if (!popplerAvailable())
+        QSKIP("poppler-utils are not installed");
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/larkspan_") + language));
+    QCoreApplication::installTranslator(&catalogue);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&catalogue);
+    });
+    WeekPageInput week;
+    week.from = QDate(2026, 3, 4);
+    week.to = QDate(2026, 3, 10);
+    week.ticklers[QDate(2026, 3, 5)] = {{50, QTime(), QTime(), QStringLiteral("Renew passport")}};
+    MonthPageInput month;
+    month.from = QDate(2026, 3, 1);
+    month.to = QDate(2026, 3, 31);
+    DayPageInput day;
+    day.from = day.to = QDate(2026, 3, 4);
+    day.appointments[QDate(2026, 3, 4)] = {{60, QTime(17, 0), QTime(18, 30), QStringLiteral("Dentist")}};
+    const QString dayPdf = m_dir.filePath(QStringLiteral("day-%1.pdf").arg(language));
+    {
+        auto writer = letterWriter(dayPdf);
+        QVERIFY(paintDayAtAGlance(day, writer.get()));
+    }
+    // Both languages keep a 24-hour clock: the hour column and the times read 17.
+    const QString dayText = pdfText(dayPdf);
+    QVERIFY2(dayText.contains(QStringLiteral("17:00 - 18:30")), qPrintable(dayText));
+    // The hour column runs down the left edge; the small months at the top right hold a 17 too.
+    bool hourSeventeen = false;
+    for (const PdfWord &w : pdfWords(dayPdf))
+        hourSeventeen |= w.text == QLatin1String("17") && w.box.left() < 100;
+    QVERIFY(hourSeventeen);
+    const QString weekPdf = m_dir.filePath(QStringLiteral("week-%1.pdf").arg(language));
+    const QString monthPdf = m_dir.filePath(QStringLiteral("month-%1.pdf").arg(language));
+    {
+        auto writer = letterWriter(weekPdf);
+        QVERIFY(paintWeekAtAGlance(week, writer.get()));
+        auto monthWriter = letterWriter(monthPdf);
+        QVERIFY(paintMonthAtAGlance(month, monthWriter.get()));
+    }
+    const QString text = pdfText(weekPdf) + QLatin1Char('\n') + pdfText(monthPdf);
+    for (const QString &t : texts)
+        QVERIFY2(text.contains(t), qPrintable(t));
+    // Nothing of the English pages is left: no "Week of", weekday or month names.
+    for (const char *english : {"Week", "Tickler", "Wed", "Tue", "Thu", "Mar "})
+        QVERIFY2(!text.contains(QLatin1String(english)), english);
 }
 
 void TestPrintCalendar::yearColours()

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void styleOfOneRun();
     void times_data();
     void times();
+    void timesInTheInterfaceLanguage_data();
+    void timesInTheInterfaceLanguage();
     void dates_data();
     void dates();
     void readDates_data();
@@ -122,6 +124,28 @@ void TestPrintHtml::times_data()
     QTest::newRow("end after midnight") << QTime(22, 0) << QTime(1, 0) << "10:00p" << "10:00p - 1:00a";
     QTest::newRow("end equal to start") << QTime(10, 0) << QTime(10, 0) << "10:00a" << "10:00a - 11:00a";
     QTest::newRow("no start") << QTime() << QTime(10, 0) << "" << "";
+}
+
+void TestPrintHtml::timesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "17:00 - 18:30";
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "17:00 - 18:30";
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea)
+                            << QString::fromUtf8("오후 5:00 - 오후 6:30");
+    QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "5:00p - 6:30p";
+}
+
+void TestPrintHtml::timesInTheInterfaceLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, range);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString shown = formatPrintTimeRange(QTime(17, 0), QTime(18, 30));
+    QLocale::setDefault(before);
+    QCOMPARE(shown, range);
 }
 
 void TestPrintHtml::times()

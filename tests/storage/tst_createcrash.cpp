@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace fixture;
 
 namespace {
@@ -190,20 +192,22 @@ void TestCreateCrash::killedCreateLeavesNothingOrAWholeDocument()
     };
     // Kills spread over a little more than one creation takes, timed as the
     // kills are: from the child's start line, seen from here, on this
-    // machine as loaded as it is now.
-    qint64 span = 0;
-    {
+    // machine as loaded as it is now. The quickest of three runs sets the
+    // span, so one run slowed by the load does not push most kills past the end.
+    qint64 quickest = std::numeric_limits<qint64>::max();
+    for (int calibration = 0; calibration < 3; ++calibration) {
         QProcess child;
         QVERIFY(startChild(child));
         QElapsedTimer timer;
         timer.start();
         while (child.state() == QProcess::Running)
             child.waitForReadyRead(0);
-        span = qMax<qint64>(500, timer.nsecsElapsed() / 1000 * 3 / 2);
+        quickest = qMin(quickest, timer.nsecsElapsed() / 1000);
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(contentOf(target), expected);
         QVERIFY(QFile::remove(target));
     }
+    const qint64 span = qMax<qint64>(500, quickest * 3 / 2);
     int cutShort = 0;
     int leftNothing = 0;
     for (int round = 0; round < kRounds; ++round) {

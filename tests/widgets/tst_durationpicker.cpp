@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -56,6 +57,8 @@ private slots:
     void closing();
     void clockTextsInTheInterfaceLanguage_data();
     void clockTextsInTheInterfaceLanguage();
+    void unitsInTheInterfaceLanguage_data();
+    void unitsInTheInterfaceLanguage();
 };
 
 void TestDurationPicker::texts_data()
@@ -110,6 +113,42 @@ void TestDurationPicker::clockTextsInTheInterfaceLanguage()
     QLocale::setDefault(QLocale(locale));
     auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QCOMPARE(DurationPicker::textFor(6, minutes), text);
+}
+
+void TestDurationPicker::unitsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("text");     // the compact duration of kind 8
+    QTest::addColumn<QString>("hours");    // the 24-hour popup's two labels
+    QTest::addColumn<QString>("minuteLabel");
+    QTest::newRow("German minutes") << "de" << 30 << "30 Min." << "Std." << "Min.";
+    QTest::newRow("German hours") << "de" << 120 << "2 Std." << "Std." << "Min.";
+    QTest::newRow("German days") << "de" << 2880 << "2 T." << "Std." << "Min.";
+    QTest::newRow("German weeks") << "de" << 10080 << "1 Wo." << "Std." << "Min.";
+    QTest::newRow("Japanese minutes") << "jp" << 90 << QString::fromUtf8("90分") << QString::fromUtf8("時")
+                                      << QString::fromUtf8("分");
+    QTest::newRow("Japanese weeks") << "jp" << 20160 << QString::fromUtf8("2週") << QString::fromUtf8("時")
+                                    << QString::fromUtf8("分");
+}
+
+void TestDurationPicker::unitsInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    QFETCH(QString, text);
+    QFETCH(QString, hours);
+    QFETCH(QString, minuteLabel);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/larkspan_") + language));
+    QCoreApplication::installTranslator(&catalogue);
+    auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+    QCOMPARE(DurationPicker::textFor(8, minutes), text);
+    DurationPickerPopup popup(7);
+    auto *grid = qobject_cast<QGridLayout *>(popup.layout());
+    QVERIFY(grid);
+    QCOMPARE(textAt(grid, 0, 0), hours);
+    QCOMPARE(textAt(grid, 4, 0), minuteLabel);
 }
 
 void TestDurationPicker::texts()

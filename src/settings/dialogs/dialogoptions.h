@@ -60,6 +60,8 @@ private:
     QWidget *buildPhoneBookPage();
     void updateDayLengthLabel();
     void computeHolidayPreview();
+    // A holiday kind ("public", "christian"...) named in the interface language.
+    static QString holidayTypeText(const QString &type);
     void showSuppressedCount();
     void applyChanges();
     // Colors

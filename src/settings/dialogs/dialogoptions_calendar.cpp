@@ -8,6 +8,7 @@
 #include "settings/uistrings.h"
 #include "widgets/larktabwidget.h"
 #include "widgets/durationpicker.h"
+#include "items/values/headerdateforms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -257,7 +258,7 @@ void DialogOptions::computeHolidayPreview()
         const QDate date = engine->evaluateHolidayRule(rule.rule, year);
         if (!date.isValid())
             continue;
-        byDate[date].append(QStringLiteral("%1 [%2]").arg(rule.name, rule.type));
+        byDate[date].append(QStringLiteral("%1 [%2]").arg(rule.name, holidayTypeText(rule.type)));
         ++total;
     }
 
@@ -266,14 +267,34 @@ void DialogOptions::computeHolidayPreview()
         : QStringLiteral("%1 (%2)").arg(engine->countryName(country), country);
     QString text = tr("Holidays for %1 — %2\n").arg(year).arg(countryText);
     text += QString(50, QChar(0x2500)) + QLatin1Char('\n');
-    const QLocale english(QLocale::English);
+    // Weekday, day and month as the interface language writes them; English
+    // keeps its column of "Thu Jan 01".
+    const QLocale locale;
+    const bool english = locale.language() == QLocale::C || locale.language() == QLocale::English;
+    const QString dayMonth = english ? QStringLiteral("MMM dd") : HeaderDateForms::dayMonth(locale, true);
+    const QLocale names = english ? QLocale(QLocale::English) : locale;
     for (auto it = byDate.cbegin(); it != byDate.cend(); ++it) {
-        const QString day = english.toString(it.key(), QStringLiteral("ddd MMM dd")).leftJustified(14);
+        const QString day = (names.dayName(it.key().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')
+                             + names.toString(it.key(), dayMonth))
+                                .leftJustified(14);
         for (const QString &entry : it.value())
             text += QStringLiteral("%1  %2\n").arg(day, entry);
     }
     text += total > 0 ? tr("\n%1 holidays total.\n").arg(total) : tr("(no holidays found)\n");
     m_preview->setPlainText(text);
+}
+
+QString DialogOptions::holidayTypeText(const QString &type)
+{
+    static const char *const kinds[] = {
+        QT_TR_NOOP("public"),   QT_TR_NOOP("bank"),     QT_TR_NOOP("observance"), QT_TR_NOOP("christian"),
+        QT_TR_NOOP("orthodox"), QT_TR_NOOP("jewish"),   QT_TR_NOOP("islamic"),    QT_TR_NOOP("hindu"),
+        QT_TR_NOOP("buddhist"), QT_TR_NOOP("chinese"),  QT_TR_NOOP("shinto"),     QT_TR_NOOP("sikh"),
+        QT_TR_NOOP("custom")};
+    for (const char *kind : kinds)
+        if (type == QLatin1String(kind))
+            return tr(kind);
+    return type;
 }
 
 QWidget *DialogOptions::buildPhoneBookPage()

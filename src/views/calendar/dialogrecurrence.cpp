@@ -36,12 +36,13 @@ bool recurrenceEndsBefore(const FolderValueDetails &details, const QDate &first)
 
 QString DialogRecurrence::monthlyText(const QDate &base)
 {
-    // The ordinal words and the weekday name stay as they are in every
-    // language: the label names the week of the month the base date falls in.
-    static const char *const ordinals[5] = {"1st", "2nd", "3rd", "4th", "5th"};
+    // The label names the week of the month the base date falls in, with the
+    // weekday in the interface language.
+    static const char *const ordinals[5] = {QT_TR_NOOP("1st"), QT_TR_NOOP("2nd"), QT_TR_NOOP("3rd"), QT_TR_NOOP("4th"),
+                                            QT_TR_NOOP("5th")};
     const int week = base.isValid() ? qBound(0, (base.day() - 1) / 7, 4) : 0;
     return tr("Repeats on the %1 %2 of each month")
-        .arg(QLatin1String(ordinals[week]), base.toString(QStringLiteral("dddd")));
+        .arg(tr(ordinals[week]), base.isValid() ? QLocale().dayName(base.dayOfWeek()) : QString());
 }
 
 DialogRecurrence::DialogRecurrence(const QDate &base, const FolderValueDetails &current, QWidget *parent)

@@ -1,6 +1,6 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/calendar/calendarspan.h"
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include "holidays/alternativecalendars.h"
 #include "holidays/holidayengine.h"
@@ -23,15 +23,37 @@ struct ZodiacSign
     int fromMonth, fromDay, toMonth, toDay;
 };
 
+// The names are marked for the catalogues here and translated where they are shown.
 const ZodiacSign kZodiacSigns[12] = {
-    {"Capricorn", u"♑", 12, 22, 1, 19},   {"Aquarius", u"♒", 1, 20, 2, 18},  {"Pisces", u"♓", 2, 19, 3, 20},
-    {"Aries", u"♈", 3, 21, 4, 19},        {"Taurus", u"♉", 4, 20, 5, 20},    {"Gemini", u"♊", 5, 21, 6, 20},
-    {"Cancer", u"♋", 6, 21, 7, 22},       {"Leo", u"♌", 7, 23, 8, 22},       {"Virgo", u"♍", 8, 23, 9, 22},
-    {"Libra", u"♎", 9, 23, 10, 22},       {"Scorpio", u"♏", 10, 23, 11, 21}, {"Sagittarius", u"♐", 11, 22, 12, 21},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Capricorn"), u"♑", 12, 22, 1, 19},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Aquarius"), u"♒", 1, 20, 2, 18},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Pisces"), u"♓", 2, 19, 3, 20},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Aries"), u"♈", 3, 21, 4, 19},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Taurus"), u"♉", 4, 20, 5, 20},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Gemini"), u"♊", 5, 21, 6, 20},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Cancer"), u"♋", 6, 21, 7, 22},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Leo"), u"♌", 7, 23, 8, 22},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Virgo"), u"♍", 8, 23, 9, 22},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Libra"), u"♎", 9, 23, 10, 22},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Scorpio"), u"♏", 10, 23, 11, 21},
+    {QT_TRANSLATE_NOOP("LarkCalendarView", "Sagittarius"), u"♐", 11, 22, 12, 21},
 };
 
-const char *const kChineseZodiacAnimals[12] = {"Rat",   "Ox",   "Tiger",  "Rabbit",  "Dragon", "Snake",
-                                               "Horse", "Goat", "Monkey", "Rooster", "Dog",    "Pig"};
+// Whole phrases rather than "Year of the %1": most languages inflect the animal
+// ("Jahr des Pferdes") or write the year with its own sign ("午年").
+const char *const kChineseZodiacYears[12] = {
+    QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Rat"),     QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Ox"),
+    QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Tiger"),   QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Rabbit"),
+    QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Dragon"),  QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Snake"),
+    QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Horse"),   QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Goat"),
+    QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Monkey"),  QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Rooster"),
+    QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Dog"),     QT_TRANSLATE_NOOP("LarkCalendarView", "Year of the Pig"),
+};
+
+QString zodiacName(const ZodiacSign &z)
+{
+    return QString::fromUtf16(z.symbol) + QLatin1Char(' ') + QCoreApplication::translate("LarkCalendarView", z.name);
+}
 
 bool zodiacContains(const ZodiacSign &z, int month, int day)
 {
@@ -43,7 +65,7 @@ bool zodiacContains(const ZodiacSign &z, int month, int day)
 
 QString chineseZodiacYear(int year)
 {
-    return QStringLiteral("Year of the %1").arg(QString::fromLatin1(kChineseZodiacAnimals[((year - 4) % 12 + 12) % 12]));
+    return QCoreApplication::translate("LarkCalendarView", kChineseZodiacYears[((year - 4) % 12 + 12) % 12]);
 }
 
 // The same day number in another month or year, kept inside that month.
@@ -97,19 +119,18 @@ QStringList LarkCalendarView::headerInfoItems()
     if (showZodiac && m_viewMode != CalendarYear) {
         if (m_viewMode == CalendarMonth) {
             const int month = m_monthAnchor.isValid() ? m_monthAnchor.month() : d.month();
+            // The sign's days as the interface language writes a day and month.
+            const QLocale locale;
+            const QString dayMonth = HeaderDateForms::numericDayMonth(locale);
+            const auto day = [&](int m, int dd) { return locale.toString(QDate(2000, m, dd), dayMonth); };
             for (const ZodiacSign &z : kZodiacSigns) {
                 if (z.fromMonth == month || z.toMonth == month)
-                    items << QStringLiteral("%1 %2 %3/%4 - %5/%6")
-                                 .arg(QString::fromUtf16(z.symbol), QString::fromLatin1(z.name))
-                                 .arg(z.fromMonth)
-                                 .arg(z.fromDay)
-                                 .arg(z.toMonth)
-                                 .arg(z.toDay);
+                    items << QStringLiteral("%1 %2 - %3").arg(zodiacName(z), day(z.fromMonth, z.fromDay), day(z.toMonth, z.toDay));
             }
         } else {
             for (const ZodiacSign &z : kZodiacSigns) {
                 if (zodiacContains(z, d.month(), d.day())) {
-                    items << QStringLiteral("%1 %2").arg(QString::fromUtf16(z.symbol), QString::fromLatin1(z.name));
+                    items << zodiacName(z);
                     break;
                 }
             }
@@ -124,11 +145,11 @@ QStringList LarkCalendarView::headerInfoItems()
         int y = 0, m = 0, day = 0;
         if (showIslamicCalendar) {
             julianDayToIslamic(newYear, y, m, day);
-            items << QStringLiteral("Islamic year %1 AH").arg(y);
+            items << tr("Islamic year %1 AH").arg(y);
         }
         if (showJewishCalendar) {
             julianDayToHebrew(newYear, y, m, day);
-            items << QStringLiteral("Jewish year %1").arg(y);
+            items << tr("Jewish year %1").arg(y);
         }
     }
     const int jd = gregorianToJulianDay(d.year(), d.month(), d.day());
@@ -139,7 +160,7 @@ QStringList LarkCalendarView::headerInfoItems()
     if (showIslamicCalendar && m_viewMode != CalendarYear) {
         int y = 0, m = 0, day = 0;
         julianDayToIslamic(jd, y, m, day);
-        items << QStringLiteral("%1 %2 %3 AH").arg(day).arg(islamicMonthName(m)).arg(y);
+        items << tr("%1 %2 %3 AH").arg(day).arg(islamicMonthName(m)).arg(y);
     }
     if (showJewishCalendar && m_viewMode != CalendarYear) {
         int y = 0, m = 0, day = 0;

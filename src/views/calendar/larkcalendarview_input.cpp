@@ -452,7 +452,7 @@ std::unique_ptr<QMenu> LarkCalendarView::headerContextMenu()
     if (text.isEmpty())
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
-    connect(menu->addAction(QStringLiteral("Copy")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Copy")), &QAction::triggered, this,
             [text] { QApplication::clipboard()->setText(text); });
     return menu;
 }

@@ -1,5 +1,6 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/calendar/calendarspan.h"
+#include "items/values/headerdateforms.h"
 
 #include "holidays/alternativecalendars.h"
 #include "holidays/holidayengine.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const char *const kYearInitials[7] = {"S", "M", "T", "W", "T", "F", "S"};
 const char16_t *const kJewishDays[7] = {u"יום א׳", u"יום ב׳", u"יום ג׳", u"יום ד׳", u"יום ה׳", u"יום ו׳", u"שבת"};
 const char16_t *const kIslamicDays[7] = {u"الأحد",   u"الاثنين", u"الثلاثاء", u"الأربعاء",
                                          u"الخميس", u"الجمعة",  u"السبت"};
@@ -152,7 +152,7 @@ void LarkCalendarView::paintMonthStrip(QPainter &p, QRect strip)
     if (showWeekNumbers) {
         p.setFont(small);
         p.setPen(role(QPalette::PlaceholderText));
-        p.drawText(calendarSpan(x1, y1, x1 + 24, y2), Qt::AlignCenter, QStringLiteral("Wk"));
+        p.drawText(calendarSpan(x1, y1, x1 + 24, y2), Qt::AlignCenter, tr("Wk"));
     }
     const int c = (x2 - x1 - weekColumn + 1) / 7;
     const auto row = [&](int top, const QFont &f, const QColor &color, const auto &nameOf) {
@@ -375,15 +375,15 @@ void LarkCalendarView::paintYear(QPainter &p, QRect content)
 
         p.setFont(bold);
         p.setPen(role(QPalette::Text));
-        p.drawText(calendarSpan(left, top, left + w - 1, top + 22), Qt::AlignCenter, QLocale().toString(first, QStringLiteral("MMM")));
+        p.drawText(calendarSpan(left, top, left + w - 1, top + 22), Qt::AlignCenter, HeaderDateForms::monthName(QLocale(), month, true));
 
         p.setFont(small);
         p.setPen(role(QPalette::PlaceholderText));
         if (k > 0)
-            p.drawText(calendarSpan(left, top + 23, left + k - 1, top + 34), Qt::AlignCenter, QStringLiteral("W"));
+            p.drawText(calendarSpan(left, top + 23, left + k - 1, top + 34), Qt::AlignCenter, tr("W"));
         for (int j = 0; j < 7; ++j)
             p.drawText(calendarSpan(left + k + j * d, top + 23, left + k + j * d + d - 1, top + 34), Qt::AlignCenter,
-                       QString::fromLatin1(kYearInitials[(j + firstDayOfWeek) % 7]));
+                       HeaderDateForms::weekdayInitial(QLocale(), j + firstDayOfWeek));
 
         const int f = monthLeadIn(first, firstDayOfWeek);
         const int n = first.daysInMonth();

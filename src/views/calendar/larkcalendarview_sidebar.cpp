@@ -1,5 +1,6 @@
 #include "views/calendar/larkcalendarview.h"
 #include "views/calendar/calendarspan.h"
+#include "items/values/headerdateforms.h"
 
 #include "holidays/holidayengine.h"
 #include "model/larkmodel.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const char *const kInitials[7] = {"S", "M", "T", "W", "T", "F", "S"};
 const QColor kOffHoursGrey(96, 96, 96);
 
 // The three small months of the Three Months sidebar, top to bottom.
@@ -171,14 +171,14 @@ void LarkCalendarView::paintMiniMonth(QPainter &p, QRect r, const QDate &month, 
         p.drawText(calendarSpan(x2 - 18, y1, x2 - 3, y1 + 22), Qt::AlignCenter, QString(QChar(0x25BA)));
     }
     p.setPen(role(QPalette::Text));
-    p.drawText(calendarSpan(x1 + 18, y1, x2 - 18, y1 + 22), Qt::AlignCenter, QLocale().toString(month, QStringLiteral("MMM yyyy")));
+    p.drawText(calendarSpan(x1 + 18, y1, x2 - 18, y1 + 22), Qt::AlignCenter, HeaderDateForms::monthYear(QLocale(), month, true));
 
     p.setFont(fontOfSize(7));
     const int c = (x2 - x1 + 1) / 7;
     p.setPen(role(QPalette::PlaceholderText));
     for (int col = 0; col < 7; ++col)
         p.drawText(calendarSpan(x1 + col * c, y1 + 23, x1 + col * c + c - 1, y1 + 34), Qt::AlignCenter,
-                   QString::fromLatin1(kInitials[(col + firstDayOfWeek) % 7]));
+                   HeaderDateForms::weekdayInitial(QLocale(), col + firstDayOfWeek));
 
     const QDate first(month.year(), month.month(), 1);
     const int f = monthLeadIn(first, firstDayOfWeek);
@@ -313,7 +313,7 @@ void LarkCalendarView::paintWeekBusyBar(QPainter &p, QRect r)
         p.setFont(fontOfSize(7));
         p.setPen(isCurrent ? role(QPalette::Highlight) : role(QPalette::Text));
         p.drawText(calendarSpan(left, y1 + 2, right, y1 + 15), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromLatin1(kInitials[d.dayOfWeek() % 7]));
+                   HeaderDateForms::weekdayInitial(QLocale(), d.dayOfWeek()));
     }
 }
 
@@ -333,7 +333,7 @@ void LarkCalendarView::paintMonthBusyBar(QPainter &p, QRect r)
     p.setFont(bold);
     p.setPen(role(QPalette::Text));
     p.drawText(calendarSpan(x1 + 14, y1 + 20, x2 - 14, y1 + 42), Qt::AlignCenter,
-               QLocale().toString(m_monthAnchor, QStringLiteral("MMMM yyyy")));
+               HeaderDateForms::monthYear(QLocale(), m_monthAnchor, false));
 
     const int c = (x2 - x1 - 31) / 7;
     const int h = (y2 - y1 - 76) / 5;

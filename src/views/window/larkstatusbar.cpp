@@ -4,6 +4,7 @@
 
 #include "holidays/alternativecalendars.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -150,7 +151,8 @@ QString LarkStatusBar::islamicDateText(const QDate &date)
 {
     int y = 0, m = 0, d = 0;
     julianDayToIslamic(gregorianToJulianDay(date.year(), date.month(), date.day()), y, m, d);
-    return QStringLiteral("%1 %2 %3 AH").arg(d).arg(islamicMonthName(m)).arg(y);
+    // Written as the calendar's title band writes the same date.
+    return QCoreApplication::translate("LarkCalendarView", "%1 %2 %3 AH").arg(d).arg(islamicMonthName(m)).arg(y);
 }
 
 QString LarkStatusBar::japaneseDateText(const QDate &date)

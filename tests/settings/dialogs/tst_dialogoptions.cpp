@@ -26,7 +26,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include "fakeoptionshost.h"
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void calendarChoicesStored();
     void countryList();
     void holidayPreview();
+    void holidayPreviewInTheInterfaceLanguage_data();
+    void holidayPreviewInTheInterfaceLanguage();
 
 private:
     QList<QUrl> m_openedUrls;
@@ -574,6 +578,49 @@ void TestDialogOptions::countryList()
     host.opts.holidayCountry = QStringLiteral("ZZ");
     DialogOptions unknown(host, 7, -1);
     QCOMPARE(unknown.findChild<QComboBox *>(QStringLiteral("holidayCountry"))->currentText(), QStringLiteral("(None)"));
+}
+
+void TestDialogOptions::holidayPreviewInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("lines");
+    // The dates and the kinds of holiday; the names are the table's own.
+    QTest::newRow("German") << QStringLiteral("de") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"Do. 1. Jan.     New Year [gesetzlich]", "Fr. 25. Dez.    Christmas [christlich]"};
+    QTest::newRow("Japanese") << QStringLiteral("jp") << QLocale(QLocale::Japanese, QLocale::Japan)
+                              << QString::fromUtf8("木 1月1日          New Year [祝日]|金 12月25日        Christmas [キリスト教]")
+                                     .split(QLatin1Char('|'));
+}
+
+void TestDialogOptions::holidayPreviewInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, lines);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/larkspan_") + language));
+    QCoreApplication::installTranslator(&catalogue);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&catalogue);
+    });
+    HolidayEngine engine;
+    fillSmallEngine(engine);
+    FakeHost host;
+    host.engine = &engine;
+    host.opts.holidayCountry = QStringLiteral("NL");
+    DialogOptions dialog(host, 7, -1);
+    dialog.findChild<QSpinBox *>(QStringLiteral("previewYear"))->setValue(2026);
+    auto *compute = dialog.findChild<QPlainTextEdit *>(QStringLiteral("holidayPreview"));
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        if (b->text() == QCoreApplication::translate("DialogOptions", "Compute"))
+            b->click();
+    const QStringList shown = compute->toPlainText().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(compute->toPlainText()));
 }
 
 void TestDialogOptions::holidayPreview()

@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <functional>
 
@@ -79,6 +81,8 @@ private slots:
     void ordinals();
     void informationLine_data();
     void informationLine();
+    void informationLineInTheInterfaceLanguage_data();
+    void informationLineInTheInterfaceLanguage();
     void holidaysOnTheInformationLineInDayModeOnly();
     void todayButtonAndNavigatorFit();
     void informationLineNeedsRoom();
@@ -172,6 +176,67 @@ void TestCalendarBands::informationLine()
     v.showZodiac = switches.contains(QLatin1Char('z'));
     v.showChineseZodiac = switches.contains(QLatin1Char('c'));
     v.showJapaneseCalendar = switches.contains(QLatin1Char('j'));
+    v.showIslamicCalendar = switches.contains(QLatin1Char('i'));
+    v.showJewishCalendar = switches.contains(QLatin1Char('h'));
+    v.setViewMode(mode);
+    v.setCurrentDate(date);
+    paintBand(v, 800);
+    QCOMPARE(v.headerInfoText, line);
+}
+
+void TestCalendarBands::informationLineInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("switches"); // as in informationLine
+    QTest::addColumn<QString>("line");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    const auto row = [](const char *name, const char *language, const QLocale &locale, int mode, QDate d, const char *sw,
+                        const char *line) {
+        QTest::newRow(name) << QString::fromLatin1(language) << locale << mode << d << QString::fromLatin1(sw)
+                            << QString::fromUtf8(line);
+    };
+    row("German sign and animal", "de", german, CalendarDay, QDate(2026, 3, 4), "nzc", "♓ Fische   Jahr des Pferdes");
+    row("Japanese sign and animal", "jp", japanese, CalendarDay, QDate(2026, 3, 4), "nzc", "♓ 魚座   午年");
+    // The signs' days in the language's own day and month order, not 12/22.
+    row("German January's signs", "de", german, CalendarMonth, QDate(2026, 1, 10), "nz",
+        "♑ Steinbock 22.12. - 19.01.   ♒ Wassermann 20.01. - 18.02.");
+    row("Japanese January's signs", "jp", japanese, CalendarMonth, QDate(2026, 1, 10), "nz",
+        "♑ 山羊座 12/22 - 01/19   ♒ 水瓶座 01/20 - 02/18");
+    row("German years", "de", german, CalendarYear, QDate(2026, 6, 1), "ih", "Islamisches Jahr 1447 n. H.   Jüdisches Jahr 5786");
+    row("Japanese years", "jp", japanese, CalendarYear, QDate(2026, 6, 1), "ih", "ヒジュラ暦 1447 年   ユダヤ暦 5786 年");
+    // The months of the other calendars are named in the language too.
+    row("German Islamic and Jewish dates", "de", german, CalendarDay, QDate(2026, 12, 18), "nih",
+        "8. Radschab 1448 n. H.   8 Tevet 5787");
+    row("Japanese Islamic and Jewish dates", "jp", japanese, CalendarDay, QDate(2026, 12, 18), "nih",
+        "ヒジュラ暦 1448 年 ラジャブ 8 日   8 テヴェット 5787");
+}
+
+void TestCalendarBands::informationLineInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QFETCH(int, mode);
+    QFETCH(QDate, date);
+    QFETCH(QString, switches);
+    QFETCH(QString, line);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/larkspan_") + language));
+    QCoreApplication::installTranslator(&catalogue);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&catalogue);
+    });
+    LarkCalendarView v;
+    v.showDaysLeft = !switches.contains(QLatin1Char('n'));
+    v.showZodiac = switches.contains(QLatin1Char('z'));
+    v.showChineseZodiac = switches.contains(QLatin1Char('c'));
     v.showIslamicCalendar = switches.contains(QLatin1Char('i'));
     v.showJewishCalendar = switches.contains(QLatin1Char('h'));
     v.setViewMode(mode);
@@ -362,7 +427,7 @@ void TestCalendarBands::titleFollowsTheLanguage_data()
     QTest::newRow("de day") << de << int(CalendarDay) << 900 << QStringLiteral("Freitag, 18. Dezember 2026");
     QTest::newRow("de day narrow") << de << int(CalendarDay) << 250 << QStringLiteral("18.12.2026");
     QTest::newRow("de week") << de << int(CalendarWeek) << 900 << QStringLiteral("14. Dez. - 20. Dez. 2026");
-    QTest::newRow("de week narrow") << de << int(CalendarWeek) << 250 << QStringLiteral("14.12 - 20.12.26");
+    QTest::newRow("de week narrow") << de << int(CalendarWeek) << 250 << QStringLiteral("14.12. - 20.12.26");
     QTest::newRow("de month") << de << int(CalendarMonth) << 900 << QStringLiteral("Dezember 2026");
     QTest::newRow("jp day") << jp << int(CalendarDay) << 900 << QString::fromUtf8("2026年12月18日金曜日");
     QTest::newRow("jp day narrow") << jp << int(CalendarDay) << 250 << QStringLiteral("2026/12/18");

@@ -21,6 +21,8 @@ QString dateWithoutWeekday(const QLocale &locale, bool abbreviated);
 QString numericDate(const QLocale &locale);
 // The locale's numeric date as it stands: "M/d/yy".
 QString shortNumericDate(const QLocale &locale);
+// Weekday in full with day and abbreviated month, without the year: "dddd, MMM d".
+QString weekdayDayMonth(const QLocale &locale);
 // Day and month without the year: "MMM d" (abbreviated) or "MMMM d".
 QString dayMonth(const QLocale &locale, bool abbreviated);
 // Numeric day and month without the year: "M/d".
@@ -32,5 +34,8 @@ QString monthName(const QLocale &locale, int month, bool abbreviated = false);
 // Text: the month of a date with its year, in the locale's order: "December 2026",
 // "2026年12月".
 QString monthYear(const QLocale &locale, const QDate &date, bool abbreviated);
+// Text: the weekday's narrowest standalone name, for the one-letter columns of
+// small months ("M", "D", "月"); 1 Monday to 7 Sunday, 0 also Sunday.
+QString weekdayInitial(const QLocale &locale, int dayOfWeek);
 
 } // namespace HeaderDateForms

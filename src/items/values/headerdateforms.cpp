@@ -1,4 +1,4 @@
-#include "widgets/headerdateforms.h"
+#include "items/values/headerdateforms.h"
 
 #include <QList>
 
@@ -160,6 +160,15 @@ QString dateWithoutWeekday(const QLocale &locale, bool abbreviated)
     return abbreviated ? headerPatternAbbreviated(pattern) : pattern;
 }
 
+QString weekdayDayMonth(const QLocale &locale)
+{
+    QList<HeaderDateToken> tokens = headerDateTokens(headerPatternWithout(longDate(locale), HeaderDateField::Year));
+    for (HeaderDateToken &t : tokens)
+        if (t.field == HeaderDateField::Month && t.pattern.size() == 4)
+            t.pattern = QStringLiteral("MMM");
+    return headerDatePattern(tokens);
+}
+
 QString numericDate(const QLocale &locale) { return headerPatternFourDigitYear(shortNumericDate(locale)); }
 
 QString shortNumericDate(const QLocale &locale) { return locale.dateFormat(QLocale::ShortFormat); }
@@ -169,7 +178,18 @@ QString dayMonth(const QLocale &locale, bool abbreviated)
     return headerPatternWithout(dateWithoutWeekday(locale, abbreviated), HeaderDateField::Year);
 }
 
-QString numericDayMonth(const QLocale &locale) { return headerPatternWithout(shortNumericDate(locale), HeaderDateField::Year); }
+QString numericDayMonth(const QLocale &locale)
+{
+    const QString pattern = headerPatternWithout(shortNumericDate(locale), HeaderDateField::Year);
+    // German and the Nordic languages close a numeric day and month with the
+    // dot that stood before the year ("24.12."); the others drop it ("24.12").
+    const QLocale::Language language = locale.language();
+    const bool keepsDot = language == QLocale::German || language == QLocale::Danish
+        || language == QLocale::NorwegianBokmal || language == QLocale::Finnish;
+    if (keepsDot && !pattern.endsWith(QLatin1Char('.')) && shortNumericDate(locale).contains(QStringLiteral(".y")))
+        return pattern + QLatin1Char('.');
+    return pattern;
+}
 
 QString monthName(const QLocale &locale, int month, bool abbreviated)
 {
@@ -184,6 +204,12 @@ QString monthYear(const QLocale &locale, const QDate &date, bool abbreviated)
         if (t.field == HeaderDateField::Month && t.pattern.size() >= 3)
             t.pattern = headerQuotedLiteral(monthName(locale, date.month(), abbreviated || t.pattern.size() == 3));
     return locale.toString(date, headerDatePattern(tokens));
+}
+
+QString weekdayInitial(const QLocale &locale, int dayOfWeek)
+{
+    const int day = dayOfWeek % 7 == 0 ? 7 : dayOfWeek % 7;
+    return locale.standaloneDayName(day, QLocale::NarrowFormat);
 }
 
 } // namespace HeaderDateForms
