@@ -22,6 +22,43 @@ constexpr std::size_t kDeepestTallied = 1000;
 
 } // namespace
 
+// One pass moves a run of siblings at level `moved` by `by` from row `q` and
+// finds the run's end (a shallower row, a sibling that restarts the
+// sequence, a row without an item or whose facts are not its own); the
+// rows below the siblings keep their numbers. The levels of the rows are in
+// no order a branch could guess, so it tests them without branching on
+// them, and everything it reads is held in registers: this pass is what a
+// splice near the top of a long outline costs. The siblings' numbers do not
+// fall along the run, so the power of ten above the lower of a sibling's two
+// numbers only grows: a sibling changes its count of digits where the
+// higher one reaches it. Siblings that may now be another width (each one
+// unless `byDigits`) are handed on in `after`.
+template <typename Facts, typename Changed>
+int moveSiblingRun(const Facts *facts, const LarkRowId *ids, qint32 *numbers, int q, int n, int moved, qint32 by,
+                   bool byDigits, std::vector<Changed> &after)
+{
+    qint64 power = 10;
+    const int anyWidth = int(!byDigits);
+    for (; q < n; ++q) {
+        const Facts &f = facts[q];
+        const int lvl = f.lvl;
+        if (int(f.id != ids[q]) | int(!f.item) | int(lvl < moved) | (int(lvl == moved) & int(f.restartSequence)))
+            break;
+        const qint32 at = qint32(lvl == moved);
+        const qint32 old = numbers[q];
+        const qint32 number = old + at * by;
+        numbers[q] = number;
+        const qint64 low = at * qint64(std::min(old, number));
+        while (power <= low)
+            power *= 10;
+        const int wider = int(std::max(old, number) >= power) | int(old <= 0) | int(number <= 0);
+        if (Q_UNLIKELY(int(at) & (anyWidth | wider)))
+            after.push_back({q, old, number});
+    }
+    return q;
+}
+
+
 void LarkOutlineView::setLabelWidthsTallied(bool on)
 {
     m_labelWidthsTallied = on;
@@ -188,31 +225,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         qint32 *numbers = m_rowNumbers.data();
         for (const Renumbered &c : after)
             numbers[c.row] = c.now;
-        // One pass moves the run and finds its end. The levels of the rows
-        // are in no order a branch could guess, so it tests them without
-        // branching on them. The siblings' numbers do not fall along the
-        // run, so the power of ten above the lower of a sibling's two
-        // numbers only grows: a sibling changes its count of digits where
-        // the higher one reaches it.
-        qint64 power = 10;
-        int q = from;
-        for (; q < n; ++q) {
-            const RowFacts &f = facts[q];
-            if (f.id != ids[q])
-                break;
-            if (int(!f.item) | int(f.lvl < moved) | (int(f.lvl == moved) & int(f.restartSequence)))
-                break;
-            const qint32 at = qint32(f.lvl == moved);
-            const qint32 old = numbers[q];
-            const qint32 number = old + at * by;
-            numbers[q] = number;
-            const qint64 low = at * qint64(std::min(old, number));
-            while (power <= low)
-                power *= 10;
-            const int wider = int(std::max(old, number) >= power) | int(old <= 0) | int(number <= 0);
-            if (int(at) & (int(!byDigits) | wider))
-                after.push_back({q, old, number});
-        }
+        const int q = moveSiblingRun(facts, ids, numbers, from, int(n), moved, by, byDigits, after);
         if (q == n || facts[q].id == ids[q])
             return true;
         // A row whose facts are not its own: everything is put back, and the
