@@ -8,6 +8,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkoutlineview_labelmeasure.h"
 #include "views/grid/rowindex.h"
+#include "views/grid/splicerange.h"
 
 #include "model/larkmodel.h"
 
@@ -219,8 +220,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         const bool byDigits = digitsDecide && digitsDecide(labelRecordIndex(moved));
         const std::size_t before = after.size();
         const std::vector<qint32> oldSpliced(m_rowNumbers.cbegin() + lo, m_rowNumbers.cbegin() + lo + removed);
-        m_rowNumbers.remove(lo, removed);
-        m_rowNumbers.insert(lo, added, 0);
+        replaceRange(m_rowNumbers, lo, removed, added, qint32(0));
         std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
         qint32 *numbers = m_rowNumbers.data();
         for (const Renumbered &c : after)
@@ -236,8 +236,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         after.resize(before);
         for (const Renumbered &c : after)
             numbers[c.row] = c.was;
-        m_rowNumbers.remove(lo, added);
-        m_rowNumbers.insert(lo, removed, 0);
+        replaceRange(m_rowNumbers, lo, added, removed, qint32(0));
         for (int i = 0; i < removed; ++i)
             m_rowNumbers[lo + i] = oldSpliced[std::size_t(i)];
         return false;
@@ -276,8 +275,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     }
 
     // Splice the numbers, then write the ones that changed.
-    m_rowNumbers.remove(lo, removed);
-    m_rowNumbers.insert(lo, added, 0);
+    replaceRange(m_rowNumbers, lo, removed, added, qint32(0));
     std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
     qint32 *numbers = m_rowNumbers.data();
     for (const Renumbered &c : after)
