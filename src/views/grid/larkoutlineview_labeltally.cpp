@@ -8,6 +8,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkoutlineview_labelmeasure.h"
 #include "views/grid/rowindex.h"
+#include "views/grid/splicerange.h"
 
 #include "model/larkmodel.h"
 
@@ -21,6 +22,43 @@ namespace {
 constexpr std::size_t kDeepestTallied = 1000;
 
 } // namespace
+
+// One pass moves a run of siblings at level `moved` by `by` from row `q` and
+// finds the run's end (a shallower row, a sibling that restarts the
+// sequence, a row without an item or whose facts are not its own); the
+// rows below the siblings keep their numbers. The levels of the rows are in
+// no order a branch could guess, so it tests them without branching on
+// them, and everything it reads is held in registers: this pass is what a
+// splice near the top of a long outline costs. The siblings' numbers do not
+// fall along the run, so the power of ten above the lower of a sibling's two
+// numbers only grows: a sibling changes its count of digits where the
+// higher one reaches it. Siblings that may now be another width (each one
+// unless `byDigits`) are handed on in `after`.
+template <typename Facts, typename Changed>
+int moveSiblingRun(const Facts *facts, const LarkRowId *ids, qint32 *numbers, int q, int n, int moved, qint32 by,
+                   bool byDigits, std::vector<Changed> &after)
+{
+    qint64 power = 10;
+    const int anyWidth = int(!byDigits);
+    for (; q < n; ++q) {
+        const Facts &f = facts[q];
+        const int lvl = f.lvl;
+        if (int(f.id != ids[q]) | int(!f.item) | int(lvl < moved) | (int(lvl == moved) & int(f.restartSequence)))
+            break;
+        const qint32 at = qint32(lvl == moved);
+        const qint32 old = numbers[q];
+        const qint32 number = old + at * by;
+        numbers[q] = number;
+        const qint64 low = at * qint64(std::min(old, number));
+        while (power <= low)
+            power *= 10;
+        const int wider = int(std::max(old, number) >= power) | int(old <= 0) | int(number <= 0);
+        if (Q_UNLIKELY(int(at) & (anyWidth | wider)))
+            after.push_back({q, old, number});
+    }
+    return q;
+}
+
 
 void LarkOutlineView::setLabelWidthsTallied(bool on)
 {
@@ -182,37 +220,12 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         const bool byDigits = digitsDecide && digitsDecide(labelRecordIndex(moved));
         const std::size_t before = after.size();
         const std::vector<qint32> oldSpliced(m_rowNumbers.cbegin() + lo, m_rowNumbers.cbegin() + lo + removed);
-        m_rowNumbers.remove(lo, removed);
-        m_rowNumbers.insert(lo, added, 0);
+        replaceRange(m_rowNumbers, lo, removed, added, qint32(0));
         std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
         qint32 *numbers = m_rowNumbers.data();
         for (const Renumbered &c : after)
             numbers[c.row] = c.now;
-        // One pass moves the run and finds its end. The levels of the rows
-        // are in no order a branch could guess, so it tests them without
-        // branching on them. The siblings' numbers do not fall along the
-        // run, so the power of ten above the lower of a sibling's two
-        // numbers only grows: a sibling changes its count of digits where
-        // the higher one reaches it.
-        qint64 power = 10;
-        int q = from;
-        for (; q < n; ++q) {
-            const RowFacts &f = facts[q];
-            if (f.id != ids[q])
-                break;
-            if (int(!f.item) | int(f.lvl < moved) | (int(f.lvl == moved) & int(f.restartSequence)))
-                break;
-            const qint32 at = qint32(f.lvl == moved);
-            const qint32 old = numbers[q];
-            const qint32 number = old + at * by;
-            numbers[q] = number;
-            const qint64 low = at * qint64(std::min(old, number));
-            while (power <= low)
-                power *= 10;
-            const int wider = int(std::max(old, number) >= power) | int(old <= 0) | int(number <= 0);
-            if (int(at) & (int(!byDigits) | wider))
-                after.push_back({q, old, number});
-        }
+        const int q = moveSiblingRun(facts, ids, numbers, from, int(n), moved, by, byDigits, after);
         if (q == n || facts[q].id == ids[q])
             return true;
         // A row whose facts are not its own: everything is put back, and the
@@ -223,8 +236,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         after.resize(before);
         for (const Renumbered &c : after)
             numbers[c.row] = c.was;
-        m_rowNumbers.remove(lo, added);
-        m_rowNumbers.insert(lo, removed, 0);
+        replaceRange(m_rowNumbers, lo, added, removed, qint32(0));
         for (int i = 0; i < removed; ++i)
             m_rowNumbers[lo + i] = oldSpliced[std::size_t(i)];
         return false;
@@ -263,8 +275,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
     }
 
     // Splice the numbers, then write the ones that changed.
-    m_rowNumbers.remove(lo, removed);
-    m_rowNumbers.insert(lo, added, 0);
+    replaceRange(m_rowNumbers, lo, removed, added, qint32(0));
     std::copy(stretch.cbegin(), stretch.cend(), m_rowNumbers.begin() + lo);
     qint32 *numbers = m_rowNumbers.data();
     for (const Renumbered &c : after)

@@ -5,6 +5,7 @@
 
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/outlinelimits.h"
+#include "views/grid/splicerange.h"
 
 #include "model/blankitem.h"
 #include "model/larkchange.h"
@@ -389,8 +390,7 @@ void LarkOutlineView::finishRowSplice(int lo, int removed, qsizetype added, bool
     } else {
         RowInfo info;
         info.folder = m_primaryFolder;
-        m_rowInfo.remove(lo, removed);
-        m_rowInfo.insert(lo, added, info);
+        replaceRange(m_rowInfo, lo, removed, added, info);
     }
     finishSplicedRows(lo, removed, added);
 }
@@ -402,8 +402,7 @@ void LarkOutlineView::finishSectionSplice(int lo, int removed, qsizetype added, 
         || sectionTo < lo + added || sectionTo > m_rowIds.size()) {
         rebuildRowInfo();
     } else {
-        m_rowInfo.remove(lo, removed);
-        m_rowInfo.insert(lo, added, RowInfo());
+        replaceRange(m_rowInfo, lo, removed, added, RowInfo());
         rebuildRowInfoAround(lo, int(lo + added), sectionFrom, sectionTo);
     }
     finishSplicedRows(lo, removed, added);
@@ -435,11 +434,9 @@ void LarkOutlineView::spliceRows(int lo, int tail, const QList<LarkRowId> &rows,
     m_splicedOutKnown = m_splicesPending == 1;
     for (int r = lo; r < tail && m_splicedOutKnown; ++r)
         m_splicedOutKnown = m_rowFacts[std::size_t(r)].id == m_rowIds.at(r);
-    m_rowIds.remove(lo, tail - lo);
-    m_rowIds.insert(lo, rows.size(), 0);
+    replaceRange(m_rowIds, lo, tail - lo, rows.size(), LarkRowId(0));
     std::copy(rows.cbegin(), rows.cend(), m_rowIds.begin() + lo);
-    m_rowFacts.erase(m_rowFacts.begin() + lo, m_rowFacts.begin() + tail);
-    m_rowFacts.insert(m_rowFacts.begin() + lo, facts.begin(), facts.end());
+    replaceRange(m_rowFacts, std::size_t(lo), std::size_t(tail - lo), facts.begin(), facts.end());
 }
 
 // Whether replacing rows [lo, tail) by `rows` leaves every row's number and
