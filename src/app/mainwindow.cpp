@@ -8,6 +8,8 @@
 #include "commands/larktoolbar.h"
 #include "find/ui/filtercommands.h"
 #include "interchange/ui/exportcommands.h"
+#include "interchange/ui/outlinecommands.h"
+#include "interchange/ui/synccommands.h"
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
@@ -105,7 +107,8 @@ MainWindow::MainWindow(QWidget *parent)
     registerNotepadCommandRows();
     registerPhoneFormCommandRows();
     registerFormCommandRows();
-    registerBackupCommandRows();
+    registerBackupCommandRows(); // File > Properties, the manage dialogs of the file lists, the templates
+    registerBackupCommands(m_dispatcher, *this, *this); // File > Save, File > Database > Open Backup Folder
     registerBindingCommandRows();
     registerColumnCommandRows();
     registerColumnEditRows(); // Column > Insert, Remove, Move and Persistent Sort
@@ -130,15 +133,15 @@ MainWindow::MainWindow(QWidget *parent)
     registerMoveItemCommandRows(); // Item > Move Items > Up and Down
     registerItemFlagCommandRows(); // Item > Mark as Done, Lock, Mark, Gather, Unmark All, Stick Select, Info
     registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
-    registerPrintingCommandRows(); // File > Manage Page Sizes
+    m_printing.registerRows(m_dispatcher, *this, *this); // File > Print, Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
     ExportCommands::registerRows(m_dispatcher, *this); // File > Database exports
-    registerMaintenanceCommandRows(); // File > Database test, compact, recover, archive, scramble
-    registerSyncCommandRows(); // File > Synchronize
-    registerOutlineFileCommandRows(); // File > Database OPML and mind-map files
+    registerMaintenanceCommands(m_dispatcher, *this, *this); // File > Database test, compact, recover...
+    registerSyncCommands(m_dispatcher, *this); // File > Synchronize
+    OutlineCommands::registerRows(m_dispatcher, *this); // File > Database OPML and mind-map files
     registerCsvImportCommandRows(); // File > Database > Import...
-    registerClipboardCommandRows(); // Edit > Copy, Cut and Extend Copy
-    registerPasteCommandRows();     // Edit > Paste and Extend Paste
+    // Edit > Copy, Cut, Paste, Extend Copy and Extend Paste
+    m_clipboard.registerRows(m_dispatcher, *this, [this](int id) { dispatchCommand(id); });
     registerLaunchCommandRows(); // Tools > Launch
     registerSpellingCommandRows(); // Magic > Spellcheck
     registerFormattingCommandRows(); // Format > Character, Style, Font, Size, Color, Touch Ups
@@ -160,7 +163,7 @@ MainWindow::MainWindow(QWidget *parent)
     rebuildFormattingMenus();
     loadRecentFiles();
     loadFavorites();
-    loadPageSetups();
+    m_printing.loadPageSetups();
     for (int mode = 0; mode < 5; ++mode)
         if (QAction *choice = sidebarChoice(mode))
             choice->setChecked(mode == m_options.calSidebarMode);

@@ -15,12 +15,13 @@
 #include "commands/menubuilder.h"
 #include "find/ui/analysiscommands.h"
 #include "app/spellmenucontext.h"
-#include "clipboard/ui/clipboardcommands.h"
+#include "clipboard/ui/clipboardcommandrows.h"
 #include "cloudsync/calendarsyncsettings.h"
 #include "items/itemflags.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
-#include "printing/pagesetup.h"
+#include "interchange/maintenance/ui/maintenancecommands.h"
+#include "printing/ui/printcommands.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
 #include "views/viewhost.h"
@@ -92,7 +93,12 @@ RestoredWindowGeometry firstWindowGeometry(const QRect &available);
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost, public CommandHost
+class MainWindow : public QMainWindow,
+                   public QAbstractNativeEventFilter,
+                   public ViewHost,
+                   public CommandHost,
+                   public BackupHost,
+                   public PrintCommandHost
 {
     Q_OBJECT
 public:
@@ -331,7 +337,9 @@ public:
     void onSave();
     // A checkpoint of the window's document with its keep count and backup folder;
     // a failure is logged and shown in the status bar. Disabled without a document.
-    BackupCheckpointResult createBackupCheckpoint(LarkFileWindow *window);
+    BackupCheckpointResult createBackupCheckpoint(LarkFileWindow *window) override;
+    // The desktop's file browser on a folder (Open Backup Folder).
+    bool showFolder(const QString &folder) override;
     // The timeout of "autoBackupTimer": a checkpoint of every open document.
     void onAutoBackupTimeout();
     // File > Database > Open Backup Folder.
@@ -487,12 +495,13 @@ public:
     // ---- Page setups (mainwindow_printing.cpp)
     // The page setups of every document, in the user's order: read once while the
     // window is built, stored after every change, never read back during the run.
-    const QList<PageSetup> &pageSetups() const { return m_pageSetups; }
+    const QList<PageSetup> &pageSetups() const { return m_printing.pageSetups(); }
     // Runs the page setup dialog on one entry (parent: the given widget, else this
     // window) and stores the list when it was accepted. False without a dialog for
     // an index outside the list, and false when the dialog was cancelled.
     bool editPageSetup(int index, QWidget *parent, bool withEnvelopes);
-    static QString paperIniPath();
+    // The phone book's print options of the main settings.
+    DialogPrint::PhonePrintOptions phonePrintOptions() const override;
 
     // ---- Calendar logins and their secrets (mainwindow_cloudsync.cpp) -----------------
     // The calendar sync settings, read once at start from the calendar API settings file.
@@ -527,8 +536,8 @@ public:
     // What the last confirmed Cut left for the next Paste.
     LarkGridCore *cutSourceView() const;
     LarkDocument *cutDocument() const;
-    LarkGid cutPrecedingItem() const { return m_cutMemory.precedingItem; }
-    LarkGid cutFollowingItem() const { return m_cutMemory.followingItem; }
+    LarkGid cutPrecedingItem() const { return m_clipboard.cutMemory().precedingItem; }
+    LarkGid cutFollowingItem() const { return m_clipboard.cutMemory().followingItem; }
 
     // ---- Spelling: the spell-check run over notepads, the corrections it and the
     // item menu make, and the item menu's spelling section (mainwindow_spelling.cpp,
@@ -1132,18 +1141,13 @@ private:
     void registerLaunchCommandRows();
 
     // ---- Page setups (mainwindow_printing.cpp)
-    void loadPageSetups();
-    // Writes the whole list. False, after telling the user, when the file could not
-    // be written; the list keeps the change for the rest of the run.
-    bool savePageSetups();
     // File > Manage Page Sizes...: adds, edits, deletes and reorders the entries,
     // each change stored at once. Needs no document.
     void onManagePageSetups();
     // File > Print... (and the phone book's mail merge): the print dialog in the mode
     // of what the focus is on, then the print, preview or PDF it asks for.
     void onPrint();
-    void registerPrintingCommandRows();
-    QList<PageSetup> m_pageSetups;
+    PrintCommands m_printing;
 
     // ---- Calendar logins and their secrets (mainwindow_cloudsync.cpp) -----------------
     void loadCalendarSyncSettings();
@@ -1225,22 +1229,17 @@ private:
     void onDatabaseRecover();
     void onDatabaseArchive();
     void onDatabaseScramble();
-    // Every table of the active document as CSV files in a folder the user picks.
-    void dumpDatabaseToCsv();
-    void registerMaintenanceCommandRows();
 
     // ---- File > Synchronize: synchronised copy, export and import of changes
     void onSyncCopy();
     void onSyncExport();
     void onSyncImport();
-    void registerSyncCommandRows();
 
-    // ---- File > Database OPML and mind-map files (mainwindow_outlinefiles.cpp)
+    // ---- File > Database OPML and mind-map files (mainwindow_interchange.cpp)
     void onExportOpml();
     void onImportOpml();
     void onExportFreeMind();
     void onImportFreeMind();
-    void registerOutlineFileCommandRows();
     void addOutlineFileToolbarActions();
 
     // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
@@ -1259,10 +1258,9 @@ private:
     void onCopyRTFToFile();
     void onCopyMarkdownToFile();
     void onCut();
-    void registerClipboardCommandRows();
-    CutMemory m_cutMemory;
+    ClipboardCommandRows m_clipboard;
 
-    // ---- Edit > Paste and Extend Paste (mainwindow_paste.cpp)
+    // ---- Edit > Paste and Extend Paste (mainwindow_clipboard.cpp)
     void onPaste();
     void onPasteBlock();
     void onPasteWithColumns();
@@ -1270,7 +1268,6 @@ private:
     void onPasteRTF(bool withOutline);
     void onPasteOpml(bool withOutline);
     void onPasteSpecial();
-    void registerPasteCommandRows();
 
     void showMenuHint(const QString &text);
 
@@ -1385,7 +1382,3 @@ private:
     bool m_quitRequested = false;
     bool m_alarmCheckRunning = false;
 };
-
-// The folder a document window's backup checkpoints go to: its "BackupPath" when that
-// names an existing folder, else the folder of its file; empty without a document.
-QString backupFolderForFile(const LarkFileWindow *window);

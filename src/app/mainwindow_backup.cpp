@@ -4,6 +4,7 @@
 #include "app/dialogfileproperties.h"
 #include "app/dialogmrumanage.h"
 #include "app/dialogtemplates.h"
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
 #include "storage/backupcheckpoint.h"
 #include "storage/larkdocument.h"
@@ -16,30 +17,13 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
-// File > Save and the backup checkpoints behind it (on Save, on close and on the
-// auto-backup timer), the backup folder, File > Properties..., the manage dialog of
-// the file lists and the templates dialog.
-
-QString backupFolderForFile(const LarkFileWindow *window)
-{
-    if (!window || !window->document() || !window->document()->isOpen())
-        return QString();
-    const QString custom = window->document()->metadata(QStringLiteral("BackupPath"));
-    if (!custom.isEmpty()) {
-        const QFileInfo folder(QDir::fromNativeSeparators(custom));
-        if (folder.isDir())
-            return folder.absoluteFilePath();
-    }
-    if (window->filePath().isEmpty())
-        return QString();
-    return QFileInfo(window->filePath()).absolutePath();
-}
+// The backup checkpoints (File > Save's, which runs with the maintenance commands, and
+// those on close and on the auto-backup timer), File > Properties..., the manage dialog
+// of the file lists and the templates dialog.
 
 void MainWindow::registerBackupCommandRows()
 {
     const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
-        {CommandIds::FI_SAVE, [this] { onSave(); }},
-        {CommandIds::FI_OPENBACKUPFOLDER, [this] { onOpenBackupFolder(); }},
         {CommandIds::FI_PROPERTIES, [this] { onFileProperties(); }},
         {CommandIds::FI_MRU_MANAGE, [this] { onManageRecentFiles(); }},
         {CommandIds::FI_FAV_MANAGE, [this] { onManageFavorites(); }},
@@ -73,25 +57,7 @@ BackupCheckpointResult MainWindow::createBackupCheckpoint(LarkFileWindow *window
 
 void MainWindow::onSave()
 {
-    LarkFileWindow *window = activeFileWindow();
-    if (!window || !window->document() || !window->document()->isOpen())
-        return;
-    // After Save the file alone holds every change, which copying it elsewhere
-    // (synchronisation, the user's own backups) relies on.
-    QString error;
-    if (!window->document()->isReadOnly() && !checkpointWriteAheadLog(window->document()->connection(), &error))
-        qWarning("[backup] the log of %s could not be written into the file: %s",
-                 qUtf8Printable(QDir::toNativeSeparators(window->filePath())), qUtf8Printable(error));
-    switch (createBackupCheckpoint(window)) {
-    case BackupCheckpointResult::Created:
-        showStatusMessage(tr("Backup checkpoint created"), 3000);
-        break;
-    case BackupCheckpointResult::Disabled:
-        showStatusMessage(tr("Backup disabled - no checkpoint created"), 3000);
-        break;
-    case BackupCheckpointResult::Failed:
-        break; // already reported
-    }
+    dispatchCommand(CommandIds::FI_SAVE);
 }
 
 void MainWindow::onAutoBackupTimeout()
@@ -127,17 +93,12 @@ void MainWindow::onAutoBackupTimeout()
 
 void MainWindow::onOpenBackupFolder()
 {
-    LarkFileWindow *window = activeFileWindow();
-    if (!window || !window->document() || window->filePath().isEmpty()) {
-        DialogMessage::information(this, tr("Backups"), tr("No active file is open."));
-        return;
-    }
-    const QString folder = backupFolderForFile(window);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        DialogMessage::warning(this, tr("Backups"), tr("The backup folder could not be found."));
-        return;
-    }
-    openExternalUrl(QUrl::fromLocalFile(folder));
+    dispatchCommand(CommandIds::FI_OPENBACKUPFOLDER);
+}
+
+bool MainWindow::showFolder(const QString &folder)
+{
+    return openExternalUrl(QUrl::fromLocalFile(folder));
 }
 
 void MainWindow::onFileProperties()

@@ -4,6 +4,7 @@
 #include "platform/settingspaths.h"
 #include "printing/pagesetup.h"
 #include "printing/ui/dialogpagesetup.h"
+#include "printing/ui/printcommands.h"
 #include "widgets/dialogmanagelist.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ QStringList namesOfPageSetups(const QList<PageSetup> &setups)
 
 QVariant paperValue(const QString &key)
 {
-    return QSettings(MainWindow::paperIniPath(), QSettings::IniFormat).value(key);
+    return QSettings(PrintCommands::paperIniPath(), QSettings::IniFormat).value(key);
 }
 
 // Runs File > Manage Page Sizes... through its menu entry and hands the list
@@ -113,13 +114,13 @@ void TestPageSetupsCommand::initTestCase()
 void TestPageSetupsCommand::init()
 {
     QFile::remove(MainWindow::settingsIniPath());
-    QFile::remove(MainWindow::paperIniPath());
+    QFile::remove(PrintCommands::paperIniPath());
 }
 
 void TestPageSetupsCommand::cleanup()
 {
-    QDir(MainWindow::paperIniPath()).removeRecursively();
-    QFile::remove(MainWindow::paperIniPath());
+    QDir(PrintCommands::paperIniPath()).removeRecursively();
+    QFile::remove(PrintCommands::paperIniPath());
 }
 
 void TestPageSetupsCommand::listsTheBuiltInsWithoutADocument()
@@ -141,7 +142,7 @@ void TestPageSetupsCommand::listsTheBuiltInsWithoutADocument()
     QCOMPARE(title, QStringLiteral("Manage Page Setups"));
     QCOMPARE(rows, namesOfPageSetups(builtInPageSetups()));
     // Looking is no change: still no file.
-    QVERIFY(!QFile::exists(MainWindow::paperIniPath()));
+    QVERIFY(!QFile::exists(PrintCommands::paperIniPath()));
 }
 
 void TestPageSetupsCommand::aNewEntryIsStoredAtOnceAndKept()
@@ -189,11 +190,11 @@ void TestPageSetupsCommand::cancellingTheNewSetupAddsNothing()
     QVERIFY(manage(window, [&](DialogManageList *dialog) {
         QVERIFY(fillPageSetup(dialog->newButton(), QStringLiteral("Dropped"), {}, {}, false));
         rows = rowsOfPageSetups(dialog);
-        QVERIFY(!QFile::exists(MainWindow::paperIniPath()));
+        QVERIFY(!QFile::exists(PrintCommands::paperIniPath()));
     }));
     QCOMPARE(rows.size(), 23);
     QCOMPARE(window.pageSetups(), builtInPageSetups());
-    QVERIFY(!QFile::exists(MainWindow::paperIniPath()));
+    QVERIFY(!QFile::exists(PrintCommands::paperIniPath()));
 }
 
 void TestPageSetupsCommand::editRenamesTheRowAndTheEntry()
@@ -208,7 +209,7 @@ void TestPageSetupsCommand::editRenamesTheRowAndTheEntry()
     QCOMPARE(rows.at(1), QStringLiteral("Legal, narrow"));
     QCOMPARE(window.pageSetups().at(1).paperWidth, 8.0);
     QCOMPARE(window.pageSetups().at(1).paperHeight, 14.0);
-    QCOMPARE(readPageSetups(MainWindow::paperIniPath()), window.pageSetups());
+    QCOMPARE(readPageSetups(PrintCommands::paperIniPath()), window.pageSetups());
 }
 
 void TestPageSetupsCommand::deletingEveryEntryBringsTheBuiltInsBack()
@@ -252,7 +253,7 @@ void TestPageSetupsCommand::reorderAndDeleteKeepTheFileOrder()
     QStringList reopened;
     QVERIFY(manage(restarted, [&](DialogManageList *dialog) { reopened = rowsOfPageSetups(dialog); }));
     QCOMPARE(reopened, after);
-    QCOMPARE(namesOfPageSetups(readPageSetups(MainWindow::paperIniPath())), after);
+    QCOMPARE(namesOfPageSetups(readPageSetups(PrintCommands::paperIniPath())), after);
 }
 
 void TestPageSetupsCommand::editPageSetupChecksTheIndex()
@@ -278,20 +279,20 @@ void TestPageSetupsCommand::editPageSetupChecksTheIndex()
     QCOMPARE(window.pageSetups().at(6).marginTop, 1.0);
     // Nothing else moved: A4's stored sizes are still exact.
     QCOMPARE(window.pageSetups().at(6).paperWidth, 8.268);
-    QCOMPARE(readPageSetups(MainWindow::paperIniPath()), window.pageSetups());
+    QCOMPARE(readPageSetups(PrintCommands::paperIniPath()), window.pageSetups());
     // Cancel: false and no save.
-    QFile::remove(MainWindow::paperIniPath());
+    QFile::remove(PrintCommands::paperIniPath());
     QVERIFY(answerNextModal([&] { edited = window.editPageSetup(0, &window, true); },
                             [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); }));
     QVERIFY(!edited);
-    QVERIFY(!QFile::exists(MainWindow::paperIniPath()));
+    QVERIFY(!QFile::exists(PrintCommands::paperIniPath()));
 }
 
 void TestPageSetupsCommand::aFailedSaveWarnsAndKeepsTheChange()
 {
     MainWindow window;
     // A folder in place of the file: no user can write it.
-    QVERIFY(QDir().mkpath(MainWindow::paperIniPath()));
+    QVERIFY(QDir().mkpath(PrintCommands::paperIniPath()));
     ShownMessage warning;
     QVERIFY(manage(
         window,
@@ -303,7 +304,7 @@ void TestPageSetupsCommand::aFailedSaveWarnsAndKeepsTheChange()
         false));
     QCOMPARE(warning.title, QStringLiteral("Page Setup"));
     QCOMPARE(warning.text, QStringLiteral("Could not save the page sizes to %1. The changes stay until Larkspan closes.")
-                          .arg(QDir::toNativeSeparators(MainWindow::paperIniPath())));
+                          .arg(QDir::toNativeSeparators(PrintCommands::paperIniPath())));
     QCOMPARE(window.pageSetups().size(), 22);
     QCOMPARE(window.pageSetups().first().name, QStringLiteral("Legal, 8.5 x 14 in."));
 }

@@ -1,5 +1,8 @@
 #include "interchange/ui/outlinecommands.h"
 
+#include "commands/commanddispatcher.h"
+#include "commands/commandhost.h"
+#include "commands/commandids.h"
 #include "interchange/freemindfile.h"
 #include "interchange/modelimport.h"
 #include "interchange/opmlfile.h"
@@ -9,7 +12,6 @@
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/panel/larkviewpanel.h"
-#include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
 
 #include <QFileInfo>
@@ -28,8 +30,8 @@ void commitOpenEdit(const LarkFileWindow *window)
         editor->commit(true);
 }
 
-void exportOutline(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar, const QString &caption,
-                   const QString &filter, const QString &extension,
+void exportOutline(QWidget *parent, LarkFileWindow *window, const OutlineCommands::StatusMessage &status,
+                   const QString &caption, const QString &filter, const QString &extension,
                    bool (*writer)(const LarkModel &, const QString &))
 {
     if (!window || !window->document())
@@ -41,16 +43,16 @@ void exportOutline(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statu
         return;
     commitOpenEdit(window);
     const bool written = writer(window->document()->model, path);
-    if (!statusBar)
+    if (!status)
         return;
     if (written)
-        statusBar->showMessage(OutlineCommands::tr("Exported to %1").arg(QFileInfo(path).fileName()), kStatusMs);
+        status(OutlineCommands::tr("Exported to %1").arg(QFileInfo(path).fileName()), kStatusMs);
     else
-        statusBar->showMessage(OutlineCommands::tr("Export failed"), kStatusMs);
+        status(OutlineCommands::tr("Export failed"), kStatusMs);
 }
 
-void importOutline(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar, const QString &caption,
-                   const QString &filter, OutlineFileParser parser, const QString &failureText)
+void importOutline(QWidget *parent, LarkFileWindow *window, const OutlineCommands::StatusMessage &status,
+                   const QString &caption, const QString &filter, OutlineFileParser parser, const QString &failureText)
 {
     if (!window || !window->document())
         return;
@@ -58,13 +60,14 @@ void importOutline(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statu
     if (path.isEmpty())
         return;
     commitOpenEdit(window);
-    importOutlineFile(window, path, parser, statusBar, OutlineCommands::tr("Imported %1 items from %2"), failureText);
+    importOutlineFile(window, path, parser, status, OutlineCommands::tr("Imported %1 items from %2"), failureText);
 }
 
 } // namespace
 
 void importOutlineFile(LarkFileWindow *window, const QString &path, OutlineFileParser parser,
-                       LarkStatusBar *statusBar, const QString &successFormat, const QString &failureText)
+                       const OutlineCommands::StatusMessage &status, const QString &successFormat,
+                       const QString &failureText)
 {
     LarkDocument *document = window ? window->document() : nullptr;
     LarkFragment fragment;
@@ -76,14 +79,14 @@ void importOutlineFile(LarkFileWindow *window, const QString &path, OutlineFileP
         return;
     }
     if (result < 0) {
-        if (statusBar)
-            statusBar->showMessage(failureText, kStatusMs);
+        if (status)
+            status(failureText, kStatusMs);
         return;
     }
     if (LarkViewPanel *panel = window->currentViewPanel())
         panel->showAnnouncedChanges();
-    if (statusBar)
-        statusBar->showMessage(successFormat.arg(result).arg(QFileInfo(path).fileName()), kStatusMs);
+    if (status)
+        status(successFormat.arg(result).arg(QFileInfo(path).fileName()), kStatusMs);
 }
 
 QString OutlineCommands::importSavedFailedText()
@@ -91,26 +94,44 @@ QString OutlineCommands::importSavedFailedText()
     return tr("The imported items could not be saved. No changes were made.");
 }
 
-void OutlineCommands::exportOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
+void OutlineCommands::exportOpml(QWidget *parent, LarkFileWindow *window, const OutlineCommands::StatusMessage &status)
 {
-    exportOutline(parent, window, statusBar, tr("Export as OPML"), tr("OPML (*.opml);;All Files (*)"),
+    exportOutline(parent, window, status, tr("Export as OPML"), tr("OPML (*.opml);;All Files (*)"),
                   QStringLiteral(".opml"), writeOpml);
 }
 
-void OutlineCommands::importOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
+void OutlineCommands::importOpml(QWidget *parent, LarkFileWindow *window, const OutlineCommands::StatusMessage &status)
 {
-    importOutline(parent, window, statusBar, tr("Import OPML"), tr("OPML (*.opml);;All Files (*)"), readOpmlFragment,
+    importOutline(parent, window, status, tr("Import OPML"), tr("OPML (*.opml);;All Files (*)"), readOpmlFragment,
                   tr("Import failed — invalid OPML file"));
 }
 
-void OutlineCommands::exportFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
+void OutlineCommands::exportFreeMind(QWidget *parent, LarkFileWindow *window,
+                                     const OutlineCommands::StatusMessage &status)
 {
-    exportOutline(parent, window, statusBar, tr("Export as FreeMind"), tr("FreeMind (*.mm);;All Files (*)"),
+    exportOutline(parent, window, status, tr("Export as FreeMind"), tr("FreeMind (*.mm);;All Files (*)"),
                   QStringLiteral(".mm"), writeFreeMind);
 }
 
-void OutlineCommands::importFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar)
+void OutlineCommands::importFreeMind(QWidget *parent, LarkFileWindow *window,
+                                     const OutlineCommands::StatusMessage &status)
 {
-    importOutline(parent, window, statusBar, tr("Import FreeMind"), tr("FreeMind (*.mm);;All Files (*)"),
+    importOutline(parent, window, status, tr("Import FreeMind"), tr("FreeMind (*.mm);;All Files (*)"),
                   readFreeMindFragment, tr("Import failed — invalid .mm file"));
+}
+
+void OutlineCommands::registerRows(CommandDispatcher &dispatcher, CommandHost &host)
+{
+    using Run = void (*)(QWidget *, LarkFileWindow *, const StatusMessage &);
+    const std::pair<CommandId, Run> rows[] = {
+        {CommandIds::FI_EXPORT_OPML, &OutlineCommands::exportOpml},
+        {CommandIds::FI_IMPORT_OPML, &OutlineCommands::importOpml},
+        {CommandIds::FI_EXPORT_FREEMIND, &OutlineCommands::exportFreeMind},
+        {CommandIds::FI_IMPORT_FREEMIND, &OutlineCommands::importFreeMind},
+    };
+    for (const auto &[id, run] : rows)
+        dispatcher.setContextRow(id, [&host, run = run](const CommandContext &context) {
+            run(host.commandDialogParent(), context.window,
+                [&host](const QString &text, int ms) { host.showStatusMessage(text, ms); });
+        });
 }

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class LarkFileWindow;
-class LarkStatusBar;
+class CommandDispatcher;
+class CommandHost;
 class QWidget;
 
 struct LarkFragment;
@@ -19,19 +22,25 @@ using OutlineFileParser = int (*)(const QString &path, LarkFragment *fragment);
 // cannot store the items shows the "Import failed" warning; success shows
 // successFormat with %1 the count and %2 the file's name.
 void importOutlineFile(LarkFileWindow *window, const QString &path, OutlineFileParser parser,
-                       LarkStatusBar *statusBar, const QString &successFormat, const QString &failureText);
+                       const std::function<void(const QString &text, int timeoutMs)> &status,
+                       const QString &successFormat, const QString &failureText);
 
 // The File > Database OPML commands and their mind-map twins, on the active
-// file window: each asks for the file and reports in the status bar. Without
-// a window, or when the dialog is cancelled, they do nothing.
+// file window: each asks for the file and reports through status. Without a
+// window, or when the dialog is cancelled, they do nothing.
 class OutlineCommands
 {
     Q_DECLARE_TR_FUNCTIONS(OutlineCommands)
 public:
-    static void exportOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar);
-    static void importOpml(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar);
-    static void exportFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar);
-    static void importFreeMind(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statusBar);
+    using StatusMessage = std::function<void(const QString &text, int timeoutMs)>;
+
+    static void exportOpml(QWidget *parent, LarkFileWindow *window, const StatusMessage &status);
+    static void importOpml(QWidget *parent, LarkFileWindow *window, const StatusMessage &status);
+    static void exportFreeMind(QWidget *parent, LarkFileWindow *window, const StatusMessage &status);
+    static void importFreeMind(QWidget *parent, LarkFileWindow *window, const StatusMessage &status);
 
     static QString importSavedFailedText();
+
+    // The four as rows of the dispatcher, on the dispatch's file window.
+    static void registerRows(CommandDispatcher &dispatcher, CommandHost &host);
 };

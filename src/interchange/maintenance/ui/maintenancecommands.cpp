@@ -2,10 +2,11 @@
 // document's file, archive old items into a file of their own, and scramble a
 // document before it is shared.
 
-#include "app/mainwindow.h"
+#include "interchange/maintenance/ui/maintenancecommands.h"
 
-#include "commands/commandtable.h"
-#include "platform/fileidentity.h"
+#include "commands/commanddispatcher.h"
+#include "commands/commandhost.h"
+#include "commands/commandids.h"
 #include "interchange/maintenance/archive.h"
 #include "interchange/maintenance/databasetest.h"
 #include "interchange/maintenance/recoverydump.h"
@@ -16,15 +17,18 @@
 #include "interchange/maintenance/ui/dialogtestdatabase.h"
 #include "interchange/maintenance/ui/scrambleconfirm.h"
 #include "interchange/ui/exportproposal.h"
+#include "platform/fileidentity.h"
 #include "storage/backupcheckpoint.h"
 #include "storage/db/larkdb.h"
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "widgets/dialogmessage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include <memory>
@@ -33,6 +37,12 @@
 
 namespace {
 
+// The texts keep the main window's context, where they have always been translated.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
 // The active window's document when its file is open, else null.
 LarkDocument *openDocumentOf(LarkFileWindow *window)
 {
@@ -40,41 +50,32 @@ LarkDocument *openDocumentOf(LarkFileWindow *window)
     return document && document->isOpen() ? document : nullptr;
 }
 
-} // namespace
-
-void MainWindow::registerMaintenanceCommandRows()
+void runDatabaseTest(CommandHost &host, const CommandContext &context)
 {
-    registerCommandRow(CommandIds::FI_DBTEST, [this] { onDatabaseTest(); });
-    registerCommandRow(CommandIds::FI_DBCOMPACT, [this] { onDatabaseCompact(); });
-    registerCommandRow(CommandIds::FI_DBRECOVER, [this] { onDatabaseRecover(); });
-    registerCommandRow(CommandIds::FI_DBARCHIVE, [this] { onDatabaseArchive(); });
-    registerCommandRow(CommandIds::FI_DBSCRAMBLE, [this] { onDatabaseScramble(); });
-}
-
-void MainWindow::onDatabaseTest()
-{
-    LarkFileWindow *window = activeFileWindow();
+    LarkFileWindow *window = context.window;
+    QWidget *parent = host.commandDialogParent();
     LarkDocument *document = openDocumentOf(window);
     if (!document)
         return;
-    DialogTestDatabase dialog(document->connection(), window->filePath(), this);
+    DialogTestDatabase dialog(document->connection(), window->filePath(), parent);
     dialog.exec();
 }
 
-void MainWindow::onDatabaseCompact()
+void runDatabaseCompact(CommandHost &host, BackupHost &backup, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
+    LarkFileWindow *window = context.window;
+    QWidget *parent = host.commandDialogParent();
     LarkDocument *document = openDocumentOf(window);
     if (!document)
         return;
-    DialogCompact dialog(window->filePath(), this);
+    DialogCompact dialog(window->filePath(), parent);
     const QPointer<LarkFileWindow> target(window);
-    dialog.compactFunction = [this, &dialog, target] {
+    dialog.compactFunction = [&backup, &dialog, target] {
         QStringList lines;
         LarkDocument *doc = openDocumentOf(target);
         if (!doc)
             return lines;
-        if (createBackupCheckpoint(target) == BackupCheckpointResult::Created)
+        if (backup.createBackupCheckpoint(target) == BackupCheckpointResult::Created)
             lines.append(tr("Pre-compact backup checkpoint created."));
         const auto why = [](const QString &error) { return error.isEmpty() ? tr("unknown error") : error; };
         QString error;
@@ -102,15 +103,16 @@ void MainWindow::onDatabaseCompact()
     dialog.exec();
 }
 
-void MainWindow::onDatabaseRecover()
+void runDatabaseRecover(CommandHost &host, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
+    LarkFileWindow *window = context.window;
+    QWidget *parent = host.commandDialogParent();
     LarkDocument *document = openDocumentOf(window);
-    DialogRecover dialog(document != nullptr, this);
+    DialogRecover dialog(document != nullptr, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.csvDumpChosen()) {
-        dumpDatabaseToCsv();
+        dumpDatabaseToCsv(parent, window);
         return;
     }
 
@@ -122,64 +124,68 @@ void MainWindow::onDatabaseRecover()
         sourcePath = window->filePath();
     } else {
         sourcePath = QFileDialog::getOpenFileName(
-            this, tr("Select Database to Recover"), QString(),
+            parent, tr("Select Database to Recover"), QString(),
             QStringLiteral("Larkspan Database(*.lkb);;Larkspan Template (*.lkt);;All Files (*)"));
         if (sourcePath.isEmpty())
             return;
         if (!openRecoverySource(own, sourcePath)) {
-            DialogMessage::warning(this, tr("Recovery"),
+            DialogMessage::warning(parent, tr("Recovery"),
                                    tr("Cannot open file: %1").arg(DialogMessage::escaped(sourcePath)));
             return;
         }
         source = own.connection();
     }
-    const QString output = QFileDialog::getSaveFileName(
-        this, tr("Save Recovered Data As"), besideDocument(sourcePath, QStringLiteral("_recovered.sql")),
-        tr("SQL Files (*.sql);;All Files (*.*)"));
+    const QString output = QFileDialog::getSaveFileName(parent, tr("Save Recovered Data As"),
+                                                        besideDocument(sourcePath, QStringLiteral("_recovered.sql")),
+                                                        tr("SQL Files (*.sql);;All Files (*.*)"));
     if (output.isEmpty())
         return;
     QString error;
     const bool ok = writeRecoveryDump(source, output, error);
     own.close();
     if (ok)
-        DialogMessage::information(this, tr("Recovery"),
+        DialogMessage::information(parent, tr("Recovery"),
                                    tr("Recovery complete. Data saved to:\n%1").arg(DialogMessage::escaped(output)));
     else
-        DialogMessage::warning(this, tr("Recovery"), tr("Recovery failed: %1").arg(DialogMessage::escaped(error)));
+        DialogMessage::warning(parent, tr("Recovery"), tr("Recovery failed: %1").arg(DialogMessage::escaped(error)));
 }
 
-void MainWindow::dumpDatabaseToCsv()
+} // namespace
+
+void dumpDatabaseToCsv(QWidget *parent, LarkFileWindow *window)
 {
-    LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = openDocumentOf(window);
     if (!document) {
-        DialogMessage::warning(this, tr("Dump Database"), tr("No database is open."));
+        DialogMessage::warning(parent, tr("Dump Database"), tr("No database is open."));
         return;
     }
     const QFileInfo info(window->filePath());
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Output Folder for CSV Export"),
+    const QString folder = QFileDialog::getExistingDirectory(parent, tr("Select Output Folder for CSV Export"),
                                                              info.absolutePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     const CsvDumpResult result = dumpTablesToCsv(document->connection(), folder, info.completeBaseName());
     if (!result.listError.isEmpty()) {
-        DialogMessage::critical(this, tr("Dump Database"),
+        DialogMessage::critical(parent, tr("Dump Database"),
                                 tr("Failed to query table list: %1").arg(DialogMessage::escaped(result.listError)));
         return;
     }
     QString text = tr("Exported %1 tables (%2 total rows) to:\n%3").arg(result.tables).arg(result.rows).arg(folder);
     if (!result.errors.isEmpty())
         text += QStringLiteral("\n\n") + tr("Errors:\n") + result.errors.join(QLatin1Char('\n'));
-    DialogMessage::information(this, tr("Dump Database"), DialogMessage::escaped(text));
+    DialogMessage::information(parent, tr("Dump Database"), DialogMessage::escaped(text));
 }
 
-void MainWindow::onDatabaseArchive()
+namespace {
+
+void runDatabaseArchive(CommandHost &host, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
+    LarkFileWindow *window = context.window;
+    QWidget *parent = host.commandDialogParent();
     LarkDocument *document = openDocumentOf(window);
     if (!document)
         return;
-    DialogArchive dialog(defaultArchivePath(window->filePath(), QDate::currentDate()), this);
+    DialogArchive dialog(defaultArchivePath(window->filePath(), QDate::currentDate()), parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.filePath();
@@ -192,7 +198,7 @@ void MainWindow::onDatabaseArchive()
     // Writing over a file that is open (this one above all) would destroy it.
     const bool openElsewhere = LarkDocument::isDatabaseOpen(path) || isSameFilePath(path, window->filePath());
     if (openElsewhere) {
-        DialogMessage::warning(this, tr("Archive"),
+        DialogMessage::warning(parent, tr("Archive"),
                                tr("Cannot replace the existing target file:\n%1\n\nClose any open copy of the file "
                                   "and try again.")
                                    .arg(DialogMessage::escaped(path)));
@@ -201,14 +207,14 @@ void MainWindow::onDatabaseArchive()
 
     const QList<LarkGid> items = selectArchiveItems(document->model, criteria);
     if (items.isEmpty()) {
-        DialogMessage::information(this, tr("Archive"), tr("No items match the archive criteria."));
+        DialogMessage::information(parent, tr("Archive"), tr("No items match the archive criteria."));
         return;
     }
-    if (DialogMessage::question(this, tr("Archive"), tr("%1 item(s) will be archived.\nProceed?").arg(items.size()))
+    if (DialogMessage::question(parent, tr("Archive"), tr("%1 item(s) will be archived.\nProceed?").arg(items.size()))
         != DialogMessage::Yes)
         return;
 
-    QProgressDialog progress(tr("Archiving items..."), tr("&Cancel"), 0, int(items.size()), this);
+    QProgressDialog progress(tr("Archiving items..."), tr("&Cancel"), 0, int(items.size()), parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const ArchiveOutcome outcome = writeArchiveFile(document->model, items, path, [&](int done) {
@@ -222,17 +228,17 @@ void MainWindow::onDatabaseArchive()
     switch (outcome) {
     case ArchiveOutcome::Cancelled: return;
     case ArchiveOutcome::OpenFailed:
-        DialogMessage::warning(this, tr("Archive"),
+        DialogMessage::warning(parent, tr("Archive"),
                                tr("Could not create archive file:\n%1").arg(DialogMessage::escaped(path)));
         return;
     case ArchiveOutcome::SchemaFailed:
-        DialogMessage::critical(this, tr("Archive"),
-                                failed.arg(tr("Could not create the archive schema in:\n%1")
-                                               .arg(DialogMessage::escaped(path))));
+        DialogMessage::critical(
+            parent, tr("Archive"),
+            failed.arg(tr("Could not create the archive schema in:\n%1").arg(DialogMessage::escaped(path))));
         return;
     case ArchiveOutcome::WriteFailed:
         DialogMessage::critical(
-            this, tr("Archive"),
+            parent, tr("Archive"),
             failed.arg(tr("A write to the archive file failed:\n%1").arg(DialogMessage::escaped(path))));
         return;
     case ArchiveOutcome::Written: break;
@@ -240,32 +246,52 @@ void MainWindow::onDatabaseArchive()
 
     if (deleting) {
         if (!deleteArchivedItems(*document, items)) {
-            DialogMessage::warning(this, tr("Archive"),
+            DialogMessage::warning(parent, tr("Archive"),
                                    tr("Archive completed, but the items could not be deleted from this file. "
                                       "Nothing was deleted."));
             return;
         }
     }
-    DialogMessage::information(this, tr("Archive"),
+    DialogMessage::information(parent, tr("Archive"),
                                tr("Archived %1 item(s) to:\n%2").arg(items.size()).arg(DialogMessage::escaped(path)));
 }
 
-void MainWindow::onDatabaseScramble()
+void runDatabaseScramble(CommandHost &host, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
+    LarkFileWindow *window = context.window;
+    QWidget *parent = host.commandDialogParent();
     LarkDocument *document = openDocumentOf(window);
     if (!document)
         return;
-    std::unique_ptr<QDialog> confirm(createScrambleConfirmation(this));
+    std::unique_ptr<QDialog> confirm(createScrambleConfirmation(parent));
     if (confirm->exec() != QDialog::Accepted)
         return;
     ScrambleResult result;
     if (!scrambleDocument(*document, result)) {
-        DialogMessage::critical(this, tr("Scramble"),
-                                tr("Scramble failed \u2014 nothing was changed.\n%1")
-                                    .arg(DialogMessage::escaped(result.error)));
+        DialogMessage::critical(
+            parent, tr("Scramble"),
+            tr("Scramble failed \u2014 nothing was changed.\n%1").arg(DialogMessage::escaped(result.error)));
         return;
     }
     window->reloadAllPanels();
-    showStatusMessage(tr("Scrambled %1 item(s) and %2 column value(s)").arg(result.items).arg(result.values), 5000);
+    host.showStatusMessage(tr("Scrambled %1 item(s) and %2 column value(s)").arg(result.items).arg(result.values),
+                           5000);
+}
+
+} // namespace
+
+void registerMaintenanceCommands(CommandDispatcher &dispatcher, CommandHost &host, BackupHost &backup)
+{
+    using Run = void (*)(CommandHost &, const CommandContext &);
+    const std::pair<CommandId, Run> rows[] = {
+        {CommandIds::FI_DBTEST, &runDatabaseTest},
+        {CommandIds::FI_DBRECOVER, &runDatabaseRecover},
+        {CommandIds::FI_DBARCHIVE, &runDatabaseArchive},
+        {CommandIds::FI_DBSCRAMBLE, &runDatabaseScramble},
+    };
+    for (const auto &[id, run] : rows)
+        dispatcher.setContextRow(id, [&host, run = run](const CommandContext &context) { run(host, context); });
+    dispatcher.setContextRow(CommandIds::FI_DBCOMPACT, [&host, &backup](const CommandContext &context) {
+        runDatabaseCompact(host, backup, context);
+    });
 }
