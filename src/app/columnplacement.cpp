@@ -51,15 +51,6 @@ bool newColumnsFolderOrWarn(QWidget *parent, const LarkFileWindow *window)
     return false;
 }
 
-bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window)
-{
-    const QList<LarkNotepad> list = window->notepadsInSaveOrder();
-    if (!edit.saveNotepads(list) || !edit.commit())
-        return false;
-    window->setAllNotepads(list);
-    return true;
-}
-
 bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
                       const std::function<void(LarkNotepad &)> &notepadChange)
 {
@@ -80,22 +71,6 @@ bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *vi
     view->setColumns(columns);
     view->update();
     return true;
-}
-
-void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder)
-{
-    notepad.insertColumn(position, folder, GridColumn::DefaultFolderWidth, true, 0, 0, false, 0, 0, QDate(), QDate(),
-                         QColor());
-}
-
-void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad)
-{
-    if (!view)
-        return;
-    if (!view->folderColumnsShown())
-        view->setFolderColumnsShown(true);
-    applyNotepadColumns(view, notepad);
-    view->update();
 }
 
 void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn)

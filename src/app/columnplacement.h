@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/larkgid.h"
+#include "views/filewindow/filenotepads.h"
 
 #include <QList>
 #include <QString>
@@ -37,24 +38,12 @@ int columnInsertPosition(int currentColumn, int notepadColumns);
 // The same for the panel's focused view, else its current view (0 without one).
 int columnInsertPosition(const LarkViewPanel *panel, const LarkNotepad &notepad);
 
-// Writes the file window's notepads inside the edit and commits it; on success
-// the window keeps the list it wrote.
-bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window);
-
 // The view's new column list into the notepad the view shows, written as one
 // edit; the view takes the list only when the file took it, and the status
 // bar says so when it did not. notepadChange puts the change into the notepad
 // (null: the notepad takes the view's list).
 bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
                       const std::function<void(LarkNotepad &)> &notepadChange = {});
-
-// A column as the insert commands give it: the standard width, expanded, the
-// folder's own value, no sort, no wrap, nothing of a Gantt chart.
-void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder);
-
-// The notepad's columns in the view; folder columns that were hidden come on,
-// so that the user sees the column just inserted.
-void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad);
 
 // After a new folder with its column: the column in the view when the
 // notepad took one (insertedIn), every panel of the window and the folder

@@ -21,6 +21,7 @@
 #include "model/larkgid.h"
 #include "model/phoneform.h"
 #include "interchange/maintenance/ui/maintenancecommands.h"
+#include "interchange/ui/csvimportcommands.h"
 #include "printing/ui/printcommands.h"
 #include "settings/customholidays.h"
 #include "settings/options.h"
@@ -98,6 +99,7 @@ class MainWindow : public QMainWindow,
                    public ViewHost,
                    public CommandHost,
                    public BackupHost,
+                   public CsvImportHost,
                    public PrintCommandHost
 {
     Q_OBJECT
@@ -529,8 +531,11 @@ public:
     // (mainwindow_export.cpp)
     void onExportNotepad();
 
-    // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
+    // ---- File > Database > Import...: CSV and text tables (mainwindow_interchange.cpp)
     void onImportCsv();
+    QColor alternateRowColor() const override;
+    // The folder menu follows when the window is the active one.
+    void documentFoldersChanged(LarkFileWindow *window) override;
 
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
     // What the last confirmed Cut left for the next Paste.
@@ -1241,10 +1246,6 @@ private:
     void onExportFreeMind();
     void onImportFreeMind();
     void addOutlineFileToolbarActions();
-
-    // ---- File > Database > Import...: CSV and text tables (mainwindow_csvimport.cpp)
-    static QString csvImportFailedText();
-    void registerCsvImportCommandRows();
 
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
     void onCopy();

@@ -6,6 +6,7 @@
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
+#include "views/filewindow/filenotepads.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -57,17 +58,7 @@ void dropFolderFromNotepad(LarkNotepad &notepad, LarkGid folder)
 
 QList<LarkNotepad> MainWindow::collectFileNotepads(LarkFileWindow *window)
 {
-    if (!window)
-        return {};
-    QList<LarkNotepad> all = window->allNotepads();
-    for (const LarkNotepad &open : window->openNotepads()) {
-        auto same = std::find_if(all.begin(), all.end(), [&open](const LarkNotepad &n) { return n.id == open.id; });
-        if (same != all.end())
-            *same = open;
-        else
-            all.append(open);
-    }
-    return all;
+    return fileNotepadsForEdit(window);
 }
 
 void MainWindow::onNewFolder()

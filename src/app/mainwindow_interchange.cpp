@@ -1,5 +1,5 @@
-// File > Database's outline files, File > Synchronize and the database maintenance
-// commands: their rows live with the interchange and maintenance commands; the window
+// File > Database > Import..., the outline files, File > Synchronize and the database
+// maintenance commands: their rows live with the interchange and maintenance commands; the window
 // keeps its named slots as dispatches, and the toolbar's actions of the mind-map
 // commands.
 
@@ -8,6 +8,22 @@
 #include "commands/commandids.h"
 
 #include <QAction>
+
+void MainWindow::onImportCsv()
+{
+    dispatchCommand(CommandIds::FI_DBIMPORT);
+}
+
+QColor MainWindow::alternateRowColor() const
+{
+    return m_options.bgAltRow;
+}
+
+void MainWindow::documentFoldersChanged(LarkFileWindow *window)
+{
+    if (window == activeFileWindow())
+        rebuildFolderMenu();
+}
 
 void MainWindow::onExportOpml()
 {

@@ -3,61 +3,72 @@
 // per row and a text value per further column, the folders of those columns
 // shown as columns of the current notepad, all as one Edit > Undo step.
 
-#include "app/mainwindow.h"
+#include "interchange/ui/csvimportcommands.h"
 
-#include "app/columnplacement.h"
-
-#include "commands/commandtable.h"
+#include "commands/commanddispatcher.h"
+#include "commands/commandhost.h"
+#include "commands/commandids.h"
 #include "interchange/csvimport.h"
 #include "interchange/modelimport.h"
 #include "interchange/ui/csvimportwizard.h"
+#include "model/larknotepad.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
+#include "views/filewindow/filenotepads.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 
-void MainWindow::registerCsvImportCommandRows()
+namespace {
+
+// The texts keep the main window's context, where they have always been translated.
+QString csvTr(const char *text)
 {
-    m_dispatcher.setRow(CommandIds::FI_DBIMPORT, [this] { onImportCsv(); });
+    return QCoreApplication::translate("MainWindow", text);
 }
 
-QString MainWindow::csvImportFailedText()
+QString csvImportFailedText()
 {
-    return tr("The CSV import could not be saved. No changes were made.");
+    return csvTr("The CSV import could not be saved. No changes were made.");
 }
 
-void MainWindow::onImportCsv()
+void runCsvImport(CommandHost &host, CsvImportHost &csv, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
+    LarkFileWindow *window = context.window;
     LarkDocument *document = window ? window->document() : nullptr;
+    QWidget *parent = host.commandDialogParent();
     if (!document) {
-        showStatusMessage(tr("No file open — open or create a file first"), 3000);
+        host.showStatusMessage(csvTr("No file open — open or create a file first"), 3000);
         return;
     }
-    if (LarkViewPanel *shown = window->currentViewPanel(); shown && refusedAsReadOnly(shown->currentView()))
+    if (LarkViewPanel *shown = window->currentViewPanel();
+        shown && shown->currentView() && shown->currentView()->isReadOnly()) {
+        host.showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
-    const QString path = chooseOpenFileName(this, tr("Import CSV / Text File"), QString(),
-                                            tr("CSV Files (*.csv *.txt *.tsv);;All Files (*)"));
+    }
+    const QString path = chooseOpenFileName(parent, csvTr("Import CSV / Text File"), QString(),
+                                            csvTr("CSV Files (*.csv *.txt *.tsv);;All Files (*)"));
     if (path.isEmpty())
         return;
     QList<QStringList> rows;
     QStringList headers;
     {
-        CsvImportWizard wizard(path, this);
-        wizard.setAlternateRowColor(m_options.bgAltRow);
+        CsvImportWizard wizard(path, parent);
+        wizard.setAlternateRowColor(csv.alternateRowColor());
         if (wizard.exec() != QDialog::Accepted)
             return;
         rows = wizard.rows;
         headers = wizard.headers;
     }
     if (rows.isEmpty()) {
-        showStatusMessage(tr("No data to import"), 3000);
+        host.showStatusMessage(csvTr("No data to import"), 3000);
         return;
     }
     // The import starts from what the user sees: a cell still being typed in
@@ -71,7 +82,7 @@ void MainWindow::onImportCsv()
 
     // The items, the folders and the notepad's new columns are one edit, so
     // one Undo takes them all back and a failure leaves all three as they were.
-    LarkEdit edit(*document, collectFileNotepads(window));
+    LarkEdit edit(*document, fileNotepadsForEdit(window));
     QList<LarkGid> folders;
     const int result = insertImportedFragment(edit, csvFragment(headers, rows), &folders);
     bool columnsAdded = false;
@@ -89,7 +100,7 @@ void MainWindow::onImportCsv()
         edit.fail();
         if (notepad)
             *notepad = kept;
-        DialogMessage::warning(this, tr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
+        DialogMessage::warning(parent, csvTr("Import failed"), csvImportFailedText(), DialogMessage::Ok);
         return;
     }
     // The edit has announced itself and the views follow its record; the new
@@ -99,11 +110,18 @@ void MainWindow::onImportCsv()
         showInsertedColumns(view, *notepad);
     if (LarkViewPanel *shown = window->currentViewPanel())
         shown->showAnnouncedChanges();
-    if (window == activeFileWindow())
-        rebuildFolderMenu();
-    showStatusMessage(tr("Imported %1 items with %2 columns from %3")
-                          .arg(result)
-                          .arg(headers.size())
-                          .arg(QFileInfo(path).fileName()),
-                      5000);
+    csv.documentFoldersChanged(window);
+    host.showStatusMessage(csvTr("Imported %1 items with %2 columns from %3")
+                               .arg(result)
+                               .arg(headers.size())
+                               .arg(QFileInfo(path).fileName()),
+                           5000);
+}
+
+} // namespace
+
+void registerCsvImportCommands(CommandDispatcher &dispatcher, CommandHost &host, CsvImportHost &csv)
+{
+    dispatcher.setContextRow(CommandIds::FI_DBIMPORT,
+                             [&host, &csv](const CommandContext &context) { runCsvImport(host, csv, context); });
 }
