@@ -42,7 +42,7 @@ void exportOutline(QWidget *parent, LarkFileWindow *window, const OutlineCommand
     if (path.isEmpty())
         return;
     commitOpenEdit(window);
-    const bool written = writer(window->document()->model, path);
+    const bool written = writer(window->document()->model(), path);
     if (!status)
         return;
     if (written)

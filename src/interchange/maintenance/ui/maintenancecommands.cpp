@@ -205,7 +205,7 @@ void runDatabaseArchive(CommandHost &host, const CommandContext &context)
         return;
     }
 
-    const QList<LarkGid> items = selectArchiveItems(document->model, criteria);
+    const QList<LarkGid> items = selectArchiveItems(document->model(), criteria);
     if (items.isEmpty()) {
         DialogMessage::information(parent, tr("Archive"), tr("No items match the archive criteria."));
         return;
@@ -217,7 +217,7 @@ void runDatabaseArchive(CommandHost &host, const CommandContext &context)
     QProgressDialog progress(tr("Archiving items..."), tr("&Cancel"), 0, int(items.size()), parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const ArchiveOutcome outcome = writeArchiveFile(document->model, items, path, [&](int done) {
+    const ArchiveOutcome outcome = writeArchiveFile(document->model(), items, path, [&](int done) {
         if (progress.wasCanceled())
             return false;
         progress.setValue(done);
