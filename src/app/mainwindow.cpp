@@ -123,13 +123,9 @@ MainWindow::MainWindow(QWidget *parent)
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
     m_analysis.registerRows(m_dispatcher, *this); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
-    registerHoistCommandRows(); // Item > Hoist and Item > Select
-    registerLevelCommandRows(); // Item > Show Levels, All Subs, 1 Level Only; Column > Show Columns
     registerCalendarNavRows(); // Calendar > Navigate by day, month and year
-    registerItemEditCommandRows(); // Item > Add, Show Sub-Items, Move Items Left/Right, Split, Join
-    registerMoveItemCommandRows(); // Item > Move Items > Up and Down
-    registerItemFlagCommandRows(); // Item > Mark as Done, Lock, Mark, Gather, Unmark All, Stick Select, Info
-    registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
+    // The Item menu: flags, adds, moves, levels, hoist and select; Tools > Sort
+    m_items.registerRows(m_dispatcher, *this, *this, m_options);
     registerPrintingCommandRows(); // File > Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
     ExportCommands::registerRows(m_dispatcher, *this); // File > Database exports

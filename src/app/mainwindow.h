@@ -17,7 +17,8 @@
 #include "app/spellmenucontext.h"
 #include "clipboard/ui/clipboardcommands.h"
 #include "cloudsync/calendarsyncsettings.h"
-#include "items/itemflags.h"
+#include "items/ui/itemcommandhost.h"
+#include "items/ui/itemcommands.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
 #include "printing/pagesetup.h"
@@ -28,7 +29,6 @@
 class DialogAlarmNotify;
 class DialogTimeLogger;
 class DialogCrossTab;
-class DialogShowLevels;
 class DialogMergeValues;
 struct TransferRequest;
 class DialogGoogleOAuth;
@@ -92,7 +92,8 @@ RestoredWindowGeometry firstWindowGeometry(const QRect &available);
 
 // The program's one main window. Its members are spread over several source files
 // (mainwindow.cpp for construction and teardown, mainwindow_<topic>.cpp for the rest).
-class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost, public CommandHost
+class MainWindow : public QMainWindow, public QAbstractNativeEventFilter, public ViewHost, public CommandHost,
+                   public ItemCommandHost
 {
     Q_OBJECT
 public:
@@ -127,6 +128,7 @@ public:
     // The transient message of the status bar; 0 keeps it until the next one.
     void showStatusMessage(const QString &text, int timeoutMs) override;
     QWidget *commandDialogParent() override { return this; }
+    void setCommandChecked(CommandId id, bool checked) override;
 
     // The tray icon is in use: the option is on and the desktop offers a tray. Only then
     // do minimise-to-tray, close-to-tray and start-in-the-tray apply.
@@ -228,13 +230,6 @@ public:
     // ---- editing commands (mainwindow_edit.cpp) --------------------------------------
     void undo(const CommandContext &context);
     void deleteItems(const CommandContext &context);
-
-    // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
-    // The children of parent (0: the top level), and with recursive every
-    // level below, sorted as one undoable edit; false, after telling the
-    // user, with the outline as it was.
-    bool sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
-                     bool ascending2, bool recursive);
 
     // ---- Options dialog and applying options (mainwindow_options.cpp) -------------
     // Tools > Options...: the options dialog on page `tabIndex` (the first page when
@@ -415,13 +410,6 @@ public:
     // calendar while it shows, else the panel's own in calendar mode; null without.
     LarkCalendarView *activeCalendar();
 
-    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
-    // A level button of the Show Levels window: levels 1 to n (-1 for all) of the
-    // active panel's current view, or of its current item alone.
-    void showLevelsInActivePanel(int levels, bool currentOnly);
-    // The open Show Levels window, null when it is closed.
-    DialogShowLevels *showLevelsDialog() const;
-
     // ---- Folder commands, the editor's inserts, column layout and the right-click
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
     void onNewFolder();
@@ -577,7 +565,8 @@ private:
     void onGlobalRules();
     // The folder window of the active view panel.
     void onViewFolderWindow();
-    // Item > Hoist and Item > Select on the active panel's view (mainwindow_hoist.cpp).
+    // Item > Hoist and Item > Select on the active panel's view, dispatched
+    // (mainwindow_itemcommands.cpp; their rows: items/ui).
     void onHoist();
     void onUnhoist();
     void onRehoist();
@@ -592,7 +581,6 @@ private:
     void onSelectBiggerLevelItems();
     void onSelectSmallerLevelItems();
     void onInvertItemSelection();
-    void registerHoistCommandRows();
     // The toolbar's buttons from, and back to, the toolbar settings file
     // (mainwindow_toolbar.cpp). The stored list keeps names that gave no button.
     void buildToolbar();
@@ -654,8 +642,8 @@ private:
     // Edit > Delete Items: the acting view's selection goes to its panel's delete.
     void onDeleteItems();
 
-    // ---- Item menu editing commands (mainwindow_itemedit.cpp) -------------------------
-    void registerItemEditCommandRows();
+    // ---- Item menu editing commands, dispatched (mainwindow_itemcommands.cpp; their
+    // rows: items/ui) -------------------------------------------------------------------
     // A new item after the current one (the first one of an empty view), a
     // child of it, or a sibling after its parent's subtree.
     void onAddItem();
@@ -664,47 +652,35 @@ private:
     // Folds or unfolds the current item of the panel's current view.
     void onHideSubItems();
     void onExpandSubItems();
-    void showSubItems(bool expand);
     // One level left or right for the selection, or the current item alone.
     void onMoveItemLeft();
     void onMoveItemRight();
-    // The view the move commands act in: the one whose selection holds
-    // several items, the focused view before the current one.
-    static LarkOutlineView *moveTargetView(LarkViewPanel *panel);
-    void indentOrOutdentSelection(LarkViewPanel *panel, bool right);
     // The current item cut in two; the selection (or the current item and
     // its next sibling) joined into the first.
     void onSplitItem();
     void onJoinItems();
 
-    // ---- Item > Move Items > Up and Down (mainwindow_moveitems.cpp) -------------------
-    void registerMoveItemCommandRows();
+    // ---- Item > Move Items > Up and Down, dispatched -------------------------------------
     void onMoveItemUp();
     void onMoveItemDown();
-    // The selection one step up or down as a block, in the outline or in time.
-    void moveSelectedItems(bool up);
 
-    // ---- Item > Mark as Done, Lock, Mark, Gather, Stick Select, Item Info ------------
-    // (mainwindow_itemflags.cpp). Each flag change is one undoable edit.
-    void registerItemFlagCommandRows();
+    // ---- Item > Mark as Done, Lock, Mark, Gather, Stick Select, Item Info, dispatched.
+    // Each flag change is one undoable edit.
     // The selected items of the acting view, or its current item alone, struck
     // out; a second use clears them.
-    void onMarkDone(const CommandContext &context);
-    void onToggleLock(const CommandContext &context);
-    void onMarkItem(const CommandContext &context);
-    // Toggles one flag of the targets, stored with its LarkDB setter.
-    void toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, const QString &failedText);
+    void onMarkDone();
+    void onToggleLock();
+    void onMarkItem();
     // Every marked item of the document, with its sub-items, moved to be the
     // first children of the current item; the marks are cleared.
-    void onGatherMarked(const CommandContext &context);
-    void onUnmarkAll(const CommandContext &context);
+    void onGatherMarked();
+    void onUnmarkAll();
     // Plain clicks add and remove items in the acting view, as Ctrl+click does.
-    void onToggleStickySelect(const CommandContext &context);
+    void onToggleStickySelect();
     // A read-only report of the current item's stored record.
-    void onShowItemInfo(const CommandContext &context);
+    void onShowItemInfo();
 
-    // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
-    void registerSortCommandRows();
+    // ---- Tools > Sort view and Sort Sub-Items, dispatched --------------------------------
     void onSortView();
     void onSortSubItems(bool ascending);
 
@@ -884,9 +860,6 @@ private:
     QPointer<QMdiSubWindow> m_handledSubWindow;
     QPointer<QMenu> m_folderMenu;
     bool m_menuStatePending = false;
-    // True while a move command runs: a key repeat reaching the event loop
-    // through the move's own refresh is dropped.
-    bool m_moveRunning = false;
     QPointer<LarkGridCore> m_columnMenuView;
     int m_columnMenuColumn = -1;
     QString m_columnFormatTitle;
@@ -970,14 +943,17 @@ private:
     void stepCalendarDate(int days, int months, int years);
     void registerCalendarNavRows();
 
-    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
+    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns, dispatched
+    // (mainwindow_itemcommands.cpp). The Item menu's rows and what they keep
+    // between dispatches live in items/ui; the window gives them the context of
+    // the moment and opens the document of a global bookmark.
     void onShowLevels();
     void onShowAllSubs();
     void onShow1Level();
     void onShowColumns();
-    void registerLevelCommandRows();
-    void unfoldSubItems(bool oneLevel);
-    QPointer<DialogShowLevels> m_showLevelsDialog;
+    CommandContext currentCommandContext() override { return commandContext(); }
+    LarkFileWindow *activateDocumentFile(const QString &path) override;
+    ItemCommands m_items;
 
     // ---- Folder commands, the editor's inserts, column layout and the right-click
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)

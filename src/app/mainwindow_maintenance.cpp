@@ -34,7 +34,7 @@
 namespace {
 
 // The active window's document when its file is open, else null.
-LarkDocument *openDocumentOf(LarkFileWindow *window)
+LarkDocument *maintenanceDocumentOf(LarkFileWindow *window)
 {
     LarkDocument *document = window ? window->document() : nullptr;
     return document && document->isOpen() ? document : nullptr;
@@ -54,7 +54,7 @@ void MainWindow::registerMaintenanceCommandRows()
 void MainWindow::onDatabaseTest()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = maintenanceDocumentOf(window);
     if (!document)
         return;
     DialogTestDatabase dialog(document->connection(), window->filePath(), this);
@@ -64,14 +64,14 @@ void MainWindow::onDatabaseTest()
 void MainWindow::onDatabaseCompact()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = maintenanceDocumentOf(window);
     if (!document)
         return;
     DialogCompact dialog(window->filePath(), this);
     const QPointer<LarkFileWindow> target(window);
     dialog.compactFunction = [this, &dialog, target] {
         QStringList lines;
-        LarkDocument *doc = openDocumentOf(target);
+        LarkDocument *doc = maintenanceDocumentOf(target);
         if (!doc)
             return lines;
         if (createBackupCheckpoint(target) == BackupCheckpointResult::Created)
@@ -105,7 +105,7 @@ void MainWindow::onDatabaseCompact()
 void MainWindow::onDatabaseRecover()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = maintenanceDocumentOf(window);
     DialogRecover dialog(document != nullptr, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -151,7 +151,7 @@ void MainWindow::onDatabaseRecover()
 void MainWindow::dumpDatabaseToCsv()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = maintenanceDocumentOf(window);
     if (!document) {
         DialogMessage::warning(this, tr("Dump Database"), tr("No database is open."));
         return;
@@ -176,7 +176,7 @@ void MainWindow::dumpDatabaseToCsv()
 void MainWindow::onDatabaseArchive()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = maintenanceDocumentOf(window);
     if (!document)
         return;
     DialogArchive dialog(defaultArchivePath(window->filePath(), QDate::currentDate()), this);
@@ -253,7 +253,7 @@ void MainWindow::onDatabaseArchive()
 void MainWindow::onDatabaseScramble()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = maintenanceDocumentOf(window);
     if (!document)
         return;
     std::unique_ptr<QDialog> confirm(createScrambleConfirmation(this));
