@@ -8,6 +8,7 @@
 #include "commands/larktoolbar.h"
 #include "find/ui/filtercommands.h"
 #include "interchange/ui/exportcommands.h"
+#include "items/ui/bookmarkcommands.h"
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
@@ -119,7 +120,9 @@ MainWindow::MainWindow(QWidget *parent)
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerPhoneFormDialogRows(); // adding, applying and querying by phone form
-    registerBookmarkCommandRows(); // View > Set, Goto and name file and global bookmarks
+    // View > Set, Goto and name file and global bookmarks
+    registerBookmarkCommands(m_dispatcher, *this, *this, m_globalBookmarks);
+    loadGlobalBookmarks();
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
     m_analysis.registerRows(m_dispatcher, *this); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes

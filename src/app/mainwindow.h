@@ -17,6 +17,7 @@
 #include "app/spellmenucontext.h"
 #include "clipboard/ui/clipboardcommands.h"
 #include "cloudsync/calendarsyncsettings.h"
+#include "items/ui/globalbookmarks.h"
 #include "items/ui/itemcommandhost.h"
 #include "items/ui/itemcommands.h"
 #include "model/larkgid.h"
@@ -426,15 +427,9 @@ public:
     void showItemContextMenu(QPoint globalPos);
 
     // The program's own bookmarks, into any document; absent until set or loaded.
-    struct GlobalBookmark
-    {
-        LarkGid itemGid = 0;
-        QString documentPath;
-        qint32 notepadId = -1;
-        QString name;
-    };
-    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_hasGlobalBookmarks ? &m_globalBookmarks : nullptr; }
-    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark);
+    using GlobalBookmark = ::GlobalBookmark;
+    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_globalBookmarks.table(); }
+    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark) { m_globalBookmarks.set(slot, bookmark); }
 
     // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
     // mainwindow_touchups.cpp)
@@ -459,10 +454,8 @@ public:
     // The current panel's phone book shows every contact.
     bool isShowingAllNames();
 
-    // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
+    // ---- file and global bookmarks (their rows: items/ui/bookmarkcommands.cpp)
     bool saveGlobalBookmarks();
-    static QString globalBookmarksIniPath();
-    static QString cutBookmarkLabel(const QString &text);
 
     // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
     // The tool actions at the end of Tools > Launch, after a separator, one per tool
@@ -980,8 +973,7 @@ private:
     void folderDeleteRequestedIn(LarkFileWindow *window, LarkGid gid);
     bool deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, bool takeSnapshot);
     QAction *addContextCommand(QMenu *menu, const QString &caption, CommandId id);
-    QHash<int, GlobalBookmark> m_globalBookmarks;
-    bool m_hasGlobalBookmarks = false;
+    GlobalBookmarks m_globalBookmarks;
 
     // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
     // mainwindow_touchups.cpp)
@@ -1065,7 +1057,7 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
 
-    // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
+    // ---- file and global bookmarks, dispatched (mainwindow_itemcommands.cpp)
     // View > Set and Goto Bookmark (slots 1 to 9 of the document) and Set and
     // Goto Global Bookmark (slots 0 to 25 of the program); the outcome is said
     // in the status bar.
@@ -1078,12 +1070,6 @@ private:
     // The global bookmarks in their file; saving says in the status bar when
     // the file refused them (the table keeps them for the run).
     void loadGlobalBookmarks();
-    // The item's text cut to 40 characters for the status texts, else its gid.
-    static QString bookmarkItemLabel(const LarkModel &model, LarkGid gid);
-    void registerBookmarkCommandRows();
-    // Stores the bookmark; a write the file refuses leaves the map as it was
-    // and says so.
-    bool storeFileBookmark(LarkDocument *document, int slot, const Bookmark &bookmark);
 
     // ---- adding, applying and querying by phone form (mainwindow_formdialogs.cpp)
     // The view the Tools menu's form commands act on: the active panel's

@@ -41,6 +41,23 @@ void MainWindow::onShowLevelsShortcut(int digit)
         ItemCommands::showLevelsByKey(commandContext(), digit);
 }
 
+void MainWindow::loadGlobalBookmarks()
+{
+    m_globalBookmarks.load();
+}
+
+bool MainWindow::saveGlobalBookmarks()
+{
+    return m_globalBookmarks.save(*this);
+}
+
+void MainWindow::onSetFileBookmark(int slot) { dispatchCommand(CommandBlocks::SetFileBookmarkFirst + slot - 1); }
+void MainWindow::onGotoFileBookmark(int slot) { dispatchCommand(CommandBlocks::GotoFileBookmarkFirst + slot - 1); }
+void MainWindow::onSetGlobalBookmark(int slot) { dispatchCommand(CommandBlocks::SetGlobalBookmarkFirst + slot); }
+void MainWindow::onGotoGlobalBookmark(int slot) { dispatchCommand(CommandBlocks::GotoGlobalBookmarkFirst + slot); }
+void MainWindow::onRenameFileBookmark() { dispatchCommand(CommandIds::BK_NAME_FILE); }
+void MainWindow::onRenameGlobalBookmark() { dispatchCommand(CommandIds::BK_NAME_GLOBAL); }
+
 void MainWindow::onMarkDone() { dispatchCommand(CommandIds::IT_MARKDONE); }
 void MainWindow::onToggleLock() { dispatchCommand(CommandIds::IT_LOCK); }
 void MainWindow::onMarkItem() { dispatchCommand(CommandIds::IT_MARK); }
