@@ -9,6 +9,7 @@
 #include "find/ui/filtercommands.h"
 #include "interchange/ui/exportcommands.h"
 #include "items/ui/bookmarkcommands.h"
+#include "items/ui/columncommands.h"
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
@@ -108,12 +109,11 @@ MainWindow::MainWindow(QWidget *parent)
     registerFormCommandRows();
     registerBackupCommandRows();
     registerBindingCommandRows();
-    registerColumnCommandRows();
-    registerColumnEditRows(); // Column > Insert, Remove, Move and Persistent Sort
+    // Column > Alignment, Word Wrap, Width, Insert, Remove, Move and Persistent Sort
+    registerColumnCommands(m_dispatcher, *this, *this, m_options);
+    setPersistentColumnSortHandler([this](int mode) { onPersistentColumnSort(mode); });
     registerFolderPropertiesRows(); // Column > Properties
     registerTransferRows(); // Column > Transfer Column Values
-    registerGanttRows(); // Column > Insert > New Gantt
-    registerLookupRows(); // Column > Insert > New Lookup
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();

@@ -355,9 +355,6 @@ public:
     // Re-applies the active notepad's folders to the current panel and refreshes it.
     void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
     void refreshEditMenu();
-    static QString columnChangeFailedText();
-    // How long the status bar shows that a column change failed.
-    static constexpr int kColumnChangeFailedMs = 5000;
     void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
     LarkGridCore *columnMenuView() const;
     int columnMenuColumn() const { return m_columnMenuColumn; }
@@ -375,7 +372,7 @@ public:
     static QString folderWriteFailedText();
 
     // ---- Column menu: new and existing columns, removing, moving and the
-    // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
+    // persistent sort (items/ui/columncommands.cpp). Each is one undoable edit of
     // the folders and every notepad of the file; a refused write leaves the file,
     // the model, the notepad, the view and the undo state as they were.
     // 0 none, 1 up, 2 down; any other value counts as none.
@@ -390,10 +387,6 @@ public:
     // ---- Column > Transfer Column Values and the folder window's Transfer
     // Folder Values (mainwindow_transfer.cpp): one undoable edit.
     static QString transferFailedText();
-
-    // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
-    // folder with its values as items, and its column, as one undoable edit.
-    static QString lookupFailedText();
 
     // ---- Calendar commands (mainwindow_calendar.cpp) ------------------------------
     // The calendar a calendar command acts on, and the panel it belongs to:
@@ -821,11 +814,6 @@ private:
     // The Item menu: adds, moves, split, join and item information by the item under
     // the user's hands (mainwindow_itemmenu.cpp).
     void refreshItemMenu();
-    // Column > Alignment, Vertical Alignment and Word Wrap on the acting view's
-    // current column (mainwindow_columns.cpp).
-    void setColumnAlignment(int align);
-    void setColumnVerticalCentre(bool centre);
-    void onToggleColumnWordWrap();
     // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
     // up from a column title, or opened from the menu bar for the focused view's
     // current column. The target lasts until a turn after the menu hides.
@@ -843,7 +831,6 @@ private:
     void onViewFolderRequested(LarkViewPanel *panel, LarkGid gid);
     void afterFolderWrite(LarkFileWindow *window, bool ok);
     void registerBindingCommandRows();
-    void registerColumnCommandRows();
     void wireColumnMenu();
     void wireMenuRefreshHandlers();
     void onGoPaneLeftRight();
@@ -857,22 +844,16 @@ private:
     int m_columnMenuColumn = -1;
     QString m_columnFormatTitle;
 
-    // ---- Column menu: new and existing columns, removing, moving and the
-    // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
-    // the folders and every notepad of the file; a refused write leaves the file,
-    // the model, the notepad, the view and the undo state as they were.
-    // Asks for a header and makes a folder of the type under "New Columns" with a
-    // column in the acting view's notepad.
-    void insertNewColumn(int folderType);
-    void onInsertColumnText() { insertNewColumn(3); }
-    void onInsertColumnNumber() { insertNewColumn(2); }
-    void onInsertColumnCheck() { insertNewColumn(0); }
-    void onInsertColumnDate() { insertNewColumn(1); }
-    void onInsertColumnPopup() { insertNewColumn(4); }
+    // ---- Column menu: new and existing columns, removing and moving, dispatched
+    // (mainwindow_itemcommands.cpp; their rows: items/ui/columncommands.cpp).
+    void onInsertColumnText();
+    void onInsertColumnNumber();
+    void onInsertColumnCheck();
+    void onInsertColumnDate();
+    void onInsertColumnPopup();
     void onInsertExistingColumn();
     void onDeleteColumn();
     void onMoveColumn();
-    void registerColumnEditRows();
     // True, after saying so, when the view takes no stored changes.
     bool refusedAsReadOnly(const LarkGridCore *view);
 
@@ -895,17 +876,9 @@ private:
     void runTransferDialog(LarkFileWindow *window, const TransferRequest &request, LarkGid source);
     void registerTransferRows();
 
-    // ---- Column > Insert > New Gantt and the properties of a Gantt column
-    // (mainwindow_gantt.cpp): a notepad column, stored with the notepads.
+    // ---- Column > Insert > New Gantt and New Lookup, dispatched
     void onInsertColumnGantt();
-    // The Gantt settings of the view's column, asked again and stored.
-    void editGanttColumn(LarkFileWindow *window, LarkGridCore *view, int column);
-    void registerGanttRows();
-
-    // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
-    // folder with its values as items, and its column, as one undoable edit.
     void onInsertColumnRel();
-    void registerLookupRows();
 
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
@@ -946,6 +919,8 @@ private:
     void onShowColumns();
     CommandContext currentCommandContext() override { return commandContext(); }
     LarkFileWindow *activateDocumentFile(const QString &path) override;
+    LarkGridCore *columnTitleMenuView(int *column) const override;
+    void foldersChanged(LarkFileWindow *window) override;
     ItemCommands m_items;
 
     // ---- Folder commands, the editor's inserts, column layout and the right-click
@@ -955,12 +930,6 @@ private:
     // Several folders selected in the folder window: all of them, after one
     // question; else the one asked for.
     void onFolderDeleteRequested(LarkGid gid);
-    void onColumnWidth();
-    void onToggleColumnTitleWrap();
-    void onToggleGridLines();
-    // A modal number question; *ok tells whether it was accepted.
-    int promptInteger(const QString &title, const QString &label, int value, int minimum, int maximum, int step,
-                      bool *ok);
     void showCalendarContextMenu(QPoint globalPos);
     static QString captionOfItemText(const QString &text);
     // " - " and the name, else the document's file name; empty for an empty slot.

@@ -5,7 +5,7 @@
 
 #include "app/mainwindow.h"
 
-#include "app/columnplacement.h"
+#include "items/ui/columnplacement.h"
 
 #include "commands/commandtable.h"
 #include "interchange/csvimport.h"

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "items/ui/columnplacement.h"
 #include "commands/commandids.h"
 
 #include "app/dialogrenamefolder.h"
@@ -57,17 +58,7 @@ void dropFolderFromNotepad(LarkNotepad &notepad, LarkGid folder)
 
 QList<LarkNotepad> MainWindow::collectFileNotepads(LarkFileWindow *window)
 {
-    if (!window)
-        return {};
-    QList<LarkNotepad> all = window->allNotepads();
-    for (const LarkNotepad &open : window->openNotepads()) {
-        auto same = std::find_if(all.begin(), all.end(), [&open](const LarkNotepad &n) { return n.id == open.id; });
-        if (same != all.end())
-            *same = open;
-        else
-            all.append(open);
-    }
-    return all;
+    return ::collectFileNotepads(window);
 }
 
 void MainWindow::onNewFolder()

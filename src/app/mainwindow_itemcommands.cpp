@@ -4,9 +4,12 @@
 
 #include "app/mainwindow.h"
 
+#include "commands/commandgates.h"
 #include "commands/commandids.h"
+#include "items/ui/columncommands.h"
 #include "platform/fileidentity.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "views/grid/larkgridcore.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -31,6 +34,21 @@ LarkFileWindow *MainWindow::activateDocumentFile(const QString &path)
     openFile(path);
     LarkFileWindow *opened = activeFileWindow();
     return opened && isSameFilePath(opened->filePath(), path) ? opened : nullptr;
+}
+
+LarkGridCore *MainWindow::columnTitleMenuView(int *column) const
+{
+    LarkGridCore *view = columnMenuView();
+    if (view && column)
+        *column = m_columnMenuColumn;
+    return view;
+}
+
+void MainWindow::foldersChanged(LarkFileWindow *window)
+{
+    // The Folder menu lists the active document's folders.
+    if (window == activeFileWindow())
+        rebuildFolderMenu();
 }
 
 void MainWindow::onShowLevelsShortcut(int digit)
@@ -102,4 +120,28 @@ void MainWindow::onSortView() { dispatchCommand(CommandIds::TL_SORT); }
 void MainWindow::onSortSubItems(bool ascending)
 {
     dispatchCommand(ascending ? CommandIds::TL_SORT_SUB_UP : CommandIds::TL_SORT_SUB_DOWN);
+}
+
+void MainWindow::onInsertColumnText() { dispatchCommand(CommandIds::CO_INS_TEXT); }
+void MainWindow::onInsertColumnNumber() { dispatchCommand(CommandIds::CO_INS_NUMBER); }
+void MainWindow::onInsertColumnCheck() { dispatchCommand(CommandIds::CO_INS_CHECK); }
+void MainWindow::onInsertColumnDate() { dispatchCommand(CommandIds::CO_INS_DATE); }
+void MainWindow::onInsertColumnPopup() { dispatchCommand(CommandIds::CO_INS_POPUP); }
+void MainWindow::onInsertExistingColumn() { dispatchCommand(CommandIds::CO_INS_EXIST); }
+void MainWindow::onDeleteColumn() { dispatchCommand(CommandIds::CO_DELETE); }
+void MainWindow::onMoveColumn() { dispatchCommand(CommandIds::CO_MOVECOL); }
+void MainWindow::onInsertColumnGantt() { dispatchCommand(CommandIds::CO_INS_GANTT); }
+void MainWindow::onInsertColumnRel() { dispatchCommand(CommandIds::CO_INS_REL); }
+
+void MainWindow::onPersistentColumnSort(int mode)
+{
+    persistentColumnSort(*this, *this, commandContext(), mode);
+}
+
+bool MainWindow::refusedAsReadOnly(const LarkGridCore *view)
+{
+    if (!view || !view->isReadOnly())
+        return false;
+    showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
+    return true;
 }
