@@ -81,7 +81,7 @@ void setFileBookmark(CommandHost &host, const CommandContext &context, int slot)
     bookmark.name = document->bookmarks.value(slot).name;
     if (!storeFileBookmark(host, document, slot, bookmark))
         return;
-    host.showStatusMessage(tr("File bookmark %1 set → %2").arg(slot).arg(bookmarkItemLabel(document->model, gid)),
+    host.showStatusMessage(tr("File bookmark %1 set → %2").arg(slot).arg(bookmarkItemLabel(document->model(), gid)),
                            kBookmarkStatusMs);
 }
 
@@ -95,7 +95,7 @@ void gotoFileBookmark(CommandHost &host, const CommandContext &context, int slot
         return;
     }
     const Bookmark bookmark = document->bookmarks.value(slot);
-    if (bookmark.itemGid == 0 || !document->model.item(bookmark.itemGid)) {
+    if (bookmark.itemGid == 0 || !document->model().item(bookmark.itemGid)) {
         host.showStatusMessage(tr("Bookmarked item no longer exists"), kBookmarkStatusMs);
         return;
     }
@@ -123,7 +123,7 @@ void setGlobalBookmark(CommandHost &host, GlobalBookmarks &table, const CommandC
     if (!table.save(host))
         return;
     host.showStatusMessage(
-        tr("Global bookmark %1 set → %2").arg(slot + 1).arg(bookmarkItemLabel(document->model, gid)),
+        tr("Global bookmark %1 set → %2").arg(slot + 1).arg(bookmarkItemLabel(document->model(), gid)),
         kBookmarkStatusMs);
 }
 
@@ -140,7 +140,7 @@ void gotoGlobalBookmark(CommandHost &host, ItemCommandHost &items, const GlobalB
         return;
     }
     LarkDocument *document = target->document();
-    if (!document || !document->model.item(bookmark.itemGid)) {
+    if (!document || !document->model().item(bookmark.itemGid)) {
         host.showStatusMessage(
             tr("Bookmarked item no longer exists in %1").arg(QFileInfo(bookmark.documentPath).fileName()),
             kBookmarkStatusMs);
@@ -164,8 +164,8 @@ void renameFileBookmark(CommandHost &host, const CommandContext &context)
             row.currentName = bookmark.name;
             QString description = bookmark.name;
             if (description.isEmpty() && bookmark.itemGid != 0)
-                description = document->model.item(bookmark.itemGid)
-                                  ? bookmarkItemLabel(document->model, bookmark.itemGid)
+                description = document->model().item(bookmark.itemGid)
+                                  ? bookmarkItemLabel(document->model(), bookmark.itemGid)
                                   : tr("GID %1").arg(bookmark.itemGid);
             if (!description.isEmpty())
                 row.label += QStringLiteral(" - ") + description;

@@ -217,7 +217,7 @@ void insertNewColumn(CommandHost &host, ItemCommandHost &items, const CommandCon
     if (!ok || header.isEmpty() || !window || !window->document())
         return;
     LarkDocument *document = window->document();
-    if (!document->model.folder(kNewColumnsFolder))
+    if (!document->model().folder(kNewColumnsFolder))
         return;
 
     if (insertNewColumnFolder(items, window, panel, view, column, header, folderType) == NewColumnFolder::Refused)
@@ -315,7 +315,7 @@ void insertColumnGantt(CommandHost &host, const ItemCommandHost &items, const La
     const QPointer<LarkViewPanel> panel(t.panel);
     const QPointer<LarkGridCore> view(t.grid);
     const int column = t.column;
-    DialogNewGantt dialog(window->document()->model, options.firstDayOfWeek, host.commandDialogParent());
+    DialogNewGantt dialog(window->document()->model(), options.firstDayOfWeek, host.commandDialogParent());
     if (dialog.exec() != QDialog::Accepted || dialog.startFolder() == 0 || dialog.endFolder() == 0 || !window
         || !panel || !view || !window->document())
         return;
@@ -350,12 +350,12 @@ void insertColumnRel(CommandHost &host, ItemCommandHost &items, const CommandCon
     const int column = t.column;
     if (!newColumnsFolderOrWarn(host.commandDialogParent(), t.window))
         return;
-    DialogNewLookup dialog(window->document()->model, host.commandDialogParent());
+    DialogNewLookup dialog(window->document()->model(), host.commandDialogParent());
     if (dialog.exec() != QDialog::Accepted || !window || !window->document())
         return;
     const QString header = dialog.header();
     LarkDocument *document = window->document();
-    if (header.isEmpty() || !document->model.folder(kNewColumnsFolder))
+    if (header.isEmpty() || !document->model().folder(kNewColumnsFolder))
         return;
 
     const auto fill = [&dialog](LarkEdit &edit, LarkGid folder) {
@@ -408,7 +408,7 @@ void editGanttColumn(CommandHost &host, const LarkOptions &options, LarkFileWind
     const QPointer<LarkFileWindow> guardedWindow(window);
     const QPointer<LarkGridCore> guardedView(view);
     const GridColumn shown = view->columns().at(column);
-    DialogNewGantt dialog(window->document()->model, options.firstDayOfWeek, host.commandDialogParent());
+    DialogNewGantt dialog(window->document()->model(), options.firstDayOfWeek, host.commandDialogParent());
     dialog.setWindowTitle(tr("Gantt Column Properties"));
     dialog.setValues(shown.ganttChartStart, shown.ganttChartEnd, shown.ganttStartFolder, shown.ganttEndFolder,
                      shown.ganttBarColor);

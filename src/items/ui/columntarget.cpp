@@ -27,6 +27,6 @@ ColumnTarget columnTarget(const CommandContext &context, const ItemCommandHost &
     t.column = menuView && menuColumn >= 0 ? menuColumn : t.grid->currentColumn();
     // The item column (0) shows no folder.
     if (t.column > 0 && t.column < t.grid->columnCount())
-        t.folder = document->model.folder(LarkGid(t.grid->columns().at(t.column).folderGid));
+        t.folder = document->model().folder(LarkGid(t.grid->columns().at(t.column).folderGid));
     return t;
 }

@@ -88,7 +88,7 @@ void unfoldSubItems(const CommandContext &context, bool oneLevel)
         return;
     commitLevelsOpenEdit(panel);
     LarkGridCore *view = panel->currentView();
-    const LarkModel &model = context.document->model;
+    const LarkModel &model = context.document->model();
     const LarkNode *root = view ? model.item(view->currentItem()) : nullptr;
     if (!root)
         return;

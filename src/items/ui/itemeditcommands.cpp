@@ -75,7 +75,8 @@ void addItemLeft(const CommandContext &context)
     LarkOutlineView *view = itemEditFocusedView(context);
     if (!context.document || !view)
         return;
-    const LarkNode *node = context.document->model.item(view->currentItem());
+    // After the parent's whole subtree, one level to the left.
+    const LarkNode *node = context.document->model().item(view->currentItem());
     if (node && node->par != 0)
         emit view->requestInsertSibling(node->par);
 }
@@ -88,7 +89,7 @@ void showSubItems(const CommandContext &context, bool expand)
     if (!context.document || !context.panel)
         return;
     auto *view = qobject_cast<LarkOutlineView *>(context.panel->currentView());
-    const LarkNode *node = view ? context.document->model.item(view->currentItem()) : nullptr;
+    const LarkNode *node = view ? context.document->model().item(view->currentItem()) : nullptr;
     if (!node || node->collapsed != expand)
         return;
     // Kept in the file as a fold by the bullet is, so it opens the same way.
@@ -136,7 +137,7 @@ void splitItem(CommandHost &host, const CommandContext &context)
     if (!document || !view)
         return;
     const LarkGid gid = view->currentItem();
-    if (!document->model.item(gid))
+    if (!document->model().item(gid))
         return;
     LarkCellEditor *editor = panel->cellEditor();
     // The text being typed is what is split, at the cursor it was typed to.
@@ -149,7 +150,7 @@ void splitItem(CommandHost &host, const CommandContext &context)
         cursorChosen = editor->hasUndoableEdit();
         editor->commit(true);
     }
-    const LarkNode *node = document->model.item(gid);
+    const LarkNode *node = document->model().item(gid);
     if (!node || node->text.isEmpty())
         return;
     const int cursor = cursorChosen ? editor->savedCursorPositionOfCommit() : -1;
@@ -182,12 +183,12 @@ void joinItems(CommandHost &host, const CommandContext &context)
     itemEditCommitOpenEdit(panel);
     if (gids.size() < 2) {
         // One item joins its next sibling.
-        const LarkNode *node = document->model.item(view->currentItem());
+        const LarkNode *node = document->model().item(view->currentItem());
         if (!node || node->sis == 0)
             return;
         gids = {node->gid, node->sis};
     }
-    if (!document->model.item(gids.first()))
+    if (!document->model().item(gids.first()))
         return;
     if (!document->joinItems(gids)) {
         DialogMessage::warning(host.commandDialogParent(), tr("Join Items"), LarkDocument::joinItemsFailedText(),

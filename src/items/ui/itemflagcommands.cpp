@@ -63,7 +63,7 @@ void toggleSelectionFlag(CommandHost &host, const CommandContext &context, ItemF
         return;
     commitEditBeforeFlags(context.panel);
     LarkDocument &document = *context.document;
-    const bool value = toggledFlagValue(document.model, targets, flag);
+    const bool value = toggledFlagValue(document.model(), targets, flag);
     if (!setItemsFlag(document, targets, flag, value)) {
         host.showStatusMessage(failedText, 8000);
         return;
@@ -87,7 +87,7 @@ void gatherMarked(CommandHost &host, const CommandContext &context)
     }
     const LarkGid target = context.current;
     LarkDocument &document = *context.document;
-    if (target == 0 || !document.model.item(target))
+    if (target == 0 || !document.model().item(target))
         return;
     int gathered = 0;
     if (!gatherMarkedItems(document, target, &gathered)) {
@@ -127,7 +127,7 @@ void showItemInfo(CommandHost &host, const CommandContext &context)
     if (!context.document || !context.panel || !context.view)
         return;
     const LarkGid gid = context.current;
-    const QString report = itemInfoReport(context.document->model, gid);
+    const QString report = itemInfoReport(context.document->model(), gid);
     if (report.isEmpty())
         return;
 

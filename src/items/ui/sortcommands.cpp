@@ -88,7 +88,7 @@ void sortView(CommandHost &host, const CommandContext &context)
     }
     const bool calendarMode = panel && panel->panelMode() == PanelCalendar;
     const bool several = view && view->selectedItems().size() > 1;
-    DialogSortItems dialog(sortKeyChoices(document->model, view), calendarMode, several, host.commandDialogParent());
+    DialogSortItems dialog(sortKeyChoices(document->model(), view), calendarMode, several, host.commandDialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -96,7 +96,7 @@ void sortView(CommandHost &host, const CommandContext &context)
     const bool entire = dialog.entireView();
     LarkGid parent = 0;
     if (!entire && view)
-        if (const LarkNode *node = document->model.item(view->currentItem()))
+        if (const LarkNode *node = document->model().item(view->currentItem()))
             parent = node->par;
 
     // The typed text and its cursor survive the sort; a commit now would
@@ -115,7 +115,7 @@ void sortView(CommandHost &host, const CommandContext &context)
     if (!view)
         return;
     sortShowIn(view, *document);
-    if (held.item != 0 && document->model.item(held.item) && view->rowOf(held.item) >= 0) {
+    if (held.item != 0 && document->model().item(held.item) && view->rowOf(held.item) >= 0) {
         panel->openEditorOnItem(held.item, view);
         if (editor->isEditing() && editor->editedItem() == held.item) {
             LarkTextEditImpl *text = editor->richTextEditor();
@@ -139,7 +139,7 @@ void sortSubItems(CommandHost &host, const CommandContext &context, bool ascendi
     if (!document || !panel)
         return;
     LarkGridCore *view = panel->focusedView();
-    if (!view || !document->model.item(view->currentItem()))
+    if (!view || !document->model().item(view->currentItem()))
         return;
     if (view->isReadOnly()) {
         host.showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
