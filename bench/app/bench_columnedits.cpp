@@ -8,8 +8,8 @@
 #include "mainwindowbench.h"
 #include "notebookbench.h"
 
-#include "app/dialoginsertcolumn.h"
-#include "app/dialogmovecolumn.h"
+#include "items/ui/dialoginsertcolumn.h"
+#include "items/ui/dialogmovecolumn.h"
 #include "app/mainwindow.h"
 #include "commands/commandtable.h"
 #include "storage/folderpersistence.h"

@@ -12,6 +12,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/commandtable.h"
+#include "items/ui/sortcommands.h"
 #include "model/formatrun.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
@@ -313,7 +314,7 @@ void BM_SortEntireView(benchmark::State &state)
         number = text = 0;
     bool ascending = false;
     const auto sort = [&] {
-        o.window->sortOutline(*o.doc, 0, number, (ascending = !ascending), text, true, true);
+        sortOutline(o.window.get(), *o.doc, 0, number, (ascending = !ascending), text, true, true);
         o.view->refreshForChange(o.doc->lastChange());
         o.view->repaint();
         QCoreApplication::processEvents();

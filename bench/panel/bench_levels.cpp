@@ -10,7 +10,9 @@
 #include "notebookbench.h"
 
 #include "app/mainwindow.h"
+#include "commands/commandids.h"
 #include "commands/commandtable.h"
+#include "items/ui/dialogshowlevels.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
@@ -115,10 +117,17 @@ void BM_ShowLevelsButton(benchmark::State &state)
     LevelsBench &b = bench();
     const int levels = int(state.range(0));
     std::vector<double> ms;
+    // The button of the open Show Levels window, as the user clicks it.
+    b.window->dispatchCommand(CommandIds::IT_SHOWLEVELS);
+    DialogShowLevels *dialog = b.window->findChild<DialogShowLevels *>();
+    if (!dialog) {
+        state.SkipWithError("the Show Levels window did not open");
+        return;
+    }
     for (auto _ : state) {
         b.setAllCollapsed(levels < 0);
         const auto start = Clock::now();
-        b.window->showLevelsInActivePanel(levels, false);
+        dialog->clickLevel(levels);
         ms.push_back(b.settleAndPaint(start));
     }
     state.counters["rows"] = b.view()->rowCount();

@@ -10,6 +10,8 @@
 #include "interchange/ui/exportcommands.h"
 #include "interchange/ui/outlinecommands.h"
 #include "interchange/ui/synccommands.h"
+#include "items/ui/bookmarkcommands.h"
+#include "items/ui/columncommands.h"
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
@@ -110,29 +112,26 @@ MainWindow::MainWindow(QWidget *parent)
     registerBackupCommandRows(); // File > Properties, the manage dialogs of the file lists, the templates
     registerBackupCommands(m_dispatcher, *this, *this); // File > Save, File > Database > Open Backup Folder
     registerBindingCommandRows();
-    registerColumnCommandRows();
-    registerColumnEditRows(); // Column > Insert, Remove, Move and Persistent Sort
+    // Column > Alignment, Word Wrap, Width, Insert, Remove, Move and Persistent Sort
+    registerColumnCommands(m_dispatcher, *this, *this, m_options);
+    setPersistentColumnSortHandler([this](int mode) { onPersistentColumnSort(mode); });
     registerFolderPropertiesRows(); // Column > Properties
     registerTransferRows(); // Column > Transfer Column Values
-    registerGanttRows(); // Column > Insert > New Gantt
-    registerLookupRows(); // Column > Insert > New Lookup
     registerEditCommandRows();
     registerCalendarAddCommandRows();
     registerCalendarCommandRows();
     registerFolderCommandRows();
     registerPhoneCommandRows(); // the Phone menu's phone-book commands
     registerPhoneFormDialogRows(); // adding, applying and querying by phone form
-    registerBookmarkCommandRows(); // View > Set, Goto and name file and global bookmarks
+    // View > Set, Goto and name file and global bookmarks
+    registerBookmarkCommands(m_dispatcher, *this, *this, m_globalBookmarks);
+    loadGlobalBookmarks();
     registerAlarmCommandRows(); // creating, reviewing and managing alarms
     registerTimeLogCommandRows(); // Tools > Time Logger, Time & Expenses, Phone / Time Log
     m_analysis.registerRows(m_dispatcher, *this); // Tools > Sum, Magic > Cross Tab, Calendar > See All Recurring Notes
-    registerHoistCommandRows(); // Item > Hoist and Item > Select
-    registerLevelCommandRows(); // Item > Show Levels, All Subs, 1 Level Only; Column > Show Columns
     registerCalendarNavRows(); // Calendar > Navigate by day, month and year
-    registerItemEditCommandRows(); // Item > Add, Show Sub-Items, Move Items Left/Right, Split, Join
-    registerMoveItemCommandRows(); // Item > Move Items > Up and Down
-    registerItemFlagCommandRows(); // Item > Mark as Done, Lock, Mark, Gather, Unmark All, Stick Select, Info
-    registerSortCommandRows(); // Tools > Sort view and Sort Sub-Items
+    // The Item menu: flags, adds, moves, levels, hoist and select; Tools > Sort
+    m_items.registerRows(m_dispatcher, *this, *this, m_options);
     m_printing.registerRows(m_dispatcher, *this, *this); // File > Print, Manage Page Sizes
     registerCloudSyncCommandRows(); // Magic > Online APIs
     ExportCommands::registerRows(m_dispatcher, *this); // File > Database exports

@@ -17,7 +17,9 @@
 #include "app/spellmenucontext.h"
 #include "clipboard/ui/clipboardcommandrows.h"
 #include "cloudsync/calendarsyncsettings.h"
-#include "items/itemflags.h"
+#include "items/ui/globalbookmarks.h"
+#include "items/ui/itemcommandhost.h"
+#include "items/ui/itemcommands.h"
 #include "model/larkgid.h"
 #include "model/phoneform.h"
 #include "interchange/maintenance/ui/maintenancecommands.h"
@@ -30,7 +32,6 @@
 class DialogAlarmNotify;
 class DialogTimeLogger;
 class DialogCrossTab;
-class DialogShowLevels;
 class DialogMergeValues;
 struct TransferRequest;
 class DialogGoogleOAuth;
@@ -98,6 +99,7 @@ class MainWindow : public QMainWindow,
                    public QAbstractNativeEventFilter,
                    public ViewHost,
                    public CommandHost,
+                   public ItemCommandHost,
                    public BackupHost,
                    public CsvImportHost,
                    public PrintCommandHost
@@ -135,6 +137,7 @@ public:
     // The transient message of the status bar; 0 keeps it until the next one.
     void showStatusMessage(const QString &text, int timeoutMs) override;
     QWidget *commandDialogParent() override { return this; }
+    void setCommandChecked(CommandId id, bool checked) override;
 
     // The tray icon is in use: the option is on and the desktop offers a tray. Only then
     // do minimise-to-tray, close-to-tray and start-in-the-tray apply.
@@ -236,13 +239,6 @@ public:
     // ---- editing commands (mainwindow_edit.cpp) --------------------------------------
     void undo(const CommandContext &context);
     void deleteItems(const CommandContext &context);
-
-    // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
-    // The children of parent (0: the top level), and with recursive every
-    // level below, sorted as one undoable edit; false, after telling the
-    // user, with the outline as it was.
-    bool sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
-                     bool ascending2, bool recursive);
 
     // ---- Options dialog and applying options (mainwindow_options.cpp) -------------
     // Tools > Options...: the options dialog on page `tabIndex` (the first page when
@@ -369,9 +365,6 @@ public:
     // Re-applies the active notepad's folders to the current panel and refreshes it.
     void refreshActiveNotepad(const QString &reason, bool refreshView, bool syncTree);
     void refreshEditMenu();
-    static QString columnChangeFailedText();
-    // How long the status bar shows that a column change failed.
-    static constexpr int kColumnChangeFailedMs = 5000;
     void popupColumnMenu(LarkGridCore *view, int column, QPoint globalPos);
     LarkGridCore *columnMenuView() const;
     int columnMenuColumn() const { return m_columnMenuColumn; }
@@ -389,7 +382,7 @@ public:
     static QString folderWriteFailedText();
 
     // ---- Column menu: new and existing columns, removing, moving and the
-    // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
+    // persistent sort (items/ui/columncommands.cpp). Each is one undoable edit of
     // the folders and every notepad of the file; a refused write leaves the file,
     // the model, the notepad, the view and the undo state as they were.
     // 0 none, 1 up, 2 down; any other value counts as none.
@@ -404,10 +397,6 @@ public:
     // ---- Column > Transfer Column Values and the folder window's Transfer
     // Folder Values (mainwindow_transfer.cpp): one undoable edit.
     static QString transferFailedText();
-
-    // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
-    // folder with its values as items, and its column, as one undoable edit.
-    static QString lookupFailedText();
 
     // ---- Calendar commands (mainwindow_calendar.cpp) ------------------------------
     // The calendar a calendar command acts on, and the panel it belongs to:
@@ -425,13 +414,6 @@ public:
     // calendar while it shows, else the panel's own in calendar mode; null without.
     LarkCalendarView *activeCalendar();
 
-    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
-    // A level button of the Show Levels window: levels 1 to n (-1 for all) of the
-    // active panel's current view, or of its current item alone.
-    void showLevelsInActivePanel(int levels, bool currentOnly);
-    // The open Show Levels window, null when it is closed.
-    DialogShowLevels *showLevelsDialog() const;
-
     // ---- Folder commands, the editor's inserts, column layout and the right-click
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
     void onNewFolder();
@@ -448,15 +430,9 @@ public:
     void showItemContextMenu(QPoint globalPos);
 
     // The program's own bookmarks, into any document; absent until set or loaded.
-    struct GlobalBookmark
-    {
-        LarkGid itemGid = 0;
-        QString documentPath;
-        qint32 notepadId = -1;
-        QString name;
-    };
-    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_hasGlobalBookmarks ? &m_globalBookmarks : nullptr; }
-    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark);
+    using GlobalBookmark = ::GlobalBookmark;
+    const QHash<int, GlobalBookmark> *globalBookmarks() const { return m_globalBookmarks.table(); }
+    void setGlobalBookmark(int slot, const GlobalBookmark &bookmark) { m_globalBookmarks.set(slot, bookmark); }
 
     // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
     // mainwindow_touchups.cpp)
@@ -481,10 +457,8 @@ public:
     // The current panel's phone book shows every contact.
     bool isShowingAllNames();
 
-    // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
+    // ---- file and global bookmarks (their rows: items/ui/bookmarkcommands.cpp)
     bool saveGlobalBookmarks();
-    static QString globalBookmarksIniPath();
-    static QString cutBookmarkLabel(const QString &text);
 
     // ---- Tools > Launch (mainwindow_launch.cpp) ------------------------------------
     // The tool actions at the end of Tools > Launch, after a separator, one per tool
@@ -534,8 +508,6 @@ public:
     // ---- File > Database > Import...: CSV and text tables (mainwindow_interchange.cpp)
     void onImportCsv();
     QColor alternateRowColor() const override;
-    // The folder menu follows when the window is the active one.
-    void documentFoldersChanged(LarkFileWindow *window) override;
 
     // ---- Edit > Copy, Cut and Extend Copy (mainwindow_clipboard.cpp)
     // What the last confirmed Cut left for the next Paste.
@@ -591,7 +563,8 @@ private:
     void onGlobalRules();
     // The folder window of the active view panel.
     void onViewFolderWindow();
-    // Item > Hoist and Item > Select on the active panel's view (mainwindow_hoist.cpp).
+    // Item > Hoist and Item > Select on the active panel's view, dispatched
+    // (mainwindow_itemcommands.cpp; their rows: items/ui).
     void onHoist();
     void onUnhoist();
     void onRehoist();
@@ -606,7 +579,6 @@ private:
     void onSelectBiggerLevelItems();
     void onSelectSmallerLevelItems();
     void onInvertItemSelection();
-    void registerHoistCommandRows();
     // The toolbar's buttons from, and back to, the toolbar settings file
     // (mainwindow_toolbar.cpp). The stored list keeps names that gave no button.
     void buildToolbar();
@@ -668,8 +640,8 @@ private:
     // Edit > Delete Items: the acting view's selection goes to its panel's delete.
     void onDeleteItems();
 
-    // ---- Item menu editing commands (mainwindow_itemedit.cpp) -------------------------
-    void registerItemEditCommandRows();
+    // ---- Item menu editing commands, dispatched (mainwindow_itemcommands.cpp; their
+    // rows: items/ui) -------------------------------------------------------------------
     // A new item after the current one (the first one of an empty view), a
     // child of it, or a sibling after its parent's subtree.
     void onAddItem();
@@ -678,47 +650,35 @@ private:
     // Folds or unfolds the current item of the panel's current view.
     void onHideSubItems();
     void onExpandSubItems();
-    void showSubItems(bool expand);
     // One level left or right for the selection, or the current item alone.
     void onMoveItemLeft();
     void onMoveItemRight();
-    // The view the move commands act in: the one whose selection holds
-    // several items, the focused view before the current one.
-    static LarkOutlineView *moveTargetView(LarkViewPanel *panel);
-    void indentOrOutdentSelection(LarkViewPanel *panel, bool right);
     // The current item cut in two; the selection (or the current item and
     // its next sibling) joined into the first.
     void onSplitItem();
     void onJoinItems();
 
-    // ---- Item > Move Items > Up and Down (mainwindow_moveitems.cpp) -------------------
-    void registerMoveItemCommandRows();
+    // ---- Item > Move Items > Up and Down, dispatched -------------------------------------
     void onMoveItemUp();
     void onMoveItemDown();
-    // The selection one step up or down as a block, in the outline or in time.
-    void moveSelectedItems(bool up);
 
-    // ---- Item > Mark as Done, Lock, Mark, Gather, Stick Select, Item Info ------------
-    // (mainwindow_itemflags.cpp). Each flag change is one undoable edit.
-    void registerItemFlagCommandRows();
+    // ---- Item > Mark as Done, Lock, Mark, Gather, Stick Select, Item Info, dispatched.
+    // Each flag change is one undoable edit.
     // The selected items of the acting view, or its current item alone, struck
     // out; a second use clears them.
-    void onMarkDone(const CommandContext &context);
-    void onToggleLock(const CommandContext &context);
-    void onMarkItem(const CommandContext &context);
-    // Toggles one flag of the targets, stored with its LarkDB setter.
-    void toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, const QString &failedText);
+    void onMarkDone();
+    void onToggleLock();
+    void onMarkItem();
     // Every marked item of the document, with its sub-items, moved to be the
     // first children of the current item; the marks are cleared.
-    void onGatherMarked(const CommandContext &context);
-    void onUnmarkAll(const CommandContext &context);
+    void onGatherMarked();
+    void onUnmarkAll();
     // Plain clicks add and remove items in the acting view, as Ctrl+click does.
-    void onToggleStickySelect(const CommandContext &context);
+    void onToggleStickySelect();
     // A read-only report of the current item's stored record.
-    void onShowItemInfo(const CommandContext &context);
+    void onShowItemInfo();
 
-    // ---- Tools > Sort view and Sort Sub-Items (mainwindow_sort.cpp) --------------------
-    void registerSortCommandRows();
+    // ---- Tools > Sort view and Sort Sub-Items, dispatched --------------------------------
     void onSortView();
     void onSortSubItems(bool ascending);
 
@@ -866,11 +826,6 @@ private:
     // The Item menu: adds, moves, split, join and item information by the item under
     // the user's hands (mainwindow_itemmenu.cpp).
     void refreshItemMenu();
-    // Column > Alignment, Vertical Alignment and Word Wrap on the acting view's
-    // current column (mainwindow_columns.cpp).
-    void setColumnAlignment(int align);
-    void setColumnVerticalCentre(bool centre);
-    void onToggleColumnWordWrap();
     // The Column menu for one column of one view (mainwindow_columnmenu.cpp): popped
     // up from a column title, or opened from the menu bar for the focused view's
     // current column. The target lasts until a turn after the menu hides.
@@ -888,7 +843,6 @@ private:
     void onViewFolderRequested(LarkViewPanel *panel, LarkGid gid);
     void afterFolderWrite(LarkFileWindow *window, bool ok);
     void registerBindingCommandRows();
-    void registerColumnCommandRows();
     void wireColumnMenu();
     void wireMenuRefreshHandlers();
     void onGoPaneLeftRight();
@@ -898,29 +852,20 @@ private:
     QPointer<QMdiSubWindow> m_handledSubWindow;
     QPointer<QMenu> m_folderMenu;
     bool m_menuStatePending = false;
-    // True while a move command runs: a key repeat reaching the event loop
-    // through the move's own refresh is dropped.
-    bool m_moveRunning = false;
     QPointer<LarkGridCore> m_columnMenuView;
     int m_columnMenuColumn = -1;
     QString m_columnFormatTitle;
 
-    // ---- Column menu: new and existing columns, removing, moving and the
-    // persistent sort (mainwindow_columnedits.cpp). Each is one undoable edit of
-    // the folders and every notepad of the file; a refused write leaves the file,
-    // the model, the notepad, the view and the undo state as they were.
-    // Asks for a header and makes a folder of the type under "New Columns" with a
-    // column in the acting view's notepad.
-    void insertNewColumn(int folderType);
-    void onInsertColumnText() { insertNewColumn(3); }
-    void onInsertColumnNumber() { insertNewColumn(2); }
-    void onInsertColumnCheck() { insertNewColumn(0); }
-    void onInsertColumnDate() { insertNewColumn(1); }
-    void onInsertColumnPopup() { insertNewColumn(4); }
+    // ---- Column menu: new and existing columns, removing and moving, dispatched
+    // (mainwindow_itemcommands.cpp; their rows: items/ui/columncommands.cpp).
+    void onInsertColumnText();
+    void onInsertColumnNumber();
+    void onInsertColumnCheck();
+    void onInsertColumnDate();
+    void onInsertColumnPopup();
     void onInsertExistingColumn();
     void onDeleteColumn();
     void onMoveColumn();
-    void registerColumnEditRows();
     // True, after saying so, when the view takes no stored changes.
     bool refusedAsReadOnly(const LarkGridCore *view);
 
@@ -943,17 +888,9 @@ private:
     void runTransferDialog(LarkFileWindow *window, const TransferRequest &request, LarkGid source);
     void registerTransferRows();
 
-    // ---- Column > Insert > New Gantt and the properties of a Gantt column
-    // (mainwindow_gantt.cpp): a notepad column, stored with the notepads.
+    // ---- Column > Insert > New Gantt and New Lookup, dispatched
     void onInsertColumnGantt();
-    // The Gantt settings of the view's column, asked again and stored.
-    void editGanttColumn(LarkFileWindow *window, LarkGridCore *view, int column);
-    void registerGanttRows();
-
-    // ---- Column > Insert > New Lookup (mainwindow_lookup.cpp): a lookup
-    // folder with its values as items, and its column, as one undoable edit.
     void onInsertColumnRel();
-    void registerLookupRows();
 
     // ---- Calendar menu: adding appointments, ticklers and related dates
     // (mainwindow_calendaradd.cpp). Each dialog's result is one undoable edit.
@@ -984,14 +921,19 @@ private:
     void stepCalendarDate(int days, int months, int years);
     void registerCalendarNavRows();
 
-    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns (mainwindow_levels.cpp)
+    // ---- Item > Show Levels, Show Sub-Items and Column > Show Columns, dispatched
+    // (mainwindow_itemcommands.cpp). The Item menu's rows and what they keep
+    // between dispatches live in items/ui; the window gives them the context of
+    // the moment and opens the document of a global bookmark.
     void onShowLevels();
     void onShowAllSubs();
     void onShow1Level();
     void onShowColumns();
-    void registerLevelCommandRows();
-    void unfoldSubItems(bool oneLevel);
-    QPointer<DialogShowLevels> m_showLevelsDialog;
+    CommandContext currentCommandContext() override { return commandContext(); }
+    LarkFileWindow *activateDocumentFile(const QString &path) override;
+    LarkGridCore *columnTitleMenuView(int *column) const override;
+    void foldersChanged(LarkFileWindow *window) override;
+    ItemCommands m_items;
 
     // ---- Folder commands, the editor's inserts, column layout and the right-click
     // menus (mainwindow_folders.cpp, mainwindow_columns.cpp, mainwindow_contextmenus.cpp)
@@ -1000,12 +942,6 @@ private:
     // Several folders selected in the folder window: all of them, after one
     // question; else the one asked for.
     void onFolderDeleteRequested(LarkGid gid);
-    void onColumnWidth();
-    void onToggleColumnTitleWrap();
-    void onToggleGridLines();
-    // A modal number question; *ok tells whether it was accepted.
-    int promptInteger(const QString &title, const QString &label, int value, int minimum, int maximum, int step,
-                      bool *ok);
     void showCalendarContextMenu(QPoint globalPos);
     static QString captionOfItemText(const QString &text);
     // " - " and the name, else the document's file name; empty for an empty slot.
@@ -1018,8 +954,7 @@ private:
     void folderDeleteRequestedIn(LarkFileWindow *window, LarkGid gid);
     bool deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, bool takeSnapshot);
     QAction *addContextCommand(QMenu *menu, const QString &caption, CommandId id);
-    QHash<int, GlobalBookmark> m_globalBookmarks;
-    bool m_hasGlobalBookmarks = false;
+    GlobalBookmarks m_globalBookmarks;
 
     // ---- Character formatting and touch-ups (mainwindow_formatting.cpp,
     // mainwindow_touchups.cpp)
@@ -1103,7 +1038,7 @@ private:
     void setPhoneFormOnRightMode(bool onRight);
     void onTogglePhoneHideForm();
 
-    // ---- file and global bookmarks (mainwindow_bookmarks.cpp)
+    // ---- file and global bookmarks, dispatched (mainwindow_itemcommands.cpp)
     // View > Set and Goto Bookmark (slots 1 to 9 of the document) and Set and
     // Goto Global Bookmark (slots 0 to 25 of the program); the outcome is said
     // in the status bar.
@@ -1116,12 +1051,6 @@ private:
     // The global bookmarks in their file; saving says in the status bar when
     // the file refused them (the table keeps them for the run).
     void loadGlobalBookmarks();
-    // The item's text cut to 40 characters for the status texts, else its gid.
-    static QString bookmarkItemLabel(const LarkModel &model, LarkGid gid);
-    void registerBookmarkCommandRows();
-    // Stores the bookmark; a write the file refuses leaves the map as it was
-    // and says so.
-    bool storeFileBookmark(LarkDocument *document, int slot, const Bookmark &bookmark);
 
     // ---- adding, applying and querying by phone form (mainwindow_formdialogs.cpp)
     // The view the Tools menu's form commands act on: the active panel's

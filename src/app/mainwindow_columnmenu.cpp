@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "app/columnplacement.h"
+#include "items/ui/columnplacement.h"
 
 #include "storage/larkdocument.h"
 #include "views/calendar/larkcalendarview.h"

@@ -1,7 +1,8 @@
 #include "app/mainwindow.h"
 
-#include "app/columnplacement.h"
-#include "app/columntarget.h"
+#include "items/ui/columncommands.h"
+#include "items/ui/columnplacement.h"
+#include "items/ui/columntarget.h"
 #include "app/dialogfolderproperties.h"
 #include "items/folderproperties.h"
 #include "storage/larkdocument.h"
@@ -57,14 +58,14 @@ QString MainWindow::folderPropertiesFailedText()
 
 void MainWindow::onColumnProperties()
 {
-    const ColumnTarget t = columnTarget(*this);
+    const ColumnTarget t = columnTarget(commandContext(), *this);
     if (!t.window || !t.grid || t.column <= 0 || t.column >= t.grid->columnCount())
         return;
     const qint64 gid = t.grid->columns().at(t.column).folderGid;
     // The home-folder column names no folder; a Gantt column has settings of
     // its own.
     if (gid == GridColumn::GanttColumn)
-        editGanttColumn(t.window, t.grid, t.column);
+        editGanttColumn(*this, m_options, t.window, t.grid, t.column);
     else if (gid > 0)
         editFolderProperties(t.window, LarkGid(gid));
 }

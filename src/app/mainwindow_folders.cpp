@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "items/ui/columnplacement.h"
 #include "commands/commandids.h"
 
 #include "app/dialogrenamefolder.h"
@@ -6,7 +7,6 @@
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
-#include "views/filewindow/filenotepads.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -58,7 +58,7 @@ void dropFolderFromNotepad(LarkNotepad &notepad, LarkGid folder)
 
 QList<LarkNotepad> MainWindow::collectFileNotepads(LarkFileWindow *window)
 {
-    return fileNotepadsForEdit(window);
+    return ::collectFileNotepads(window);
 }
 
 void MainWindow::onNewFolder()

@@ -19,12 +19,6 @@ QColor MainWindow::alternateRowColor() const
     return m_options.bgAltRow;
 }
 
-void MainWindow::documentFoldersChanged(LarkFileWindow *window)
-{
-    if (window == activeFileWindow())
-        rebuildFolderMenu();
-}
-
 void MainWindow::onExportOpml()
 {
     dispatchCommand(CommandIds::FI_EXPORT_OPML);

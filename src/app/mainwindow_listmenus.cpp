@@ -165,14 +165,6 @@ void MainWindow::fillBookmarkMenu(QMenu *menu, bool go, bool global)
     }
 }
 
-void MainWindow::setGlobalBookmark(int slot, const GlobalBookmark &bookmark)
-{
-    if (slot < 0 || slot >= CommandBlocks::GlobalBookmarkCount)
-        return;
-    m_globalBookmarks.insert(slot, bookmark);
-    m_hasGlobalBookmarks = true;
-}
-
 QString MainWindow::globalBookmarkCaptionSuffix(int slot, bool go) const
 {
     const QHash<int, GlobalBookmark> *store = globalBookmarks();

@@ -50,7 +50,7 @@ bool isNeverATab(const QString &name)
            || name.compare(QLatin1String("Tickler"), Qt::CaseInsensitive) == 0;
 }
 
-LarkDocument *openDocumentOf(LarkFileWindow *window)
+LarkDocument *notepadDocumentOf(LarkFileWindow *window)
 {
     LarkDocument *document = window ? window->document() : nullptr;
     return document && document->isOpen() ? document : nullptr;
@@ -165,7 +165,7 @@ QColor MainWindow::defaultTabColor(int number) const
 void MainWindow::onNewNotepad()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = notepadDocumentOf(window);
     if (!document)
         return;
 
@@ -219,7 +219,7 @@ void MainWindow::onNewNotepad()
         LarkFileWindow *active = activeFileWindow();
         LarkViewPanel *panel = active ? active->currentViewPanel() : nullptr;
         LarkGridCore *view = panel ? panel->currentView() : nullptr;
-        LarkDocument *doc = openDocumentOf(active);
+        LarkDocument *doc = notepadDocumentOf(active);
         if (!view || !doc)
             return;
         view->setFocus(Qt::OtherFocusReason);
@@ -238,7 +238,7 @@ void MainWindow::onNewNotepad()
 void MainWindow::onManageNotepads()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = notepadDocumentOf(window);
     if (!document)
         return;
 
@@ -407,7 +407,7 @@ void MainWindow::onManageNotepads()
 void MainWindow::onCopyNotepad()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = notepadDocumentOf(window);
     if (!document || window->openNotepads().isEmpty())
         return;
 
@@ -430,7 +430,7 @@ void MainWindow::onCopyNotepad()
             }
         }
     }
-    if (!target || !openDocumentOf(target)) {
+    if (!target || !notepadDocumentOf(target)) {
         DialogMessage::information(this, tr("Copy Notepad"),
                                    tr("The destination file must be open.\nPlease open \"%1\" first, then try again.")
                                        .arg(QFileInfo(path).fileName()));
@@ -461,7 +461,7 @@ void MainWindow::onCopyNotepad()
 void MainWindow::onChooseNotepadFolders()
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = notepadDocumentOf(window);
     LarkNotepad *notepad = currentNotepadOf(window);
     if (!document || !notepad)
         return;
@@ -486,7 +486,7 @@ void MainWindow::onChooseNotepadFolders()
 void MainWindow::addFolderToView(LarkGid folder, int position)
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = notepadDocumentOf(window);
     LarkNotepad *notepad = currentNotepadOf(window);
     if (folder == 0 || !document || !notepad || notepad->folderGids.contains(folder))
         return;
@@ -519,7 +519,7 @@ void MainWindow::removeFolderFromView(LarkGid folder)
 {
     LarkFileWindow *window = activeFileWindow();
     LarkNotepad *notepad = currentNotepadOf(window);
-    if (folder == 0 || !openDocumentOf(window) || !notepad || !notepad->folderGids.contains(folder)
+    if (folder == 0 || !notepadDocumentOf(window) || !notepad || !notepad->folderGids.contains(folder)
         || notepad->folderGids.size() == 1)
         return;
     const int answer = DialogMessage::question(this, tr("Remove Folder..."),
@@ -544,7 +544,7 @@ void MainWindow::removeFolderFromView(LarkGid folder)
 void MainWindow::trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool ensureTrailingItems)
 {
     LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = openDocumentOf(window);
+    LarkDocument *document = notepadDocumentOf(window);
     LarkNotepad *notepad = currentNotepadOf(window);
     if (!document || !notepad)
         return;

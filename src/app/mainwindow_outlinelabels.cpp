@@ -3,7 +3,7 @@
 
 #include "app/mainwindow.h"
 
-#include "app/columnplacement.h"
+#include "items/ui/columnplacement.h"
 #include "commands/commandtable.h"
 #include "formatting/dialogs/dialogoutlinelabels.h"
 #include "formatting/dialogs/dialogoutlinestyles.h"

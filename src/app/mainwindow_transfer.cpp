@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "app/columntarget.h"
+#include "items/ui/columntarget.h"
 #include "app/larklogpane.h"
 #include "items/dialogs/dialogmergevalues.h"
 #include "items/valuetransfer.h"
@@ -24,7 +24,7 @@ QString MainWindow::transferFailedText()
 
 void MainWindow::onMergeColumnValues()
 {
-    const ColumnTarget t = columnTarget(*this);
+    const ColumnTarget t = columnTarget(commandContext(), *this);
     if (!t.window || !t.window->document())
         return;
     TransferRequest request;

@@ -18,6 +18,14 @@ void CommandDispatcher::setContextRow(CommandId id, ContextHandler handler)
 
 void CommandDispatcher::setBlockRow(Block block, SlotHandler handler)
 {
+    if (handler)
+        m_blocks[size_t(block)] = [handler = std::move(handler)](int slot, const CommandContext &) { handler(slot); };
+    else
+        m_blocks[size_t(block)] = nullptr;
+}
+
+void CommandDispatcher::setContextBlockRow(Block block, ContextSlotHandler handler)
+{
     m_blocks[size_t(block)] = std::move(handler);
 }
 
@@ -71,7 +79,7 @@ bool CommandDispatcher::run(CommandId id, const CommandContext &context) const
     const auto block = decodeBlock(id);
     if (!block || !m_blocks[size_t(block->block)])
         return false;
-    const SlotHandler handler = m_blocks[size_t(block->block)];
-    handler(block->slot);
+    const ContextSlotHandler handler = m_blocks[size_t(block->block)];
+    handler(block->slot, context);
     return true;
 }

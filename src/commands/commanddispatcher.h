@@ -24,6 +24,8 @@ public:
     // selection, the document) instead of looking it up again.
     using ContextHandler = std::function<void(const CommandContext &context)>;
     using SlotHandler = std::function<void(int slot)>;
+    // A block handler that acts on what the dispatch worked out.
+    using ContextSlotHandler = std::function<void(int slot, const CommandContext &context)>;
 
     enum class Block { SetFileBookmark, GotoFileBookmark, SetGlobalBookmark, GotoGlobalBookmark };
     struct BlockSlot
@@ -35,6 +37,7 @@ public:
     void setRow(CommandId id, Handler handler);
     void setContextRow(CommandId id, ContextHandler handler);
     void setBlockRow(Block block, SlotHandler handler);
+    void setContextBlockRow(Block block, ContextSlotHandler handler);
     void removeRow(CommandId id);
 
     // The block and slot an id stands for, or none outside the four blocks.
@@ -51,5 +54,5 @@ public:
 
 private:
     QHash<CommandId, ContextHandler> m_rows;
-    std::array<SlotHandler, 4> m_blocks;
+    std::array<ContextSlotHandler, 4> m_blocks;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/commandids.h"
+
 class QString;
 class QWidget;
 
@@ -15,4 +17,7 @@ public:
     virtual QWidget *commandDialogParent() = 0;
     // A message in the window's status bar for the given time.
     virtual void showStatusMessage(const QString &text, int timeoutMs) = 0;
+    // Ticks or clears the command's menu entries and buttons, for a command that
+    // toggles a state of the view it acted on.
+    virtual void setCommandChecked(CommandId id, bool checked) = 0;
 };

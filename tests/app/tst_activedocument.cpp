@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "filevalue.h"
 #include "commands/larktoolbar.h"
+#include "items/ui/columnplacement.h"
 #include "model/larkfolder.h"
 #include "platform/settingspaths.h"
 #include "storage/folderpersistence.h"
@@ -800,7 +801,7 @@ void TestActiveDocument::columnAlignmentIsStored()
              SQLITE_OK);
     target();
     w.dispatchCommand(commandIdByName(QStringLiteral("CO_ALIGN_CENTER")));
-    QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::columnChangeFailedText());
+    QCOMPARE(w.statusBarWidget()->currentMessage(), columnChangeFailedText());
     QCOMPARE(int(file->document()->model().folder(folder)->align), 2);
     QCOMPARE(stored("align"), QStringLiteral("2"));
 }

@@ -6,6 +6,8 @@
 #include "app/nextmodal.h"
 #include "commands/commandtable.h"
 #include "items/dialogs/dialogrenamebookmark.h"
+#include "items/ui/bookmarkcommands.h"
+#include "items/ui/globalbookmarks.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
@@ -124,7 +126,7 @@ void TestBookmarkCommands::initTestCase()
 void TestBookmarkCommands::init()
 {
     QFile::remove(MainWindow::settingsIniPath());
-    QFile::remove(MainWindow::globalBookmarksIniPath());
+    QFile::remove(GlobalBookmarks::iniPath());
     m_dir = std::make_unique<QTemporaryDir>();
     m_window = std::make_unique<MainWindow>();
     m_window->resize(1000, 700);
@@ -184,7 +186,7 @@ void TestBookmarkCommands::labelsAreCut()
 {
     QFETCH(QString, text);
     QFETCH(QString, label);
-    QCOMPARE(MainWindow::cutBookmarkLabel(text), label);
+    QCOMPARE(cutBookmarkLabel(text), label);
 }
 
 void TestBookmarkCommands::fileBookmarks()
@@ -254,7 +256,7 @@ void TestBookmarkCommands::globalBookmarkOpensItsDocument()
     m_window->dispatchCommand(CommandBlocks::SetGlobalBookmarkFirst);
     QCOMPARE(status(), QStringLiteral("Global bookmark 1 set → Quarterly plan"));
     {
-        QSettings file(MainWindow::globalBookmarksIniPath(), QSettings::IniFormat);
+        QSettings file(GlobalBookmarks::iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("GlobalBookmarks"));
         QCOMPARE(file.childKeys(), (QStringList{"A_file", "A_gid", "A_name", "A_notepad"}));
         QCOMPARE(file.value("A_gid").toULongLong(), plan);
@@ -286,7 +288,7 @@ void TestBookmarkCommands::globalBookmarksFile()
     m_window->setGlobalBookmark(5, MainWindow::GlobalBookmark{0, QString(), -1, QString()});
     QVERIFY(m_window->saveGlobalBookmarks());
     {
-        QSettings file(MainWindow::globalBookmarksIniPath(), QSettings::IniFormat);
+        QSettings file(GlobalBookmarks::iniPath(), QSettings::IniFormat);
         QVERIFY(file.contains(QStringLiteral("GlobalBookmarks/D_name")));
         QVERIFY(file.contains(QStringLiteral("GlobalBookmarks/F_gid"))); // written...
     }
@@ -305,7 +307,7 @@ void TestBookmarkCommands::globalBookmarksFile()
     QCOMPARE(labels.size(), 26);
     QCOMPARE(labels.value(3), QStringLiteral("Bookmark 4 - Later"));
     QCOMPARE(status(), QStringLiteral("Bookmark 1 renamed"));
-    QCOMPARE(QSettings(MainWindow::globalBookmarksIniPath(), QSettings::IniFormat)
+    QCOMPARE(QSettings(GlobalBookmarks::iniPath(), QSettings::IniFormat)
                  .value(QStringLiteral("GlobalBookmarks/A_name"))
                  .toString(),
              QStringLiteral("First"));

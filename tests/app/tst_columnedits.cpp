@@ -3,9 +3,9 @@
 // written as one undoable edit of the file, refused in a read-only view and put back
 // whole when the file refuses it.
 
-#include "app/columnplacement.h"
-#include "app/dialoginsertcolumn.h"
-#include "app/dialogmovecolumn.h"
+#include "items/ui/columnplacement.h"
+#include "items/ui/dialoginsertcolumn.h"
+#include "items/ui/dialogmovecolumn.h"
 #include "app/mainwindow.h"
 #include "filevalue.h"
 #include "nextmodal.h"
@@ -774,7 +774,7 @@ void TestColumnEdits::refusedWriteChangesNothing()
         runColumnEdits(w, qPrintable(command));
     settle();
 
-    QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::columnChangeFailedText());
+    QCOMPARE(w.statusBarWidget()->currentMessage(), columnChangeFailedText());
     QCOMPARE(dumpTables(path), before);
     QCOMPARE(view->columns(), columns);
     QCOMPARE(file->openNotepads(), notepads);

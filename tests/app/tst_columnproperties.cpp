@@ -12,6 +12,7 @@
 #include "items/dialogs/dialogmergevalues.h"
 #include "items/dialogs/dialognewgantt.h"
 #include "items/dialogs/dialognewlookup.h"
+#include "items/ui/columncommands.h"
 #include "items/valuetransfer.h"
 #include "model/larkfolder.h"
 #include "model/larknode.h"
@@ -953,7 +954,7 @@ void TestColumnProperties::refusedLookupChangesNothing()
                            noteMessage(warning)}),
              2);
     QCOMPARE(warning.title, QStringLiteral("New Lookup Column"));
-    QCOMPARE(warning.text, MainWindow::lookupFailedText());
+    QCOMPARE(warning.text, lookupFailedText());
     for (int k = 0; k < tables.size(); ++k)
         QCOMPARE(dumpTables(m_path, tables.at(k)), before.at(k));
     QCOMPARE(int(document->model().items.size()), items);

@@ -2,10 +2,10 @@
 // and Column > Show Columns, driven through the main window on an opened
 // document: which rows the view shows, and that the file is left alone.
 
-#include "app/dialogshowlevels.h"
 #include "app/mainwindow.h"
 #include "commands/commandtable.h"
 #include "filevalue.h"
+#include "items/ui/dialogshowlevels.h"
 #include "model/larkfolder.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
@@ -134,7 +134,7 @@ struct LevelsFixture
 
     QPushButton *levelButton(const QString &name) const
     {
-        DialogShowLevels *dialog = window->showLevelsDialog();
+        DialogShowLevels *dialog = window->findChild<DialogShowLevels *>();
         return dialog ? dialog->findChild<QPushButton *>(QStringLiteral("level") + name) : nullptr;
     }
 };
@@ -171,7 +171,7 @@ private slots:
         const QStringList before = dumpTables(f.path);
 
         f.pick("IT_SHOWLEVELS");
-        QPointer<DialogShowLevels> dialog = f.window->showLevelsDialog();
+        QPointer<DialogShowLevels> dialog = f.window->findChild<DialogShowLevels *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Show Levels"));
         QCOMPARE(f.levelButton("2")->size(), QSize(29, 24));
@@ -195,7 +195,7 @@ private slots:
 
         // A second pick raises the same window.
         f.pick("IT_SHOWLEVELS");
-        QCOMPARE(f.window->showLevelsDialog(), dialog.data());
+        QCOMPARE(f.window->findChild<DialogShowLevels *>(), dialog.data());
 
         // Levels are shown, not stored.
         QCOMPARE(dumpTables(f.path), before);
@@ -212,7 +212,7 @@ private slots:
 
         dialog->close();
         QTRY_VERIFY(!dialog);
-        QVERIFY(!f.window->showLevelsDialog());
+        QVERIFY(!f.window->findChild<DialogShowLevels *>());
     }
 
     void ctrlDigit_data()

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void decoding_data();
     void decoding();
     void redirectRunsTheTargetRow();
+    void blockRowsTakeTheContext();
 };
 
 void TestCommandGates::fixtureIsAChain()
@@ -218,6 +219,28 @@ void TestCommandGates::redirectRunsTheTargetRow()
     // The Tools entry is enabled by the phone book's row.
     QVERIFY(d.hasRow(1305));
     QVERIFY(!d.hasRow(1304));
+}
+
+void TestCommandGates::blockRowsTakeTheContext()
+{
+    // A bookmark block acts on the view the dispatch worked out, with its slot.
+    CommandDispatcher d;
+    using B = CommandDispatcher::Block;
+    QList<QPair<int, LarkGid>> ran;
+    d.setContextBlockRow(B::SetGlobalBookmark,
+                         [&](int slot, const CommandContext &c) { ran.append({slot, c.current}); });
+    CommandContext context;
+    context.current = 42;
+    QVERIFY(d.run(CommandBlocks::SetGlobalBookmarkFirst + 25, context));
+    QCOMPARE(ran, (QList<QPair<int, LarkGid>>{{25, 42}}));
+    // A plain block row is a context row that ignores the context; an empty
+    // handler takes the block's row away.
+    d.setBlockRow(B::SetGlobalBookmark, [&](int slot) { ran.append({slot, 0}); });
+    QVERIFY(d.run(CommandBlocks::SetGlobalBookmarkFirst, context));
+    QCOMPARE(ran.last(), (QPair<int, LarkGid>{0, 0}));
+    d.setBlockRow(B::SetGlobalBookmark, nullptr);
+    QVERIFY(!d.hasRow(CommandBlocks::SetGlobalBookmarkFirst));
+    QVERIFY(!d.run(CommandBlocks::SetGlobalBookmarkFirst, context));
 }
 
 QTEST_GUILESS_MAIN(TestCommandGates)

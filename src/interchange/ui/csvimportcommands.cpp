@@ -11,12 +11,12 @@
 #include "interchange/csvimport.h"
 #include "interchange/modelimport.h"
 #include "interchange/ui/csvimportwizard.h"
+#include "items/ui/columnplacement.h"
 #include "model/larknotepad.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
-#include "views/filewindow/filenotepads.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -82,7 +82,7 @@ void runCsvImport(CommandHost &host, CsvImportHost &csv, const CommandContext &c
 
     // The items, the folders and the notepad's new columns are one edit, so
     // one Undo takes them all back and a failure leaves all three as they were.
-    LarkEdit edit(*document, fileNotepadsForEdit(window));
+    LarkEdit edit(*document, collectFileNotepads(window));
     QList<LarkGid> folders;
     const int result = insertImportedFragment(edit, csvFragment(headers, rows), &folders);
     bool columnsAdded = false;
@@ -110,7 +110,7 @@ void runCsvImport(CommandHost &host, CsvImportHost &csv, const CommandContext &c
         showInsertedColumns(view, *notepad);
     if (LarkViewPanel *shown = window->currentViewPanel())
         shown->showAnnouncedChanges();
-    csv.documentFoldersChanged(window);
+    csv.foldersChanged(window);
     host.showStatusMessage(csvTr("Imported %1 items with %2 columns from %3")
                                .arg(result)
                                .arg(headers.size())

@@ -13,8 +13,8 @@ public:
 
     // The options' alternate row colour, which the wizard's preview uses.
     virtual QColor alternateRowColor() const = 0;
-    // The document of the window has new folders: menus that list them follow.
-    virtual void documentFoldersChanged(LarkFileWindow *window) = 0;
+    // The window's document got new folders: the window's folder lists show them.
+    virtual void foldersChanged(LarkFileWindow *window) = 0;
 };
 
 // File > Database > Import...: a CSV, tab-separated or fixed-width text file read

@@ -3,28 +3,33 @@
 // road as the keys typed in a view, so each stays one undoable edit of the
 // view panel; split and join are document operations of their own.
 
-#include "app/mainwindow.h"
+#include "items/ui/itemcommandrows.h"
 
+#include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
-#include "commands/commandtable.h"
+#include "commands/commandhost.h"
+#include "commands/commandids.h"
 #include "items/splitposition.h"
+#include "items/ui/itemcommands.h"
+#include "items/ui/movetargetview.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkdocument.h"
-#include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
-#include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace {
 
-LarkOutlineView *itemEditFocusedView(LarkViewPanel *panel)
+QString tr(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+
+LarkOutlineView *itemEditFocusedView(const CommandContext &context)
 {
-    return panel ? qobject_cast<LarkOutlineView *>(panel->focusedView()) : nullptr;
+    return context.panel ? qobject_cast<LarkOutlineView *>(context.panel->focusedView()) : nullptr;
 }
 
 QList<LarkGid> itemEditSelection(const LarkGridCore *view)
@@ -42,30 +47,12 @@ void itemEditCommitOpenEdit(LarkViewPanel *panel)
         editor->commit(true);
 }
 
-} // namespace
-
-void MainWindow::registerItemEditCommandRows()
-{
-    const std::pair<CommandId, CommandDispatcher::Handler> rows[] = {
-        {CommandIds::IT_ADD, [this] { onAddItem(); }},
-        {CommandIds::IT_ADDRIGHT, [this] { onAddItemRight(); }},
-        {CommandIds::IT_ADDLEFT, [this] { onAddItemLeft(); }},
-        {CommandIds::IT_HIDE, [this] { onHideSubItems(); }},
-        {CommandIds::IT_EXPAND, [this] { onExpandSubItems(); }},
-        {CommandIds::IT_MOVELEFT, [this] { onMoveItemLeft(); }},
-        {CommandIds::IT_MOVERIGHT, [this] { onMoveItemRight(); }},
-        {CommandIds::IT_SPLIT, [this] { onSplitItem(); }},
-        {CommandIds::IT_JOIN, [this] { onJoinItems(); }},
-    };
-    for (const auto &[id, handler] : rows)
-        registerCommandRow(id, handler);
-}
-
 // ---- adding ----------------------------------------------------------------------------
 
-void MainWindow::onAddItem()
+// A new item after the current one (the first one of an empty view).
+void addItem(const CommandContext &context)
 {
-    LarkOutlineView *view = itemEditFocusedView(activeViewPanel());
+    LarkOutlineView *view = itemEditFocusedView(context);
     if (!view)
         return;
     if (const LarkGid current = view->currentItem())
@@ -74,76 +61,50 @@ void MainWindow::onAddItem()
         emit view->requestInsertFirst();
 }
 
-void MainWindow::onAddItemRight()
+// A child of the current item.
+void addItemRight(const CommandContext &context)
 {
-    LarkOutlineView *view = itemEditFocusedView(activeViewPanel());
+    LarkOutlineView *view = itemEditFocusedView(context);
     if (view && view->currentItem() != 0)
         emit view->requestInsertChild(view->currentItem());
 }
 
-void MainWindow::onAddItemLeft()
+// A sibling after the current item's parent's whole subtree, one level to the left.
+void addItemLeft(const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
-    LarkOutlineView *view = itemEditFocusedView(activeViewPanel());
-    if (!window || !window->document() || !view)
+    LarkOutlineView *view = itemEditFocusedView(context);
+    if (!context.document || !view)
         return;
     // After the parent's whole subtree, one level to the left.
-    const LarkNode *node = window->document()->model().item(view->currentItem());
+    const LarkNode *node = context.document->model().item(view->currentItem());
     if (node && node->par != 0)
         emit view->requestInsertSibling(node->par);
 }
 
 // ---- showing sub-items -----------------------------------------------------------------
 
-void MainWindow::showSubItems(bool expand)
+// Folds or unfolds the current item of the panel's current view.
+void showSubItems(const CommandContext &context, bool expand)
 {
-    LarkFileWindow *window = activeFileWindow();
-    LarkViewPanel *panel = activeViewPanel();
-    if (!window || !window->document() || !panel)
+    if (!context.document || !context.panel)
         return;
-    auto *view = qobject_cast<LarkOutlineView *>(panel->currentView());
-    const LarkNode *node = view ? window->document()->model().item(view->currentItem()) : nullptr;
+    auto *view = qobject_cast<LarkOutlineView *>(context.panel->currentView());
+    const LarkNode *node = view ? context.document->model().item(view->currentItem()) : nullptr;
     if (!node || node->collapsed != expand)
         return;
     // Kept in the file as a fold by the bullet is, so it opens the same way.
     view->setItemCollapsed(node->gid, !expand);
 }
 
-void MainWindow::onHideSubItems()
-{
-    showSubItems(false);
-}
-
-void MainWindow::onExpandSubItems()
-{
-    showSubItems(true);
-}
-
 // ---- indenting -------------------------------------------------------------------------
 
-LarkOutlineView *MainWindow::moveTargetView(LarkViewPanel *panel)
+// One level left or right for the selection, or the current item alone.
+void indentOrOutdentSelection(CommandHost &host, ItemCommands &items, const CommandContext &context, bool right)
 {
-    if (!panel)
-        return nullptr;
-    // A view holding a selection of several items is the one moved in.
-    LarkGridCore *focused = panel->focusedView();
-    LarkGridCore *current = panel->currentView();
-    LarkGridCore *chosen = nullptr;
-    if (focused && focused->selectedItems().size() > 1)
-        chosen = focused;
-    else if (current && current->selectedItems().size() > 1)
-        chosen = current;
-    else
-        chosen = focused ? focused : current;
-    return qobject_cast<LarkOutlineView *>(chosen);
-}
-
-void MainWindow::indentOrOutdentSelection(LarkViewPanel *panel, bool right)
-{
-    if (m_moveRunning)
+    if (!items.beginMove())
         return;
-    m_moveRunning = true;
-    const auto release = qScopeGuard([this] { m_moveRunning = false; });
+    const auto release = qScopeGuard([&items] { items.endMove(); });
+    LarkViewPanel *panel = context.panel;
     LarkOutlineView *view = moveTargetView(panel);
     if (!view)
         return;
@@ -153,7 +114,7 @@ void MainWindow::indentOrOutdentSelection(LarkViewPanel *panel, bool right)
     if (anchor == 0)
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
+        host.showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     // The typed text is kept; the panel opens the editor again after the
@@ -165,24 +126,14 @@ void MainWindow::indentOrOutdentSelection(LarkViewPanel *panel, bool right)
         emit view->requestOutdent(anchor);
 }
 
-void MainWindow::onMoveItemLeft()
-{
-    indentOrOutdentSelection(activeViewPanel(), false);
-}
-
-void MainWindow::onMoveItemRight()
-{
-    indentOrOutdentSelection(activeViewPanel(), true);
-}
-
 // ---- splitting and joining -------------------------------------------------------------
 
-void MainWindow::onSplitItem()
+// The current item cut in two.
+void splitItem(CommandHost &host, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
-    LarkViewPanel *panel = activeViewPanel();
-    LarkDocument *document = window ? window->document() : nullptr;
-    LarkOutlineView *view = itemEditFocusedView(panel);
+    LarkViewPanel *panel = context.panel;
+    LarkDocument *document = context.document;
+    LarkOutlineView *view = itemEditFocusedView(context);
     if (!document || !view)
         return;
     const LarkGid gid = view->currentItem();
@@ -207,7 +158,8 @@ void MainWindow::onSplitItem()
 
     LarkGid created = 0;
     if (!document->splitItem(gid, position, &created)) {
-        DialogMessage::warning(this, tr("Split Item"), LarkDocument::splitItemFailedText(), DialogMessage::Ok);
+        DialogMessage::warning(host.commandDialogParent(), tr("Split Item"), LarkDocument::splitItemFailedText(),
+                               DialogMessage::Ok);
         return;
     }
     // The new sibling becomes current without the editor opening on it.
@@ -219,12 +171,12 @@ void MainWindow::onSplitItem()
     view->update();
 }
 
-void MainWindow::onJoinItems()
+// The selection (or the current item and its next sibling) joined into the first.
+void joinItems(CommandHost &host, const CommandContext &context)
 {
-    LarkFileWindow *window = activeFileWindow();
-    LarkViewPanel *panel = activeViewPanel();
-    LarkDocument *document = window ? window->document() : nullptr;
-    LarkOutlineView *view = itemEditFocusedView(panel);
+    LarkViewPanel *panel = context.panel;
+    LarkDocument *document = context.document;
+    LarkOutlineView *view = itemEditFocusedView(context);
     if (!document || !view)
         return;
     QList<LarkGid> gids = itemEditSelection(view);
@@ -239,7 +191,8 @@ void MainWindow::onJoinItems()
     if (!document->model().item(gids.first()))
         return;
     if (!document->joinItems(gids)) {
-        DialogMessage::warning(this, tr("Join Items"), LarkDocument::joinItemsFailedText(), DialogMessage::Ok);
+        DialogMessage::warning(host.commandDialogParent(), tr("Join Items"), LarkDocument::joinItemsFailedText(),
+                               DialogMessage::Ok);
         return;
     }
     view->refreshForChange(document->lastChange());
@@ -248,4 +201,23 @@ void MainWindow::onJoinItems()
         view->setCurrentItem(gids.first());
     }
     view->update();
+}
+
+} // namespace
+
+void registerItemEditRows(CommandDispatcher &dispatcher, CommandHost &host, ItemCommands &items)
+{
+    CommandHost *h = &host;
+    ItemCommands *it = &items;
+    dispatcher.setContextRow(CommandIds::IT_ADD, [](const CommandContext &c) { addItem(c); });
+    dispatcher.setContextRow(CommandIds::IT_ADDRIGHT, [](const CommandContext &c) { addItemRight(c); });
+    dispatcher.setContextRow(CommandIds::IT_ADDLEFT, [](const CommandContext &c) { addItemLeft(c); });
+    dispatcher.setContextRow(CommandIds::IT_HIDE, [](const CommandContext &c) { showSubItems(c, false); });
+    dispatcher.setContextRow(CommandIds::IT_EXPAND, [](const CommandContext &c) { showSubItems(c, true); });
+    dispatcher.setContextRow(CommandIds::IT_MOVELEFT,
+                             [h, it](const CommandContext &c) { indentOrOutdentSelection(*h, *it, c, false); });
+    dispatcher.setContextRow(CommandIds::IT_MOVERIGHT,
+                             [h, it](const CommandContext &c) { indentOrOutdentSelection(*h, *it, c, true); });
+    dispatcher.setContextRow(CommandIds::IT_SPLIT, [h](const CommandContext &c) { splitItem(*h, c); });
+    dispatcher.setContextRow(CommandIds::IT_JOIN, [h](const CommandContext &c) { joinItems(*h, c); });
 }

@@ -4,10 +4,13 @@
 // announced to every view of the document. Sticky selection is a setting of
 // one view and is not stored.
 
-#include "app/mainwindow.h"
+#include "items/ui/itemcommandrows.h"
 
+#include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
-#include "commands/commandtable.h"
+#include "commands/commandhost.h"
+#include "commands/commandids.h"
+#include "items/itemflags.h"
 #include "items/iteminfo.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -16,7 +19,7 @@
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
 
-#include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -25,6 +28,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 // The typed text is written before the flags of its item change.
 void commitEditBeforeFlags(LarkViewPanel *panel)
@@ -45,41 +50,11 @@ QList<LarkGid> flagTargets(const CommandContext &context)
     return {};
 }
 
-} // namespace
-
-void MainWindow::registerItemFlagCommandRows()
-{
-    const std::pair<CommandId, CommandDispatcher::ContextHandler> rows[] = {
-        {CommandIds::IT_MARKDONE, [this](const CommandContext &c) { onMarkDone(c); }},
-        {CommandIds::IT_LOCK, [this](const CommandContext &c) { onToggleLock(c); }},
-        {CommandIds::IT_MARK, [this](const CommandContext &c) { onMarkItem(c); }},
-        {CommandIds::IT_GATHER, [this](const CommandContext &c) { onGatherMarked(c); }},
-        {CommandIds::IT_UNMARKALL, [this](const CommandContext &c) { onUnmarkAll(c); }},
-        {CommandIds::IT_SELECT_STICKY, [this](const CommandContext &c) { onToggleStickySelect(c); }},
-        {CommandIds::IT_INFO, [this](const CommandContext &c) { onShowItemInfo(c); }},
-    };
-    for (const auto &[id, handler] : rows)
-        registerContextCommandRow(id, handler);
-}
-
-// ---- done, lock and mark ---------------------------------------------------------------
-
-void MainWindow::onMarkDone(const CommandContext &context)
-{
-    toggleSelectionFlag(context, &LarkNode::done, markDoneFailedText());
-}
-
-void MainWindow::onToggleLock(const CommandContext &context)
-{
-    toggleSelectionFlag(context, &LarkNode::locked, itemFlagsFailedText());
-}
-
-void MainWindow::onMarkItem(const CommandContext &context)
-{
-    toggleSelectionFlag(context, &LarkNode::marked, itemFlagsFailedText());
-}
-
-void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMember flag, const QString &failedText)
+// Toggles one flag of the targets (the selected items of the acting view, or
+// its current item alone): set on all when any lacks it, else cleared, as one
+// undoable edit.
+void toggleSelectionFlag(CommandHost &host, const CommandContext &context, ItemFlagMember flag,
+                         const QString &failedText)
 {
     if (!context.document || !context.panel || !context.view)
         return;
@@ -90,15 +65,15 @@ void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMemb
     LarkDocument &document = *context.document;
     const bool value = toggledFlagValue(document.model(), targets, flag);
     if (!setItemsFlag(document, targets, flag, value)) {
-        showStatusMessage(failedText, 8000);
+        host.showStatusMessage(failedText, 8000);
         return;
     }
     context.panel->updateStatusHint();
 }
 
-// ---- gathering and clearing marks ------------------------------------------------------
-
-void MainWindow::onGatherMarked(const CommandContext &context)
+// Every marked item of the document, with its sub-items, moved to be the first
+// children of the current item; the marks are cleared.
+void gatherMarked(CommandHost &host, const CommandContext &context)
 {
     if (!context.document || !context.panel)
         return;
@@ -107,7 +82,7 @@ void MainWindow::onGatherMarked(const CommandContext &context)
     if (!view)
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
+        host.showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const LarkGid target = context.current;
@@ -116,41 +91,38 @@ void MainWindow::onGatherMarked(const CommandContext &context)
         return;
     int gathered = 0;
     if (!gatherMarkedItems(document, target, &gathered)) {
-        showStatusMessage(gatherFailedText(), 8000);
+        host.showStatusMessage(gatherFailedText(), 8000);
         return;
     }
     if (gathered == 0) {
-        showStatusMessage(nothingToGatherText(), 3000);
+        host.showStatusMessage(nothingToGatherText(), 3000);
         return;
     }
     // The views follow the announced change; the target stays the current
     // item, with the gathered items right below it.
-    showStatusMessage(gatheredText(gathered), 3000);
+    host.showStatusMessage(gatheredText(gathered), 3000);
 }
 
-void MainWindow::onUnmarkAll(const CommandContext &context)
+void unmarkAll(CommandHost &host, const CommandContext &context)
 {
     if (!context.document || !context.panel)
         return;
     if (!unmarkAllItems(*context.document))
-        showStatusMessage(unmarkAllFailedText(), 8000);
+        host.showStatusMessage(unmarkAllFailedText(), 8000);
 }
 
-// ---- sticky selection --------------------------------------------------------------------
-
-void MainWindow::onToggleStickySelect(const CommandContext &context)
+// Plain clicks add and remove items in the acting view, as Ctrl+click does.
+void toggleStickySelect(CommandHost &host, const CommandContext &context)
 {
     LarkGridCore *view = context.view;
     if (!view)
         return;
     view->setStickySelect(!view->stickySelect());
-    if (QAction *action = commandAction(CommandIds::IT_SELECT_STICKY))
-        action->setChecked(view->stickySelect());
+    host.setCommandChecked(CommandIds::IT_SELECT_STICKY, view->stickySelect());
 }
 
-// ---- item information ----------------------------------------------------------------------
-
-void MainWindow::onShowItemInfo(const CommandContext &context)
+// A read-only report of the current item's stored record.
+void showItemInfo(CommandHost &host, const CommandContext &context)
 {
     if (!context.document || !context.panel || !context.view)
         return;
@@ -159,7 +131,7 @@ void MainWindow::onShowItemInfo(const CommandContext &context)
     if (report.isEmpty())
         return;
 
-    QDialog dialog(this);
+    QDialog dialog(host.commandDialogParent());
     dialog.setObjectName(QStringLiteral("ItemInfoDialog"));
     dialog.setWindowTitle(tr("Item Information — GID %1").arg(gid));
     dialog.resize(480, 400);
@@ -176,8 +148,28 @@ void MainWindow::onShowItemInfo(const CommandContext &context)
     auto *ok = new QPushButton(tr("&OK"), &dialog);
     ok->setMinimumWidth(75);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     dialog.exec();
+}
+
+} // namespace
+
+void registerItemFlagRows(CommandDispatcher &dispatcher, CommandHost &host)
+{
+    CommandHost *h = &host;
+    dispatcher.setContextRow(CommandIds::IT_MARKDONE, [h](const CommandContext &c) {
+        toggleSelectionFlag(*h, c, &LarkNode::done, markDoneFailedText());
+    });
+    dispatcher.setContextRow(CommandIds::IT_LOCK, [h](const CommandContext &c) {
+        toggleSelectionFlag(*h, c, &LarkNode::locked, itemFlagsFailedText());
+    });
+    dispatcher.setContextRow(CommandIds::IT_MARK, [h](const CommandContext &c) {
+        toggleSelectionFlag(*h, c, &LarkNode::marked, itemFlagsFailedText());
+    });
+    dispatcher.setContextRow(CommandIds::IT_GATHER, [h](const CommandContext &c) { gatherMarked(*h, c); });
+    dispatcher.setContextRow(CommandIds::IT_UNMARKALL, [h](const CommandContext &c) { unmarkAll(*h, c); });
+    dispatcher.setContextRow(CommandIds::IT_SELECT_STICKY, [h](const CommandContext &c) { toggleStickySelect(*h, c); });
+    dispatcher.setContextRow(CommandIds::IT_INFO, [h](const CommandContext &c) { showItemInfo(*h, c); });
 }

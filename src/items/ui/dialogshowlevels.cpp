@@ -1,6 +1,4 @@
-#include "app/dialogshowlevels.h"
-
-#include "app/mainwindow.h"
+#include "items/ui/dialogshowlevels.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -18,9 +16,9 @@ constexpr int kButtonHeight = 24;
 
 } // namespace
 
-DialogShowLevels::DialogShowLevels(MainWindow *main)
-    : QDialog(main)
-    , m_main(main)
+DialogShowLevels::DialogShowLevels(QWidget *parent, ShowLevels showLevels)
+    : QDialog(parent)
+    , m_showLevels(std::move(showLevels))
 {
     setObjectName(QStringLiteral("DialogShowLevels"));
     setWindowTitle(tr("Show Levels"));
@@ -78,6 +76,6 @@ DialogShowLevels::DialogShowLevels(MainWindow *main)
 
 void DialogShowLevels::clickLevel(int levels)
 {
-    if (m_main)
-        m_main->showLevelsInActivePanel(levels, m_selected->isChecked());
+    if (m_showLevels)
+        m_showLevels(levels, m_selected->isChecked());
 }

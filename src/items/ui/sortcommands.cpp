@@ -3,12 +3,14 @@
 // undoable edit that writes the links and the folders' top-level lists that
 // changed, all or nothing.
 
-#include "app/mainwindow.h"
+#include "items/ui/sortcommands.h"
 
+#include "commands/commanddispatcher.h"
 #include "commands/commandgates.h"
+#include "commands/commandhost.h"
 #include "commands/commandids.h"
-#include "commands/commandtable.h"
 #include "items/dialogs/dialogsortitems.h"
+#include "items/ui/itemcommandrows.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
@@ -16,16 +18,19 @@
 #include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
-#include "views/filewindow/larkfilewindow.h"
 #include "views/grid/gridcolumn.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
 namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 // The keys the dialog offers: the view's folder columns, or every folder
 // when the view has no column list.
@@ -67,47 +72,26 @@ void sortShowIn(LarkGridCore *view, const LarkDocument &document)
         view->refresh();
 }
 
-} // namespace
 
-void MainWindow::registerSortCommandRows()
+// Tools > Sort view...: the dialog's keys, then the entire view or the current
+// item's siblings sorted; an open text edit and its cursor survive the sort.
+void sortView(CommandHost &host, const CommandContext &context)
 {
-    registerCommandRow(CommandIds::TL_SORT, [this] { onSortView(); });
-    registerCommandRow(CommandIds::TL_SORT_SUB_UP, [this] { onSortSubItems(true); });
-    registerCommandRow(CommandIds::TL_SORT_SUB_DOWN, [this] { onSortSubItems(false); });
-}
-
-bool MainWindow::sortOutline(LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1, LarkGid key2,
-                             bool ascending2, bool recursive)
-{
-    LarkEdit edit(document);
-    // The folders' own top-level lists follow a new top-level order.
-    edit.sortChildren(parent, key1, ascending1, key2, ascending2, recursive);
-    if (edit.commit())
-        return true;
-    DialogMessage::warning(this, tr("Sort Items"), tr("Could not sort the items. The outline was not changed."),
-                           DialogMessage::Ok);
-    return false;
-}
-
-void MainWindow::onSortView()
-{
-    LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = window ? window->document() : nullptr;
+    LarkDocument *document = context.document;
     if (!document)
         return;
-    LarkViewPanel *panel = activeViewPanel();
-    LarkGridCore *view = panel ? panel->currentView() : nullptr;
+    QPointer<LarkViewPanel> panel = context.panel;
+    QPointer<LarkGridCore> view = panel ? panel->currentView() : nullptr;
     if (view && view->isReadOnly()) {
-        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
+        host.showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const bool calendarMode = panel && panel->panelMode() == PanelCalendar;
     const bool several = view && view->selectedItems().size() > 1;
-    DialogSortItems dialog(sortKeyChoices(document->model(), view), calendarMode, several, this);
+    DialogSortItems dialog(sortKeyChoices(document->model(), view), calendarMode, several, host.commandDialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    panel = activeViewPanel();
     view = panel ? panel->currentView() : nullptr;
     const bool entire = dialog.entireView();
     LarkGid parent = 0;
@@ -125,8 +109,8 @@ void MainWindow::onSortView()
         held.text = QTextDocumentFragment(editor->richTextEditor()->document());
         editor->cancelEdit();
     }
-    if (!sortOutline(*document, parent, dialog.firstKey(), dialog.firstAscending(), dialog.secondKey(),
-                     dialog.secondAscending(), entire))
+    if (!sortOutline(host.commandDialogParent(), *document, parent, dialog.firstKey(), dialog.firstAscending(),
+                     dialog.secondKey(), dialog.secondAscending(), entire))
         return;
     if (!view)
         return;
@@ -147,22 +131,22 @@ void MainWindow::onSortView()
     view->update();
 }
 
-void MainWindow::onSortSubItems(bool ascending)
+// Tools > Sort Sub-Items: the children of the focused view's current item.
+void sortSubItems(CommandHost &host, const CommandContext &context, bool ascending)
 {
-    LarkFileWindow *window = activeFileWindow();
-    LarkDocument *document = window ? window->document() : nullptr;
-    LarkViewPanel *panel = activeViewPanel();
+    LarkDocument *document = context.document;
+    LarkViewPanel *panel = context.panel;
     if (!document || !panel)
         return;
     LarkGridCore *view = panel->focusedView();
     if (!view || !document->model().item(view->currentItem()))
         return;
     if (view->isReadOnly()) {
-        showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
+        host.showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
         return;
     }
     const LarkGid current = view->currentItem();
-    if (!sortOutline(*document, current, 0, ascending, 0, ascending, false))
+    if (!sortOutline(host.commandDialogParent(), *document, current, 0, ascending, 0, ascending, false))
         return;
     sortShowIn(view, *document);
     if (view->rowOf(current) >= 0) {
@@ -170,4 +154,28 @@ void MainWindow::onSortSubItems(bool ascending)
         view->setCurrentItem(current);
     }
     view->update();
+}
+
+} // namespace
+
+bool sortOutline(QWidget *dialogParent, LarkDocument &document, LarkGid parent, LarkGid key1, bool ascending1,
+                 LarkGid key2, bool ascending2, bool recursive)
+{
+    LarkEdit edit(document);
+    // The folders' own top-level lists follow a new top-level order.
+    edit.sortChildren(parent, key1, ascending1, key2, ascending2, recursive);
+    if (edit.commit())
+        return true;
+    DialogMessage::warning(dialogParent, tr("Sort Items"), tr("Could not sort the items. The outline was not changed."),
+                           DialogMessage::Ok);
+    return false;
+}
+
+void registerSortRows(CommandDispatcher &dispatcher, CommandHost &host)
+{
+    CommandHost *h = &host;
+    dispatcher.setContextRow(CommandIds::TL_SORT, [h](const CommandContext &c) { sortView(*h, c); });
+    dispatcher.setContextRow(CommandIds::TL_SORT_SUB_UP, [h](const CommandContext &c) { sortSubItems(*h, c, true); });
+    dispatcher.setContextRow(CommandIds::TL_SORT_SUB_DOWN,
+                             [h](const CommandContext &c) { sortSubItems(*h, c, false); });
 }

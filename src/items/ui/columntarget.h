@@ -1,10 +1,11 @@
 #pragma once
 
+class ItemCommandHost;
 class LarkFileWindow;
 class LarkGridCore;
 class LarkOutlineView;
 class LarkViewPanel;
-class MainWindow;
+struct CommandContext;
 struct LarkFolder;
 
 // What a command of the Column menu acts on: the column whose title was
@@ -21,4 +22,4 @@ struct ColumnTarget
     const LarkFolder *folder = nullptr; // the folder of a folder column
 };
 
-ColumnTarget columnTarget(MainWindow &main, bool orCurrentView = false);
+ColumnTarget columnTarget(const CommandContext &context, const ItemCommandHost &host, bool orCurrentView = false);

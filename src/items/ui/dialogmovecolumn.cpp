@@ -1,4 +1,4 @@
-#include "app/dialogmovecolumn.h"
+#include "items/ui/dialogmovecolumn.h"
 
 #include "widgets/inputdialogs.h"
 

@@ -1,6 +1,7 @@
-#include "app/columnplacement.h"
+#include "items/ui/columnplacement.h"
 
-#include "app/mainwindow.h"
+#include "commands/commandhost.h"
+#include "items/ui/itemcommandhost.h"
 #include "views/window/notepadgrid.h"
 
 #include "model/larkmodel.h"
@@ -15,6 +16,26 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+
+QString columnChangeFailedText()
+{
+    return QCoreApplication::translate("MainWindow", "The column change could not be saved; nothing was changed.");
+}
+
+QList<LarkNotepad> collectFileNotepads(const LarkFileWindow *window)
+{
+    if (!window)
+        return {};
+    QList<LarkNotepad> all = window->allNotepads();
+    for (const LarkNotepad &open : window->openNotepads()) {
+        auto same = std::find_if(all.begin(), all.end(), [&open](const LarkNotepad &n) { return n.id == open.id; });
+        if (same != all.end())
+            *same = open;
+        else
+            all.append(open);
+    }
+    return all;
+}
 
 int notepadIndexOfView(const QObject *view, const LarkFileWindow *window)
 {
@@ -51,20 +72,29 @@ bool newColumnsFolderOrWarn(QWidget *parent, const LarkFileWindow *window)
     return false;
 }
 
-bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
+bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window)
+{
+    const QList<LarkNotepad> list = window->notepadsInSaveOrder();
+    if (!edit.saveNotepads(list) || !edit.commit())
+        return false;
+    window->setAllNotepads(list);
+    return true;
+}
+
+bool storeViewColumns(CommandHost &host, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
                       const std::function<void(LarkNotepad &)> &notepadChange)
 {
     LarkNotepad *notepad = window->openNotepadAt(notepadIndexOfView(view, window));
     if (notepad && window->document()) {
         const LarkNotepad kept = *notepad;
-        LarkEdit edit(*window->document(), MainWindow::collectFileNotepads(window));
+        LarkEdit edit(*window->document(), collectFileNotepads(window));
         if (notepadChange)
             notepadChange(*notepad);
         else
             captureNotepadColumns(columns, view, *notepad);
         if (!commitNotepadEdit(edit, window)) {
             *notepad = kept;
-            main.showStatusMessage(MainWindow::columnChangeFailedText(), MainWindow::kColumnChangeFailedMs);
+            host.showStatusMessage(columnChangeFailedText(), kColumnChangeFailedMs);
             return false;
         }
     }
@@ -73,22 +103,38 @@ bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *vi
     return true;
 }
 
-void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn)
+void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder)
+{
+    notepad.insertColumn(position, folder, GridColumn::DefaultFolderWidth, true, 0, 0, false, 0, 0, QDate(), QDate(),
+                         QColor());
+}
+
+void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad)
+{
+    if (!view)
+        return;
+    if (!view->folderColumnsShown())
+        view->setFolderColumnsShown(true);
+    applyNotepadColumns(view, notepad);
+    view->update();
+}
+
+void showNewColumnFolder(ItemCommandHost &host, LarkFileWindow *window, LarkGridCore *view,
+                         const LarkNotepad *insertedIn)
 {
     if (insertedIn)
         showInsertedColumns(view, *insertedIn);
     window->reloadAllPanels();
-    if (window == main.activeFileWindow())
-        main.rebuildFolderMenu();
+    host.foldersChanged(window);
 }
 
-NewColumnFolder insertNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkViewPanel *panel,
+NewColumnFolder insertNewColumnFolder(ItemCommandHost &host, LarkFileWindow *window, LarkViewPanel *panel,
                                       LarkGridCore *view, int column, const QString &header, int folderType,
                                       const std::function<bool(LarkEdit &, LarkGid)> &fill)
 {
     LarkNotepad *notepad = panel && view ? panel->notepadIdentity(view) : nullptr;
     const LarkNotepad kept = notepad ? *notepad : LarkNotepad();
-    LarkEdit edit(*window->document(), MainWindow::collectFileNotepads(window));
+    LarkEdit edit(*window->document(), collectFileNotepads(window));
     const LarkGid folder = edit.createSubFolder(kNewColumnsFolder, header, folderType);
     if (folder == 0)
         return NewColumnFolder::NotCreated;
@@ -102,6 +148,6 @@ NewColumnFolder insertNewColumnFolder(MainWindow &main, LarkFileWindow *window, 
             *notepad = kept;
         return NewColumnFolder::Refused;
     }
-    showNewColumnFolder(main, window, view, inserted ? notepad : nullptr);
+    showNewColumnFolder(host, window, view, inserted ? notepad : nullptr);
     return NewColumnFolder::Made;
 }

@@ -1,4 +1,4 @@
-#include "app/dialoginsertcolumn.h"
+#include "items/ui/dialoginsertcolumn.h"
 
 #include "storage/larkdocument.h"
 #include "views/filewindow/larkfilewindow.h"

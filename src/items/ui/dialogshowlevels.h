@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-class MainWindow;
+#include <functional>
+
 class QRadioButton;
 
 // Item > Show Levels: a small modeless window whose buttons 1 to 9 show that
@@ -13,13 +14,16 @@ class DialogShowLevels : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogShowLevels(MainWindow *main);
+    // showLevels: what a level button does, with the levels (-1 for All) and
+    // whether "Selected" is checked.
+    using ShowLevels = std::function<void(int levels, bool currentOnly)>;
+    DialogShowLevels(QWidget *parent, ShowLevels showLevels);
 
     // The level button's value, -1 for All.
     void clickLevel(int levels);
 
 private:
-    MainWindow *m_main = nullptr;
+    ShowLevels m_showLevels;
     QRadioButton *m_all = nullptr;
     QRadioButton *m_selected = nullptr;
     QRadioButton *m_unselected = nullptr;

@@ -5,27 +5,33 @@
 // one command are one edit: a failure leaves the model and the file as they
 // were.
 
-#include "app/mainwindow.h"
+#include "items/ui/itemcommandrows.h"
+#include "items/ui/movetargetview.h"
 
+#include "commands/commanddispatcher.h"
+#include "commands/commandhost.h"
 #include "commands/commandids.h"
-#include "commands/commandtable.h"
+#include "items/ui/itemcommands.h"
 #include "items/values/datetimevalue.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
 #include "model/larknode.h"
+#include "settings/options.h"
 #include "storage/larkdocument.h"
 #include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
-#include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSet>
 
 namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 // The last minute an appointment may end at: the last five-minute slot of the day.
 constexpr int kMoveLastEndMinute = 1435;
@@ -333,34 +339,16 @@ bool moveOutlineStep(LarkEdit &edit, LarkDocument &document, const LarkOutlineVi
     return document.moveItemsToAdjacentFolder(folder, view->viewFolders(), {gid}, up);
 }
 
-} // namespace
-
-void MainWindow::registerMoveItemCommandRows()
+// The selection one step up or down as a block, in the outline or in time.
+void moveSelectedItems(CommandHost &host, ItemCommands &items, const LarkOptions &options,
+                       const CommandContext &context, bool up)
 {
-    registerCommandRow(CommandIds::IT_MOVEUP, [this] { onMoveItemUp(); });
-    registerCommandRow(CommandIds::IT_MOVEDOWN, [this] { onMoveItemDown(); });
-}
-
-void MainWindow::onMoveItemUp()
-{
-    moveSelectedItems(true);
-}
-
-void MainWindow::onMoveItemDown()
-{
-    moveSelectedItems(false);
-}
-
-void MainWindow::moveSelectedItems(bool up)
-{
-    if (m_moveRunning)
+    if (!items.beginMove())
         return;
-    m_moveRunning = true;
-    const auto release = qScopeGuard([this] { m_moveRunning = false; });
+    const auto release = qScopeGuard([&items] { items.endMove(); });
 
-    LarkFileWindow *window = activeFileWindow();
-    LarkViewPanel *panel = activeViewPanel();
-    LarkDocument *document = window ? window->document() : nullptr;
+    LarkViewPanel *panel = context.panel;
+    LarkDocument *document = context.document;
     LarkOutlineView *view = moveTargetView(panel);
     if (!document || !view)
         return;
@@ -384,8 +372,8 @@ void MainWindow::moveSelectedItems(bool up)
     bool changed = false;
     QList<LarkGid> subItems;
     QList<LarkGid> untimed;
-    const int step = up ? -m_options.calSlotInterval : m_options.calSlotInterval;
-    const int earliest = mode == OutlineDay ? m_options.startOfDay.hour() * 60 : 0;
+    const int step = up ? -options.calSlotInterval : options.calSlotInterval;
+    const int earliest = mode == OutlineDay ? options.startOfDay.hour() * 60 : 0;
     // A block keeps its inner order: the item in front moves first.
     for (qsizetype i = 0; i < gids.size(); ++i) {
         const LarkGid gid = gids.at(up ? i : gids.size() - 1 - i);
@@ -419,8 +407,8 @@ void MainWindow::moveSelectedItems(bool up)
         changed = moveOutlineStep(edit, *document, view, untimed.at(up ? i : untimed.size() - 1 - i), up) || changed;
 
     if (!edit.isOk() || (changed && !edit.commit())) {
-        DialogMessage::warning(this, tr("Move Items"), tr("Could not move the items. Nothing was changed."),
-                               DialogMessage::Ok);
+        DialogMessage::warning(host.commandDialogParent(), tr("Move Items"),
+                               tr("Could not move the items. Nothing was changed."), DialogMessage::Ok);
         return;
     }
     if (!changed)
@@ -435,4 +423,35 @@ void MainWindow::moveSelectedItems(bool up)
     }
     view->setFocus(Qt::OtherFocusReason);
     view->update();
+}
+
+} // namespace
+
+LarkOutlineView *moveTargetView(LarkViewPanel *panel)
+{
+    if (!panel)
+        return nullptr;
+    // A view holding a selection of several items is the one moved in.
+    LarkGridCore *focused = panel->focusedView();
+    LarkGridCore *current = panel->currentView();
+    LarkGridCore *chosen = nullptr;
+    if (focused && focused->selectedItems().size() > 1)
+        chosen = focused;
+    else if (current && current->selectedItems().size() > 1)
+        chosen = current;
+    else
+        chosen = focused ? focused : current;
+    return qobject_cast<LarkOutlineView *>(chosen);
+}
+
+void registerMoveItemRows(CommandDispatcher &dispatcher, CommandHost &host, ItemCommands &items,
+                          const LarkOptions &options)
+{
+    CommandHost *h = &host;
+    ItemCommands *it = &items;
+    const LarkOptions *o = &options;
+    dispatcher.setContextRow(CommandIds::IT_MOVEUP,
+                             [h, it, o](const CommandContext &c) { moveSelectedItems(*h, *it, *o, c, true); });
+    dispatcher.setContextRow(CommandIds::IT_MOVEDOWN,
+                             [h, it, o](const CommandContext &c) { moveSelectedItems(*h, *it, *o, c, false); });
 }

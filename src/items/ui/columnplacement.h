@@ -1,16 +1,16 @@
 #pragma once
 
 #include "model/larkgid.h"
-#include "views/filewindow/filenotepads.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 
+class CommandHost;
+class ItemCommandHost;
 class LarkEdit;
 class LarkGridCore;
-class MainWindow;
 struct GridColumn;
 class LarkFileWindow;
 class LarkViewPanel;
@@ -19,6 +19,13 @@ class QWidget;
 struct LarkNotepad;
 
 // Where the Column menu's commands put and find columns.
+
+// What the status bar says, and for how long, when a column change failed.
+QString columnChangeFailedText();
+inline constexpr int kColumnChangeFailedMs = 5000;
+
+// The file's notepads with the open ones' present state.
+QList<LarkNotepad> collectFileNotepads(const LarkFileWindow *window);
 
 // The folder under which new columns' folders are made.
 inline constexpr LarkGid kNewColumnsFolder = 115;
@@ -38,17 +45,29 @@ int columnInsertPosition(int currentColumn, int notepadColumns);
 // The same for the panel's focused view, else its current view (0 without one).
 int columnInsertPosition(const LarkViewPanel *panel, const LarkNotepad &notepad);
 
+// Writes the file window's notepads inside the edit and commits it; on success
+// the window keeps the list it wrote.
+bool commitNotepadEdit(LarkEdit &edit, LarkFileWindow *window);
+
 // The view's new column list into the notepad the view shows, written as one
 // edit; the view takes the list only when the file took it, and the status
 // bar says so when it did not. notepadChange puts the change into the notepad
 // (null: the notepad takes the view's list).
-bool storeViewColumns(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
+bool storeViewColumns(CommandHost &host, LarkFileWindow *window, LarkGridCore *view, const QList<GridColumn> &columns,
                       const std::function<void(LarkNotepad &)> &notepadChange = {});
+
+// A column as the insert commands give it: the standard width, expanded, the
+// folder's own value, no sort, no wrap, nothing of a Gantt chart.
+void insertPlainColumn(LarkNotepad &notepad, int position, LarkGid folder);
+
+// The notepad's columns in the view; folder columns that were hidden come on,
+// so that the user sees the column just inserted.
+void showInsertedColumns(LarkGridCore *view, const LarkNotepad &notepad);
 
 // After a new folder with its column: the column in the view when the
 // notepad took one (insertedIn), every panel of the window and the folder
 // menu showing the folder.
-void showNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn);
+void showNewColumnFolder(ItemCommandHost &host, LarkFileWindow *window, LarkGridCore *view, const LarkNotepad *insertedIn);
 
 // How a new column's folder fared.
 enum class NewColumnFolder {
@@ -63,6 +82,6 @@ enum class NewColumnFolder {
 // edit and answers false to give up. On success the view, every panel of the
 // window and the folder menu show the folder; otherwise the notepad is as it
 // was and the caller says what failed.
-NewColumnFolder insertNewColumnFolder(MainWindow &main, LarkFileWindow *window, LarkViewPanel *panel,
+NewColumnFolder insertNewColumnFolder(ItemCommandHost &host, LarkFileWindow *window, LarkViewPanel *panel,
                                       LarkGridCore *view, int column, const QString &header, int folderType,
                                       const std::function<bool(LarkEdit &, LarkGid)> &fill = {});
