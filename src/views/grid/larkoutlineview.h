@@ -822,6 +822,7 @@ private:
     std::shared_ptr<PhonebookRows> m_phonebookRows;
     bool m_buildingPhonebookRows = false;
     bool buildPhonebookRows();
+    bool takeNewContactIntoKeptRows();
 
 public:
     // Whether day and tickler views build their rows from the kept index of
