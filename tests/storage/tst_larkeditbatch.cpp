@@ -9,6 +9,7 @@
 #include "model/larkmodel.h"
 #include "model/larkrule.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,7 +27,7 @@ QStringList batchRows(LarkDocument &doc)
         QStringList rows;
         sqlite3_stmt *s = nullptr;
         const QByteArray sql = QByteArray("SELECT * FROM ") + table;
-        sqlite3_prepare_v2(doc.db.connection(), sql.constData(), -1, &s, nullptr);
+        sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.constData(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             QStringList columns;
             // A list row's pk only orders its list.
@@ -135,7 +136,7 @@ private slots:
         QFETCH(int, which);
         LarkDocument &d = *m_doc;
         const QStringList fileBefore = batchRows(d);
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
             LarkEdit edit(d);
@@ -143,7 +144,7 @@ private slots:
             QVERIFY(edit.commit());
         }
         QCOMPARE(changed.count(), 1);
-        const LarkModel &m = d.model;
+        const LarkModel &m = d.model();
         switch (BatchCase(which)) {
         case DoneOn:
         case LockedOn:
@@ -182,13 +183,13 @@ private slots:
         QVERIFY(fileAfter != fileBefore);
         {
             LarkDocument reread;
-            QVERIFY(reread.open(d.db.path()));
-            const LarkChange differs = LarkChange::between(reread.model, d.model);
+            QVERIFY(reread.open(LarkDocumentAccess::db(d).path()));
+            const LarkChange differs = LarkChange::between(reread.model(), d.model());
             QVERIFY(differs.itemsWritten.isEmpty() && differs.itemsInserted.isEmpty());
         }
         QVERIFY(d.performUndo());
         QCOMPARE(batchRows(d), fileBefore);
-        QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
+        QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
         QVERIFY(d.performUndo());
         QCOMPARE(batchRows(d), fileAfter);
     }
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                             .arg(trigger.arg(m_items.at(3)).arg(m_copy))));
         const QStringList fileBefore = batchRows(d);
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         const quint64 serial = d.changeSerial();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
@@ -247,10 +248,10 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(d.changeSerial(), serial);
         QCOMPARE(batchRows(d), fileBefore);
-        QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
+        QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
         QVERIFY(exec(d, QStringLiteral("DROP TRIGGER refuse")));
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(m_items.at(1))->text, QStringLiteral("item 1"));
+        QCOMPARE(d.model().item(m_items.at(1))->text, QStringLiteral("item 1"));
     }
 };
 
