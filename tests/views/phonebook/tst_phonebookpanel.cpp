@@ -320,6 +320,8 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits_data()
     QTest::newRow("a line below a collapsed line") << 1;
     QTest::newRow("a new contact") << 2;
     QTest::newRow("an item written in the model alone") << 3;
+    QTest::newRow("the contact's own name") << 4;
+    QTest::newRow("a line that moves to the other contact") << 5;
 }
 
 void TestPhonebookPanel::keptSearchScopeFollowsEdits()
@@ -372,6 +374,14 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits()
         QVERIFY(f->doc.setCheckMark(added, PhoneBookPanelPhoneBook, true));
         break;
     case 3: model.mutableItem(line)->text = QStringLiteral("qz"); break;
+    case 4: QVERIFY(f->doc.setItemText(jones, QStringLiteral("jones qz"))); break;
+    case 5:
+        // Written in the model alone, as one edit: the line goes below smith
+        // (its first line) and takes the text, so the contact that now holds
+        // it is smith.
+        QVERIFY(model.moveItem(line, f->contacts.value(QStringLiteral("smith")), true));
+        model.mutableItem(line)->text = QStringLiteral("qz");
+        break;
     }
     sameAsFresh();
     QVERIFY(!f->panel.view()->matchList().isEmpty());
@@ -381,6 +391,8 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits()
     case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called"))); break;
     case 2: QVERIFY(f->doc.setItemText(added, QStringLiteral("Ltd"))); break;
     case 3: model.mutableItem(line)->text = QStringLiteral("call"); break;
+    case 4: QVERIFY(f->doc.setItemText(jones, QStringLiteral("jones"))); break;
+    case 5: model.mutableItem(line)->text = QStringLiteral("call"); break;
     }
     sameAsFresh();
     QVERIFY(shown(f->panel).isEmpty());
