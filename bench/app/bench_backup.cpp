@@ -7,6 +7,7 @@
 #include "benchsupport.h"
 
 #include "storage/backupcheckpoint.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -57,7 +58,7 @@ void BM_Checkpoint(benchmark::State &state)
         state.ResumeTiming();
         const auto start = benchsupport::Clock::now();
         const BackupCheckpointResult result =
-            writeBackupCheckpoint(document.db.connection(), path, folder.path(), kKeep);
+            writeBackupCheckpoint(LarkDocumentAccess::db(document).connection(), path, folder.path(), kKeep);
         ms.push_back(benchsupport::msSince(start));
         if (result != BackupCheckpointResult::Created)
             state.SkipWithError("the checkpoint failed");

@@ -48,7 +48,7 @@ struct FiveDocuments
         }
         window.activeViewPanel()->setPanelMode(PanelNotepad);
         QCoreApplication::processEvents();
-        const QList<LarkGid> order = window.activeFileWindow()->document()->model.itemsInOutlineOrder(true);
+        const QList<LarkGid> order = window.activeFileWindow()->document()->model().itemsInOutlineOrder(true);
         far = order.value(order.size() - 10);
         near = order.value(5);
     }

@@ -21,6 +21,7 @@
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -58,7 +59,7 @@ struct PropertiesBench : benchsupport::NotebookBench
             LarkDocument document;
             if (!document.open(path))
                 return false;
-            LarkModel &model = document.model;
+            LarkModel &model = LarkDocumentAccess::model(document);
             if (!benchsupport::addNewColumnsFolder(document))
                 return false;
             choices = model.createFolder(QStringLiteral("Choice"), LarkFolder::PopUp);
@@ -74,12 +75,12 @@ struct PropertiesBench : benchsupport::NotebookBench
                 return false;
             // Disabled rules: opening the file asks nothing about scripts.
             for (int k = 0; k < 20; ++k)
-                if (!document.db.saveFolderRule(choices, k, QStringLiteral("Rule %1").arg(k),
+                if (!LarkDocumentAccess::db(document).saveFolderRule(choices, k, QStringLiteral("Rule %1").arg(k),
                                                 QStringLiteral("-- rule %1").arg(k), LarkRule::OnColumnChange, 0))
                     return false;
             const QList<LarkGid> order = model.itemsInOutlineOrder(false);
             LarkEdit edit(document, LarkEdit::KeepsUndo);
-            edit.apply([&](LarkModel &m) {
+            LarkDocumentAccess::apply(edit, [&](LarkModel &m) {
                 QList<LarkGid> &list = m.folderItemLists[source];
                 for (int k = 0; k < kValues && k < order.size(); ++k) {
                     m.mutableItem(order.at(k * (order.size() / kValues)))->folderValues.insert(
@@ -211,7 +212,7 @@ void BM_LookupColumn(benchmark::State &state)
     std::vector<double> ms;
     for (auto _ : state) {
         b.pickColumn(1);
-        const qsizetype items = b.document().model.items.size();
+        const qsizetype items = b.document().model().items.size();
         Clock::time_point start;
         answered([&] { b.run("CO_INS_REL"); },
                  [&](QDialog *dialog, Clock::time_point &at) {
@@ -224,7 +225,7 @@ void BM_LookupColumn(benchmark::State &state)
                  },
                  start);
         const double took = b.settleAndPaint(start);
-        if (b.document().model.items.size() != items + 1000) {
+        if (b.document().model().items.size() != items + 1000) {
             state.SkipWithError("the lookup values were not made");
             break;
         }
@@ -282,7 +283,7 @@ void BM_UndoTransfer(benchmark::State &state)
         const Clock::time_point start = Clock::now();
         b.run("ED_UNDO");
         const double took = b.settleAndPaint(start);
-        if (b.document().model.folderItems(b.source).size() != kValues) {
+        if (b.document().model().folderItems(b.source).size() != kValues) {
             state.SkipWithError("the undo did not bring the values back");
             break;
         }

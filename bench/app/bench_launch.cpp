@@ -136,7 +136,7 @@ BENCHMARK(BM_ReadLegacyLaunchTools)->Unit(benchmark::kMillisecond)->Iterations(2
 void BM_DoubleClickNoToolTakes(benchmark::State &state)
 {
     LarkDocument &document = benchsupport::syntheticDocument();
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     const LarkGid item = model.itemsInOutlineOrder(false).value(5000);
     MainWindow &window = windowWithTools(0);
     QList<LaunchEntry> &tools = window.options().launchEntries;
@@ -185,7 +185,7 @@ void BM_LaunchCurrentItem(benchmark::State &state)
     }
     LarkGid item = 0;
     for (int row = 0; row < view->rowCount() && item == 0; ++row)
-        if (file->document()->model.item(view->rowId(row)))
+        if (file->document()->model().item(view->rowId(row)))
             item = view->rowId(row);
     if (item == 0 || !file->document()->setItemText(item, dir.path())) {
         state.SkipWithError("no item to launch");

@@ -18,7 +18,7 @@ using benchsupport::reportMedian;
 void BM_MoveThousandItemsDates(benchmark::State &state)
 {
     LarkDocument &doc = benchsupport::syntheticDocument();
-    const QList<LarkGid> items = doc.model.itemsInOutlineOrder(false).mid(0, 1000);
+    const QList<LarkGid> items = doc.model().itemsInOutlineOrder(false).mid(0, 1000);
     std::vector<double> ms;
     int moved = 0;
     for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "model/larkmodel.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 
@@ -34,23 +35,23 @@ LarkDocument &billingDocument()
         LarkDocument *d = &benchsupport::syntheticDocument();
         using namespace TimeLogFolders;
         for (const char *name : {BillableHours, HourlyRate, ExpenseAmount, PhoneTimeLog}) {
-            if (timeLogFolder(d->model, name) != 0)
+            if (timeLogFolder(d->model(), name) != 0)
                 continue;
             const bool dated = QLatin1String(name) == QLatin1String(PhoneTimeLog);
-            const LarkGid folder = d->model.createFolder(QLatin1String(name), dated ? LarkFolder::Date : LarkFolder::Number);
+            const LarkGid folder = LarkDocumentAccess::model(*d).createFolder(QLatin1String(name), dated ? LarkFolder::Date : LarkFolder::Number);
             persistNewFolder(d, folder);
         }
-        const LarkGid hours = timeLogFolder(d->model, BillableHours);
-        const LarkGid amount = timeLogFolder(d->model, ExpenseAmount);
-        const LarkGid log = timeLogFolder(d->model, PhoneTimeLog);
-        const QList<LarkGid> items = d->model.itemsInOutlineOrder(false);
+        const LarkGid hours = timeLogFolder(d->model(), BillableHours);
+        const LarkGid amount = timeLogFolder(d->model(), ExpenseAmount);
+        const LarkGid log = timeLogFolder(d->model(), PhoneTimeLog);
+        const QList<LarkGid> items = d->model().itemsInOutlineOrder(false);
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (i % 2 == 0)
-                d->model.setFolderValue(items.at(i), hours, QStringLiteral("1.25"));
+                LarkDocumentAccess::model(*d).setFolderValue(items.at(i), hours, QStringLiteral("1.25"));
             if (i % 3 == 0)
-                d->model.setFolderValue(items.at(i), amount, QStringLiteral("12.5"));
+                LarkDocumentAccess::model(*d).setFolderValue(items.at(i), amount, QStringLiteral("12.5"));
             if (i < 20000)
-                d->model.setFolderValue(items.at(i), log, QStringLiteral("2026-03-%1T09:00:00").arg(1 + i % 28, 2, 10,
+                LarkDocumentAccess::model(*d).setFolderValue(items.at(i), log, QStringLiteral("2026-03-%1T09:00:00").arg(1 + i % 28, 2, 10,
                                                                                                   QLatin1Char('0')));
         }
         return d;
@@ -61,14 +62,14 @@ LarkDocument &billingDocument()
 void BM_BillEveryItemInView(benchmark::State &state)
 {
     LarkDocument &doc = billingDocument();
-    const QList<LarkGid> rows = doc.model.itemsInOutlineOrder(false);
+    const QList<LarkGid> rows = doc.model().itemsInOutlineOrder(false);
     ExpenseCriteria criteria;
     criteria.defaultRate = 60;
     std::vector<double> ms;
     int counted = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        counted = calculateExpenses(doc.model, rows, criteria).counted;
+        counted = calculateExpenses(doc.model(), rows, criteria).counted;
         ms.push_back(msSince(start));
     }
     state.counters["items"] = counted;
@@ -79,12 +80,12 @@ BENCHMARK(BM_BillEveryItemInView)->Unit(benchmark::kMillisecond)->Iterations(10)
 void BM_CountPhoneTimeLog(benchmark::State &state)
 {
     LarkDocument &doc = billingDocument();
-    const LarkGid log = timeLogFolder(doc.model, TimeLogFolders::PhoneTimeLog);
+    const LarkGid log = timeLogFolder(doc.model(), TimeLogFolders::PhoneTimeLog);
     std::vector<double> ms;
     int counted = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        counted = countPhoneTimeLogEntries(doc.model, log, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        counted = countPhoneTimeLogEntries(doc.model(), log, QDate(2026, 3, 1), QDate(2026, 3, 31));
         ms.push_back(msSince(start));
     }
     state.counters["entries"] = counted;
@@ -95,7 +96,7 @@ BENCHMARK(BM_CountPhoneTimeLog)->Unit(benchmark::kMillisecond)->Iterations(20)->
 void BM_LogTime(benchmark::State &state)
 {
     LarkDocument &doc = billingDocument();
-    const LarkGid item = doc.model.itemsInOutlineOrder(false).value(500);
+    const LarkGid item = doc.model().itemsInOutlineOrder(false).value(500);
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();

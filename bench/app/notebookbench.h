@@ -7,6 +7,7 @@
 #include "model/larkmodel.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include "benchsupport.h"
@@ -31,7 +32,7 @@ namespace benchsupport {
 // made; the synthetic document lacks it.
 inline bool addNewColumnsFolder(LarkDocument &document)
 {
-    LarkModel &model = document.model;
+    LarkModel &model = LarkDocumentAccess::model(document);
     const LarkGid counter = model.nextGid;
     model.nextGid = 115;
     const LarkGid newColumns = model.createSubFolder(model.rootFolderGid, QStringLiteral("New Columns"), 0);

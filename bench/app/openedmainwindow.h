@@ -56,7 +56,7 @@ struct OpenedMainWindow
     LarkGid middleSubItem() const
     {
         for (int r = view->rowCount() / 2; r < view->rowCount(); ++r) {
-            const LarkNode *n = doc->model.item(view->rowId(r));
+            const LarkNode *n = doc->model().item(view->rowId(r));
             if (n && n->lvl == 2 && n->sis != 0)
                 return n->gid;
         }

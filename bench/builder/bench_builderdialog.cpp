@@ -31,7 +31,7 @@ const QList<RuleStep> &rule200()
 
 void BM_OpenBuilder200Steps(benchmark::State &state)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     for (auto _ : state) {
         DialogRuleBuilder builder(&model);
         builder.setSteps(rule200());
@@ -44,7 +44,7 @@ BENCHMARK(BM_OpenBuilder200Steps)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeInValueRow200Steps(benchmark::State &state)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     DialogRuleBuilder builder(&model);
     builder.setSteps(rule200());
     builder.show();

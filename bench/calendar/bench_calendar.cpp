@@ -17,6 +17,7 @@
 #include "holidays/holidayengine.h"
 #include "model/calendarentries.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/larkcalendarview.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ HolidayEngine &holidays()
 void BM_EntriesInRange(benchmark::State &state)
 {
     CalendarValueIndex index;
-    index.rebuild(document().model);
+    index.rebuild(document().model());
     const int days = int(state.range(0));
     QDate from(2025, 1, 1);
     qsizetype entries = 0;
@@ -75,7 +76,7 @@ BENCHMARK(BM_EntriesInRange)->Arg(42)->Arg(7)->Unit(benchmark::kMillisecond);
 void BM_ReadDateValues(benchmark::State &state)
 {
     CalendarValueIndex index;
-    const LarkModel &model = document().model; // opened before the timing
+    const LarkModel &model = document().model(); // opened before the timing
     for (auto _ : state) {
         index.rebuild(model);
         benchmark::DoNotOptimize(index.valueCount());
@@ -100,8 +101,8 @@ BENCHMARK(BM_EntriesRepeat)->Unit(benchmark::kMicrosecond);
 void editDatedItem(LarkDocument &doc, int n)
 {
     const LarkGid item = 1000;
-    doc.runUndoableEdit([&] {
-        doc.model.mutableItem(item)->text = QStringLiteral("Edited %1").arg(n);
+    LarkDocumentAccess::runUndoableEdit(doc, [&] {
+        LarkDocumentAccess::model(doc).mutableItem(item)->text = QStringLiteral("Edited %1").arg(n);
         return true;
     });
 }

@@ -68,7 +68,7 @@ BENCHMARK(BM_OpenAddMultiDay)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAddTickler(benchmark::State &state)
 {
-    const LarkModel &model = document().model;
+    const LarkModel &model = document().model();
     openAndClose(state, [&model] { return std::make_unique<DialogAddTickler>(kDate, model); });
 }
 BENCHMARK(BM_OpenAddTickler)->Unit(benchmark::kMillisecond);
@@ -76,7 +76,7 @@ BENCHMARK(BM_OpenAddTickler)->Unit(benchmark::kMillisecond);
 void BM_OpenRelatedDates(benchmark::State &state)
 {
     LarkDocument &doc = document();
-    const LarkGid item = doc.model.firstItemGid;
+    const LarkGid item = doc.model().firstItemGid;
     openAndClose(state, [&doc, item] {
         return std::make_unique<DialogShowRelatedDates>(&doc, item, QStringLiteral("First item"));
     });

@@ -50,7 +50,7 @@ QList<LarkGid> spreadSelection(const LarkModel &model, int count)
 // The whole Copy of the selected items, as the command builds it.
 void copyToClipboard(LarkDocument &document, const QList<LarkGid> &selected)
 {
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     const QList<LarkGid> items = itemsToCopy(model, selected, selected.value(0));
     auto *data = new QMimeData;
     data->setText(itemsToIndentedText(model, items));
@@ -66,15 +66,15 @@ void BM_CopyItems(benchmark::State &state)
 {
     LarkDocument &document = benchsupport::syntheticDocument();
     const QList<LarkGid> selected =
-        state.range(0) == 1 ? QList<LarkGid>{document.model.itemsInOutlineOrder(false).value(500)}
-                            : spreadSelection(document.model, int(state.range(0)));
+        state.range(0) == 1 ? QList<LarkGid>{document.model().itemsInOutlineOrder(false).value(500)}
+                            : spreadSelection(document.model(), int(state.range(0)));
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
         copyToClipboard(document, selected);
         ms.push_back(msSince(start));
     }
-    state.counters["items"] = double(itemsToCopy(document.model, selected, 0).size());
+    state.counters["items"] = double(itemsToCopy(document.model(), selected, 0).size());
     state.counters["block_kB"] =
         double(QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kClipboardItemBlockMime)).size())
         / 1e3;
@@ -84,7 +84,7 @@ BENCHMARK(BM_CopyItems)->ArgName("items")->Arg(1)->Arg(1000)->Unit(benchmark::kM
 
 void BM_PageOfThousandItems(benchmark::State &state)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     const QList<LarkGid> items = itemsToCopy(model, spreadSelection(model, 1000), 0);
     const QFont font(QStringLiteral("Segoe UI"), 9);
     std::vector<double> ms;

@@ -18,6 +18,7 @@
 #include "commands/commandids.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 
@@ -96,7 +97,7 @@ LarkGid middleItem(const LarkModel &model)
 // undo set, the Undo is what is timed.
 void runItemPaste(benchmark::State &state, LarkDocument &target, const QMimeData &data, bool timeUndo)
 {
-    const LarkGid anchor = middleItem(target.model);
+    const LarkGid anchor = middleItem(target.model());
     std::vector<double> ms;
     int skipped = 0;
     for (auto _ : state) {
@@ -122,7 +123,7 @@ void runItemPaste(benchmark::State &state, LarkDocument &target, const QMimeData
 void BM_PasteThousandItems(benchmark::State &state)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
-    const QByteArray block = thousandItemBlock(doc.model);
+    const QByteArray block = thousandItemBlock(doc.model());
     QMimeData data;
     data.setData(QString::fromLatin1(kClipboardItemBlockMime), block);
     data.setData(QString::fromLatin1(kClipboardFieldsMime), buildClipboardFieldsDocument(&doc, block));
@@ -140,7 +141,7 @@ void BM_PasteOneItem(benchmark::State &state)
 {
     LarkDocument &doc = documentOf(100000);
     QByteArray block;
-    buildClipboardItemBlock(doc.model, {middleItem(doc.model)}, true, &block);
+    buildClipboardItemBlock(doc.model(), {middleItem(doc.model())}, true, &block);
     QMimeData data;
     data.setData(QString::fromLatin1(kClipboardItemBlockMime), block);
     data.setData(QString::fromLatin1(kClipboardFieldsMime), buildClipboardFieldsDocument(&doc, block));
@@ -154,11 +155,11 @@ void BM_PasteFromAnotherDocument(benchmark::State &state)
 {
     LarkDocument &source = documentOf(10000);
     LarkDocument &target = documentOf(100000);
-    const QByteArray block = thousandItemBlock(source.model);
+    const QByteArray block = thousandItemBlock(source.model());
     QMimeData data;
     data.setData(QString::fromLatin1(kClipboardItemBlockMime), block);
     data.setData(QString::fromLatin1(kClipboardFieldsMime), buildClipboardFieldsDocument(&source, block));
-    state.counters["folders"] = double(target.model.folders.size());
+    state.counters["folders"] = double(target.model().folders.size());
     runItemPaste(state, target, data, false);
 }
 BENCHMARK(BM_PasteFromAnotherDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -167,11 +168,11 @@ void BM_PasteWithColumns(benchmark::State &state)
 {
     LarkDocument &doc = documentOf(100000);
     QString text = QStringLiteral("ItemText\t%1\t%2\n")
-                       .arg(doc.model.folder(firstFolderOfType(doc.model, LarkFolder::Text))->name,
-                            doc.model.folder(firstFolderOfType(doc.model, LarkFolder::Number))->name);
+                       .arg(doc.model().folder(firstFolderOfType(doc.model(), LarkFolder::Text))->name,
+                            doc.model().folder(firstFolderOfType(doc.model(), LarkFolder::Number))->name);
     for (int i = 0; i < 1000; ++i)
         text += QStringLiteral("Row %1\tvalue %1\t%1\n").arg(i);
-    const LarkGid anchor = middleItem(doc.model);
+    const LarkGid anchor = middleItem(doc.model());
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -232,7 +233,7 @@ void BM_StructuredPaste(benchmark::State &state)
         data.setData(QStringLiteral("text/rtf"), structuredSource(kind).toLatin1());
     else
         data.setText(structuredSource(kind));
-    const LarkGid anchor = middleItem(doc.model);
+    const LarkGid anchor = middleItem(doc.model());
     std::vector<double> ms;
     int count = 0;
     for (auto _ : state) {
@@ -287,10 +288,10 @@ namespace {
 void BM_PasteParts(benchmark::State &state)
 {
     LarkDocument &doc = documentOf(100000);
-    const LarkGid anchor = middleItem(doc.model);
+    const LarkGid anchor = middleItem(doc.model());
     // Arg 3 carries the item's values, arg 4 the item alone.
     QByteArray block;
-    buildClipboardItemBlock(doc.model, {anchor}, state.range(0) == 3, &block);
+    buildClipboardItemBlock(doc.model(), {anchor}, state.range(0) == 3, &block);
     QMimeData data;
     data.setData(QString::fromLatin1(kClipboardItemBlockMime), block);
     data.setData(QString::fromLatin1(kClipboardFieldsMime), buildClipboardFieldsDocument(&doc, block));
@@ -298,9 +299,9 @@ void BM_PasteParts(benchmark::State &state)
     for (auto _ : state) {
         const auto start = Clock::now();
         if (state.range(0) == 0) {
-            doc.db.transaction([&] { return doc.saveItemLinks(); });
+            LarkDocumentAccess::db(doc).transaction([&] { return doc.saveItemLinks(); });
         } else if (state.range(0) == 1) {
-            doc.runLoggedUndoableEdit([&] { return true; });
+            LarkDocumentAccess::runLoggedUndoableEdit(doc, [&] { return true; });
         } else if (state.range(0) >= 3) {
             const PastePlan plan = planClipboardPaste(&doc, &data);
             state.counters["plan_ms"] = msSince(start);
@@ -310,10 +311,10 @@ void BM_PasteParts(benchmark::State &state)
             if (pasteItemsFromClipboard(edit, plan, paste))
                 edit.commit();
         } else {
-            doc.runLoggedUndoableEdit([&] {
-                const LarkGid gid = doc.model.createSiblingItem(anchor, QStringLiteral("x"));
-                const LarkNode *n = doc.model.item(gid);
-                return doc.db.insertItem(LarkDB::ItemRow{gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0});
+            LarkDocumentAccess::runLoggedUndoableEdit(doc, [&] {
+                const LarkGid gid = LarkDocumentAccess::model(doc).createSiblingItem(anchor, QStringLiteral("x"));
+                const LarkNode *n = doc.model().item(gid);
+                return LarkDocumentAccess::db(doc).insertItem(LarkDB::ItemRow{gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, 0});
             });
         }
         ms.push_back(msSince(start));

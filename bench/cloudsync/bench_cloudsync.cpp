@@ -19,6 +19,7 @@
 #include "platform/secretstore.h"
 #include "support/googlecalendarstandin.h"
 #include "support/oauthstandin.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 #include <QFile>
@@ -259,7 +260,7 @@ void BM_LinkTableOfTheDocument(benchmark::State &state)
 {
     const LarkDocument &doc = benchsupport::syntheticDocument();
     for (auto _ : state) {
-        CalendarLinkIndex index(doc.model);
+        CalendarLinkIndex index(doc.model());
         benchmark::DoNotOptimize(index);
     }
 }
@@ -304,7 +305,7 @@ std::unique_ptr<LarkDocument> appointmentDocument(const QString &folder, int cou
         std::fprintf(stderr, "cannot open the calendar copy\n");
         std::exit(1);
     }
-    LarkModel &model = doc->model;
+    LarkModel &model = LarkDocumentAccess::model(*doc);
     int made = 0;
     for (LarkGid gid : model.itemsInOutlineOrder(false)) {
         const LarkNode *node = model.item(gid);
@@ -331,7 +332,7 @@ void BM_ChooseUploadCandidates(benchmark::State &state)
     int skipped = 0;
     qsizetype chosen = 0;
     for (auto _ : state)
-        chosen = uploadCandidates(doc->model, QStringLiteral("primary"), 4, 60, kBenchNow, &skipped).size();
+        chosen = uploadCandidates(doc->model(), QStringLiteral("primary"), 4, 60, kBenchNow, &skipped).size();
     state.counters["candidates"] = double(chosen);
 }
 BENCHMARK(BM_ChooseUploadCandidates)->Unit(benchmark::kMillisecond);

@@ -82,7 +82,7 @@ void BM_OpenItemMenu(benchmark::State &state)
         state.SkipWithError("no view or no Item menu");
         return;
     }
-    const LarkModel &model = file->document()->model;
+    const LarkModel &model = file->document()->model();
     int selected = 0;
     for (int row = 0; row < view->rowCount() && selected < 10000; ++row) {
         const LarkNode *item = model.item(view->rowId(row));

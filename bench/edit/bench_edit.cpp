@@ -11,6 +11,7 @@
 #include "syntheticdocument.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDate>
 #include <QMap>
@@ -63,14 +64,14 @@ QPair<LarkGid, LarkGid> twoLeavesOf(const LarkModel &model)
 void BM_CellTextEdit(benchmark::State &state)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
-    const LarkGid gid = twoLeavesOf(doc.model).first;
-    const QString original = doc.model.item(gid)->text;
+    const LarkGid gid = twoLeavesOf(doc.model()).first;
+    const QString original = doc.model().item(gid)->text;
     int round = 0;
     for (auto _ : state) {
         const QString text = original + QString::number(++round % 2);
-        const bool ok = doc.runUndoableEdit([&] {
-            doc.model.mutableItem(gid)->text = text;
-            return doc.db.updateItemText(gid, text);
+        const bool ok = LarkDocumentAccess::runUndoableEdit(doc, [&] {
+            LarkDocumentAccess::model(doc).mutableItem(gid)->text = text;
+            return LarkDocumentAccess::db(doc).updateItemText(gid, text);
         });
         if (!ok) {
             state.SkipWithError("the edit failed");
@@ -86,21 +87,21 @@ template <typename Op>
 void timeWithUndo(benchmark::State &state, bool timeUndo, const Op &op)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
-    const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model);
+    const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model());
     qint64 rows = 0;
     qint64 runs = 0;
     for (auto _ : state) {
         if (timeUndo)
             state.PauseTiming();
-        const qint64 before = sqlite3_total_changes64(doc.db.connection());
+        const qint64 before = sqlite3_total_changes64(LarkDocumentAccess::db(doc).connection());
         const bool done = op(doc, leaves);
-        const qint64 between = sqlite3_total_changes64(doc.db.connection());
+        const qint64 between = sqlite3_total_changes64(LarkDocumentAccess::db(doc).connection());
         if (timeUndo)
             state.ResumeTiming();
         else
             state.PauseTiming();
         const bool undone = doc.performUndo();
-        rows += timeUndo ? sqlite3_total_changes64(doc.db.connection()) - between : between - before;
+        rows += timeUndo ? sqlite3_total_changes64(LarkDocumentAccess::db(doc).connection()) - between : between - before;
         ++runs;
         if (!timeUndo)
             state.ResumeTiming();
@@ -139,8 +140,8 @@ BENCHMARK(BM_UndoJoin)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_Split(benchmark::State &state)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
-    const LarkGid gid = twoLeavesOf(doc.model).first;
-    const int at = int(doc.model.item(gid)->text.indexOf(QLatin1Char(' ')));
+    const LarkGid gid = twoLeavesOf(doc.model()).first;
+    const int at = int(doc.model().item(gid)->text.indexOf(QLatin1Char(' ')));
     for (auto _ : state) {
         LarkGid second = 0;
         const bool split = doc.splitItem(gid, at, &second);
@@ -163,8 +164,8 @@ template <typename Op>
 void timePhase(benchmark::State &state, Phase phase, const Op &op)
 {
     LarkDocument &doc = documentOf(int(state.range(0)));
-    const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model);
-    sqlite3 *connection = doc.db.connection();
+    const QPair<LarkGid, LarkGid> leaves = twoLeavesOf(doc.model());
+    sqlite3 *connection = LarkDocumentAccess::db(doc).connection();
     qint64 rows = 0;
     qint64 runs = 0;
     for (auto _ : state) {
@@ -228,7 +229,7 @@ bool outdentChild(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 {
     // The second leaf, indented outside the timing by the caller's setup, is
     // a child of the first; outdenting it is the edit.
-    const LarkNode *n = doc.model.item(leaves.second);
+    const LarkNode *n = doc.model().item(leaves.second);
     if (!n)
         return false;
     if (n->par != leaves.first) {
@@ -246,7 +247,7 @@ bool moveAfterNext(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 
 bool dateLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 {
-    const LarkGid folder = folderOfType(doc.model, LarkFolder::Date);
+    const LarkGid folder = folderOfType(doc.model(), LarkFolder::Date);
     return doc.setItemsDate(folder, {leaves.first}, QDate(2025, 3, 4), QTime(10, 0), 30, true);
 }
 
@@ -255,18 +256,18 @@ bool dateLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 // list (0: at its front).
 bool moveToOtherFolder(LarkDocument &doc, LarkGid leaf, bool atEnd)
 {
-    const LarkNode *n = doc.model.item(leaf);
+    const LarkNode *n = doc.model().item(leaf);
     if (!n || n->folderValues.isEmpty())
         return false;
     const LarkGid from = n->folderValues.constBegin().key();
-    const LarkFolder *f = doc.model.folder(from);
-    const LarkGid to = f ? folderOfType(doc.model, f->type, leaf) : 0;
+    const LarkFolder *f = doc.model().folder(from);
+    const LarkGid to = f ? folderOfType(doc.model(), f->type, leaf) : 0;
     if (to == 0)
         return false;
     LarkGid after = 0;
     if (atEnd) {
         const QList<LarkGid> list =
-            effectiveTliItems(doc.model, to, doc.model.folderItems(to), doc.model.tliItems(to));
+            effectiveTliItems(doc.model(), to, doc.model().folderItems(to), doc.model().tliItems(to));
         after = list.isEmpty() ? 0 : list.last();
     }
     return doc.moveItemsToFolder(from, to, {leaf}, after);
@@ -287,7 +288,7 @@ bool moveToEndOfOtherFolder(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 
 bool editText(LarkDocument &doc, QPair<LarkGid, LarkGid> leaves)
 {
-    return doc.setItemText(leaves.first, doc.model.item(leaves.first)->text + QLatin1Char('!'));
+    return doc.setItemText(leaves.first, doc.model().item(leaves.first)->text + QLatin1Char('!'));
 }
 
 // A top-level item without children near the top of the outline, listed in
@@ -310,7 +311,7 @@ LarkGid topLevelLeafNearTop(const LarkModel &model)
 
 bool deleteTopLevelLeaf(LarkDocument &doc, QPair<LarkGid, LarkGid>)
 {
-    const LarkGid leaf = topLevelLeafNearTop(doc.model);
+    const LarkGid leaf = topLevelLeafNearTop(doc.model());
     return leaf != 0 && doc.deleteItems({leaf});
 }
 

@@ -63,8 +63,8 @@ void BM_IndentItems(benchmark::State &state)
     }
     const LarkGid first = o.middleSubItem();
     QList<LarkGid> block;
-    for (LarkGid g = o.doc->model.item(first)->sis; g != 0 && block.size() < state.range(0);
-         g = o.doc->model.item(g)->sis)
+    for (LarkGid g = o.doc->model().item(first)->sis; g != 0 && block.size() < state.range(0);
+         g = o.doc->model().item(g)->sis)
         block.append(g);
     const auto choose = [&] {
         if (block.size() == 1)
@@ -104,15 +104,15 @@ void BM_RelevelRows(benchmark::State &state)
         o.view->setCurrentItem(o.view->rowId(first));
         o.view->selectRange(first, first + count - 1, false);
         const LarkGid probe = o.view->rowId(first + count / 2);
-        const int before = o.doc->model.item(probe)->lvl;
+        const int before = o.doc->model().item(probe)->lvl;
         const Clock::time_point start = Clock::now();
         o.run(outdent ? "IT_MOVELEFT" : "IT_MOVERIGHT");
         const double took = msSince(start);
         ms.push_back(took);
         state.SetIterationTime(took / 1000.0);
-        const int after = o.doc->model.item(probe)->lvl;
+        const int after = o.doc->model().item(probe)->lvl;
         o.run("ED_UNDO");
-        if (after == before || o.doc->model.item(probe)->lvl != before) {
+        if (after == before || o.doc->model().item(probe)->lvl != before) {
             state.SkipWithError("the rows did not move, or the undo did not take them back");
             break;
         }
@@ -145,7 +145,7 @@ void BM_SplitJoin(benchmark::State &state)
     const auto prepare = [&] {
         LarkEdit edit(*o.doc);
         edit.setItemContent(item, longText, runs, {});
-        const LarkNode *n = o.doc->model.item(item);
+        const LarkNode *n = o.doc->model().item(item);
         if (n && n->sis)
             edit.setItemContent(n->sis, longText, runs, {});
         edit.commit();
@@ -205,7 +205,7 @@ void BM_MoveAppointment(benchmark::State &state)
     const QDate shown(2031, 5, 14);
     // The day view is made to show the document's first date folder.
     LarkGid appointments = 0;
-    for (auto it = o.doc->model.folders.cbegin(); it != o.doc->model.folders.cend(); ++it)
+    for (auto it = o.doc->model().folders.cbegin(); it != o.doc->model().folders.cend(); ++it)
         if (it->type == LarkFolder::Date && (appointments == 0 || it.key() < appointments))
             appointments = it.key();
     LarkGid moved = 0;
@@ -302,7 +302,7 @@ void BM_SortEntireView(benchmark::State &state)
     }
     LarkGid number = 0;
     LarkGid text = 0;
-    for (auto it = o.doc->model.folders.cbegin(); it != o.doc->model.folders.cend(); ++it) {
+    for (auto it = o.doc->model().folders.cbegin(); it != o.doc->model().folders.cend(); ++it) {
         if (!number && it->type == LarkFolder::Number)
             number = it.key();
         if (!text && it->type == LarkFolder::Text)

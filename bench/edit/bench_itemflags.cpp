@@ -56,7 +56,7 @@ void BM_ToggleFlag(benchmark::State &state)
     }
     QList<LarkGid> selection;
     for (int r = o.view->rowCount() / 3; r < o.view->rowCount() && selection.size() < 1000; ++r)
-        if (o.doc->model.item(o.view->rowId(r)))
+        if (o.doc->model().item(o.view->rowId(r)))
             selection.append(o.view->rowId(r));
     // A locked item would turn Mark as Done away at the gate.
     if (!setFlags(*o.doc, selection, LarkEdit::Locked, false)) {
@@ -80,7 +80,7 @@ void BM_UndoMarkDone(benchmark::State &state)
     }
     QList<LarkGid> selection;
     for (int r = o.view->rowCount() / 3; r < o.view->rowCount() && selection.size() < 1000; ++r)
-        if (const LarkNode *n = o.doc->model.item(o.view->rowId(r)); n && !n->done)
+        if (const LarkNode *n = o.doc->model().item(o.view->rowId(r)); n && !n->done)
             selection.append(n->gid);
     if (!setFlags(*o.doc, selection, LarkEdit::Locked, false)) {
         state.SkipWithError("the selection could not be unlocked");
@@ -91,7 +91,7 @@ void BM_UndoMarkDone(benchmark::State &state)
         o.run("IT_MARKDONE");
     };
     timed(state, markDone, [&] { o.run("ED_UNDO"); });
-    if (o.doc->model.item(selection.first())->done)
+    if (o.doc->model().item(selection.first())->done)
         state.SkipWithError("the undo did not take the marks back");
 }
 BENCHMARK(BM_UndoMarkDone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -103,8 +103,8 @@ void BM_UnmarkAll(benchmark::State &state)
         state.SkipWithError("the document did not open");
         return;
     }
-    const QList<LarkGid> order = o.doc->model.itemsInOutlineOrder(false);
-    const QList<LarkGid> marked = spreadLeaves(o.doc->model, order, 0, int(order.size() / 1000), 1000);
+    const QList<LarkGid> order = o.doc->model().itemsInOutlineOrder(false);
+    const QList<LarkGid> marked = spreadLeaves(o.doc->model(), order, 0, int(order.size() / 1000), 1000);
     const auto markThem = [&] {
         setFlags(*o.doc, marked, LarkEdit::Marked, true);
         // The views show the marks before the clock starts.
@@ -123,7 +123,7 @@ void BM_GatherMarked(benchmark::State &state)
         state.SkipWithError("the document did not open");
         return;
     }
-    const LarkModel &model = o.doc->model;
+    const LarkModel &model = o.doc->model();
     const QList<LarkGid> order = model.itemsInOutlineOrder(false);
     const int step = int(order.size() / 1000);
     QList<LarkGid> marked = spreadLeaves(model, order, 0, step, 1000);
@@ -153,7 +153,7 @@ void BM_GatherMarked(benchmark::State &state)
         Clock::time_point start = Clock::now();
         o.run("IT_GATHER");
         double took = msSince(start);
-        if (o.doc->model.item(marked.first())->par != target) {
+        if (o.doc->model().item(marked.first())->par != target) {
             state.SkipWithError("the gather did not run");
             return;
         }
@@ -161,7 +161,7 @@ void BM_GatherMarked(benchmark::State &state)
         o.run("ED_UNDO");
         if (undo)
             took = msSince(start);
-        if (o.doc->model.item(marked.first())->par == target) {
+        if (o.doc->model().item(marked.first())->par == target) {
             state.SkipWithError("the undo did not put the items back");
             return;
         }
@@ -183,9 +183,9 @@ void BM_ShowItemInfo(benchmark::State &state)
     const LarkGid item = o.view->rowId(o.view->rowCount() / 2);
     {
         LarkEdit edit(*o.doc, LarkEdit::KeepsUndo);
-        int values = int(o.doc->model.item(item)->folderValues.size());
-        for (auto it = o.doc->model.folders.cbegin(); it != o.doc->model.folders.cend() && values < 20; ++it)
-            if (it->type == LarkFolder::Text && !o.doc->model.item(item)->folderValues.contains(it.key())
+        int values = int(o.doc->model().item(item)->folderValues.size());
+        for (auto it = o.doc->model().folders.cbegin(); it != o.doc->model().folders.cend() && values < 20; ++it)
+            if (it->type == LarkFolder::Text && !o.doc->model().item(item)->folderValues.contains(it.key())
                 && edit.setFolderValue(item, it.key(), QStringLiteral("value of folder %1").arg(it.key())))
                 ++values;
         if (values < 20 || !edit.commit()) {

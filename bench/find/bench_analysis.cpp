@@ -109,7 +109,7 @@ BENCHMARK(BM_SumDateColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_AddTotalsItem(benchmark::State &state)
 {
     LarkDocument &doc = benchsupport::syntheticDocument();
-    const QList<LarkGid> order = doc.model.itemsInOutlineOrder(false);
+    const QList<LarkGid> order = doc.model().itemsInOutlineOrder(false);
     const LarkGid anchor = order.at(order.size() / 2);
     std::vector<double> ms;
     for (auto _ : state) {
@@ -163,8 +163,8 @@ void BM_CrossTabKeysAndCells(benchmark::State &state)
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const CrossTabCells cells = crossTabulate(doc->model, kRowFolder, kColumnFolder);
-        const CrossTabTotals totals = crossTabTotals(doc->model, cells, kNumberFolder, CrossTabAggregate::Sum);
+        const CrossTabCells cells = crossTabulate(doc->model(), kRowFolder, kColumnFolder);
+        const CrossTabTotals totals = crossTabTotals(doc->model(), cells, kNumberFolder, CrossTabAggregate::Sum);
         ms.push_back(msSince(start));
         if (cells.rowKeys.size() != 200 || cells.columnKeys.size() != 50) {
             state.SkipWithError("not 200 by 50 keys");
@@ -193,7 +193,7 @@ void BM_CellCommitWithCrossTabOpen(benchmark::State &state)
 {
     CrossTabWindow &window = crossTabWindow();
     LarkDocument &doc = *window.files.document();
-    const QList<LarkGid> order = doc.model.itemsInOutlineOrder(false);
+    const QList<LarkGid> order = doc.model().itemsInOutlineOrder(false);
     const LarkGid item = order.at(order.size() / 3);
     // Across the runs the benchmark library makes of this function, so each
     // commit really changes the value.
@@ -223,7 +223,7 @@ void BM_RecurringNotesShown(benchmark::State &state)
     std::vector<double> ms;
     for (auto _ : state) {
         ms.push_back(benchsupport::msUntilDialogShown([&] {
-            const QList<RecurringNoteEntry> entries = collectRecurringNotes(doc.model);
+            const QList<RecurringNoteEntry> entries = collectRecurringNotes(doc.model());
             lines = entries.size();
             DialogMessage::information(nullptr, QStringLiteral("Recurring Notes"),
                                        recurringNotesMessage(entries, &DialogMessage::escaped), DialogMessage::Ok);

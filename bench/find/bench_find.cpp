@@ -386,7 +386,7 @@ void BM_OpenNewFilter(benchmark::State &state)
         ms.push_back(took);
         state.SetIterationTime(took / 1000.0);
     }
-    state.counters["folders"] = double(open.file->document()->model.folders.size());
+    state.counters["folders"] = double(open.file->document()->model().folders.size());
     reportMedian(state, ms);
 }
 BENCHMARK(BM_OpenNewFilter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -394,7 +394,7 @@ BENCHMARK(BM_OpenNewFilter)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 void BM_OpenFilterCriteria(benchmark::State &state)
 {
     OpenWindow open(syntheticDocumentPath());
-    DialogFilter filter(&open.file->document()->model, &open.window);
+    DialogFilter filter(&open.file->document()->model(), &open.window);
     std::vector<double> ms;
     for (auto _ : state) {
         const double took = benchsupport::msUntilDialogShown([&] { filter.onAddLine(); });

@@ -10,6 +10,7 @@
 
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -118,8 +119,8 @@ void BM_OpenAndLoad(benchmark::State &state)
             state.SkipWithError("open failed");
             break;
         }
-        written = sqlite3_total_changes64(doc->db.connection());
-        benchmark::DoNotOptimize(doc->model.items.size());
+        written = sqlite3_total_changes64(LarkDocumentAccess::db(*doc).connection());
+        benchmark::DoNotOptimize(doc->model().items.size());
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();
@@ -197,8 +198,8 @@ void BM_OpenSoundnessChecks(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(checkTreeIntegrity(doc->model));
-        benchmark::DoNotOptimize(doc->db.schemaIsCurrent());
+        benchmark::DoNotOptimize(checkTreeIntegrity(doc->model()));
+        benchmark::DoNotOptimize(LarkDocumentAccess::db(*doc).schemaIsCurrent());
     }
 }
 BENCHMARK(BM_OpenSoundnessChecks)->Unit(benchmark::kMillisecond);
@@ -277,7 +278,7 @@ int childMain(const char *mode, const char *path)
         auto doc = std::make_unique<LarkDocument>();
         if (!doc->open(QString::fromUtf8(path)))
             return 1;
-        benchmark::DoNotOptimize(doc->model.items.size());
+        benchmark::DoNotOptimize(doc->model().items.size());
         // Closing is timed apart: it is not part of opening, and has a
         // target of its own.
         const auto opened = Clock::now();

@@ -12,6 +12,7 @@
 #include "model/foldervaluedetails.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDate>
 
@@ -26,9 +27,9 @@ constexpr std::array<LarkGid, 3> kBenchTicklerFolders{900, 901, 902};
 
 inline void addBenchDateFolder(LarkDocument &doc, LarkGid gid, const QString &name, bool tickler)
 {
-    if (doc.model.folder(gid))
+    if (doc.model().folder(gid))
         return;
-    if (!doc.db.insertFolder(gid, name, LarkFolder::Date, 0, 0, 0, 0, 1, QString(), 0, 0)) {
+    if (!LarkDocumentAccess::db(doc).insertFolder(gid, name, LarkFolder::Date, 0, 0, 0, 0, 1, QString(), 0, 0)) {
         std::fprintf(stderr, "cannot add the folder %s\n", qPrintable(name));
         std::exit(1);
     }
@@ -37,14 +38,14 @@ inline void addBenchDateFolder(LarkDocument &doc, LarkGid gid, const QString &na
     f.name = name;
     f.type = LarkFolder::Date;
     f.show_in_tickler = tickler;
-    doc.model.folders.insert(gid, f);
+    LarkDocumentAccess::model(doc).folders.insert(gid, f);
 }
 
 inline LarkDocument &calendarPanelDocument()
 {
     static LarkDocument *doc = [] {
         LarkDocument &d = syntheticCalendarDocument();
-        LarkModel &m = d.model;
+        LarkModel &m = LarkDocumentAccess::model(d);
         addBenchDateFolder(d, kBenchAppointmentsFolder, QStringLiteral("Appointments"), false);
         for (int k = 0; k < 3; ++k)
             addBenchDateFolder(d, kBenchTicklerFolders[std::size_t(k)], QStringLiteral("Tickler %1").arg(k + 1), true);

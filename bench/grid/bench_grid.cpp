@@ -12,6 +12,7 @@
 #include "testgrid.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,7 +51,7 @@ Document &document()
             std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
             std::exit(1);
         }
-        LarkModel &model = out->doc.model;
+        LarkModel &model = LarkDocumentAccess::model(out->doc);
         // The generator's image bytes are not a picture; a real one makes the
         // image rows lay out and paint an image.
         const QByteArray png = rich::pngData(16, 16, QColor(0, 150, 0));
@@ -78,7 +79,7 @@ std::unique_ptr<TestGrid> makeGrid(int rowCount)
     auto grid = std::make_unique<TestGrid>();
     grid->rows = d.rows.mid(0, rowCount);
     grid->resize(1280, 800);
-    grid->setModel(&d.doc.model);
+    grid->setModel(&d.doc.model());
     grid->setExpandedColumns(d.expanded);
     grid->setColumns(d.columns);
     return grid;
@@ -250,7 +251,7 @@ void BM_PerRowBytes(benchmark::State &state)
         const size_t before = mallinfo2().uordblks;
         grid.rows = d.rows.mid(0, rows);
         grid.rows.detach();
-        grid.setModel(&d.doc.model);
+        grid.setModel(&d.doc.model());
         const size_t after = mallinfo2().uordblks;
         perRow = double(after - before) / rows;
         benchmark::DoNotOptimize(grid.rowCount());

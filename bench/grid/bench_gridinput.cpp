@@ -13,6 +13,7 @@
 
 #include "model/larkmodel.h"
 #include "model/larknode.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 #include <QImage>
@@ -160,12 +161,12 @@ void BM_BulletCollapseExpand(benchmark::State &state)
     LarkGid big = 0;
     int most = 0;
     for (int r = 0; r < view->rowCount(); ++r) {
-        const LarkNode *top = doc.model.item(view->rowId(r));
+        const LarkNode *top = doc.model().item(view->rowId(r));
         if (!top || top->lvl != 1 || top->collapsed)
             continue;
         int below = 0;
         while (r + 1 + below < view->rowCount()) {
-            const LarkNode *n = doc.model.item(view->rowId(r + 1 + below));
+            const LarkNode *n = doc.model().item(view->rowId(r + 1 + below));
             if (!n || n->lvl <= 1)
                 break;
             ++below;
@@ -189,8 +190,8 @@ void BM_BulletCollapseExpand(benchmark::State &state)
     std::vector<double> collapse;
     std::vector<double> expand;
     for (auto _ : state) {
-        const bool wasCollapsed = doc.model.item(big)->collapsed;
-        sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        const bool wasCollapsed = doc.model().item(big)->collapsed;
+        sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), SQLITE_TRACE_STMT, countStatement, &statements);
         statements = 0;
         const auto start = Clock::now();
         QMouseEvent event(QEvent::MouseButtonDblClick, bullet, view->mapToGlobal(bullet), Qt::LeftButton,
@@ -199,9 +200,9 @@ void BM_BulletCollapseExpand(benchmark::State &state)
         QCoreApplication::processEvents();
         paintFrame(*view);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
+        sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), 0, nullptr, nullptr);
         (wasCollapsed ? expand : collapse).push_back(ms);
-        if (doc.model.item(big)->collapsed == wasCollapsed || statements == 0) {
+        if (doc.model().item(big)->collapsed == wasCollapsed || statements == 0) {
             state.SkipWithError("the double click did not fold the item, or wrote nothing");
             break;
         }

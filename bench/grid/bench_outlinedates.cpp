@@ -23,13 +23,13 @@ std::unique_ptr<LarkOutlineView> datedView(LarkOutlineMode mode)
     LarkDocument &doc = benchsupport::calendarPanelDocument();
     auto view = std::make_unique<LarkOutlineView>();
     view->resize(600, 700);
-    view->setModel(&doc.model);
+    view->setModel(&doc.model());
     view->setOutlineMode(mode);
     if (mode == OutlineDay) {
         view->setViewFolders({benchsupport::kBenchAppointmentsFolder});
         view->setSlotMinutes(30);
     } else {
-        view->setViewFolders(doc.model.ticklerFolderGids());
+        view->setViewFolders(doc.model().ticklerFolderGids());
     }
     view->setViewDate(QDate(2025, 3, 12));
     view->refresh();

@@ -12,6 +12,7 @@
 #include "model/foldervaluedetails.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/savedfilter.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -48,7 +49,7 @@ FilterLine containsLine(const QString &value)
 void BM_HeaderFilter(benchmark::State &state)
 {
     const bool switchOff = state.range(0) == 1;
-    LarkModel &model = benchsupport::syntheticDocument().model;
+    LarkModel &model = LarkDocumentAccess::model(benchsupport::syntheticDocument());
     LarkOutlineView view;
     view.resize(1280, 800);
     view.setShowAllWithoutFolder(true);

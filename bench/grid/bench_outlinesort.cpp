@@ -199,7 +199,7 @@ void showDocument(LarkOutlineView &view)
 {
     view.resize(1280, 800);
     view.setShowAllWithoutFolder(true);
-    view.setModel(&benchsupport::syntheticDocument().model);
+    view.setModel(&benchsupport::syntheticDocument().model());
     paintFrame(view);
 }
 

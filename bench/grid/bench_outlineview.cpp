@@ -10,6 +10,7 @@
 
 #include "model/larkchange.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "model/larknotepad.h"
 #include "storage/outlinelabelset.h"
 #include "views/grid/larkoutlineview.h"
@@ -53,7 +54,7 @@ QList<OutlineLabelLevel> threeLevels()
 // the first after opening, then each build follows a one-item text edit.
 void BM_NotebookRebuildAfterEdit(benchmark::State &state)
 {
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     // The document's own label set and notepads, as the file window would use them.
     const QList<OutlineLabelSet> sets = document().loadOutlineLabelSets();
     state.counters["notepads"] = document().loadNotepads().size();
@@ -86,7 +87,7 @@ BENCHMARK(BM_NotebookRebuildAfterEdit)->Unit(benchmark::kMillisecond)->Iteration
 // is reported apart.
 void BM_NotebookUpdateInPlace(benchmark::State &state)
 {
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     LarkOutlineView view;
     view.resize(1280, 800);
     view.setLabelWidthsTallied(state.range(0) != 0);
@@ -132,7 +133,7 @@ BENCHMARK(BM_NotebookUpdateInPlace)->Arg(0)->Arg(1)->ArgNames({"tallied"})->Unit
 // view after an edit, for comparison.
 void BM_ThreeSectionsUpdateInPlace(benchmark::State &state)
 {
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     QList<LarkGid> folders;
     for (const LarkNotepad &n : document().loadNotepads()) {
         if (n.name == QLatin1String("Projects")) {
@@ -238,7 +239,7 @@ BENCHMARK(BM_NumberedSiblings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 // reports its own containers.
 void BM_ViewStatePerRow(benchmark::State &state)
 {
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     double perRow = 0;
     double mallocPerRow = 0;
     for (auto _ : state) {
@@ -266,7 +267,7 @@ BENCHMARK(BM_ViewStatePerRow)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 40 visible rows and a date, a number and a check-mark column.
 void BM_RepaintFortyRowsThreeColumns(benchmark::State &state)
 {
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     LarkGid date = 0;
     LarkGid number = 0;
     LarkGid check = 0;

@@ -35,7 +35,7 @@ QTemporaryDir &outputDir()
 
 void BM_MarkdownExportOfHundredThousandItems(benchmark::State &state)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     const QString path = outputDir().filePath(QStringLiteral("outline.md"));
     std::vector<double> ms;
     for (auto _ : state) {
@@ -55,7 +55,7 @@ BENCHMARK(BM_MarkdownExportOfHundredThousandItems)->Unit(benchmark::kMillisecond
 // The text alone, without the file: what the export itself costs next to the disk.
 void BM_MarkdownTextOfHundredThousandItems(benchmark::State &state)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -71,7 +71,7 @@ void BM_ICalendarExportOfCalendarDocument(benchmark::State &state)
 {
     // The generator dates its values in plain date folders; shown in the tickler,
     // every one of them becomes an event.
-    LarkModel model = benchsupport::syntheticCalendarDocument().model;
+    LarkModel model = benchsupport::syntheticCalendarDocument().model();
     for (auto it = model.folders.begin(); it != model.folders.end(); ++it)
         if (it->type == LarkFolder::Date)
             it->show_in_tickler = true;
@@ -95,7 +95,7 @@ BENCHMARK(BM_ICalendarExportOfCalendarDocument)->Unit(benchmark::kMillisecond)->
 void BM_NotepadExportOfHundredThousandRows(benchmark::State &state)
 {
     const int encoding = int(state.range(0));
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     const QList<quint64> rows = model.itemsInOutlineOrder(false);
     const QList<LarkGid> columns{10, 11, 12, 13}; // a date, a text, a number and a check folder
     const QString path = outputDir().filePath(QStringLiteral("notepad%1.txt").arg(encoding));

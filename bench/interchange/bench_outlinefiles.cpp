@@ -48,7 +48,7 @@ const QString &bigOpmlPath()
 {
     static const QString path = [] {
         const QString p = outputDir().filePath(QStringLiteral("whole.opml"));
-        if (!writeOpml(benchsupport::syntheticDocument().model, p)) {
+        if (!writeOpml(benchsupport::syntheticDocument().model(), p)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(p));
             std::exit(1);
         }
@@ -126,7 +126,7 @@ std::unique_ptr<LarkDocument> newEmptyDocument(const QString &name)
 void exportWholeOutline(benchmark::State &state, bool (*writer)(const LarkModel &, const QString &),
                         const QString &name)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     const QString path = outputDir().filePath(name);
     std::vector<double> ms;
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "interchange/maintenance/scramble.h"
 #include "interchange/maintenance/ui/dialogtestdatabase.h"
 #include "storage/backupcheckpoint.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ void BM_DatabaseTest(benchmark::State &state)
     for (auto _ : state) {
         const auto start = Clock::now();
         int lines = 0;
-        healthy = runDatabaseTest(d.db.connection(), syntheticDocumentPath(), [&](const QString &) { ++lines; });
+        healthy = runDatabaseTest(LarkDocumentAccess::db(d).connection(), syntheticDocumentPath(), [&](const QString &) { ++lines; });
         ms.push_back(msSince(start));
     }
     state.counters["healthy"] = healthy ? 1 : 0;
@@ -94,7 +95,7 @@ void BM_DatabaseTestDialogOpens(benchmark::State &state)
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
-        DialogTestDatabase dialog(d.db.connection(), syntheticDocumentPath());
+        DialogTestDatabase dialog(LarkDocumentAccess::db(d).connection(), syntheticDocumentPath());
         dialog.show();
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
@@ -106,7 +107,7 @@ BENCHMARK(BM_DatabaseTestDialogOpens)->Unit(benchmark::kMillisecond)->Iterations
 void BM_Compact(benchmark::State &state)
 {
     timeOnFreshCopies(state, [](LarkDocument &d, QString *error) {
-        return d.db.vacuum(error) && d.db.reindex(error) && checkpointWriteAheadLog(d.db.connection(), error);
+        return LarkDocumentAccess::db(d).vacuum(error) && LarkDocumentAccess::db(d).reindex(error) && checkpointWriteAheadLog(LarkDocumentAccess::db(d).connection(), error);
     });
 }
 BENCHMARK(BM_Compact)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -119,7 +120,7 @@ void BM_SqlDump(benchmark::State &state)
     for (auto _ : state) {
         const auto start = Clock::now();
         QString error;
-        if (!writeRecoveryDump(d.db.connection(), out, error)) {
+        if (!writeRecoveryDump(LarkDocumentAccess::db(d).connection(), out, error)) {
             state.SkipWithError(qPrintable(error));
             return;
         }
@@ -139,7 +140,7 @@ void BM_CsvDump(benchmark::State &state)
     CsvDumpResult result;
     for (auto _ : state) {
         const auto start = Clock::now();
-        result = dumpTablesToCsv(d.db.connection(), folder, QStringLiteral("synthetic"));
+        result = dumpTablesToCsv(LarkDocumentAccess::db(d).connection(), folder, QStringLiteral("synthetic"));
         ms.push_back(msSince(start));
     }
     state.counters["rows"] = double(result.rows);
@@ -155,12 +156,12 @@ void BM_ArchiveTenThousandWithDeletion(benchmark::State &state)
     const QString target = workDir().filePath(QStringLiteral("archive.lkb"));
     timeOnFreshCopies(state, [&](LarkDocument &d, QString *error) {
         QList<LarkGid> items;
-        const QList<LarkGid> order = d.model.preorderChain();
+        const QList<LarkGid> order = d.model().preorderChain();
         for (qsizetype i = 0; i < order.size() && items.size() < 10000; i += 10)
             items.append(order.at(i));
         QFile::remove(target);
         const auto start = Clock::now();
-        if (writeArchiveFile(d.model, items, target) != ArchiveOutcome::Written) {
+        if (writeArchiveFile(d.model(), items, target) != ArchiveOutcome::Written) {
             *error = QStringLiteral("the archive could not be written");
             return false;
         }

@@ -107,11 +107,11 @@ BENCHMARK(BM_FreeSlotToEditor)->Unit(benchmark::kMillisecond)->Iterations(20);
 // and Thursday) once, in the file too.
 LarkGid weeklySeries(LarkDocument &doc, const QDate &month)
 {
-    for (auto it = doc.model.items.cbegin(); it != doc.model.items.cend(); ++it) {
+    for (auto it = doc.model().items.cbegin(); it != doc.model().items.cend(); ++it) {
         const QString value = it.value().folderValues.value(kBenchAppointmentsFolder).toString();
         if (!value.startsWith(month.toString(QStringLiteral("yyyy-MM-"))))
             continue;
-        FolderValueDetails details = doc.model.folderValueDetails(it.key(), kBenchAppointmentsFolder);
+        FolderValueDetails details = doc.model().folderValueDetails(it.key(), kBenchAppointmentsFolder);
         details.recurring_type = FolderValueDetails::Weekly;
         details.recurring_pattern = 2 | 8;
         LarkEdit edit(doc, LarkEdit::KeepsUndo);

@@ -15,6 +15,7 @@
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,7 +41,7 @@ struct LevelsBench : benchsupport::NotebookBench
         return view() && view()->rowCount() > 0;
     }
 
-    LarkModel &model() const { return document().model; }
+    LarkModel &model() const { return LarkDocumentAccess::model(document()); }
 
     // Every item unfolded or folded, as the start of a round; the rows rebuilt.
     void setAllCollapsed(bool collapsed) const

@@ -21,6 +21,7 @@
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "views/panel/outlinehelpers.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 #include <QImage>
@@ -341,14 +342,14 @@ void BM_EnterInsertsAndOpens(benchmark::State &state)
             break;
         }
         const LarkGid before = editor->editedItem();
-        sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), SQLITE_TRACE_STMT, countStatement, &statements);
         statements = 0;
         const auto start = Clock::now();
         sendKey(editor->richTextEditor(), Qt::Key_Return);
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
-        sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
-        const LarkNode *made = doc.model.item(editor->editedItem());
+        sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), 0, nullptr, nullptr);
+        const LarkNode *made = doc.model().item(editor->editedItem());
         if (editor->editedItem() == before || statements == 0 || !made || made->prv != before) {
             state.SkipWithError("Enter wrote no new item after the edited one");
             break;
@@ -380,13 +381,13 @@ void BM_IndentAndOutdent(benchmark::State &state)
                 state.SkipWithError("the editor is not open");
                 break;
             }
-            sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+            sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), SQLITE_TRACE_STMT, countStatement, &statements);
             statements = 0;
             const auto start = Clock::now();
             sendKey(editor->richTextEditor(), key);
             QCoreApplication::processEvents();
             ms.push_back(msSince(start));
-            sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
+            sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), 0, nullptr, nullptr);
             if (key == Qt::Key_Tab)
                 perIndent = statements;
         }
@@ -414,7 +415,7 @@ void BM_TrimAndTopUpBlankRows(benchmark::State &state)
         panel->ensureTrailingEmptyItems(view, itemRows + 20);
         QList<LarkGid> blanks;
         for (int row = view->rowCount() - 1; row >= 0 && blanks.size() < 20; --row)
-            if (const LarkNode *node = doc.model.item(view->rowId(row)); node && node->skipLabel && node->text.isEmpty())
+            if (const LarkNode *node = doc.model().item(view->rowId(row)); node && node->skipLabel && node->text.isEmpty())
                 blanks.append(node->gid);
         if (blanks.size() != 20 || !deleteBlankItemsKeepingUndo(&doc, blanks)) {
             state.SkipWithError("no twenty blank rows to trim");
@@ -498,7 +499,7 @@ void BM_EnterBeforeBlankRows(benchmark::State &state)
     int lastReal = view->rowCount() - 1;
     while (lastReal > 0 && !isItemRow(view, lastReal))
         --lastReal;
-    const LarkNode *node = doc.model.item(view->rowId(lastReal));
+    const LarkNode *node = doc.model().item(view->rowId(lastReal));
     if (!node || node->par == 0) {
         state.SkipWithError("the last item is not nested");
         return;
@@ -519,15 +520,15 @@ void BM_EnterBeforeBlankRows(benchmark::State &state)
             break;
         }
         const LarkGid before = editor->editedItem();
-        const LarkGid parent = doc.model.item(before)->par;
-        sqlite3_trace_v2(doc.db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        const LarkGid parent = doc.model().item(before)->par;
+        sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), SQLITE_TRACE_STMT, countStatement, &statements);
         statements = 0;
         const auto start = Clock::now();
         sendKey(editor->richTextEditor(), Qt::Key_Return);
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
-        sqlite3_trace_v2(doc.db.connection(), 0, nullptr, nullptr);
-        const LarkNode *made = doc.model.item(editor->editedItem());
+        sqlite3_trace_v2(LarkDocumentAccess::db(doc).connection(), 0, nullptr, nullptr);
+        const LarkNode *made = doc.model().item(editor->editedItem());
         if (!made || made->gid == before || made->par != parent || statements == 0) {
             state.SkipWithError("Enter made no sibling");
             break;

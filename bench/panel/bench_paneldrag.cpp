@@ -155,7 +155,7 @@ void BM_DeleteLeafAfterOk(benchmark::State &state)
         // the leaf's place in the folder's list too.
         const bool valued = leaf != 0 && doc.setFolderValueText(leaf, kTextFolder, QStringLiteral("a value"));
         QCoreApplication::processEvents();
-        if (!valued || view.rowOf(leaf) < 0 || !doc.model.folderItems(kTextFolder).contains(leaf)) {
+        if (!valued || view.rowOf(leaf) < 0 || !doc.model().folderItems(kTextFolder).contains(leaf)) {
             state.SkipWithError("the leaf is not shown, or holds no value in a folder");
             break;
         }
@@ -180,7 +180,7 @@ void BM_DeleteLeafAfterOk(benchmark::State &state)
         QCoreApplication::processEvents();
         paintFrame(view, frame);
         ms.push_back(msSince(ok));
-        if (doc.model.item(leaf)) {
+        if (doc.model().item(leaf)) {
             state.SkipWithError("the leaf was not deleted");
             break;
         }

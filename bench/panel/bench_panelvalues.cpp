@@ -6,6 +6,7 @@
 #include "model/foldervalueindex.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -32,13 +33,13 @@ struct PopupPanel
     PopupPanel()
     {
         // In memory only: the editor and the menu read the model.
-        folder = doc.model.createFolder(QStringLiteral("Status"), LarkFolder::PopUp);
-        doc.model.mutableFolder(folder)->popupChoices = {QStringLiteral("Open"), QStringLiteral("Closed")};
+        folder = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Status"), LarkFolder::PopUp);
+        LarkDocumentAccess::model(doc).mutableFolder(folder)->popupChoices = {QStringLiteral("Open"), QStringLiteral("Closed")};
         const QString states[] = {QStringLiteral("Open"), QStringLiteral("Waiting"), QStringLiteral("Closed"),
                                   QStringLiteral("Blocked"), QStringLiteral("Review")};
         int n = 0;
-        for (auto it = doc.model.items.cbegin(); it != doc.model.items.cend(); ++it)
-            doc.model.setFolderValue(it.key(), folder, states[n++ % 5]);
+        for (auto it = doc.model().items.cbegin(); it != doc.model().items.cend(); ++it)
+            LarkDocumentAccess::model(doc).setFolderValue(it.key(), folder, states[n++ % 5]);
         panel = std::make_unique<LarkViewPanel>(&doc);
         panel->resize(1000, 700);
         // The whole outline, as the Notebook shows it: the editor opens on a

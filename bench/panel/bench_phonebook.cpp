@@ -7,6 +7,7 @@
 #include "benchsupport.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/phonebook/phonebookpanel.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QComboBox>
 
@@ -24,7 +25,7 @@ PhonebookPanel &phonebook()
 {
     static PhonebookPanel *panel = [] {
         LarkDocument &doc = benchsupport::syntheticDocument();
-        LarkModel &model = doc.model;
+        LarkModel &model = LarkDocumentAccess::model(doc);
         // Gid 13 is the phone book of every real document; the synthetic one
         // uses it for an ordinary folder, which gives way to a real phone book.
         model.removeFolder(13);
@@ -85,7 +86,7 @@ BENCHMARK(BM_PhonebookSearchNoMatch)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_PhonebookSearchNoMatchCommonLetters(benchmark::State &state)
 {
     PhonebookPanel &panel = phonebook();
-    LarkModel &model = benchsupport::syntheticDocument().model;
+    LarkModel &model = LarkDocumentAccess::model(benchsupport::syntheticDocument());
     const LarkGid someone = model.tliItems(model.phonebookFolderGid()).value(17);
     const bool afterEdit = state.range(0) != 0;
     std::vector<double> ms;
@@ -124,7 +125,7 @@ void BM_PhonebookAllTab(benchmark::State &state)
 {
     PhonebookPanel &panel = phonebook();
     LarkDocument &doc = benchsupport::syntheticDocument();
-    LarkModel &model = doc.model;
+    LarkModel &model = LarkDocumentAccess::model(doc);
     const LarkGid book = model.phonebookFolderGid();
     std::mt19937 rng(5);
     std::vector<double> ms;
@@ -135,16 +136,16 @@ void BM_PhonebookAllTab(benchmark::State &state)
         QList<LarkGid> order = model.tliItems(book);
         std::shuffle(order.begin(), order.end(), rng);
         model.tliLists[book] = order;
-        if (!doc.db.transaction([&] { return doc.saveTliItemsOfFolder(book); })) {
+        if (!LarkDocumentAccess::db(doc).transaction([&] { return doc.saveTliItemsOfFolder(book); })) {
             state.SkipWithError("the shuffled order could not be written");
             break;
         }
         panel.view()->refresh();
-        const int changesBefore = sqlite3_total_changes(doc.db.connection());
+        const int changesBefore = sqlite3_total_changes(LarkDocumentAccess::db(doc).connection());
         const auto start = benchsupport::Clock::now();
         panel.onIndexTabClicked(0, QStringLiteral("All"));
         ms.push_back(benchsupport::msSince(start));
-        rowsWritten += sqlite3_total_changes(doc.db.connection()) - changesBefore;
+        rowsWritten += sqlite3_total_changes(LarkDocumentAccess::db(doc).connection()) - changesBefore;
     }
     benchsupport::reportMedian(state, ms);
     state.counters["rows_written"] = ms.empty() ? 0.0 : double(rowsWritten) / double(ms.size());

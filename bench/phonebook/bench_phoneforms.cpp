@@ -12,6 +12,7 @@
 #include "find/ui/dialogquerybyform.h"
 #include "model/larkfolder.h"
 #include "model/larkmodel.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -54,7 +55,7 @@ Book &book()
         // Gid 13 is the phone book of every real document; the synthetic one
         // uses it for an ordinary folder, which gives way to a real phone book.
         edit.removeFolder(13);
-        const LarkGid phonebook = edit.createSubFolder(doc.model.rootFolderGid, QStringLiteral("PhoneBook"),
+        const LarkGid phonebook = edit.createSubFolder(doc.model().rootFolderGid, QStringLiteral("PhoneBook"),
                                                        LarkFolder::Check);
         QList<LarkGid> fields;
         for (int k = 0; k < 20; ++k) {
@@ -64,7 +65,7 @@ Book &book()
         }
         made->form = PhoneForm{1, QStringLiteral("Contact"), fields};
         edit.setPhoneForms({made->form}, 1);
-        edit.apply([&](LarkModel &model) {
+        LarkDocumentAccess::apply(edit, [&](LarkModel &model) {
             LarkGid last = 0;
             for (int i = 0; i < 20000; ++i) {
                 const QString name = QStringLiteral("%1, Pat %2").arg(QLatin1String(kNames[i % 16])).arg(i);
@@ -81,7 +82,7 @@ Book &book()
             std::fprintf(stderr, "the contacts could not be written\n");
             std::exit(1);
         }
-        made->contact = doc.model.folderItems(phonebook).value(500);
+        made->contact = doc.model().folderItems(phonebook).value(500);
         made->panel = std::make_unique<LarkViewPanel>(&doc);
         made->panel->resize(1200, 800);
         made->panel->show();
@@ -145,7 +146,7 @@ void BM_AddByForm(benchmark::State &state)
     dialog.setDocument(b.doc);
     dialog.applyForm(b.form);
     dialog.setView(b.view);
-    dialog.homeFolder = b.doc->model.phonebookFolderGid();
+    dialog.homeFolder = b.doc->model().phonebookFolderGid();
     dialog.show();
     std::vector<double> ms;
     int round = 0;

@@ -18,6 +18,7 @@
 #include "printing/printdocument.h"
 #include "printing/printpagelayout.h"
 #include "printing/ui/printdelivery.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCoreApplication>
 #include <QPrintPreviewWidget>
@@ -86,9 +87,9 @@ const LarkModel &calendarModel(int items = 100000)
             }
             doc = benchsupport::openBenchDocument(path);
         }
-        makeAppointments(doc->model);
+        makeAppointments(LarkDocumentAccess::model(*doc));
     }
-    return doc->model;
+    return doc->model();
 }
 
 const PrintCalendarRange kYear{QDate(2025, 1, 1), QDate(2025, 12, 31), 0};

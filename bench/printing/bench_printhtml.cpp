@@ -13,7 +13,7 @@ namespace {
 
 void BM_OutlineTableHtml(benchmark::State &state)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     OutlinePrintInput input;
     const QList<LarkGid> chain = model.preorderChain();
     for (int i = 0; i < std::min<qsizetype>(state.range(0), chain.size()); ++i)

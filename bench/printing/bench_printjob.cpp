@@ -37,7 +37,7 @@ using benchsupport::reportMedian;
 
 QString notepadHtml(int items)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     OutlinePrintInput input;
     const QList<LarkGid> chain = model.preorderChain();
     for (int i = 0; i < std::min<qsizetype>(items, chain.size()); ++i)
@@ -136,7 +136,7 @@ BENCHMARK(BM_PreviewAfterOrientationSwitch)->Unit(benchmark::kMillisecond)->Iter
 // text fields each, a new page at every letter.
 QString phoneCardsHtml(int contacts, PhoneForm &form)
 {
-    const LarkModel &model = benchsupport::syntheticDocument().model;
+    const LarkModel &model = benchsupport::syntheticDocument().model();
     form.folderGids.clear();
     for (auto it = model.folders.cbegin(); it != model.folders.cend() && form.folderGids.size() < 8; ++it)
         if (it.value().type == LarkFolder::Text)

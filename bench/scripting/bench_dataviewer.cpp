@@ -135,7 +135,7 @@ void BM_TestRuleOnBigDocument(benchmark::State &state)
     installScriptApi();
     LarkDocument &document = benchsupport::syntheticDocument();
     document.scriptEngine.start();
-    const QList<LarkGid> items = document.model.itemsInOutlineOrder(false);
+    const QList<LarkGid> items = document.model().itemsInOutlineOrder(false);
     const LarkGid item = items.isEmpty() ? 0 : items.at(items.size() / 2);
     const QString script = QStringLiteral("1 + 2");
     for (auto _ : state) {

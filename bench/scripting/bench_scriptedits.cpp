@@ -14,6 +14,7 @@
 #include "scripting/luaruleengine.h"
 #include "scripting/scripthost.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,11 +55,11 @@ struct Bench
             std::fprintf(stderr, "the synthetic document's scripts may not run\n");
             std::exit(1);
         }
-        for (auto it = doc.model.folders.constBegin(); it != doc.model.folders.constEnd(); ++it) {
+        for (auto it = doc.model().folders.constBegin(); it != doc.model().folders.constEnd(); ++it) {
             if (it.value().type == 3 && !textFolder && it.value().par != 0)
                 textFolder = it.key();
         }
-        parent = doc.model.firstItemGid;
+        parent = doc.model().firstItemGid;
         // A folder of its own that 20,000 items hold a value in.
         const RuleResult made = run(QStringLiteral(
             "local f = create_folder(3, 'Bench big') local n = 0 "
@@ -81,11 +82,11 @@ struct Bench
         // A value in every item, put straight into the model: the benchmarks
         // of it only read.
         QList<LarkGid> gids;
-        for (auto it = doc.model.items.constBegin(); it != doc.model.items.constEnd(); ++it)
+        for (auto it = doc.model().items.constBegin(); it != doc.model().items.constEnd(); ++it)
             gids.append(it.key());
-        QList<LarkGid> &listed = doc.model.folderItemLists[amount];
+        QList<LarkGid> &listed = LarkDocumentAccess::model(doc).folderItemLists[amount];
         for (LarkGid gid : std::as_const(gids)) {
-            doc.model.mutableItem(gid)->folderValues.insert(amount, QString::number(double(gid % 1000) / 4));
+            LarkDocumentAccess::model(doc).mutableItem(gid)->folderValues.insert(amount, QString::number(double(gid % 1000) / 4));
             listed.append(gid);
         }
         doc.clearUndoSnapshot();

@@ -94,8 +94,8 @@ void BM_AddColumnToShownNotepad(benchmark::State &state)
     OpenDocument &open = document();
     LarkGridCore *view = open.fileWindow->currentViewPanel()->currentView();
     LarkGid folder = 0;
-    for (auto it = open.fileWindow->document()->model.folders.cbegin();
-         it != open.fileWindow->document()->model.folders.cend(); ++it) {
+    for (auto it = open.fileWindow->document()->model().folders.cbegin();
+         it != open.fileWindow->document()->model().folders.cend(); ++it) {
         if (it.key() > 2 && !open.fileWindow->openNotepads().at(open.fileWindow->currentNotepadIndex()).hasColumn(it.key())) {
             folder = it.key();
             break;

@@ -47,7 +47,7 @@ void BM_ScanDocument(benchmark::State &state)
         state.SkipWithError("the shipped dictionary did not load: build the program first");
         return;
     }
-    const QList<LarkGid> gids = document.model.itemsInOutlineOrder(false);
+    const QList<LarkGid> gids = document.model().itemsInOutlineOrder(false);
     double maxSlice = 0;
     qsizetype hits = 0;
     std::vector<double> ms;
@@ -59,7 +59,7 @@ void BM_ScanDocument(benchmark::State &state)
                 if (next >= gids.size())
                     return std::nullopt;
                 const LarkGid gid = gids.at(next++);
-                return LarkSpellScanItem{gid, -1, document.model.item(gid)->text};
+                return LarkSpellScanItem{gid, -1, document.model().item(gid)->text};
             },
             spellWordPattern());
         scan.setSliceObserver([&](int, qint64, qint64 usec) { maxSlice = std::max(maxSlice, double(usec) / 1000.0); });
@@ -116,7 +116,7 @@ void BM_CollectAllNotepads(benchmark::State &state)
         QList<int> notepadOf;
         const Clock::time_point start = Clock::now();
         const QList<LarkGid> gids =
-            collectSpellCheckItems(open.file->document()->model, open.file, nullptr, true, nullptr, &notepadOf);
+            collectSpellCheckItems(open.file->document()->model(), open.file, nullptr, true, nullptr, &notepadOf);
         const double took = msSince(start);
         count = gids.size();
         ms.push_back(took);

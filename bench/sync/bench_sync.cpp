@@ -11,6 +11,7 @@
 #include "interchange/sync/changesetexport.h"
 #include "interchange/sync/changesetimport.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -104,7 +105,7 @@ void exportAgainst(benchmark::State &state, const QString &partner)
     for (auto _ : state) {
         const auto start = Clock::now();
         QString error;
-        if (!buildChangeset(exporter.db.connection(), exporterPath(), partner, kTime, changeset, &error)
+        if (!buildChangeset(LarkDocumentAccess::db(exporter).connection(), exporterPath(), partner, kTime, changeset, &error)
             || !writeChangesetFile(workDir().filePath(QStringLiteral("out.lkd")), changeset.lines)) {
             state.SkipWithError(qPrintable(error));
             return;
@@ -193,7 +194,7 @@ void BM_ImportThreeThousandChanges(benchmark::State &state)
         Changeset changeset;
         QString error;
         if (!exporter.open(exporterPath())
-            || !buildChangeset(exporter.db.connection(), exporterPath(), partner, kTime, changeset, &error)) {
+            || !buildChangeset(LarkDocumentAccess::db(exporter).connection(), exporterPath(), partner, kTime, changeset, &error)) {
             state.SkipWithError(qPrintable(error));
             return;
         }
@@ -223,7 +224,7 @@ void BM_ImportTwoHundredThousandStatements(benchmark::State &state)
         body.reserve(200002);
         body.append(QStringLiteral("BEGIN TRANSACTION;"));
         for (int round = 0; round < 2 && body.size() < 200001; ++round)
-            for (auto it = d.model.items.cbegin(); it != d.model.items.cend() && body.size() < 200001; ++it)
+            for (auto it = d.model().items.cbegin(); it != d.model().items.cend() && body.size() < 200001; ++it)
                 body.append(QStringLiteral("UPDATE items SET text='Round %1 of it''s %2' WHERE gid='%2';")
                                 .arg(round)
                                 .arg(it.key()));

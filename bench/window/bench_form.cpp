@@ -6,6 +6,7 @@
 #include "benchsupport.h"
 #include "views/form/larkformview.h"
 #include "views/window/larkstatusbar.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QImage>
 
@@ -16,7 +17,7 @@ namespace {
 void BM_FormRebuildOnDataChanged(benchmark::State &state)
 {
     LarkDocument &doc = benchsupport::syntheticDocument();
-    LarkModel &model = doc.model;
+    LarkModel &model = LarkDocumentAccess::model(doc);
     // A lookup folder holding a value on every 20th item, each naming one of a
     // hundred clients (so the shown one is named 50 times), and the
     // back-reference folder that lists those items for a client.

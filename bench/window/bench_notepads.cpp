@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "views/filewindow/larkfilewindow.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDialog>
 #include <QFile>
@@ -73,8 +74,8 @@ void BM_TabSwitchTrimmingTwentyBlanks(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         file->selectNotepadByName(QStringLiteral("Notebook"));
-        LarkGid anchor = doc.model.firstItemGid;
-        while (const LarkNode *node = doc.model.item(anchor)) {
+        LarkGid anchor = doc.model().firstItemGid;
+        while (const LarkNode *node = doc.model().item(anchor)) {
             if (node->sis == 0)
                 break;
             anchor = node->sis;
@@ -85,14 +86,14 @@ void BM_TabSwitchTrimmingTwentyBlanks(benchmark::State &state)
                 state.SkipWithError("cannot add the blank items");
                 return;
             }
-            doc.model.appendTliItem(middle, gid);
+            LarkDocumentAccess::model(doc).appendTliItem(middle, gid);
             anchor = gid;
         }
-        if (!doc.db.saveStructure(doc.model)) {
+        if (!LarkDocumentAccess::db(doc).saveStructure(doc.model())) {
             state.SkipWithError("cannot list the blank items in their section");
             return;
         }
-        const qsizetype before = doc.model.items.size();
+        const qsizetype before = doc.model().items.size();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const auto start = Clock::now();
@@ -100,7 +101,7 @@ void BM_TabSwitchTrimmingTwentyBlanks(benchmark::State &state)
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
         state.PauseTiming();
-        state.counters["deleted"] = double(before - doc.model.items.size());
+        state.counters["deleted"] = double(before - doc.model().items.size());
         state.ResumeTiming();
     }
     reportMedian(state, ms);

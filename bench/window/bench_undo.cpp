@@ -81,7 +81,7 @@ void BM_CtrlZBringsBackADeletedLeaf(benchmark::State &state)
     QCoreApplication::processEvents();
     file->setCurrentNotepadIndex(notebook);
     QCoreApplication::processEvents();
-    const LarkGid leaf = topLevelLeafOnScreen(view, doc.model);
+    const LarkGid leaf = topLevelLeafOnScreen(view, doc.model());
     if (leaf == 0) {
         state.SkipWithError("no top-level leaf on screen");
         return;
@@ -101,7 +101,7 @@ void BM_CtrlZBringsBackADeletedLeaf(benchmark::State &state)
         answerOkOnce(watch);
         QTest::keyClick(&view, Qt::Key_Delete);
         QCoreApplication::processEvents();
-        if (doc.model.item(leaf)) {
+        if (doc.model().item(leaf)) {
             state.SkipWithError("the leaf was not deleted");
             break;
         }
@@ -116,7 +116,7 @@ void BM_CtrlZBringsBackADeletedLeaf(benchmark::State &state)
         QCoreApplication::processEvents();
         ms.push_back(msSince(start));
         cpu.push_back(threadCpuMs() - cpuStart);
-        if (!doc.model.item(leaf) || view.rowOf(leaf) < 0) {
+        if (!doc.model().item(leaf) || view.rowOf(leaf) < 0) {
             state.SkipWithError("Ctrl+Z did not bring the leaf back");
             break;
         }

@@ -23,6 +23,7 @@
 #include "model/larknode.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -304,7 +305,7 @@ struct Session
         return false;
     }
 
-    const LarkNode *node(int row) const { return doc->model.item(view->rowId(row)); }
+    const LarkNode *node(int row) const { return doc->model().item(view->rowId(row)); }
 
     // A row near the middle of the outline whose item fits: the edits touch
     // the rows a user in the middle of a long outline would.
@@ -338,7 +339,7 @@ struct Session
             const LarkNode *n = node(r);
             if (!n || n->lvl != 1 || n->text.isEmpty() || !n->sis || n->collapsed)
                 continue;
-            const LarkNode *before = doc->model.item(doc->model.previousSibling(n->gid));
+            const LarkNode *before = doc->model().item(doc->model().previousSibling(n->gid));
             if (before && !before->collapsed && view->rowOf(before->gid) >= 0 && r > 4)
                 return r;
         }
@@ -387,7 +388,7 @@ struct Session
     {
         statements = 0;
         paints.paints = 0;
-        sqlite3_trace_v2(doc->db.connection(), SQLITE_TRACE_STMT, countStatement, &statements);
+        sqlite3_trace_v2(LarkDocumentAccess::db(*doc).connection(), SQLITE_TRACE_STMT, countStatement, &statements);
         cpuStart = threadCpuMs();
         perfControl("enable\n");
     }
@@ -395,7 +396,7 @@ struct Session
     {
         perfControl("disable\n");
         cpuMs.push_back((cpuEnd >= 0 ? cpuEnd : threadCpuMs()) - cpuStart);
-        sqlite3_trace_v2(doc->db.connection(), 0, nullptr, nullptr);
+        sqlite3_trace_v2(LarkDocumentAccess::db(*doc).connection(), 0, nullptr, nullptr);
         ms.push_back(took);
         statementCounts.push_back(statements);
         state.SetIterationTime(took / 1000.0);
@@ -461,7 +462,7 @@ struct Session
             settle();
         }
         if (!answered) {
-            sqlite3_trace_v2(doc->db.connection(), 0, nullptr, nullptr);
+            sqlite3_trace_v2(LarkDocumentAccess::db(*doc).connection(), 0, nullptr, nullptr);
             return fail("no question came");
         }
         if (timed)
@@ -520,10 +521,10 @@ void timeEnterAfter(benchmark::State &state, Session &s, int row, const char *fa
     Session::key(Qt::Key_X);
     for (auto _ : state) {
         const LarkGid typed = s.editor->editedItem();
-        const qsizetype before = s.doc->model.items.size();
+        const qsizetype before = s.doc->model().items.size();
         s.timeKey(Qt::Key_Return);
-        const LarkNode *made = s.doc->model.item(s.editor->editedItem());
-        if (s.doc->model.items.size() <= before || s.statements == 0 || !s.editor->isEditing() || !made
+        const LarkNode *made = s.doc->model().item(s.editor->editedItem());
+        if (s.doc->model().items.size() <= before || s.statements == 0 || !s.editor->isEditing() || !made
             || made->prv != typed) {
             s.fail(failure);
             break;
@@ -562,12 +563,12 @@ void indentOrOutdent(benchmark::State &state, bool timeIndent, bool top = false)
     const LarkGid gid = row >= 0 ? s.view->rowId(row) : 0;
     if (!gid || !s.openEditor(row))
         return;
-    const int level = s.doc->model.item(gid)->lvl;
+    const int level = s.doc->model().item(gid)->lvl;
     for (auto _ : state) {
         s.press(timeIndent, Qt::Key_Tab);
-        const bool in = s.doc->model.item(gid)->lvl == level + 1;
+        const bool in = s.doc->model().item(gid)->lvl == level + 1;
         s.press(!timeIndent, Qt::Key_Backtab, Qt::ShiftModifier);
-        if (!in || s.doc->model.item(gid)->lvl != level || !s.editor->isEditing()) {
+        if (!in || s.doc->model().item(gid)->lvl != level || !s.editor->isEditing()) {
             s.fail("Tab and Shift+Tab did not move the item in and out");
             break;
         }
@@ -611,12 +612,12 @@ void deleteOrUndo(benchmark::State &state, bool timeDelete, bool top = false)
                 QTest::keyRelease(s.view, Qt::Key_Delete);
             },
             timeDelete);
-        if (!asked || s.doc->model.item(gid)) {
+        if (!asked || s.doc->model().item(gid)) {
             s.fail("Delete and OK did not delete the leaf");
             break;
         }
         s.press(!timeDelete, Qt::Key_Z, Qt::ControlModifier);
-        if (!s.doc->model.item(gid) || s.view->rowOf(gid) < 0) {
+        if (!s.doc->model().item(gid) || s.view->rowOf(gid) < 0) {
             s.fail("Ctrl+Z did not bring the leaf back");
             break;
         }
@@ -654,7 +655,7 @@ void collapseOrExpand(benchmark::State &state, bool timeCollapse)
                 click();
                 settle();
             }
-            if (s.doc->model.item(gid)->collapsed != collapse) {
+            if (s.doc->model().item(gid)->collapsed != collapse) {
                 s.fail("the double click did not fold the parent");
                 return;
             }
@@ -695,7 +696,7 @@ void BM_Drop(benchmark::State &state)
         mouse(QEvent::MouseMove, to, Qt::LeftButton);
         settle();
         s.timeGesture([&] { mouse(QEvent::MouseButtonRelease, to, Qt::NoButton); });
-        if (s.doc->model.item(lower)->sis != upper) {
+        if (s.doc->model().item(lower)->sis != upper) {
             s.fail("the drop did not move the leaf above its sibling");
             break;
         }
@@ -718,10 +719,10 @@ void BM_CheckMark(benchmark::State &state)
     const LarkGid gid = s.view->rowId(row);
     s.showRow(row);
     for (auto _ : state) {
-        const QVariant before = s.doc->model.folderValue(gid, LarkGid(kCheckFolder));
+        const QVariant before = s.doc->model().folderValue(gid, LarkGid(kCheckFolder));
         const QPoint at = s.view->cellRect(s.view->rowOf(gid), column).center();
         s.timeGesture([&] { QTest::mouseClick(s.view, Qt::LeftButton, {}, at); });
-        if (s.doc->model.folderValue(gid, LarkGid(kCheckFolder)) == before || s.statements == 0) {
+        if (s.doc->model().folderValue(gid, LarkGid(kCheckFolder)) == before || s.statements == 0) {
             s.fail("the click wrote no check mark");
             break;
         }
@@ -754,14 +755,14 @@ void BM_DateCommit(benchmark::State &state)
             s.fail("a click on the date cell opened no editor");
             break;
         }
-        const QVariant before = s.doc->model.folderValue(gid, LarkGid(kDateFolder));
+        const QVariant before = s.doc->model().folderValue(gid, LarkGid(kDateFolder));
         // The cell's text selected, as a double click selects it, and typed over.
         if (auto *line = qobject_cast<QLineEdit *>(Session::focus()))
             line->selectAll();
         QTest::keyClicks(Session::focus(), k++ % 2 ? QStringLiteral("3/4/2025") : QStringLiteral("3/5/2025"));
         settle();
         s.timeKey(Qt::Key_Return);
-        if (s.doc->model.folderValue(gid, LarkGid(kDateFolder)) == before || s.statements == 0) {
+        if (s.doc->model().folderValue(gid, LarkGid(kDateFolder)) == before || s.statements == 0) {
             s.fail("Enter wrote no date");
             break;
         }
@@ -995,7 +996,7 @@ void firstAfterOpen(benchmark::State &state, FirstAfterOpen what)
             LarkViewPanel *panel = file->currentViewPanel();
             LarkOutlineView *view = panel ? panel->mainView() : nullptr;
             LarkCellEditor *editor = panel ? panel->cellEditor() : nullptr;
-            const LarkModel &model = file->document()->model;
+            const LarkModel &model = file->document()->model();
             int row = -1;
             for (int r = 5; view && r < std::min(view->rowCount(), 400) && row < 0; ++r) {
                 const LarkNode *n = model.item(view->rowId(r));

@@ -28,7 +28,7 @@ DueAlarms collectDueAlarms(LarkDocument &document, qint64 now)
             fired = 1;
         const qint64 wall = fired ? kNoAlarmWallTime : alarmWallTimeOfText(triggerText);
         const bool due = !fired && wall != kNoAlarmWallTime && wall <= now
-            && (itemGid == 0 || document.model.item(itemGid));
+            && (itemGid == 0 || document.model().item(itemGid));
         found.rows.append(AlarmSchedule::Row{id, itemGid, wall, fired != 0 || due});
         if (!due)
             return;

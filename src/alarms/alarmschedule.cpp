@@ -67,7 +67,7 @@ void AlarmSchedule::rebuildFrom(const QList<Row> &rows)
         if (row.fired || row.wall == kNoAlarmWallTime)
             continue;
         const Entry entry{row.wall, row.id, row.item};
-        if (row.item == 0 || m_document.model.item(row.item)) {
+        if (row.item == 0 || m_document.model().item(row.item)) {
             m_pending.push_back(entry);
             if (row.item != 0)
                 m_pendingItems.insert(row.item);
@@ -84,7 +84,7 @@ void AlarmSchedule::replace(const Row &row)
     removeId(row.id);
     if (!row.fired && row.wall != kNoAlarmWallTime) {
         const Entry entry{row.wall, row.id, row.item};
-        if (row.item == 0 || m_document.model.item(row.item))
+        if (row.item == 0 || m_document.model().item(row.item))
             insertPending(entry);
         else
             m_waiting[row.item].push_back(entry);
@@ -165,7 +165,7 @@ void AlarmSchedule::onDataChanged()
     }
     if (removedAny) {
         const auto gone = [&](const Entry &entry) {
-            if (entry.item == 0 || !change.itemsRemoved.contains(entry.item) || m_document.model.item(entry.item))
+            if (entry.item == 0 || !change.itemsRemoved.contains(entry.item) || m_document.model().item(entry.item))
                 return false;
             m_waiting[entry.item].push_back(entry);
             return true;

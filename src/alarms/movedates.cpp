@@ -89,7 +89,7 @@ MoveDatesResult moveItemsDates(LarkDocument &document, const QList<LarkGid> &ite
 {
     MoveDatesResult result;
     QList<LarkGid> dateFolders;
-    for (auto it = document.model.folders.cbegin(); it != document.model.folders.cend(); ++it)
+    for (auto it = document.model().folders.cbegin(); it != document.model().folders.cend(); ++it)
         if (it->type == LarkFolder::Date)
             dateFolders.append(it.key());
 
@@ -103,7 +103,7 @@ MoveDatesResult moveItemsDates(LarkDocument &document, const QList<LarkGid> &ite
     QList<Move> moves;
     for (LarkGid item : items) {
         for (LarkGid folder : std::as_const(dateFolders)) {
-            const QVariant value = document.model.folderValue(item, folder);
+            const QVariant value = document.model().folderValue(item, folder);
             if (!value.isValid() || value.isNull())
                 continue;
             ++result.found;
@@ -119,7 +119,7 @@ MoveDatesResult moveItemsDates(LarkDocument &document, const QList<LarkGid> &ite
             // A loaded value keeps its time of day in its start slot and only
             // the date in its text; the time is the value's all the same.
             if (!value.toString().contains(QLatin1Char(':'))) {
-                const int slot = document.model.folderValueDetails(item, folder).start_time;
+                const int slot = document.model().folderValueDetails(item, folder).start_time;
                 if (slot >= 1 && slot <= FolderValueDetails::LastTimeSlot)
                     when.setTime(QTime(0, 0).addSecs(qint64(slot - 1) * 300));
             }

@@ -109,7 +109,7 @@ TimeLogOutcome logTimeToItem(LarkDocument &document, LarkGid item, int seconds, 
                              const QString &timeLoggedText)
 {
     TimeLogOutcome outcome;
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     const LarkGid hoursFolder = timeLogFolder(model, TimeLogFolders::BillableHours);
     if (seconds <= 0 || hoursFolder == 0)
         return outcome;
@@ -233,7 +233,7 @@ ExpenseTotals calculateExpenses(const LarkModel &model, const QList<LarkGid> &sc
 bool addExpenseTotalsItem(LarkDocument &document, const QList<LarkGid> &scope, const ExpenseTotals &totals,
                           const QString &scopeName, const QDate &today)
 {
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     // Below what was counted, above the blank rows a notepad keeps under it.
     LarkGid last = totals.lastCounted != 0 && model.item(totals.lastCounted) ? totals.lastCounted : 0;
     for (auto it = scope.crbegin(); it != scope.crend() && last == 0; ++it)

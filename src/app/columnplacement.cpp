@@ -41,7 +41,7 @@ int columnInsertPosition(const LarkViewPanel *panel, const LarkNotepad &notepad)
 bool newColumnsFolderOrWarn(QWidget *parent, const LarkFileWindow *window)
 {
     const LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || document->model.folder(kNewColumnsFolder))
+    if (!document || document->model().folder(kNewColumnsFolder))
         return document != nullptr;
     DialogMessage::warning(parent, QCoreApplication::translate("MainWindow", "New Column"),
                            QCoreApplication::translate("MainWindow",

@@ -111,7 +111,7 @@ DialogFolderProperties::DialogFolderProperties(LarkFileWindow *window, LarkGid f
     , m_window(window)
     , m_gid(folder)
 {
-    const LarkModel &model = window->document()->model;
+    const LarkModel &model = window->document()->model();
     const LarkFolder f = *model.folder(folder);
     m_displayName = f.name;
 

@@ -26,8 +26,8 @@ DialogInsertColumn::DialogInsertColumn(LarkFileWindow *window, QWidget *parent)
     m_tree->markedAsChecks = true;
     LarkDocument *document = window ? window->document() : nullptr;
     if (document) {
-        m_tree->setModel(&document->model);
-        m_root = document->model.rootFolderGid;
+        m_tree->setModel(&document->model());
+        m_root = document->model().rootFolderGid;
     }
     layout->addWidget(m_tree, 1);
 

@@ -145,7 +145,7 @@ void MainWindow::goToItemInFile(LarkFileWindow *window, LarkGid gid)
     if (QMdiSubWindow *sub = subWindowOf(window); sub && m_mdiArea->activeSubWindow() != sub)
         m_mdiArea->setActiveSubWindow(sub);
     LarkDocument *document = window->document();
-    const LarkNode *node = document && document->isOpen() ? document->model.item(gid) : nullptr;
+    const LarkNode *node = document && document->isOpen() ? document->model().item(gid) : nullptr;
     if (!node)
         return;
 
@@ -155,7 +155,7 @@ void MainWindow::goToItemInFile(LarkFileWindow *window, LarkGid gid)
     for (LarkGid folder : node->folderValues.keys())
         folders.insert(folder);
     bool dated = folders.contains(LarkFolders::Appointments);
-    for (LarkGid folder : document->model.ticklerFolderGids())
+    for (LarkGid folder : document->model().ticklerFolderGids())
         dated = dated || folders.contains(folder);
 
     const QList<LarkNotepad> &notepads = window->openNotepads();
@@ -216,7 +216,7 @@ void MainWindow::goToItemInFile(LarkFileWindow *window, LarkGid gid)
         if (calendar->ticklerView())
             candidates.append(calendar->ticklerView());
         const QDate date = QDate::fromString(
-            document->model.folderValue(gid, LarkFolders::Appointments).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+            document->model().folderValue(gid, LarkFolders::Appointments).toString().left(10), QStringLiteral("yyyy-MM-dd"));
         if (date.isValid())
             calendar->setCurrentDate(date);
     }

@@ -51,7 +51,7 @@ void MainWindow::checkAlarms()
             notice->show();
         }
         const QList<AlarmAnnouncement> announcements =
-            prepareAlarmAnnouncements(document->model, rung.due, document->loadNamedAlarms());
+            prepareAlarmAnnouncements(document->model(), rung.due, document->loadNamedAlarms());
         for (const AlarmAnnouncement &announcement : announcements)
             announceAlarm(announcement, window);
     }

@@ -256,7 +256,7 @@ void MainWindow::onFolderTreeAdded(LarkViewPanel *panel, LarkGid gid)
 {
     LarkFileWindow *window = fileWindowOfPanel(panel);
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || !document->isOpen() || !document->model.folder(gid))
+    if (!document || !document->isOpen() || !document->model().folder(gid))
         return;
     // The folder window made the folder as an edit of its document.
     afterFolderWrite(window, true);
@@ -278,7 +278,7 @@ void MainWindow::onPanelFolderTypeChanged(LarkViewPanel *panel, LarkGid gid, int
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen())
         return;
-    const LarkFolder *folder = document->model.folder(gid);
+    const LarkFolder *folder = document->model().folder(gid);
     if (!folder)
         return;
     LarkFolder retyped = *folder;

@@ -117,7 +117,7 @@ void MainWindow::onSetFileBookmark(int slot)
     bookmark.name = document->bookmarks.value(slot).name;
     if (!storeFileBookmark(document, slot, bookmark))
         return;
-    showStatusMessage(tr("File bookmark %1 set → %2").arg(slot).arg(bookmarkItemLabel(document->model, gid)),
+    showStatusMessage(tr("File bookmark %1 set → %2").arg(slot).arg(bookmarkItemLabel(document->model(), gid)),
                       kBookmarkStatusMs);
 }
 
@@ -132,7 +132,7 @@ void MainWindow::onGotoFileBookmark(int slot)
         return;
     }
     const Bookmark bookmark = document->bookmarks.value(slot);
-    if (bookmark.itemGid == 0 || !document->model.item(bookmark.itemGid)) {
+    if (bookmark.itemGid == 0 || !document->model().item(bookmark.itemGid)) {
         showStatusMessage(tr("Bookmarked item no longer exists"), kBookmarkStatusMs);
         return;
     }
@@ -162,7 +162,7 @@ void MainWindow::onSetGlobalBookmark(int slot)
     if (!saveGlobalBookmarks())
         return;
     showStatusMessage(
-        tr("Global bookmark %1 set → %2").arg(slot + 1).arg(bookmarkItemLabel(document->model, gid)), kBookmarkStatusMs);
+        tr("Global bookmark %1 set → %2").arg(slot + 1).arg(bookmarkItemLabel(document->model(), gid)), kBookmarkStatusMs);
 }
 
 void MainWindow::onGotoGlobalBookmark(int slot)
@@ -193,7 +193,7 @@ void MainWindow::onGotoGlobalBookmark(int slot)
         target = opened;
     }
     LarkDocument *document = target->document();
-    if (!document || !document->model.item(bookmark.itemGid)) {
+    if (!document || !document->model().item(bookmark.itemGid)) {
         showStatusMessage(
             tr("Bookmarked item no longer exists in %1").arg(QFileInfo(bookmark.documentPath).fileName()),
             kBookmarkStatusMs);
@@ -220,8 +220,8 @@ void MainWindow::onRenameFileBookmark()
             row.currentName = bookmark.name;
             QString description = bookmark.name;
             if (description.isEmpty() && bookmark.itemGid != 0)
-                description = document->model.item(bookmark.itemGid)
-                                  ? bookmarkItemLabel(document->model, bookmark.itemGid)
+                description = document->model().item(bookmark.itemGid)
+                                  ? bookmarkItemLabel(document->model(), bookmark.itemGid)
                                   : tr("GID %1").arg(bookmark.itemGid);
             if (!description.isEmpty())
                 row.label += QStringLiteral(" - ") + description;

@@ -56,7 +56,7 @@ LarkGid relatedDateTarget(const LarkViewPanel *panel)
 {
     if (!panel || !panel->document())
         return 0;
-    const LarkModel &model = panel->document()->model;
+    const LarkModel &model = panel->document()->model();
     if (const LarkCalendarView *calendar = shownCalendarOf(panel)) {
         for (const LarkGridCore *view : {static_cast<const LarkGridCore *>(calendar->appointmentView()),
                                          static_cast<const LarkGridCore *>(calendar->ticklerView())})
@@ -143,7 +143,7 @@ void MainWindow::onAddTickler()
     LarkDocument *document = openDocumentOf(window);
     if (!document)
         return;
-    DialogAddTickler dialog(calendarDateOf(window), document->model, this);
+    DialogAddTickler dialog(calendarDateOf(window), document->model(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.text().isEmpty())
         return;
     const QDate date = dialog.date().isValid() ? dialog.date() : QDate::currentDate();
@@ -164,7 +164,7 @@ bool MainWindow::relatedDatesTarget(LarkDocument **document, LarkGid *item)
     if (!*document)
         return false;
     *item = relatedDateTarget(window->currentViewPanel());
-    if (*item == 0 || !(*document)->model.item(*item)) {
+    if (*item == 0 || !(*document)->model().item(*item)) {
         showStatusMessage(tr("Select an item or appointment first"), 3000);
         return false;
     }
@@ -177,7 +177,7 @@ void MainWindow::onAddRelatedDate()
     LarkGid item = 0;
     if (!relatedDatesTarget(&document, &item))
         return;
-    DialogAddRelatedDate dialog(document->model.item(item)->text, this);
+    DialogAddRelatedDate dialog(document->model().item(item)->text, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     RelatedDate date = dialog.relatedDate();
@@ -198,6 +198,6 @@ void MainWindow::onShowRelatedDates()
     LarkGid item = 0;
     if (!relatedDatesTarget(&document, &item))
         return;
-    DialogShowRelatedDates dialog(document, item, document->model.item(item)->text, this);
+    DialogShowRelatedDates dialog(document, item, document->model().item(item)->text, this);
     dialog.exec();
 }

@@ -51,7 +51,7 @@ bool clipboardCutAllowed(MainWindow *window)
             input.selected.append(LarkGid(id));
     input.current = view->currentItem();
     LarkFileWindow *files = window->activeFileWindow();
-    input.model = files && files->document() ? &files->document()->model : nullptr;
+    input.model = files && files->document() ? &files->document()->model() : nullptr;
     switch (checkCommandGates(CommandIds::ED_CUT, input)) {
     case CommandGate::ReadOnly:
         window->showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);

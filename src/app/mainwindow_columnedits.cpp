@@ -49,7 +49,7 @@ void MainWindow::insertNewColumn(int folderType)
     if (!ok || header.isEmpty() || !window || !window->document())
         return;
     LarkDocument *document = window->document();
-    if (!document->model.folder(kNewColumnsFolder))
+    if (!document->model().folder(kNewColumnsFolder))
         return;
 
     if (insertNewColumnFolder(*this, window, panel, view, column, header, folderType) == NewColumnFolder::Refused)

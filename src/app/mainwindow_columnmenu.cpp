@@ -60,7 +60,7 @@ void MainWindow::setFolderFormat(LarkGid gid, int type, int format)
 {
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    const LarkFolder *folder = document ? document->model.folder(gid) : nullptr;
+    const LarkFolder *folder = document ? document->model().folder(gid) : nullptr;
     // The folder may have gone or changed type since the menu was built.
     if (!folder || folder->type != type)
         return;
@@ -98,7 +98,7 @@ void MainWindow::refreshColumnMenu()
     const int count = view->columnCount();
     const bool inRange = index > 0 && index < count;
     const qint64 folderGid = inRange ? view->columns().at(index).folderGid : 0;
-    const LarkFolder *folder = folderGid > 0 ? document->model.folder(LarkGid(folderGid)) : nullptr;
+    const LarkFolder *folder = folderGid > 0 ? document->model().folder(LarkGid(folderGid)) : nullptr;
     const bool shown = view->folderColumnsShown();
     const int notepadIndex = window->currentNotepadIndex();
     const LarkNotepad *current = window->openNotepadAt(notepadIndex);

@@ -36,7 +36,7 @@ ColumnTarget columnTarget(MainWindow &main, bool orCurrentView)
     t.column = menuView && main.columnMenuColumn() >= 0 ? main.columnMenuColumn() : t.grid->currentColumn();
     // The item column (0) shows no folder.
     if (t.column > 0 && t.column < t.grid->columnCount())
-        t.folder = document->model.folder(LarkGid(t.grid->columns().at(t.column).folderGid));
+        t.folder = document->model().folder(LarkGid(t.grid->columns().at(t.column).folderGid));
     return t;
 }
 

@@ -17,7 +17,7 @@ CommandContext MainWindow::commandContext()
     if (!c.window)
         return c;
     c.document = c.window->document();
-    c.model = c.document ? &c.document->model : nullptr;
+    c.model = c.document ? &c.document->model() : nullptr;
     c.panel = c.window->currentViewPanel();
     if (!c.panel)
         return c;

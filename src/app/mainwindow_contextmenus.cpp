@@ -92,7 +92,7 @@ QMenu *MainWindow::createItemContextMenu(const SpellMenuContext &spell)
             const Bookmark &bookmark = document->bookmarks.value(n);
             if (!bookmark.name.isEmpty())
                 caption += QStringLiteral(" - ") + bookmark.name;
-            else if (const LarkNode *item = document->model.item(bookmark.itemGid))
+            else if (const LarkNode *item = document->model().item(bookmark.itemGid))
                 caption += QStringLiteral(" - ") + captionOfItemText(item->text);
         }
         addContextCommand(fileMarks, caption, CommandBlocks::SetFileBookmarkFirst + n - 1);

@@ -153,10 +153,10 @@ void MainWindow::fillFormPickMenu(QMenu *menu, bool apply)
     removeEntriesWithData(menu);
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || document->model.phoneForms.isEmpty())
+    if (!document || document->model().phoneForms.isEmpty())
         return;
     addMarkedSeparator(menu);
-    for (const PhoneForm &form : std::as_const(document->model.phoneForms)) {
+    for (const PhoneForm &form : std::as_const(document->model().phoneForms)) {
         QAction *entry = menu->addAction(form.name);
         entry->setData(form.id);
         connect(entry, &QAction::triggered, this, [this, id = form.id, apply] {

@@ -192,7 +192,7 @@ void MainWindow::onImportEcco()
     // that Undo brings back.
     LarkDocument *document = window->document();
     QList<LarkGid> dateFolders;
-    for (auto it = document->model.folders.cbegin(); it != document->model.folders.cend(); ++it) {
+    for (auto it = document->model().folders.cbegin(); it != document->model().folders.cend(); ++it) {
         if (it->type == LarkFolder::Date)
             dateFolders.append(it.key());
     }

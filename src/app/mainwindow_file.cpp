@@ -320,7 +320,7 @@ void MainWindow::onSendMail()
         DialogMessage::information(this, tr("Email"), tr("No item selected."));
         return;
     }
-    const QUrl url = itemMailUrl(window->document()->model, gid);
+    const QUrl url = itemMailUrl(window->document()->model(), gid);
     if (url.isEmpty())
         return;
     if (!openExternalUrl(url))

@@ -62,7 +62,7 @@ void MainWindow::rebuildFolderMenu()
     const LarkDocument *document = window ? window->document() : nullptr;
     if (!document)
         return;
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     for (LarkGid gid : model.foldersInOutlineOrder()) {
         const LarkFolder *folder = model.folder(gid);
         if (!folder)

@@ -72,7 +72,7 @@ void MainWindow::onColumnProperties()
 void MainWindow::editFolderProperties(LarkFileWindow *window, LarkGid folder)
 {
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || !document->model.folder(folder) || folderPropertiesOpen)
+    if (!document || !document->model().folder(folder) || folderPropertiesOpen)
         return;
     const QScopedValueRollback<bool> open(folderPropertiesOpen, true);
     const QPointer<LarkFileWindow> guarded(window);
@@ -83,12 +83,12 @@ void MainWindow::editFolderProperties(LarkFileWindow *window, LarkGid folder)
     const int columnIndex = shown ? shown->columnIndexOf(folder) : -1;
     const int displayMode = columnIndex >= 0 ? shown->columns.at(columnIndex).displayMode : 0;
 
-    DialogFolderProperties dialog(window, folder, displayMode, folderHasSubfolders(document->model, folder), this);
+    DialogFolderProperties dialog(window, folder, displayMode, folderHasSubfolders(document->model(), folder), this);
     if (dialog.exec() != QDialog::Accepted || !guarded || !guarded->document())
         return;
     document = guarded->document();
     // A script may have removed the folder while the window was open.
-    if (!document->model.folder(folder))
+    if (!document->model().folder(folder))
         return;
     const FolderPropertyChoices choices = dialog.choices();
 

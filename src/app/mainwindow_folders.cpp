@@ -81,8 +81,8 @@ void MainWindow::onNewFolder()
     if (tree->currentFolder() == 0) {
         LarkGid anchor = primaryFolderOf(panel->currentView());
         if (anchor == 0)
-            for (LarkGid gid : document->model.foldersInOutlineOrder())
-                if (gid != document->model.rootFolderGid) {
+            for (LarkGid gid : document->model().foldersInOutlineOrder())
+                if (gid != document->model().rootFolderGid) {
                     anchor = gid;
                     break;
                 }
@@ -105,7 +105,7 @@ void MainWindow::renameFolder(LarkGid gid)
 
 void MainWindow::askFolderNameIn(LarkFileWindow *window, LarkGid gid)
 {
-    const LarkFolder *folder = window && window->document() ? window->document()->model.folder(gid) : nullptr;
+    const LarkFolder *folder = window && window->document() ? window->document()->model().folder(gid) : nullptr;
     if (!folder)
         return;
     const QPointer<LarkFileWindow> guarded(window);
@@ -124,7 +124,7 @@ void MainWindow::renameFolder(LarkGid gid, const QString &name)
 void MainWindow::renameFolderInWindow(LarkFileWindow *window, LarkGid gid, const QString &name)
 {
     LarkDocument *document = window ? window->document() : nullptr;
-    const LarkFolder *folder = document && document->isOpen() ? document->model.folder(gid) : nullptr;
+    const LarkFolder *folder = document && document->isOpen() ? document->model().folder(gid) : nullptr;
     if (!folder)
         return;
     const QString trimmed = name.trimmed();
@@ -157,7 +157,7 @@ bool MainWindow::deleteFolderIn(LarkFileWindow *window, LarkGid gid, bool ask, b
     if (LarkViewPanel *panel = window->currentViewPanel())
         if (LarkFolderTree *tree = panel->folderTree(); tree && tree->renamingFolder() == gid)
             tree->finishRename(true);
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     const LarkFolder *folder = model.folder(gid);
     if (!folder || folder->system)
         return false;
@@ -242,11 +242,11 @@ void MainWindow::onRemoveFolder()
         if (gid == 0 || seen.contains(gid))
             continue;
         seen.insert(gid);
-        const LarkFolder *folder = document->model.folder(gid);
+        const LarkFolder *folder = document->model().folder(gid);
         if (!folder || folder->system)
             continue;
         kept.append(gid);
-        anyAssigned = anyAssigned || !document->model.folderItems(gid).isEmpty();
+        anyAssigned = anyAssigned || !document->model().folderItems(gid).isEmpty();
     }
     if (kept.isEmpty())
         return;

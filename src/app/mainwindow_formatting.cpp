@@ -54,7 +54,7 @@ FormatTarget formatTarget(LarkFileWindow *window, bool strict)
     if (!t.panel || !t.document)
         return t;
     t.view = t.panel->focusedView();
-    if (t.view && t.view->currentItem() != 0 && t.document->model.item(t.view->currentItem()))
+    if (t.view && t.view->currentItem() != 0 && t.document->model().item(t.view->currentItem()))
         t.item = t.view->currentItem();
     if (LarkNotesView *notes = t.panel->rightNotesView(); notes && notes->isEditorActive()) {
         t.notes = notes;
@@ -64,7 +64,7 @@ FormatTarget formatTarget(LarkFileWindow *window, bool strict)
     // items selected and no text selected in it, the items are what the user means.
     LarkCellEditor *editor = t.panel->cellEditor();
     if (editor && editor->isEditing() && !editor->itemsSelectedWithoutTextSelection()) {
-        const LarkFolder *folder = t.document->model.folder(editor->editedFolder());
+        const LarkFolder *folder = t.document->model().folder(editor->editedFolder());
         const bool text = editor->editedFolder() == 0 || (folder && folder->effectiveType() == LarkFolder::Text);
         const bool onItem = !strict
             || (t.view && !t.view->hasCrossItemTextSelection() && editor->editedItem() == t.view->currentItem());
@@ -76,7 +76,7 @@ FormatTarget formatTarget(LarkFileWindow *window, bool strict)
     if (!t.editor && editor && editor->isEditing()) {
         editor->commit(true);
         t.item = 0;
-        if (t.view && t.view->currentItem() != 0 && t.document->model.item(t.view->currentItem()))
+        if (t.view && t.view->currentItem() != 0 && t.document->model().item(t.view->currentItem()))
             t.item = t.view->currentItem();
     }
     return t;
@@ -86,7 +86,7 @@ QList<LarkGid> selectedOrCurrent(const FormatTarget &t)
 {
     QList<LarkGid> items;
     for (LarkRowId id : t.view->selectedItems())
-        if (t.document->model.item(id))
+        if (t.document->model().item(id))
             items.append(id);
     if (items.isEmpty() && t.item != 0)
         items.append(t.item);
@@ -201,7 +201,7 @@ void MainWindow::toggleFormatFlag(int flag)
     }
     if (!t.view || t.item == 0)
         return;
-    const quint8 flags = itemformatting::toggledFlags(t.document->model.item(t.item)->format_flags, flag);
+    const quint8 flags = itemformatting::toggledFlags(t.document->model().item(t.item)->format_flags, flag);
     writeItemFormatting(t.document, selectedOrCurrent(t),
                         [flags](LarkNode &node) { itemformatting::setStyleFlags(node, flags); });
 }
@@ -219,7 +219,7 @@ void MainWindow::onCharacterFormat()
         LarkTextEditImpl *edit = t.editor->richTextEditor();
         start = formatOfCursor(edit->textCursor().charFormat(), t.view ? t.view->font() : edit->font());
     } else if (t.view && t.item != 0) {
-        start = itemformatting::characterFormatOf(*t.document->model.item(t.item), t.view->font());
+        start = itemformatting::characterFormatOf(*t.document->model().item(t.item), t.view->font());
     } else {
         start.font = t.view ? t.view->font() : font();
         start.color = QColor(Qt::black);

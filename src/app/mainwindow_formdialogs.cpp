@@ -98,7 +98,7 @@ void MainWindow::openAddByForm(qint32 formId)
 {
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    const PhoneForm *form = document ? document->model.phoneFormById(formId) : nullptr;
+    const PhoneForm *form = document ? document->model().phoneFormById(formId) : nullptr;
     LarkOutlineView *view = formTargetView();
     if (!form || !view)
         return;
@@ -106,7 +106,7 @@ void MainWindow::openAddByForm(qint32 formId)
     dialog->setView(view);
     dialog->setAddToViewOptionVisible(true);
     if (isPhonebookView(view))
-        if (const LarkGid book = document->model.phonebookFolderGid())
+        if (const LarkGid book = document->model().phonebookFolderGid())
             dialog->homeFolder = book;
     connect(dialog, &DialogAddByForm::statusMessage, this, &MainWindow::showStatusMessage);
     showModeless(dialog);
@@ -116,7 +116,7 @@ void MainWindow::openApplyForm(qint32 formId)
 {
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    const PhoneForm *form = document ? document->model.phoneFormById(formId) : nullptr;
+    const PhoneForm *form = document ? document->model().phoneFormById(formId) : nullptr;
     LarkOutlineView *view = formTargetView();
     if (!form || !view || view->currentItem() == 0)
         return;
@@ -132,7 +132,7 @@ void MainWindow::onNewName()
 {
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    const PhoneForm *form = document ? document->model.activePhoneForm() : nullptr;
+    const PhoneForm *form = document ? document->model().activePhoneForm() : nullptr;
     if (!form)
         return;
     LarkViewPanel *panel = window->currentViewPanel();
@@ -155,7 +155,7 @@ void MainWindow::onNewName()
     DialogAddByForm *dialog = makeFormDialog(this, document, *form);
     dialog->setWindowTitle(tr("New Name: %1").arg(form->name));
     dialog->setView(view);
-    dialog->homeFolder = document->model.phonebookFolderGid();
+    dialog->homeFolder = document->model().phonebookFolderGid();
     if (panel)
         dialog->primeBasedOnLast(isPhonebookView(view) ? view->currentItem() : 0);
     dialog->setGeometryKey(QStringLiteral("NewNameDialog"), kFormDialogSize);

@@ -25,12 +25,12 @@ void MainWindow::fillViewByFormMenu()
     removeEntriesWithData(menu);
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || document->model.phoneForms.isEmpty())
+    if (!document || document->model().phoneForms.isEmpty())
         return;
     // A separator that carries data goes with the entries on the next opening.
     QAction *separator = menu->addSeparator();
     separator->setData(-1);
-    for (const PhoneForm &form : std::as_const(document->model.phoneForms)) {
+    for (const PhoneForm &form : std::as_const(document->model().phoneForms)) {
         QAction *entry = menu->addAction(form.name);
         entry->setData(form.id);
         const int id = form.id;

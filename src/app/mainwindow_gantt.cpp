@@ -34,7 +34,7 @@ void MainWindow::onInsertColumnGantt()
     const QPointer<LarkViewPanel> panel(t.panel);
     const QPointer<LarkGridCore> view(t.grid);
     const int column = t.column;
-    DialogNewGantt dialog(window->document()->model, m_options.firstDayOfWeek, this);
+    DialogNewGantt dialog(window->document()->model(), m_options.firstDayOfWeek, this);
     if (dialog.exec() != QDialog::Accepted || dialog.startFolder() == 0 || dialog.endFolder() == 0 || !window
         || !panel || !view || !window->document())
         return;
@@ -65,7 +65,7 @@ void MainWindow::editGanttColumn(LarkFileWindow *window, LarkGridCore *view, int
     const QPointer<LarkFileWindow> guardedWindow(window);
     const QPointer<LarkGridCore> guardedView(view);
     const GridColumn shown = view->columns().at(column);
-    DialogNewGantt dialog(window->document()->model, m_options.firstDayOfWeek, this);
+    DialogNewGantt dialog(window->document()->model(), m_options.firstDayOfWeek, this);
     dialog.setWindowTitle(tr("Gantt Column Properties"));
     dialog.setValues(shown.ganttChartStart, shown.ganttChartEnd, shown.ganttStartFolder, shown.ganttEndFolder,
                      shown.ganttBarColor);

@@ -88,7 +88,7 @@ void MainWindow::onAddItemLeft()
     if (!window || !window->document() || !view)
         return;
     // After the parent's whole subtree, one level to the left.
-    const LarkNode *node = window->document()->model.item(view->currentItem());
+    const LarkNode *node = window->document()->model().item(view->currentItem());
     if (node && node->par != 0)
         emit view->requestInsertSibling(node->par);
 }
@@ -102,7 +102,7 @@ void MainWindow::showSubItems(bool expand)
     if (!window || !window->document() || !panel)
         return;
     auto *view = qobject_cast<LarkOutlineView *>(panel->currentView());
-    const LarkNode *node = view ? window->document()->model.item(view->currentItem()) : nullptr;
+    const LarkNode *node = view ? window->document()->model().item(view->currentItem()) : nullptr;
     if (!node || node->collapsed != expand)
         return;
     // Kept in the file as a fold by the bullet is, so it opens the same way.
@@ -186,7 +186,7 @@ void MainWindow::onSplitItem()
     if (!document || !view)
         return;
     const LarkGid gid = view->currentItem();
-    if (!document->model.item(gid))
+    if (!document->model().item(gid))
         return;
     LarkCellEditor *editor = panel->cellEditor();
     // The text being typed is what is split, at the cursor it was typed to.
@@ -199,7 +199,7 @@ void MainWindow::onSplitItem()
         cursorChosen = editor->hasUndoableEdit();
         editor->commit(true);
     }
-    const LarkNode *node = document->model.item(gid);
+    const LarkNode *node = document->model().item(gid);
     if (!node || node->text.isEmpty())
         return;
     const int cursor = cursorChosen ? editor->savedCursorPositionOfCommit() : -1;
@@ -231,12 +231,12 @@ void MainWindow::onJoinItems()
     itemEditCommitOpenEdit(panel);
     if (gids.size() < 2) {
         // One item joins its next sibling.
-        const LarkNode *node = document->model.item(view->currentItem());
+        const LarkNode *node = document->model().item(view->currentItem());
         if (!node || node->sis == 0)
             return;
         gids = {node->gid, node->sis};
     }
-    if (!document->model.item(gids.first()))
+    if (!document->model().item(gids.first()))
         return;
     if (!document->joinItems(gids)) {
         DialogMessage::warning(this, tr("Join Items"), LarkDocument::joinItemsFailedText(), DialogMessage::Ok);

@@ -88,7 +88,7 @@ void MainWindow::toggleSelectionFlag(const CommandContext &context, ItemFlagMemb
         return;
     commitEditBeforeFlags(context.panel);
     LarkDocument &document = *context.document;
-    const bool value = toggledFlagValue(document.model, targets, flag);
+    const bool value = toggledFlagValue(document.model(), targets, flag);
     if (!setItemsFlag(document, targets, flag, value)) {
         showStatusMessage(failedText, 8000);
         return;
@@ -112,7 +112,7 @@ void MainWindow::onGatherMarked(const CommandContext &context)
     }
     const LarkGid target = context.current;
     LarkDocument &document = *context.document;
-    if (target == 0 || !document.model.item(target))
+    if (target == 0 || !document.model().item(target))
         return;
     int gathered = 0;
     if (!gatherMarkedItems(document, target, &gathered)) {
@@ -155,7 +155,7 @@ void MainWindow::onShowItemInfo(const CommandContext &context)
     if (!context.document || !context.panel || !context.view)
         return;
     const LarkGid gid = context.current;
-    const QString report = itemInfoReport(context.document->model, gid);
+    const QString report = itemInfoReport(context.document->model(), gid);
     if (report.isEmpty())
         return;
 

@@ -91,7 +91,7 @@ void MainWindow::refreshItemMenu()
         else if (calendar->appointmentView())
             item = calendar->appointmentView()->currentItem();
     }
-    const LarkNode *node = item != 0 && document ? document->model.item(item) : nullptr;
+    const LarkNode *node = item != 0 && document ? document->model().item(item) : nullptr;
     const int level = node ? node->lvl : 0;
 
     QList<LarkGid> selection;
@@ -119,11 +119,11 @@ void MainWindow::refreshItemMenu()
         if (mode == OutlineTickler || mode == OutlineDay) {
             up = down = true;
         } else {
-            TopLevelPositions positions(document->model);
+            TopLevelPositions positions(document->model());
             for (LarkGid g : std::as_const(selection)) {
                 const int row = view->rowOf(g);
                 const LarkGid folder = row >= 0 && outline ? outline->folderOfRow(row) : 0;
-                const LarkNode *n = document->model.item(g);
+                const LarkNode *n = document->model().item(g);
                 // Only top-level items follow a folder's own order; sub-items move among their siblings.
                 const int p = folder != 0 && n && n->par == 0 ? positions.positionOf(folder, g) : -2;
                 if (p != -2) {

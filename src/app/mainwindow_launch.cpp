@@ -226,7 +226,7 @@ void MainWindow::onLaunchCurrentItem()
         showStatusMessage(tr("No item selected"), 3000);
         return;
     }
-    const LarkNode *node = c.document->model.item(c.item);
+    const LarkNode *node = c.document->model().item(c.item);
     if (!node)
         return;
     const QString text = node->text.trimmed();
@@ -243,7 +243,7 @@ void MainWindow::onLaunchCurrentItem()
     if (dialog.replaceItemText() && document == c.document) {
         // An item that went away meanwhile, or a locked one, keeps what it has; the
         // file is launched all the same.
-        const LarkNode *now = document->model.item(c.item);
+        const LarkNode *now = document->model().item(c.item);
         if (now && !now->locked && now->text != path && !document->setItemText(c.item, path))
             DialogMessage::warning(this, tr("Launch"),
                                    tr("The item's text could not be changed; it was kept as it was."));

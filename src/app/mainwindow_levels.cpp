@@ -130,7 +130,7 @@ void MainWindow::unfoldSubItems(bool oneLevel)
         return;
     commitOpenEdit(panel);
     LarkGridCore *view = panel->currentView();
-    const LarkModel &model = window->document()->model;
+    const LarkModel &model = window->document()->model();
     const LarkNode *root = view ? model.item(view->currentItem()) : nullptr;
     if (!root)
         return;

@@ -95,15 +95,15 @@ void MainWindow::fillPhoneFormMenu(QMenu *menu)
     removeEntriesWithData(menu);
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
-    if (!document || document->model.phoneForms.isEmpty())
+    if (!document || document->model().phoneForms.isEmpty())
         return;
     QAction *separator = menu->addSeparator();
     separator->setData(1);
-    for (const PhoneForm &form : std::as_const(document->model.phoneForms)) {
+    for (const PhoneForm &form : std::as_const(document->model().phoneForms)) {
         QAction *entry = menu->addAction(form.name);
         entry->setData(form.id);
         entry->setCheckable(true);
-        entry->setChecked(form.id == document->model.activePhoneFormId);
+        entry->setChecked(form.id == document->model().activePhoneFormId);
         connect(entry, &QAction::triggered, this, [this, id = form.id] { setActivePhoneForm(id); });
     }
 }
@@ -113,10 +113,10 @@ bool MainWindow::setActivePhoneForm(qint32 id)
     LarkFileWindow *window = activeFileWindow();
     LarkDocument *document = window ? window->document() : nullptr;
     // Only a form that is there can become the active one.
-    if (!document || !document->model.phoneFormById(id))
+    if (!document || !document->model().phoneFormById(id))
         return false;
     LarkEdit edit(*document, LarkEdit::KeepsUndo);
-    if (!edit.setPhoneForms(document->model.phoneForms, id) || !edit.commit()) {
+    if (!edit.setPhoneForms(document->model().phoneForms, id) || !edit.commit()) {
         showStatusMessage(tr("The phone forms could not be saved; nothing was changed."), 5000);
         return false;
     }
@@ -153,7 +153,7 @@ void MainWindow::fillBookmarkMenu(QMenu *menu, bool go, bool global)
             if (!bookmark.name.isEmpty()) {
                 caption += QStringLiteral(" - ") + bookmark.name;
             } else if (!go || bookmark.itemGid != 0) {
-                if (const LarkNode *item = document->model.item(bookmark.itemGid))
+                if (const LarkNode *item = document->model().item(bookmark.itemGid))
                     caption += QStringLiteral(" - ") + captionOfItemText(item->text);
             }
         }

@@ -35,12 +35,12 @@ void MainWindow::onInsertColumnRel()
     const int column = t.column;
     if (!newColumnsFolderOrWarn(this, t.window))
         return;
-    DialogNewLookup dialog(window->document()->model, this);
+    DialogNewLookup dialog(window->document()->model(), this);
     if (dialog.exec() != QDialog::Accepted || !window || !window->document())
         return;
     const QString header = dialog.header();
     LarkDocument *document = window->document();
-    if (header.isEmpty() || !document->model.folder(kNewColumnsFolder))
+    if (header.isEmpty() || !document->model().folder(kNewColumnsFolder))
         return;
 
     const auto fill = [&dialog](LarkEdit &edit, LarkGid folder) {

@@ -199,7 +199,7 @@ void MainWindow::onDatabaseArchive()
         return;
     }
 
-    const QList<LarkGid> items = selectArchiveItems(document->model, criteria);
+    const QList<LarkGid> items = selectArchiveItems(document->model(), criteria);
     if (items.isEmpty()) {
         DialogMessage::information(this, tr("Archive"), tr("No items match the archive criteria."));
         return;
@@ -211,7 +211,7 @@ void MainWindow::onDatabaseArchive()
     QProgressDialog progress(tr("Archiving items..."), tr("&Cancel"), 0, int(items.size()), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const ArchiveOutcome outcome = writeArchiveFile(document->model, items, path, [&](int done) {
+    const ArchiveOutcome outcome = writeArchiveFile(document->model(), items, path, [&](int done) {
         if (progress.wasCanceled())
             return false;
         progress.setValue(done);

@@ -120,7 +120,7 @@ void MainWindow::refreshEditMenu()
     if (!removeFolders)
         return;
     const MenuContext c = menuContext(*this);
-    const LarkModel *model = c.document ? &c.document->model : nullptr;
+    const LarkModel *model = c.document ? &c.document->model() : nullptr;
     const auto removable = [model](LarkGid gid, bool systemAllowed) {
         const LarkFolder *folder = model && gid ? model->folder(gid) : nullptr;
         return folder && (systemAllowed || !folder->system);
@@ -188,7 +188,7 @@ void MainWindow::refreshToolsMenu()
 void MainWindow::refreshStyleMenu()
 {
     const MenuContext c = menuContext(*this);
-    const LarkNode *node = c.document && hasCurrentItem(c.current) ? c.document->model.item(c.current->currentItem())
+    const LarkNode *node = c.document && hasCurrentItem(c.current) ? c.document->model().item(c.current->currentItem())
                                                                   : nullptr;
     const int flags = node ? node->format_flags : 0;
     const std::pair<CommandId, int> bits[] = {{CommandIds::FO_BOLD, 0x01},          {CommandIds::FO_ITALIC, 0x02},

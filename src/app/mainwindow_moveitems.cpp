@@ -393,7 +393,7 @@ void MainWindow::moveSelectedItems(bool up)
             changed = moveOutlineStep(edit, *document, view, gid, up) || changed;
             continue;
         }
-        const LarkNode *node = document->model.item(gid);
+        const LarkNode *node = document->model().item(gid);
         if (mode == OutlineDay) {
             if (node && node->par != 0) {
                 subItems.append(gid);
@@ -408,7 +408,7 @@ void MainWindow::moveSelectedItems(bool up)
         }
         const int row = view->rowOf(gid);
         const LarkGid folder = row >= 0 ? view->folderOfRow(row) : 0;
-        if (moveHasTimedValue(document->model, gid, folder))
+        if (moveHasTimedValue(document->model(), gid, folder))
             changed = moveShiftItemTimes(edit, view, gid, step, earliest, false) || changed;
         else
             untimed.append(gid);

@@ -83,7 +83,7 @@ LarkGid createNotepadFolder(LarkDocument &document, const QString &name)
 // Renames a folder in the file and the model; false leaves both.
 bool renameFolderIn(LarkDocument &document, LarkGid gid, const QString &name)
 {
-    const LarkFolder *folder = document.model.folder(gid);
+    const LarkFolder *folder = document.model().folder(gid);
     if (!folder)
         return false;
     LarkFolder renamed = *folder;
@@ -189,7 +189,7 @@ void MainWindow::onNewNotepad()
         ordinary += isCalendarOrPhoneBook(n.name) ? 0 : 1;
     const QColor tabColor = defaultTabColor(ordinary % 4 + 1);
 
-    LarkGid own = folderNamed(document->model, name);
+    LarkGid own = folderNamed(document->model(), name);
     if (own == 0) {
         own = createNotepadFolder(*document, name);
         if (own == 0) {
@@ -225,7 +225,7 @@ void MainWindow::onNewNotepad()
         view->setFocus(Qt::OtherFocusReason);
         for (int row = 0; row < view->rowCount(); ++row) {
             const LarkRowId id = view->rowId(row);
-            if (!isSentinelRowId(id) && doc->model.item(id)) {
+            if (!isSentinelRowId(id) && doc->model().item(id)) {
                 view->setCurrentItem(id);
                 return;
             }
@@ -391,7 +391,7 @@ void MainWindow::onManageNotepads()
         if (old.isEmpty() || notepad.name.isEmpty() || old == notepad.name)
             continue;
         for (const quint64 gid : notepad.folderGids) {
-            const LarkFolder *folder = document->model.folder(gid);
+            const LarkFolder *folder = document->model().folder(gid);
             if (folder && folder->name.compare(old, Qt::CaseInsensitive) == 0) {
                 if (!renameFolderIn(*document, gid, notepad.name))
                     showStatusMessage(tr("The folder \"%1\" could not be renamed.").arg(folder->name), 5000);
@@ -465,7 +465,7 @@ void MainWindow::onChooseNotepadFolders()
     LarkNotepad *notepad = currentNotepadOf(window);
     if (!document || !notepad)
         return;
-    DialogFolderPicker picker(&document->model, notepadFolderPickerOptions(tr("Choose Notepad Folders")), this);
+    DialogFolderPicker picker(&document->model(), notepadFolderPickerOptions(tr("Choose Notepad Folders")), this);
     picker.pickedFolders = QList<LarkGid>(notepad->folderGids.cbegin(), notepad->folderGids.cend());
     picker.refreshSelectedList();
     if (picker.exec() != QDialog::Accepted)
@@ -565,10 +565,10 @@ void MainWindow::trimTrailingEmptyItems(bool onlyWithMoreThanTwoFolders, bool en
         view->refresh();
     }
     const QList<LarkGid> blanks = collectTrailingEmptyItemsOfFolders(document, view, folders);
-    const LarkModel before = document->model;
+    const LarkModel before = document->model();
     if (!blanks.isEmpty() && deleteBlankItemsKeepingUndo(document, blanks)) {
         // Only the rows of the deleted blanks and their neighbours change.
-        view->refreshItems(LarkChange::between(before, document->model).touchedItems());
+        view->refreshItems(LarkChange::between(before, document->model()).touchedItems());
         view->update();
     }
     // The outline keeps its blank rows to type into at the end of the last folder.

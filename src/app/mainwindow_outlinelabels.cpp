@@ -232,7 +232,7 @@ void MainWindow::toggleLabelMark(bool restart)
     LarkDocument *document = window ? window->document() : nullptr;
     LarkGridCore *view = panel ? panel->currentView() : nullptr;
     const LarkGid gid = view ? view->currentItem() : 0;
-    const LarkNode *node = document && gid != 0 ? document->model.item(gid) : nullptr;
+    const LarkNode *node = document && gid != 0 ? document->model().item(gid) : nullptr;
     if (!node)
         return;
     // Written before it is shown: the model changes only with the file.

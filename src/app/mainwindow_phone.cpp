@@ -107,8 +107,8 @@ void MainWindow::onDialPhone()
     if (item == 0 && panel)
         if (LarkGridCore *view = panel->currentView())
             item = view->currentItem();
-    const LarkNode *node = document->model.item(item);
-    DialogPhoneDial dialog(node ? node->text : QString(), node ? contactDialNumber(document->model, item) : QString(),
+    const LarkNode *node = document->model().item(item);
+    DialogPhoneDial dialog(node ? node->text : QString(), node ? contactDialNumber(document->model(), item) : QString(),
                            this);
     dialog.exec();
 }

@@ -92,9 +92,9 @@ void MainWindow::onNewPhoneForm()
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen())
         return;
-    QList<PhoneForm> forms = document->model.phoneForms;
+    QList<PhoneForm> forms = document->model().phoneForms;
     FormEdit edit;
-    if (!editPhoneForm(&document->model, this, tr("New Phone Form"), QString(), {}, false, &edit))
+    if (!editPhoneForm(&document->model(), this, tr("New Phone Form"), QString(), {}, false, &edit))
         return;
     PhoneForm form;
     form.id = nextFormId(forms);
@@ -110,9 +110,9 @@ void MainWindow::onManagePhoneForms()
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !document->isOpen())
         return;
-    QList<PhoneForm> work = document->model.phoneForms;
+    QList<PhoneForm> work = document->model().phoneForms;
     qint32 nextId = nextFormId(work);
-    qint32 activeId = document->model.activePhoneFormId;
+    qint32 activeId = document->model().activePhoneFormId;
 
     QStringList names;
     QList<bool> system;
@@ -134,7 +134,7 @@ void MainWindow::onManagePhoneForms()
     config.height = 260;
     DialogManageList dialog(config, names, this);
     dialog.setSystemFlags(system);
-    const LarkModel *model = &document->model;
+    const LarkModel *model = &document->model();
 
     dialog.newHandler = [&]() -> QString {
         FormEdit edit;

@@ -133,9 +133,9 @@ PrintSource printSourceOf(LarkDocument *document, LarkGridCore *grid, const QStr
     PrintSource source;
     if (!document)
         return source;
-    source.model = &document->model;
+    source.model = &document->model();
     source.documentPath = documentPath;
-    source.hasPhoneForm = document->model.activePhoneForm() != nullptr;
+    source.hasPhoneForm = document->model().activePhoneForm() != nullptr;
     if (!grid)
         return source;
     source.hasView = true;
@@ -158,7 +158,7 @@ PrintSource printSourceOf(LarkDocument *document, LarkGridCore *grid, const QStr
         return guardedOutline ? guardedOutline->outlineLabelFor(item) : QString();
     };
     // Dates print as their cells show them.
-    const LarkModel *model = &document->model;
+    const LarkModel *model = &document->model();
     source.dateText = [model](LarkGid item, LarkGid folder, const QString &value) {
         const LarkFolder *f = model->folder(folder);
         const FolderValueDetails details = model->folderValueDetails(item, folder);

@@ -103,7 +103,7 @@ void MainWindow::onSortView()
     }
     const bool calendarMode = panel && panel->panelMode() == PanelCalendar;
     const bool several = view && view->selectedItems().size() > 1;
-    DialogSortItems dialog(sortKeyChoices(document->model, view), calendarMode, several, this);
+    DialogSortItems dialog(sortKeyChoices(document->model(), view), calendarMode, several, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -112,7 +112,7 @@ void MainWindow::onSortView()
     const bool entire = dialog.entireView();
     LarkGid parent = 0;
     if (!entire && view)
-        if (const LarkNode *node = document->model.item(view->currentItem()))
+        if (const LarkNode *node = document->model().item(view->currentItem()))
             parent = node->par;
 
     // The typed text and its cursor survive the sort; a commit now would
@@ -131,7 +131,7 @@ void MainWindow::onSortView()
     if (!view)
         return;
     sortShowIn(view, *document);
-    if (held.item != 0 && document->model.item(held.item) && view->rowOf(held.item) >= 0) {
+    if (held.item != 0 && document->model().item(held.item) && view->rowOf(held.item) >= 0) {
         panel->openEditorOnItem(held.item, view);
         if (editor->isEditing() && editor->editedItem() == held.item) {
             LarkTextEditImpl *text = editor->richTextEditor();
@@ -155,7 +155,7 @@ void MainWindow::onSortSubItems(bool ascending)
     if (!document || !panel)
         return;
     LarkGridCore *view = panel->focusedView();
-    if (!view || !document->model.item(view->currentItem()))
+    if (!view || !document->model().item(view->currentItem()))
         return;
     if (view->isReadOnly()) {
         showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);

@@ -112,7 +112,7 @@ void MainWindow::onSpellCheck(bool allNotepads)
         qsizetype next = 0;
     };
     auto supply = std::make_shared<Supply>();
-    supply->gids = collectSpellCheckItems(document->model, window, view, allNotepads, nullptr, &supply->notepadOf);
+    supply->gids = collectSpellCheckItems(document->model(), window, view, allNotepads, nullptr, &supply->notepadOf);
     const int itemCount = int(supply->gids.size());
     const QPointer<LarkDocument> guardedDocument(document);
     const QPointer<LarkFileWindow> guardedWindow(window);
@@ -121,7 +121,7 @@ void MainWindow::onSpellCheck(bool allNotepads)
             return std::nullopt;
         const qsizetype position = supply->next++;
         const LarkGid gid = supply->gids.at(position);
-        const LarkNode *item = guardedDocument->model.item(gid);
+        const LarkNode *item = guardedDocument->model().item(gid);
         return LarkSpellScanItem{gid, supply->notepadOf.value(position, -1), item ? item->text : QString()};
     };
 
@@ -218,7 +218,7 @@ void MainWindow::showNextSpellingHit(const std::shared_ptr<SpellReview> &review)
         } else if (review->replacements.contains(key)) {
             applySpellingReplacement(review, review->position, review->replacements.value(key));
             ++review->position;
-        } else if (!hitStillReads(document->model.item(candidate.gid), candidate)) {
+        } else if (!hitStillReads(document->model().item(candidate.gid), candidate)) {
             // Deleted, or rewritten since the scan: nothing left to correct there.
             ++review->position;
         } else {
@@ -236,7 +236,7 @@ void MainWindow::showNextSpellingHit(const std::shared_ptr<SpellReview> &review)
         showReviewRowWhole(window, view, hit->gid);
         refreshAfterSpellingChange(view, hit->gid);
     }
-    const QString text = document->model.item(hit->gid)->text;
+    const QString text = document->model().item(hit->gid)->text;
     const QString context = QStringLiteral("%1<span style=\"background:#ffe14d;color:#000;\"><b>%2</b></span>%3")
                                 .arg(text.left(hit->start).toHtmlEscaped(),
                                      text.mid(hit->start, hit->end - hit->start).toHtmlEscaped(),
@@ -312,7 +312,7 @@ bool MainWindow::applySpellingReplacement(const std::shared_ptr<SpellReview> &re
 bool MainWindow::replaceSpellingWord(LarkDocument *document, LarkGridCore *view, LarkGid gid, int start, int end,
                                      const QString &word, const QString &newWord)
 {
-    if (!document || !document->model.item(gid))
+    if (!document || !document->model().item(gid))
         return false;
     if (view && view->isReadOnly()) {
         showStatusMessage(commandGateRefusal(CommandGate::ReadOnly), 3000);
@@ -324,7 +324,7 @@ bool MainWindow::replaceSpellingWord(LarkDocument *document, LarkGridCore *view,
     if (LarkViewPanel *panel = activeViewPanel())
         if (LarkCellEditor *editor = panel->cellEditor();
             editor && editor->isEditing() && editor->editedItem() == gid && editor->editedFolder() == 0
-            && editor->richTextEditor() && editor->richTextEditor()->toPlainText() != document->model.item(gid)->text)
+            && editor->richTextEditor() && editor->richTextEditor()->toPlainText() != document->model().item(gid)->text)
             editor->commit(true);
     switch (replaceItemWord(*document, gid, start, end, word, newWord)) {
     case WordReplacement::Stale:
@@ -339,7 +339,7 @@ bool MainWindow::replaceSpellingWord(LarkDocument *document, LarkGridCore *view,
         break;
     }
     // The edit has announced itself; an editor open on the item follows it here.
-    syncCellEditorAfterTextChange(gid, document->model.item(gid)->text, start + int(newWord.size()));
+    syncCellEditorAfterTextChange(gid, document->model().item(gid)->text, start + int(newWord.size()));
     refreshAfterSpellingChange(view, gid);
     return true;
 }

@@ -47,7 +47,7 @@ SpellMenuContext MainWindow::buildSpellMenuContext(QPoint globalPos)
     if (!view->rect().contains(local) || row < 0 || row >= view->rowCount() || view->currentColumn() != 0)
         return context;
     const LarkGid gid = view->currentItem();
-    const LarkNode *item = document->model.item(gid);
+    const LarkNode *item = document->model().item(gid);
     if (!item || LarkGid(view->rowId(row)) != gid)
         return context;
     QString text = item->text;

@@ -50,7 +50,7 @@ void MainWindow::onTimeLogger()
     }
     LarkGid gid = view ? view->currentItem() : 0;
     QString text;
-    if (const LarkNode *node = gid != 0 && window->document() ? window->document()->model.item(gid) : nullptr)
+    if (const LarkNode *node = gid != 0 && window->document() ? window->document()->model().item(gid) : nullptr)
         text = node->text;
     else
         gid = 0;
@@ -138,7 +138,7 @@ void MainWindow::onTimeExpenses()
         if (!panelGuard)
             return;
         DialogTimeExpenses dialog(this);
-        const LarkModel &model = document->model;
+        const LarkModel &model = document->model();
         if (const LarkFolder *types = model.folder(timeLogFolder(model, ExpenseType)))
             dialog.setExpenseTypes(QStringList(types->popupChoices.cbegin(), types->popupChoices.cend()));
         if (dialog.exec() != QDialog::Accepted || !panelGuard)
@@ -199,7 +199,7 @@ void MainWindow::onPhoneTimeLog()
     DialogPhoneTimeLog dialog(this, alarmNow().date());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const LarkGid logFolder = timeLogFolder(document->model, TimeLogFolders::PhoneTimeLog);
+    const LarkGid logFolder = timeLogFolder(document->model(), TimeLogFolders::PhoneTimeLog);
     if (logFolder == 0) {
         showStatusMessage(tr("No \"Phone / Time Log\" folder found"), 3000);
         return;
@@ -213,7 +213,7 @@ void MainWindow::onPhoneTimeLog()
     panel->setViewFolder(logFolder);
     const QDate from = dialog.fromDate();
     const QDate to = dialog.toDate();
-    const int count = countPhoneTimeLogEntries(document->model, logFolder, from, to);
+    const int count = countPhoneTimeLogEntries(document->model(), logFolder, from, to);
     window->reloadAllPanels();
     const QLocale c = QLocale::c();
     const QString fromText = c.toString(from, QStringLiteral("M/dd/yy"));

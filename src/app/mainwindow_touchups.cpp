@@ -140,7 +140,7 @@ void MainWindow::applyTouchUp(const TouchUp &t)
     LarkDocument *document = window ? window->document() : nullptr;
     LarkGridCore *view = panel ? panel->currentView() : nullptr;
     const LarkGid gid = view ? view->currentItem() : 0;
-    if (!document || gid == 0 || !document->model.item(gid))
+    if (!document || gid == 0 || !document->model().item(gid))
         return;
     const bool family = (t.formatMask & 0x1) && !t.fontFamily.isEmpty();
     const bool size = (t.formatMask & 0x2) && t.fontSize > 0;

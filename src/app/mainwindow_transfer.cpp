@@ -56,7 +56,7 @@ void MainWindow::transferFolderValuesIn(LarkFileWindow *window, LarkGid folder)
 void MainWindow::runTransferDialog(LarkFileWindow *window, const TransferRequest &request, LarkGid source)
 {
     const QPointer<LarkFileWindow> guarded(window);
-    DialogMergeValues dialog(window->document()->model, request, this);
+    DialogMergeValues dialog(window->document()->model(), request, this);
     if (source != 0)
         dialog.selectSource(source);
     if (dialog.exec() == QDialog::Accepted && guarded && guarded->document())
@@ -67,7 +67,7 @@ void MainWindow::executeTransfer(LarkFileWindow *window, const DialogMergeValues
 {
     LarkDocument *document = window ? window->document() : nullptr;
     const LarkGid from = dialog.fromFolder();
-    if (!document || !document->model.folder(from))
+    if (!document || !document->model().folder(from))
         return;
     const TransferMode mode = dialog.mode();
     LarkEdit edit(*document);

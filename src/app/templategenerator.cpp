@@ -55,7 +55,7 @@ bool writeTemplate(const QString &path, const QString &language, const QStringLi
     // Each line goes in through the document's own insert, which writes the
     // item and its neighbours' links together and checks every write.
     bool written = true;
-    LarkGid previous = document.model.firstItemGid;
+    LarkGid previous = document.model().firstItemGid;
     for (const QString &line : lines) {
         const LarkGid gid = document.insertItem(previous, LarkDocument::InsertPlace::After, line);
         if (gid == 0) {

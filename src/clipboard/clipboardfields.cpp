@@ -80,7 +80,7 @@ QByteArray buildClipboardFieldsDocument(const LarkModel &model, const QString &d
 
 QByteArray buildClipboardFieldsDocument(LarkDocument *document, const QByteArray &block)
 {
-    return buildClipboardFieldsDocument(document->model, documentClipboardId(document), block);
+    return buildClipboardFieldsDocument(document->model(), documentClipboardId(document), block);
 }
 
 FolderMap mapClipboardFolders(const LarkModel &target, const QString &targetDocumentId, const QByteArray &fields,
@@ -133,5 +133,5 @@ FolderMap mapClipboardFolders(LarkDocument *target, const QMimeData *data, const
     if (!target || !data)
         return FolderMap();
     const QString id = documentClipboardId(target);
-    return mapClipboardFolders(target->model, id, data->data(QString::fromLatin1(kClipboardFieldsMime)), block);
+    return mapClipboardFolders(target->model(), id, data->data(QString::fromLatin1(kClipboardFieldsMime)), block);
 }

@@ -205,7 +205,7 @@ ColumnPaste planColumnPaste(const LarkDocument &document, const QString &text, c
         paste.firstLine = 1;
         if (header.size() > 1) {
             for (qsizetype i = 1; i < header.size(); ++i)
-                paste.folders.append(document.model.findFolderByName(header.at(i).trimmed()));
+                paste.folders.append(document.model().findFolderByName(header.at(i).trimmed()));
             return paste;
         }
     }

@@ -123,7 +123,7 @@ ReplaceOutcome replaceInDocument(LarkDocument &document, const ReplaceTarget &ta
         folders.append(target.folderGid);
     if (target.allColumns)
         folders += columnFolders;
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     folders.removeIf([&model](LarkGid folder) { return folder == 0 || !model.folder(folder); });
     const ReplaceProbe probe(target, find);
     // The table is read where it lies, which is far quicker than a walk of the

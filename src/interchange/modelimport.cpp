@@ -106,7 +106,7 @@ int importFragment(LarkDocument *document, const LarkFragment &fragment, QList<L
 {
     if (folders)
         folders->clear();
-    if (!document || !document->db.isOpen())
+    if (!document || !document->isOpen())
         return -2;
     if (fragment.isEmpty() && fragment.folders.isEmpty())
         return 0;

@@ -125,7 +125,7 @@ bool deleteFromView(LarkDocument &document, const DeleteRequest &request,
                     const std::function<DeleteScope(const DeleteQuestion &)> &ask, DeletedItems *result,
                     QString *error)
 {
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     QList<LarkGid> items;
     for (LarkGid gid : request.items)
         if (model.item(gid))

@@ -39,7 +39,7 @@ bool unmarkAllItems(LarkDocument &document, int *cleared)
         *cleared = 0;
     QList<LarkGid> marked;
     bool lockedMark = false;
-    for (auto it = document.model.items.cbegin(); it != document.model.items.cend(); ++it) {
+    for (auto it = document.model().items.cbegin(); it != document.model().items.cend(); ++it) {
         if (!it.value().marked)
             continue;
         marked.append(it.key());
@@ -72,7 +72,7 @@ bool gatherMarkedItems(LarkDocument &document, LarkGid target, int *gathered)
 {
     if (gathered)
         *gathered = 0;
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     if (!model.item(target))
         return false;
     const QList<LarkGid> marked = markedItemsInOutlineOrder(model, target);

@@ -63,16 +63,16 @@ LarkDocument::LarkDocument(QObject *parent)
     : QObject(parent)
 {
     scriptEngine.setDocument(makeScriptDocument());
-    db.setItemAlarmsCommitted([this] { emit itemAlarmsChanged(); });
-    db.setFileMovedAwayHandler([this] { emit fileMovedAway(); });
+    m_db.setItemAlarmsCommitted([this] { emit itemAlarmsChanged(); });
+    m_db.setFileMovedAwayHandler([this] { emit fileMovedAway(); });
     registry().insert(this);
 }
 
 LarkDocument::~LarkDocument()
 {
     registry().remove(this);
-    db.close();
-    releaseModels(std::move(model), std::move(undoSnapshot.model));
+    m_db.close();
+    releaseModels(std::move(m_model), std::move(undoSnapshot.model));
     // The members go in reverse order: the script engine stops its timers and
     // closes its Lua state after the database is closed.
 }
@@ -84,14 +84,14 @@ const QSet<LarkDocument *> &LarkDocument::liveDocuments()
 
 void LarkDocument::close()
 {
-    const bool wasOpen = db.isOpen();
-    db.close();
+    const bool wasOpen = m_db.isOpen();
+    m_db.close();
     // Only once SQLite has let go of the file may another Larkspan take it.
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         m_fileLock.reset();
     m_readOnlyNotice.clear();
-    releaseModels(std::move(model));
-    model.clear();
+    releaseModels(std::move(m_model));
+    m_model.clear();
     recordEverythingChanged();
     if (wasOpen)
         emit itemAlarmsChanged();
@@ -99,13 +99,13 @@ void LarkDocument::close()
 
 bool LarkDocument::changedSinceBackup() const
 {
-    sqlite3 *connection = db.connection();
-    return connection && !db.isReadOnly() && sqlite3_total_changes64(connection) != m_changesAtBackup;
+    sqlite3 *connection = m_db.connection();
+    return connection && !m_db.isReadOnly() && sqlite3_total_changes64(connection) != m_changesAtBackup;
 }
 
 void LarkDocument::markBackedUp()
 {
-    if (sqlite3 *connection = db.connection())
+    if (sqlite3 *connection = m_db.connection())
         m_changesAtBackup = sqlite3_total_changes64(connection);
 }
 
@@ -114,7 +114,7 @@ void LarkDocument::recordChange(const LarkModel &before, const LarkChange &chang
     m_lastChange = change;
     ++m_changeSerial;
     // Rules the program wrote itself keep the user's trust in the file.
-    if (!before.folderRules.isSharedWith(model.folderRules) || !before.globalRules.isSharedWith(model.globalRules))
+    if (!before.folderRules.isSharedWith(m_model.folderRules) || !before.globalRules.isSharedWith(m_model.globalRules))
         scriptEngine.rulesWritten();
 }
 
@@ -135,7 +135,7 @@ QList<LarkGid> LarkDocument::itemsLinkedTo(LarkGid source) const
         return {};
     if (!m_linkedIndex)
         m_linkedIndex = std::make_unique<LinkedItemIndex>();
-    return m_linkedIndex->itemsLinkedTo(model.items, source);
+    return m_linkedIndex->itemsLinkedTo(m_model.items, source);
 }
 
 bool LarkDocument::setMetadata(const QString &key, const QString &value)
@@ -145,18 +145,18 @@ bool LarkDocument::setMetadata(const QString &key, const QString &value)
 
 QString LarkDocument::metadata(const QString &key)
 {
-    return db.isOpen() ? db.getMetadata(key) : QString();
+    return m_db.isOpen() ? m_db.getMetadata(key) : QString();
 }
 
 void LarkDocument::forEachMetadataRow(const std::function<void(const QString &, const QString &)> &fn)
 {
-    if (db.isOpen())
-        db.forEachMetadataRow(fn);
+    if (m_db.isOpen())
+        m_db.forEachMetadataRow(fn);
 }
 
 bool LarkDocument::setMetadata(const QList<QPair<QString, QString>> &values)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     // Housekeeping: the user's last undo stays where it was.
     LarkEdit edit(*this, LarkEdit::KeepsUndo);
@@ -169,7 +169,7 @@ bool LarkDocument::setMetadata(const QList<QPair<QString, QString>> &values)
 bool LarkDocument::isDatabaseOpen(const QString &path)
 {
     for (LarkDocument *document : std::as_const(registry())) {
-        sqlite3 *connection = document->db.connection();
+        sqlite3 *connection = document->m_db.connection();
         if (!connection)
             continue;
         const QString openFile = mainFileName(connection);
@@ -183,12 +183,12 @@ bool LarkDocument::isDatabaseOpen(const QString &path)
 
 QString LarkDocument::writeFailureText(const QString &fallback) const
 {
-    const QString shown = QDir::toNativeSeparators(db.path());
-    if (db.fileMovedAway())
+    const QString shown = QDir::toNativeSeparators(m_db.path());
+    if (m_db.fileMovedAway())
         return tr("The edit could not be saved: %1 was deleted or moved while it was open, so nothing more can be "
                   "written to it. Use File > Save As to keep the document with every change made so far.")
             .arg(shown);
-    if ((db.lastWriteError() & 0xff) == SQLITE_FULL)
+    if ((m_db.lastWriteError() & 0xff) == SQLITE_FULL)
         return tr("The edit could not be saved: the disk that holds %1 is full. The file is as it was before the "
                   "edit; make room on the disk and make the edit again.")
             .arg(shown);
@@ -240,7 +240,7 @@ bool LarkDocument::copyDatabaseTo(const QString &path, QString *error)
         return false;
     };
 
-    sqlite3 *source = db.connection();
+    sqlite3 *source = m_db.connection();
     if (!source)
         return fail(tr("The document is not open."));
     if (path.isEmpty())

@@ -57,17 +57,17 @@ public:
     explicit LarkDocument(QObject *parent = nullptr);
     ~LarkDocument() override;
 
-    bool isOpen() const { return db.isOpen(); }
+    bool isOpen() const { return m_db.isOpen(); }
     // True while the file is open for reading only: it, or its folder, cannot be
     // written, or another Larkspan has it open. Nothing is then written to the
     // file or beside it.
-    bool isReadOnly() const { return db.isReadOnly() || db.fileMovedAway(); }
+    bool isReadOnly() const { return m_db.isReadOnly() || m_db.fileMovedAway(); }
     // Whether the file was deleted or moved away from its path while it was
     // open (see LarkDB::checkFileAtPath): nothing more is written to it, and
     // Save As keeps everything the document holds. Looks now; false from then
     // on, and fileMovedAway() has been emitted.
-    bool checkFileAtPath() { return db.checkFileAtPath(); }
-    bool fileMovedAwayFromPath() const { return db.fileMovedAway(); }
+    bool checkFileAtPath() { return m_db.checkFileAtPath(); }
+    bool fileMovedAwayFromPath() const { return m_db.fileMovedAway(); }
     // What to tell the user when an edit could not be written: why, where the
     // file says (it is gone from its path, the disk is full), else fallback.
     QString writeFailureText(const QString &fallback) const;
@@ -157,8 +157,8 @@ public:
     // The stored rows as they are, one call each, for readers that want no list.
     void forEachItemAlarmRow(const LarkDB::ItemAlarmRowFn &fn)
     {
-        if (db.isOpen())
-            db.forEachItemAlarmRow(fn);
+        if (m_db.isOpen())
+            m_db.forEachItemAlarmRow(fn);
     }
     // Makes the table hold exactly the list, in one transaction, writing only
     // the rows that differ from the stored ones. False, with the table as it
@@ -266,12 +266,12 @@ public:
     // The file's connection, for the maintenance commands' checks, reports and
     // dumps and for backups, which read it; changes go through LarkEdit. Null
     // while no file is open.
-    sqlite3 *connection() const { return db.connection(); }
+    sqlite3 *connection() const { return m_db.connection(); }
     // Rebuilds the file (VACUUM) and its indexes (REINDEX); false with error
     // saying why, the file as it was.
-    bool compactFile(QString *error) { return db.vacuum(error); }
-    bool rebuildIndexes(QString *error) { return db.reindex(error); }
-    bool hasUnsavedChanges() const { return db.hasUnsavedChanges(); }
+    bool compactFile(QString *error) { return m_db.vacuum(error); }
+    bool rebuildIndexes(QString *error) { return m_db.reindex(error); }
+    bool hasUnsavedChanges() const { return m_db.hasUnsavedChanges(); }
 
     // ---- what the views show ---------------------------------------------------
     // Folds that only the views show: kept in the model for every view of the
@@ -284,22 +284,7 @@ public:
     bool setFoldersCollapsedInViews(const QSet<LarkGid> &collapsed);
 
     // ---- edits and undo ---------------------------------------------------------
-    // Every change goes through a LarkEdit (storage/larkedit.h). This runs
-    // edit, which writes through db and changes model itself, as one undoable
-    // LarkEdit: on success the state from before becomes the undo snapshot and
-    // the record of what changed is kept, but nothing is announced; when edit
-    // returns false the file and the model are as they were and the previous
-    // snapshot stays. An exception from edit is passed on after the same
-    // restore. With includeFolders the snapshot also holds folders and rules.
-    bool runUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
-    // The same for an edit that changes the model's items only through the
-    // model's own operations and accessors (mutableItem, the moves, inserts
-    // and removals), which note each item in the model's write log: the
-    // record is worked out from the items noted, so an edit of a thousand
-    // items of a big outline costs what it touched, not a comparison of
-    // every item. Folders and lists are compared as always. Unlike
-    // runUndoableEdit it announces the change (dataChanged) when it held.
-    bool runLoggedUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
+    // Every change goes through a LarkEdit (storage/larkedit.h).
     // Takes the undo snapshot before an edit that writes step by step; with the
     // notepad list from before the edit it also holds folders and notepads.
     void captureUndoSnapshot(const QList<LarkNotepad> *notepadsBefore = nullptr);
@@ -351,7 +336,7 @@ public:
     bool updateFolder(const LarkFolder &folder);
     // Whether a transaction is open on the file now (an edit, or a rule's
     // dialog running inside one): a copy of the file would catch it half-done.
-    bool isWriting() const { return db.savepointDepth() > 0; }
+    bool isWriting() const { return m_db.savepointDepth() > 0; }
 
     // ---- deleting, joining and splitting items ----------------------------------
     // Each refuses the whole request when anything is wrong and writes it as
@@ -455,9 +440,16 @@ public:
                           QList<LarkNotepad> targetNotepads, int nextNotepadId, bool includeItems);
 
     // ---- members --------------------------------------------------------------
+private:
+    // Before the members below, which are built from them and let go of them
+    // first.
+    LarkDB m_db;
+    LarkModel m_model;
+
+public:
     // Views never own items or folders: they hold gids and look them up here.
-    LarkDB db;
-    LarkModel model;
+    // The document in memory, for reading; every change goes through LarkEdit.
+    const LarkModel &model() const { return m_model; }
     LuaRuleEngine scriptEngine;
     QHash<int, Bookmark> bookmarks;
     LarkUndoSnapshot undoSnapshot;
@@ -470,7 +462,28 @@ public:
 
 private:
     friend class LarkEdit;
+    // The storage layer's own helpers and the tests reach the file and the
+    // model through it (storage/larkdocumentaccess.h).
+    friend struct LarkDocumentAccess;
+    // The legacy importer fills a new, empty document of its own as one
+    // transaction, below any edit.
+    friend class EcoImportLoader;
 
+    // Runs edit, which writes through db and changes model itself, as one undoable
+    // LarkEdit: on success the state from before becomes the undo snapshot and
+    // the record of what changed is kept, but nothing is announced; when edit
+    // returns false the file and the model are as they were and the previous
+    // snapshot stays. An exception from edit is passed on after the same
+    // restore. With includeFolders the snapshot also holds folders and rules.
+    bool runUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
+    // The same for an edit that changes the model's items only through the
+    // model's own operations and accessors (mutableItem, the moves, inserts
+    // and removals), which note each item in the model's write log: the
+    // record is worked out from the items noted, so an edit of a thousand
+    // items of a big outline costs what it touched, not a comparison of
+    // every item. Folders and lists are compared as always. Unlike
+    // runUndoableEdit it announces the change (dataChanged) when it held.
+    bool runLoggedUndoableEdit(const std::function<bool()> &edit, bool includeFolders = false);
     // The edit that turned before into the current model has committed,
     // changing what change names.
     void recordChange(const LarkModel &before, const LarkChange &change);

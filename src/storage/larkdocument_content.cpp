@@ -23,20 +23,20 @@ bool insertRuns(LarkDB &db, LarkGid itemGid, const QList<FormatRun> &runs)
 
 bool LarkDocument::saveFormatRuns(quint64 itemGid, const QList<FormatRun> &runs)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] { return db.deleteFormatRunsOfItem(itemGid) && insertRuns(db, itemGid, runs); });
+    return m_db.transaction([&] { return m_db.deleteFormatRunsOfItem(itemGid) && insertRuns(m_db, itemGid, runs); });
 }
 
 bool LarkDocument::saveFolderValueRuns(quint64 itemGid, quint64 folderGid, const QList<FormatRun> &runs)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
-        if (!db.deleteFolderValueRuns(itemGid, folderGid))
+    return m_db.transaction([&] {
+        if (!m_db.deleteFolderValueRuns(itemGid, folderGid))
             return false;
         for (const FormatRun &r : runs) {
-            if (!db.insertFolderValueRun(itemGid, folderGid, r.charPos, r.styleMask, textOrEmpty(r.fontFamily),
+            if (!m_db.insertFolderValueRun(itemGid, folderGid, r.charPos, r.styleMask, textOrEmpty(r.fontFamily),
                                          r.fontSize, r.styleFlags, r.colorR, r.colorG, r.colorB))
                 return false;
         }
@@ -46,13 +46,13 @@ bool LarkDocument::saveFolderValueRuns(quint64 itemGid, quint64 folderGid, const
 
 bool LarkDocument::saveAllFormatRuns()
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([this] {
-        if (!db.clearFormatRuns())
+    return m_db.transaction([this] {
+        if (!m_db.clearFormatRuns())
             return false;
-        for (auto it = model.items.cbegin(); it != model.items.cend(); ++it) {
-            if (!insertRuns(db, it.key(), it->formatRuns))
+        for (auto it = m_model.items.cbegin(); it != m_model.items.cend(); ++it) {
+            if (!insertRuns(m_db, it.key(), it->formatRuns))
                 return false;
         }
         return true;
@@ -61,13 +61,13 @@ bool LarkDocument::saveAllFormatRuns()
 
 bool LarkDocument::saveAttachments(quint64 itemGid, const QList<Attachment> &attachments)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
-        if (!db.deleteAttachmentsOfItem(itemGid))
+    return m_db.transaction([&] {
+        if (!m_db.deleteAttachmentsOfItem(itemGid))
             return false;
         for (const Attachment &a : attachments) {
-            if (!db.saveAttachment(itemGid, a.id, textOrEmpty(a.mimeType), a.data, a.width, a.height))
+            if (!m_db.saveAttachment(itemGid, a.id, textOrEmpty(a.mimeType), a.data, a.width, a.height))
                 return false;
         }
         return true;
@@ -76,13 +76,13 @@ bool LarkDocument::saveAttachments(quint64 itemGid, const QList<Attachment> &att
 
 void LarkDocument::loadAttachments(quint64 itemGid)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return;
-    LarkNode *node = model.mutableItem(itemGid);
+    LarkNode *node = m_model.mutableItem(itemGid);
     if (!node)
         return;
     node->attachments.clear();
-    db.forEachAttachmentOfItem(itemGid, [node](int id, const QString &mimeType, const QByteArray &data, int width,
+    m_db.forEachAttachmentOfItem(itemGid, [node](int id, const QString &mimeType, const QByteArray &data, int width,
                                                int height) {
         Attachment a;
         a.id = id;
@@ -97,9 +97,9 @@ void LarkDocument::loadAttachments(quint64 itemGid)
 
 int LarkDocument::nextAttachmentId(quint64 itemGid)
 {
-    if (db.isOpen())
-        return db.nextAttachmentId(itemGid);
-    const LarkNode *node = model.item(itemGid);
+    if (m_db.isOpen())
+        return m_db.nextAttachmentId(itemGid);
+    const LarkNode *node = m_model.item(itemGid);
     if (!node)
         return 1;
     int highest = 0;
@@ -110,14 +110,14 @@ int LarkDocument::nextAttachmentId(quint64 itemGid)
 
 bool LarkDocument::saveItemLinks()
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     // Inside an edit that logs the items it writes, only those items and the
     // folder lists that are no longer the ones the edit started from can differ
     // from the file: a paste into a big outline looks at what it touched.
-    const QSet<LarkGid> *touched = model.writeLog();
+    const QSet<LarkGid> *touched = m_model.writeLog();
     if (!touched || !m_openEdit)
-        return db.saveStructure(model);
+        return m_db.saveStructure(m_model);
     const LarkModel &before = m_openEdit->before();
     QSet<LarkGid> folders;
     const auto changedLists = [&folders](const QHash<LarkGid, QList<LarkGid>> &now,
@@ -131,22 +131,22 @@ bool LarkDocument::saveItemLinks()
             if (!now.contains(it.key()))
                 folders.insert(it.key());
     };
-    changedLists(model.folderItemLists, before.folderItemLists);
-    changedLists(model.tliLists, before.tliLists);
-    return db.saveStructureOf(model, *touched, folders);
+    changedLists(m_model.folderItemLists, before.folderItemLists);
+    changedLists(m_model.tliLists, before.tliLists);
+    return m_db.saveStructureOf(m_model, *touched, folders);
 }
 
 bool LarkDocument::saveAllFolderItems()
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([this] {
-        if (!db.clearFolderItems())
+    return m_db.transaction([this] {
+        if (!m_db.clearFolderItems())
             return false;
         int pk = 0;
-        for (auto it = model.folderItemLists.cbegin(); it != model.folderItemLists.cend(); ++it) {
+        for (auto it = m_model.folderItemLists.cbegin(); it != m_model.folderItemLists.cend(); ++it) {
             for (LarkGid itemGid : it.value()) {
-                if (!db.insertFolderItem(pk++, it.key(), itemGid))
+                if (!m_db.insertFolderItem(pk++, it.key(), itemGid))
                     return false;
             }
         }
@@ -158,14 +158,14 @@ bool LarkDocument::saveTliItemsOfFolder(quint64 folderGid)
 {
     if (folderGid == 0)
         return true;
-    return db.saveTliItemsOfFolder(folderGid, model.tliItems(folderGid));
+    return m_db.saveTliItemsOfFolder(folderGid, m_model.tliItems(folderGid));
 }
 
 bool LarkDocument::saveTliItemsOfFolders(const QSet<quint64> &folderGids)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
+    return m_db.transaction([&] {
         for (quint64 folderGid : folderGids) {
             if (!saveTliItemsOfFolder(folderGid))
                 return false;

@@ -223,12 +223,12 @@ void CopyPlan::copyFoldersOfCopiedRows()
 bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepad> &notepads,
                                     QList<LarkNotepad> targetNotepads, int nextNotepadId, bool includeItems)
 {
-    if (!db.isOpen() || !source.db.isOpen() || notepads.isEmpty() || nextNotepadId <= 0
+    if (!m_db.isOpen() || !source.m_db.isOpen() || notepads.isEmpty() || nextNotepadId <= 0
         || qint64(nextNotepadId) > qint64(std::numeric_limits<int>::max()) - notepads.size())
         return false;
 
     const bool crossDocument = &source != this;
-    CopyPlan plan(source.model, model, crossDocument);
+    CopyPlan plan(source.model(), m_model, crossDocument);
     for (const LarkNotepad &notepad : notepads) {
         for (LarkGid folder : notepad.folderGids)
             plan.copyFolder(folder);
@@ -253,12 +253,12 @@ bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepa
     captureUndoSnapshot(&targetNotepads);
 
     auto writePhase = [&]() -> bool {
-        LarkRowCopy rows(source.db, source.model, db, model, plan.work, plan.folderMap, plan.itemMap);
+        LarkRowCopy rows(source.m_db, source.model(), m_db, m_model, plan.work, plan.folderMap, plan.itemMap);
         if (crossDocument && !rows.copyDataRows()) {
             qWarning("[copy] %s", qPrintable(rows.errorText()));
             return false;
         }
-        qint64 nextLabelSetId = LarkRowCopy::nextId(db.connection(), "outline_label_sets", "id");
+        qint64 nextLabelSetId = LarkRowCopy::nextId(m_db.connection(), "outline_label_sets", "id");
         if (nextLabelSetId < 0)
             return false;
         QHash<int, int> labelSetMap;
@@ -280,7 +280,7 @@ bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepa
                 for (quint64 &folder : copy.folderGids)
                     folder = plan.folderMap.value(folder, 0);
                 for (NotepadColumn &column : copy.columns) {
-                    if (source.model.folder(column.folderGid))
+                    if (source.model().folder(column.folderGid))
                         column.folderGid = plan.folderMap.value(column.folderGid, 0);
                     column.ganttStartFolder = plan.folderMap.value(column.ganttStartFolder, 0);
                     column.ganttEndFolder = plan.folderMap.value(column.ganttEndFolder, 0);
@@ -307,7 +307,7 @@ bool LarkDocument::copyNotepadsFrom(LarkDocument &source, const QList<LarkNotepa
 
     bool committed = false;
     try {
-        committed = db.transaction(writePhase);
+        committed = m_db.transaction(writePhase);
     } catch (...) {
         undoSnapshot = savedSnapshot;
         undoAvailable = savedUndoAvailable;

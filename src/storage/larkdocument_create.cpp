@@ -211,16 +211,16 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
 {
     const QString shown = QDir::toNativeSeparators(path);
     auto fail = [this, error](const QString &why) {
-        db.close();
+        m_db.close();
         m_fileLock.reset();
-        model.clear();
+        m_model.clear();
         if (error)
             *error = why;
         return false;
     };
 
-    db.close();
-    model.clear();
+    m_db.close();
+    m_model.clear();
 
     if (path.isEmpty())
         return fail(tr("No file name was given for the new document."));
@@ -236,25 +236,25 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
     // opens as if it were sound.
     StagedFile staged(path);
     QString why;
-    if (!staged.begin(&why) || !db.open(staged.path()))
+    if (!staged.begin(&why) || !m_db.open(staged.path()))
         return fail(tr("The file %1 cannot be created.").arg(shown));
     const QHash<int, QString> names = folderNamesForLanguage(languageCode);
     // One transaction for the tables and the default rows: one write of the
     // file instead of one per statement.
-    if (!db.transaction([&] { return db.createSchema() && writeDefaults(db, names); })) {
-        why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+    if (!m_db.transaction([&] { return m_db.createSchema() && writeDefaults(m_db, names); })) {
+        why = QString::fromUtf8(sqlite3_errmsg(m_db.connection()));
         return fail(tr("The new file %1 cannot be given its tables and default content: %2").arg(shown, why));
     }
     // Everything into the file itself before it moves: the write-ahead log
     // keeps the temporary's name and would not move with it.
-    const int checkpoint = sqlite3_wal_checkpoint_v2(db.connection(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+    const int checkpoint = sqlite3_wal_checkpoint_v2(m_db.connection(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                                      nullptr, nullptr);
     if (checkpoint != SQLITE_OK) {
-        why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+        why = QString::fromUtf8(sqlite3_errmsg(m_db.connection()));
         return fail(tr("The new file %1 cannot be written: %2").arg(shown, why));
     }
-    db.close();
-    if (db.isOpen() || !staged.commit(false, &why))
+    m_db.close();
+    if (m_db.isOpen() || !staged.commit(false, &why))
         return fail(tr("The new file %1 cannot be put in place: %2").arg(shown, why));
 
     // From here the file at the path is this call's own; a document that
@@ -264,7 +264,7 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
         removeDatabaseFiles(path);
         return false;
     };
-    if (!db.open(path))
+    if (!m_db.open(path))
         return failAndRemove(tr("The file %1 cannot be created.").arg(shown));
     // The new file is this program's from the start, as an opened one is.
     const QString lockPath = QFileInfo(path).canonicalFilePath() + QStringLiteral(".lock");
@@ -275,11 +275,11 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
         m_fileLock.reset();
     markBackedUp();
     scriptEngine.setFilePath(path);
-    if (!db.createSchema()) {
-        why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+    if (!m_db.createSchema()) {
+        why = QString::fromUtf8(sqlite3_errmsg(m_db.connection()));
         return failAndRemove(tr("The new file %1 cannot be given its tables: %2").arg(shown, why));
     }
-    model.clear();
+    m_model.clear();
     recordEverythingChanged();
 
     QString damage;
@@ -288,10 +288,10 @@ bool LarkDocument::createNew(const QString &path, const QString &languageCode, Q
 
     // A tickler without folders shows nothing; To-Do's is its natural folder.
     bool anyTickler = false;
-    for (auto it = model.folders.constBegin(); it != model.folders.constEnd() && !anyTickler; ++it)
+    for (auto it = m_model.folders.constBegin(); it != m_model.folders.constEnd() && !anyTickler; ++it)
         anyTickler = it.value().show_in_tickler;
     if (!anyTickler) {
-        LarkFolder *todo = model.mutableFolder(ToDoFolder);
+        LarkFolder *todo = m_model.mutableFolder(ToDoFolder);
         if (todo && todo->type == LarkFolder::Date)
             todo->show_in_tickler = true;
     }

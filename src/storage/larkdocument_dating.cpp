@@ -46,13 +46,13 @@ QList<LarkGid> LarkDocument::collectDateTargets(const QList<LarkGid> &items, boo
     QList<LarkGid> targets;
     QSet<LarkGid> seen;
     for (LarkGid gid : items) {
-        if (!model.item(gid))
+        if (!m_model.item(gid))
             continue;
         if (!keepSubItems) {
             // A line of a contact stands for the contact: dating it dates the
             // whole entry.
-            const LarkGid top = model.topLevelAncestor(gid);
-            if (top != 0 && top != gid && model.item(top) && model.isPhonebookItem(top))
+            const LarkGid top = m_model.topLevelAncestor(gid);
+            if (top != 0 && top != gid && m_model.item(top) && m_model.isPhonebookItem(top))
                 gid = top;
         }
         if (seen.contains(gid))

@@ -29,7 +29,7 @@ LarkEdit::Place placeOf(LarkDocument::InsertPlace place, LarkGid anchor)
 
 bool LarkDocument::setItemText(LarkGid item, const QString &text)
 {
-    const LarkNode *node = model.item(item);
+    const LarkNode *node = m_model.item(item);
     if (!node || node->locked)
         return false;
     LarkEdit edit(*this);
@@ -50,7 +50,7 @@ bool LarkDocument::setCheckMark(LarkGid item, LarkGid folder, bool checked)
 
 bool LarkDocument::clearFolderValue(LarkGid item, LarkGid folder)
 {
-    const LarkNode *node = model.item(item);
+    const LarkNode *node = m_model.item(item);
     if (!node || !node->folderValues.contains(folder))
         return false;
     LarkEdit edit(*this);
@@ -116,12 +116,12 @@ bool LarkDocument::splitItem(LarkGid gid, int position, LarkGid *newItem)
 {
     if (newItem)
         *newItem = 0;
-    const LarkNode *node = model.item(gid);
+    const LarkNode *node = m_model.item(gid);
     if (!node || position < 0 || position > node->text.size())
         return false;
     // Spaces alone leave nothing to split: no edit, and the undo stays.
     if (std::all_of(node->text.cbegin(), node->text.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
-        return db.isOpen();
+        return m_db.isOpen();
     LarkEdit edit(*this);
     LarkGid created = 0;
     if (!edit.splitItem(gid, position, &created) || !edit.commit())
@@ -157,8 +157,8 @@ LarkGid LarkDocument::createDatedItem(const QString &text, LarkGid folder, const
 bool LarkDocument::rewriteDatedValue(LarkGid item, LarkGid fromFolder, LarkGid toFolder, const DateValue &value,
                                      const QString &text)
 {
-    const LarkNode *node = model.item(item);
-    if (!node || !model.folder(toFolder) || model.folder(toFolder)->effectiveType() != LarkFolder::Date
+    const LarkNode *node = m_model.item(item);
+    if (!node || !m_model.folder(toFolder) || m_model.folder(toFolder)->effectiveType() != LarkFolder::Date
         || !calendarBaseDate(value.text).isValid())
         return false;
     if (node->text != text && node->locked)
@@ -166,7 +166,7 @@ bool LarkDocument::rewriteDatedValue(LarkGid item, LarkGid fromFolder, LarkGid t
     LarkEdit edit(*this);
     if (!edit.setItemText(item, text))
         return false;
-    if (fromFolder != toFolder && model.item(item)->folderValues.contains(fromFolder)
+    if (fromFolder != toFolder && m_model.item(item)->folderValues.contains(fromFolder)
         && !edit.clearFolderValue(item, fromFolder))
         return false;
     return edit.setDateValue(item, toFolder, value) && edit.commit();
@@ -195,7 +195,7 @@ bool LarkDocument::moveItemsToFolder(LarkGid from, LarkGid to, const QList<LarkG
 bool LarkDocument::moveItemsToAdjacentFolder(LarkGid anchor, const QList<LarkGid> &folderOrder,
                                              const QList<LarkGid> &items, bool up)
 {
-    if (!db.isOpen() || anchor == 0 || items.isEmpty())
+    if (!m_db.isOpen() || anchor == 0 || items.isEmpty())
         return false;
     const qsizetype i = folderOrder.indexOf(anchor);
     if (i < 0)
@@ -207,7 +207,7 @@ bool LarkDocument::moveItemsToAdjacentFolder(LarkGid anchor, const QList<LarkGid
     LarkGid after = 0;
     if (up) {
         // Joining the end of the group above.
-        const QList<LarkGid> list = effectiveTliItems(model, target, model.folderItems(target), model.tliItems(target));
+        const QList<LarkGid> list = effectiveTliItems(m_model, target, m_model.folderItems(target), m_model.tliItems(target));
         after = list.isEmpty() ? 0 : list.last();
     }
     return moveItemsToFolder(anchor, target, items, after);
@@ -233,21 +233,21 @@ bool LarkDocument::applyDateValue(LarkGid item, LarkGid folder, const DateValue 
 
 bool LarkDocument::writeAutoAssignedValues(LarkGid item, const QList<LarkModel::AutoAssignedValue> &values)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     if (values.isEmpty())
         return true;
     // The values are in the model already; the edit writes them by comparing
     // with what the file holds.
-    return db.transaction([&] {
+    return m_db.transaction([&] {
         for (const LarkModel::AutoAssignedValue &v : values) {
             // Exactly what the model holds, its times and recurrence included,
             // so that the next open shows what this session showed.
-            if (!db.saveFolderValue(item, v.folder, larkdoc::textOrEmpty(v.value.toString()),
-                                    model.folderValueDetails(item, v.folder)))
+            if (!m_db.saveFolderValue(item, v.folder, larkdoc::textOrEmpty(v.value.toString()),
+                                    m_model.folderValueDetails(item, v.folder)))
                 return false;
         }
-        return db.saveStructureOf(model, {}, [&] {
+        return m_db.saveStructureOf(m_model, {}, [&] {
             QSet<LarkGid> folders;
             for (const LarkModel::AutoAssignedValue &v : values)
                 if (v.newlyListed)

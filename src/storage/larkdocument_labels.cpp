@@ -93,14 +93,14 @@ int storedInt(const QString &value)
 QList<OutlineLabelSet> LarkDocument::loadOutlineLabelSets()
 {
     QMap<int, OutlineLabelSet> byId;
-    db.forEachOutlineLabelSetRow([&](int id, const QString &name, int /*seq*/, int system) {
+    m_db.forEachOutlineLabelSetRow([&](int id, const QString &name, int /*seq*/, int system) {
         OutlineLabelSet set;
         set.id = id;
         set.name = textOrEmpty(name);
         set.system = system != 0;
         byId.insert(id, set);
     });
-    db.forEachOutlineLabelRow([&](int setId, int id, const QString &name, int /*seq*/, const QString &label,
+    m_db.forEachOutlineLabelRow([&](int setId, int id, const QString &name, int /*seq*/, const QString &label,
                                   const QString &prefix, const QString &suffix, const QString &text,
                                   const QString &fontStyle, int indentLevel, int cumulative) {
         auto it = byId.find(setId);
@@ -167,18 +167,18 @@ QList<OutlineLabelSet> LarkDocument::loadOutlineLabelSets()
 
 bool LarkDocument::saveOutlineLabelSets(const QList<OutlineLabelSet> &sets)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
-        if (!db.clearOutlineLabels() || !db.clearOutlineLabelSets())
+    return m_db.transaction([&] {
+        if (!m_db.clearOutlineLabels() || !m_db.clearOutlineLabelSets())
             return false;
         for (int i = 0; i < sets.size(); ++i) {
             const OutlineLabelSet &set = sets.at(i);
-            if (!db.insertOutlineLabelSet(set.id, textOrEmpty(set.name), i, set.system ? 1 : 0))
+            if (!m_db.insertOutlineLabelSet(set.id, textOrEmpty(set.name), i, set.system ? 1 : 0))
                 return false;
             for (int j = 0; j < set.labels.size(); ++j) {
                 const OutlineLabel &l = set.labels.at(j);
-                if (!db.insertOutlineLabel(set.id, l.id, textOrEmpty(l.name), j, textOrEmpty(l.label),
+                if (!m_db.insertOutlineLabel(set.id, l.id, textOrEmpty(l.name), j, textOrEmpty(l.label),
                                            textOrEmpty(l.prefix), textOrEmpty(l.suffix), textOrEmpty(l.text),
                                            textOrEmpty(l.fontStyle), l.indentLevel, l.cumulative ? 1 : 0))
                     return false;
@@ -190,7 +190,7 @@ bool LarkDocument::saveOutlineLabelSets(const QList<OutlineLabelSet> &sets)
 
 QList<OutlineLevelStyle> LarkDocument::loadOutlineStyles(int notepadId)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return {};
 
     auto readStyles = [this](const QString &prefix, bool *anyPresent) {
@@ -200,7 +200,7 @@ QList<OutlineLevelStyle> LarkDocument::loadOutlineStyles(int notepadId)
             OutlineLevelStyle style;
             style.level = level;
             auto read = [&](const char *suffix, auto apply) {
-                const QString value = db.getMetadata(styleKey(prefix, level, suffix));
+                const QString value = m_db.getMetadata(styleKey(prefix, level, suffix));
                 if (!value.isNull()) {
                     apply(value);
                     *anyPresent = true;
@@ -231,20 +231,20 @@ QList<OutlineLevelStyle> LarkDocument::loadOutlineStyles(int notepadId)
 
 bool LarkDocument::saveOutlineStyles(const QList<OutlineLevelStyle> &styles, int notepadId)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     const QString prefix = stylePrefix(notepadId);
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    return db.transaction([&] {
+    return m_db.transaction([&] {
         for (const OutlineLevelStyle &s : styles) {
-            const bool ok = db.setMetadata(styleKey(prefix, s.level, "font"), textOrEmpty(s.font))
-                && db.setMetadata(styleKey(prefix, s.level, "size"), QString::number(s.size))
-                && db.setMetadata(styleKey(prefix, s.level, "bold"), flag(s.bold))
-                && db.setMetadata(styleKey(prefix, s.level, "italic"), flag(s.italic))
-                && db.setMetadata(styleKey(prefix, s.level, "underline"), flag(s.underline))
-                && db.setMetadata(styleKey(prefix, s.level, "colorR"), QString::number(s.colorR))
-                && db.setMetadata(styleKey(prefix, s.level, "colorG"), QString::number(s.colorG))
-                && db.setMetadata(styleKey(prefix, s.level, "colorB"), QString::number(s.colorB));
+            const bool ok = m_db.setMetadata(styleKey(prefix, s.level, "font"), textOrEmpty(s.font))
+                && m_db.setMetadata(styleKey(prefix, s.level, "size"), QString::number(s.size))
+                && m_db.setMetadata(styleKey(prefix, s.level, "bold"), flag(s.bold))
+                && m_db.setMetadata(styleKey(prefix, s.level, "italic"), flag(s.italic))
+                && m_db.setMetadata(styleKey(prefix, s.level, "underline"), flag(s.underline))
+                && m_db.setMetadata(styleKey(prefix, s.level, "colorR"), QString::number(s.colorR))
+                && m_db.setMetadata(styleKey(prefix, s.level, "colorG"), QString::number(s.colorG))
+                && m_db.setMetadata(styleKey(prefix, s.level, "colorB"), QString::number(s.colorB));
             if (!ok)
                 return false;
         }

@@ -16,14 +16,14 @@ QList<SavedFilter> LarkDocument::loadFilters()
 {
     QList<SavedFilter> filters;
     QHash<int, int> indexOfId;
-    db.forEachFilterRow([&](int id, const QString &name, int /*seq*/) {
+    m_db.forEachFilterRow([&](int id, const QString &name, int /*seq*/) {
         SavedFilter filter;
         filter.id = id;
         filter.name = textOrEmpty(name);
         indexOfId.insert(id, int(filters.size()));
         filters.append(filter);
     });
-    db.forEachFilterLineRow([&](int /*id*/, int filterId, LarkGid folderGid, int op, const QString &value,
+    m_db.forEachFilterLineRow([&](int /*id*/, int filterId, LarkGid folderGid, int op, const QString &value,
                                 int connector) {
         const auto it = indexOfId.constFind(filterId);
         if (it == indexOfId.constEnd())
@@ -40,18 +40,18 @@ QList<SavedFilter> LarkDocument::loadFilters()
 
 bool LarkDocument::saveFilters(const QList<SavedFilter> &filters)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
-        if (!db.clearFilterLines() || !db.clearFilters())
+    return m_db.transaction([&] {
+        if (!m_db.clearFilterLines() || !m_db.clearFilters())
             return false;
         int lineId = 1;
         for (int i = 0; i < filters.size(); ++i) {
             const SavedFilter &filter = filters.at(i);
-            if (!db.insertFilter(filter.id, textOrEmpty(filter.name), i))
+            if (!m_db.insertFilter(filter.id, textOrEmpty(filter.name), i))
                 return false;
             for (const FilterLine &line : filter.lines) {
-                if (!db.insertFilterLine(lineId++, filter.id, line.folderGid, line.op, textOrEmpty(line.value),
+                if (!m_db.insertFilterLine(lineId++, filter.id, line.folderGid, line.op, textOrEmpty(line.value),
                                          line.connector))
                     return false;
             }
@@ -65,7 +65,7 @@ bool LarkDocument::saveFilters(const QList<SavedFilter> &filters)
 void LarkDocument::loadBookmarks()
 {
     bookmarks.clear();
-    db.forEachBookmarkRow([this](int slot, LarkGid itemGid, int notepadId, const QString &name) {
+    m_db.forEachBookmarkRow([this](int slot, LarkGid itemGid, int notepadId, const QString &name) {
         bookmarks.insert(slot, Bookmark{itemGid, notepadId, textOrEmpty(name)});
     });
 }
@@ -73,7 +73,7 @@ void LarkDocument::loadBookmarks()
 bool LarkDocument::setBookmark(int slot, const Bookmark &bookmark)
 {
     bookmarks.insert(slot, bookmark);
-    return db.saveBookmark(slot, bookmark.itemGid, bookmark.notepadId, textOrEmpty(bookmark.name));
+    return m_db.saveBookmark(slot, bookmark.itemGid, bookmark.notepadId, textOrEmpty(bookmark.name));
 }
 
 // ---- alarms -------------------------------------------------------------------------
@@ -81,7 +81,7 @@ bool LarkDocument::setBookmark(int slot, const Bookmark &bookmark)
 QList<ItemAlarm> LarkDocument::loadItemAlarms()
 {
     QList<ItemAlarm> alarms;
-    db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+    m_db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
                                const QString &note) {
         ItemAlarm alarm;
         alarm.id = id;
@@ -124,12 +124,12 @@ bool storedTriggerMatches(const QString &stored, const QDateTime &trigger)
 
 bool LarkDocument::saveItemAlarms(const QList<ItemAlarm> &alarms)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
+    return m_db.transaction([&] {
         QHash<int, StoredAlarmRow> stored;
         stored.reserve(alarms.size());
-        db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+        m_db.forEachItemAlarmRow([&](int id, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
                                    const QString &note) {
             stored.insert(id, StoredAlarmRow{namedAlarmId, itemGid, triggerDt, fired, note});
         });
@@ -143,7 +143,7 @@ bool LarkDocument::saveItemAlarms(const QList<ItemAlarm> &alarms)
             const QString note = textOrEmpty(alarm.note);
             const auto it = stored.constFind(alarm.id);
             if (it == stored.constEnd()) {
-                if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
+                if (!m_db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
                                         textOrEmpty(alarmTriggerText(alarm.trigger)), fired, note))
                     return false;
                 continue;
@@ -151,12 +151,12 @@ bool LarkDocument::saveItemAlarms(const QList<ItemAlarm> &alarms)
             if (it->namedAlarmId == alarm.namedAlarmId && it->itemGid == alarm.itemGid && it->fired == fired
                 && textOrEmpty(it->note) == note && storedTriggerMatches(textOrEmpty(it->trigger), alarm.trigger))
                 continue;
-            if (!db.updateItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
+            if (!m_db.updateItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid,
                                     textOrEmpty(alarmTriggerText(alarm.trigger)), fired, note))
                 return false;
         }
         for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-            if (!listed.contains(it.key()) && !db.deleteItemAlarm(it.key()))
+            if (!listed.contains(it.key()) && !m_db.deleteItemAlarm(it.key()))
                 return false;
         }
         return true;
@@ -165,7 +165,7 @@ bool LarkDocument::saveItemAlarms(const QList<ItemAlarm> &alarms)
 
 bool LarkDocument::loadItemAlarm(int id, ItemAlarm *alarm)
 {
-    return db.itemAlarmRow(id, [&](int rowId, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
+    return m_db.itemAlarmRow(id, [&](int rowId, int namedAlarmId, LarkGid itemGid, const QString &triggerDt, int fired,
                                    const QString &note) {
         alarm->id = rowId;
         alarm->namedAlarmId = namedAlarmId;
@@ -178,7 +178,7 @@ bool LarkDocument::loadItemAlarm(int id, ItemAlarm *alarm)
 
 bool LarkDocument::saveItemAlarm(const ItemAlarm &alarm)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     // A snooze or an edited alarm stands beside the outline: the user's last
     // undo stays.
@@ -188,7 +188,7 @@ bool LarkDocument::saveItemAlarm(const ItemAlarm &alarm)
 
 bool LarkDocument::setItemAlarmsFired(const QList<int> &ids)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     LarkEdit edit(*this, LarkEdit::KeepsUndo);
     return edit.setItemAlarmsFired(ids) && edit.commit();
@@ -197,7 +197,7 @@ bool LarkDocument::setItemAlarmsFired(const QList<int> &ids)
 QList<NamedAlarm> LarkDocument::loadNamedAlarms()
 {
     QList<NamedAlarm> alarms;
-    db.forEachNamedAlarmRow([&](int id, const QString &name, int /*seq*/, int invokeAtEvent,
+    m_db.forEachNamedAlarmRow([&](int id, const QString &name, int /*seq*/, int invokeAtEvent,
                                 const QString &alarmsBefore, const QString &alarmsAfter, int dialogMessage,
                                 int playSound, const QString &soundFile, int launchFile,
                                 const QString &launchFilePath, int confirmLaunch, int repeatType, int repeatValue,
@@ -225,7 +225,7 @@ QList<NamedAlarm> LarkDocument::loadNamedAlarms()
 
 bool LarkDocument::saveNamedAlarms(const QList<NamedAlarm> &alarms)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     // Item alarms refer to their template by id, so ids must be real and unique.
     QSet<int> ids;
@@ -234,12 +234,12 @@ bool LarkDocument::saveNamedAlarms(const QList<NamedAlarm> &alarms)
             return false;
         ids.insert(alarm.id);
     }
-    return db.transaction([&] {
-        if (!db.clearNamedAlarms())
+    return m_db.transaction([&] {
+        if (!m_db.clearNamedAlarms())
             return false;
         for (int i = 0; i < alarms.size(); ++i) {
             const NamedAlarm &a = alarms.at(i);
-            if (!db.insertNamedAlarm(a.id, textOrEmpty(a.name), i, a.invokeAtEvent ? 1 : 0,
+            if (!m_db.insertNamedAlarm(a.id, textOrEmpty(a.name), i, a.invokeAtEvent ? 1 : 0,
                                      textOrEmpty(a.alarmsBefore), textOrEmpty(a.alarmsAfter),
                                      a.dialogMessage ? 1 : 0, a.playSound ? 1 : 0, textOrEmpty(a.soundFile),
                                      a.launchFile ? 1 : 0, textOrEmpty(a.launchFilePath), a.confirmLaunch ? 1 : 0,
@@ -252,7 +252,7 @@ bool LarkDocument::saveNamedAlarms(const QList<NamedAlarm> &alarms)
 
 int LarkDocument::nextNamedAlarmId()
 {
-    sqlite3 *connection = db.connection();
+    sqlite3 *connection = m_db.connection();
     if (!connection)
         return 0;
     sqlite3_stmt *statement = nullptr;
@@ -278,9 +278,9 @@ int LarkDocument::nextNamedAlarmId()
 
 void LarkDocument::loadPhoneForms()
 {
-    model.phoneForms.clear();
-    model.activePhoneFormId = -1;
-    db.forEachPhoneFormRow([this](int id, const QString &name, const QString &folderGids, int isActive) {
+    m_model.phoneForms.clear();
+    m_model.activePhoneFormId = -1;
+    m_db.forEachPhoneFormRow([this](int id, const QString &name, const QString &folderGids, int isActive) {
         PhoneForm form;
         form.id = id;
         form.name = textOrEmpty(name);
@@ -291,28 +291,28 @@ void LarkDocument::loadPhoneForms()
             if (ok)
                 form.folderGids.append(gid);
         }
-        model.phoneForms.append(form);
+        m_model.phoneForms.append(form);
         if (isActive != 0)
-            model.activePhoneFormId = id;
+            m_model.activePhoneFormId = id;
     });
-    if (model.activePhoneFormId < 0 && !model.phoneForms.isEmpty())
-        model.activePhoneFormId = model.phoneForms.first().id;
+    if (m_model.activePhoneFormId < 0 && !m_model.phoneForms.isEmpty())
+        m_model.activePhoneFormId = m_model.phoneForms.first().id;
 }
 
 bool LarkDocument::savePhoneForms()
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([this] {
-        if (!db.clearPhoneForms())
+    return m_db.transaction([this] {
+        if (!m_db.clearPhoneForms())
             return false;
-        for (const PhoneForm &form : std::as_const(model.phoneForms)) {
+        for (const PhoneForm &form : std::as_const(m_model.phoneForms)) {
             QStringList gids;
             gids.reserve(form.folderGids.size());
             for (LarkGid gid : form.folderGids)
                 gids.append(QString::number(gid));
-            if (!db.insertPhoneForm(form.id, textOrEmpty(form.name), textOrEmpty(gids.join(QLatin1Char(','))),
-                                    form.id == model.activePhoneFormId ? 1 : 0))
+            if (!m_db.insertPhoneForm(form.id, textOrEmpty(form.name), textOrEmpty(gids.join(QLatin1Char(','))),
+                                    form.id == m_model.activePhoneFormId ? 1 : 0))
                 return false;
         }
         return true;
@@ -324,9 +324,9 @@ bool LarkDocument::savePhoneForms()
 QList<RelatedDate> LarkDocument::loadRelatedDates()
 {
     QList<RelatedDate> dates;
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return dates;
-    db.forEachRelatedDateRow([&](int id, LarkGid parentItemGid, const QString &description, const QString &date,
+    m_db.forEachRelatedDateRow([&](int id, LarkGid parentItemGid, const QString &description, const QString &date,
                                  const QString &timeStart, const QString &timeEnd, const QString &notes) {
         dates.append(RelatedDate{id, parentItemGid, textOrEmpty(description), textOrEmpty(date),
                                  textOrEmpty(timeStart), textOrEmpty(timeEnd), textOrEmpty(notes)});
@@ -343,16 +343,16 @@ QList<RelatedDate> LarkDocument::relatedDatesOf(quint64 itemGid)
 
 bool LarkDocument::saveRelatedDate(const RelatedDate &date)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.saveRelatedDate(date.id, date.parentItemGid, textOrEmpty(date.description), textOrEmpty(date.date),
+    return m_db.saveRelatedDate(date.id, date.parentItemGid, textOrEmpty(date.description), textOrEmpty(date.date),
                               textOrEmpty(date.timeStart), textOrEmpty(date.timeEnd), textOrEmpty(date.notes));
 }
 
 bool LarkDocument::addRelatedDate(RelatedDate &date, QString *error)
 {
     bool ok = false;
-    const int id = db.isOpen() ? db.nextRelatedDateId(&ok) : 0;
+    const int id = m_db.isOpen() ? m_db.nextRelatedDateId(&ok) : 0;
     if (!ok) {
         if (error)
             *error = tr("The related date was not added: the file did not say which number is free.");
@@ -371,12 +371,12 @@ bool LarkDocument::addRelatedDate(RelatedDate &date, QString *error)
 
 bool LarkDocument::deleteRelatedDate(int id)
 {
-    return db.isOpen() && db.deleteRelatedDate(id);
+    return m_db.isOpen() && m_db.deleteRelatedDate(id);
 }
 
 bool LarkDocument::deleteRelatedDatesOfItem(quint64 itemGid)
 {
-    return db.isOpen() && db.deleteRelatedDatesOfItem(itemGid);
+    return m_db.isOpen() && m_db.deleteRelatedDatesOfItem(itemGid);
 }
 
 // ---- touch-ups -------------------------------------------------------------------------
@@ -384,7 +384,7 @@ bool LarkDocument::deleteRelatedDatesOfItem(quint64 itemGid)
 QList<TouchUp> LarkDocument::loadTouchUps()
 {
     QList<TouchUp> touchUps;
-    db.forEachTouchUpRow([&](int id, const QString &name, int /*seq*/, const QString &fontFamily, int fontSize,
+    m_db.forEachTouchUpRow([&](int id, const QString &name, int /*seq*/, const QString &fontFamily, int fontSize,
                              int bold, int italic, int underline, int strikethrough, int colorR, int colorG,
                              int colorB, int formatMask, int superscript, int subscript) {
         TouchUp t;
@@ -409,14 +409,14 @@ QList<TouchUp> LarkDocument::loadTouchUps()
 
 bool LarkDocument::saveTouchUps(const QList<TouchUp> &touchUps)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
-    return db.transaction([&] {
-        if (!db.clearTouchUps())
+    return m_db.transaction([&] {
+        if (!m_db.clearTouchUps())
             return false;
         for (int i = 0; i < touchUps.size(); ++i) {
             const TouchUp &t = touchUps.at(i);
-            if (!db.insertTouchUp(t.id, textOrEmpty(t.name), i, textOrEmpty(t.fontFamily), t.fontSize,
+            if (!m_db.insertTouchUp(t.id, textOrEmpty(t.name), i, textOrEmpty(t.fontFamily), t.fontSize,
                                   t.bold ? 1 : 0, t.italic ? 1 : 0, t.underline ? 1 : 0, t.strikethrough ? 1 : 0,
                                   t.colorR, t.colorG, t.colorB, t.formatMask, t.superscript ? 1 : 0,
                                   t.subscript ? 1 : 0))

@@ -122,7 +122,7 @@ QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
     QList<LarkNotepad> notepads;
     QHash<int, int> indexOfId;
 
-    db.forEachNotepadRow([&](int id, const QString &name, int /*seq*/, int visible, int outlineLabelSetId,
+    m_db.forEachNotepadRow([&](int id, const QString &name, int /*seq*/, int visible, int outlineLabelSetId,
                              const QString &tabColor, const QString &bgColor, const QString &gridColor,
                              const QString &labelBgColor, const QString &labelLineColor, int itemWidthPx) {
         LarkNotepad notepad;
@@ -140,7 +140,7 @@ QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
         notepads.append(notepad);
     });
 
-    db.forEachNotepadColumnRow([&](int notepadId, LarkGid folderGid, int widthPx, int expanded, int displayMode,
+    m_db.forEachNotepadColumnRow([&](int notepadId, LarkGid folderGid, int widthPx, int expanded, int displayMode,
                                    int sortMode, int wordWrap, LarkGid ganttStartFolderGid,
                                    LarkGid ganttEndFolderGid, const QString &ganttChartStart,
                                    const QString &ganttChartEnd, const QString &ganttBarColor) {
@@ -175,7 +175,7 @@ QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
         }
     }
 
-    db.forEachNotepadFolderRow([&](int notepadId, LarkGid folderGid) {
+    m_db.forEachNotepadFolderRow([&](int notepadId, LarkGid folderGid) {
         const auto it = indexOfId.constFind(notepadId);
         if (it != indexOfId.constEnd())
             notepads[*it].folderGids.append(folderGid);
@@ -213,7 +213,7 @@ QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
 
     // A corrected built-in notepad is written back at once so that the file
     // agrees with what the views show; the caller's list is right either way.
-    if (corrected && db.isOpen())
+    if (corrected && m_db.isOpen())
         saveNotepads(notepads);
 
     return notepads;
@@ -221,27 +221,27 @@ QList<LarkNotepad> LarkDocument::loadNotepads(const QColor *defaultTabColors)
 
 bool LarkDocument::saveNotepads(const QList<LarkNotepad> &notepads)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     // Notepads saved as they are (a window closing after a look) leave the
     // file as it was, to the byte.
-    if (notepadRowsOf(notepads) == storedNotepadRows(db))
+    if (notepadRowsOf(notepads) == storedNotepadRows(m_db))
         return true;
-    return db.transaction([&] {
-        if (!db.clearNotepadFolders() || !db.clearNotepadColumns() || !db.clearNotepads())
+    return m_db.transaction([&] {
+        if (!m_db.clearNotepadFolders() || !m_db.clearNotepadColumns() || !m_db.clearNotepads())
             return false;
         int columnPk = 0;
         int folderPk = 0;
         for (int i = 0; i < notepads.size(); ++i) {
             const LarkNotepad &notepad = notepads.at(i);
-            if (!db.insertNotepad(notepad.id, textOrEmpty(notepad.name), i, notepad.visible ? 1 : 0,
+            if (!m_db.insertNotepad(notepad.id, textOrEmpty(notepad.name), i, notepad.visible ? 1 : 0,
                                   notepad.outlineLabelSetId, colorText(notepad.tabColor),
                                   colorText(notepad.bgColor), colorText(notepad.gridColor),
                                   colorText(notepad.labelBgColor), colorText(notepad.labelLineColor),
                                   notepad.itemWidthPx))
                 return false;
             for (const NotepadColumn &column : notepad.columns) {
-                if (!db.insertNotepadColumn(columnPk++, notepad.id, column.folderGid, column.widthPx,
+                if (!m_db.insertNotepadColumn(columnPk++, notepad.id, column.folderGid, column.widthPx,
                                             column.expanded ? 1 : 0, column.displayMode, column.sortMode,
                                             column.wordWrap ? 1 : 0, column.ganttStartFolder,
                                             column.ganttEndFolder, dateText(column.ganttChartStart),
@@ -249,7 +249,7 @@ bool LarkDocument::saveNotepads(const QList<LarkNotepad> &notepads)
                     return false;
             }
             for (quint64 folderGid : notepad.folderGids) {
-                if (!db.insertNotepadFolder(folderPk++, notepad.id, folderGid))
+                if (!m_db.insertNotepadFolder(folderPk++, notepad.id, folderGid))
                     return false;
             }
         }

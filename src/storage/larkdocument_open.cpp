@@ -4,6 +4,7 @@
 #include "platform/bulkheap.h"
 #include "storage/documentlock.h"
 #include "storage/larkdocument_p.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkdocumentload_p.h"
 #include "storage/loadedrows.h"
 #include "storage/stagedfile.h"
@@ -115,8 +116,9 @@ class DocumentLoader
 {
 public:
     explicit DocumentLoader(LarkDocument &doc)
-        : m_doc(doc), m_model(doc.model), m_db(doc.db), m_connection(doc.db.connection()), m_nodeOf(doc.model.items),
-          m_folderOf(doc.model.folders)
+        : m_doc(doc), m_model(LarkDocumentAccess::model(doc)), m_db(LarkDocumentAccess::db(doc)), m_connection(m_db.connection()),
+          m_nodeOf(m_model.items),
+          m_folderOf(m_model.folders)
     {
     }
 
@@ -1297,19 +1299,19 @@ bool canWriteDocumentFile(const QString &path)
 bool LarkDocument::open(const QString &path, QString *error)
 {
     auto fail = [this, error](const QString &why) {
-        db.close();
+        m_db.close();
         m_fileLock.reset();
         m_readOnlyNotice.clear();
-        model.clear();
+        m_model.clear();
         if (error)
             *error = why;
         return false;
     };
 
-    db.close();
+    m_db.close();
     m_fileLock.reset();
     m_readOnlyNotice.clear();
-    model.clear();
+    m_model.clear();
     recordEverythingChanged();
 
     const QString refused = larkdoc::probeDocumentFile(path);
@@ -1364,9 +1366,9 @@ bool LarkDocument::open(const QString &path, QString *error)
         }
     }
     if (readOnly) {
-        if (!db.openReadOnly(path, heldElsewhere))
+        if (!m_db.openReadOnly(path, heldElsewhere))
             return fail(tr("The file %1 cannot be opened for reading.").arg(shown));
-        if (!db.schemaIsCurrent())
+        if (!m_db.schemaIsCurrent())
             return fail(tr("The file %1 was written by an older Larkspan and must be brought up to date, which a "
                            "read-only file cannot be. Open a copy of it that can be written.")
                             .arg(shown));
@@ -1377,15 +1379,15 @@ bool LarkDocument::open(const QString &path, QString *error)
     // an older file up to date happens inside a transaction that is rolled
     // back unless the whole open succeeds, so a file that is refused is left
     // exactly as it was.
-    if (!readOnly && !db.open(path, false))
+    if (!readOnly && !m_db.open(path, false))
         return fail(tr("The file %1 cannot be opened.").arg(shown));
-    const bool migrating = !db.schemaIsCurrent();
-    if (migrating && !db.beginSavepoint())
+    const bool migrating = !m_db.schemaIsCurrent();
+    if (migrating && !m_db.beginSavepoint())
         return fail(tr("The file %1 cannot be opened.").arg(shown));
-    if (!db.createSchema()) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+    if (!m_db.createSchema()) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(m_db.connection()));
         if (migrating)
-            db.rollbackSavepoint();
+            m_db.rollbackSavepoint();
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
 
@@ -1396,18 +1398,18 @@ bool LarkDocument::open(const QString &path, QString *error)
     m_openNotice.clear();
     if (!larkdoc::loadDocument(*this, &damage, &repairFailed, &m_openNotice)) {
         if (migrating)
-            db.rollbackSavepoint();
+            m_db.rollbackSavepoint();
         m_openNotice.clear();
         if (repairFailed)
             return fail(tr("The file %1 cannot be opened: %2").arg(shown, damage));
         return fail(tr("The file %1 is damaged: %2").arg(shown, damage));
     }
-    if (migrating && !db.releaseSavepoint()) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(db.connection()));
+    if (migrating && !m_db.releaseSavepoint()) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(m_db.connection()));
         m_openNotice.clear();
         return fail(tr("The file %1 cannot be brought up to date: %2").arg(shown, why));
     }
-    db.applyJournalMode();
+    m_db.applyJournalMode();
     markBackedUp();
     if (error)
         error->clear();

@@ -3,6 +3,7 @@
 #include "scripting/scriptdocument.h"
 #include "scripting/scripteditfailure.h"
 #include "scripting/scripthost.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <memory>
@@ -69,7 +70,7 @@ public:
     {
         if (!m_document.isOpen())
             return QString();
-        return m_document.db.getMetadata(LarkEdit::fileVariableKey(name));
+        return LarkDocumentAccess::db(m_document).getMetadata(LarkEdit::fileVariableKey(name));
     }
 
 private:

@@ -12,14 +12,14 @@
 
 void LarkDocument::readUndoFileLists(LarkUndoSnapshot &target)
 {
-    target.itemAlarms = db.isOpen() ? loadItemAlarms() : QList<ItemAlarm>();
-    target.plainDependencies = db.plainDependencies();
+    target.itemAlarms = m_db.isOpen() ? loadItemAlarms() : QList<ItemAlarm>();
+    target.plainDependencies = m_db.plainDependencies();
     target.fileListsRead = true;
 }
 
 void LarkDocument::startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders)
 {
-    target.model = model;
+    target.model = m_model;
     target.includesFolders = includeFolders;
     target.itemAlarms.clear();
     target.plainDependencies.clear();
@@ -31,10 +31,10 @@ void LarkDocument::startUndoSnapshot(LarkUndoSnapshot &target, bool includeFolde
 void LarkDocument::watchUndoFileLists(LarkUndoSnapshot *target)
 {
     if (!target || target->fileListsRead) {
-        db.setBeforeUndoListsWrite(nullptr);
+        m_db.setBeforeUndoListsWrite(nullptr);
         return;
     }
-    db.setBeforeUndoListsWrite([this, target] { readUndoFileLists(*target); });
+    m_db.setBeforeUndoListsWrite([this, target] { readUndoFileLists(*target); });
 }
 
 void LarkDocument::fillUndoSnapshot(LarkUndoSnapshot &target, bool includeFolders)
@@ -68,7 +68,7 @@ void LarkDocument::clearUndoSnapshot()
 
 bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool includeFolders)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     LarkEdit undoable(*this, includeFolders ? LarkEdit::UndoableWithFolders : LarkEdit::Undoable);
     // The callable writes the model and the file itself; an exception from it
@@ -81,18 +81,18 @@ bool LarkDocument::runUndoableEdit(const std::function<bool()> &edit, bool inclu
 
 bool LarkDocument::runLoggedUndoableEdit(const std::function<bool()> &edit, bool includeFolders)
 {
-    if (!db.isOpen())
+    if (!m_db.isOpen())
         return false;
     LarkEdit undoable(*this, includeFolders ? LarkEdit::UndoableWithFolders : LarkEdit::Undoable);
     // The callable writes the file itself, so the commit counts it as a
     // change even where the model came out the same, and announces it.
     undoable.d->loggedWrites = true;
-    QSet<LarkGid> *const enclosing = model.writeLog();
-    model.setWriteLog(&undoable.d->touched);
+    QSet<LarkGid> *const enclosing = m_model.writeLog();
+    m_model.setWriteLog(&undoable.d->touched);
     bool ok = false;
     {
         // The log goes back however the edit ends, an exception included.
-        const auto restoreLog = qScopeGuard([&] { model.setWriteLog(enclosing); });
+        const auto restoreLog = qScopeGuard([&] { m_model.setWriteLog(enclosing); });
         ok = edit();
     }
     return ok && undoable.commit();
@@ -196,7 +196,7 @@ void LarkDocument::keepUndoBeside(const LarkChange &change, bool followsUndo)
     }
     // Otherwise the snapshot takes this edit on, so the undo leaves it as it is.
     const LarkGid first = u.model.firstItemGid;
-    u.model = patchedModel(u.model, model, change, false);
+    u.model = patchedModel(u.model, m_model, change, false);
     if (!change.structureMoved)
         u.model.firstItemGid = first;
 }
@@ -205,7 +205,7 @@ bool LarkDocument::performUndo()
 {
     // An undo puts back the state before the last edit; the one open now
     // would lose its changes to it.
-    if (!undoAvailable || !db.isOpen() || m_openEdit)
+    if (!undoAvailable || !m_db.isOpen() || m_openEdit)
         return false;
     const bool withFolders = undoSnapshot.includesFolders;
     const bool withNotepads = undoSnapshot.includesNotepads;
@@ -223,24 +223,24 @@ bool LarkDocument::performUndo()
     const LarkModel &was = undoSnapshot.model;
     LarkModel restored;
     if (undoSnapshot.changeKnown && !undoSnapshot.changedSince.everything) {
-        restored = patchedModel(model, was, undoSnapshot.changedSince, withFolders);
+        restored = patchedModel(m_model, was, undoSnapshot.changedSince, withFolders);
     } else {
         restored = was;
         if (!withFolders) {
-            restored.folders = model.folders;
-            restored.folderRules = model.folderRules;
-            restored.globalRules = model.globalRules;
-            restored.rootFolderGid = model.rootFolderGid;
+            restored.folders = m_model.folders;
+            restored.folderRules = m_model.folderRules;
+            restored.globalRules = m_model.globalRules;
+            restored.rootFolderGid = m_model.rootFolderGid;
         }
         // Never part of an undo: what the rest of the model holds stays as it is now.
-        restored.phoneForms = model.phoneForms;
-        restored.activePhoneFormId = model.activePhoneFormId;
+        restored.phoneForms = m_model.phoneForms;
+        restored.activePhoneFormId = m_model.activePhoneFormId;
     }
     // The gid counter never goes back, so a gid handed out since the
     // snapshot is never handed out again.
-    restored.nextGid = std::max(model.nextGid, was.nextGid);
-    const LarkChange change = undoSnapshot.changeKnown ? LarkChange::between(model, restored, undoSnapshot.changedSince)
-                                                       : LarkChange::between(model, restored);
+    restored.nextGid = std::max(m_model.nextGid, was.nextGid);
+    const LarkChange change = undoSnapshot.changeKnown ? LarkChange::between(m_model, restored, undoSnapshot.changedSince)
+                                                       : LarkChange::between(m_model, restored);
 
     // While the rewrite runs, the file's lists from before it go to the
     // snapshot it will leave; afterwards the installed snapshot watches them
@@ -248,7 +248,7 @@ bool LarkDocument::performUndo()
     watchUndoFileLists(&redo);
     bool written = false;
     try {
-        written = db.transaction([this, &restored, &change] { return rewriteFromUndoSnapshot(restored, change); });
+        written = m_db.transaction([this, &restored, &change] { return rewriteFromUndoSnapshot(restored, change); });
     } catch (...) {
         watchUndoFileLists(&undoSnapshot);
         throw;
@@ -258,7 +258,7 @@ bool LarkDocument::performUndo()
         return false;
     }
 
-    const LarkModel before = std::exchange(model, std::move(restored));
+    const LarkModel before = std::exchange(m_model, std::move(restored));
     recordChange(before, change);
     m_lastChange.notepadsChanged = withNotepads;
     lastUndoRestoredNotepads = withNotepads;

@@ -54,13 +54,13 @@ bool larkdoc::insertItemRow(LarkDB &db, const LarkNode &n)
 
 bool LarkDocument::writeNewItem(const LarkNode &n)
 {
-    if (!larkdoc::insertItemRow(db, n))
+    if (!larkdoc::insertItemRow(m_db, n))
         return false;
     for (auto v = n.folderValues.constBegin(); v != n.folderValues.constEnd(); ++v) {
         const QString text = larkdoc::storedValueText(v.value());
         const auto details = n.valueDetails.constFind(v.key());
-        const bool ok = details != n.valueDetails.constEnd() ? db.saveFolderValue(n.gid, v.key(), text, details.value())
-                                                              : db.saveFolderValueText(n.gid, v.key(), text);
+        const bool ok = details != n.valueDetails.constEnd() ? m_db.saveFolderValue(n.gid, v.key(), text, details.value())
+                                                              : m_db.saveFolderValueText(n.gid, v.key(), text);
         if (!ok)
             return false;
     }
@@ -89,23 +89,23 @@ bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was,
     if (!textForm && sameStoredRows(now, was))
         return true;
     const LarkGid gid = was.gid;
-    if ((textForm || now.text != was.text) && !db.updateItemText(gid, larkdoc::textOrEmpty(was.text)))
+    if ((textForm || now.text != was.text) && !m_db.updateItemText(gid, larkdoc::textOrEmpty(was.text)))
         return false;
-    if (now.done != was.done && !db.updateItemDone(gid, was.done ? 1 : 0))
+    if (now.done != was.done && !m_db.updateItemDone(gid, was.done ? 1 : 0))
         return false;
-    if (now.format_flags != was.format_flags && !db.updateItemFormatFlags(gid, was.format_flags))
+    if (now.format_flags != was.format_flags && !m_db.updateItemFormatFlags(gid, was.format_flags))
         return false;
-    if (now.locked != was.locked && !db.updateItemLocked(gid, was.locked ? 1 : 0))
+    if (now.locked != was.locked && !m_db.updateItemLocked(gid, was.locked ? 1 : 0))
         return false;
-    if (now.marked != was.marked && !db.updateItemMarked(gid, was.marked ? 1 : 0))
+    if (now.marked != was.marked && !m_db.updateItemMarked(gid, was.marked ? 1 : 0))
         return false;
-    if (now.gantt_color != was.gantt_color && !db.updateItemGanttColor(gid, was.gantt_color))
+    if (now.gantt_color != was.gantt_color && !m_db.updateItemGanttColor(gid, was.gantt_color))
         return false;
-    if (now.extFlags() != was.extFlags() && !db.updateItemExtFlags(gid, was.extFlags()))
+    if (now.extFlags() != was.extFlags() && !m_db.updateItemExtFlags(gid, was.extFlags()))
         return false;
-    if (now.linked_to != was.linked_to && !db.updateItemLinkedTo(gid, was.linked_to))
+    if (now.linked_to != was.linked_to && !m_db.updateItemLinkedTo(gid, was.linked_to))
         return false;
-    if (now.home_folder != was.home_folder && !db.updateItemHomeFolder(gid, was.home_folder))
+    if (now.home_folder != was.home_folder && !m_db.updateItemHomeFolder(gid, was.home_folder))
         return false;
 
     for (LarkGid folder : keysOfBoth(now.folderValues, was.folderValues)) {
@@ -114,7 +114,7 @@ bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was,
         const auto before = was.folderValues.constFind(folder);
         if (before == was.folderValues.constEnd()) {
             // The model holds every run the file has for its items.
-            if (!db.deleteFolderValue(gid, folder, now.valueFormatRuns.contains(folder)))
+            if (!m_db.deleteFolderValue(gid, folder, now.valueFormatRuns.contains(folder)))
                 return false;
             continue;
         }
@@ -126,7 +126,7 @@ bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was,
         // value or without: a value that arrives without runs where the
         // file has none writes no runs, nor deletes any.
         const bool sameRuns = now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
-        if (!sameValue && !db.saveFolderValue(gid, folder, larkdoc::storedValueText(before.value()), details))
+        if (!sameValue && !m_db.saveFolderValue(gid, folder, larkdoc::storedValueText(before.value()), details))
             return false;
         if (!sameRuns && !saveFolderValueRuns(gid, folder, was.valueFormatRuns.value(folder)))
             return false;
@@ -157,7 +157,7 @@ bool LarkDocument::restoreUndoFileLists()
     int nextId = 1;
     bool staleRows = false;
     for (const ItemAlarm &alarm : now) {
-        if (alarm.itemGid != 0 && model.items.contains(alarm.itemGid) && !undo.model.items.contains(alarm.itemGid)) {
+        if (alarm.itemGid != 0 && m_model.items.contains(alarm.itemGid) && !undo.model.items.contains(alarm.itemGid)) {
             staleRows = true;
             continue;
         }
@@ -167,7 +167,7 @@ bool LarkDocument::restoreUndoFileLists()
     }
     QList<ItemAlarm> back;
     for (ItemAlarm alarm : undo.itemAlarms) {
-        if (alarm.itemGid == 0 || model.items.contains(alarm.itemGid) || !undo.model.items.contains(alarm.itemGid))
+        if (alarm.itemGid == 0 || m_model.items.contains(alarm.itemGid) || !undo.model.items.contains(alarm.itemGid))
             continue;
         if (taken.contains(alarm.id))
             alarm.id = nextId++;
@@ -182,23 +182,23 @@ bool LarkDocument::restoreUndoFileLists()
             return false;
     } else {
         for (const ItemAlarm &alarm : std::as_const(back)) {
-            if (!db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid, larkdoc::textOrEmpty(alarmTriggerText(alarm.trigger)),
+            if (!m_db.insertItemAlarm(alarm.id, alarm.namedAlarmId, alarm.itemGid, larkdoc::textOrEmpty(alarmTriggerText(alarm.trigger)),
                                     alarm.fired ? 1 : 0, larkdoc::textOrEmpty(alarm.note)))
                 return false;
         }
     }
 
-    const QList<QPair<LarkGid, LarkGid>> pairs = db.plainDependencies();
+    const QList<QPair<LarkGid, LarkGid>> pairs = m_db.plainDependencies();
     if (pairs == undo.plainDependencies)
         return true;
     const QSet<QPair<LarkGid, LarkGid>> wanted(undo.plainDependencies.cbegin(), undo.plainDependencies.cend());
     const QSet<QPair<LarkGid, LarkGid>> present(pairs.cbegin(), pairs.cend());
     for (const auto &pair : pairs) {
-        if (!wanted.contains(pair) && !db.deleteDependency(pair.first, pair.second))
+        if (!wanted.contains(pair) && !m_db.deleteDependency(pair.first, pair.second))
             return false;
     }
     for (const auto &pair : undo.plainDependencies) {
-        if (!present.contains(pair) && !db.insertDependency(pair.first, pair.second))
+        if (!present.contains(pair) && !m_db.insertDependency(pair.first, pair.second))
             return false;
     }
     return true;
@@ -260,47 +260,47 @@ static bool writeChangedLinks(LarkDB &db, const LarkModel &inFile, const LarkMod
 
 bool LarkDocument::writeLinkDifference(const LarkModel &inFile, const LarkModel &wanted, bool bothWays)
 {
-    return writeChangedLinks(db, inFile, wanted, LarkChange::between(inFile, wanted), bothWays);
+    return writeChangedLinks(m_db, inFile, wanted, LarkChange::between(inFile, wanted), bothWays);
 }
 
 // The columns of a folder's row that a new row gets from its insert, brought
 // from now to f; with every, all of them whatever now says.
 bool LarkDocument::writeFolderHead(const LarkFolder &now, const LarkFolder &f, bool every)
 {
-    return (!(every || now.name != f.name) || db.updateFolderName(f.gid, larkdoc::textOrEmpty(f.name)))
+    return (!(every || now.name != f.name) || m_db.updateFolderName(f.gid, larkdoc::textOrEmpty(f.name)))
            && (!(every || now.column_name != f.column_name)
-               || db.updateFolderColumnName(f.gid, larkdoc::textOrEmpty(f.column_name)))
-           && (!(every || now.type != f.type) || db.updateFolderType(f.gid, f.type))
+               || m_db.updateFolderColumnName(f.gid, larkdoc::textOrEmpty(f.column_name)))
+           && (!(every || now.type != f.type) || m_db.updateFolderType(f.gid, f.type))
            && (!(every || now.nex != f.nex || now.prv != f.prv || now.par != f.par || now.sis != f.sis)
-               || db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis))
+               || m_db.updateFolderLinks(f.gid, f.nex, f.prv, f.par, f.sis))
            && (!(every || now.show_in_tickler != f.show_in_tickler || now.tickler_color != f.tickler_color)
-               || db.updateFolderTickler(f.gid, f.show_in_tickler ? 1 : 0, f.tickler_color));
+               || m_db.updateFolderTickler(f.gid, f.show_in_tickler ? 1 : 0, f.tickler_color));
 }
 
 // The rest of the row and the pop-up choices, likewise.
 bool LarkDocument::writeFolderBody(const LarkFolder &now, const LarkFolder &f, bool every)
 {
-    if ((every || now.align != f.align) && !db.updateFolderAlign(f.gid, f.align))
+    if ((every || now.align != f.align) && !m_db.updateFolderAlign(f.gid, f.align))
         return false;
-    if ((every || now.valign != f.valign) && !db.updateFolderVAlign(f.gid, f.valign))
+    if ((every || now.valign != f.valign) && !m_db.updateFolderVAlign(f.gid, f.valign))
         return false;
-    if ((every || now.fmt != f.fmt) && !db.updateFolderFormat(f.gid, f.fmt))
+    if ((every || now.fmt != f.fmt) && !m_db.updateFolderFormat(f.gid, f.fmt))
         return false;
-    if ((every || now.bg_color != f.bg_color) && !db.updateFolderBgColor(f.gid, larkdoc::colorText(f.bg_color)))
+    if ((every || now.bg_color != f.bg_color) && !m_db.updateFolderBgColor(f.gid, larkdoc::colorText(f.bg_color)))
         return false;
-    if ((every || now.source_folder_gid != f.source_folder_gid) && !db.updateFolderSource(f.gid, f.source_folder_gid))
+    if ((every || now.source_folder_gid != f.source_folder_gid) && !m_db.updateFolderSource(f.gid, f.source_folder_gid))
         return false;
     if ((every || now.rel_mode != f.rel_mode || now.reverse_lookup_folder_gid != f.reverse_lookup_folder_gid
          || now.lookup_via_folder_gid != f.lookup_via_folder_gid
          || now.lookup_value_folder_gid != f.lookup_value_folder_gid)
-        && !db.updateFolderRelation(f.gid, f.rel_mode, f.reverse_lookup_folder_gid, f.lookup_via_folder_gid,
+        && !m_db.updateFolderRelation(f.gid, f.rel_mode, f.reverse_lookup_folder_gid, f.lookup_via_folder_gid,
                                     f.lookup_value_folder_gid))
         return false;
     if (every || now.popupChoices != f.popupChoices) {
-        if (!db.deletePopupChoicesOfFolder(f.gid))
+        if (!m_db.deletePopupChoicesOfFolder(f.gid))
             return false;
         for (qsizetype seq = 0; seq < f.popupChoices.size(); ++seq) {
-            if (!db.insertPopupChoice(f.gid, int(seq), larkdoc::textOrEmpty(f.popupChoices.at(seq))))
+            if (!m_db.insertPopupChoice(f.gid, int(seq), larkdoc::textOrEmpty(f.popupChoices.at(seq))))
                 return false;
         }
     }
@@ -313,9 +313,9 @@ bool LarkDocument::writeFolderDifference(const LarkModel &inFile, const LarkMode
                                          const QSet<LarkGid> &goneFolders)
 {
     for (LarkGid gid : goneFolders) {
-        if (!db.deleteFolderValuesOfFolder(gid) || !db.deleteFolderValueRunsOfFolder(gid)
-            || !db.deleteFolderItemsOfFolder(gid) || !db.deleteFolder(gid) || !db.deletePopupChoicesOfFolder(gid)
-            || !db.deleteFolderRules(gid))
+        if (!m_db.deleteFolderValuesOfFolder(gid) || !m_db.deleteFolderValueRunsOfFolder(gid)
+            || !m_db.deleteFolderItemsOfFolder(gid) || !m_db.deleteFolder(gid) || !m_db.deletePopupChoicesOfFolder(gid)
+            || !m_db.deleteFolderRules(gid))
             return false;
     }
     for (LarkGid gid : folders) {
@@ -327,7 +327,7 @@ bool LarkDocument::writeFolderDifference(const LarkModel &inFile, const LarkMode
         const bool isNew = !inFileFolder;
         const LarkFolder now = isNew ? LarkFolder() : *inFileFolder;
         if (isNew
-            && !db.insertFolder(f.gid, larkdoc::textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis,
+            && !m_db.insertFolder(f.gid, larkdoc::textOrEmpty(f.name), f.type, f.nex, f.prv, f.par, f.sis,
                                 f.system ? 1 : 0, larkdoc::textOrEmpty(f.column_name), f.show_in_tickler ? 1 : 0,
                                 f.tickler_color))
             return false;
@@ -341,11 +341,11 @@ bool LarkDocument::writeFolderDifference(const LarkModel &inFile, const LarkMode
         for (const LarkRule &rule : wanted.folderRules)
             ruleFolders.insert(rule.folderGid);
         for (LarkGid folder : std::as_const(ruleFolders)) {
-            if (!goneFolders.contains(folder) && !db.deleteFolderRules(folder))
+            if (!goneFolders.contains(folder) && !m_db.deleteFolderRules(folder))
                 return false;
         }
         for (const LarkRule &rule : wanted.folderRules) {
-            if (!db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
+            if (!m_db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType,
                                    rule.enabled ? 1 : 0))
                 return false;
         }
@@ -371,7 +371,7 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
     // the others get only what differs.
     QList<LarkGid> removed(change.itemsRemoved.cbegin(), change.itemsRemoved.cend());
     std::sort(removed.begin(), removed.end());
-    if (!db.deleteItemRows(removed))
+    if (!m_db.deleteItemRows(removed))
         return false;
     QSet<LarkGid> placed;
     for (LarkGid gid : change.itemsInserted) {
@@ -395,12 +395,12 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
             || was->lvl != now->lvl)
             placed.insert(gid);
     }
-    if (!writeChangedLinks(db, inFile, wanted, change, linksBothWays))
+    if (!writeChangedLinks(m_db, inFile, wanted, change, linksBothWays))
         return false;
     // Links and levels, the lists that changed and the gid counter.
     if (placed.isEmpty() && change.folderLists.isEmpty() && inFile.nextGid == wanted.nextGid)
         return true;
-    return db.saveStructureOf(wanted, placed, change.folderLists);
+    return m_db.saveStructureOf(wanted, placed, change.folderLists);
 }
 
 bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored, const LarkChange &change)
@@ -408,15 +408,15 @@ bool LarkDocument::rewriteFromUndoSnapshot(const LarkModel &restored, const Lark
     const LarkUndoSnapshot &undo = undoSnapshot;
     // A link comes back as the pair of rows every edit writes, one from each
     // of its items, so that a reader of either item's rows finds it.
-    if (!writeModelDifference(model, restored, change, undo.includesFolders, true))
+    if (!writeModelDifference(m_model, restored, change, undo.includesFolders, true))
         return false;
     // The document-wide rules, which the Script Workspace stores as an edit
     // with folders.
-    if (undo.includesFolders && !rulesEqual(model.globalRules, restored.globalRules)) {
-        if (!db.clearGlobalRules())
+    if (undo.includesFolders && !rulesEqual(m_model.globalRules, restored.globalRules)) {
+        if (!m_db.clearGlobalRules())
             return false;
         for (const LarkRule &rule : restored.globalRules) {
-            if (!db.saveGlobalRule(rule.seq, rule.name, rule.script, rule.triggerType, rule.enabled ? 1 : 0))
+            if (!m_db.saveGlobalRule(rule.seq, rule.name, rule.script, rule.triggerType, rule.enabled ? 1 : 0))
                 return false;
         }
     }

@@ -49,9 +49,9 @@ void LarkEdit::Private::open(LarkEdit *self)
         error = outer->d->error;
         return;
     }
-    base = doc.model;
+    base = doc.m_model;
     chainEnd = doc.m_chainEnd;
-    if (!doc.db.isOpen() || !doc.db.beginSavepoint()) {
+    if (!doc.m_db.isOpen() || !doc.m_db.beginSavepoint()) {
         failed = true;
         error = LarkDocument::tr("The document is not open for changes.");
         return;
@@ -94,7 +94,7 @@ bool LarkEdit::fail(const QString &why)
 bool LarkEdit::writeFailed()
 {
     // Read before the rollback, which ends the statement's error.
-    if (sqlite3 *connection = d->doc.db.connection())
+    if (sqlite3 *connection = d->doc.m_db.connection())
         d->fileError = QString::fromUtf8(sqlite3_errmsg(connection));
     return fail(LarkDocument::tr("The document file refused the change."));
 }
@@ -111,7 +111,7 @@ LarkDocument &LarkEdit::document() const
 
 const LarkModel &LarkEdit::model() const
 {
-    return d->doc.model;
+    return d->doc.m_model;
 }
 
 const LarkModel &LarkEdit::before() const
@@ -121,8 +121,8 @@ const LarkModel &LarkEdit::before() const
 
 const LarkChange &LarkEdit::change() const
 {
-    d->record = d->direct ? LarkChange::between(d->base, d->doc.model)
-                          : LarkChange::between(d->base, d->doc.model, &d->touched);
+    d->record = d->direct ? LarkChange::between(d->base, d->doc.m_model)
+                          : LarkChange::between(d->base, d->doc.m_model, &d->touched);
     return d->record;
 }
 
@@ -139,7 +139,7 @@ void LarkEdit::writeAtCommit()
     if (d->writesAtCommit || !isOk())
         return;
     d->writesAtCommit = true;
-    d->written = d->doc.model;
+    d->written = d->doc.m_model;
 }
 
 bool LarkEdit::Private::writePending()
@@ -148,10 +148,10 @@ bool LarkEdit::Private::writePending()
         return true;
     pendingWrites = false;
     const QSet<LarkGid> items = std::exchange(pendingTouched, {});
-    const LarkChange change = LarkChange::between(written, doc.model, &items);
-    if (!doc.writeModelDifference(written, doc.model, change, true, true))
+    const LarkChange change = LarkChange::between(written, doc.m_model, &items);
+    if (!doc.writeModelDifference(written, doc.m_model, change, true, true))
         return false;
-    written = doc.model;
+    written = doc.m_model;
     return true;
 }
 
@@ -180,7 +180,7 @@ bool LarkEdit::runStep(const std::function<bool(LarkModel &)> &change, bool chec
     if (!isOk())
         return false;
     LarkDocument &doc = d->doc;
-    LarkModel &model = doc.model;
+    LarkModel &model = doc.m_model;
     // Copying the model costs little, but the first write after it detaches
     // the item table: a run of thousands of small operations that write at
     // commit keeps no copy where the operation's checks vouch for it.
@@ -242,7 +242,7 @@ bool LarkEdit::commit()
         return false;
     }
     LarkDocument &doc = d->doc;
-    if (!doc.db.releaseSavepoint()) {
+    if (!doc.m_db.releaseSavepoint()) {
         writeFailed();
         rollBack();
         return false;
@@ -297,13 +297,13 @@ void LarkEdit::rollBack()
     d->finished = true;
     LarkDocument &doc = d->doc;
     if (d->savepoint) {
-        doc.db.rollbackSavepoint();
+        doc.m_db.rollbackSavepoint();
         d->savepoint = false;
     }
     if (doc.m_openEdit == this)
         doc.m_openEdit = d->outer;
     // The write log stays the enclosing edit's: a copy assigned keeps it.
-    doc.model = d->base;
+    doc.m_model = d->base;
     doc.m_chainEnd = d->chainEnd;
     if (d->bookmarksSaved)
         doc.bookmarks = d->bookmarksBefore;
@@ -336,7 +336,7 @@ bool LarkEdit::runRules()
             return false;
     }
     for (LarkGid source : std::as_const(ordered)) {
-        if (!doc.model.item(source))
+        if (!doc.m_model.item(source))
             continue;
         for (LarkGid copy : doc.itemsLinkedTo(source)) {
             updateLinkedCopy(source, copy);
@@ -349,7 +349,7 @@ bool LarkEdit::runRules()
 
 bool LarkEdit::updateLinkedCopy(LarkGid source, LarkGid copy)
 {
-    const LarkModel &model = d->doc.model;
+    const LarkModel &model = d->doc.m_model;
     const LarkNode *node = model.item(copy);
     if (!isOk() || !node || !model.item(source) || copy == source)
         return false;

@@ -121,8 +121,6 @@ public:
     const LarkModel &before() const;
     // What the edit has changed so far (the record commit() keeps).
     const LarkChange &change() const;
-    // See the comment at the top.
-    void noteDirectWrites();
     // Whether commit() applies the folder rules to items whose text changed;
     // on by default. An import of another program's data turns it off.
     void setAutoAssign(bool on);
@@ -199,12 +197,6 @@ public:
     // and other values empty. newItem gets 0 when nothing was left for one.
     bool splitItem(LarkGid item, int position, LarkGid *newItem = nullptr);
 
-    // A change of the model that no operation expresses (a structural
-    // algorithm over several items, as a drag or a sort is): change runs on
-    // the model and returns whether it changed anything. When it returns false
-    // the model is put back as it was; otherwise the rows that now differ are
-    // written like any operation's.
-    bool apply(const std::function<bool(LarkModel &)> &change);
 
     // ---- dating and moving between folders -------------------------------------------
     // The items get the date (and time) in a date folder; a line of a contact
@@ -476,6 +468,16 @@ public:
 private:
     struct Private;
     friend class LarkDocument;
+    friend struct LarkDocumentAccess;
+
+    // See the comment at the top.
+    void noteDirectWrites();
+    // A change of the model that no operation expresses (a structural
+    // algorithm over several items, as a drag or a sort is): change runs on
+    // the model and returns whether it changed anything. When it returns false
+    // the model is put back as it was; otherwise the rows that now differ are
+    // written like any operation's.
+    bool apply(const std::function<bool(LarkModel &)> &change);
 
     bool step(const std::function<bool(LarkModel &)> &change);
     // The same for a change the operation's own checks showed will be made:

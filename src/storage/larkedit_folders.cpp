@@ -106,7 +106,7 @@ bool LarkEdit::removeFolder(LarkGid folder)
     return step([&](LarkModel &m) {
         // The notepads' columns of the folder are rows of the file only; the
         // rest goes with the folder's records below.
-        if (!doc.db.deleteNotepadColumnsOfFolder(folder) || !doc.db.deleteNotepadFoldersOfFolder(folder))
+        if (!doc.m_db.deleteNotepadColumnsOfFolder(folder) || !doc.m_db.deleteNotepadFoldersOfFolder(folder))
             return writeFailed();
         m.removeFolder(folder);
         for (qsizetype k = m.folderRules.size() - 1; k >= 0; --k)

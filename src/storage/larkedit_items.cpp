@@ -228,13 +228,13 @@ bool LarkEdit::setPhoneForms(const QList<PhoneForm> &forms, qint32 activeFormId)
     if (!isOk())
         return false;
     LarkDocument &doc = d->doc;
-    const QList<PhoneForm> formsBefore = doc.model.phoneForms;
-    const qint32 activeBefore = doc.model.activePhoneFormId;
-    doc.model.phoneForms = forms;
-    doc.model.activePhoneFormId = activeFormId;
+    const QList<PhoneForm> formsBefore = doc.m_model.phoneForms;
+    const qint32 activeBefore = doc.m_model.activePhoneFormId;
+    doc.m_model.phoneForms = forms;
+    doc.m_model.activePhoneFormId = activeFormId;
     if (!doc.savePhoneForms()) {
-        doc.model.phoneForms = formsBefore;
-        doc.model.activePhoneFormId = activeBefore;
+        doc.m_model.phoneForms = formsBefore;
+        doc.m_model.activePhoneFormId = activeBefore;
         return writeFailed();
     }
     // The phone book shows what the forms name: its views read everything again.

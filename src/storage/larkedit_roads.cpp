@@ -68,7 +68,7 @@ bool LarkEdit::setMetadata(const QString &key, const QString &value)
 {
     if (!isOk() || key.isEmpty())
         return false;
-    if (!d->doc.db.setMetadata(key, value))
+    if (!d->doc.m_db.setMetadata(key, value))
         return writeFailed();
     return true;
 }
@@ -98,7 +98,7 @@ bool LarkEdit::addItemAlarms(const QList<ItemAlarm> &alarms)
 {
     if (!isOk())
         return false;
-    LarkDB &db = d->doc.db;
+    LarkDB &db = d->doc.m_db;
     for (const ItemAlarm &alarm : alarms) {
         bool taken = false;
         db.itemAlarmRow(alarm.id, [&](int, int, LarkGid, const QString &, int, const QString &) { taken = true; });
@@ -117,7 +117,7 @@ bool LarkEdit::deleteItemAlarms(const QList<int> &ids)
     if (!isOk())
         return false;
     for (int id : ids)
-        if (!d->doc.db.deleteItemAlarm(id))
+        if (!d->doc.m_db.deleteItemAlarm(id))
             return writeFailed();
     return true;
 }
@@ -126,7 +126,7 @@ bool LarkEdit::saveItemAlarm(const ItemAlarm &alarm)
 {
     if (!isOk())
         return false;
-    LarkDB &db = d->doc.db;
+    LarkDB &db = d->doc.m_db;
     bool stored = false;
     db.itemAlarmRow(alarm.id, [&](int, int, LarkGid, const QString &, int, const QString &) { stored = true; });
     if (!stored)
@@ -142,7 +142,7 @@ bool LarkEdit::setItemAlarmsFired(const QList<int> &ids)
 {
     if (!isOk())
         return false;
-    LarkDB &db = d->doc.db;
+    LarkDB &db = d->doc.m_db;
     for (int id : ids) {
         bool found = false;
         db.itemAlarmRow(id, [&](int, int, LarkGid, const QString &, int, const QString &) { found = true; });
@@ -221,7 +221,7 @@ bool LarkEdit::removeItemsKeepingSubitems(const QList<LarkGid> &items)
         return false;
     // The related dates hang on the items by gid and are not in the model.
     for (LarkGid gid : std::as_const(removed))
-        if (!d->doc.db.deleteRelatedDatesOfItem(gid))
+        if (!d->doc.m_db.deleteRelatedDatesOfItem(gid))
             return writeFailed();
     return true;
 }
@@ -235,7 +235,7 @@ bool LarkEdit::rewriteAllTexts(const std::function<QString(const QString &)> &re
     if (!isOk() || !rewrite)
         return false;
     LarkDocument &doc = d->doc;
-    sqlite3 *connection = doc.db.connection();
+    sqlite3 *connection = doc.m_db.connection();
     sqlite3_stmt *update = nullptr;
     if (!connection
         || sqlite3_prepare_v2(connection, "UPDATE item_folder_values SET value = ? WHERE item_gid = ? AND folder_gid = ?",
@@ -248,7 +248,7 @@ bool LarkEdit::rewriteAllTexts(const std::function<QString(const QString &)> &re
     // One pass over the items, each row written as it changes with the two
     // prepared statements: a whole document is rewritten at the cost of its
     // rows, with no comparison of models afterwards.
-    LarkModel &m = doc.model;
+    LarkModel &m = doc.m_model;
     QList<LarkGid> gids;
     gids.reserve(m.items.size());
     for (auto it = m.items.constBegin(); it != m.items.constEnd(); ++it)
@@ -272,7 +272,7 @@ bool LarkEdit::rewriteAllTexts(const std::function<QString(const QString &)> &re
             continue;
         d->touched.insert(gid);
         if (!text.isEmpty()) {
-            if (!doc.db.updateItemText(gid, text))
+            if (!doc.m_db.updateItemText(gid, text))
                 return writeFailed();
             m.mutableItem(gid)->text = text;
             ++itemCount;
@@ -489,7 +489,7 @@ bool LarkEdit::renumberPopupChoices(LarkGid folder)
     const LarkFolder *f = model().folder(folder);
     if (!isOk() || !f)
         return false;
-    LarkDB &db = d->doc.db;
+    LarkDB &db = d->doc.m_db;
     if (!db.deletePopupChoicesOfFolder(folder))
         return writeFailed();
     for (qsizetype seq = 0; seq < f->popupChoices.size(); ++seq)
@@ -504,12 +504,12 @@ bool LarkDocument::setItemsCollapsedInViews(const QList<QPair<LarkGid, bool>> &c
 {
     bool changed = false;
     for (const auto &[gid, collapsed] : changes) {
-        const LarkNode *node = model.item(gid);
+        const LarkNode *node = m_model.item(gid);
         if (!node || node->collapsed == collapsed)
             continue;
         // Only the items whose fold changes are detached, so the rest of the
         // outline stays shared with the undo state.
-        model.mutableItem(gid)->collapsed = collapsed;
+        m_model.mutableItem(gid)->collapsed = collapsed;
         changed = true;
     }
     return changed;
@@ -517,24 +517,24 @@ bool LarkDocument::setItemsCollapsedInViews(const QList<QPair<LarkGid, bool>> &c
 
 bool LarkDocument::setFolderCollapsedInViews(LarkGid folder, bool collapsed)
 {
-    const LarkFolder *f = model.folder(folder);
+    const LarkFolder *f = m_model.folder(folder);
     if (!f || f->collapsed == collapsed)
         return false;
-    model.mutableFolder(folder)->collapsed = collapsed;
+    m_model.mutableFolder(folder)->collapsed = collapsed;
     return true;
 }
 
 bool LarkDocument::setFoldersCollapsedInViews(const QSet<LarkGid> &collapsed)
 {
     bool changed = false;
-    for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it)
+    for (auto it = m_model.folders.cbegin(); it != m_model.folders.cend(); ++it)
         if (it->collapsed != collapsed.contains(it.key())) {
             changed = true;
             break;
         }
     if (!changed)
         return false;
-    for (auto it = model.folders.begin(); it != model.folders.end(); ++it)
+    for (auto it = m_model.folders.begin(); it != m_model.folders.end(); ++it)
         it->collapsed = collapsed.contains(it.key());
     return true;
 }
@@ -551,7 +551,7 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
             *detail = text;
     };
     LarkDocument &doc = d->doc;
-    sqlite3 *connection = doc.db.connection();
+    sqlite3 *connection = doc.m_db.connection();
     if (!isOk() || !connection || doc.isReadOnly()) {
         say(LarkDocument::tr("The document is not open for changes."));
         return StatementsOutcome::RunFailed;
@@ -671,7 +671,7 @@ LarkEdit::StatementsOutcome LarkEdit::runStatements(const QStringList &statement
     d->noteUnmodelled(LarkChange::everythingChanged());
     // The items whose text the statements changed or brought get the rules of
     // every edit at the commit, as typed ones do: one look at each item.
-    const LarkModel &now = doc.model;
+    const LarkModel &now = doc.m_model;
     const LarkModel &was = d->base;
     QElapsedTimer sinceSaid;
     sinceSaid.start();

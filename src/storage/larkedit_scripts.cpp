@@ -64,7 +64,7 @@ bool LarkEdit::setFolderValueDetails(LarkGid item, LarkGid folder, const FolderV
         m.setFolderValueDetails(item, folder, details);
         return true;
     });
-    if (ok && !holdsValue && !d->doc.db.saveFolderValue(item, folder, QStringLiteral(""), details))
+    if (ok && !holdsValue && !d->doc.m_db.saveFolderValue(item, folder, QStringLiteral(""), details))
         return writeFailed();
     return ok;
 }
@@ -85,7 +85,7 @@ bool LarkEdit::setPlainDependency(LarkGid item, LarkGid dependsOn, bool linked)
 {
     if (!isOk() || item == 0 || dependsOn == 0)
         return false;
-    LarkDB &db = d->doc.db;
+    LarkDB &db = d->doc.m_db;
     const QPair<LarkGid, LarkGid> pair(item, dependsOn);
     if (db.plainDependencies().contains(pair) == linked)
         return true;
@@ -132,15 +132,15 @@ bool LarkEdit::setGlobalRules(const QList<LarkRule> &rules)
         wanted[i].folderGid = 0;
     }
     LarkDocument &doc = d->doc;
-    if (sameStoredRules(wanted, doc.model.globalRules))
+    if (sameStoredRules(wanted, doc.m_model.globalRules))
         return true;
-    if (!doc.db.clearGlobalRules())
+    if (!doc.m_db.clearGlobalRules())
         return writeFailed();
     for (const LarkRule &rule : std::as_const(wanted)) {
-        if (!doc.db.saveGlobalRule(rule.seq, rule.name, rule.script, rule.triggerType, rule.enabled ? 1 : 0))
+        if (!doc.m_db.saveGlobalRule(rule.seq, rule.name, rule.script, rule.triggerType, rule.enabled ? 1 : 0))
             return writeFailed();
     }
-    doc.model.globalRules = wanted;
+    doc.m_model.globalRules = wanted;
     // No item or folder row changed, but the commit has a change to keep.
     d->noteUnmodelled(LarkChange());
     return true;
@@ -155,7 +155,7 @@ bool LarkEdit::setFileVariable(const QString &name, const QString &value)
 {
     if (!isOk())
         return false;
-    LarkDB &db = d->doc.db;
+    LarkDB &db = d->doc.m_db;
     const QString key = fileVariableKey(name);
     const QString now = db.getMetadata(key);
     if (!now.isNull() && now == value)
@@ -167,7 +167,7 @@ bool LarkEdit::removeFileVariable(const QString &name)
 {
     if (!isOk())
         return false;
-    return d->doc.db.deleteMetadata(fileVariableKey(name)) || writeFailed();
+    return d->doc.m_db.deleteMetadata(fileVariableKey(name)) || writeFailed();
 }
 
 bool LarkEdit::removeFileVariables()
@@ -175,5 +175,5 @@ bool LarkEdit::removeFileVariables()
     if (!isOk())
         return false;
     // The prefix ignores case, so "FVAR:x" goes too.
-    return d->doc.db.deleteMetadataWithPrefix(fileVariableKey(QString())) || writeFailed();
+    return d->doc.m_db.deleteMetadataWithPrefix(fileVariableKey(QString())) || writeFailed();
 }

@@ -7,7 +7,7 @@
 WordReplacement replaceItemWord(LarkDocument &document, LarkGid item, int start, int end, const QString &expected,
                                 const QString &replacement)
 {
-    const LarkNode *node = document.model.item(item);
+    const LarkNode *node = document.model().item(item);
     if (!node || start < 0 || start >= end || end > node->text.size()
         || QStringView(node->text).mid(start, end - start) != expected)
         return WordReplacement::Stale;

@@ -7,6 +7,7 @@
 #include "alarms/alarmschedule.h"
 #include "storage/documentfixture.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -120,7 +121,7 @@ private slots:
         QFETCH(QString, now);
         QFETCH(bool, due);
         const LarkGid gid = item == 0 ? 0 : item == 1 ? m_item : 999999;
-        QVERIFY(m_doc->db.insertItemAlarm(5, 0, gid, trigger, fired ? 1 : 0, QStringLiteral("n")));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertItemAlarm(5, 0, gid, trigger, fired ? 1 : 0, QStringLiteral("n")));
         const qint64 at = alarmWallTimeOfText(now);
         const DueAlarms found = collectDueAlarms(*m_doc, at);
         QCOMPARE(found.due.size(), due ? 1 : 0);
@@ -260,8 +261,8 @@ private slots:
         QVERIFY(m_doc->saveItemAlarms({alarmAt(1, m_other, "2026-06-01T09:00:00")}));
         AlarmSchedule *schedule = AlarmSchedule::of(m_doc.get());
         QCOMPARE(schedule->pendingCount(), 1);
-        const LarkModel before = m_doc->model;
-        m_doc->model.items.remove(m_other);
+        const LarkModel before = m_doc->model();
+        LarkDocumentAccess::model(*m_doc).items.remove(m_other);
         LarkChange removed;
         removed.itemsRemoved.insert(m_other);
         const_cast<LarkChange &>(m_doc->lastChange()) = removed;
@@ -269,7 +270,7 @@ private slots:
         QCOMPARE(schedule->pendingCount(), 0);
         QCOMPARE(schedule->waitingCount(), 1);
         QCOMPARE(schedule->nextDue(), kNoAlarmWallTime);
-        m_doc->model = before;
+        LarkDocumentAccess::model(*m_doc) = before;
         LarkChange inserted;
         inserted.itemsInserted.insert(m_other);
         const_cast<LarkChange &>(m_doc->lastChange()) = inserted;
@@ -288,7 +289,7 @@ private slots:
         QVERIFY(m_doc->saveItemAlarms(alarms));
         alarms[7].fired = true;
         alarms.removeAt(20);
-        sqlite3 *db = m_doc->db.connection();
+        sqlite3 *db = LarkDocumentAccess::db(*m_doc).connection();
         const qint64 before = sqlite3_total_changes64(db);
         QVERIFY(m_doc->saveItemAlarms(alarms));
         QCOMPARE(sqlite3_total_changes64(db) - before, 2);
@@ -305,12 +306,12 @@ private slots:
         QVERIFY(m_doc->saveItemAlarms({alarmAt(1, m_item, "2026-06-01T09:00:00")}));
         QCOMPARE(changed.size(), 1);
         // Rolled back: nothing to report.
-        QVERIFY(!m_doc->db.transaction([&] {
-            return m_doc->db.insertItemAlarm(2, 0, 0, QString(), 0, QString()) && false;
+        QVERIFY(!LarkDocumentAccess::db(*m_doc).transaction([&] {
+            return LarkDocumentAccess::db(*m_doc).insertItemAlarm(2, 0, 0, QString(), 0, QString()) && false;
         }));
         QCOMPARE(changed.size(), 1);
         // Inside an edit, reported once it commits, whoever wrote the row.
-        QVERIFY(m_doc->db.transaction([&] {
+        QVERIFY(LarkDocumentAccess::db(*m_doc).transaction([&] {
             const bool ok = exec(*m_doc, QStringLiteral("INSERT INTO item_alarms (id) VALUES (3)"));
             return ok && changed.size() == 1;
         }));
@@ -354,10 +355,10 @@ private slots:
         ItemAlarm gone = alarmAt(3, m_item, "2026-06-01T09:00:00");
         gone.namedAlarmId = 8;
         const QString longText(121, QLatin1Char('x'));
-        m_doc->model.mutableItem(m_other)->text = longText;
+        LarkDocumentAccess::model(*m_doc).mutableItem(m_other)->text = longText;
         ItemAlarm wordy = alarmAt(4, m_other, "2026-06-01T09:00:00");
         const QList<AlarmAnnouncement> list =
-            prepareAlarmAnnouncements(m_doc->model, {plain, named, gone, wordy}, {meeting});
+            prepareAlarmAnnouncements(m_doc->model(), {plain, named, gone, wordy}, {meeting});
         QCOMPARE(alarmBalloonTitle(list.at(0)), QStringLiteral("Larkspan Alarm"));
         QCOMPARE(alarmBalloonBody(list.at(0)), QStringLiteral("(untitled item)"));
         QCOMPARE(alarmBalloonTitle(list.at(1)), QStringLiteral("Alarm — Meeting"));

@@ -6,6 +6,7 @@
 #include "storage/documentfixture.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +26,7 @@ private:
     LarkGid m_item = 0;
     const QDate m_today{2026, 5, 4};
 
-    QString valueIn(int folder) const { return m_doc->model.folderValue(m_item, m_folders.at(folder)).toString(); }
+    QString valueIn(int folder) const { return m_doc->model().folderValue(m_item, m_folders.at(folder)).toString(); }
 
 private slots:
     void init()
@@ -35,7 +36,7 @@ private slots:
         QVERIFY(m_doc->createNew(m_dir->filePath(QStringLiteral("dates.lkb")), QStringLiteral("en")));
         m_folders.clear();
         for (const char *name : {"Start", "Due", "Review"}) {
-            const LarkGid folder = m_doc->model.createFolder(QLatin1String(name), LarkFolder::Date);
+            const LarkGid folder = LarkDocumentAccess::model(*m_doc).createFolder(QLatin1String(name), LarkFolder::Date);
             QVERIFY(persistNewFolder(m_doc.get(), folder));
             m_folders.append(folder);
         }
@@ -99,18 +100,18 @@ private slots:
         FolderValueDetails times;
         times.start_time = 108; // 09:00
         times.end_time = 126;   // 10:30
-        QVERIFY(m_doc->db.transaction([&] {
+        QVERIFY(LarkDocumentAccess::db(*m_doc).transaction([&] {
             const QStringList texts{QStringLiteral("2026-03-02"), QStringLiteral("2026-03-02 09:00-10:30"),
                                     QStringLiteral("12/25/50")};
             for (int i = 0; i < 3; ++i) {
-                m_doc->model.setFolderValue(m_item, m_folders.at(i), texts.at(i));
-                if (!m_doc->db.saveFolderValue(m_item, m_folders.at(i), texts.at(i),
+                LarkDocumentAccess::model(*m_doc).setFolderValue(m_item, m_folders.at(i), texts.at(i));
+                if (!LarkDocumentAccess::db(*m_doc).saveFolderValue(m_item, m_folders.at(i), texts.at(i),
                                                i == 1 ? times : FolderValueDetails()))
                     return false;
             }
             return true;
         }));
-        m_doc->model.setFolderValueDetails(m_item, m_folders.at(1), times);
+        LarkDocumentAccess::model(*m_doc).setFolderValueDetails(m_item, m_folders.at(1), times);
         const MoveDatesResult result = moveItemsDates(*m_doc, {m_item}, 7, false, m_today);
         QCOMPARE(result.found, 3);
         QCOMPARE(result.moved, 3);
@@ -159,9 +160,9 @@ private slots:
         FolderValueDetails details;
         details.start_time = start;
         details.end_time = end;
-        QVERIFY(m_doc->db.saveFolderValue(m_item, m_folders.at(0), text, details));
-        m_doc->model.setFolderValue(m_item, m_folders.at(0), text);
-        m_doc->model.setFolderValueDetails(m_item, m_folders.at(0), details);
+        QVERIFY(LarkDocumentAccess::db(*m_doc).saveFolderValue(m_item, m_folders.at(0), text, details));
+        LarkDocumentAccess::model(*m_doc).setFolderValue(m_item, m_folders.at(0), text);
+        LarkDocumentAccess::model(*m_doc).setFolderValueDetails(m_item, m_folders.at(0), details);
         if (reopened) {
             const QString path = m_dir->filePath(QStringLiteral("dates.lkb"));
             m_doc = std::make_unique<LarkDocument>();
@@ -178,8 +179,8 @@ private slots:
 
     void unreadableValuesStay()
     {
-        m_doc->model.setFolderValue(m_item, m_folders.at(0), QString(QLatin1String("")));
-        QVERIFY(m_doc->db.saveFolderValueText(m_item, m_folders.at(0), QString(QLatin1String(""))));
+        LarkDocumentAccess::model(*m_doc).setFolderValue(m_item, m_folders.at(0), QString(QLatin1String("")));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).saveFolderValueText(m_item, m_folders.at(0), QString(QLatin1String(""))));
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[MoveDates] could not parse item=%1 folder=%2 value=")
                                                           .arg(m_item)
                                                           .arg(m_folders.at(0))));
@@ -191,10 +192,10 @@ private slots:
 
     void refusedWriteChangesNothing()
     {
-        m_doc->model.setFolderValue(m_item, m_folders.at(0), QStringLiteral("2026-03-02"));
-        QVERIFY(m_doc->db.saveFolderValueText(m_item, m_folders.at(0), QStringLiteral("2026-03-02")));
-        m_doc->model.setFolderValue(m_item, m_folders.at(1), QStringLiteral("2026-04-02"));
-        QVERIFY(m_doc->db.saveFolderValueText(m_item, m_folders.at(1), QStringLiteral("2026-04-02")));
+        LarkDocumentAccess::model(*m_doc).setFolderValue(m_item, m_folders.at(0), QStringLiteral("2026-03-02"));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).saveFolderValueText(m_item, m_folders.at(0), QStringLiteral("2026-03-02")));
+        LarkDocumentAccess::model(*m_doc).setFolderValue(m_item, m_folders.at(1), QStringLiteral("2026-04-02"));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).saveFolderValueText(m_item, m_folders.at(1), QStringLiteral("2026-04-02")));
         QVERIFY(exec(*m_doc, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON item_folder_values WHEN NEW.value "
                                             "LIKE '2026-04%' BEGIN SELECT RAISE(ABORT, 'no'); END")));
         const MoveDatesResult result = moveItemsDates(*m_doc, {m_item}, 7, false, m_today);

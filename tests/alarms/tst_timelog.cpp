@@ -4,6 +4,7 @@
 #include "alarms/timelog.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ private:
     std::unique_ptr<LarkDocument> m_doc;
     const QDateTime m_now{QDate(2026, 3, 31), QTime(14, 5, 9)};
 
-    LarkGid folder(const char *name) const { return timeLogFolder(m_doc->model, name); }
+    LarkGid folder(const char *name) const { return timeLogFolder(m_doc->model(), name); }
     LarkGid add(const QString &text, LarkGid after = 0)
     {
         return m_doc->insertItem(after, LarkDocument::InsertPlace::After, text);
@@ -32,7 +33,7 @@ private:
     }
     QString value(LarkGid item, const char *folderName) const
     {
-        return m_doc->model.folderValue(item, folder(folderName)).toString();
+        return m_doc->model().folderValue(item, folder(folderName)).toString();
     }
 
 private slots:
@@ -42,7 +43,7 @@ private slots:
         m_doc = std::make_unique<LarkDocument>();
         QVERIFY(m_doc->createNew(m_dir->filePath(QStringLiteral("time.lkb")), QStringLiteral("en")));
         // The outline starts empty: what a test adds is all there is.
-        const QList<LarkGid> present = m_doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> present = m_doc->model().itemsInOutlineOrder(false);
         if (!present.isEmpty()) {
             LarkEdit edit(*m_doc);
             QVERIFY(edit.deleteItems(present) && edit.commit());
@@ -107,34 +108,34 @@ private slots:
         QVERIFY(child);
         TimeLogOutcome outcome = logTimeToItem(*m_doc, 0, 60, m_now, QStringLiteral("Time Logged"));
         QCOMPARE(outcome.result, TimeLogOutcome::Logged);
-        const LarkNode *made = m_doc->model.item(outcome.item);
+        const LarkNode *made = m_doc->model().item(outcome.item);
         QVERIFY(made);
         QCOMPARE(made->text, QStringLiteral("Time Logged"));
         QCOMPARE(made->par, top);
-        QCOMPARE(made->lvl, m_doc->model.item(child)->lvl);
+        QCOMPARE(made->lvl, m_doc->model().item(child)->lvl);
 
         // An item deleted while the clock ran gets nothing, and nothing is made.
-        const qsizetype items = m_doc->model.items.size();
+        const qsizetype items = m_doc->model().items.size();
         outcome = logTimeToItem(*m_doc, 999999, 60, m_now, QStringLiteral("Time Logged"));
         QCOMPARE(outcome.result, TimeLogOutcome::ItemGone);
-        QCOMPARE(m_doc->model.items.size(), items);
+        QCOMPARE(m_doc->model().items.size(), items);
         // No time: nothing.
         QCOMPARE(logTimeToItem(*m_doc, top, 0, m_now, QString()).result, TimeLogOutcome::NothingToLog);
 
         // Without the hours folder nothing is logged at all.
-        LarkFolder renamed = *m_doc->model.folder(folder(TimeLogFolders::BillableHours));
+        LarkFolder renamed = *m_doc->model().folder(folder(TimeLogFolders::BillableHours));
         renamed.name = QStringLiteral("Stunden");
-        m_doc->model.folders[renamed.gid] = renamed;
+        LarkDocumentAccess::model(*m_doc).folders[renamed.gid] = renamed;
         QCOMPARE(logTimeToItem(*m_doc, top, 60, m_now, QString()).result, TimeLogOutcome::NothingToLog);
-        QCOMPARE(m_doc->model.items.size(), items);
+        QCOMPARE(m_doc->model().items.size(), items);
     }
 
     void emptyOutlineGetsTheOnlyItem()
     {
-        QVERIFY(m_doc->model.itemsInOutlineOrder(false).isEmpty());
+        QVERIFY(m_doc->model().itemsInOutlineOrder(false).isEmpty());
         const TimeLogOutcome outcome = logTimeToItem(*m_doc, 0, 30, m_now, QStringLiteral("Time Logged"));
         QCOMPARE(outcome.result, TimeLogOutcome::Logged);
-        QCOMPARE(m_doc->model.itemsInOutlineOrder(false), QList<LarkGid>{outcome.item});
+        QCOMPARE(m_doc->model().itemsInOutlineOrder(false), QList<LarkGid>{outcome.item});
     }
 
     void billing_data()
@@ -178,7 +179,7 @@ private slots:
         criteria.defaultRate = 60;
         // A view's rows hold more than items: a header and a blank row.
         const QList<LarkGid> rows = scope == 1 ? QList<LarkGid>{d} : QList<LarkGid>{0, a, b, c, d, e, f, 424242};
-        const ExpenseTotals totals = calculateExpenses(m_doc->model, rows, criteria);
+        const ExpenseTotals totals = calculateExpenses(m_doc->model(), rows, criteria);
         QCOMPARE(totals.hourly, hourly);
         QCOMPARE(totals.other, other);
         QCOMPARE(totals.counted, counted);
@@ -206,10 +207,10 @@ private slots:
         criteria.from = QDate(2026, 3, 1);
         criteria.to = QDate(2026, 3, 31);
         // Both bounds count; no date and no readable date do not.
-        QCOMPARE(calculateExpenses(m_doc->model, {a, b, c, d}, criteria).counted, 2);
+        QCOMPARE(calculateExpenses(m_doc->model(), {a, b, c, d}, criteria).counted, 2);
         criteria.useBillingCode = true;
         criteria.billingCode = QStringLiteral("acme");
-        const ExpenseTotals totals = calculateExpenses(m_doc->model, {a, b, c, d}, criteria);
+        const ExpenseTotals totals = calculateExpenses(m_doc->model(), {a, b, c, d}, criteria);
         QCOMPARE(totals.counted, 1);
         QCOMPARE(totals.other, 10.0);
     }
@@ -222,26 +223,26 @@ private slots:
         totals.other = 0.5;
         totals.counted = 1;
         QVERIFY(addExpenseTotalsItem(*m_doc, {a, 0}, totals, QStringLiteral("All Items in view"), QDate(2026, 3, 9)));
-        const QList<LarkGid> order = m_doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> order = m_doc->model().itemsInOutlineOrder(false);
         QCOMPARE(order.size(), 5);
         QCOMPARE(order.first(), a);
-        const LarkNode *head = m_doc->model.item(order.at(1));
+        const LarkNode *head = m_doc->model().item(order.at(1));
         QVERIFY(head);
         QCOMPARE(head->text, QStringLiteral("Totals calculated on 3/9/26\nAll Items in view"));
-        QCOMPARE(head->par, m_doc->model.item(a)->par);
+        QCOMPARE(head->par, m_doc->model().item(a)->par);
         QStringList lines;
         for (const LarkGid child : order.mid(2)) {
-            QCOMPARE(m_doc->model.item(child)->par, head->gid);
-            lines.append(m_doc->model.item(child)->text);
+            QCOMPARE(m_doc->model().item(child)->par, head->gid);
+            lines.append(m_doc->model().item(child)->text);
         }
         QCOMPARE(lines, (QStringList{QStringLiteral("Total Expenses: $210.50"),
                                      QStringLiteral("Total Other Expenses: $0.50"),
                                      QStringLiteral("Total Hourly Expenses: $210.00")}));
         const LarkGid due = folder(TimeLogFolders::ExpensesDue);
-        QVERIFY(m_doc->model.isItemInFolder(head->gid, due));
+        QVERIFY(m_doc->model().isItemInFolder(head->gid, due));
         // One undo takes all four away.
         QVERIFY(m_doc->performUndo());
-        QCOMPARE(m_doc->model.itemsInOutlineOrder(false), QList<LarkGid>{a});
+        QCOMPARE(m_doc->model().itemsInOutlineOrder(false), QList<LarkGid>{a});
     }
 
     // Blank rows, such as those a notepad keeps below its items, are not
@@ -282,14 +283,14 @@ private slots:
             criteria.useBillingCode = true;
             criteria.billingCode = QStringLiteral("ACME");
         }
-        const ExpenseTotals totals = calculateExpenses(m_doc->model, rows, criteria);
+        const ExpenseTotals totals = calculateExpenses(m_doc->model(), rows, criteria);
         QCOMPARE(totals.counted, counted);
         QCOMPARE(totals.hourly, 50.0 * counted);
         QVERIFY(addExpenseTotalsItem(*m_doc, rows, totals, QStringLiteral("All Items in view"), QDate(2026, 3, 9)));
-        const QList<LarkGid> order = m_doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> order = m_doc->model().itemsInOutlineOrder(false);
         const qsizetype at = order.indexOf(byText.value(after));
         QVERIFY(at >= 0 && at + 1 < order.size());
-        QVERIFY(m_doc->model.item(order.at(at + 1))->text.startsWith(QLatin1String("Totals calculated on")));
+        QVERIFY(m_doc->model().item(order.at(at + 1))->text.startsWith(QLatin1String("Totals calculated on")));
         // What followed that item stays below the totals and their three lines.
         QCOMPARE(order.size(), rows.size() + 4);
         QCOMPARE(order.mid(at + 5), rows.mid(rows.indexOf(byText.value(after)) + 1));
@@ -308,8 +309,8 @@ private slots:
         setValue(d, TimeLogFolders::PhoneTimeLog, QStringLiteral("call back"));
         const LarkGid e = add(QStringLiteral("No such day"), d);
         setValue(e, TimeLogFolders::PhoneTimeLog, QStringLiteral("2026-02-30T10:00:00"));
-        QCOMPARE(countPhoneTimeLogEntries(m_doc->model, log, QDate(2026, 2, 28), QDate(2026, 3, 31)), 2);
-        QCOMPARE(countPhoneTimeLogEntries(m_doc->model, log, QDate(2026, 3, 31), QDate(2026, 2, 28)), 0);
+        QCOMPARE(countPhoneTimeLogEntries(m_doc->model(), log, QDate(2026, 2, 28), QDate(2026, 3, 31)), 2);
+        QCOMPARE(countPhoneTimeLogEntries(m_doc->model(), log, QDate(2026, 3, 31), QDate(2026, 2, 28)), 0);
         QVERIFY(isPhoneTimeLogName(QStringLiteral("PHONE / TIME LOG")));
         QVERIFY(isPhoneTimeLogName(QStringLiteral("Time Logging")));
         QVERIFY(!isPhoneTimeLogName(QStringLiteral("Phone Log")));

@@ -49,7 +49,7 @@ struct ItemsFixture
         if (!d.createNew(path, QStringLiteral("en")))
             return false;
         QList<LarkGid> checks;
-        for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+        for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
             if (it->type == LarkFolder::Check)
                 checks.append(it.key());
         std::sort(checks.begin(), checks.end());
@@ -145,7 +145,7 @@ struct ItemsFixture
 
     QString text(LarkGid g) const
     {
-        const LarkNode *n = doc->model.item(g);
+        const LarkNode *n = doc->model().item(g);
         return n ? n->text : QStringLiteral("-");
     }
 
@@ -154,8 +154,8 @@ struct ItemsFixture
     QString outline(LarkGid mark = 0) const
     {
         QStringList out;
-        for (LarkGid g : doc->model.itemsInOutlineOrder(false)) {
-            const LarkNode *n = doc->model.item(g);
+        for (LarkGid g : doc->model().itemsInOutlineOrder(false)) {
+            const LarkNode *n = doc->model().item(g);
             if (!n || (n->text.isEmpty() && g != mark))
                 continue;
             out.append(QString(qMax(0, n->lvl - 1), QLatin1Char('>')) + (g == mark ? QStringLiteral("*") : n->text));
@@ -171,7 +171,7 @@ struct ItemsFixture
             const LarkRowId id = view->rowId(r);
             if (id == kFolderHeaderRowId)
                 out.append(QStringLiteral("|"));
-            else if (const LarkNode *n = doc->model.item(id); n && !n->text.isEmpty())
+            else if (const LarkNode *n = doc->model().item(id); n && !n->text.isEmpty())
                 out.append(n->text);
         }
         return out.join(QLatin1Char(' '));

@@ -80,5 +80,5 @@ struct SpellWindow
 
     LarkFileWindow *files() const { return window->activeFileWindow(); }
     LarkDocument *document() const { return files()->document(); }
-    QString text(int i) const { return document()->model.item(gids.at(i))->text; }
+    QString text(int i) const { return document()->model().item(gids.at(i))->text; }
 };

@@ -5,6 +5,7 @@
 #include "platform/settingspaths.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/gridcolumn.h"
 #include "views/grid/larkgridcore.h"
@@ -76,7 +77,7 @@ LarkGid firstUserFolder(const LarkModel &model)
 // document; the last one added is current.
 void addPlainNotepads(LarkFileWindow *file, const QStringList &names)
 {
-    const LarkGid folder = firstUserFolder(file->document()->model);
+    const LarkGid folder = firstUserFolder(file->document()->model());
     for (const QString &name : names)
         file->addNotepad(name, folder, QColor(Qt::yellow), -1);
     QCoreApplication::processEvents();
@@ -253,18 +254,18 @@ void TestActiveDocument::folderRenameWritesTheSendersDocument()
 
     // B's folder window renames while A is the active document.
     LarkFolderTree *treeB = b->currentViewPanel()->folderTree();
-    const LarkGid gid = firstUserFolder(b->document()->model);
+    const LarkGid gid = firstUserFolder(b->document()->model());
     QVERIFY(gid != 0);
-    const QString before = a->document()->model.folder(gid)->name;
+    const QString before = a->document()->model().folder(gid)->name;
     w.mdiArea()->setActiveSubWindow(subA);
     settle();
-    b->document()->model.mutableFolder(gid)->name = QStringLiteral("Renamed in B");
+    LarkDocumentAccess::model(*b->document()).mutableFolder(gid)->name = QStringLiteral("Renamed in B");
     Q_EMIT treeB->folderRenamed(gid, QStringLiteral("Renamed in B"));
 
     const QString sql = QStringLiteral("SELECT name FROM folders WHERE gid=%1").arg(gid);
     QCOMPARE(fileValue(pathB, sql), QStringLiteral("Renamed in B"));
     QCOMPARE(fileValue(pathA, sql), before);
-    QCOMPARE(a->document()->model.folder(gid)->name, before);
+    QCOMPARE(a->document()->model().folder(gid)->name, before);
 }
 
 void TestActiveDocument::folderAddedIsStoredOrPutBack()
@@ -276,10 +277,10 @@ void TestActiveDocument::folderAddedIsStoredOrPutBack()
         LarkFileWindow *file = open(w, path);
         QVERIFY(file);
         LarkFolderTree *tree = file->currentViewPanel()->folderTree();
-        tree->setCurrentFolder(firstUserFolder(file->document()->model));
-        const QSet<LarkGid> known(file->document()->model.folders.keyBegin(), file->document()->model.folders.keyEnd());
+        tree->setCurrentFolder(firstUserFolder(file->document()->model()));
+        const QSet<LarkGid> known(file->document()->model().folders.keyBegin(), file->document()->model().folders.keyEnd());
         tree->addFolder();
-        for (auto it = file->document()->model.folders.cbegin(); it != file->document()->model.folders.cend(); ++it)
+        for (auto it = file->document()->model().folders.cbegin(); it != file->document()->model().folders.cend(); ++it)
             if (!known.contains(it.key()))
                 added = it.key();
         QVERIFY(added != 0);
@@ -291,35 +292,35 @@ void TestActiveDocument::folderAddedIsStoredOrPutBack()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(path));
-        const LarkFolder *folder = reopened.model.folder(added);
+        const LarkFolder *folder = reopened.model().folder(added);
         QVERIFY(folder);
         QVERIFY(folder->prv != 0);
         // Its neighbour points back at it: the links of the other folders were written too.
-        QCOMPARE(reopened.model.folder(folder->prv)->nex, added);
-        QVERIFY(reopened.model.nextGid > added);
+        QCOMPARE(reopened.model().folder(folder->prv)->nex, added);
+        QVERIFY(reopened.model().nextGid > added);
     }
 
     // The file refuses the new row: the model and the folder window are as before.
     MainWindow w;
     LarkFileWindow *file = open(w, path);
     LarkDocument *document = file->document();
-    QCOMPARE(sqlite3_exec(document->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON folders BEGIN SELECT RAISE(ABORT, 'refused'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     LarkFolderTree *tree = file->currentViewPanel()->folderTree();
-    const LarkGid current = firstUserFolder(document->model);
+    const LarkGid current = firstUserFolder(document->model());
     tree->setCurrentFolder(current);
-    const QList<LarkGid> orderBefore = document->model.foldersInOutlineOrder();
-    const qsizetype foldersBefore = document->model.folders.size();
-    const LarkGid nextBefore = document->model.folder(current)->nex;
+    const QList<LarkGid> orderBefore = document->model().foldersInOutlineOrder();
+    const qsizetype foldersBefore = document->model().folders.size();
+    const LarkGid nextBefore = document->model().folder(current)->nex;
     tree->addFolder();
     QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::folderWriteFailedText());
-    QCOMPARE(document->model.foldersInOutlineOrder(), orderBefore);
-    QCOMPARE(document->model.folder(current)->nex, nextBefore);
-    QCOMPARE(document->model.folders.size(), foldersBefore);
+    QCOMPARE(document->model().foldersInOutlineOrder(), orderBefore);
+    QCOMPARE(document->model().folder(current)->nex, nextBefore);
+    QCOMPARE(document->model().folders.size(), foldersBefore);
     for (const FolderTreeRow &row : tree->rows())
-        QVERIFY(document->model.folder(row.gid));
+        QVERIFY(document->model().folder(row.gid));
 }
 
 void TestActiveDocument::showCalendarMetadata_data()
@@ -340,7 +341,7 @@ void TestActiveDocument::showCalendarMetadata()
         LarkDocument document;
         QVERIFY(document.open(path));
         if (!value.isNull())
-            QVERIFY(document.db.setMetadata(QStringLiteral("ShowCalendar"), value));
+            QVERIFY(LarkDocumentAccess::db(document).setMetadata(QStringLiteral("ShowCalendar"), value));
     }
     MainWindow w;
     LarkFileWindow *file = open(w, path);
@@ -655,7 +656,7 @@ void TestActiveDocument::folderMenuListsTheFolders()
 
     LarkFileWindow *file = open(w, makeDocument(QStringLiteral("folders.lkb")));
     QVERIFY(file);
-    const LarkModel &model = file->document()->model;
+    const LarkModel &model = file->document()->model();
     const QList<QAction *> entries = menu->actions();
     QCOMPARE(entries.size(), 2 + int(model.foldersInOutlineOrder().size()));
     QCOMPARE(entries.at(0)->text(), QStringLiteral("First fixed"));
@@ -694,8 +695,8 @@ void TestActiveDocument::itemMenuFollowsTheItem()
     {
         LarkDocument document;
         QVERIFY(document.open(path));
-        folderA = document.model.createFolder(QStringLiteral("A"), LarkFolder::Text);
-        folderB = document.model.createFolder(QStringLiteral("B"), LarkFolder::Text);
+        folderA = LarkDocumentAccess::model(document).createFolder(QStringLiteral("A"), LarkFolder::Text);
+        folderB = LarkDocumentAccess::model(document).createFolder(QStringLiteral("B"), LarkFolder::Text);
         QVERIFY(persistNewFolder(&document, folderA) && persistNewFolder(&document, folderB));
         a1 = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("a1"));
         a2 = document.insertItem(a1, LarkDocument::InsertPlace::After, QStringLiteral("a2"));
@@ -757,7 +758,7 @@ void TestActiveDocument::columnAlignmentIsStored()
     {
         LarkDocument document;
         QVERIFY(document.open(path));
-        folder = document.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+        folder = LarkDocumentAccess::model(document).createFolder(QStringLiteral("Notes"), LarkFolder::Text);
         QVERIFY(persistNewFolder(&document, folder));
         item = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("row"));
         QVERIFY(item && document.setFolderValueText(item, folder, QStringLiteral("note")));
@@ -785,7 +786,7 @@ void TestActiveDocument::columnAlignmentIsStored()
     target();
     w.dispatchCommand(commandIdByName(QStringLiteral("CO_VALIGN_CENTER")));
     QCOMPARE(stored("valign"), QStringLiteral("1"));
-    QCOMPARE(int(file->document()->model.folder(folder)->valign), 1);
+    QCOMPARE(int(file->document()->model().folder(folder)->valign), 1);
 
     // The item column shows no folder: nothing to align.
     view->setCurrentCell(item, view->rowOf(item), 0);
@@ -793,14 +794,14 @@ void TestActiveDocument::columnAlignmentIsStored()
     QCOMPARE(stored("align"), QStringLiteral("2"));
 
     // A refused write leaves the folder and says so.
-    QCOMPARE(sqlite3_exec(file->document()->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*file->document()).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON folders BEGIN SELECT RAISE(ABORT, 'no'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     target();
     w.dispatchCommand(commandIdByName(QStringLiteral("CO_ALIGN_CENTER")));
     QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::columnChangeFailedText());
-    QCOMPARE(int(file->document()->model.folder(folder)->align), 2);
+    QCOMPARE(int(file->document()->model().folder(folder)->align), 2);
     QCOMPARE(stored("align"), QStringLiteral("2"));
 }
 
@@ -811,10 +812,10 @@ void TestActiveDocument::columnMenuFollowsItsTarget()
     {
         LarkDocument document;
         QVERIFY(document.open(path));
-        date = document.model.createFolder(QStringLiteral("When"), LarkFolder::Date);
-        choices = document.model.createFolder(QStringLiteral("Colour"), LarkFolder::PopUp);
+        date = LarkDocumentAccess::model(document).createFolder(QStringLiteral("When"), LarkFolder::Date);
+        choices = LarkDocumentAccess::model(document).createFolder(QStringLiteral("Colour"), LarkFolder::PopUp);
         QVERIFY(persistNewFolder(&document, date) && persistNewFolder(&document, choices));
-        QVERIFY(document.db.updateFolderFormat(date, 20));
+        QVERIFY(LarkDocumentAccess::db(document).updateFolderFormat(date, 20));
         item = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("row"));
         QVERIFY(item && document.setFolderValueText(item, date, QStringLiteral("2026-03-01")));
     }
@@ -824,7 +825,7 @@ void TestActiveDocument::columnMenuFollowsItsTarget()
     w.setPersistentColumnSortHandler([](int) {});
     LarkFileWindow *file = open(w, path);
     QVERIFY(file);
-    file->document()->model.mutableFolder(choices)->popupChoices = {QStringLiteral("Red"), QString(), QStringLiteral("Blue")};
+    LarkDocumentAccess::model(*file->document()).mutableFolder(choices)->popupChoices = {QStringLiteral("Red"), QString(), QStringLiteral("Blue")};
     file->addNotepad(QStringLiteral("Dates"), date, QColor(Qt::yellow), -1);
     settle();
     LarkGridCore *view = file->currentViewPanel()->currentView();
@@ -854,7 +855,7 @@ void TestActiveDocument::columnMenuFollowsItsTarget()
     QCOMPARE(pick->text(), QStringLiteral("d-mmm-yyyy"));
     pick->trigger();
     QCOMPARE(fileValue(path, QStringLiteral("SELECT fmt FROM folders WHERE gid=%1").arg(date)), QStringLiteral("18"));
-    QCOMPARE(int(file->document()->model.folder(date)->fmt), 18);
+    QCOMPARE(int(file->document()->model().folder(date)->fmt), 18);
 
     // The pop-up column: its choices, disabled, an empty one shown as "(Blank)".
     columnsOn();

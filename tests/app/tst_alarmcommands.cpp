@@ -14,6 +14,7 @@
 #include "nextmodal.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
@@ -124,7 +125,7 @@ private:
 
 bool refuseAlarmWrites(LarkDocument *doc)
 {
-    return sqlite3_exec(doc->db.connection(),
+    return sqlite3_exec(LarkDocumentAccess::db(*doc).connection(),
                         "CREATE TRIGGER refuse_insert BEFORE INSERT ON item_alarms BEGIN SELECT RAISE(ABORT,'no'); END;"
                         "CREATE TRIGGER refuse_delete BEFORE DELETE ON item_alarms BEGIN SELECT RAISE(ABORT,'no'); END;"
                         "CREATE TRIGGER refuse_named BEFORE INSERT ON named_alarms BEGIN SELECT RAISE(ABORT,'no'); END;",

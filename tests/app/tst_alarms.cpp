@@ -10,6 +10,7 @@
 #include "nextmodal.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -36,7 +37,7 @@ namespace {
 
 bool exec(LarkDocument *doc, const char *sql)
 {
-    return sqlite3_exec(doc->db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(*doc).connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
@@ -319,8 +320,8 @@ void TestAlarms::goToItemShowsItInAnotherNotepad()
     {
         LarkDocument file;
         QVERIFY(file.open(path));
-        QVERIFY(file.db.setMetadata(QStringLiteral("LastActiveNotepadId"), QString()));
-        QVERIFY(file.db.setMetadata(QStringLiteral("LastActiveNotepadName"), QStringLiteral("PhoneBook")));
+        QVERIFY(LarkDocumentAccess::db(file).setMetadata(QStringLiteral("LastActiveNotepadId"), QString()));
+        QVERIFY(LarkDocumentAccess::db(file).setMetadata(QStringLiteral("LastActiveNotepadName"), QStringLiteral("PhoneBook")));
     }
     m_window->openFile(path);
     LarkFileWindow *window = m_window->activeFileWindow();

@@ -12,6 +12,7 @@
 #include "nextmodal.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
@@ -63,8 +64,8 @@ private:
     QList<LarkGid> filledItems() const
     {
         QList<LarkGid> items;
-        for (const LarkGid gid : m_doc->model.itemsInOutlineOrder(false))
-            if (!m_doc->model.item(gid)->text.isEmpty())
+        for (const LarkGid gid : m_doc->model().itemsInOutlineOrder(false))
+            if (!m_doc->model().item(gid)->text.isEmpty())
                 items.append(gid);
         return items;
     }
@@ -139,7 +140,7 @@ void TestAnalysisCommands::openDocument()
     {
         LarkDocument doc;
         QVERIFY(doc.createNew(path, QStringLiteral("en")));
-        const QList<LarkGid> present = doc.model.itemsInOutlineOrder(false);
+        const QList<LarkGid> present = doc.model().itemsInOutlineOrder(false);
         if (!present.isEmpty()) {
             LarkEdit edit(doc);
             QVERIFY(edit.deleteItems(present) && edit.commit());
@@ -180,7 +181,7 @@ void TestAnalysisCommands::openDocument()
 void TestAnalysisCommands::sumAddsTotalsItems()
 {
     QCOMPARE(view()->headerTitle(), QStringLiteral("Notebook"));
-    const LarkGid gidBefore = m_doc->model.nextGid;
+    const LarkGid gidBefore = m_doc->model().nextGid;
     QString firstResult;
     withSumDialog([&](DialogCalcSum *dialog) {
         QVERIFY(dialog->scopeButton(DialogCalcSum::SelectedItems)->isChecked());
@@ -198,14 +199,14 @@ void TestAnalysisCommands::sumAddsTotalsItems()
     QCOMPARE(order.size(), qsizetype(5));
     const LarkGid made = order.at(3);
     QCOMPARE(order, (QList<LarkGid>{m_parent, m_child, m_grandchild, made, m_next}));
-    const LarkNode *node = m_doc->model.item(made);
+    const LarkNode *node = m_doc->model().item(made);
     QCOMPARE(node->text, QStringLiteral("Sum of 'Notebook' is 12.50."));
-    QCOMPARE(node->lvl, m_doc->model.item(m_parent)->lvl);
-    QCOMPARE(node->par, m_doc->model.item(m_parent)->par);
-    QCOMPARE(m_doc->model.folderValue(made, m_amount).toString(), QStringLiteral("12.50"));
+    QCOMPARE(node->lvl, m_doc->model().item(m_parent)->lvl);
+    QCOMPARE(node->par, m_doc->model().item(m_parent)->par);
+    QCOMPARE(m_doc->model().folderValue(made, m_amount).toString(), QStringLiteral("12.50"));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
-    QVERIFY(m_doc->model.nextGid > gidBefore);
+    QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
+    QVERIFY(m_doc->model().nextGid > gidBefore);
     QTRY_VERIFY(view()->rowOf(made) >= 0);
 
     trigger("ED_UNDO");
@@ -221,7 +222,7 @@ void TestAnalysisCommands::sumAddsTotalsItems()
     });
     QStringList texts;
     for (const LarkGid gid : filledItems())
-        texts.append(m_doc->model.item(gid)->text);
+        texts.append(m_doc->model().item(gid)->text);
     QCOMPARE(texts, (QStringList{"parent", "child", "grandchild", "Sum of 'the view' is 12.50.",
                                  "Sum of 'the view' is 12.50.", "next"}));
 }
@@ -247,11 +248,11 @@ void TestAnalysisCommands::sumInReadOnlyViewWritesNothing()
 
 void TestAnalysisCommands::refusedTotalsItem()
 {
-    QCOMPARE(sqlite3_exec(m_doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'no'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    const LarkGid counter = m_doc->model.nextGid;
+    const LarkGid counter = m_doc->model().nextGid;
     ShownMessage warning;
     QString result;
     withSumDialog([&](DialogCalcSum *dialog) {
@@ -263,7 +264,7 @@ void TestAnalysisCommands::refusedTotalsItem()
     QCOMPARE(warning.text, QStringLiteral("Could not add the totals item. Nothing was changed."));
     QCOMPARE(result, QStringLiteral("12.50"));
     QCOMPARE(filledItems(), (QList<LarkGid>{m_parent, m_child, m_grandchild, m_next}));
-    QCOMPARE(m_doc->model.nextGid, counter);
+    QCOMPARE(m_doc->model().nextGid, counter);
 }
 
 void TestAnalysisCommands::crossTabWindow()

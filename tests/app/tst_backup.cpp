@@ -7,6 +7,7 @@
 #include "platform/settingspaths.h"
 #include "storage/backupcheckpoint.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/larkstatusbar.h"
 #include "widgets/dialogmessage.h"
@@ -178,7 +179,7 @@ void TestBackup::saveWithBackupsOff()
     const QString path = makeDocument(QStringLiteral("off.lkb"));
     MainWindow window;
     LarkFileWindow *fileWindow = openIn(window, path);
-    QVERIFY(fileWindow->document()->db.setMetadata(QStringLiteral("BackupKeepCount"), stored));
+    QVERIFY(LarkDocumentAccess::db(*fileWindow->document()).setMetadata(QStringLiteral("BackupKeepCount"), stored));
     window.onSave();
     QCOMPARE(statusText(window), QStringLiteral("Backup disabled - no checkpoint created"));
     QVERIFY(backupsBeside(path).isEmpty());
@@ -241,7 +242,7 @@ void TestBackup::autoBackupTimer()
     LarkFileWindow *w1 = openIn(window, first);
     QVERIFY(w1);
     QVERIFY(openIn(window, second));
-    QVERIFY(w1->document()->db.setMetadata(QStringLiteral("BackupKeepCount"), QStringLiteral("0")));
+    QVERIFY(LarkDocumentAccess::db(*w1->document()).setMetadata(QStringLiteral("BackupKeepCount"), QStringLiteral("0")));
     window.onAutoBackupTimeout();
     QCOMPARE(statusText(window), QStringLiteral("Auto-backup: 1 checkpoint(s) created"));
     QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("two.lkb-lk-*.bak")}, QDir::Files).size(), 1);
@@ -256,7 +257,7 @@ void TestBackup::autoBackupReportsFailures()
     LarkFileWindow *failing = openIn(window, path);
     QVERIFY(openIn(window, other));
     // A folder that exists but takes no files, whoever asks.
-    QVERIFY(failing->document()->db.setMetadata(QStringLiteral("BackupPath"), QStringLiteral("/proc")));
+    QVERIFY(LarkDocumentAccess::db(*failing->document()).setMetadata(QStringLiteral("BackupPath"), QStringLiteral("/proc")));
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[backup] could not complete backup for \"%1\"").arg(path)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[backup\\] ")));
@@ -276,7 +277,7 @@ void TestBackup::autoBackupWaitsForAnOpenEdit()
     const QString path = makeDocument(QStringLiteral("editing.lkb"));
     MainWindow window;
     LarkFileWindow *fileWindow = openIn(window, path);
-    LarkDB &db = fileWindow->document()->db;
+    LarkDB &db = LarkDocumentAccess::db(*fileWindow->document());
     QVERIFY(db.beginSavepoint());
     window.onAutoBackupTimeout();
     QCOMPARE(statusText(window), QStringLiteral("Auto-backup: no checkpoints created"));
@@ -311,7 +312,7 @@ void TestBackup::openBackupFolder()
     const QString custom = m_dir->filePath(QStringLiteral("custom"));
     QVERIFY(QDir().mkpath(custom));
     LarkFileWindow *fileWindow = openIn(window, path);
-    QVERIFY(fileWindow->document()->db.setMetadata(QStringLiteral("BackupPath"), custom));
+    QVERIFY(LarkDocumentAccess::db(*fileWindow->document()).setMetadata(QStringLiteral("BackupPath"), custom));
     window.onOpenBackupFolder();
     QCOMPARE(opened.value(0), QUrl::fromLocalFile(custom));
     QCOMPARE(backupFolderForFile(fileWindow), custom);
@@ -359,7 +360,7 @@ void TestBackup::propertiesShowAndWrite()
     window.options().backupKeepCount = 4;
     LarkFileWindow *fileWindow = openIn(window, path);
     if (!storedKeep.isNull())
-        QVERIFY(fileWindow->document()->db.setMetadata(QStringLiteral("BackupKeepCount"), storedKeep));
+        QVERIFY(LarkDocumentAccess::db(*fileWindow->document()).setMetadata(QStringLiteral("BackupKeepCount"), storedKeep));
 
     QVERIFY(answerNextModal([&] { window.dispatchCommand(commandIdByName(QStringLiteral("FI_PROPERTIES"))); },
                   [&](QWidget *modal) {
@@ -413,7 +414,7 @@ void TestBackup::propertiesFailedWriteChangesNeither()
     const QString path = makeDocument(QStringLiteral("refuses.lkb"));
     MainWindow window;
     LarkFileWindow *fileWindow = openIn(window, path);
-    LarkDB &db = fileWindow->document()->db;
+    LarkDB &db = LarkDocumentAccess::db(*fileWindow->document());
     QVERIFY(db.setMetadata(QStringLiteral("BackupKeepCount"), QStringLiteral("5")));
     QVERIFY(db.setMetadata(QStringLiteral("BackupPath"), QString(QLatin1String(""))));
     // Something in the file refuses the second key; the first must not change alone.

@@ -11,6 +11,7 @@
 #include "platform/settingspaths.h"
 #include "storage/bookmark.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -45,7 +46,7 @@ int commandBookmarkCommands(const char *name)
 QString storedBookmark(LarkDocument *doc, int slot)
 {
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(doc->db.connection(), "SELECT item_gid, notepad_id, name FROM bookmarks WHERE slot=?", -1,
+    sqlite3_prepare_v2(LarkDocumentAccess::db(*doc).connection(), "SELECT item_gid, notepad_id, name FROM bookmarks WHERE slot=?", -1,
                        &statement, nullptr);
     sqlite3_bind_int(statement, 1, slot);
     QString row = QStringLiteral("<none>");
@@ -159,8 +160,8 @@ LarkFileWindow *TestBookmarkCommands::open(const QString &path)
 
 LarkGid TestBookmarkCommands::gidOf(const QString &text) const
 {
-    for (LarkGid gid : doc()->model.itemsInOutlineOrder(false))
-        if (doc()->model.item(gid)->text == text)
+    for (LarkGid gid : doc()->model().itemsInOutlineOrder(false))
+        if (doc()->model().item(gid)->text == text)
             return gid;
     return 0;
 }
@@ -230,7 +231,7 @@ void TestBookmarkCommands::refusedBookmarkWriteChangesNothing()
     const LarkGid plan = gidOf(QStringLiteral("Quarterly plan"));
     panel()->currentView()->setCurrentItem(plan);
     QVERIFY(doc()->setBookmark(4, Bookmark{0, -1, QStringLiteral("Kept")}));
-    QCOMPARE(sqlite3_exec(doc()->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*doc()).connection(),
                           "CREATE TEMP TRIGGER refuse_new BEFORE INSERT ON bookmarks BEGIN SELECT RAISE(ABORT, 'no'); "
                           "END",
                           nullptr, nullptr, nullptr),
@@ -399,7 +400,7 @@ void TestBookmarkCommands::ticklerOnTopIsPerDocument()
     QCOMPARE(m_window->activeFileWindow(), a);
 
     m_window->dispatchCommand(commandBookmarkCommands("CAL_TICKLER_TOP"));
-    QCOMPARE(a->document()->db.getMetadata(QStringLiteral("TicklerOnTop")), QStringLiteral("1"));
+    QCOMPARE(LarkDocumentAccess::db(*a->document()).getMetadata(QStringLiteral("TicklerOnTop")), QStringLiteral("1"));
     QVERIFY(a->currentViewPanel()->calendarView()->ticklerOnTop);
     QCOMPARE(a->currentViewPanel()->calendarView()->splitter()->widget(0),
              a->currentViewPanel()->calendarView()->ticklerPane());

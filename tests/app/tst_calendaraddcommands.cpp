@@ -96,8 +96,8 @@ StoredValue storedValue(const QString &path, LarkGid item, LarkGid folder)
 QList<LarkGid> itemsWithText(const LarkDocument &doc, const QString &text)
 {
     QList<LarkGid> found;
-    for (LarkGid gid : doc.model.itemsInOutlineOrder(false))
-        if (const LarkNode *node = doc.model.item(gid); node && node->text == text)
+    for (LarkGid gid : doc.model().itemsInOutlineOrder(false))
+        if (const LarkNode *node = doc.model().item(gid); node && node->text == text)
             found.append(gid);
     return found;
 }
@@ -217,9 +217,9 @@ void TestCalendarAddCommands::weeklyAppointmentShowsOnItsDaysAndIsUndoable()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        const FolderValueDetails d = reopened.model.folderValueDetails(gid, kAppointments);
-        QCOMPARE(reopened.model.item(gid)->text, QStringLiteral("Standup"));
-        QCOMPARE(reopened.model.item(gid)->folderValues.value(kAppointments).toString(),
+        const FolderValueDetails d = reopened.model().folderValueDetails(gid, kAppointments);
+        QCOMPARE(reopened.model().item(gid)->text, QStringLiteral("Standup"));
+        QCOMPARE(reopened.model().item(gid)->folderValues.value(kAppointments).toString(),
                  QStringLiteral("2026-03-04 09:00-09:45"));
         QCOMPARE(d.recurring_type, 2);
         QCOMPARE(d.recurring_pattern, 5);
@@ -227,7 +227,7 @@ void TestCalendarAddCommands::weeklyAppointmentShowsOnItsDaysAndIsUndoable()
 
     // The Edit menu's Undo runs the document's undo.
     QVERIFY(doc->performUndo());
-    QVERIFY(!doc->model.item(gid));
+    QVERIFY(!doc->model().item(gid));
     const QList<CalendarEntry> left = calendar->entriesInRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
     QVERIFY(std::none_of(left.cbegin(), left.cend(), [gid](const CalendarEntry &e) { return e.itemGid == gid; }));
     QCOMPARE(storedValue(m_path, gid, kAppointments).value, QString());
@@ -286,7 +286,7 @@ void TestCalendarAddCommands::ticklerGoesToTheChosenFolder()
     });
     run(window, "CAL_ADD_TICK");
     QVERIFY(chosen != 0);
-    QVERIFY(doc->model.folder(chosen));
+    QVERIFY(doc->model().folder(chosen));
     const QList<LarkGid> added = itemsWithText(*doc, QStringLiteral("Renew passport"));
     QCOMPARE(added.size(), 1);
     const StoredValue row = storedValue(m_path, added.first(), chosen);
@@ -341,7 +341,7 @@ void TestCalendarAddCommands::cancelledOrEmptyDialogsAddNothing()
     MainWindow window;
     QVERIFY(openCalendar(window));
     LarkDocument *doc = documentOf(window);
-    const qsizetype before = doc->model.itemsInOutlineOrder(false).size();
+    const qsizetype before = doc->model().itemsInOutlineOrder(false).size();
     whenModal<DialogAddAppt>([](DialogAddAppt *dialog) {
         dialog->textEdit()->setPlainText(QStringLiteral("Dentist"));
         buttonByText(dialog, QStringLiteral("&Cancel"))->click();
@@ -351,7 +351,7 @@ void TestCalendarAddCommands::cancelledOrEmptyDialogsAddNothing()
     run(window, "CAL_ADD_APPT");
     whenModal<DialogAddMulti>([](DialogAddMulti *dialog) { dialog->reject(); });
     run(window, "CAL_ADD_MDAY");
-    QCOMPARE(doc->model.itemsInOutlineOrder(false).size(), before);
+    QCOMPARE(doc->model().itemsInOutlineOrder(false).size(), before);
 }
 
 void TestCalendarAddCommands::relatedDatesOfTheCurrentItem()

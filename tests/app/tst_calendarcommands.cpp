@@ -205,18 +205,18 @@ void TestCalendarCommands::typedAppointmentIsWrittenShownAndUndone()
         if (a.date == day && a.startTime == QTime(9, 30))
             shown = a.itemGid;
     QVERIFY(shown != 0);
-    QCOMPARE(document->model.item(shown)->text, QStringLiteral("Dentist"));
+    QCOMPARE(document->model().item(shown)->text, QStringLiteral("Dentist"));
 
     QVERIFY(document->performUndo());
     QCOMPARE(appointmentRows(m_path), before);
-    QVERIFY(!document->model.item(shown));
+    QVERIFY(!document->model().item(shown));
 }
 
 void TestCalendarCommands::refusedWriteSaysSoAndChangesNothing()
 {
     MainWindow w;
     LarkDocument closed; // no file behind it: every write is refused
-    const qsizetype items = closed.model.items.size();
+    const qsizetype items = closed.model().items.size();
     LarkCalendarView view;
     view.setCurrentDate(QDate(2026, 3, 4));
     const NaturalDateResult parsed = NaturalDateParser::parse(QStringLiteral("Dentist 12/25 at 9:30am"),
@@ -232,7 +232,7 @@ void TestCalendarCommands::refusedWriteSaysSoAndChangesNothing()
     QVERIFY(!w.addNaturalDateAppointment(&closed, &view, parsed));
     QVERIFY(seen);
     QCOMPARE(text, QStringLiteral("Natural Date"));
-    QCOMPARE(closed.model.items.size(), items);
+    QCOMPARE(closed.model().items.size(), items);
     QCOMPARE(view.currentDate(), QDate(2026, 3, 4)); // the calendar stays where it was
 }
 

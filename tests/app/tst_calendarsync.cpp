@@ -185,8 +185,8 @@ std::unique_ptr<MainWindow> TestCalendarSync::openWindow()
 QList<LarkGid> TestCalendarSync::linkedItems(LarkDocument &doc)
 {
     QList<LarkGid> linked;
-    for (LarkGid gid : doc.model.itemsInOutlineOrder(false))
-        if (!doc.model.folderValue(gid, 910001).toString().isEmpty())
+    for (LarkGid gid : doc.model().itemsInOutlineOrder(false))
+        if (!doc.model().folderValue(gid, 910001).toString().isEmpty())
             linked.append(gid);
     return linked;
 }
@@ -213,7 +213,7 @@ void TestCalendarSync::aSyncImportsLogsAndIsUndoable()
     auto w = openWindow();
     LarkDocument *doc = documentOf(*w);
     QVERIFY(doc);
-    const qsizetype before = doc->model.items.size();
+    const qsizetype before = doc->model().items.size();
     QString summary;
     QStringList offered;
     const int shown = answerModals([&] { w->commandAction(kCalSync)->trigger(); },
@@ -235,9 +235,9 @@ void TestCalendarSync::aSyncImportsLogsAndIsUndoable()
                                      "folder."));
     QCOMPARE(w->statusBarWidget()->currentMessage(), QStringLiteral("Calendar sync complete"));
     QCOMPARE(m_standIn->requestsTo(kMineEvents).first().headers.value("authorization"), QByteArray("Bearer at-1"));
-    QCOMPARE(doc->model.items.size(), before + 2);
+    QCOMPARE(doc->model().items.size(), before + 2);
     QCOMPARE(linkedItems(*doc).size(), 2);
-    QCOMPARE(doc->model.item(linkedItems(*doc).first())->text, QStringLiteral("Dentist\n@ Main St"));
+    QCOMPARE(doc->model().item(linkedItems(*doc).first())->text, QStringLiteral("Dentist\n@ Main St"));
     // The choices were kept: the primary calendar, named with its mark.
     const QSettings apis(MainWindow::apisIniPath(), QSettings::IniFormat);
     QCOMPARE(apis.value(QStringLiteral("CalendarSync/GoogleCalendarId")).toString(), QStringLiteral("me@x"));
@@ -255,7 +255,7 @@ void TestCalendarSync::aSyncImportsLogsAndIsUndoable()
 
     // Undo takes the whole import back; undoing again brings it back.
     w->dispatchCommand(kUndo);
-    QCOMPARE(doc->model.items.size(), before);
+    QCOMPARE(doc->model().items.size(), before);
     QVERIFY(linkedItems(*doc).isEmpty());
     w->dispatchCommand(kUndo);
     QCOMPARE(linkedItems(*doc).size(), 2);
@@ -265,7 +265,7 @@ void TestCalendarSync::aSyncImportsLogsAndIsUndoable()
     answerModals([&] { w->commandAction(kCalSync)->trigger(); },
                  {pressSync, [&](QWidget *modal) { summary = boxText(modal); }});
     QVERIFY2(summary.contains(QStringLiteral("Imported: 0\nUpdated locally: 2")), qPrintable(summary));
-    QCOMPARE(doc->model.items.size(), before + 2);
+    QCOMPARE(doc->model().items.size(), before + 2);
     QCOMPARE(logText().count(QStringLiteral(" Calendar Sync\n")), 2);
 }
 
@@ -365,7 +365,7 @@ void TestCalendarSync::aFailedListImportsNothing()
     QFETCH(QString, reason);
     auto w = openWindow();
     LarkDocument *doc = documentOf(*w);
-    const qsizetype before = doc->model.items.size();
+    const qsizetype before = doc->model().items.size();
     // A busy answer comes to every try.
     for (int i = 0; i < (failure.status == 429 ? 4 : 1); ++i)
         m_standIn->queueAnswer(kEvents, failure);
@@ -375,7 +375,7 @@ void TestCalendarSync::aFailedListImportsNothing()
              qPrintable(shown));
     if (!reason.isEmpty())
         QVERIFY2(shown.endsWith(reason), qPrintable(shown));
-    QCOMPARE(doc->model.items.size(), before);
+    QCOMPARE(doc->model().items.size(), before);
     QVERIFY(!logText().contains(QStringLiteral("Downloaded:")));
     QVERIFY(!w->calendarSyncRunning());
 
@@ -383,10 +383,10 @@ void TestCalendarSync::aFailedListImportsNothing()
     queueGoodAnswers();
     w->onCalendarSyncTimer();
     QCOMPARE(w->statusBarWidget()->currentMessage(), QStringLiteral("Calendar sync complete"));
-    QCOMPARE(doc->model.items.size(), before + 2);
+    QCOMPARE(doc->model().items.size(), before + 2);
     queueGoodAnswers();
     w->onCalendarSyncTimer();
-    QCOMPARE(doc->model.items.size(), before + 2);
+    QCOMPARE(doc->model().items.size(), before + 2);
     QVERIFY(logText().endsWith(QStringLiteral("  Downloaded: 2\n  Imported: 0\n  Updated locally: 2\n"
                                               "  Download skipped: 0\n  Uploaded new: 0\n  Updated on Google: 0\n"
                                               "  Upload skipped: 0\n\n")));

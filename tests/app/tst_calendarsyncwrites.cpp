@@ -9,6 +9,7 @@
 #include "platform/secretstore.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "support/googlecalendarstandin.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/larkstatusbar.h"
@@ -80,7 +81,7 @@ private:
     LarkDocument *doc() { return m_window->activeFileWindow()->document(); }
     LarkGid addAppointment(const QString &text, int daysAhead, int hour);
     void sync() { m_window->onCalendarSyncTimer(); }
-    QString eventIdOf(LarkGid gid) { return doc()->model.folderValue(gid, kEventId).toString(); }
+    QString eventIdOf(LarkGid gid) { return doc()->model().folderValue(gid, kEventId).toString(); }
     QStringList writesSince(qsizetype from) { return m_google->writeLog().mid(from); }
 
     CalendarSyncFixture m_fx;
@@ -182,8 +183,8 @@ void TestCalendarSyncWrites::anUploadInsertsOnceWithItsLinksWrittenFirst()
     QCOMPARE(sent.value("location").toString(), QStringLiteral("Main St"));
     const QDateTime start = QDateTime::fromString(sent.value("start").toObject().value("dateTime").toString(), Qt::ISODate);
     QCOMPARE(start, QDateTime(QDate::currentDate().addDays(1), QTime(10, 0)));
-    QCOMPARE(doc()->model.folderValue(dentist, 910002).toString(), QStringLiteral("google"));
-    QCOMPARE(doc()->model.folderValue(dentist, 910003).toString(), QStringLiteral("primary"));
+    QCOMPARE(doc()->model().folderValue(dentist, 910002).toString(), QStringLiteral("google"));
+    QCOMPARE(doc()->model().folderValue(dentist, 910003).toString(), QStringLiteral("primary"));
     QVERIFY2(lastEntry().contains(QStringLiteral("  Downloaded: 0\n  Imported: 0\n  Updated locally: 0\n"
                                                  "  Download skipped: 0\n  Uploaded new: 1\n")),
              qPrintable(lastEntry()));
@@ -191,7 +192,7 @@ void TestCalendarSyncWrites::anUploadInsertsOnceWithItsLinksWrittenFirst()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.folderValue(dentist, kEventId).toString(), id);
+        QCOMPARE(reopened.model().folderValue(dentist, kEventId).toString(), id);
     }
     // Unchanged since the pair agreed: nothing is sent.
     sync();
@@ -302,7 +303,7 @@ void TestCalendarSyncWrites::aMissingScopeGetsTheReconnectHint()
              QStringLiteral("Google Calendar Sync: Could not write Google Calendar events:\n\nRequest had insufficient "
                             "authentication scopes.\n\nIf this account was connected before upload support was added, "
                             "open OAuth Logins and reconnect Google Calendar so Larkspan can request write permission."));
-    m_standIn->queueAnswer("/calendar/v3/calendars/primary/events/" + eventIdOf(doc()->model.itemsInOutlineOrder(false).last()).toUtf8(),
+    m_standIn->queueAnswer("/calendar/v3/calendars/primary/events/" + eventIdOf(doc()->model().itemsInOutlineOrder(false).last()).toUtf8(),
                            OAuthStandIn::Answer::make(500, R"({"error":{"message":"timeout"}})"));
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(),
@@ -318,11 +319,11 @@ void TestCalendarSyncWrites::aTwoWayRunWhoseUploadFailsImportsNothing()
         m_window.reset();
     m_window = openWindow();
     addAppointment(QStringLiteral("Local"), 1, 10);
-    const qsizetype items = doc()->model.items.size();
+    const qsizetype items = doc()->model().items.size();
     m_google->faultOnWrite(1, Fault::Refuse500);
     sync();
     QVERIFY(m_window->statusBarWidget()->currentMessage() != kComplete);
-    QCOMPARE(doc()->model.items.size(), items);
+    QCOMPARE(doc()->model().items.size(), items);
     QVERIFY(!logTextSyncWrites().contains(QStringLiteral("Downloaded:")));
 }
 
@@ -372,7 +373,7 @@ void TestCalendarSyncWrites::twoWayWritesOnlyTheSideThatChanged()
     const qsizetype requests = m_standIn->requests().size();
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), kComplete);
-    const QString text = doc()->model.item(gid)->text;
+    const QString text = doc()->model().item(gid)->text;
     const QString remoteTitle = m_google->events("primary").value(id).value("summary").toString();
     const QString entry = lastEntry();
     if (localEdit && !remoteEdit) {
@@ -431,7 +432,7 @@ void TestCalendarSyncWrites::aPairChangedOnBothSidesIsNamedInTheSummary()
     QVERIFY2(summary.contains(QStringLiteral("Changed on both sides, left as they were (1):\n- %1  Dentist <moved> (Main St)")
                                   .arg(when)),
              qPrintable(summary));
-    QCOMPARE(doc()->model.item(gid)->text, QStringLiteral("Dentist <moved>\n@ Main St"));
+    QCOMPARE(doc()->model().item(gid)->text, QStringLiteral("Dentist <moved>\n@ Main St"));
     QCOMPARE(m_google->events("primary").value(id).value("summary").toString(), QStringLiteral("Dentist at noon"));
     QVERIFY(!lastEntry().contains(QLatin1String("Dentist")));
 }
@@ -449,7 +450,7 @@ void TestCalendarSyncWrites::cancelInTheProgressWindowImportsNothing()
                         {"end", QJsonObject{{"date", QDate::currentDate().addDays(2 + i).toString(Qt::ISODate)}}}});
     m_google->setPageSize(10);
     m_google->setListDelayMs(1500); // a slow server: every page takes its time
-    const qsizetype items = doc()->model.items.size();
+    const qsizetype items = doc()->model().items.size();
     QElapsedTimer timer;
     timer.start();
     bool progressShown = false;
@@ -469,13 +470,13 @@ void TestCalendarSyncWrites::cancelInTheProgressWindowImportsNothing()
     QVERIFY(progressShown);
     QVERIFY2(timer.elapsed() < 1500 + 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("Calendar sync cancelled. Nothing was imported."));
-    QCOMPARE(doc()->model.items.size(), items);
+    QCOMPARE(doc()->model().items.size(), items);
     QVERIFY(!m_window->calendarSyncRunning());
     // The next run, left alone, brings every page.
     m_google->setListDelayMs(0);
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), kComplete);
-    QCOMPARE(doc()->model.items.size(), items + 30);
+    QCOMPARE(doc()->model().items.size(), items + 30);
 }
 
 void TestCalendarSyncWrites::twoWayRunsSettle()
@@ -497,7 +498,7 @@ void TestCalendarSyncWrites::twoWayRunsSettle()
         sync();
         QCOMPARE(m_window->statusBarWidget()->currentMessage(), kComplete);
         writesPerRun.append(writesSince(before).join(','));
-        texts.append(doc()->model.item(a)->text + '|' + doc()->model.item(b)->text);
+        texts.append(doc()->model().item(a)->text + '|' + doc()->model().item(b)->text);
     }
     QCOMPARE(writesPerRun.first(), QStringLiteral("PATCH ") + eventIdOf(a));
     for (int run = 1; run < 5; ++run) {
@@ -519,14 +520,14 @@ void TestCalendarSyncWrites::aTimeMovedInTheCalendarIsOnePatch()
     const QString id = eventIdOf(gid);
     // Moved to 11:30, as the calendar's time dialog writes it.
     LarkDocument *d = doc();
-    QVERIFY(d->runUndoableEdit([&] {
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(*d, [&] {
         const QString value = QDate::currentDate().addDays(1).toString(Qt::ISODate) + QStringLiteral(" 11:30-12:30");
-        FolderValueDetails details = d->model.folderValueDetails(gid, 4);
+        FolderValueDetails details = d->model().folderValueDetails(gid, 4);
         details.start_time = 11 * 12 + 6 + 1;
         details.end_time = 12 * 12 + 6 + 1;
-        d->model.setFolderValue(gid, 4, value);
-        d->model.setFolderValueDetails(gid, 4, details);
-        return d->db.saveFolderValue(gid, 4, value, details);
+        LarkDocumentAccess::model(*d).setFolderValue(gid, 4, value);
+        LarkDocumentAccess::model(*d).setFolderValueDetails(gid, 4, details);
+        return LarkDocumentAccess::db(*d).saveFolderValue(gid, 4, value, details);
     }));
     const qsizetype writes = m_google->writeLog().size();
     sync();
@@ -534,7 +535,7 @@ void TestCalendarSyncWrites::aTimeMovedInTheCalendarIsOnePatch()
     const QJsonObject sent = QJsonDocument::fromJson(m_standIn->requests().last().body).object();
     QCOMPARE(QDateTime::fromString(sent.value("start").toObject().value("dateTime").toString(), Qt::ISODate),
              QDateTime(QDate::currentDate().addDays(1), QTime(11, 30)));
-    QCOMPARE(doc()->model.item(gid)->text, QStringLiteral("Dentist\n@ Main St"));
+    QCOMPARE(doc()->model().item(gid)->text, QStringLiteral("Dentist\n@ Main St"));
 }
 
 void TestCalendarSyncWrites::undoingTheLinksMakesNoSecondEvent()
@@ -570,10 +571,10 @@ void TestCalendarSyncWrites::office365DownloadsAndLogsNoCalendar()
     QVERIFY2(entry.contains(QStringLiteral("\n  Provider: Office 365 Calendar\n  Downloaded: 1\n  Imported: 1\n")),
              qPrintable(entry));
     QVERIFY(!entry.contains(QStringLiteral("Calendar: ")));
-    const LarkGid gid = doc()->model.itemsInOutlineOrder(false).last();
-    QCOMPARE(doc()->model.item(gid)->text, QStringLiteral("Board\n@ HQ"));
+    const LarkGid gid = doc()->model().itemsInOutlineOrder(false).last();
+    QCOMPARE(doc()->model().item(gid)->text, QStringLiteral("Board\n@ HQ"));
     QCOMPARE(eventIdOf(gid), QStringLiteral("office365:AAMk1"));
-    QCOMPARE(doc()->model.folderValue(gid, 910002).toString(), QStringLiteral("google"));
+    QCOMPARE(doc()->model().folderValue(gid, 910002).toString(), QStringLiteral("google"));
 }
 
 void TestCalendarSyncWrites::iCloudTestsTheLogin()
@@ -585,10 +586,10 @@ void TestCalendarSyncWrites::iCloudTestsTheLogin()
                                              R"(</d:prop></d:propstat></d:response></d:multistatus>)", "text/xml"));
         m_window.reset();
     m_window = openWindow();
-    const qsizetype items = doc()->model.items.size();
+    const qsizetype items = doc()->model().items.size();
     sync();
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("iCloud Calendar login succeeded"));
-    QCOMPARE(doc()->model.items.size(), items);
+    QCOMPARE(doc()->model().items.size(), items);
     QVERIFY(logTextSyncWrites().isEmpty());
 
     m_standIn->queueAnswer("/dav/", OAuthStandIn::Answer::make(200, "<html>portal</html>", "text/html"));

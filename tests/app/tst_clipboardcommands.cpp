@@ -12,6 +12,7 @@
 #include "nextmodal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "support/filesizelimit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -114,7 +115,7 @@ struct ClipFixture
                 return false;
             // The notepad shows the items ticked in its check-mark folder.
             QList<LarkGid> checks;
-            for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+            for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
                 if (it->type == LarkFolder::Check && !it->system)
                     checks.append(it.key());
             std::sort(checks.begin(), checks.end());
@@ -147,7 +148,7 @@ struct ClipFixture
         return view && view->rowOf(gid["Eggs"]) >= 0;
     }
 
-    LarkModel &model() const { return files->document()->model; }
+    LarkModel &model() const { return LarkDocumentAccess::model(*files->document()); }
 
     // Selects the named items (row order is the view's), the first one current.
     void select(const QStringList &names)

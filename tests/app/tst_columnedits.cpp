@@ -15,6 +15,7 @@
 #include "platform/settingspaths.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -175,7 +176,7 @@ QString TestColumnEdits::makeDocument(const QString &name, const QList<int> &col
     m_folders.clear();
     m_items.clear();
     for (const char *folderName : {"A", "B", "C", "D"}) {
-        const LarkGid gid = document.model.createFolder(QLatin1String(folderName), LarkFolder::Text);
+        const LarkGid gid = LarkDocumentAccess::model(document).createFolder(QLatin1String(folderName), LarkFolder::Text);
         if (!persistNewFolder(&document, gid))
             return QString();
         m_folders.append(gid);
@@ -334,7 +335,7 @@ void TestColumnEdits::newColumnIsStoredAndUndone()
 
     QVERIFY(answerNextModal([&] { runColumnEdits(w, qPrintable(command)); }, typeHeader(QStringLiteral("  Cost  "))));
 
-    const LarkModel &model = file->document()->model;
+    const LarkModel &model = file->document()->model();
     LarkGid cost = 0;
     for (LarkGid gid : model.foldersInOutlineOrder())
         if (model.folder(gid)->name == QLatin1String("Cost"))
@@ -383,7 +384,7 @@ void TestColumnEdits::newColumnIsStoredAndUndone()
     runColumnEdits(w, "ED_UNDO");
     settle();
     view = notebookView(file);
-    QVERIFY(!file->document()->model.folder(cost));
+    QVERIFY(!file->document()->model().folder(cost));
     QVERIFY(stored("name").isEmpty());
     QCOMPARE(viewFolders(view), (QList<LarkGid>{m_folders.at(0), m_folders.at(1)}));
     QCOMPARE(notebookColumns(path), joined({m_folders.at(0), m_folders.at(1)}));
@@ -404,14 +405,14 @@ void TestColumnEdits::newColumnCancelledChangesNothing()
     LarkFileWindow *file = open(w, path);
     QVERIFY(file);
     const QStringList before = dumpTables(path);
-    const int folders = int(file->document()->model.folders.size());
+    const int folders = int(file->document()->model().folders.size());
     QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_INS_NUMBER"); },
                             cancel ? std::function<void(QWidget *)>([](QWidget *modal) {
                                 qobject_cast<QDialog *>(modal)->reject();
                             })
                                    : typeHeader(QStringLiteral("   "))));
     QCOMPARE(dumpTables(path), before);
-    QCOMPARE(int(file->document()->model.folders.size()), folders);
+    QCOMPARE(int(file->document()->model().folders.size()), folders);
     QCOMPARE(viewFolders(notebookView(file)), QList<LarkGid>{m_folders.at(0)});
 }
 
@@ -432,7 +433,7 @@ void TestColumnEdits::existingFoldersGoSideBySide()
         LarkFolderTree *tree = dialog->folderTree();
         QVERIFY(!dialog->okButton()->isEnabled());
         // The root folder is never a column.
-        clickRow(tree, file->document()->model.rootFolderGid);
+        clickRow(tree, file->document()->model().rootFolderGid);
         QVERIFY(!dialog->okButton()->isEnabled());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Insert Column"));
         clickRow(tree, c);
@@ -523,7 +524,7 @@ void TestColumnEdits::removeGivesTheItemColumnTheWidth()
     QCOMPARE(notebookColumns(path), joined({a, c}));
     // The folder and its values stay.
     QCOMPARE(dumpTables(path, QStringLiteral("item_folder_values")), values);
-    QVERIFY(file->document()->model.folder(b));
+    QVERIFY(file->document()->model().folder(b));
 
     runColumnEdits(w, "ED_UNDO");
     settle();
@@ -759,8 +760,8 @@ void TestColumnEdits::refusedWriteChangesNothing()
     const QStringList before = dumpTables(path);
     const QList<GridColumn> columns = view->columns();
     const QList<LarkNotepad> notepads = file->openNotepads();
-    const int folders = int(document->model.folders.size());
-    QCOMPARE(sqlite3_exec(document->db.connection(),
+    const int folders = int(document->model().folders.size());
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON notepad_columns BEGIN SELECT RAISE(ABORT, 'no'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
@@ -777,10 +778,10 @@ void TestColumnEdits::refusedWriteChangesNothing()
     QCOMPARE(dumpTables(path), before);
     QCOMPARE(view->columns(), columns);
     QCOMPARE(file->openNotepads(), notepads);
-    QCOMPARE(int(document->model.folders.size()), folders);
-    QCOMPARE(sqlite3_exec(document->db.connection(), "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(int(document->model().folders.size()), folders);
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document).connection(), "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
     runColumnEdits(w, "ED_UNDO");
-    QCOMPARE(document->model.item(m_items.first())->text, QStringLiteral("row 1"));
+    QCOMPARE(document->model().item(m_items.first())->text, QStringLiteral("row 1"));
 }
 
 void TestColumnEdits::newNumberColumnEndToEnd()
@@ -815,7 +816,7 @@ void TestColumnEdits::newNumberColumnEndToEnd()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
-        const LarkModel &model = file->document()->model;
+        const LarkModel &model = file->document()->model();
         for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
             if (it.value().text == QLatin1String("Call"))
                 item = it.key();
@@ -825,7 +826,7 @@ void TestColumnEdits::newNumberColumnEndToEnd()
         QVERIFY(answerNextModal([&] { runColumnEdits(w, "CO_INS_NUMBER"); }, typeHeader(QStringLiteral("Hours"))));
         QCOMPARE(view->columnCount(), 2);
         hours = LarkGid(view->columns().at(1).folderGid);
-        QCOMPARE(int(file->document()->model.folder(hours)->type), int(LarkFolder::Number));
+        QCOMPARE(int(file->document()->model().folder(hours)->type), int(LarkFolder::Number));
 
         // The value as the cell editor stores it.
         QVERIFY(file->document()->setFolderValueText(item, hours, QStringLiteral("3.5")));
@@ -845,7 +846,7 @@ void TestColumnEdits::newNumberColumnEndToEnd()
         QVERIFY(file);
         LarkGridCore *view = notebookView(file);
         QCOMPARE(viewFolders(view), QList<LarkGid>{hours});
-        QCOMPARE(file->document()->model.folderValue(item, hours).toString(), QStringLiteral("3.5"));
+        QCOMPARE(file->document()->model().folderValue(item, hours).toString(), QStringLiteral("3.5"));
 
         view->setCurrentCell(item, view->rowOf(item), 1);
         runColumnEdits(w, "CO_DELETE");

@@ -20,6 +20,7 @@
 #include "scripting/ui/rulelisteditor.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -107,7 +108,7 @@ void selectData(QComboBox *box, LarkGid gid)
 // A statement on the document's own connection (a temporary trigger, say).
 void execOn(LarkDocument *document, const char *sql)
 {
-    QCOMPARE(sqlite3_exec(document->db.connection(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document).connection(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 } // namespace
@@ -193,7 +194,7 @@ QString TestColumnProperties::makeDocument()
         LarkDocument document;
         if (!document.createNew(path, QStringLiteral("en")))
             return QString();
-        LarkModel &model = document.model;
+        LarkModel &model = LarkDocumentAccess::model(document);
         m_link = model.createFolder(QStringLiteral("Link"), LarkFolder::Lookup);
         m_f = model.createFolder(QStringLiteral("F"), LarkFolder::Number);
         m_g = model.createFolder(QStringLiteral("G"), LarkFolder::Number);
@@ -213,7 +214,7 @@ QString TestColumnProperties::makeDocument()
         if (!document.updateFolder(priority))
             return QString();
         for (int seq : {5, 7, 9})
-            if (!document.db.saveFolderRule(kPriority, seq, QStringLiteral("R%1").arg(seq), QStringLiteral("-- %1").arg(seq),
+            if (!LarkDocumentAccess::db(document).saveFolderRule(kPriority, seq, QStringLiteral("R%1").arg(seq), QStringLiteral("-- %1").arg(seq),
                                             LarkRule::OnColumnChange, 0))
                 return QString();
         QList<LarkNotepad> notepads = document.loadNotepads();
@@ -247,7 +248,7 @@ void TestColumnProperties::okUnchangedRewritesRulesAndChoices()
     LarkFileWindow *file = open(w, m_path);
     QVERIFY(file);
     LarkDocument *document = file->document();
-    QCOMPARE(rulesOf(document->model, kPriority), QStringLiteral("5:R5,7:R7,9:R9"));
+    QCOMPARE(rulesOf(document->model(), kPriority), QStringLiteral("5:R5,7:R7,9:R9"));
     // What the file is asked to do, noted as it happens.
     execOn(document, "CREATE TEMP TABLE noted (what TEXT)");
     execOn(document, "CREATE TEMP TRIGGER note_update AFTER UPDATE ON folders "
@@ -272,11 +273,11 @@ void TestColumnProperties::okUnchangedRewritesRulesAndChoices()
              QStringLiteral("0:R5,1:R7,2:R9"));
     QCOMPARE(joinedColumn(m_path, QStringLiteral("SELECT seq || ':' || label FROM popup_choices WHERE folder_gid=44 ORDER BY seq")),
              QStringLiteral("0:High,1:Low"));
-    QCOMPARE(rulesOf(document->model, kPriority), QStringLiteral("0:R5,1:R7,2:R9"));
+    QCOMPARE(rulesOf(document->model(), kPriority), QStringLiteral("0:R5,1:R7,2:R9"));
     // The choices and rules written again as they were, the folder's row not at all.
     QStringList noted;
     sqlite3_stmt *st = nullptr;
-    QCOMPARE(sqlite3_prepare_v2(document->db.connection(), "SELECT what FROM noted ORDER BY rowid", -1, &st, nullptr),
+    QCOMPARE(sqlite3_prepare_v2(LarkDocumentAccess::db(*document).connection(), "SELECT what FROM noted ORDER BY rowid", -1, &st, nullptr),
              SQLITE_OK);
     while (sqlite3_step(st) == SQLITE_ROW)
         noted.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
@@ -309,7 +310,7 @@ void TestColumnProperties::changesAreOneUndoableEdit()
              QStringLiteral("A,B,C"));
     QCOMPARE(joinedColumn(m_path, QStringLiteral("SELECT seq || ':' || name FROM folder_rules WHERE folder_gid=44 ORDER BY seq")),
              QStringLiteral("0:R5,1:R7,2:R9,3:Priority_4"));
-    QCOMPARE(document->model.folder(kPriority)->name, QStringLiteral("Urgency"));
+    QCOMPARE(document->model().folder(kPriority)->name, QStringLiteral("Urgency"));
 
     runColumnProperties(w, "ED_UNDO");
     settle();
@@ -318,8 +319,8 @@ void TestColumnProperties::changesAreOneUndoableEdit()
              QStringLiteral("High,Low"));
     QCOMPARE(joinedColumn(m_path, QStringLiteral("SELECT seq || ':' || name FROM folder_rules WHERE folder_gid=44 ORDER BY seq")),
              QStringLiteral("5:R5,7:R7,9:R9"));
-    QCOMPARE(document->model.folder(kPriority)->popupChoices, (QList<QString>{QStringLiteral("High"), QStringLiteral("Low")}));
-    QCOMPARE(rulesOf(document->model, kPriority), QStringLiteral("5:R5,7:R7,9:R9"));
+    QCOMPARE(document->model().folder(kPriority)->popupChoices, (QList<QString>{QStringLiteral("High"), QStringLiteral("Low")}));
+    QCOMPARE(rulesOf(document->model(), kPriority), QStringLiteral("5:R5,7:R7,9:R9"));
 }
 
 void TestColumnProperties::parentChildIsItsOwnSource()
@@ -343,7 +344,7 @@ void TestColumnProperties::parentChildIsItsOwnSource()
     const QString stored =
         fileValue(m_path, QStringLiteral("SELECT rel_mode || ',' || source_folder_gid FROM folders WHERE gid=%1").arg(m_link));
     QCOMPARE(stored, QStringLiteral("5,%1").arg(m_link));
-    QCOMPARE(file->document()->model.folder(m_link)->source_folder_gid, m_link);
+    QCOMPARE(file->document()->model().folder(m_link)->source_folder_gid, m_link);
 }
 
 void TestColumnProperties::ticklerSwitchReloadsEveryCalendar()
@@ -450,7 +451,7 @@ void TestColumnProperties::refusedRuleChangesNothing()
     QList<QStringList> before;
     for (const QString &table : tables)
         before.append(dumpTables(m_path, table));
-    const QString rulesBefore = rulesOf(document->model, kPriority);
+    const QString rulesBefore = rulesOf(document->model(), kPriority);
     execOn(document, "CREATE TEMP TRIGGER refuse BEFORE INSERT ON folder_rules BEGIN SELECT RAISE(ABORT, 'no'); END");
 
     pickColumn(notebookView(file), 1);
@@ -470,9 +471,9 @@ void TestColumnProperties::refusedRuleChangesNothing()
     QCOMPARE(warning.text, MainWindow::folderPropertiesFailedText());
     for (int k = 0; k < tables.size(); ++k)
         QCOMPARE(dumpTables(m_path, tables.at(k)), before.at(k));
-    QCOMPARE(rulesOf(document->model, kPriority), rulesBefore);
-    QCOMPARE(document->model.folder(kPriority)->name, QStringLiteral("Priority"));
-    QCOMPARE(document->model.folder(kPriority)->popupChoices, (QList<QString>{QStringLiteral("High"), QStringLiteral("Low")}));
+    QCOMPARE(rulesOf(document->model(), kPriority), rulesBefore);
+    QCOMPARE(document->model().folder(kPriority)->name, QStringLiteral("Priority"));
+    QCOMPARE(document->model().folder(kPriority)->popupChoices, (QList<QString>{QStringLiteral("High"), QStringLiteral("Low")}));
 }
 
 // ---- the value transfer ----------------------------------------------------------------------
@@ -502,14 +503,14 @@ void TestColumnProperties::transferTable()
         QCOMPARE(transferFolderValues(edit, m_f, m_g, TransferMode(mode), replace), 2);
         QVERIFY(edit.commit());
         const auto modelValue = [&](LarkGid item, LarkGid folder) {
-            const LarkNode *node = document.model.item(item);
+            const LarkNode *node = document.model().item(item);
             return node->folderValues.contains(folder) ? node->folderValues.value(folder).toString()
                                                        : QStringLiteral("-");
         };
         QCOMPARE((QStringList{modelValue(m_x, m_f), modelValue(m_y, m_f), modelValue(m_x, m_g), modelValue(m_y, m_g)}),
                  values);
-        QCOMPARE(document.model.folderItems(m_f).contains(m_y), values.at(1) != QLatin1String("-"));
-        QCOMPARE(document.model.folderItems(m_g).contains(m_y), values.at(3) != QLatin1String("-"));
+        QCOMPARE(document.model().folderItems(m_f).contains(m_y), values.at(1) != QLatin1String("-"));
+        QCOMPARE(document.model().folderItems(m_g).contains(m_y), values.at(3) != QLatin1String("-"));
     }
     QCOMPARE((QStringList{storedValueColumnProperties(m_path, m_x, m_f), storedValueColumnProperties(m_path, m_y, m_f), storedValueColumnProperties(m_path, m_x, m_g),
                           storedValueColumnProperties(m_path, m_y, m_g)}),
@@ -569,7 +570,7 @@ void TestColumnProperties::transferThroughTheMenuIsUndone()
     QCOMPARE((QStringList{storedValueColumnProperties(m_path, m_x, m_f), storedValueColumnProperties(m_path, m_y, m_f), storedValueColumnProperties(m_path, m_x, m_g),
                           storedValueColumnProperties(m_path, m_y, m_g)}),
              (QStringList{"1", "2", "5", "-"}));
-    QCOMPARE(file->document()->model.folderValue(m_y, m_f).toString(), QStringLiteral("2"));
+    QCOMPARE(file->document()->model().folderValue(m_y, m_f).toString(), QStringLiteral("2"));
 }
 
 void TestColumnProperties::emptyWithoutValuesFromTheFolderMenu()
@@ -584,7 +585,7 @@ void TestColumnProperties::emptyWithoutValuesFromTheFolderMenu()
                                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Transfer Folder Values"));
                                 // Every folder of the document.
                                 QCOMPARE(dialog->fromBox()->count(),
-                                         int(file->document()->model.foldersInOutlineOrder().size()));
+                                         int(file->document()->model().foldersInOutlineOrder().size()));
                                 QCOMPARE(dialog->fromFolder(), m_other);
                                 dialog->emptyButton()->click();
                                 QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
@@ -597,7 +598,7 @@ void TestColumnProperties::toListOffersTheSameType()
 {
     LarkDocument document;
     QVERIFY(document.open(m_path));
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     DialogMergeValues dialog(model, TransferRequest());
     dialog.selectSource(m_deadline);
     QCOMPARE(dialog.toBox()->itemText(0), QString());
@@ -643,10 +644,10 @@ void TestColumnProperties::moveKeepsDateDetails()
     }
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
-    QCOMPARE(reopened.model.folderValue(m_x, kDueDates).toString(), text);
-    QCOMPARE(reopened.model.folderValueDetails(m_x, kDueDates), details);
-    QVERIFY(!reopened.model.item(m_x)->folderValues.contains(m_deadline));
-    QVERIFY(reopened.model.folderValueDetails(m_x, m_deadline).isEmpty());
+    QCOMPARE(reopened.model().folderValue(m_x, kDueDates).toString(), text);
+    QCOMPARE(reopened.model().folderValueDetails(m_x, kDueDates), details);
+    QVERIFY(!reopened.model().item(m_x)->folderValues.contains(m_deadline));
+    QVERIFY(reopened.model().folderValueDetails(m_x, m_deadline).isEmpty());
 }
 
 void TestColumnProperties::refusedTransferChangesNothing()
@@ -672,8 +673,8 @@ void TestColumnProperties::refusedTransferChangesNothing()
     QCOMPARE(warning.title, QStringLiteral("Transfer Folder Values"));
     QCOMPARE(warning.text, MainWindow::transferFailedText());
     QCOMPARE(dumpTables(m_path, QStringLiteral("item_folder_values")), before);
-    QCOMPARE(document->model.folderValue(m_x, m_f).toString(), QStringLiteral("1"));
-    QVERIFY(!document->model.item(m_y)->folderValues.contains(m_g));
+    QCOMPARE(document->model().folderValue(m_x, m_f).toString(), QStringLiteral("1"));
+    QVERIFY(!document->model().item(m_y)->folderValues.contains(m_g));
     QVERIFY(w.logPane()->textArea()->toPlainText().trimmed().isEmpty());
 }
 
@@ -741,7 +742,7 @@ void TestColumnProperties::ganttPreselectsFolders()
     LarkDocument document;
     QVERIFY(document.open(m_path));
     {
-        DialogNewGantt dialog(document.model, 1);
+        DialogNewGantt dialog(document.model(), 1);
         QCOMPARE(dialog.startFolder(), kStartDatesColumnProperties);
         QCOMPARE(dialog.endFolder(), kDueDates);
         QCOMPARE(dialog.startFolderBox()->count(), dialog.endFolderBox()->count());
@@ -752,9 +753,9 @@ void TestColumnProperties::ganttPreselectsFolders()
         QCOMPARE(dialog.startEdit()->lineEdit()->text(), QDate::currentDate().toString(QStringLiteral("M/d/yy")));
     }
     // A date folder whose name holds "end", listed before the due dates.
-    const LarkGid weekend = document.model.createFolderAfter(kStartDatesColumnProperties, QStringLiteral("Weekend"), LarkFolder::Date);
+    const LarkGid weekend = LarkDocumentAccess::model(document).createFolderAfter(kStartDatesColumnProperties, QStringLiteral("Weekend"), LarkFolder::Date);
     QVERIFY(weekend);
-    DialogNewGantt dialog(document.model, 1);
+    DialogNewGantt dialog(document.model(), 1);
     QCOMPARE(dialog.endFolder(), weekend);
     QCOMPARE(dialog.startFolder(), kStartDatesColumnProperties);
 }
@@ -838,7 +839,7 @@ void TestColumnProperties::lookupColumnThroughTheWindow()
         QVERIFY(blue && document->setFolderValueText(blue, m_other, QString()));
     }
     settle();
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     const QList<LarkGid> before = model.itemsInOutlineOrder(false);
     const qint64 nextGid = fileValue(m_path, QStringLiteral("SELECT value FROM metadata WHERE key='next_gid'")).toLongLong();
     pickColumn(notebookView(file), 1);
@@ -903,8 +904,8 @@ void TestColumnProperties::lookupColumnThroughTheWindow()
     // The file holds what the model holds.
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path, nullptr));
-    QVERIFY(checkTreeIntegrity(reopened.model));
-    QCOMPARE(reopened.model.itemsInOutlineOrder(false), after);
+    QVERIFY(checkTreeIntegrity(reopened.model()));
+    QCOMPARE(reopened.model().itemsInOutlineOrder(false), after);
 }
 
 void TestColumnProperties::lookupWithoutOtherFolderIsItsOwnSource()
@@ -934,8 +935,8 @@ void TestColumnProperties::refusedLookupChangesNothing()
     QList<QStringList> before;
     for (const QString &table : tables)
         before.append(dumpTables(m_path, table));
-    const int items = int(document->model.items.size());
-    const int folders = int(document->model.folders.size());
+    const int items = int(document->model().items.size());
+    const int folders = int(document->model().folders.size());
     execOn(document, "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items WHEN new.text = 'Blue' "
                      "BEGIN SELECT RAISE(ABORT, 'no'); END");
     pickColumn(notebookView(file), 1);
@@ -955,8 +956,8 @@ void TestColumnProperties::refusedLookupChangesNothing()
     QCOMPARE(warning.text, MainWindow::lookupFailedText());
     for (int k = 0; k < tables.size(); ++k)
         QCOMPARE(dumpTables(m_path, tables.at(k)), before.at(k));
-    QCOMPARE(int(document->model.items.size()), items);
-    QCOMPARE(int(document->model.folders.size()), folders);
+    QCOMPARE(int(document->model().items.size()), items);
+    QCOMPARE(int(document->model().folders.size()), folders);
     QCOMPARE(notebookView(file)->columnCount(), viewColumns);
 }
 

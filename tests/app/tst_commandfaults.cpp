@@ -51,7 +51,7 @@ QStringList commandFaultRows(ItemsFixture &f)
 {
     QStringList out;
     for (int r = 0; r < f.view->rowCount(); ++r)
-        if (const LarkNode *n = f.doc->model.item(f.view->rowId(r)); n && !n->text.isEmpty())
+        if (const LarkNode *n = f.doc->model().item(f.view->rowId(r)); n && !n->text.isEmpty())
             out.append(n->text);
     return out;
 }
@@ -137,7 +137,7 @@ private slots:
             f.view->setFocus(Qt::OtherFocusReason);
             f.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(f.text(paint), QStringLiteral("Paint"));
-            const LarkGid made = f.doc->model.item(paint)->sis;
+            const LarkGid made = f.doc->model().item(paint)->sis;
             QCOMPARE(f.text(made), QStringLiteral("fence"));
             const QString values = QStringLiteral("SELECT group_concat(folder_gid || '=' || value) FROM "
                                                   "item_folder_values WHERE item_gid = %1");
@@ -216,7 +216,7 @@ private slots:
             f.view->refresh();
             QTest::qWait(20);
             const LarkGid c = f.gid.value(QStringLiteral("C"));
-            const LarkNode *last = f.doc->model.item(f.view->rowId(f.view->rowCount() - 1));
+            const LarkNode *last = f.doc->model().item(f.view->rowId(f.view->rowCount() - 1));
             QVERIFY2(last && last->text.isEmpty(), "the view keeps blank rows after its items");
             for (const LarkGid folder : {cost, due}) {
                 QVERIFY(answerNextModal([&] { f.pick("TL_SUM"); }, [&](QWidget *modal) {
@@ -229,8 +229,8 @@ private slots:
                     dialog->calculateButton()->click();
                     dialog->reject();
                 }));
-                const LarkGid totals = f.doc->model.item(c)->sis;
-                const LarkNode *line = f.doc->model.item(totals);
+                const LarkGid totals = f.doc->model().item(c)->sis;
+                const LarkNode *line = f.doc->model().item(totals);
                 QVERIFY(line && line->text.startsWith(QLatin1String("Sum of")));
                 QCOMPARE(fileValue(f.path, QStringLiteral("SELECT prv FROM items WHERE gid = %1").arg(totals)),
                          QString::number(c));
@@ -240,7 +240,7 @@ private slots:
                                                .arg(due)),
                          QStringLiteral("0"));
                 if (folder == cost)
-                    QCOMPARE(f.doc->model.folderValue(totals, cost).toString(), QStringLiteral("5.00"));
+                    QCOMPARE(f.doc->model().folderValue(totals, cost).toString(), QStringLiteral("5.00"));
                 LarkEdit edit(*f.doc);
                 QVERIFY(edit.deleteItems({totals}) && edit.commit());
             }
@@ -256,7 +256,7 @@ private slots:
                                        "(SELECT gid FROM folders WHERE gid = 115 OR par = 115);"
                                        "DELETE FROM folders WHERE gid = 115 OR par = 115;"));
             QVERIFY(f.open());
-            QVERIFY(!f.doc->model.folder(115));
+            QVERIFY(!f.doc->model().folder(115));
             const QString before = fileDump(f.path);
             QString said;
             QVERIFY(answerNextModal([&] { f.run("CO_INS_NUMBER"); }, [&](QWidget *modal) {
@@ -320,7 +320,7 @@ private slots:
             f.setCurrentQuietly(QStringLiteral("B"));
             f.pick("FO_RESTARTSEQ");
             const LarkGid b = f.gid.value(QStringLiteral("B"));
-            QVERIFY(f.doc->model.item(b)->restartSequence);
+            QVERIFY(f.doc->model().item(b)->restartSequence);
             QVERIFY(fileValue(f.path, QStringLiteral("SELECT ext_flags FROM items WHERE gid = %1").arg(b)).toInt() & 2);
             f.view->refresh();
             const auto number = [&f](const char *word) {

@@ -8,6 +8,7 @@
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -147,7 +148,7 @@ void TestCommandRows::setReadOnly(bool on)
 
 void TestCommandRows::setLocked(bool on)
 {
-    m_document->model.mutableItem(m_item)->locked = on;
+    LarkDocumentAccess::model(*m_document).mutableItem(m_item)->locked = on;
 }
 
 bool TestCommandRows::enabledNow(int id)

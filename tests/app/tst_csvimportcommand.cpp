@@ -14,6 +14,7 @@
 #include "platform/settingspaths.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/grid/larkoutlineview.h"
@@ -95,7 +96,7 @@ class TestCsvImportCommand : public QObject
             LarkDocument d;
             if (!d.createNew(m_path, QStringLiteral("en")))
                 return false;
-            d.insertItem(d.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
+            d.insertItem(d.model().firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
         }
         return openWindow();
     }
@@ -123,9 +124,9 @@ class TestCsvImportCommand : public QObject
             LarkDocument d;
             if (!d.createNew(m_path, QStringLiteral("en")))
                 return false;
-            d.insertItem(d.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
-            m_tag = d.model.createSubFolder(d.model.rootFolderGid, QStringLiteral("Tag"), LarkFolder::Text);
-            m_phone = d.model.createSubFolder(d.model.rootFolderGid, QStringLiteral("Phone"), LarkFolder::Date);
+            d.insertItem(d.model().firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("Existing"));
+            m_tag = LarkDocumentAccess::model(d).createSubFolder(LarkDocumentAccess::model(d).rootFolderGid, QStringLiteral("Tag"), LarkFolder::Text);
+            m_phone = LarkDocumentAccess::model(d).createSubFolder(LarkDocumentAccess::model(d).rootFolderGid, QStringLiteral("Phone"), LarkFolder::Date);
             if (!persistNewFolder(&d, m_tag) || !persistNewFolder(&d, m_phone))
                 return false;
             QList<LarkNotepad> notepads = d.loadNotepads();
@@ -208,7 +209,7 @@ class TestCsvImportCommand : public QObject
     }
 
     LarkDocument *document() const { return m_files->document(); }
-    LarkModel &model() const { return m_files->document()->model; }
+    LarkModel &model() const { return LarkDocumentAccess::model(*m_files->document()); }
     QString status() const { return m_window->statusBarWidget()->currentMessage(); }
     LarkGid itemNamed(const QString &text) const
     {
@@ -274,8 +275,8 @@ void TestCsvImportCommand::importsRowsAndUndoesThem()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.folderValue(itemNamed("Ann"), phone).toString(), QStringLiteral("555-1"));
-        QCOMPARE(folderTree(reopened.model), folderTree(model()));
+        QCOMPARE(reopened.model().folderValue(itemNamed("Ann"), phone).toString(), QStringLiteral("555-1"));
+        QCOMPARE(folderTree(reopened.model()), folderTree(model()));
     }
 
     QAction *undo = m_window->commandAction(commandIdByName(QStringLiteral("ED_UNDO")));
@@ -286,8 +287,8 @@ void TestCsvImportCommand::importsRowsAndUndoesThem()
     QCOMPARE(folderTree(model()), folderTreeBefore);
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
-    QCOMPARE(reopened.model.items.size(), itemsBefore);
-    QCOMPARE(folderTree(reopened.model), folderTreeBefore);
+    QCOMPARE(reopened.model().items.size(), itemsBefore);
+    QCOMPARE(folderTree(reopened.model()), folderTreeBefore);
 }
 
 void TestCsvImportCommand::withoutHeaderNoFolders()
@@ -306,7 +307,7 @@ void TestCsvImportCommand::failedStoreShowsTheWarning()
     QVERIFY(open());
     const qsizetype items = model().items.size();
     const qsizetype folders = model().folders.size();
-    QCOMPARE(sqlite3_exec(document()->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document()).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items WHEN NEW.text = 'Bob' "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                           nullptr, nullptr, nullptr),
@@ -321,8 +322,8 @@ void TestCsvImportCommand::failedStoreShowsTheWarning()
     QVERIFY(!model().findFolderByName(u"Tag"));
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
-    QCOMPARE(reopened.model.folders.size(), folders);
-    QCOMPARE(reopened.model.items.size(), items);
+    QCOMPARE(reopened.model().folders.size(), folders);
+    QCOMPARE(reopened.model().items.size(), items);
 }
 
 void TestCsvImportCommand::nothingToImport()
@@ -405,7 +406,7 @@ void TestCsvImportCommand::failureKeepsTheNotepad()
     const qsizetype items = model().items.size();
     const qsizetype folders = model().folders.size();
     const QString tree = folderTree(model());
-    QCOMPARE(sqlite3_exec(document()->db.connection(), trigger.toUtf8().constData(), nullptr, nullptr, nullptr),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document()).connection(), trigger.toUtf8().constData(), nullptr, nullptr, nullptr),
              SQLITE_OK);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
@@ -422,8 +423,8 @@ void TestCsvImportCommand::failureKeepsTheNotepad()
     QCOMPARE(storedColumns(m_path, kNotebookId), columns);
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
-    QCOMPARE(reopened.model.items.size(), items);
-    QCOMPARE(folderTree(reopened.model), tree);
+    QCOMPARE(reopened.model().items.size(), items);
+    QCOMPARE(folderTree(reopened.model()), tree);
 }
 
 // View > Read Only keeps the document as it is: no file is asked for.

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(typed.mid(cursor, stamp.size()), stamp);
         QTest::keyClick(rich, Qt::Key_Escape);
 
-        const LarkNode *node = doc->model.item(gid);
+        const LarkNode *node = doc->model().item(gid);
         QCOMPARE(node->text, typed);
         // The stamp's first and last characters carry the neighbour's style, and
         // the text it was typed into keeps its own.

@@ -6,6 +6,7 @@
 #include "commands/commandtable.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <sqlite3.h>
@@ -261,7 +262,7 @@ void TestDocumentScripts::openRuleChangesAreOneUndo()
         QVERIFY(document.createNew(path, QStringLiteral("en")));
         item = document.createAppointmentItem(QDate(2024, 3, 4), QTime(9, 30), 30);
         QVERIFY(item);
-        QVERIFY(document.db.saveFolderRule(
+        QVERIFY(LarkDocumentAccess::db(document).saveFolderRule(
             2, 0, QStringLiteral("mark"),
             QStringLiteral("set_item_done(%1, true); set_advance_warning_days('Appointments', %1, 3)").arg(item), 4,
             1));
@@ -271,18 +272,18 @@ void TestDocumentScripts::openRuleChangesAreOneUndo()
     QVERIFY(open(window, path, [](QWidget *box) { QTest::mouseClick(button(box, QStringLiteral("&Yes")), Qt::LeftButton); }));
     QCOMPARE(window.fileWindows().size(), 1);
     LarkDocument *document = window.fileWindows().first()->document();
-    QVERIFY(document->model.item(item)->done);
-    QCOMPARE(document->model.folderValueDetails(item, 4).advance_warning, 3);
+    QVERIFY(document->model().item(item)->done);
+    QCOMPARE(document->model().folderValueDetails(item, 4).advance_warning, 3);
 
     window.dispatchCommand(commandIdByName(QStringLiteral("ED_UNDO")));
     QApplication::processEvents();
-    QVERIFY(!document->model.item(item)->done);
-    QCOMPARE(document->model.folderValueDetails(item, 4).advance_warning, 0);
+    QVERIFY(!document->model().item(item)->done);
+    QCOMPARE(document->model().folderValueDetails(item, 4).advance_warning, 0);
     window.onClose();
     QApplication::processEvents();
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
-    QVERIFY(!reopened.model.item(item)->done);
+    QVERIFY(!reopened.model().item(item)->done);
 }
 
 QTEST_MAIN(TestDocumentScripts)

@@ -7,6 +7,7 @@
 #include "platform/fileidentity.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "support/peerprocess.h"
 #include "support/viewhoststub.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -675,7 +676,7 @@ void TestDocumentWindows::fileMovedAwayIsSaidAndSavedAs()
     MainWindow window;
     window.openFile(path);
     LarkDocument *document = window.activeFileWindow()->document();
-    QVERIFY(document->insertItem(document->model.firstItemGid, LarkDocument::InsertPlace::After,
+    QVERIFY(document->insertItem(document->model().firstItemGid, LarkDocument::InsertPlace::After,
                                  QStringLiteral("typed this session")));
     if (moved)
         QVERIFY(QFile::rename(path, m_dir->filePath(QStringLiteral("elsewhere.lkb"))));
@@ -873,14 +874,14 @@ void TestDocumentWindows::mailUrlOfItem()
     QFETCH(QString, body);
     LarkDocument document;
     QVERIFY(document.createNew(m_dir->filePath(QStringLiteral("mail.lkb")), QStringLiteral("en")));
-    QVERIFY(document.db.updateFolderName(117, QStringLiteral("Place"))); // a text folder
+    QVERIFY(LarkDocumentAccess::db(document).updateFolderName(117, QStringLiteral("Place"))); // a text folder
     document.loadFromDB();
     const LarkGid item = document.insertItem(0, LarkDocument::InsertPlace::After, text);
     QVERIFY(item);
     if (!value.isEmpty())
         QVERIFY(document.setFolderValueText(item, 117, value));
 
-    const QUrl url = itemMailUrl(document.model, item);
+    const QUrl url = itemMailUrl(document.model(), item);
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
     QVERIFY(url.path().isEmpty());
     const QUrlQuery query(url);
@@ -888,7 +889,7 @@ void TestDocumentWindows::mailUrlOfItem()
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(0), qMakePair(QStringLiteral("subject"), text));
     QCOMPARE(items.at(1), qMakePair(QStringLiteral("body"), body));
-    QVERIFY(itemMailUrl(document.model, 987654).isEmpty());
+    QVERIFY(itemMailUrl(document.model(), 987654).isEmpty());
 }
 
 void TestDocumentWindows::emailCommand()
@@ -920,7 +921,7 @@ void TestDocumentWindows::emailCommand()
     view->setCurrentItem(lunch);
     window.dispatchCommand(commandIdByName(QStringLiteral("FI_SENDMAIL")));
     QCOMPARE(handed.size(), 1);
-    QCOMPARE(handed.first(), itemMailUrl(fileWindow->document()->model, lunch));
+    QCOMPARE(handed.first(), itemMailUrl(fileWindow->document()->model(), lunch));
 
     // A desktop without a mail program says so.
     accepted = false;

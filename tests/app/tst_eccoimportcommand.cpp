@@ -532,13 +532,13 @@ void TestEccoImportCommand::importOpensTidiedDocument()
     // folder's list are gone, the one before "Call" stays, and Undo brings
     // them back.
     LarkDocument *document = qobject_cast<LarkFileWindow *>(subs.first()->widget())->document();
-    QCOMPARE(document->model.tliItems(4), QList<LarkGid>({5, 6, 7}));
-    QVERIFY(!document->model.item(8) && !document->model.item(9));
+    QCOMPARE(document->model().tliItems(4), QList<LarkGid>({5, 6, 7}));
+    QVERIFY(!document->model().item(8) && !document->model().item(9));
     QAction *undo = window.commandAction(commandIdByName(QStringLiteral("ED_UNDO")));
     QVERIFY(undo);
     QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     undo->trigger();
-    QVERIFY(document->model.item(8) && document->model.item(9));
+    QVERIFY(document->model().item(8) && document->model().item(9));
 
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));

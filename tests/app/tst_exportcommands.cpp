@@ -11,6 +11,7 @@
 #include "nextmodal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "support/filesizelimit.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -99,13 +100,13 @@ struct ExportFixture
             add(milk, LarkDocument::InsertPlace::After, "Eggs");
             add(shopping, LarkDocument::InsertPlace::After, "Call Ann");
             QList<LarkGid> checks;
-            for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+            for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
                 if (it->type == LarkFolder::Check && !it->system)
                     checks.append(it.key());
             std::sort(checks.begin(), checks.end());
             if (checks.isEmpty())
                 return false;
-            checkFolder = d.model.folder(checks.first())->name;
+            checkFolder = d.model().folder(checks.first())->name;
             for (const char *top : {"Dentist", "Shopping", "Call Ann"})
                 if (!d.setCheckMark(gid[top], checks.first(), true))
                     return false;
@@ -304,7 +305,7 @@ void TestExportCommands::notepadScopes()
     ExportFixture f;
     QVERIFY(f.open(m_dir.filePath(folder + "/Notes.lkb")));
     if (collapseShopping) {
-        f.files->document()->model.toggleCollapsed(f.gid["Shopping"]);
+        LarkDocumentAccess::model(*f.files->document()).toggleCollapsed(f.gid["Shopping"]);
         f.view->refresh();
         QCOMPARE(f.view->rowOf(f.gid["Milk"]), -1);
     }
@@ -354,7 +355,7 @@ void TestExportCommands::failedWritesKeepEarlierFiles()
     ExportFixture f;
     QVERIFY(f.open(m_dir.filePath("full/Notes.lkb")));
     // Enough text that every export passes the limit below.
-    LarkModel &model = f.files->document()->model;
+    LarkModel &model = LarkDocumentAccess::model(*f.files->document());
     LarkNode *ann = model.mutableItem(f.gid["Call Ann"]);
     ann->text = QString(3000, 'x');
     ann->folderValues.insert(kAppointmentsExportCommands, QStringLiteral("2024-03-06"));
@@ -406,8 +407,8 @@ void TestExportCommands::blankRulesAreNotExported()
     QVERIFY(files && files->document());
     LarkDocument *doc = files->document();
     QList<LarkGid> blanks;
-    for (LarkGid g : doc->model.itemsInOutlineOrder(false))
-        if (isBlankItem(doc->model, g))
+    for (LarkGid g : doc->model().itemsInOutlineOrder(false))
+        if (isBlankItem(doc->model(), g))
             blanks.append(g);
     QVERIFY2(blanks.size() >= 3, qPrintable(QString::number(blanks.size())));
     {

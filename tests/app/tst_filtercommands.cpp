@@ -14,6 +14,7 @@
 #include "storage/documentfixture.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "storage/savedfilter.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -134,9 +135,9 @@ void TestFilterCommands::openDocument()
     {
         LarkDocument doc;
         QVERIFY(doc.createNew(path, QStringLiteral("en")));
-        m_due = doc.model.createFolder(QStringLiteral("Due"), LarkFolder::Date);
-        m_cost = doc.model.createFolder(QStringLiteral("Cost"), LarkFolder::Number);
-        m_done = doc.model.createFolder(QStringLiteral("Done"), LarkFolder::Check);
+        m_due = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Due"), LarkFolder::Date);
+        m_cost = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Cost"), LarkFolder::Number);
+        m_done = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Done"), LarkFolder::Check);
         for (const LarkGid f : {m_due, m_cost, m_done})
             QVERIFY(persistNewFolder(&doc, f));
         const LarkGid projects = doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Projects"));
@@ -170,7 +171,7 @@ QStringList TestFilterCommands::listed() const
 {
     QStringList texts;
     for (int row = 0; row < view()->rowCount(); ++row)
-        if (const LarkNode *node = m_doc->model.item(view()->rowId(row)))
+        if (const LarkNode *node = m_doc->model().item(view()->rowId(row)))
             texts.append(node->text);
     return texts;
 }

@@ -14,6 +14,7 @@
 #include "storage/documentfixture.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "storage/savedfilter.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -61,10 +62,10 @@ private:
     void dispatch(const char *name) { m_window->dispatchCommand(commandIdByName(QLatin1String(name))); }
     LarkGridCore *view() const { return m_file->currentViewPanel()->currentView(); }
     LarkGid item(int i) const { return m_items.at(i); }
-    QString textOf(int i) const { return m_doc->model.item(item(i))->text; }
+    QString textOf(int i) const { return m_doc->model().item(item(i))->text; }
     QString currentText() const
     {
-        const LarkNode *node = m_doc->model.item(view()->currentItem());
+        const LarkNode *node = m_doc->model().item(view()->currentItem());
         return node ? node->text : QString();
     }
     QStringList fileDump()
@@ -116,9 +117,9 @@ void TestFindCommands::openDocument(const QStringList &texts)
     {
         LarkDocument doc;
         QVERIFY(doc.createNew(path, QStringLiteral("en")));
-        m_notes = doc.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+        m_notes = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Notes"), LarkFolder::Text);
         QVERIFY(persistNewFolder(&doc, m_notes));
-        m_due = doc.model.createFolder(QStringLiteral("Due"), LarkFolder::Date);
+        m_due = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Due"), LarkFolder::Date);
         QVERIFY(persistNewFolder(&doc, m_due));
         LarkGid last = 0;
         for (const QString &text : texts) {
@@ -400,14 +401,14 @@ void TestFindCommands::replaceMovesOnAndKeepsDateDetails()
     // No item text holds the year, so nothing is found after it.
     QCOMPARE(replaceThroughDialog(QStringLiteral("2024"), QStringLiteral("2025"), "&Replace", false, "column").text,
              QStringLiteral("Text not found."));
-    QCOMPARE(m_doc->model.folderValue(item(0), m_due).toString(), QStringLiteral("2025-03-05 09:00-10:00"));
+    QCOMPARE(m_doc->model().folderValue(item(0), m_due).toString(), QStringLiteral("2025-03-05 09:00-10:00"));
 
     const QString path = m_dir->filePath(QStringLiteral("find.lkb"));
     m_window.reset();
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
-    QCOMPARE(reopened.model.folderValue(item(0), m_due).toString(), QStringLiteral("2025-03-05 09:00-10:00"));
-    const FolderValueDetails kept = reopened.model.folderValueDetails(item(0), m_due);
+    QCOMPARE(reopened.model().folderValue(item(0), m_due).toString(), QStringLiteral("2025-03-05 09:00-10:00"));
+    const FolderValueDetails kept = reopened.model().folderValueDetails(item(0), m_due);
     QCOMPARE(kept.start_time, due.details.start_time);
     QCOMPARE(kept.end_time, due.details.end_time);
     QCOMPARE(kept.recurring_type, qint32(FolderValueDetails::Weekly));

@@ -6,6 +6,7 @@
 #include "platform/settingspaths.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -147,8 +148,8 @@ QString TestFolderCommands::makeDocument(const QString &name)
     LarkDocument document;
     if (!document.createNew(path, QStringLiteral("en")))
         return QString();
-    m_alpha = document.model.createFolder(QStringLiteral("Alpha"), LarkFolder::Text);
-    m_child = document.model.createSubFolder(m_alpha, QStringLiteral("Child"), LarkFolder::Text);
+    m_alpha = LarkDocumentAccess::model(document).createFolder(QStringLiteral("Alpha"), LarkFolder::Text);
+    m_child = LarkDocumentAccess::model(document).createSubFolder(m_alpha, QStringLiteral("Child"), LarkFolder::Text);
     if (!persistNewFolder(&document, m_alpha) || !persistNewFolder(&document, m_child))
         return QString();
     m_item = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("row"));
@@ -188,7 +189,7 @@ void TestFolderCommands::renameTrimsAndFollowsNotepads()
 
     Q_EMIT file->currentViewPanel()->folderRenameCommitted(m_alpha, typed);
     QCOMPARE(fileValue(path, QStringLiteral("SELECT name FROM folders WHERE gid=%1").arg(m_alpha)), stored);
-    QCOMPARE(file->document()->model.folder(m_alpha)->name, stored);
+    QCOMPARE(file->document()->model().folder(m_alpha)->name, stored);
     // The notepad that shows only this folder takes a new name along with it.
     QCOMPARE(file->notepadName(tab), stored == QLatin1String("Alpha") ? QStringLiteral("Alpha Work") : stored);
 }
@@ -217,7 +218,7 @@ void TestFolderCommands::renameDialogRenames()
         dialog->findChild<QLineEdit *>()->setText(QStringLiteral("Other"));
         press(dialog, QStringLiteral("Cancel"));
     });
-    QCOMPARE(file->document()->model.folder(m_child)->name, QStringLiteral("Kid"));
+    QCOMPARE(file->document()->model().folder(m_child)->name, QStringLiteral("Kid"));
 }
 
 void TestFolderCommands::deleteFolderLeavesNoTrace()
@@ -227,7 +228,7 @@ void TestFolderCommands::deleteFolderLeavesNoTrace()
     LarkFileWindow *file = open(w, path);
     QVERIFY(file);
     LarkDocument *document = file->document();
-    const LarkGid parent = document->model.folder(m_alpha)->par;
+    const LarkGid parent = document->model().folder(m_alpha)->par;
     file->addNotepad(QStringLiteral("Alpha Work"), m_alpha, QColor(Qt::yellow), -1);
     settle();
     LarkNotepad *notepad = file->openNotepadAt(file->currentNotepadIndex());
@@ -247,15 +248,15 @@ void TestFolderCommands::deleteFolderLeavesNoTrace()
                                 press(dialog, QStringLiteral("Cancel"));
                             }));
     QVERIFY2(question.contains(QStringLiteral("and remove all Item assignments?")), qPrintable(question));
-    QVERIFY(document->model.folder(m_alpha));
+    QVERIFY(document->model().folder(m_alpha));
 
     QVERIFY(answerNextModal([&] { Q_EMIT file->currentViewPanel()->folderDeleteRequested(m_alpha); },
                             [](QWidget *dialog) { press(dialog, QStringLiteral("OK")); }));
-    QVERIFY(!document->model.folder(m_alpha));
+    QVERIFY(!document->model().folder(m_alpha));
     QCOMPARE(fileValue(path, QStringLiteral("SELECT count(*) FROM folders WHERE gid=%1").arg(m_alpha)),
              QStringLiteral("0"));
     QCOMPARE(rowsNaming(path, m_alpha), 0);
-    QVERIFY(!document->model.item(m_item)->folderValues.contains(m_alpha));
+    QVERIFY(!document->model().item(m_item)->folderValues.contains(m_alpha));
     for (const LarkNotepad &n : file->openNotepads()) {
         QVERIFY(!n.folderGids.contains(m_alpha));
         for (const NotepadColumn &c : n.columns)
@@ -266,20 +267,20 @@ void TestFolderCommands::deleteFolderLeavesNoTrace()
         for (const GridColumn &c : grid->columns())
             QVERIFY(c.folderGid != qint64(m_alpha));
     // The subfolder hangs under the former parent, in the model and in the file.
-    QCOMPARE(document->model.folder(m_child)->par, parent);
+    QCOMPARE(document->model().folder(m_child)->par, parent);
     QCOMPARE(fileValue(path, QStringLiteral("SELECT par FROM folders WHERE gid=%1").arg(m_child)).toULongLong(),
              quint64(parent));
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(path));
-        QCOMPARE(reopened.model.folder(m_child)->par, parent);
-        QVERIFY(!reopened.model.folder(m_alpha));
+        QCOMPARE(reopened.model().folder(m_child)->par, parent);
+        QVERIFY(!reopened.model().folder(m_alpha));
     }
 
     // One Undo brings the folder and its value back.
     w.dispatchCommand(idOf("ED_UNDO"));
-    QVERIFY(document->model.folder(m_alpha));
-    QCOMPARE(document->model.item(m_item)->folderValues.value(m_alpha).toString(), QStringLiteral("note"));
+    QVERIFY(document->model().folder(m_alpha));
+    QCOMPARE(document->model().item(m_item)->folderValues.value(m_alpha).toString(), QStringLiteral("note"));
 }
 
 void TestFolderCommands::deleteWithoutItemsAsksNothingAndRefusedWriteKeepsAll()
@@ -292,29 +293,29 @@ void TestFolderCommands::deleteWithoutItemsAsksNothingAndRefusedWriteKeepsAll()
     LarkFolderTree *tree = file->currentViewPanel()->folderTree();
 
     // A refused delete leaves folder, file and tree as they were, and says so.
-    QCOMPARE(sqlite3_exec(document->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE DELETE ON folders BEGIN SELECT RAISE(ABORT, 'no'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     QVERIFY(!answerNextModal([&] { Q_EMIT tree->deleteRequested(m_child); }, [](QWidget *) {}));
     QCOMPARE(w.statusBarWidget()->currentMessage(), MainWindow::folderWriteFailedText());
-    QVERIFY(document->model.folder(m_child));
+    QVERIFY(document->model().folder(m_child));
     QCOMPARE(fileValue(path, QStringLiteral("SELECT count(*) FROM folders WHERE gid=%1").arg(m_child)),
              QStringLiteral("1"));
 
-    QCOMPARE(sqlite3_exec(document->db.connection(), "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document).connection(), "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
     QVERIFY(!answerNextModal([&] { Q_EMIT tree->deleteRequested(m_child); }, [](QWidget *) {}));
-    QVERIFY(!document->model.folder(m_child));
+    QVERIFY(!document->model().folder(m_child));
 
     // A system folder is never deleted, and nothing is said.
     LarkGid system = 0;
-    for (auto it = document->model.folders.cbegin(); it != document->model.folders.cend(); ++it)
+    for (auto it = document->model().folders.cbegin(); it != document->model().folders.cend(); ++it)
         if (it.value().system)
             system = it.key();
     QVERIFY(system != 0);
     w.showStatusMessage(QString(), 0);
     Q_EMIT tree->folderDeleted(system);
-    QVERIFY(document->model.folder(system));
+    QVERIFY(document->model().folder(system));
     QVERIFY(w.statusBarWidget()->currentMessage().isEmpty());
 }
 
@@ -331,9 +332,9 @@ void TestFolderCommands::removeSeveralFoldersAsksOnce()
     const QList<FolderTreeRow> rows = tree->rows();
     for (qsizetype k = 0; k + 2 < rows.size(); ++k) {
         const LarkGid a = rows.at(k).gid, b = rows.at(k + 1).gid;
-        if (a == document->model.rootFolderGid || document->model.folder(a)->system || document->model.folder(b)->system)
+        if (a == document->model().rootFolderGid || document->model().folder(a)->system || document->model().folder(b)->system)
             continue;
-        if (!document->model.folderItems(a).isEmpty() || !document->model.folderItems(b).isEmpty())
+        if (!document->model().folderItems(a).isEmpty() || !document->model().folderItems(b).isEmpty())
             continue;
         first = a;
         second = b;
@@ -341,8 +342,8 @@ void TestFolderCommands::removeSeveralFoldersAsksOnce()
         break;
     }
     QVERIFY(first && second && third);
-    const bool thirdWasSystem = document->model.folder(third)->system;
-    document->model.mutableFolder(third)->system = true;
+    const bool thirdWasSystem = document->model().folder(third)->system;
+    LarkDocumentAccess::model(*document).mutableFolder(third)->system = true;
     // The tree's current folder must not be one the notepad shows, or the command
     // only takes it out of the notepad.
     if (LarkNotepad *notepad = file->openNotepadAt(file->currentNotepadIndex()))
@@ -360,15 +361,15 @@ void TestFolderCommands::removeSeveralFoldersAsksOnce()
                                 press(dialog, QStringLiteral("OK"));
                             }));
     QVERIFY2(question.contains(QStringLiteral("Delete 2 folders from all Views and Columns?")), qPrintable(question));
-    QVERIFY(!document->model.folder(first));
-    QVERIFY(!document->model.folder(second));
-    QVERIFY(document->model.folder(third));
-    document->model.mutableFolder(third)->system = thirdWasSystem;
+    QVERIFY(!document->model().folder(first));
+    QVERIFY(!document->model().folder(second));
+    QVERIFY(document->model().folder(third));
+    LarkDocumentAccess::model(*document).mutableFolder(third)->system = thirdWasSystem;
 
     // Both come back with one Undo.
     w.dispatchCommand(idOf("ED_UNDO"));
-    QVERIFY(document->model.folder(first));
-    QVERIFY(document->model.folder(second));
+    QVERIFY(document->model().folder(first));
+    QVERIFY(document->model().folder(second));
 }
 
 void TestFolderCommands::homeFolderColumnToggles()

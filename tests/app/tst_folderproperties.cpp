@@ -9,6 +9,7 @@
 #include "scripting/ui/rulelisteditor.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ private slots:
     void namesAreShownAsText();
 
 private:
-    LarkFolder &folder(LarkGid gid) { return *m_file->document()->model.mutableFolder(gid); }
+    LarkFolder &folder(LarkGid gid) { return *LarkDocumentAccess::model(*m_file->document()).mutableFolder(gid); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
@@ -89,7 +90,7 @@ void TestFolderProperties::init()
     {
         LarkDocument document;
         QVERIFY(document.createNew(path, QStringLiteral("en")));
-        LarkModel &model = document.model;
+        LarkModel &model = LarkDocumentAccess::model(document);
         m_valued = model.createFolder(QStringLiteral("Valued"), LarkFolder::Text);
         m_empty = model.createFolder(QStringLiteral("Empty"), LarkFolder::Text);
         m_date = model.createFolder(QStringLiteral("When"), LarkFolder::Date);
@@ -194,7 +195,7 @@ void TestFolderProperties::informationBox()
         rule.folderGid = kPriorityFolder;
         rule.seq = k;
         rule.name = QStringLiteral("r%1").arg(k);
-        m_file->document()->model.folderRules.append(rule);
+        LarkDocumentAccess::model(*m_file->document()).folderRules.append(rule);
     }
     DialogFolderProperties dialog(m_file, kPriorityFolder, 0, false);
     QVERIFY(dialog.infoHtml().endsWith(QLatin1String("<br><b>Rules:</b> 3")));
@@ -323,7 +324,7 @@ void TestFolderProperties::rulesTabBuiltOnce()
     expression.script = QStringLiteral("x = 1");
     expression.triggerType = LarkRule::ExpressionRule;
     expression.enabled = true;
-    m_file->document()->model.folderRules.append(expression);
+    LarkDocumentAccess::model(*m_file->document()).folderRules.append(expression);
     {
         DialogFolderProperties dialog(m_file, kPriorityFolder, 0, false);
         const QList<LarkRule> rules = dialog.rules();

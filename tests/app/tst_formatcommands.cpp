@@ -9,6 +9,7 @@
 #include "formatting/dialogs/dialogcharacterformat.h"
 #include "formatting/richtext.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/touchup.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -62,7 +63,7 @@ struct FormatFixture
             second.styleMask = RunSetsFamily;
             second.fontFamily = QStringLiteral("Mono");
             FormatRun base;
-            if (!d.db.updateItemFormatFlags(b, 1) || !d.saveFormatRuns(b, {base, second}))
+            if (!LarkDocumentAccess::db(d).updateItemFormatFlags(b, 1) || !d.saveFormatRuns(b, {base, second}))
                 return false;
         }
         window = std::make_unique<MainWindow>();
@@ -115,12 +116,12 @@ struct FormatFixture
     QList<FormatRun> storedRuns(LarkGid gid) const
     {
         LarkDocument reader;
-        return reader.open(path) ? reader.model.item(gid)->formatRuns : QList<FormatRun>();
+        return reader.open(path) ? reader.model().item(gid)->formatRuns : QList<FormatRun>();
     }
 
     bool refuseWrites()
     {
-        return sqlite3_exec(doc->db.connection(),
+        return sqlite3_exec(LarkDocumentAccess::db(*doc).connection(),
                             "CREATE TEMP TRIGGER refuse BEFORE UPDATE OF format_flags ON items "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                             nullptr, nullptr, nullptr)
@@ -170,15 +171,15 @@ private slots:
         QFETCH(int, expected);
         FormatFixture f;
         QVERIFY(f.open());
-        f.doc->model.mutableItem(f.b)->format_flags = quint8(startB);
-        QVERIFY(f.doc->db.updateItemFormatFlags(f.b, startB));
+        LarkDocumentAccess::model(*f.doc).mutableItem(f.b)->format_flags = quint8(startB);
+        QVERIFY(LarkDocumentAccess::db(*f.doc).updateItemFormatFlags(f.b, startB));
         f.selectAllThree(f.b);
         f.closeEditor();
-        const QList<FormatRun> runsBefore = f.doc->model.item(f.b)->formatRuns;
+        const QList<FormatRun> runsBefore = f.doc->model().item(f.b)->formatRuns;
         f.pick(command.toLatin1().constData());
         keepPicture(f.window.get(), QStringLiteral("format-") + command);
         for (LarkGid gid : {f.a, f.b, f.c}) {
-            QCOMPARE(int(f.doc->model.item(gid)->format_flags), expected);
+            QCOMPARE(int(f.doc->model().item(gid)->format_flags), expected);
             QCOMPARE(f.storedFlags(gid), expected);
         }
         const QList<FormatRun> runs = f.storedRuns(f.b);
@@ -192,9 +193,9 @@ private slots:
         f.pick("ED_UNDO");
         QCOMPARE(f.storedFlags(f.a), 0);
         QCOMPARE(f.storedFlags(f.b), startB);
-        QCOMPARE(f.doc->model.item(f.b)->formatRuns, runsBefore);
+        QCOMPARE(f.doc->model().item(f.b)->formatRuns, runsBefore);
         QCOMPARE(f.storedRuns(f.b), runsBefore);
-        QVERIFY(f.doc->model.item(f.a)->formatRuns.isEmpty());
+        QVERIFY(f.doc->model().item(f.a)->formatRuns.isEmpty());
     }
 
     void boldOverManyItems()
@@ -212,7 +213,7 @@ private slots:
         f.pick("FO_BOLD");
         QCOMPARE(f.storedFlags(last), 1);
         QCOMPARE(f.storedFlags(f.b), 1);
-        QCOMPARE(f.doc->model.item(last)->text, QStringLiteral("Item 399"));
+        QCOMPARE(f.doc->model().item(last)->text, QStringLiteral("Item 399"));
     }
 
     void refusedWriteChangesNothing()
@@ -224,8 +225,8 @@ private slots:
         f.pick("FO_BOLD");
         for (LarkGid gid : {f.a, f.b, f.c})
             QCOMPARE(f.storedFlags(gid), gid == f.b ? 1 : 0);
-        QCOMPARE(int(f.doc->model.item(f.a)->format_flags), 0);
-        QVERIFY(f.doc->model.item(f.a)->formatRuns.isEmpty());
+        QCOMPARE(int(f.doc->model().item(f.a)->format_flags), 0);
+        QVERIFY(f.doc->model().item(f.a)->formatRuns.isEmpty());
         QCOMPARE(f.window->statusBarWidget()->currentMessage(),
                  QStringLiteral("Could not save the formatting. The previously saved formatting was kept."));
     }
@@ -312,8 +313,8 @@ private slots:
         Q_UNUSED(editorOpen);
         FormatFixture f;
         QVERIFY(f.open());
-        f.doc->model.mutableItem(f.c)->format_flags = 3;
-        QVERIFY(f.doc->db.updateItemFormatFlags(f.c, 3));
+        LarkDocumentAccess::model(*f.doc).mutableItem(f.c)->format_flags = 3;
+        QVERIFY(LarkDocumentAccess::db(*f.doc).updateItemFormatFlags(f.c, 3));
         f.view->setCurrentItem(f.c);
         f.closeEditor();
         const QList<FormatRun> runsBefore = f.storedRuns(f.c);
@@ -453,12 +454,12 @@ private slots:
     {
         FormatFixture f;
         QVERIFY(f.open());
-        const QString before = f.doc->model.item(f.a)->text;
+        const QString before = f.doc->model().item(f.a)->text;
         answerNextModal([&] { f.pick("ED_INS_CHARMAP"); }, [](QWidget *modal) {
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->accept();
         });
-        QCOMPARE(f.doc->model.item(f.a)->text, before);
+        QCOMPARE(f.doc->model().item(f.a)->text, before);
         QVERIFY(!f.panel->cellEditor() || !f.panel->cellEditor()->isEditing());
     }
 

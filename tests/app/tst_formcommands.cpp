@@ -12,6 +12,7 @@
 #include "model/phoneform.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "storage/savedfilter.h"
 #include "views/editor/larkcelleditor.h"
@@ -50,7 +51,7 @@ int commandFormCommands(const char *name)
 QString storedText(LarkDocument *doc, const char *sql, LarkGid a, LarkGid b)
 {
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(doc->db.connection(), sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(LarkDocumentAccess::db(*doc).connection(), sql, -1, &statement, nullptr);
     sqlite3_bind_int64(statement, 1, qint64(a));
     sqlite3_bind_int64(statement, 2, qint64(b));
     QString text = QStringLiteral("<none>");
@@ -244,16 +245,16 @@ void TestFormCommands::addFromTheToolsMenu()
     typeIntoRow(table, 1, QStringLiteral("Acme"));
     clickCell(table, 2); // the check mark toggles on a click
     QCOMPARE(table->item(2, 1)->checkState(), Qt::Checked);
-    const qsizetype before = m_doc->model.items.size();
+    const qsizetype before = m_doc->model().items.size();
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
 
-    QCOMPARE(m_doc->model.items.size(), before + 1);
-    const LarkGid made = m_doc->model.item(m_plan)->sis;
-    const LarkNode *node = m_doc->model.item(made);
+    QCOMPARE(m_doc->model().items.size(), before + 1);
+    const LarkGid made = m_doc->model().item(m_plan)->sis;
+    const LarkNode *node = m_doc->model().item(made);
     QVERIFY(node);
     QCOMPARE(node->text, QStringLiteral("Smith, Ann"));
-    QCOMPARE(m_doc->model.folderValue(made, m_company).toString(), QStringLiteral("Acme"));
-    QVERIFY(m_doc->model.folderValue(made, m_vip).toBool());
+    QCOMPARE(m_doc->model().folderValue(made, m_company).toString(), QStringLiteral("Acme"));
+    QVERIFY(m_doc->model().folderValue(made, m_vip).toBool());
     QCOMPARE(storedValueFormCommands(m_doc, made, m_company), QStringLiteral("Acme"));
     QVERIFY(storedValueFormCommands(m_doc, made, m_vip) != QLatin1String("<none>"));
     QVERIFY(storedInFolder(m_doc, made, m_company));
@@ -268,8 +269,8 @@ void TestFormCommands::addFromTheToolsMenu()
     QCOMPARE(table->item(1, 1)->text(), QString());
 
     m_window->dispatchCommand(commandFormCommands("ED_UNDO"));
-    QVERIFY(!m_doc->model.item(made));
-    QCOMPARE(m_doc->model.items.size(), before);
+    QVERIFY(!m_doc->model().item(made));
+    QCOMPARE(m_doc->model().items.size(), before);
     QCOMPARE(storedValueFormCommands(m_doc, made, m_company), QStringLiteral("<none>"));
 }
 
@@ -279,9 +280,9 @@ void TestFormCommands::emptyNameAddsNothing()
     QVERIFY(dialog);
     QCOMPARE(dialog->homeFolder, LarkGid(0)); // a notepad, not the phone book
     typeIntoRow(dialog->table(), 1, QStringLiteral("Acme"));
-    const qsizetype before = m_doc->model.items.size();
+    const qsizetype before = m_doc->model().items.size();
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
-    QCOMPARE(m_doc->model.items.size(), before);
+    QCOMPARE(m_doc->model().items.size(), before);
     QVERIFY(dialog->nameEdit()->hasFocus());
 }
 
@@ -300,12 +301,12 @@ void TestFormCommands::newNameTakesTheDisplayName()
     typeIntoRow(dialog->table(), 0, QStringLiteral("Smith, Ann"));
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
 
-    const QList<LarkGid> &list = m_doc->model.tliItems(kPhoneBook);
+    const QList<LarkGid> &list = m_doc->model().tliItems(kPhoneBook);
     QVERIFY(!list.isEmpty());
     const LarkGid made = list.first();
-    QCOMPARE(m_doc->model.item(made)->text, QStringLiteral("Smith, Ann"));
+    QCOMPARE(m_doc->model().item(made)->text, QStringLiteral("Smith, Ann"));
     QVERIFY(list.contains(m_smith) && list.contains(m_jones)); // the others stay listed
-    QVERIFY(m_doc->model.isPhonebookItem(made));
+    QVERIFY(m_doc->model().isPhonebookItem(made));
     QVERIFY(QTest::qWaitFor([&] { return m_panel->cellEditor()->isEditing(); }, 1000));
     QCOMPARE(m_panel->cellEditor()->editedItem(), made);
 }
@@ -358,7 +359,7 @@ void TestFormCommands::basedOnLastRefillsTheValues()
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Acme"));
     QCOMPARE(table->item(2, 1)->checkState(), Qt::Checked);
     const LarkGid bea = dialog->lastItem();
-    QCOMPARE(m_doc->model.item(bea)->text, QStringLiteral("Smith, Bea"));
+    QCOMPARE(m_doc->model().item(bea)->text, QStringLiteral("Smith, Bea"));
     QCOMPARE(storedValueFormCommands(m_doc, bea, m_company), QStringLiteral("Acme"));
 
     QTest::mouseClick(dialog->clearAllButton(), Qt::LeftButton);
@@ -385,15 +386,15 @@ void TestFormCommands::applyReplacesValues()
     QPointer<DialogAddByForm> guard(dialog);
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
 
-    QCOMPARE(m_doc->model.item(m_smith)->text, QStringLiteral("Smith, Bob"));
+    QCOMPARE(m_doc->model().item(m_smith)->text, QStringLiteral("Smith, Bob"));
     QCOMPARE(storedValueFormCommands(m_doc, m_smith, m_company), QStringLiteral("NewCo"));
-    QVERIFY(!m_doc->model.item(m_smith)->folderValues.contains(m_vip));
+    QVERIFY(!m_doc->model().item(m_smith)->folderValues.contains(m_vip));
     QCOMPARE(storedValueFormCommands(m_doc, m_smith, m_vip), QStringLiteral("<none>"));
     QVERIFY(!storedInFolder(m_doc, m_smith, m_vip));
     QVERIFY(QTest::qWaitFor([&] { return guard.isNull(); }, 1000));
     m_window->dispatchCommand(commandFormCommands("ED_UNDO"));
     QCOMPARE(storedValueFormCommands(m_doc, m_smith, m_company), QStringLiteral("Smithers"));
-    QVERIFY(m_doc->model.folderValue(m_smith, m_vip).toBool());
+    QVERIFY(m_doc->model().folderValue(m_smith, m_vip).toBool());
 }
 
 void TestFormCommands::applyOnALockedItemWritesNothing()
@@ -410,7 +411,7 @@ void TestFormCommands::applyOnALockedItemWritesNothing()
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
     QCOMPARE(statusText(), QStringLiteral("An affected item is locked — unlock it first"));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(m_doc->model.item(m_plan)->text, QStringLiteral("Quarterly plan"));
+    QCOMPARE(m_doc->model().item(m_plan)->text, QStringLiteral("Quarterly plan"));
     QCOMPARE(storedValueFormCommands(m_doc, m_plan, m_company), QStringLiteral("<none>"));
 }
 
@@ -441,7 +442,7 @@ void TestFormCommands::queryBuildsTheFilter()
     QFETCH(QList<LarkGid>, shown);
     const QList<LarkGid> folderOf{0, m_company, m_city};
     const QList<LarkGid> contactOf{0, m_smith, m_jones, m_small};
-    m_doc->model.activePhoneFormId = 2;
+    LarkDocumentAccess::model(*m_doc).activePhoneFormId = 2;
     PhonebookPanel *phonebook = showPhonebook();
     QVERIFY(phonebook);
     LarkOutlineView *view = phonebook->view();
@@ -479,7 +480,7 @@ void TestFormCommands::queryBuildsTheFilter()
 
 void TestFormCommands::queryAndTheLetterFilter()
 {
-    m_doc->model.activePhoneFormId = 2;
+    LarkDocumentAccess::model(*m_doc).activePhoneFormId = 2;
     PhonebookPanel *phonebook = showPhonebook();
     QVERIFY(phonebook);
     KwButtonsBar *tabs = phonebook->indexTabs();
@@ -516,7 +517,7 @@ void TestFormCommands::queryAndTheLetterFilter()
 
 void TestFormCommands::queryCancelKeepsTheView()
 {
-    m_doc->model.activePhoneFormId = 2;
+    LarkDocumentAccess::model(*m_doc).activePhoneFormId = 2;
     PhonebookPanel *phonebook = showPhonebook();
     QVERIFY(phonebook);
     LarkOutlineView *view = phonebook->view();

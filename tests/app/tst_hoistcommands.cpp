@@ -54,7 +54,7 @@ struct HoistFixture
             add(a1, LarkDocument::InsertPlace::After, "A2");
             const LarkGid b = add(a, LarkDocument::InsertPlace::After, "B");
             add(b, LarkDocument::InsertPlace::After, "C");
-            for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+            for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
                 if (it->type == LarkFolder::Check)
                     folders.append(it.key());
             std::sort(folders.begin(), folders.end());
@@ -89,7 +89,7 @@ struct HoistFixture
 
     QString text(LarkGid g) const
     {
-        const LarkNode *n = doc->model.item(g);
+        const LarkNode *n = doc->model().item(g);
         return n ? n->text : QStringLiteral("-");
     }
 

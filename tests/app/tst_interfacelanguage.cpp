@@ -117,7 +117,7 @@ void TestInterfaceLanguage::titleNamesTheNotepadAsItsTab()
     QCoreApplication::processEvents();
     LarkFileWindow *file = w.activeFileWindow();
     QVERIFY(file);
-    file->addNotepad(QStringLiteral("Notebook"), file->document()->model.rootFolderGid, QColor(Qt::yellow), -1);
+    file->addNotepad(QStringLiteral("Notebook"), file->document()->model().rootFolderGid, QColor(Qt::yellow), -1);
     QCoreApplication::processEvents();
     QMdiSubWindow *sub = w.mdiArea()->activeSubWindow();
     QVERIFY(sub);

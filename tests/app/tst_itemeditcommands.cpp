@@ -67,11 +67,11 @@ private slots:
         QVERIFY(f.create(nextPath(), QStringLiteral("A >A1 >A2 B")));
         QVERIFY(f.open());
         const QString before = f.outline();
-        const QList<LarkGid> itemsBefore = f.doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> itemsBefore = f.doc->model().itemsInOutlineOrder(false);
         f.setCurrent(current);
         f.press(Qt::Key(key), Qt::ControlModifier);
         if (after.isEmpty()) {
-            QCOMPARE(f.doc->model.itemsInOutlineOrder(false), itemsBefore);
+            QCOMPARE(f.doc->model().itemsInOutlineOrder(false), itemsBefore);
             return;
         }
         // The new item is current, with the editor coming up on it.
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(f.outline(made), after);
         undo(f);
         QCOMPARE(f.outline(), before);
-        QVERIFY(!f.doc->model.item(made));
+        QVERIFY(!f.doc->model().item(made));
     }
 
     void addFirstItemOfEmptyNotepad()
@@ -92,9 +92,9 @@ private slots:
         QCOMPARE(f.view->currentItem(), LarkGid(0));
         f.press(Qt::Key_Return, Qt::ControlModifier);
         const LarkGid made = f.view->currentItem();
-        QVERIFY(f.doc->model.item(made));
-        QCOMPARE(f.doc->model.item(made)->lvl, quint8(1));
-        QVERIFY(f.doc->model.folderValue(made, f.folders.first()).toBool());
+        QVERIFY(f.doc->model().item(made));
+        QCOMPARE(f.doc->model().item(made)->lvl, quint8(1));
+        QVERIFY(f.doc->model().folderValue(made, f.folders.first()).toBool());
     }
 
     void hideAndExpandKeepTheFold()
@@ -109,20 +109,20 @@ private slots:
         f.press(Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(f.rows(), QStringLiteral("| A A1 A2 B"));
         f.press(Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(f.doc->model.item(a)->collapsed);
+        QVERIFY(f.doc->model().item(a)->collapsed);
         QCOMPARE(f.rows(), QStringLiteral("| A B"));
         // Hide on a folded item stays folded.
         f.press(Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(f.doc->model.item(a)->collapsed);
+        QVERIFY(f.doc->model().item(a)->collapsed);
         f.press(Qt::Key_E, Qt::ControlModifier);
-        QVERIFY(!f.doc->model.item(a)->collapsed);
+        QVERIFY(!f.doc->model().item(a)->collapsed);
         QCOMPARE(f.rows(), QStringLiteral("| A A1 A2 B"));
 
         // The fold is in the file: it opens folded.
         f.press(Qt::Key_H, Qt::ControlModifier);
         f.close();
         QVERIFY(f.open());
-        QVERIFY(f.doc->model.item(a)->collapsed);
+        QVERIFY(f.doc->model().item(a)->collapsed);
         QCOMPARE(f.rows(), QStringLiteral("| A B"));
     }
 
@@ -246,16 +246,16 @@ private slots:
         }
         f.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.text(x), first);
-        const LarkGid made = f.doc->model.item(x)->sis;
+        const LarkGid made = f.doc->model().item(x)->sis;
         QVERIFY(made != z);
         QCOMPARE(f.text(made), second);
-        QCOMPARE(f.doc->model.item(made)->sis, z);
+        QCOMPARE(f.doc->model().item(made)->sis, z);
         QCOMPARE(f.view->currentItem(), made);
         QCOMPARE(fileValue(f.path, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(made)), second);
         // The split is one undo step: the item is whole again, the new one gone.
         undo(f);
         QCOMPARE(f.text(x), text);
-        QVERIFY(!f.doc->model.item(made));
+        QVERIFY(!f.doc->model().item(made));
         QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM items WHERE gid = %1").arg(made)),
                  QStringLiteral("0"));
     }
@@ -268,9 +268,9 @@ private slots:
         LarkEdit edit(*f.doc);
         QVERIFY(edit.setItemText(f.gid.value(QStringLiteral("X")), QString()) && edit.commit());
         f.setCurrent(QStringLiteral("X"));
-        const QList<LarkGid> before = f.doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> before = f.doc->model().itemsInOutlineOrder(false);
         f.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(f.doc->model.itemsInOutlineOrder(false), before);
+        QCOMPARE(f.doc->model().itemsInOutlineOrder(false), before);
     }
 
     void join()
@@ -289,15 +289,15 @@ private slots:
         f.press(Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.text(a), QStringLiteral("a c"));
         QCOMPARE(f.outline(), QStringLiteral("P >a c >d"));
-        QVERIFY(!f.doc->model.item(blank) && !f.doc->model.item(c));
+        QVERIFY(!f.doc->model().item(blank) && !f.doc->model().item(c));
         QCOMPARE(f.rows(), QStringLiteral("| P a c d"));
         QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1, %2)").arg(blank).arg(c)),
                  QStringLiteral("0"));
         QCOMPARE(f.view->currentItem(), a);
         undo(f);
         QCOMPARE(f.outline(), QStringLiteral("P >a >c >d"));
-        QVERIFY(f.doc->model.item(blank));
-        QCOMPARE(f.doc->model.item(a)->sis, blank);
+        QVERIFY(f.doc->model().item(blank));
+        QCOMPARE(f.doc->model().item(a)->sis, blank);
 
         // One item joins its next sibling; the last sibling has none.
         f.setCurrent(QStringLiteral("c"));
@@ -368,8 +368,8 @@ private slots:
                                        }});
         QCOMPARE(shown, 1);
         QCOMPARE(asked, QStringLiteral("Delete Items"));
-        QVERIFY(!f.doc->model.item(bills) && !f.doc->model.item(rent));
-        QVERIFY(f.doc->model.item(dentist));
+        QVERIFY(!f.doc->model().item(bills) && !f.doc->model().item(rent));
+        QVERIFY(f.doc->model().item(dentist));
         QCOMPARE(fileValue(f.path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1, %2)").arg(bills).arg(rent)),
                  QStringLiteral("0"));
     }

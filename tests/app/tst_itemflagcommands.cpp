@@ -10,6 +10,7 @@
 
 #include "model/treeintegrity.h"
 #include "platform/settingspaths.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDialog>
 #include <QFile>
@@ -82,7 +83,7 @@ class TestItemFlagCommands : public QObject
     {
         QStringList values;
         for (const QString &w : words)
-            values.append(f.doc->model.item(f.gid.value(w))->*flag ? QStringLiteral("1") : QStringLiteral("0"));
+            values.append(f.doc->model().item(f.gid.value(w))->*flag ? QStringLiteral("1") : QStringLiteral("0"));
         return values.join(QLatin1Char(' '));
     }
 
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(f.open());
         QVERIFY(f.setFlag(QStringLiteral("B"), LarkEdit::Done, true));
         const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
-        StatementCounter updates(f.doc->db.connection(), "UPDATE items SET done");
+        StatementCounter updates(LarkDocumentAccess::db(*f.doc).connection(), "UPDATE items SET done");
 
         // A mixed selection is set everywhere first: only A's row changes.
         f.select(ab);
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(openWith(f, QStringLiteral("A B C"), marked));
         const QStringList abc{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
         const QString modelBefore = inModel(f, &LarkNode::marked, abc);
-        StatementCounter updates(f.doc->db.connection(), "UPDATE items SET marked");
+        StatementCounter updates(LarkDocumentAccess::db(*f.doc).connection(), "UPDATE items SET marked");
         f.select({QStringLiteral("A"), QStringLiteral("B")});
         f.press(Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(stored(f, "marked", abc), after);
@@ -224,7 +225,7 @@ private slots:
         f.setCurrentQuietly(QStringLiteral("B"));
         f.pick("IT_LOCK");
         QCOMPARE(stored(f, "locked", {QStringLiteral("B")}), QStringLiteral("0"));
-        QVERIFY(!f.doc->model.item(f.gid.value(QStringLiteral("B")))->locked);
+        QVERIFY(!f.doc->model().item(f.gid.value(QStringLiteral("B")))->locked);
         f.pick("IT_LOCK");
         QCOMPARE(stored(f, "locked", {QStringLiteral("B")}), QStringLiteral("1"));
     }
@@ -252,7 +253,7 @@ private slots:
                                        .arg(column)
                                        .arg(f.gid.value(QStringLiteral("B")))
                                        .toUtf8();
-        QCOMPARE(sqlite3_exec(f.doc->db.connection(), trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*f.doc).connection(), trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         const QString before = fileDump(f.path);
         f.select({QStringLiteral("A"), QStringLiteral("B")});
         const Qt::KeyboardModifiers shift = key == Qt::Key_D ? Qt::ShiftModifier : Qt::NoModifier;
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(f.outline(), gathered);
         QCOMPARE(f.rows(), QStringLiteral("| B C A A1 A1a B1 D D1"));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(f.doc->model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(f.doc->model(), &problem), qPrintable(problem));
     }
 
     void gatherWithNothingElseMarked()
@@ -468,8 +469,8 @@ private slots:
         ItemsFixture f;
         QVERIFY(f.create(nextPath(), QStringLiteral("A B")));
         QVERIFY(f.open());
-        const LarkNode *b = f.doc->model.item(f.gid.value(QStringLiteral("B")));
-        const QString folder = f.doc->model.folder(f.folders.first())->name;
+        const LarkNode *b = f.doc->model().item(f.gid.value(QStringLiteral("B")));
+        const QString folder = f.doc->model().folder(f.folders.first())->name;
         f.setCurrentQuietly(QStringLiteral("B"));
 
         QString title;

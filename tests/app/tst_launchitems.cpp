@@ -13,6 +13,7 @@
 #include "platform/settingspaths.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
@@ -107,7 +108,7 @@ private:
     void makeCurrent(const QString &text) { m_view->setCurrentItem(m_gid.value(text)); }
     QString itemText(const QString &key) const
     {
-        const LarkNode *node = m_doc->model.item(m_gid.value(key));
+        const LarkNode *node = m_doc->model().item(m_gid.value(key));
         return node ? node->text : QString();
     }
     void pick(const char *command)
@@ -197,8 +198,8 @@ void TestLaunchItems::openDocument(const QList<QPair<QString, QString>> &items, 
     {
         LarkDocument d;
         QVERIFY(d.createNew(path, QStringLiteral("en")));
-        notes = d.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
-        const LarkGid file = d.model.createFolder(QStringLiteral("File"), LarkFolder::Text);
+        notes = LarkDocumentAccess::model(d).createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+        const LarkGid file = LarkDocumentAccess::model(d).createFolder(QStringLiteral("File"), LarkFolder::Text);
         QVERIFY(persistNewFolder(&d, notes) && persistNewFolder(&d, file));
         LarkGid after = 0;
         for (const auto &[text, value] : items) {
@@ -211,8 +212,8 @@ void TestLaunchItems::openDocument(const QList<QPair<QString, QString>> &items, 
         }
         if (lockFirst) {
             const LarkGid first = m_gid.value(items.first().first);
-            d.model.mutableItem(first)->locked = true;
-            QVERIFY(d.db.updateItemLocked(first, 1));
+            LarkDocumentAccess::model(d).mutableItem(first)->locked = true;
+            QVERIFY(LarkDocumentAccess::db(d).updateItemLocked(first, 1));
         }
     }
     m_window->openFile(path);
@@ -484,7 +485,7 @@ void TestLaunchItems::addFileAsItem()
     });
     pick("TL_LAUNCH_ITEM");
     const LarkGid added = m_view->currentItem();
-    const LarkNode *node = m_doc->model.item(added);
+    const LarkNode *node = m_doc->model().item(added);
     QVERIFY(node && added != m_gid.value(QStringLiteral("first")));
     QCOMPARE(node->text, QDir::toNativeSeparators(chosen));
     QCOMPARE(m_view->selectedItems(), QList<LarkRowId>{LarkRowId(added)});

@@ -9,6 +9,7 @@
 #include "model/larkfolder.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -64,7 +65,7 @@ struct LevelsFixture
             add(a1, LarkDocument::InsertPlace::After, "A2");
             const LarkGid b = add(a, LarkDocument::InsertPlace::After, "B");
             add(b, LarkDocument::InsertPlace::FirstChild, "B1");
-            for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+            for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
                 if (it->type == LarkFolder::Check)
                     checkFolders.append(it.key());
             std::sort(checkFolders.begin(), checkFolders.end());
@@ -99,7 +100,7 @@ struct LevelsFixture
 
     QString text(LarkGid g) const
     {
-        const LarkNode *n = doc->model.item(g);
+        const LarkNode *n = doc->model().item(g);
         return n ? n->text : QStringLiteral("-");
     }
 
@@ -118,7 +119,7 @@ struct LevelsFixture
     {
         QStringList out;
         for (auto it = gid.cbegin(); it != gid.cend(); ++it)
-            if (doc->model.item(it.value())->collapsed)
+            if (doc->model().item(it.value())->collapsed)
                 out.append(it.key());
         out.sort();
         return out.join(QLatin1Char(' '));
@@ -127,7 +128,7 @@ struct LevelsFixture
     void setCollapsed(const QStringList &names)
     {
         for (auto it = gid.cbegin(); it != gid.cend(); ++it)
-            doc->model.mutableItem(it.value())->collapsed = names.contains(it.key());
+            LarkDocumentAccess::model(*doc).mutableItem(it.value())->collapsed = names.contains(it.key());
         view->refresh();
     }
 
@@ -266,7 +267,7 @@ private slots:
         // Already one level: nothing changes and the rows are not built again,
         // which the stale row of B1 (folded behind the view's back) shows.
         f.setCollapsed({QStringLiteral("A1"), QStringLiteral("A2")});
-        f.doc->model.mutableItem(f.gid["B"])->collapsed = true;
+        LarkDocumentAccess::model(*f.doc).mutableItem(f.gid["B"])->collapsed = true;
         f.view->setCurrentItem(f.gid["A"]);
         QTest::keyClick(f.view, Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(f.rows(), QStringLiteral("A A1 A2 B B1"));
@@ -295,7 +296,7 @@ private slots:
         LevelsFixture f;
         QVERIFY(f.open(nextPath()));
         f.setCollapsed({QStringLiteral("A"), QStringLiteral("A1")});
-        f.doc->model.mutableItem(f.gid["A"])->locked = true;
+        LarkDocumentAccess::model(*f.doc).mutableItem(f.gid["A"])->locked = true;
         f.view->setCurrentItem(f.gid["A"]);
         QTest::keyClick(f.view, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(f.window->statusBarWidget()->currentMessage(),

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -147,7 +148,7 @@ private slots:
     void lockedItemSelectsWithoutEditor()
     {
         QVERIFY(openNotebook({QStringLiteral("Open item"), QStringLiteral("Locked item text")}));
-        m_doc->model.mutableItem(m_items[1])->locked = true;
+        LarkDocumentAccess::model(*m_doc).mutableItem(m_items[1])->locked = true;
         LarkOutlineView *view = m_panel->mainView();
         view->setCurrentItem(m_items[0]);
         LarkCellEditor *editor = m_panel->cellEditor();

@@ -2,6 +2,7 @@
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -182,7 +183,7 @@ void TestListMenus::phoneFormMenu()
     const int staticEntries = int(menu->actions().size());
 
     // Without forms only the menu's own entries, and no separator of its own.
-    document.model.phoneForms.clear();
+    LarkDocumentAccess::model(document).phoneForms.clear();
     openMenu(menu);
     QCOMPARE(menu->actions().size(), staticEntries);
 
@@ -192,8 +193,8 @@ void TestListMenus::phoneFormMenu()
     PhoneForm work;
     work.id = 4;
     work.name = QStringLiteral("Work");
-    document.model.phoneForms = {home, work};
-    document.model.activePhoneFormId = 1;
+    LarkDocumentAccess::model(document).phoneForms = {home, work};
+    LarkDocumentAccess::model(document).activePhoneFormId = 1;
     QVERIFY(document.savePhoneForms());
     openMenu(menu);
     const QList<QAction *> added = addedEntries(menu);
@@ -203,14 +204,14 @@ void TestListMenus::phoneFormMenu()
     QVERIFY(added.at(1)->isChecked() && !added.at(2)->isChecked());
 
     added.at(2)->trigger();
-    QCOMPARE(document.model.activePhoneFormId, 4);
+    QCOMPARE(document.model().activePhoneFormId, 4);
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
-    QCOMPARE(reopened.model.activePhoneFormId, 4);
+    QCOMPARE(reopened.model().activePhoneFormId, 4);
 
     // A form that is gone is never made the active one.
     QVERIFY(!window.setActivePhoneForm(9));
-    QCOMPARE(document.model.activePhoneFormId, 4);
+    QCOMPARE(document.model().activePhoneFormId, 4);
 }
 
 void TestListMenus::phoneFormPickThatTheFileRefuses()
@@ -225,8 +226,8 @@ void TestListMenus::phoneFormPickThatTheFileRefuses()
         PhoneForm b;
         b.id = 2;
         b.name = QStringLiteral("B");
-        document.model.phoneForms = {a, b};
-        document.model.activePhoneFormId = 1;
+        LarkDocumentAccess::model(document).phoneForms = {a, b};
+        LarkDocumentAccess::model(document).activePhoneFormId = 1;
         QVERIFY(document.savePhoneForms());
     }
     sqlite3 *db = nullptr;
@@ -241,12 +242,12 @@ void TestListMenus::phoneFormPickThatTheFileRefuses()
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
     LarkDocument &document = *file->document();
-    QCOMPARE(document.model.phoneForms.size(), 2);
+    QCOMPARE(document.model().phoneForms.size(), 2);
     const QByteArray before = sha256Of(path);
     int changes = 0;
     connect(&document, &LarkDocument::dataChanged, this, [&changes] { ++changes; });
     QVERIFY(!window.setActivePhoneForm(2));
-    QCOMPARE(document.model.activePhoneFormId, 1);
+    QCOMPARE(document.model().activePhoneFormId, 1);
     QCOMPARE(changes, 0);
     QCOMPARE(sha256Of(path), before);
 }

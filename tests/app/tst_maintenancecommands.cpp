@@ -191,7 +191,7 @@ void TestMaintenanceCommands::compactShrinksTheFile()
     MaintenanceFixture f;
     QVERIFY(f.open(m_dir.filePath("shrink.lkb"), 3000));
     QList<LarkGid> half;
-    for (auto it = f.document()->model.items.constBegin(); it != f.document()->model.items.constEnd(); ++it)
+    for (auto it = f.document()->model().items.constBegin(); it != f.document()->model().items.constEnd(); ++it)
         if (it.value().text.startsWith("Filler") && half.size() < 1500)
             half.append(it.key());
     QVERIFY(f.document()->deleteItems(half));
@@ -302,16 +302,16 @@ void TestMaintenanceCommands::archiveCompletedAndUndo()
                                           .arg(QDate::currentDate().toString("yyyyMMdd"))));
     QCOMPARE(question, QStringLiteral("Archive|1 item(s) will be archived.\nProceed?"));
     QCOMPARE(report, QStringLiteral("Archive|Archived 1 item(s) to:\n%1").arg(target));
-    QVERIFY(!f.document()->model.item(f.gid["Finished chores"]));
+    QVERIFY(!f.document()->model().item(f.gid["Finished chores"]));
     LarkOutlineView *view = f.files->currentViewPanel()->mainView();
     QCOMPARE(view->rowOf(f.gid["Finished chores"]), -1);
     {
         LarkDocument archive;
         QVERIFY(archive.open(target));
-        QVERIFY(archive.model.item(f.gid["Finished chores"]));
+        QVERIFY(archive.model().item(f.gid["Finished chores"]));
     }
     f.pick("ED_UNDO");
-    QVERIFY(f.document()->model.item(f.gid["Finished chores"]));
+    QVERIFY(f.document()->model().item(f.gid["Finished chores"]));
     QVERIFY(view->rowOf(f.gid["Finished chores"]) >= 0);
 }
 
@@ -336,7 +336,7 @@ void TestMaintenanceCommands::archiveRefusals()
     QCOMPARE(shown, QStringLiteral("Archive|Cannot replace the existing target file:\n%1\n\nClose any open copy of "
                                    "the file and try again.")
                         .arg(f.path));
-    QVERIFY(f.document()->model.item(f.gid["Finished chores"]));
+    QVERIFY(f.document()->model().item(f.gid["Finished chores"]));
 
     // An empty path keeps the dialog open; a date before everything matches nothing.
     answerModals([&] { f.pick("FI_DBARCHIVE"); },
@@ -378,14 +378,14 @@ void TestMaintenanceCommands::scrambleNeedsTheWordAndCannotBeUndone()
                      QTest::mouseClick(ok, Qt::LeftButton);
                  }});
     QCOMPARE(f.status(), QStringLiteral("Scrambled 3 item(s) and 0 column value(s)"));
-    const LarkNode *note = f.document()->model.item(f.gid["Ordinary note"]);
+    const LarkNode *note = f.document()->model().item(f.gid["Ordinary note"]);
     QVERIFY(note->text != QStringLiteral("Ordinary note"));
     QCOMPARE(note->text.size(), QStringLiteral("Ordinary note").size());
     LarkOutlineView *view = f.files->currentViewPanel()->mainView();
     QVERIFY(view->rowOf(note->gid) >= 0);
     f.pick("ED_UNDO");
     QCOMPARE(f.status(), LarkDocument::nothingToUndoText());
-    QCOMPARE(f.document()->model.item(f.gid["Ordinary note"])->text, note->text);
+    QCOMPARE(f.document()->model().item(f.gid["Ordinary note"])->text, note->text);
 }
 
 QTEST_MAIN(TestMaintenanceCommands)

@@ -440,7 +440,7 @@ void TestManageDialogs::starterTemplatesForAFreshProfile()
     QStringList shown;
     int blank = 0;
     for (int row = 0; row < view->rowCount(); ++row) {
-        const LarkNode *node = opened->document()->model.item(LarkGid(view->rowId(row)));
+        const LarkNode *node = opened->document()->model().item(LarkGid(view->rowId(row)));
         if (node && !node->text.isEmpty())
             shown.append(node->text);
         else
@@ -485,7 +485,7 @@ void TestManageDialogs::newFromReadOnlyTemplate()
     QVERIFY(!window.commandAction(commandIdByName(QStringLiteral("VI_READONLY")))->isChecked());
     QVERIFY(opened->document()->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("my own")));
     bool found = false;
-    for (const auto &node : opened->document()->model.items)
+    for (const auto &node : opened->document()->model().items)
         found = found || node.text == QStringLiteral("from the template");
     QVERIFY(found);
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList({QStringLiteral("*.tmp*")}, QDir::Files),
@@ -566,7 +566,7 @@ void TestManageDialogs::saveCurrentAsTemplateHoldsTheEdit()
     LarkDocument saved;
     QVERIFY(saved.open(folder + QStringLiteral("/Project.lkt")));
     bool found = false;
-    for (const auto &node : saved.model.items)
+    for (const auto &node : saved.model().items)
         found = found || node.text == QStringLiteral("latest edit");
     QVERIFY(found);
 }

@@ -8,6 +8,7 @@
 #include "nextmodal.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -48,7 +49,7 @@ private:
     QString status() const { return m_window->statusBarWidget()->currentMessage(); }
     QString appointmentValue() const
     {
-        return m_doc->model.folderValue(m_appointment, kAppointmentsMoveDates).toString();
+        return m_doc->model().folderValue(m_appointment, kAppointmentsMoveDates).toString();
     }
     // Runs the command; the dialog, when shown, gets days and OK.
     bool moveBy(int days, bool business = false)
@@ -167,7 +168,7 @@ void TestMoveDatesCommand::refusedWriteSaysSo()
 {
     openAppointment();
     m_view->setCurrentItem(m_appointment);
-    QVERIFY(sqlite3_exec(m_doc->db.connection(),
+    QVERIFY(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                          "CREATE TRIGGER refuse BEFORE INSERT ON item_folder_values BEGIN SELECT RAISE(ABORT,'no'); END",
                          nullptr, nullptr, nullptr)
             == SQLITE_OK);

@@ -177,7 +177,7 @@ private slots:
         int last = f.view->rowCount() - 1;
         while (last > 0 && isSentinelRowId(f.view->rowId(last)))
             --last;
-        QVERIFY(last > 0 && f.doc->model.item(f.view->rowId(last)));
+        QVERIFY(last > 0 && f.doc->model().item(f.view->rowId(last)));
         f.view->setFocus(Qt::OtherFocusReason);
         {
             const QSignalBlocker blocker(f.view);

@@ -3,6 +3,7 @@
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/dialogcopynotepads.h"
 #include "views/filewindow/dialognewnotepad.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -274,7 +275,7 @@ QString TestNotepadCommands::storedFolderName(const QString &path, LarkGid gid)
     LarkDocument document;
     if (!document.open(path))
         return QStringLiteral("<cannot open>");
-    const LarkFolder *f = document.model.folder(gid);
+    const LarkFolder *f = document.model().folder(gid);
     return f ? f->name : QString();
 }
 
@@ -287,7 +288,7 @@ void TestNotepadCommands::newNotepadProposesFreeNameAndMakesItsFolder()
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
-    const qsizetype foldersBefore = file->document()->model.folders.size();
+    const qsizetype foldersBefore = file->document()->model().folders.size();
 
     QString proposed;
     onNextModal([&](QWidget *w) {
@@ -300,7 +301,7 @@ void TestNotepadCommands::newNotepadProposesFreeNameAndMakesItsFolder()
     window.dispatchCommand(commandIdByName(QStringLiteral("VI_NPAD_NEW")));
     QCOMPARE(proposed, QStringLiteral("Notepad 3"));
 
-    const LarkModel &model = file->document()->model;
+    const LarkModel &model = file->document()->model();
     QCOMPARE(model.folders.size(), foldersBefore + 1);
     LarkGid travel = 0;
     for (const LarkFolder &f : model.folders)
@@ -319,8 +320,8 @@ void TestNotepadCommands::newNotepadProposesFreeNameAndMakesItsFolder()
     QCOMPARE(storedFolderName(path, travel), QStringLiteral("Travel"));
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
-    QCOMPARE(reopened.model.folder(travel)->par, LarkGid(2));
-    QVERIFY(reopened.model.nextGid > travel);
+    QCOMPARE(reopened.model().folder(travel)->par, LarkGid(2));
+    QVERIFY(reopened.model().nextGid > travel);
 }
 
 void TestNotepadCommands::newNotepadReusesFolderOfItsName()
@@ -329,10 +330,10 @@ void TestNotepadCommands::newNotepadReusesFolderOfItsName()
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
-    const LarkGid existing = userFolder(file->document()->model, 0);
+    const LarkGid existing = userFolder(file->document()->model(), 0);
     QVERIFY(existing != 0);
-    const QString name = file->document()->model.folder(existing)->name.toUpper();
-    const qsizetype foldersBefore = file->document()->model.folders.size();
+    const QString name = file->document()->model().folder(existing)->name.toUpper();
+    const qsizetype foldersBefore = file->document()->model().folders.size();
 
     onNextModal([&](QWidget *w) {
         auto *dialog = qobject_cast<DialogNewNotepad *>(w);
@@ -340,7 +341,7 @@ void TestNotepadCommands::newNotepadReusesFolderOfItsName()
         dialog->okButton()->click();
     });
     window.onNewNotepad();
-    QCOMPARE(file->document()->model.folders.size(), foldersBefore);
+    QCOMPARE(file->document()->model().folders.size(), foldersBefore);
     const std::optional<LarkNotepad> saved = findNamed(stored(path), name);
     QVERIFY(saved);
     QCOMPARE(saved->folderGids, QList<quint64>{existing});
@@ -352,10 +353,10 @@ void TestNotepadCommands::newNotepadWithExistingFolders()
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
-    const LarkGid a = userFolder(file->document()->model, 0);
-    const LarkGid b = userFolder(file->document()->model, 1);
+    const LarkGid a = userFolder(file->document()->model(), 0);
+    const LarkGid b = userFolder(file->document()->model(), 1);
     QVERIFY(a && b);
-    const QString nameOfA = file->document()->model.folder(a)->name;
+    const QString nameOfA = file->document()->model().folder(a)->name;
 
     onNextModal([&](QWidget *w) {
         auto *dialog = qobject_cast<DialogNewNotepad *>(w);
@@ -417,8 +418,8 @@ void TestNotepadCommands::newNotepadFolderIsAllOrNothing()
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
-    const qsizetype folders = file->document()->model.folders.size();
-    const LarkGid nextGid = file->document()->model.nextGid;
+    const qsizetype folders = file->document()->model().folders.size();
+    const LarkGid nextGid = file->document()->model().nextGid;
     const QStringList notepadsBefore = namesOf(file->allNotepads());
 
     SeenMessage seen;
@@ -431,8 +432,8 @@ void TestNotepadCommands::newNotepadFolderIsAllOrNothing()
     window.onNewNotepad();
     QCOMPARE(seen.shown, 1);
     QCOMPARE(seen.title, QStringLiteral("New Notepad"));
-    QCOMPARE(file->document()->model.folders.size(), folders);
-    QCOMPARE(file->document()->model.nextGid, nextGid);
+    QCOMPARE(file->document()->model().folders.size(), folders);
+    QCOMPARE(file->document()->model().nextGid, nextGid);
     QCOMPARE(namesOf(file->allNotepads()), notepadsBefore);
     QVERIFY(!findNamed(stored(path), QStringLiteral("Nowhere")));
 }
@@ -501,9 +502,9 @@ void TestNotepadCommands::manageRenamePassesToTheFolder()
     {
         LarkDocument document;
         QVERIFY(document.open(path));
-        ideasFolder = userFolder(document.model, 0);
-        other = userFolder(document.model, 1);
-        QVERIFY(document.db.updateFolderName(ideasFolder, QStringLiteral("ideas")));
+        ideasFolder = userFolder(document.model(), 0);
+        other = userFolder(document.model(), 1);
+        QVERIFY(LarkDocumentAccess::db(document).updateFolderName(ideasFolder, QStringLiteral("ideas")));
         QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("Ideas"), {other, ideasFolder}),
                                        notepadNotepadCommands(11, QStringLiteral("Misc"), {other})}));
     }
@@ -523,7 +524,7 @@ void TestNotepadCommands::manageRenamePassesToTheFolder()
     window.onManageNotepads();
     QCOMPARE(storedFolderName(path, ideasFolder), QStringLiteral("Plans"));
     QCOMPARE(storedFolderName(path, other), otherName); // Misc had no folder of its name
-    QCOMPARE(file->document()->model.folder(ideasFolder)->name, QStringLiteral("Plans"));
+    QCOMPARE(file->document()->model().folder(ideasFolder)->name, QStringLiteral("Plans"));
     QVERIFY(findNamed(stored(path), QStringLiteral("Plans")));
     QVERIFY(findNamed(stored(path), QStringLiteral("Other")));
 }
@@ -611,7 +612,7 @@ void TestNotepadCommands::copyIntoAnotherOpenFileWithItems()
     LarkFileWindow *sourceWindow = open(window, source);
     QVERIFY(sourceWindow);
     LarkDocument &doc = *sourceWindow->document();
-    const LarkGid folder = userFolder(doc.model, 0);
+    const LarkGid folder = userFolder(doc.model(), 0);
     QVERIFY(!addItems(doc, folder, {QStringLiteral("Pack"), QStringLiteral("Book")}).isEmpty());
     LarkNotepad travel = notepadNotepadCommands(40, QStringLiteral("Travel"), {folder});
     QList<LarkNotepad> all = sourceWindow->allNotepads();
@@ -622,7 +623,7 @@ void TestNotepadCommands::copyIntoAnotherOpenFileWithItems()
     QVERIFY(row >= 0);
     // The blank rows a shown notepad keeps to type into come and go on their own.
     const auto itemsWithContent = [&] {
-        const LarkModel &model = targetWindow->document()->model;
+        const LarkModel &model = targetWindow->document()->model();
         qsizetype n = 0;
         for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
             n += isBlankItem(model, it.key()) ? 0 : 1;
@@ -651,9 +652,9 @@ void TestNotepadCommands::copyWithinOneFileNeverCopiesItems()
     MainWindow window;
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
-    const LarkGid folder = userFolder(file->document()->model, 0);
+    const LarkGid folder = userFolder(file->document()->model(), 0);
     QVERIFY(!addItems(*file->document(), folder, {QStringLiteral("One")}).isEmpty());
-    const qsizetype items = file->document()->model.items.size();
+    const qsizetype items = file->document()->model().items.size();
     const int row = int(namesOf(file->openNotepads()).indexOf(QStringLiteral("Ideas")));
     onNextModal([&](QWidget *w) {
         auto *dialog = qobject_cast<DialogCopyNotepads *>(w);
@@ -665,7 +666,7 @@ void TestNotepadCommands::copyWithinOneFileNeverCopiesItems()
         dialog->finishButton()->click();
     });
     window.onCopyNotepad();
-    QCOMPARE(file->document()->model.items.size(), items);
+    QCOMPARE(file->document()->model().items.size(), items);
     const QStringList names = namesOf(stored(path));
     QCOMPARE(names.count(QStringLiteral("Ideas")), 1);
     QVERIFY2(names.contains(QStringLiteral("Copy of Ideas")), qPrintable(names.join(QLatin1Char(','))));
@@ -727,8 +728,8 @@ void TestNotepadCommands::chooseFolders()
     LarkFileWindow *file = open(window, path);
     QVERIFY(file);
     file->selectNotepadByName(QStringLiteral("Ideas"));
-    const LarkGid a = userFolder(file->document()->model, 0);
-    const LarkGid b = userFolder(file->document()->model, 1);
+    const LarkGid a = userFolder(file->document()->model(), 0);
+    const LarkGid b = userFolder(file->document()->model(), 1);
     onNextModal([&](QWidget *w) {
         auto *picker = qobject_cast<DialogFolderPicker *>(w);
         QVERIFY(picker);
@@ -751,8 +752,8 @@ void TestNotepadCommands::removeFolderFromView()
     {
         LarkDocument document;
         QVERIFY(document.open(path));
-        a = userFolder(document.model, 0);
-        b = userFolder(document.model, 1);
+        a = userFolder(document.model(), 0);
+        b = userFolder(document.model(), 1);
         QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("One"), {a}), notepadNotepadCommands(11, QStringLiteral("Two"), {a, b})}));
     }
     MainWindow window;
@@ -815,7 +816,7 @@ void TestNotepadCommands::trimOnTabChange()
         LarkDocument document;
         QVERIFY(document.open(path));
         for (int i = 0; i < folders; ++i)
-            gids.append(userFolder(document.model, i));
+            gids.append(userFolder(document.model(), i));
         const QList<LarkGid> first = addItems(document, gids.first(), {QStringLiteral("Real"), QString(), QString()});
         QCOMPARE(first.size(), 3);
         kept = first.first();
@@ -831,14 +832,14 @@ void TestNotepadCommands::trimOnTabChange()
     QCoreApplication::processEvents();
     file->selectNotepadByName(QStringLiteral("Notebook"));
     file->selectNotepadByName(QStringLiteral("Sections"));
-    const LarkModel &model = file->document()->model;
+    const LarkModel &model = file->document()->model();
     QVERIFY(model.item(kept));
     for (const LarkGid blank : std::as_const(blanks))
         QCOMPARE(model.item(blank) == nullptr, trimmed);
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
     for (const LarkGid blank : std::as_const(blanks))
-        QCOMPARE(reopened.model.item(blank) == nullptr, trimmed);
+        QCOMPARE(reopened.model().item(blank) == nullptr, trimmed);
 }
 
 void TestNotepadCommands::trimKeepsTheUndoOfTheLastEdit()
@@ -850,7 +851,7 @@ void TestNotepadCommands::trimKeepsTheUndoOfTheLastEdit()
         LarkDocument document;
         QVERIFY(document.open(path));
         for (int i = 0; i < 3; ++i)
-            gids.append(userFolder(document.model, i));
+            gids.append(userFolder(document.model(), i));
         blank = addItems(document, gids.at(1), {QStringLiteral("Real"), QString()}).mid(1);
         QCOMPARE(blank.size(), 1);
         QVERIFY(document.saveNotepads({notepadNotepadCommands(10, QStringLiteral("Notebook")), notepadNotepadCommands(11, QStringLiteral("Sections"), gids)}));
@@ -865,10 +866,10 @@ void TestNotepadCommands::trimKeepsTheUndoOfTheLastEdit()
     QVERIFY(typed != 0);
 
     file->selectNotepadByName(QStringLiteral("Sections"));
-    QVERIFY(!document.model.item(blank.first())); // trimmed on the way in
+    QVERIFY(!document.model().item(blank.first())); // trimmed on the way in
     QVERIFY(document.undoAvailable);
     QVERIFY(document.performUndo());
-    QVERIFY(!document.model.item(typed));
+    QVERIFY(!document.model().item(typed));
 }
 
 QTEST_MAIN(TestNotepadCommands)

@@ -11,6 +11,7 @@
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "support/filesizelimit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
@@ -61,7 +62,7 @@ class TestOutlineFileCommands : public QObject
             if (!d.createNew(m_path, QStringLiteral("en")))
                 return false;
             // The empty item a new document starts with is left out.
-            const LarkGid blank = d.model.firstItemGid;
+            const LarkGid blank = d.model().firstItemGid;
             const LarkGid plan = d.insertItem(blank, LarkDocument::InsertPlace::After, QStringLiteral("Plan"));
             const LarkGid garden = d.insertItem(plan, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Garden"));
             d.insertItem(garden, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Beds"));
@@ -80,7 +81,7 @@ class TestOutlineFileCommands : public QObject
         LarkViewPanel *panel = m_files ? m_files->currentViewPanel() : nullptr;
         if (!panel || !panel->mainView())
             return false;
-        m_itemsAtOpen = m_files->document()->model.items.size();
+        m_itemsAtOpen = m_files->document()->model().items.size();
         return rows() == QStringLiteral("Plan|Garden|Beds|Café & \"more\"|Notes");
     }
 
@@ -97,7 +98,7 @@ class TestOutlineFileCommands : public QObject
     QString rows() const
     {
         QStringList texts;
-        const LarkModel &model = m_files->document()->model;
+        const LarkModel &model = m_files->document()->model();
         const LarkOutlineView *view = m_files->currentViewPanel()->mainView();
         for (int row = 0; row < view->rowCount(); ++row) {
             const LarkNode *n = model.item(view->rowId(row));
@@ -163,14 +164,14 @@ void TestOutlineFileCommands::exportThenImportThenUndo()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.items.size(), m_itemsAtOpen + 5);
+        QCOMPARE(reopened.model().items.size(), m_itemsAtOpen + 5);
     }
 
     pick("ED_UNDO");
     QTRY_COMPARE(rows(), QStringLiteral("Plan|Garden|Beds|Café & \"more\"|Notes"));
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
-    QCOMPARE(reopened.model.items.size(), m_itemsAtOpen);
+    QCOMPARE(reopened.model().items.size(), m_itemsAtOpen);
 }
 
 void TestOutlineFileCommands::brokenFilesChangeNothing_data()
@@ -204,7 +205,7 @@ void TestOutlineFileCommands::brokenFilesChangeNothing()
     pick("FI_IMPORT_OPML");
     QCOMPARE(status(), QStringLiteral("Import failed — invalid OPML file"));
     QCOMPARE(rows(), QStringLiteral("Plan|Garden|Beds|Café & \"more\"|Notes"));
-    QCOMPARE(document()->model.items.size(), m_itemsAtOpen);
+    QCOMPARE(document()->model().items.size(), m_itemsAtOpen);
     QCOMPARE(bytesOfOutlineFileCommands(m_path), documentBytes);
 }
 
@@ -216,7 +217,7 @@ void TestOutlineFileCommands::failedStoreShowsTheWarning()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<opml><body><outline text=\"one\"/><outline text=\"two\"/></body></opml>");
     file.close();
-    QCOMPARE(sqlite3_exec(document()->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*document()).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items WHEN NEW.text = 'two' "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                           nullptr, nullptr, nullptr),
@@ -230,13 +231,13 @@ void TestOutlineFileCommands::failedStoreShowsTheWarning()
     QCOMPARE(rows(), QStringLiteral("Plan|Garden|Beds|Café & \"more\"|Notes"));
     LarkDocument reopened;
     QVERIFY(reopened.open(m_path));
-    QCOMPARE(reopened.model.items.size(), m_itemsAtOpen);
+    QCOMPARE(reopened.model().items.size(), m_itemsAtOpen);
 }
 
 void TestOutlineFileCommands::failedExportKeepsTheEarlierFile()
 {
     QVERIFY(open());
-    LarkNode *notes = document()->model.mutableItem(document()->model.firstItemGid);
+    LarkNode *notes = LarkDocumentAccess::model(*document()).mutableItem(LarkDocumentAccess::model(*document()).firstItemGid);
     notes->text = QString(4000, 'x'); // past the limit below
     const QString out = m_dir->filePath(QStringLiteral("earlier.opml"));
     const QByteArray earlier("an earlier export\n");
@@ -298,7 +299,7 @@ void TestOutlineFileCommands::toolbarButtonRunsTheMindMapCommands()
     answer.install(broken);
     button("FI_IMPORT_FREEMIND")->click();
     QCOMPARE(status(), QStringLiteral("Import failed — invalid .mm file"));
-    QCOMPARE(document()->model.items.size(), m_itemsAtOpen + 5);
+    QCOMPARE(document()->model().items.size(), m_itemsAtOpen + 5);
 }
 
 QTEST_MAIN(TestOutlineFileCommands)

@@ -7,6 +7,7 @@
 #include "formatting/dialogs/dialogoutlinestyles.h"
 #include "model/larknotepad.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/outlinelabelset.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -94,7 +95,7 @@ struct LabelFixture
     {
         const QByteArray sql = QByteArray("CREATE TEMP TRIGGER refuse BEFORE INSERT ON ") + table
             + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
-        return sqlite3_exec(doc->db.connection(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        return sqlite3_exec(LarkDocumentAccess::db(*doc).connection(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 };
 
@@ -150,10 +151,10 @@ private slots:
     {
         LabelFixture f;
         QVERIFY(f.open());
-        LarkNode *node = f.doc->model.mutableItem(f.a);
+        LarkNode *node = LarkDocumentAccess::model(*f.doc).mutableItem(f.a);
         node->collapsed = true;
         node->restartSequence = true;
-        QVERIFY(f.doc->db.updateItemExtFlags(f.a, node->extFlags()));
+        QVERIFY(LarkDocumentAccess::db(*f.doc).updateItemExtFlags(f.a, node->extFlags()));
         f.view->setCurrentItem(f.a);
         f.pick("FO_SKIPLABEL");
         QCOMPARE(f.storedExtFlags(f.a), 7);
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(f.storedExtFlags(f.a), 4);
         f.pick("ED_UNDO");
         QCOMPARE(f.storedExtFlags(f.a), 6);
-        QVERIFY(f.doc->model.item(f.a)->restartSequence);
+        QVERIFY(f.doc->model().item(f.a)->restartSequence);
     }
 
     void manageKeepsSystemSets()
@@ -287,7 +288,7 @@ private slots:
 
         // A refused save is told, and what the notepad had stays.
         QVERIFY(f.refuse("metadata"));
-        QCOMPARE(sqlite3_exec(f.doc->db.connection(),
+        QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*f.doc).connection(),
                               "CREATE TEMP TRIGGER refuseupdate BEFORE UPDATE ON metadata "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                               nullptr, nullptr, nullptr),

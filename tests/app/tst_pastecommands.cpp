@@ -12,6 +12,7 @@
 #include "model/treeintegrity.h"
 #include "nextmodal.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "support/xvfbchild.h"
 #include "views/editor/larkcelleditor.h"
@@ -86,7 +87,7 @@ bool makeDocument(const QString &path, const QString &phoneName, QHash<QString, 
             || !edit.setFolderValue(dentist, kAppointments, QStringLiteral("2024-03-05 10:00-11:00")))
             return false;
         QList<LarkGid> checks;
-        for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+        for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
             if (it->type == LarkFolder::Check && !it->system)
                 checks.append(it.key());
         std::sort(checks.begin(), checks.end());
@@ -117,7 +118,7 @@ struct Window
     LarkViewPanel *panel = nullptr;
     LarkOutlineView *view = nullptr;
     QHash<QString, LarkGid> gid;
-    LarkModel &model() const { return files->document()->model; }
+    LarkModel &model() const { return LarkDocumentAccess::model(*files->document()); }
 };
 
 struct PasteFixture
@@ -359,7 +360,7 @@ void TestPasteCommands::placement()
     QVERIFY(f.open());
     LarkDocument *doc = f.a.files->document();
     // Two blank top-level items between Shopping's subtree and Call Ann.
-    const LarkGid check = doc->model.item(f.a.gid["Call Ann"])->folderValues.keys().first();
+    const LarkGid check = doc->model().item(f.a.gid["Call Ann"])->folderValues.keys().first();
     f.a.gid["blank1"] = doc->insertItem(f.a.gid["Shopping"], LarkDocument::InsertPlace::After, QStringLiteral(" "));
     f.a.gid["blank2"] = doc->insertItem(f.a.gid["blank1"], LarkDocument::InsertPlace::After, QString());
     QVERIFY(doc->setCheckMark(f.a.gid["blank1"], check, true));
@@ -510,28 +511,28 @@ void TestPasteCommands::failedWrite()
     QVERIFY(f.open());
     LarkDocument *doc = f.a.files->document();
     QVERIFY(doc->setItemText(f.a.gid["Milk"], QStringLiteral("Oat milk")));
-    QCOMPARE(sqlite3_exec(doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*doc).connection(),
                           "CREATE TEMP TRIGGER no_items BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT,'no'); END;",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     f.select(f.a, {f.a.gid["Shopping"]});
     f.pick("ED_COPY");
-    const QStringList before = itemsAfter(doc->model, f.a.gid["Dentist"], 20);
+    const QStringList before = itemsAfter(doc->model(), f.a.gid["Dentist"], 20);
     for (const char *command : {"ED_PASTE", "ED_PASTE_BLOCK"}) {
         f.window->statusBarWidget()->showMessage(QString(), 0);
         f.select(f.a, {f.a.gid["Call Ann"]});
         f.pick(command);
         QCOMPARE(f.status(), QStringLiteral("Could not paste items. No items were pasted."));
         QCOMPARE(f.statusTimeout(), 8000);
-        QCOMPARE(itemsAfter(doc->model, f.a.gid["Dentist"], 20), before);
+        QCOMPARE(itemsAfter(doc->model(), f.a.gid["Dentist"], 20), before);
     }
     putText(QStringLiteral("x\t1"));
     f.pick("ED_PASTE_COLS");
     QCOMPARE(f.status(), QStringLiteral("Could not paste items. No items were pasted."));
-    QCOMPARE(itemsAfter(doc->model, f.a.gid["Dentist"], 20), before);
+    QCOMPARE(itemsAfter(doc->model(), f.a.gid["Dentist"], 20), before);
     // Undo still takes back the edit from before the failures.
     f.pick("ED_UNDO");
-    QCOMPARE(doc->model.item(f.a.gid["Milk"])->text, QStringLiteral("Milk"));
+    QCOMPARE(doc->model().item(f.a.gid["Milk"])->text, QStringLiteral("Milk"));
 }
 
 void TestPasteCommands::insideAnOpenCell()
@@ -619,17 +620,17 @@ void TestPasteCommands::structuredFailureWarning()
     PasteFixture f;
     QVERIFY(f.open());
     LarkDocument *doc = f.a.files->document();
-    QCOMPARE(sqlite3_exec(doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*doc).connection(),
                           "CREATE TEMP TRIGGER no_items BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT,'no'); END;",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    const QStringList before = itemsAfter(doc->model, f.a.gid["Dentist"], 20);
+    const QStringList before = itemsAfter(doc->model(), f.a.gid["Dentist"], 20);
     putText(QStringLiteral("- a\n  - b"));
     f.select(f.a, {f.a.gid["Call Ann"]});
     const ShownMessage shown = nextMessage([&] { f.pick("ED_PASTE_MD_OUTLINE"); });
     QCOMPARE(shown.title, QStringLiteral("Paste"));
     QCOMPARE(shown.text, QStringLiteral("Could not paste items. No items were pasted."));
-    QCOMPARE(itemsAfter(doc->model, f.a.gid["Dentist"], 20), before);
+    QCOMPARE(itemsAfter(doc->model(), f.a.gid["Dentist"], 20), before);
 }
 
 void TestPasteCommands::pasteSpecialChoices_data()

@@ -168,7 +168,7 @@ void TestPhoneCommands::showAllNamesChecksItsCommand()
     QVERIFY(action);
     QVERIFY(action->isChecked());
     LarkDocument *doc = m_window->activeFileWindow()->document();
-    QCOMPARE(doc->model.tliItems(kPhoneBookPhoneCommands).first(), m_contacts.value(QStringLiteral("alpha")));
+    QCOMPARE(doc->model().tliItems(kPhoneBookPhoneCommands).first(), m_contacts.value(QStringLiteral("alpha")));
 }
 
 void TestPhoneCommands::dialOffersTheContactsNumber()
@@ -240,23 +240,23 @@ void TestPhoneCommands::newNameStartsAContact()
 {
     LarkViewPanel *panel = openPhonebook({QStringLiteral("Ann")});
     LarkDocument *doc = m_window->activeFileWindow()->document();
-    const PhoneForm *form = doc->model.activePhoneForm();
+    const PhoneForm *form = doc->model().activePhoneForm();
     QVERIFY(form);
     panel->phonebookPanel()->view()->setCurrentItem(m_contacts.value(QStringLiteral("Ann")));
-    const int before = int(doc->model.items.size());
+    const int before = int(doc->model().items.size());
     m_window->dispatchCommand(commandPhoneCommands("PHN_NEW_NAME"));
     // The name and its values are asked for first.
     auto *dialog = m_window->findChild<DialogAddByForm *>();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("New Name: %1").arg(form->name));
-    QCOMPARE(int(doc->model.items.size()), before);
+    QCOMPARE(int(doc->model().items.size()), before);
     QCOMPARE(dialog->lastItem(), m_contacts.value(QStringLiteral("Ann"))); // Based on Last starts from her
     dialog->nameEdit()->setText(QStringLiteral("Bea"));
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
-    QCOMPARE(int(doc->model.items.size()), before + 1);
+    QCOMPARE(int(doc->model().items.size()), before + 1);
     const LarkGid made = dialog->lastItem();
     QVERIFY(made != m_contacts.value(QStringLiteral("Ann")));
-    QVERIFY(doc->model.isPhonebookItem(made));
+    QVERIFY(doc->model().isPhonebookItem(made));
     QVERIFY(QTest::qWaitFor([&] { return panel->cellEditor()->isEditing(); }, 1000));
     QCOMPARE(panel->cellEditor()->editedItem(), made);
 }

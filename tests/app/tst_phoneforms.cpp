@@ -2,6 +2,7 @@
 #include "model/larkmodel.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/window/dialogfolderpicker.h"
 #include "views/window/larkstatusbar.h"
@@ -125,8 +126,8 @@ QString TestPhoneForms::makeDocument(const QString &name, const QList<PhoneForm>
     if (!document.createNew(path, QStringLiteral("en")))
         return QString();
     if (forms) {
-        document.model.phoneForms = *forms;
-        document.model.activePhoneFormId = active;
+        LarkDocumentAccess::model(document).phoneForms = *forms;
+        LarkDocumentAccess::model(document).activePhoneFormId = active;
         if (!document.savePhoneForms())
             return QString();
     }
@@ -145,7 +146,7 @@ LarkModel TestPhoneForms::storedModel(const QString &path)
     LarkDocument document;
     if (!document.open(path))
         return LarkModel();
-    return document.model;
+    return document.model();
 }
 
 void TestPhoneForms::newFormInDocumentWithoutForms()
@@ -202,7 +203,7 @@ void TestPhoneForms::builtInFormOpensReadOnly()
     window.dispatchCommand(commandIdByName(QStringLiteral("PHN_FORM_MANAGE")));
     QCOMPARE(viewTitle, QStringLiteral("View Phone Form (read-only)"));
     QVERIFY(closeShown);
-    QCOMPARE(window.activeFileWindow()->document()->model.phoneForms, forms);
+    QCOMPARE(window.activeFileWindow()->document()->model().phoneForms, forms);
     QCOMPARE(sha256OfPhoneForms(path), before);
 }
 
@@ -233,7 +234,7 @@ void TestPhoneForms::cancelLeavesTheFileAsItWas()
         dialog->newButton()->click();
     });
     window.onManagePhoneForms();
-    QCOMPARE(window.activeFileWindow()->document()->model.phoneForms, forms);
+    QCOMPARE(window.activeFileWindow()->document()->model().phoneForms, forms);
     QCOMPARE(sha256OfPhoneForms(path), before);
 }
 
@@ -287,8 +288,8 @@ void TestPhoneForms::refusedSaveChangesNothing()
         picker->okButton()->click();
     });
     window.onNewPhoneForm();
-    QCOMPARE(document.model.phoneForms, forms);
-    QCOMPARE(document.model.activePhoneFormId, 1);
+    QCOMPARE(document.model().phoneForms, forms);
+    QCOMPARE(document.model().activePhoneFormId, 1);
     QCOMPARE(changes, 0);
     QCOMPARE(window.statusBarWidget()->currentMessage(),
              QStringLiteral("The phone forms could not be saved; nothing was changed."));

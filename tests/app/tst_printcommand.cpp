@@ -116,7 +116,7 @@ LarkViewPanel *TestPrintCommand::open(const QStringList &items, bool inPhoneBook
         // phone book, or else into the first check-mark folder.
         if (!inPhoneBook) {
             QList<LarkGid> checks;
-            for (auto it = document.model.folders.cbegin(); it != document.model.folders.cend(); ++it)
+            for (auto it = document.model().folders.cbegin(); it != document.model().folders.cend(); ++it)
                 if (it->type == LarkFolder::Check && it.key() != kPhoneBookPrintCommand)
                     checks.append(it.key());
             std::sort(checks.begin(), checks.end());
@@ -331,7 +331,7 @@ void TestPrintCommand::phoneBookCardsToPdf()
         QSKIP("poppler-utils are not installed");
     LarkViewPanel *panel = open({QStringLiteral("Ann Archer"), QStringLiteral("Bob Baker")}, true);
     QVERIFY(panel);
-    QVERIFY(panel->document()->model.activePhoneForm());
+    QVERIFY(panel->document()->model().activePhoneForm());
     panel->setPanelMode(PanelPhonebook);
     QVERIFY(panel->phonebookPanel());
     QVERIFY(reactivate(m_window.get()));

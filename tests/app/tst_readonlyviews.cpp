@@ -104,7 +104,7 @@ void TestReadOnlyViews::init()
     QVERIFY(m_view);
 
     // A check-mark column of another folder, for the folder value cell.
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     LarkGid checkFolder = 0;
     for (LarkGid gid : model.foldersInOutlineOrder())
         if (const LarkFolder *f = model.folder(gid); f && f->type == LarkFolder::Check && gid != notepadFolder) {
@@ -219,20 +219,20 @@ void TestReadOnlyViews::refusedAttemptsChangeNothing()
         QVERIFY(edit.setItemFlag(m_first, LarkEdit::Locked, true));
         QVERIFY(edit.setItemFlag(m_second, LarkEdit::Locked, true));
         QVERIFY(edit.commit());
-        QVERIFY(m_document->model.item(m_first)->locked);
+        QVERIFY(m_document->model().item(m_first)->locked);
         m_view->refresh();
         m_view->setCurrentItem(m_first);
     }
     const QByteArray before = fileBytes(m_path);
-    const qsizetype items = m_document->model.items.size();
+    const qsizetype items = m_document->model().items.size();
 
     attempt(Attempt(what));
 
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), message);
-    QCOMPARE(m_document->model.items.size(), items);
-    QCOMPARE(m_document->model.item(m_second)->text, QStringLiteral("second, edited"));
-    QCOMPARE(m_document->model.item(m_first)->par, LarkGid(0));
-    QCOMPARE(m_document->model.item(m_second)->par, LarkGid(0));
+    QCOMPARE(m_document->model().items.size(), items);
+    QCOMPARE(m_document->model().item(m_second)->text, QStringLiteral("second, edited"));
+    QCOMPARE(m_document->model().item(m_first)->par, LarkGid(0));
+    QCOMPARE(m_document->model().item(m_second)->par, LarkGid(0));
     QCOMPARE(fileBytes(m_path), before);
 }
 
@@ -242,9 +242,9 @@ void TestReadOnlyViews::writableViewWorksAsBefore()
     m_view->setCurrentItem(m_second);
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_Tab);
-    QTRY_COMPARE(m_document->model.item(m_second)->par, m_first);
+    QTRY_COMPARE(m_document->model().item(m_second)->par, m_first);
     m_window->commandAction(CommandIds::ED_UNDO)->trigger();
-    QTRY_COMPARE(m_document->model.item(m_second)->par, LarkGid(0));
+    QTRY_COMPARE(m_document->model().item(m_second)->par, LarkGid(0));
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), QStringLiteral("Undo"));
 
     // Enter puts a new item between the two.
@@ -252,8 +252,8 @@ void TestReadOnlyViews::writableViewWorksAsBefore()
     m_view->setFocus();
     m_window->showStatusMessage(QString(), 0);
     QTest::keyClick(m_view, Qt::Key_Return);
-    QTRY_VERIFY(m_document->model.item(m_first)->sis != m_second);
-    QVERIFY(m_document->model.item(m_document->model.item(m_first)->sis));
+    QTRY_VERIFY(m_document->model().item(m_first)->sis != m_second);
+    QVERIFY(m_document->model().item(m_document->model().item(m_first)->sis));
     QCOMPARE(m_window->statusBarWidget()->currentMessage(), QString());
 }
 

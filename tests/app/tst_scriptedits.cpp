@@ -6,6 +6,7 @@
 #include "model/treeintegrity.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
 #include "views/panel/larkviewpanel.h"
@@ -88,7 +89,7 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     {
         LarkDocument document;
         QVERIFY(document.createNew(path, QStringLiteral("en")));
-        QVERIFY(document.db.saveFolderRule(2, 0, QStringLiteral("inbox"),
+        QVERIFY(LarkDocumentAccess::db(document).saveFolderRule(2, 0, QStringLiteral("inbox"),
                                            QStringLiteral("create_item(\"Inbox check\"); create_folder(3, \"Made by rule\")"),
                                            4, 1));
     }
@@ -107,12 +108,12 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     LarkDocument *document = fileWindow->document();
     QVERIFY(document);
     LarkGid item = 0;
-    for (auto it = document->model.items.constBegin(); it != document->model.items.constEnd(); ++it) {
+    for (auto it = document->model().items.constBegin(); it != document->model().items.constEnd(); ++it) {
         if (it.value().text == QLatin1String("Inbox check"))
             item = it.key();
     }
     QVERIFY(item);
-    QVERIFY(document->model.findFolderByName(u"Made by rule"));
+    QVERIFY(document->model().findFolderByName(u"Made by rule"));
     QApplication::processEvents();
     // The panels may be built again after an undo: the view is asked for anew.
     const auto shows = [&](LarkGid gid) {
@@ -133,12 +134,12 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     QVERIFY(undo);
     undo->trigger();
     QApplication::processEvents();
-    QVERIFY(!document->model.item(item));
-    QVERIFY(!document->model.findFolderByName(u"Made by rule"));
+    QVERIFY(!document->model().item(item));
+    QVERIFY(!document->model().findFolderByName(u"Made by rule"));
     QTRY_VERIFY(!shows(item));
     QCOMPARE(fileCount(path, QStringLiteral("Inbox check")), 0);
     QString problem;
-    QVERIFY2(checkTreeIntegrity(document->model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(document->model(), &problem), qPrintable(problem));
 
     // Opened again, the rule runs again: one new item, kept in the file after
     // the window closes.
@@ -153,10 +154,10 @@ void TestScriptEdits::openRuleItemIsShownSavedAndUndone()
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
     int found = 0;
-    for (auto it = reopened.model.items.constBegin(); it != reopened.model.items.constEnd(); ++it)
+    for (auto it = reopened.model().items.constBegin(); it != reopened.model().items.constEnd(); ++it)
         found += it.value().text == QLatin1String("Inbox check") ? 1 : 0;
     QCOMPARE(found, 1);
-    QVERIFY2(checkTreeIntegrity(reopened.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(reopened.model(), &problem), qPrintable(problem));
 }
 
 QTEST_MAIN(TestScriptEdits)

@@ -7,6 +7,7 @@
 #include "platform/dialogs/nativefiledialog.h"
 #include "platform/settingspaths.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/gridcolumn.h"
@@ -97,7 +98,7 @@ LarkFileWindow *TestScriptFileWindows::openNew(MainWindow &window, const QString
         LarkDocument document;
         if (!document.createNew(path, QStringLiteral("en")))
             return nullptr;
-        if (!closeRule.isEmpty() && !document.db.saveFolderRule(2, 0, QStringLiteral("bye"), closeRule, 5, 1))
+        if (!closeRule.isEmpty() && !LarkDocumentAccess::db(document).saveFolderRule(2, 0, QStringLiteral("bye"), closeRule, 5, 1))
             return nullptr;
         if (withoutTabs) {
             QList<LarkNotepad> notepads = document.loadNotepads();
@@ -142,7 +143,7 @@ LarkFileWindow *TestScriptFileWindows::reopen(MainWindow &window, const QString 
 
 LarkGid TestScriptFileWindows::folderNamed(LarkFileWindow *fileWindow, const QString &name)
 {
-    const LarkModel &model = fileWindow->document()->model;
+    const LarkModel &model = fileWindow->document()->model();
     for (auto it = model.folders.cbegin(); it != model.folders.cend(); ++it) {
         if (it->name == name)
             return it.key();
@@ -173,7 +174,7 @@ void TestScriptFileWindows::switchesAndReadsItsOwnDocument()
     QVERIFY(first && second);
     QVERIFY(first->document()->scriptEngine.scriptsAllowed());
     QCOMPARE(window.activeFileWindow(), second);
-    const LarkGid item = first->document()->model.firstItemGid;
+    const LarkGid item = first->document()->model().firstItemGid;
     QVERIFY(run(first, QStringLiteral("set_item_text(%1, 'mine') return 1").arg(item)) == QLatin1String("1"));
 
     // Titles in the order the windows were made, each with its notepad.
@@ -210,7 +211,7 @@ void TestScriptFileWindows::closeFileWaitsForTheScript()
     LarkFileWindow *closing = openNew(window, QStringLiteral("closing.lkb"), QStringLiteral("Log('closed')"));
     QVERIFY(closing);
     QCOMPARE(window.activeFileWindow(), closing);
-    const LarkGid item = closing->document()->model.firstItemGid;
+    const LarkGid item = closing->document()->model().firstItemGid;
     // The rule goes on reading its document after asking for the close.
     QCOMPARE(run(closing, QStringLiteral("local asked = close_file() set_item_text(%1, 'after') "
                                          "return tostring(asked) .. get_item_text(%1)")
@@ -220,7 +221,7 @@ void TestScriptFileWindows::closeFileWaitsForTheScript()
     QVERIFY(window.logPane()->textArea()->toPlainText().contains(QLatin1String("closed")));
     LarkDocument reopened;
     QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("closing.lkb"))));
-    QCOMPARE(reopened.model.item(item)->text, QStringLiteral("after"));
+    QCOMPARE(reopened.model().item(item)->text, QStringLiteral("after"));
 }
 
 // What the notepad functions give back, with the second window active or
@@ -346,7 +347,7 @@ void TestScriptFileWindows::viewTlisAreTheTopLevelItemsShown()
         QVERIFY(a && b && folder && edit.setFolderValue(b, folder, QVariant(true)));
         QVERIFY(edit.commit());
         shown = {QString::number(a), QString::number(b)};
-        child = QString::number(document.model.item(a)->nex);
+        child = QString::number(document.model().item(a)->nex);
         filed = QString::number(b);
         QList<LarkNotepad> notepads = document.loadNotepads();
         LarkNotepad chosen(QStringLiteral("Chosen only"), QColor(Qt::yellow), -1);
@@ -523,7 +524,7 @@ void TestScriptFileWindows::showPhonebookItemMakesItCurrent()
     QVERIFY(ok && target != 0);
     LarkGridCore *view = second->currentViewPanel() ? second->currentViewPanel()->currentView() : nullptr;
     QVERIFY(view);
-    view->setCurrentItem(second->document()->model.firstItemGid);
+    view->setCurrentItem(second->document()->model().firstItemGid);
     QVERIFY(view->currentItem() != target);
     // The second window's view, whichever document the script is in.
     QCOMPARE(run(first, QStringLiteral("return tostring(show_phonebook_item(%1))").arg(target)),
@@ -557,7 +558,7 @@ void TestScriptFileWindows::closingWaitsForTheDocumentsScript()
     const QPointer<LarkFileWindow> guarded(closing);
     QMdiSubWindow *sub = window.mdiArea()->activeSubWindow();
     QVERIFY(sub && sub->widget() == closing);
-    const LarkGid item = closing->document()->model.firstItemGid;
+    const LarkGid item = closing->document()->model().firstItemGid;
     QVERIFY(run(closing, QStringLiteral("set_item_text(%1, 'kept') return 1").arg(item)) == QLatin1String("1"));
 
     QString result;
@@ -603,7 +604,7 @@ void TestScriptFileWindows::ruleOfOneDocumentReachesTheOther()
         LarkDocument document;
         QVERIFY(document.createNew(path, QStringLiteral("en")));
         if (path == ruled) {
-            QVERIFY(document.db.saveFolderRule(2, 0, QStringLiteral("review"),
+            QVERIFY(LarkDocumentAccess::db(document).saveFolderRule(2, 0, QStringLiteral("review"),
                                                QStringLiteral("change_file('plans') create_view('Review') "
                                                               "ShowMessage('<b>Review</b> is ready in Plans.')"),
                                                LarkRule::OnFileOpen, 1));

@@ -9,6 +9,7 @@
 #include "scripting/ui/luacodeeditor.h"
 #include "scripting/ui/rulelisteditor.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QAction>
@@ -70,9 +71,9 @@ void TestScriptWorkspace::addTestAndKeepARule()
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(path));
-        QCOMPARE(reopened.model.globalRules.size(), 1);
-        QCOMPARE(reopened.model.globalRules.at(0).script, QStringLiteral("Log('hello')"));
-        QCOMPARE(reopened.model.globalRules.at(0).name, QStringLiteral("Script_1"));
+        QCOMPARE(reopened.model().globalRules.size(), 1);
+        QCOMPARE(reopened.model().globalRules.at(0).script, QStringLiteral("Log('hello')"));
+        QCOMPARE(reopened.model().globalRules.at(0).name, QStringLiteral("Script_1"));
     }
 
     // The rules the program wrote keep the file trusted; the same rule
@@ -83,7 +84,7 @@ void TestScriptWorkspace::addTestAndKeepARule()
     {
         LarkDocument outside;
         QVERIFY(outside.open(path));
-        QVERIFY(outside.db.saveGlobalRule(0, QStringLiteral("Script_1"), QStringLiteral("Log('changed')"), 0, 1));
+        QVERIFY(LarkDocumentAccess::db(outside).saveGlobalRule(0, QStringLiteral("Script_1"), QStringLiteral("Log('changed')"), 0, 1));
     }
     QString asked;
     QVERIFY(answerNextModal([&] { window.openFile(path); QTest::qWait(150); },
@@ -100,13 +101,13 @@ void TestScriptWorkspace::emptyListLeavesNoRules()
     {
         LarkDocument document;
         QVERIFY(document.createNew(path, QStringLiteral("en")));
-        QVERIFY(document.db.saveGlobalRule(0, QStringLiteral("Old"), QStringLiteral("-- old"), 0, 0));
+        QVERIFY(LarkDocumentAccess::db(document).saveGlobalRule(0, QStringLiteral("Old"), QStringLiteral("-- old"), 0, 0));
     }
     MainWindow window;
     window.openFile(path);
     QTRY_COMPARE(window.fileWindows().size(), 1);
     LarkDocument *document = window.fileWindows().first()->document();
-    QCOMPARE(document->model.globalRules.size(), 1);
+    QCOMPARE(document->model().globalRules.size(), 1);
     QVERIFY(answerNextModal([&] { window.dispatchCommand(commandIdByName(QStringLiteral("TL_GLOBAL_RULES"))); },
                             [&](QWidget *modal) {
                                 auto *workspace = qobject_cast<DialogGlobalRules *>(modal);
@@ -116,7 +117,7 @@ void TestScriptWorkspace::emptyListLeavesNoRules()
                                 QCOMPARE(workspace->editor()->ruleList()->count(), 0);
                                 clickButtonLabelled(workspace, QStringLiteral("&OK"));
                             }));
-    QVERIFY(document->model.globalRules.isEmpty());
+    QVERIFY(document->model().globalRules.isEmpty());
     QCOMPARE(fileValue(path, QStringLiteral("SELECT count(*) FROM global_rules")), QStringLiteral("0"));
     settingsFilePath().clear();
 }

@@ -159,7 +159,7 @@ private slots:
         QVERIFY(f.open());
         QCOMPARE(f.rows(), sorted);
         QStringList shown;
-        for (LarkGid g : f.doc->model.tliItems(f.folders.first()))
+        for (LarkGid g : f.doc->model().tliItems(f.folders.first()))
             shown.append(f.text(g));
         if (!shown.isEmpty())
             QCOMPARE(QStringLiteral("| ") + shown.join(QLatin1Char(' ')), sorted);

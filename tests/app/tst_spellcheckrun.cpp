@@ -11,6 +11,7 @@
 #include "spelling/larkspellchecker.h"
 #include "spelling/larkspellscan.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkgridcore.h"
@@ -297,7 +298,7 @@ private slots:
     {
         open({QStringLiteral("teh fox"), QStringLiteral("brwon")});
         LarkGridCore *view = m_window->activeFileWindow()->currentViewPanel()->currentView();
-        doc()->model.mutableItem(m_gids.at(0))->locked = true;
+        LarkDocumentAccess::model(*doc()).mutableItem(m_gids.at(0))->locked = true;
         DialogSpellCheck *dialog = review();
         QVERIFY(dialog);
         press(dialog, "&Change");
@@ -331,9 +332,9 @@ private slots:
         open({QStringLiteral("alpha"), QStringLiteral(">teh"), QStringLiteral("beta")});
         LarkGridCore *view = m_window->activeFileWindow()->currentViewPanel()->currentView();
         QVERIFY(view);
-        doc()->model.mutableItem(m_gids.at(0))->collapsed = true;
+        LarkDocumentAccess::model(*doc()).mutableItem(m_gids.at(0))->collapsed = true;
         view->refresh();
-        const QList<LarkGid> rows = collectSpellCheckItems(doc()->model, m_window->activeFileWindow(), view, false);
+        const QList<LarkGid> rows = collectSpellCheckItems(doc()->model(), m_window->activeFileWindow(), view, false);
         QVERIFY(!rows.contains(m_gids.at(1)));
         QVERIFY(rows.contains(m_gids.at(0)));
         const int shown = int(rows.size());
@@ -344,8 +345,8 @@ private slots:
         // Every item of the document once, the hidden child among them.
         QHash<LarkGid, int> notepadOf;
         const QList<LarkGid> all =
-            collectSpellCheckItems(doc()->model, m_window->activeFileWindow(), nullptr, true, &notepadOf);
-        QCOMPARE(all.size(), doc()->model.items.size());
+            collectSpellCheckItems(doc()->model(), m_window->activeFileWindow(), nullptr, true, &notepadOf);
+        QCOMPARE(all.size(), doc()->model().items.size());
         QCOMPARE(QSet<LarkGid>(all.cbegin(), all.cend()).size(), all.size());
         DialogSpellCheck *dialog = review(kSpellAll);
         QVERIFY(dialog);
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(counter(dialog), QStringLiteral("Word 1 of 1"));
         dialog->reject();
         // Without a view there is nothing to check.
-        QVERIFY(collectSpellCheckItems(doc()->model, m_window->activeFileWindow(), nullptr, false).isEmpty());
+        QVERIFY(collectSpellCheckItems(doc()->model(), m_window->activeFileWindow(), nullptr, false).isEmpty());
     }
 
     void commandDoesNothingWhenItCannotRun()

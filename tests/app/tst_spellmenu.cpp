@@ -8,6 +8,7 @@
 #include "platform/settingspaths.h"
 #include "spelling/larkspellchecker.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/filewindow/larkfilewindow.h"
@@ -205,8 +206,8 @@ private slots:
     {
         // A four-letter word becomes a six-letter one.
         open({QStringLiteral("the brwn fox"), QStringLiteral("other")});
-        doc()->model.mutableItem(m_gids.at(0))->formatRuns = {boldAt(0), boldAt(4), boldAt(9)};
-        QVERIFY(doc()->saveFormatRuns(m_gids.at(0), doc()->model.item(m_gids.at(0))->formatRuns));
+        LarkDocumentAccess::model(*doc()).mutableItem(m_gids.at(0))->formatRuns = {boldAt(0), boldAt(4), boldAt(9)};
+        QVERIFY(doc()->saveFormatRuns(m_gids.at(0), doc()->model().item(m_gids.at(0))->formatRuns));
         // An editor open on the item follows the change and keeps its place after it.
         LarkCellEditor *editor = files()->currentViewPanel()->cellEditor();
         std::unique_ptr<QMenu> menu = menuAt(pointAt(0, 5));
@@ -218,7 +219,7 @@ private slots:
                                               QStringLiteral("browns")));
         QCOMPARE(text(0), QStringLiteral("the browns fox"));
         QList<int> positions;
-        for (const FormatRun &r : doc()->model.item(m_gids.at(0))->formatRuns)
+        for (const FormatRun &r : doc()->model().item(m_gids.at(0))->formatRuns)
             positions.append(r.charPos);
         QCOMPARE(positions, (QList<int>{0, 4, 11}));
         QCOMPARE(fileValue(m_path, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(m_gids.at(0))),
@@ -290,7 +291,7 @@ private slots:
             view()->setReadOnly(true);
             break;
         case 4:
-            doc()->model.mutableItem(gid)->locked = true;
+            LarkDocumentAccess::model(*doc()).mutableItem(gid)->locked = true;
             break;
         case 5:
             QVERIFY(execOnFile(m_path, "CREATE TRIGGER no_update BEFORE UPDATE ON items "
@@ -353,11 +354,11 @@ private slots:
         QHash<LarkGid, int> notepadOf;
         QList<int> byPosition;
         const QList<LarkGid> all =
-            collectSpellCheckItems(doc()->model, window, nullptr, true, &notepadOf, &byPosition);
+            collectSpellCheckItems(doc()->model(), window, nullptr, true, &notepadOf, &byPosition);
         // c and everything after it in the outline (the blank lines to type on
         // among them), then b up to c, then the items no notepad reaches, a among
         // them, unmapped.
-        QCOMPARE(all.size(), doc()->model.items.size());
+        QCOMPARE(all.size(), doc()->model().items.size());
         QCOMPARE(QSet<LarkGid>(all.cbegin(), all.cend()).size(), all.size());
         QCOMPARE(all.mid(0, 2), (QList<LarkGid>{c, d}));
         const qsizetype atB = all.indexOf(b);
@@ -370,10 +371,10 @@ private slots:
             QCOMPARE(byPosition.at(i), notepadOf.value(all.at(i), -1));
 
         // The current notepad: the view's item rows in row order, each once.
-        const QList<LarkGid> rows = collectSpellCheckItems(doc()->model, window, view(), false, &notepadOf);
+        const QList<LarkGid> rows = collectSpellCheckItems(doc()->model(), window, view(), false, &notepadOf);
         QList<LarkGid> itemRows;
         for (int row = 0; row < view()->rowCount(); ++row)
-            if (doc()->model.item(view()->rowId(row)) && !itemRows.contains(view()->rowId(row)))
+            if (doc()->model().item(view()->rowId(row)) && !itemRows.contains(view()->rowId(row)))
                 itemRows.append(view()->rowId(row));
         QCOMPARE(rows, itemRows);
         QCOMPARE(rows.mid(0, 4), (QList<LarkGid>{a, b, c, d}));

@@ -7,6 +7,7 @@
 #include "nextmodal.h"
 #include "platform/dialogs/nativefiledialog.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -138,7 +139,7 @@ void TestSyncCommands::copyExportAndImport()
                                       "database. Continue?"));
     QCOMPARE(status(), QStringLiteral("Changes imported from A_changes.lkd"));
     LarkDocument *replica = copyWindow->document();
-    QCOMPARE(replica->model.item(m_first)->text, QStringLiteral("Plan the trip to Oslo"));
+    QCOMPARE(replica->model().item(m_first)->text, QStringLiteral("Plan the trip to Oslo"));
     LarkOutlineView *view = copyWindow->currentViewPanel()->mainView();
     QVERIFY(view->rowOf(m_first) >= 0);
     keepPicture(m_window.get(), "sync-imported");
@@ -157,7 +158,7 @@ void TestSyncCommands::exportAsksForAMissingPartner()
     answers.install({QString()});
     pick("FI_SYNCEXPORT");
     QCOMPARE(answers.captions, QStringList{"Locate Sync Partner"});
-    QCOMPARE(document->db.getMetadata(QStringLiteral("sync_partner")), gone);
+    QCOMPARE(LarkDocumentAccess::db(*document).getMetadata(QStringLiteral("sync_partner")), gone);
 }
 
 void TestSyncCommands::importRefusals()
@@ -188,7 +189,7 @@ void TestSyncCommands::importRefusals()
                   [&](QWidget *w) { refused = messageTextSyncCommands(w); }});
     QCOMPARE(refused, QStringLiteral("Import Changes|This changeset is not a valid Larkspan sync delta:\n\nChangeset "
                                      "contains a blocked SQL command."));
-    QCOMPARE(m_window->activeFileWindow()->document()->model.item(m_first)->text, QStringLiteral("Plan the trip"));
+    QCOMPARE(m_window->activeFileWindow()->document()->model().item(m_first)->text, QStringLiteral("Plan the trip"));
 }
 
 void TestSyncCommands::importAnnouncesScriptRules()
@@ -207,7 +208,7 @@ void TestSyncCommands::importAnnouncesScriptRules()
                  }});
     QCOMPARE(question, QStringLiteral("Import Changes|Apply changes from:\nrules.lkd\n\nThis changeset adds or changes "
                                       "1 script rule(s).\n\nThis will modify your database. Continue?"));
-    QVERIFY(m_window->activeFileWindow()->document()->model.folderRules.isEmpty());
+    QVERIFY(m_window->activeFileWindow()->document()->model().folderRules.isEmpty());
 }
 
 QTEST_MAIN(TestSyncCommands)

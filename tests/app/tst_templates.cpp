@@ -178,17 +178,17 @@ void TestTemplates::generatedTemplatesAreValidOutlines()
     QString error;
     QVERIFY2(document.open(path, &error), qPrintable(error));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(document.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(document.model(), &problem), qPrintable(problem));
 
     // The empty first item, then the block's lines in order, all at the top level
     // and linked as siblings.
     const QStringList lines = TemplateGenerator::readTemplateBlocks(language).at(block);
     QStringList texts;
-    LarkGid gid = document.model.firstItemGid;
-    const LarkNode *first = document.model.item(gid);
+    LarkGid gid = document.model().firstItemGid;
+    const LarkNode *first = document.model().item(gid);
     QVERIFY(first);
     QCOMPARE(first->text, QString());
-    for (const LarkNode *node = first; node; node = document.model.item(node->sis)) {
+    for (const LarkNode *node = first; node; node = document.model().item(node->sis)) {
         QCOMPARE(int(node->lvl), 1);
         QCOMPARE(node->par, LarkGid(0));
         QCOMPARE(node->nex, node->sis);
@@ -235,8 +235,8 @@ void TestTemplates::existingTemplateIsReplaced()
     QString error;
     QVERIFY2(document.open(notepad, &error), qPrintable(error));
     QStringList texts;
-    for (LarkGid gid = document.model.firstItemGid; gid; gid = document.model.item(gid)->nex)
-        texts.append(document.model.item(gid)->text);
+    for (LarkGid gid = document.model().firstItemGid; gid; gid = document.model().item(gid)->nex)
+        texts.append(document.model().item(gid)->text);
     QCOMPARE(texts, QStringList{QString()} + TemplateGenerator::readTemplateBlocks(QStringLiteral("de")).at(0));
 }
 

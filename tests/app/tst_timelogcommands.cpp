@@ -46,7 +46,7 @@ private:
     QString status() const { return m_window->statusBarWidget()->currentMessage(); }
     QString hours() const
     {
-        return m_doc->model.folderValue(m_item, timeLogFolder(m_doc->model, TimeLogFolders::BillableHours)).toString();
+        return m_doc->model().folderValue(m_item, timeLogFolder(m_doc->model(), TimeLogFolders::BillableHours)).toString();
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -90,7 +90,7 @@ void TestTimeLogCommands::openDocument()
         QVERIFY(doc.createNew(path, QStringLiteral("en")));
         m_item = doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Call with Ann"));
         QVERIFY(m_item);
-        const LarkGid hoursFolder = timeLogFolder(doc.model, TimeLogFolders::BillableHours);
+        const LarkGid hoursFolder = timeLogFolder(doc.model(), TimeLogFolders::BillableHours);
         QVERIFY(doc.setFolderValueText(m_item, hoursFolder, QStringLiteral("1.5")));
     }
     m_window->openFile(path);
@@ -165,7 +165,7 @@ void TestTimeLogCommands::loggerSetsUpTheBillingView()
     QCOMPARE(added.name, QStringLiteral("Time & Expenses"));
     QStringList columns;
     for (const NotepadColumn &column : added.columns)
-        columns.append(m_doc->model.folder(column.folderGid)->name);
+        columns.append(m_doc->model().folder(column.folderGid)->name);
     QCOMPARE(columns, (QStringList{QStringLiteral("Billable Hours"), QStringLiteral("Billing Code"),
                                    QStringLiteral("Hourly Rate"), QStringLiteral("Expense Type"),
                                    QStringLiteral("Expense Amount"), QStringLiteral("Expense Date"),
@@ -206,7 +206,7 @@ void TestTimeLogCommands::billingRun()
 void TestTimeLogCommands::phoneTimeLog()
 {
     openDocument();
-    const LarkGid log = timeLogFolder(m_doc->model, TimeLogFolders::PhoneTimeLog);
+    const LarkGid log = timeLogFolder(m_doc->model(), TimeLogFolders::PhoneTimeLog);
     QVERIFY(m_doc->setFolderValueText(m_item, log, QStringLiteral("2026-03-30T09:00:00")));
     QDate proposed;
     QVERIFY(answerNextModal([&] { dispatch("TL_PHONETIMELOG"); },

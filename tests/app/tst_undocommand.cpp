@@ -62,7 +62,7 @@ private slots:
         QVERIFY(undo->isEnabled());
         const auto status = [&window] { return window.statusBarWidget()->currentMessage(); };
         const auto openOnAlpha = [&] {
-            editor->beginEdit(alpha, 0, 3, doc->model.item(alpha)->text, QRect(40, 60, 300, 20));
+            editor->beginEdit(alpha, 0, 3, doc->model().item(alpha)->text, QRect(40, 60, 300, 20));
             QVERIFY(editor->isEditing());
         };
 
@@ -72,27 +72,27 @@ private slots:
         QTest::keyClick(editor->richTextEditor(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!editor->isEditing());
         QCOMPARE(status(), QStringLiteral("Undo"));
-        QCOMPARE(doc->model.item(alpha)->text, QStringLiteral("Alpha"));
+        QCOMPARE(doc->model().item(alpha)->text, QStringLiteral("Alpha"));
 
         // Committed, then undone from the menu, then redone by Ctrl+Z.
         openOnAlpha();
         QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" edited"));
         QTest::keyClick(editor->richTextEditor(), Qt::Key_Escape);
-        QCOMPARE(doc->model.item(alpha)->text, QStringLiteral("Alpha edited"));
+        QCOMPARE(doc->model().item(alpha)->text, QStringLiteral("Alpha edited"));
         window.showStatusMessage(QString(), 0);
         undo->trigger();
-        QCOMPARE(doc->model.item(alpha)->text, QStringLiteral("Alpha"));
+        QCOMPARE(doc->model().item(alpha)->text, QStringLiteral("Alpha"));
         QCOMPARE(status(), QStringLiteral("Undo"));
         // An editor open without changes does not stop the document's undo.
         openOnAlpha();
         QTest::keyClick(editor->richTextEditor(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!editor->isEditing());
-        QCOMPARE(doc->model.item(alpha)->text, QStringLiteral("Alpha edited"));
+        QCOMPARE(doc->model().item(alpha)->text, QStringLiteral("Alpha edited"));
 
         doc->clearUndoSnapshot();
         undo->trigger();
         QCOMPARE(status(), QStringLiteral("Nothing to undo"));
-        QCOMPARE(doc->model.item(alpha)->text, QStringLiteral("Alpha edited"));
+        QCOMPARE(doc->model().item(alpha)->text, QStringLiteral("Alpha edited"));
 
         // Ctrl+Q types the date stamp into the open edit, which stays open.
         openOnAlpha();

@@ -32,6 +32,7 @@ endfunction()
 
 file(GLOB_RECURSE sources "${SRC}/*.cpp" "${SRC}/*.h")
 list(FILTER sources EXCLUDE REGEX "^${SRC}/(storage|model)/")
+set(outside ${sources})
 # Still to move: the outline readers build a scratch model of their own before
 # it becomes a fragment, and the legacy importer fills a new, empty file of its
 # own. Each goes from this list when it builds its fragment directly.
@@ -50,6 +51,8 @@ find_lines("(^|[^A-Za-z0-9_])db(\\.|->)(insert|update|delete|save|set|transactio
 find_lines("(\\.|->)mutable(Item|Folder)\\(" "" ${sources})
 # A model held so that it may be changed.
 find_lines("LarkModel[ ]*[&*]" "const[ ]+LarkModel[ ]*[&*]" ${sources})
+# The document's writable file and model, kept for storage and the tests.
+find_lines("#include[ ]+\"storage/larkdocumentaccess\\.h\"" "" ${outside})
 # An announcement of the edit's own.
 find_lines("emit .*dataChanged" "" ${sources})
 

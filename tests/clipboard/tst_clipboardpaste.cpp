@@ -9,6 +9,7 @@
 #include "model/larkmodel.h"
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <sqlite3.h>
@@ -87,7 +88,7 @@ int sqlCount(LarkDocument &doc, const QString &sql)
 {
     sqlite3_stmt *s = nullptr;
     int n = -1;
-    if (sqlite3_prepare_v2(doc.db.connection(), sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK
+    if (sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK
         && sqlite3_step(s) == SQLITE_ROW)
         n = sqlite3_column_int(s, 0);
     sqlite3_finalize(s);
@@ -130,12 +131,12 @@ struct Doc
     QList<int> relativeLevels(const ItemPaste &paste) const
     {
         QList<int> out;
-        const int base = doc.model.item(anchor)->lvl;
+        const int base = doc.model().item(anchor)->lvl;
         bool in = false;
-        for (LarkGid gid : doc.model.itemsInOutlineOrder(false)) {
+        for (LarkGid gid : doc.model().itemsInOutlineOrder(false)) {
             in = in || gid == paste.firstNew;
             if (in && gid != kid && gid != after && gid != anchor)
-                out << int(doc.model.item(gid)->lvl) - base;
+                out << int(doc.model().item(gid)->lvl) - base;
             if (gid == paste.lastNew)
                 break;
         }
@@ -145,7 +146,7 @@ struct Doc
     // Reads the file back into the model: whatever a check finds then is stored.
     QStringList reloaded()
     {
-        const QStringList before = structureOf(doc.model);
+        const QStringList before = structureOf(doc.model());
         doc.loadFromDB();
         return before;
     }
@@ -224,7 +225,7 @@ void TestClipboardPaste::values()
         QVERIFY(edit.commit());
     }
     QByteArray block;
-    QVERIFY(buildClipboardItemBlock(d.doc.model, {d.after}, true, &block));
+    QVERIFY(buildClipboardItemBlock(d.doc.model(), {d.after}, true, &block));
     const auto data = mimeWithBlock(block, buildClipboardFieldsDocument(&d.doc, block));
 
     ItemPaste paste;
@@ -238,8 +239,8 @@ void TestClipboardPaste::values()
     QFETCH(QString, expectedText);
     QFETCH(int, start);
     QFETCH(int, end);
-    QCOMPARE(d.doc.model.folderValue(made, folder).toString(), expectedText);
-    const FolderValueDetails inModel = d.doc.model.folderValueDetails(made, folder);
+    QCOMPARE(d.doc.model().folderValue(made, folder).toString(), expectedText);
+    const FolderValueDetails inModel = d.doc.model().folderValueDetails(made, folder);
     QCOMPARE(inModel.start_time, start);
     QCOMPARE(inModel.end_time, end);
     QCOMPARE(inModel.multi_days, multiDays);
@@ -254,8 +255,8 @@ void TestClipboardPaste::values()
                             .arg(multiDays);
     QCOMPARE(sqlCount(d.doc, row), 1);
     d.doc.loadFromDB();
-    QCOMPARE(d.doc.model.folderValueFormatRuns(made, folder), dateFolder ? QList<FormatRun>() : runs);
-    QVERIFY(d.doc.model.folderItems(folder).contains(made));
+    QCOMPARE(d.doc.model().folderValueFormatRuns(made, folder), dateFolder ? QList<FormatRun>() : runs);
+    QVERIFY(d.doc.model().folderItems(folder).contains(made));
 }
 
 void TestClipboardPaste::formatsAndImages()
@@ -276,7 +277,7 @@ void TestClipboardPaste::formatsAndImages()
     QCOMPARE(pasteItems(d.doc, data.get(), paste), PasteResult::Pasted);
     d.doc.loadFromDB();
     d.doc.loadAttachments(paste.firstNew);
-    const LarkNode *made = d.doc.model.item(paste.firstNew);
+    const LarkNode *made = d.doc.model().item(paste.firstNew);
     QVERIFY(made);
     QCOMPARE(made->format_flags, quint8(LarkNode::Bold | LarkNode::Italic));
     QCOMPARE(made->attachments.size(), 3);
@@ -321,20 +322,20 @@ void TestClipboardPaste::blockPlacement()
     QCOMPARE(pasteItems(d.doc, data.get(), paste), PasteResult::Pasted);
     QCOMPARE(d.relativeLevels(paste), FETCHED(QList<int>, expected));
     QCOMPARE(paste.created, int(FETCHED(QList<int>, expected).size()));
-    const LarkNode *first = d.doc.model.item(paste.firstNew);
+    const LarkNode *first = d.doc.model().item(paste.firstNew);
     if (FETCHED(bool, underAnchor)) {
         QCOMPARE(first->par, d.anchor);
         QCOMPARE(first->prv, d.kid);
     } else {
         // After the anchor's whole subtree, as its next sibling.
         QCOMPARE(first->prv, d.kid);
-        QCOMPARE(first->par, d.doc.model.item(d.anchor)->par);
+        QCOMPARE(first->par, d.doc.model().item(d.anchor)->par);
     }
     QString problem;
-    QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(d.doc.model(), &problem), qPrintable(problem));
     // The file holds exactly the structure the model has.
     const QStringList inModel = d.reloaded();
-    QCOMPARE(structureOf(d.doc.model), inModel);
+    QCOMPARE(structureOf(d.doc.model()), inModel);
 }
 
 void TestClipboardPaste::deepAnchor()
@@ -344,7 +345,7 @@ void TestClipboardPaste::deepAnchor()
     LarkGid deep = d.kid;
     {
         LarkEdit edit(d.doc);
-        while (d.doc.model.item(deep)->lvl < 254)
+        while (d.doc.model().item(deep)->lvl < 254)
             deep = edit.insertItem(deep, LarkEdit::FirstChild, QStringLiteral("deeper"));
         QVERIFY(edit.commit());
     }
@@ -353,11 +354,11 @@ void TestClipboardPaste::deepAnchor()
     paste.anchor = deep;
     QCOMPARE(pasteItems(d.doc, data.get(), paste), PasteResult::Pasted);
     QList<int> levels;
-    for (LarkGid g = paste.firstNew; g; g = g == paste.lastNew ? 0 : d.doc.model.item(g)->nex)
-        levels << d.doc.model.item(g)->lvl;
+    for (LarkGid g = paste.firstNew; g; g = g == paste.lastNew ? 0 : d.doc.model().item(g)->nex)
+        levels << d.doc.model().item(g)->lvl;
     QCOMPARE(levels, (QList<int>{254, 255, 255}));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(d.doc.model(), &problem), qPrintable(problem));
 }
 
 void TestClipboardPaste::textPath_data()
@@ -392,8 +393,8 @@ void TestClipboardPaste::textPath()
     paste.anchor = d.anchor;
     QCOMPARE(pasteItems(d.doc, data.get(), paste), PasteResult::Pasted);
     QStringList made;
-    for (LarkGid g = paste.firstNew; g; g = g == paste.lastNew ? 0 : d.doc.model.item(g)->nex)
-        made << d.doc.model.item(g)->text;
+    for (LarkGid g = paste.firstNew; g; g = g == paste.lastNew ? 0 : d.doc.model().item(g)->nex)
+        made << d.doc.model().item(g)->text;
     QCOMPARE(made, texts);
     QCOMPARE(d.relativeLevels(paste), FETCHED(QList<int>, levels));
 }
@@ -410,9 +411,9 @@ void TestClipboardPaste::nothingKeepsUndo()
         paste.replace = {d.after};
         QCOMPARE(pasteItems(d.doc, data.get(), paste), PasteResult::Nothing);
     }
-    QVERIFY(d.doc.model.item(d.after));
+    QVERIFY(d.doc.model().item(d.after));
     QVERIFY(d.doc.performUndo());
-    QCOMPARE(d.doc.model.item(d.after)->text, QStringLiteral("After"));
+    QCOMPARE(d.doc.model().item(d.after)->text, QStringLiteral("After"));
 }
 
 void TestClipboardPaste::blanksLeaveNoRows()
@@ -422,17 +423,17 @@ void TestClipboardPaste::blanksLeaveNoRows()
     const LarkGid blank1 = d.doc.insertItem(d.after, LarkDocument::InsertPlace::After, QStringLiteral("  "));
     const LarkGid blank2 = d.doc.insertItem(blank1, LarkDocument::InsertPlace::After, QString());
     QVERIFY(d.doc.setFolderValueText(blank1, kAppointments, QStringLiteral("2024-01-01")));
-    QVERIFY(d.doc.db.insertItemAlarm(1, 0, blank1, QStringLiteral("2024-01-01T09:00:00"), 0, QString()));
-    QVERIFY(d.doc.db.saveRelatedDate(1, blank2, QStringLiteral("d"), QStringLiteral("2024-01-02"), QString(),
+    QVERIFY(LarkDocumentAccess::db(d.doc).insertItemAlarm(1, 0, blank1, QStringLiteral("2024-01-01T09:00:00"), 0, QString()));
+    QVERIFY(LarkDocumentAccess::db(d.doc).saveRelatedDate(1, blank2, QStringLiteral("d"), QStringLiteral("2024-01-02"), QString(),
                                      QString(), QString()));
     const auto data = mimeWithText(QStringLiteral("New"));
     ItemPaste paste;
     paste.beforeItem = blank1;
     paste.replace = {blank1, blank2};
     QCOMPARE(pasteItems(d.doc, data.get(), paste), PasteResult::Pasted);
-    QCOMPARE(d.doc.model.item(paste.firstNew)->prv, d.after);
-    QVERIFY(!d.doc.model.item(blank1));
-    QVERIFY(!d.doc.model.item(blank2));
+    QCOMPARE(d.doc.model().item(paste.firstNew)->prv, d.after);
+    QVERIFY(!d.doc.model().item(blank1));
+    QVERIFY(!d.doc.model().item(blank2));
     for (LarkGid gid : {blank1, blank2}) {
         const QString g = QString::number(gid);
         for (const QString &sql :
@@ -446,7 +447,7 @@ void TestClipboardPaste::blanksLeaveNoRows()
             QVERIFY2(sqlCount(d.doc, sql.arg(g)) == 0, qPrintable(sql.arg(g)));
     }
     QString problem;
-    QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(d.doc.model(), &problem), qPrintable(problem));
 }
 
 void TestClipboardPaste::anotherDocumentMapsByDescriptor()
@@ -468,14 +469,14 @@ void TestClipboardPaste::anotherDocumentMapsByDescriptor()
         QVERIFY(edit.commit());
     }
     QByteArray block;
-    QVERIFY(buildClipboardItemBlock(source.doc.model, {source.after}, true, &block));
+    QVERIFY(buildClipboardItemBlock(source.doc.model(), {source.after}, true, &block));
     const auto data = mimeWithBlock(block, buildClipboardFieldsDocument(&source.doc, block));
     ItemPaste paste;
     paste.anchor = target.after;
     QCOMPARE(pasteItems(target.doc, data.get(), paste), PasteResult::Pasted);
     QCOMPARE(paste.skipped, 1);
-    QCOMPARE(target.doc.model.folderValue(paste.firstNew, target.notes).toString(), QStringLiteral("note"));
-    QCOMPARE(target.doc.model.item(paste.firstNew)->folderValues.size(), 1);
+    QCOMPARE(target.doc.model().folderValue(paste.firstNew, target.notes).toString(), QStringLiteral("note"));
+    QCOMPARE(target.doc.model().item(paste.firstNew)->folderValues.size(), 1);
 
     // Without its fields document every value is skipped, and the items still come.
     const auto bare = mimeWithBlock(block);
@@ -518,13 +519,13 @@ void TestClipboardPaste::columnRows()
     QCOMPARE(pasteColumns(d.doc, paste), PasteResult::Pasted);
     d.doc.loadFromDB();
     QStringList made;
-    for (LarkGid g = d.doc.model.item(d.after)->nex; g; g = d.doc.model.item(g)->nex) {
-        const LarkNode *n = d.doc.model.item(g);
+    for (LarkGid g = d.doc.model().item(d.after)->nex; g; g = d.doc.model().item(g)->nex) {
+        const LarkNode *n = d.doc.model().item(g);
         made << n->text + '|' + n->folderValues.value(phone).toString() + '|' + n->folderValues.value(email).toString();
-        QCOMPARE(int(n->lvl), int(d.doc.model.item(d.after)->lvl));
+        QCOMPARE(int(n->lvl), int(d.doc.model().item(d.after)->lvl));
     }
     QCOMPARE(made, FETCHED(QStringList, items));
-    QCOMPARE(paste.anchor, d.doc.model.lastChainItem());
+    QCOMPARE(paste.anchor, d.doc.model().lastChainItem());
 }
 
 void TestClipboardPaste::oneItemBlock()
@@ -534,8 +535,8 @@ void TestClipboardPaste::oneItemBlock()
     const LarkGid made = pasteTextAsOneItem(d.doc, QStringLiteral("\n one\ntwo\nthree \n"), d.anchor, 0, {});
     QVERIFY(made);
     d.doc.loadFromDB();
-    QCOMPARE(d.doc.model.item(made)->text, QStringLiteral("one\ntwo\nthree"));
-    QCOMPARE(d.doc.model.item(made)->prv, d.kid);
+    QCOMPARE(d.doc.model().item(made)->text, QStringLiteral("one\ntwo\nthree"));
+    QCOMPARE(d.doc.model().item(made)->prv, d.kid);
 }
 
 void TestClipboardPaste::failedWriteKeepsEverything()
@@ -543,12 +544,12 @@ void TestClipboardPaste::failedWriteKeepsEverything()
     Doc d;
     QVERIFY(d.make());
     QVERIFY(d.doc.setItemText(d.after, QStringLiteral("Renamed")));
-    QCOMPARE(sqlite3_exec(d.doc.db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(d.doc).connection(),
                           "CREATE TEMP TRIGGER no_items BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT,'no'); END;",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    const QStringList before = structureOf(d.doc.model);
-    const LarkGid next = d.doc.model.nextGid;
+    const QStringList before = structureOf(d.doc.model());
+    const LarkGid next = d.doc.model().nextGid;
     const auto block = mimeWithBlock(blockOf({{"a", 0}, {"b", 1}}));
     const auto text = mimeWithText(QStringLiteral("a\n\tb"));
     for (const QMimeData *data : QList<const QMimeData *>{block.get(), text.get()}) {
@@ -556,19 +557,19 @@ void TestClipboardPaste::failedWriteKeepsEverything()
         paste.anchor = d.anchor;
         QCOMPARE(pasteItems(d.doc, data, paste), PasteResult::Failed);
         QCOMPARE(paste.created, 0);
-        QCOMPARE(structureOf(d.doc.model), before);
+        QCOMPARE(structureOf(d.doc.model()), before);
     }
     ColumnPaste columns = planColumnPaste(d.doc, QStringLiteral("x\t1"), {0, kAppointments});
     columns.anchor = d.anchor;
     QCOMPARE(pasteColumns(d.doc, columns), PasteResult::Failed);
     QCOMPARE(pasteTextAsOneItem(d.doc, QStringLiteral("x"), d.anchor, 0, {}), LarkGid(0));
-    QCOMPARE(structureOf(d.doc.model), before);
-    QVERIFY(d.doc.model.nextGid >= next);
+    QCOMPARE(structureOf(d.doc.model()), before);
+    QVERIFY(d.doc.model().nextGid >= next);
     d.doc.loadFromDB();
-    QCOMPARE(structureOf(d.doc.model), before);
+    QCOMPARE(structureOf(d.doc.model()), before);
     // The edit before the failures is still the one Undo takes back.
     QVERIFY(d.doc.performUndo());
-    QCOMPARE(d.doc.model.item(d.after)->text, QStringLiteral("After"));
+    QCOMPARE(d.doc.model().item(d.after)->text, QStringLiteral("After"));
 }
 
 void TestClipboardPaste::hostileBlocks()
@@ -614,7 +615,7 @@ void TestClipboardPaste::hostileBlocks()
                 block[random.bounded(int(block.size()))] = char(random.bounded(256));
             break;
         }
-        const QStringList before = structureOf(d.doc.model);
+        const QStringList before = structureOf(d.doc.model());
         const auto data = mimeWithBlock(block);
         ItemPaste paste;
         paste.anchor = d.anchor;
@@ -623,12 +624,12 @@ void TestClipboardPaste::hostileBlocks()
         const PasteResult result = pasteItems(d.doc, data.get(), paste);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(round)));
         if (result == PasteResult::Failed)
-            QCOMPARE(structureOf(d.doc.model), before);
+            QCOMPARE(structureOf(d.doc.model()), before);
         QString problem;
-        QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(QString::number(round) + ' ' + problem));
+        QVERIFY2(checkTreeIntegrity(d.doc.model(), &problem), qPrintable(QString::number(round) + ' ' + problem));
     }
     const QStringList inModel = d.reloaded();
-    QCOMPARE(structureOf(d.doc.model), inModel);
+    QCOMPARE(structureOf(d.doc.model()), inModel);
 }
 
 QTEST_GUILESS_MAIN(TestClipboardPaste)

@@ -7,6 +7,7 @@
 #include "model/larkmodel.h"
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <sqlite3.h>
 
@@ -60,9 +61,9 @@ struct StructuredDoc
     QStringList pasted() const
     {
         QStringList out;
-        const int base = doc.model.item(anchor)->lvl;
-        for (LarkGid g = doc.model.item(kid)->nex; g && g != after; g = doc.model.item(g)->nex)
-            out << QString(doc.model.item(g)->lvl - base, QLatin1Char('\t')) + doc.model.item(g)->text;
+        const int base = doc.model().item(anchor)->lvl;
+        for (LarkGid g = doc.model().item(kid)->nex; g && g != after; g = doc.model().item(g)->nex)
+            out << QString(doc.model().item(g)->lvl - base, QLatin1Char('\t')) + doc.model().item(g)->text;
         return out;
     }
 };
@@ -194,7 +195,7 @@ void TestClipboardStructured::nestedLists()
     int count = 0;
     QVERIFY(pasteStructuredItems(d.doc, d.anchor, read, 0, {}, &count));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(d.doc.model(), &problem), qPrintable(problem));
     QCOMPARE(d.pasted(), StructuredFETCHED(QStringList, outline));
 }
 
@@ -433,9 +434,9 @@ void TestClipboardStructured::placement()
     const QStringList expected = StructuredFETCHED(QStringList, expected);
     QCOMPARE(d.pasted(), expected);
     QCOMPARE(count, int(expected.size()));
-    QCOMPARE(d.doc.model.item(last)->text, expected.last().trimmed());
+    QCOMPARE(d.doc.model().item(last)->text, expected.last().trimmed());
     QString problem;
-    QVERIFY2(checkTreeIntegrity(d.doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(d.doc.model(), &problem), qPrintable(problem));
     d.doc.loadFromDB();
     QCOMPARE(d.pasted(), expected);
     // One undo takes the whole paste back.
@@ -453,22 +454,22 @@ void TestClipboardStructured::nothingToPasteKeepsUndo()
              d.anchor);
     QCOMPARE(count, 0);
     QVERIFY(d.doc.performUndo());
-    QCOMPARE(d.doc.model.item(d.after)->text, QStringLiteral("After"));
+    QCOMPARE(d.doc.model().item(d.after)->text, QStringLiteral("After"));
 }
 
 void TestClipboardStructured::failedWriteKeepsEverything()
 {
     StructuredDoc d;
     QVERIFY(d.make());
-    QCOMPARE(sqlite3_exec(d.doc.db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(d.doc).connection(),
                           "CREATE TEMP TRIGGER no_items BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT,'no'); END;",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    const qsizetype before = d.doc.model.items.size();
+    const qsizetype before = d.doc.model().items.size();
     int count = -1;
     QCOMPARE(pasteStructuredItems(d.doc, d.anchor, items({{"a", 0}, {"b", 1}}), 0, {}, &count), LarkGid(0));
     QCOMPARE(count, 0);
-    QCOMPARE(d.doc.model.items.size(), before);
+    QCOMPARE(d.doc.model().items.size(), before);
     QCOMPARE(d.pasted(), QStringList());
 }
 
@@ -480,10 +481,10 @@ void TestClipboardStructured::roundTrips()
     const LarkGid mid = d.doc.insertItem(top, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Middle"));
     d.doc.insertItem(mid, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Deep caf\u00e9"));
     d.doc.insertItem(mid, LarkDocument::InsertPlace::After, QStringLiteral("Second"));
-    const QList<LarkGid> copied = itemsToCopy(d.doc.model, {top}, top);
+    const QList<LarkGid> copied = itemsToCopy(d.doc.model(), {top}, top);
     const QStringList expected{"Top", "\tMiddle", "\t\tDeep caf\u00e9", "\tSecond"};
 
-    QCOMPARE(pasteStructuredItems(d.doc, d.anchor, parseMarkdownItems(itemsToMarkdown(d.doc.model, copied), true), 0,
+    QCOMPARE(pasteStructuredItems(d.doc, d.anchor, parseMarkdownItems(itemsToMarkdown(d.doc.model(), copied), true), 0,
                                   {}, nullptr)
                  != 0,
              true);
@@ -491,7 +492,7 @@ void TestClipboardStructured::roundTrips()
     QVERIFY(d.doc.performUndo());
 
     QMimeData rtf;
-    rtf.setData(QStringLiteral("text/rtf"), itemsToRtf(d.doc.model, copied, QFont()).toUtf8());
+    rtf.setData(QStringLiteral("text/rtf"), itemsToRtf(d.doc.model(), copied, QFont()).toUtf8());
     Items fromRtf;
     QVERIFY(readRtfFromClipboard(&rtf, true, &fromRtf));
     QVERIFY(pasteStructuredItems(d.doc, d.anchor, fromRtf, 0, {}, nullptr));

@@ -22,7 +22,7 @@ public:
         doc = std::make_unique<LarkDocument>();
         if (!doc->createNew(dir->filePath(QStringLiteral("analysis.lkb")), QStringLiteral("en")))
             return false;
-        const QList<LarkGid> present = doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> present = doc->model().itemsInOutlineOrder(false);
         if (!present.isEmpty()) {
             LarkEdit edit(*doc);
             if (!edit.deleteItems(present) || !edit.commit())

@@ -4,6 +4,7 @@
 #include "find/columnsum.h"
 #include "findfixture.h"
 #include "model/treeintegrity.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <sqlite3.h>
 
@@ -62,7 +63,7 @@ private slots:
         }
         // An item that is gone is passed over.
         items.append(LarkGid(999999));
-        QCOMPARE(sumColumn(f.doc->model, items, folder), result);
+        QCOMPARE(sumColumn(f.doc->model(), items, folder), result);
     }
 
     void products()
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(f.set(two, a, QStringLiteral("4")) && f.set(two, b, QStringLiteral("x")));
         // Without a value in b the item is skipped as well.
         QVERIFY(f.set(three, a, QStringLiteral("5")));
-        QCOMPARE(sumColumnProducts(f.doc->model, {one, two, three}, a, b), QStringLiteral("6.00"));
+        QCOMPARE(sumColumnProducts(f.doc->model(), {one, two, three}, a, b), QStringLiteral("6.00"));
     }
 
     // The sections and the root organise the document: only a column showing
@@ -85,7 +86,7 @@ private slots:
     {
         const LarkGid mine = f.folder(QStringLiteral("Mine"), LarkFolder::Number);
         // A document from older programs may still hold the section folders.
-        LarkModel model = f.doc->model;
+        LarkModel model = f.doc->model();
         const QList<LarkGid> fixed{2, 5, 6, 7, 9};
         for (const LarkGid gid : fixed) {
             if (!model.folder(gid)) {
@@ -116,32 +117,32 @@ private slots:
         const LarkGid grandchild = f.add(QStringLiteral("grandchild"), child, LarkDocument::InsertPlace::FirstChild);
         const LarkGid next = f.add(QStringLiteral("next"));
         QVERIFY(parent && child && grandchild && next);
-        const LarkGid gidBefore = doc.model.nextGid;
+        const LarkGid gidBefore = doc.model().nextGid;
 
         const LarkGid made = addColumnSumTotalsItem(doc, parent, QStringLiteral("Sum of 'Notebook' is 12.50."), 0,
                                                     amount, QStringLiteral("12.50"));
         QVERIFY(made);
-        QCOMPARE(doc.model.itemsInOutlineOrder(false), (QList<LarkGid>{parent, child, grandchild, made, next}));
-        const LarkNode *node = doc.model.item(made);
-        QCOMPARE(node->lvl, doc.model.item(parent)->lvl);
+        QCOMPARE(doc.model().itemsInOutlineOrder(false), (QList<LarkGid>{parent, child, grandchild, made, next}));
+        const LarkNode *node = doc.model().item(made);
+        QCOMPARE(node->lvl, doc.model().item(parent)->lvl);
         QCOMPARE(node->par, LarkGid(0));
-        QCOMPARE(doc.model.item(parent)->sis, made);
+        QCOMPARE(doc.model().item(parent)->sis, made);
         QCOMPARE(node->sis, next);
         QCOMPARE(node->text, QStringLiteral("Sum of 'Notebook' is 12.50."));
-        QCOMPARE(doc.model.folderValue(made, amount).toString(), QStringLiteral("12.50"));
+        QCOMPARE(doc.model().folderValue(made, amount).toString(), QStringLiteral("12.50"));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
-        QVERIFY(doc.model.nextGid > gidBefore);
+        QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
+        QVERIFY(doc.model().nextGid > gidBefore);
 
         // What the file holds reads back the same.
         LarkDocument again;
         const QString path = f.dir->filePath(QStringLiteral("analysis.lkb"));
-        const LarkGid counter = doc.model.nextGid;
+        const LarkGid counter = doc.model().nextGid;
         f.doc.reset();
         QVERIFY(again.open(path));
-        QCOMPARE(again.model.itemsInOutlineOrder(false), (QList<LarkGid>{parent, child, grandchild, made, next}));
-        QCOMPARE(again.model.folderValue(made, amount).toString(), QStringLiteral("12.50"));
-        QVERIFY(again.model.nextGid >= counter);
+        QCOMPARE(again.model().itemsInOutlineOrder(false), (QList<LarkGid>{parent, child, grandchild, made, next}));
+        QCOMPARE(again.model().folderValue(made, amount).toString(), QStringLiteral("12.50"));
+        QVERIFY(again.model().nextGid >= counter);
     }
 
     void totalsItemUndoes()
@@ -151,9 +152,9 @@ private slots:
         // Without an anchor it goes to the end of the outline.
         const LarkGid made = addColumnSumTotalsItem(doc, 0, QStringLiteral("Sum"), 0, 0, QString());
         QVERIFY(made);
-        QCOMPARE(doc.model.itemsInOutlineOrder(false), (QList<LarkGid>{only, made}));
+        QCOMPARE(doc.model().itemsInOutlineOrder(false), (QList<LarkGid>{only, made}));
         QVERIFY(doc.performUndo());
-        QCOMPARE(doc.model.itemsInOutlineOrder(false), (QList<LarkGid>{only}));
+        QCOMPARE(doc.model().itemsInOutlineOrder(false), (QList<LarkGid>{only}));
     }
 
     void refusedTotalsItemChangesNothing_data()
@@ -170,14 +171,14 @@ private slots:
         LarkDocument &doc = *f.doc;
         const LarkGid amount = f.folder(QStringLiteral("Amount"), LarkFolder::Number);
         const LarkGid only = f.add(QStringLiteral("only"));
-        const LarkGid counter = doc.model.nextGid;
+        const LarkGid counter = doc.model().nextGid;
         const quint64 serial = doc.changeSerial();
-        QCOMPARE(sqlite3_exec(doc.db.connection(), trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(doc).connection(), trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         QCOMPARE(addColumnSumTotalsItem(doc, only, QStringLiteral("Sum"), 0, amount, QStringLiteral("1.00")),
                  LarkGid(0));
-        QCOMPARE(doc.model.itemsInOutlineOrder(false), (QList<LarkGid>{only}));
-        QVERIFY(doc.model.items.size() == 1);
-        QCOMPARE(doc.model.nextGid, counter);
+        QCOMPARE(doc.model().itemsInOutlineOrder(false), (QList<LarkGid>{only}));
+        QVERIFY(doc.model().items.size() == 1);
+        QCOMPARE(doc.model().nextGid, counter);
         QCOMPARE(doc.changeSerial(), serial);
     }
 };

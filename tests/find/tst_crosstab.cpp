@@ -51,7 +51,7 @@ private slots:
         const QList<LarkGid> items = fill(done, status, 0,
                                           {{"-", "open"}, {"true", "closed"}, {"-", "-"}, {"1", "open"}, {"-", "waiting"}});
         QVERIFY(!items.isEmpty());
-        const CrossTabCells byDone = crossTabulate(f.doc->model, done, status);
+        const CrossTabCells byDone = crossTabulate(f.doc->model(), done, status);
         QCOMPARE(byDone.rowKeys, (QStringList{"No", "Yes"}));
         // Order of first appearance, not alphabetical; the item with nothing
         // in Status is "(blank)" (its check mark is never empty).
@@ -67,13 +67,13 @@ private slots:
         const LarkGid row = f.folder(QStringLiteral("Row"), LarkFolder::Text);
         const LarkGid column = f.folder(QStringLiteral("Column"), LarkFolder::Text);
         const QList<LarkGid> items = fill(row, column, 0, {{"a", "-"}, {"-", "-"}, {"-", "x"}});
-        const CrossTabCells cells = crossTabulate(f.doc->model, row, column);
+        const CrossTabCells cells = crossTabulate(f.doc->model(), row, column);
         QCOMPARE(cells.rowKeys, (QStringList{"a", "(blank)"}));
         QCOMPARE(cells.columnKeys, (QStringList{"(blank)", "x"}));
         QCOMPARE(cells.cell(0, 0), (QList<LarkGid>{items[0]}));
         QCOMPARE(cells.cell(1, 1), (QList<LarkGid>{items[2]}));
         // The item with neither counts nowhere.
-        const CrossTabTotals totals = crossTabTotals(f.doc->model, cells, 0, CrossTabAggregate::Count);
+        const CrossTabTotals totals = crossTabTotals(f.doc->model(), cells, 0, CrossTabAggregate::Count);
         QCOMPARE(totals.grand, 2.0);
     }
 
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(f.set(task, owner, QString::number(ann)) && f.set(task, kind, QStringLiteral("k")));
         QVERIFY(f.set(orphan, owner, QStringLiteral("987654")) && f.set(orphan, kind, QStringLiteral("k")));
         QVERIFY(f.set(junk, owner, QStringLiteral("12 13")) && f.set(junk, kind, QStringLiteral("k")));
-        const CrossTabCells cells = crossTabulate(f.doc->model, owner, kind);
+        const CrossTabCells cells = crossTabulate(f.doc->model(), owner, kind);
         QCOMPARE(cells.rowKeys, (QStringList{"Ann", "[deleted]", "(blank)"}));
     }
 
@@ -130,9 +130,9 @@ private slots:
         const LarkGid column = f.folder(QStringLiteral("Column"), LarkFolder::Text);
         const LarkGid value = f.folder(QStringLiteral("Value"), LarkFolder::Number);
         QVERIFY(!fill(row, column, value, entries).isEmpty());
-        const CrossTabCells cells = crossTabulate(f.doc->model, row, column);
+        const CrossTabCells cells = crossTabulate(f.doc->model(), row, column);
         const auto kind = CrossTabAggregate(aggregate);
-        QCOMPARE(texts(crossTabTotals(f.doc->model, cells, withValues ? value : 0, kind), withValues, kind), expected);
+        QCOMPARE(texts(crossTabTotals(f.doc->model(), cells, withValues ? value : 0, kind), withValues, kind), expected);
     }
 
     void cellText()
@@ -142,8 +142,8 @@ private slots:
         const LarkGid b = f.add(QStringLiteral("beta"));
         QVERIFY(f.set(a, value, QStringLiteral("2.5")));
         const QList<LarkGid> items{a, b, LarkGid(777777)};
-        QCOMPARE(crossTabCellText(f.doc->model, items, value), QStringLiteral("alpha  [2.5]\nbeta"));
-        QCOMPARE(crossTabCellText(f.doc->model, items, 0), QStringLiteral("alpha\nbeta"));
+        QCOMPARE(crossTabCellText(f.doc->model(), items, value), QStringLiteral("alpha  [2.5]\nbeta"));
+        QCOMPARE(crossTabCellText(f.doc->model(), items, 0), QStringLiteral("alpha\nbeta"));
     }
 
     void foldersOffered()
@@ -151,10 +151,10 @@ private slots:
         const LarkGid number = f.folder(QStringLiteral("Number"), LarkFolder::Number);
         const LarkGid date = f.folder(QStringLiteral("Date"), LarkFolder::Date);
         const LarkGid text = f.folder(QStringLiteral("Text"), LarkFolder::Text);
-        const QList<LarkGid> keys = crossTabKeyFolders(f.doc->model);
+        const QList<LarkGid> keys = crossTabKeyFolders(f.doc->model());
         QVERIFY(keys.contains(text));
         QVERIFY(!keys.contains(number) && !keys.contains(date));
-        const QList<LarkGid> values = crossTabValueFolders(f.doc->model);
+        const QList<LarkGid> values = crossTabValueFolders(f.doc->model());
         QVERIFY(values.contains(number));
         QVERIFY(!values.contains(text) && !values.contains(date));
     }

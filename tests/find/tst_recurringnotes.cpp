@@ -26,7 +26,7 @@ private slots:
         QVERIFY(f.set(zebra, f1, QStringLiteral("2024-02-01"), 0, FolderValueDetails::Daily));
         QVERIFY(f.set(zebra, f2, QStringLiteral("2024-03-01"), 0, FolderValueDetails::Yearly));
         QVERIFY(f.set(once, f1, QStringLiteral("2024-04-01")));
-        const QList<RecurringNoteEntry> entries = collectRecurringNotes(f.doc->model);
+        const QList<RecurringNoteEntry> entries = collectRecurringNotes(f.doc->model());
         QString message = recurringNotesMessage(entries);
         // Zebra's two lines may come in either order.
         message.replace(QStringLiteral("• Zebra  [F2: 2024-03-01]\n• Zebra  [F1: 2024-02-01]\n"),
@@ -56,7 +56,7 @@ private slots:
         const LarkGid dates = f.folder(QStringLiteral("<i>Dates"), LarkFolder::Date);
         const LarkGid item = f.add(text);
         QVERIFY(f.set(item, dates, QStringLiteral("2024-01-01"), 0, FolderValueDetails::MonthlyByDate));
-        const QList<RecurringNoteEntry> entries = collectRecurringNotes(f.doc->model);
+        const QList<RecurringNoteEntry> entries = collectRecurringNotes(f.doc->model());
         QCOMPARE(entries.size(), qsizetype(1));
         const auto escape = [](const QString &s) { return s.toHtmlEscaped(); };
         QCOMPARE(recurringNotesMessage(entries, escape),
@@ -67,7 +67,7 @@ private slots:
     {
         const LarkGid dates = f.folder(QStringLiteral("Dates"), LarkFolder::Date);
         QVERIFY(f.set(f.add(QStringLiteral("plain")), dates, QStringLiteral("2024-01-01")));
-        QCOMPARE(recurringNotesMessage(collectRecurringNotes(f.doc->model)),
+        QCOMPARE(recurringNotesMessage(collectRecurringNotes(f.doc->model())),
                  QStringLiteral("No recurring items in this document."));
     }
 };

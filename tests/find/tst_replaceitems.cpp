@@ -9,6 +9,7 @@
 #include "storage/documentfixture.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QRegularExpression>
@@ -69,7 +70,7 @@ class TestReplaceItems : public QObject
             [&] { QVERIFY(m_doc->saveItemContent(gid, text, list, {})); }();
         return gid;
     }
-    QString textOf(LarkGid gid) const { return m_doc->model.item(gid)->text; }
+    QString textOf(LarkGid gid) const { return m_doc->model().item(gid)->text; }
     QStringList fileDump() { return dump(*m_doc, QStringLiteral("items")) + dump(*m_doc, QStringLiteral("format_runs")) + dump(*m_doc, QStringLiteral("item_folder_values")); }
 
 private slots:
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(outcome.ok);
         QCOMPARE(outcome.count, 1);
         QCOMPARE(textOf(three), QStringLiteral("cow cow cow"));
-        QCOMPARE(runPositions(m_doc->model.item(three)->formatRuns), QList<int>{4});
+        QCOMPARE(runPositions(m_doc->model().item(three)->formatRuns), QList<int>{4});
         QCOMPARE(textOf(locked), QStringLiteral("a cat"));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(three)),
                  QStringList{"'cow cow cow'"});
@@ -178,9 +179,9 @@ private slots:
 
     void valuesKeepTheirDetailsAndRuns()
     {
-        const LarkGid dates = m_doc->model.createFolder(QStringLiteral("Due"), LarkFolder::Date);
+        const LarkGid dates = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Due"), LarkFolder::Date);
         QVERIFY(persistNewFolder(m_doc.get(), dates));
-        const LarkGid notes = m_doc->model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+        const LarkGid notes = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Notes"), LarkFolder::Text);
         QVERIFY(persistNewFolder(m_doc.get(), notes));
         const LarkGid item = addItem(QStringLiteral("Meeting"));
         DateValue due = makeDateValue(QDate(2024, 3, 5), QTime(9, 0), 60);
@@ -208,14 +209,14 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("replace.lkb"));
         m_doc = std::make_unique<LarkDocument>();
         QVERIFY(m_doc->open(path));
-        QCOMPARE(m_doc->model.folderValue(item, dates).toString(), QStringLiteral("2025-03-05 09:00-10:00"));
-        const FolderValueDetails kept = m_doc->model.folderValueDetails(item, dates);
+        QCOMPARE(m_doc->model().folderValue(item, dates).toString(), QStringLiteral("2025-03-05 09:00-10:00"));
+        const FolderValueDetails kept = m_doc->model().folderValueDetails(item, dates);
         QCOMPARE(kept.start_time, due.details.start_time);
         QCOMPARE(kept.end_time, due.details.end_time);
         QCOMPARE(kept.recurring_type, qint32(FolderValueDetails::Weekly));
         QCOMPARE(kept.recurring_pattern, 2);
-        QCOMPARE(m_doc->model.folderValue(item, notes).toString(), QStringLiteral("ask Bob, then Bob"));
-        QCOMPARE(runPositions(m_doc->model.folderValueFormatRuns(item, notes)), QList<int>{11});
+        QCOMPARE(m_doc->model().folderValue(item, notes).toString(), QStringLiteral("ask Bob, then Bob"));
+        QCOMPARE(runPositions(m_doc->model().folderValueFormatRuns(item, notes)), QList<int>{11});
     }
 
     // Replace All over the whole file reads every text but writes only those
@@ -251,7 +252,7 @@ private slots:
         target.allColumns = values;
         const auto build = [&](LarkDocument &doc, const QString &name, LarkGid *notes) {
             QVERIFY(doc.createNew(m_dir->filePath(name), QStringLiteral("en")));
-            *notes = doc.model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+            *notes = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Notes"), LarkFolder::Text);
             QVERIFY(persistNewFolder(&doc, *notes));
             const QStringList texts{QStringLiteral("a cat sat"), QStringLiteral("Item 7 cat"),
                                     QStringLiteral("\u212Alo and kilo"), QStringLiteral("\u017Fun"),
@@ -284,7 +285,7 @@ private slots:
         QCOMPARE(dumpOf(each), before);
         const ReplaceOutcome a = replaceInDocument(whole, target, find, replacement, {notesWhole});
         const ReplaceOutcome b =
-            replaceInItems(each, each.model.itemsInOutlineOrder(false), target, find, replacement, {notesEach});
+            replaceInItems(each, each.model().itemsInOutlineOrder(false), target, find, replacement, {notesEach});
         QVERIFY(a.ok && b.ok);
         QCOMPARE(a.count, b.count);
         QCOMPARE(dumpOf(whole), dumpOf(each));
@@ -312,11 +313,11 @@ private slots:
         QVERIFY(m_doc->performUndo());
         QCOMPARE(fileDump(), before);
         QCOMPARE(textOf(items.at(5)), QStringLiteral("item 5 of the cat list"));
-        QCOMPARE(runPositions(m_doc->model.item(items.at(5))->formatRuns), (QList<int>{0, 12}));
+        QCOMPARE(runPositions(m_doc->model().item(items.at(5))->formatRuns), (QList<int>{0, 12}));
         QVERIFY(m_doc->performUndo());
         QCOMPARE(fileDump(), after);
         QCOMPARE(textOf(items.at(5)), QStringLiteral("item 5 of the doggy list"));
-        QCOMPARE(runPositions(m_doc->model.item(items.at(5))->formatRuns), (QList<int>{0, 12}));
+        QCOMPARE(runPositions(m_doc->model().item(items.at(5))->formatRuns), (QList<int>{0, 12}));
     }
 
     void refusedWriteChangesNothing_data()

@@ -6,6 +6,7 @@
 #include "model/larkfolder.h"
 #include "outlinefiles.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,7 +117,7 @@ class TestModelImport : public QObject
     static QString reopenedTree(const QString &path)
     {
         LarkDocument again;
-        return again.open(path) ? tree(again.model) : QStringLiteral("<cannot open>");
+        return again.open(path) ? tree(again.model()) : QStringLiteral("<cannot open>");
     }
 
 private slots:
@@ -135,8 +136,8 @@ void TestModelImport::failingReaderLeavesNoTrace()
     LarkDocument doc;
     const QString path = makeDocument(doc);
     QVERIFY(!path.isEmpty());
-    const QString before = dumpTables(doc.db.connection());
-    const LarkGid nextGid = doc.model.nextGid;
+    const QString before = dumpTables(LarkDocumentAccess::db(doc).connection());
+    const LarkGid nextGid = doc.model().nextGid;
     const quint64 serial = doc.changeSerial();
     // A file the reader refuses gives no fragment, and nothing is imported.
     const QString broken = m_dir.filePath(QStringLiteral("broken.opml"));
@@ -149,20 +150,20 @@ void TestModelImport::failingReaderLeavesNoTrace()
     QCOMPARE(readOpmlFragment(broken, &fragment), -1);
     QVERIFY(fragment.isEmpty());
     QCOMPARE(importFragment(&doc, fragment), 0);
-    QCOMPARE(tree(doc.model), QStringLiteral("_ a(b) c"));
-    QCOMPARE(doc.model.nextGid, nextGid);
-    QVERIFY(!doc.model.findFolderByName(QStringLiteral("New")));
+    QCOMPARE(tree(doc.model()), QStringLiteral("_ a(b) c"));
+    QCOMPARE(doc.model().nextGid, nextGid);
+    QVERIFY(!doc.model().findFolderByName(QStringLiteral("New")));
     QCOMPARE(doc.changeSerial(), serial);
-    QCOMPARE(dumpTables(doc.db.connection()), before);
+    QCOMPARE(dumpTables(LarkDocumentAccess::db(doc).connection()), before);
 }
 
 void TestModelImport::emptyImportReportsZero()
 {
     LarkDocument doc;
     const QString path = makeDocument(doc);
-    const QString before = dumpTables(doc.db.connection());
+    const QString before = dumpTables(LarkDocumentAccess::db(doc).connection());
     QCOMPARE(importFragment(&doc, LarkFragment()), 0);
-    QCOMPARE(dumpTables(doc.db.connection()), before);
+    QCOMPARE(dumpTables(LarkDocumentAccess::db(doc).connection()), before);
     QCOMPARE(reopenedTree(path), QStringLiteral("_ a(b) c"));
 }
 
@@ -170,9 +171,9 @@ void TestModelImport::newItemsAndValuesAreStored()
 {
     LarkDocument doc;
     const QString path = makeDocument(doc);
-    const LarkGid text = firstUserTextFolder(doc.model);
-    const LarkGid number = folderOfType(doc.model, LarkFolder::Number);
-    const LarkGid date = folderOfType(doc.model, LarkFolder::Date);
+    const LarkGid text = firstUserTextFolder(doc.model());
+    const LarkGid number = folderOfType(doc.model(), LarkFolder::Number);
+    const LarkGid date = folderOfType(doc.model(), LarkFolder::Date);
     QVERIFY(text && number && date);
     FolderValueDetails details;
     details.start_time = 9 * 60;
@@ -188,14 +189,14 @@ void TestModelImport::newItemsAndValuesAreStored()
     LarkFragmentItem child = fragmentItem(QStringLiteral("kid"), 1);
     child.values << fragmentValue(0, QStringLiteral("in the new folder"), 0);
     fragment.items << parent << child;
-    const qint64 itemRows = scalar(doc.db.connection(), "SELECT count(*) FROM items");
+    const qint64 itemRows = scalar(LarkDocumentAccess::db(doc).connection(), "SELECT count(*) FROM items");
     QList<LarkGid> folders;
     const int result = importFragment(&doc, fragment, &folders);
     QCOMPARE(result, 2);
     QCOMPARE(folders.size(), 1);
     const LarkGid folder = folders.first();
-    const LarkGid made = doc.model.item(m_lastTop)->sis;
-    sqlite3 *db = doc.db.connection();
+    const LarkGid made = doc.model().item(m_lastTop)->sis;
+    sqlite3 *db = LarkDocumentAccess::db(doc).connection();
     QCOMPARE(scalar(db, "SELECT count(*) FROM items"), itemRows + 2);
     QCOMPARE(scalar(db, "SELECT count(*) FROM item_folder_values WHERE item_gid=" + QByteArray::number(made)), 3);
     QCOMPARE(scalar(db, "SELECT start_time FROM item_folder_values WHERE item_gid=" + QByteArray::number(made)
@@ -208,15 +209,15 @@ void TestModelImport::newItemsAndValuesAreStored()
     // A fresh open reads back what the model holds.
     LarkDocument again;
     QVERIFY(again.open(path));
-    QCOMPARE(tree(again.model), QStringLiteral("_ a(b) c new(kid)"));
-    QCOMPARE(again.model.folderValue(made, text).toString(), QStringLiteral("words"));
-    QCOMPARE(again.model.folderValueDetails(made, date), details);
-    const LarkFolder *stored = again.model.folder(folder);
+    QCOMPARE(tree(again.model()), QStringLiteral("_ a(b) c new(kid)"));
+    QCOMPARE(again.model().folderValue(made, text).toString(), QStringLiteral("words"));
+    QCOMPARE(again.model().folderValueDetails(made, date), details);
+    const LarkFolder *stored = again.model().folder(folder);
     QVERIFY(stored);
     QCOMPARE(stored->name, QStringLiteral("Imported"));
-    QCOMPARE(stored->par, doc.model.rootFolderGid);
-    QCOMPARE(again.model.folderItems(folder), doc.model.folderItems(folder));
-    QCOMPARE(again.model.nextGid, doc.model.nextGid);
+    QCOMPARE(stored->par, doc.model().rootFolderGid);
+    QCOMPARE(again.model().folderItems(folder), doc.model().folderItems(folder));
+    QCOMPARE(again.model().nextGid, doc.model().nextGid);
 }
 
 void TestModelImport::appendsAfterTheLastTopLevelItem()
@@ -228,9 +229,9 @@ void TestModelImport::appendsAfterTheLastTopLevelItem()
     LarkFragment fragment;
     fragment.items << fragmentItem(QStringLiteral("x")) << fragmentItem(QStringLiteral("y"));
     QCOMPARE(importFragment(&doc, fragment), 2);
-    const LarkGid first = doc.model.item(c)->sis;
-    QCOMPARE(doc.model.item(first)->text, QStringLiteral("x"));
-    sqlite3 *db = doc.db.connection();
+    const LarkGid first = doc.model().item(c)->sis;
+    QCOMPARE(doc.model().item(first)->text, QStringLiteral("x"));
+    sqlite3 *db = LarkDocumentAccess::db(doc).connection();
     QCOMPARE(LarkGid(scalar(db, "SELECT sis FROM items WHERE gid=" + QByteArray::number(c))), first);
     QCOMPARE(LarkGid(scalar(db, "SELECT nex FROM items WHERE gid=" + QByteArray::number(c))), first);
     QCOMPARE(reopenedTree(path), QStringLiteral("_ a(b) c x y"));
@@ -242,29 +243,29 @@ void TestModelImport::keepsTheKeysOfListRowsThatStay()
 {
     LarkDocument doc;
     const QString path = makeDocument(doc);
-    const LarkGid text = firstUserTextFolder(doc.model);
-    const LarkGid a = doc.model.firstItemGid;
+    const LarkGid text = firstUserTextFolder(doc.model());
+    const LarkGid a = doc.model().firstItemGid;
     QVERIFY(doc.setFolderValueText(a, text, QStringLiteral("kept")));
-    sqlite3 *db = doc.db.connection();
+    sqlite3 *db = LarkDocumentAccess::db(doc).connection();
     const QString rowsBefore = dumpTables(db).section(QStringLiteral("folder_items:"), 1).section('\n', 0, 0);
     LarkFragment fragment;
     fragment.items << fragmentItem(QStringLiteral("n"));
     fragment.items.first().values << fragmentValue(text, QStringLiteral("new"));
     QCOMPARE(importFragment(&doc, fragment), 1);
-    const LarkGid made = doc.model.item(m_lastTop)->sis;
+    const LarkGid made = doc.model().item(m_lastTop)->sis;
     const QString rowsAfter = dumpTables(db).section(QStringLiteral("folder_items:"), 1).section('\n', 0, 0);
     QVERIFY2(rowsAfter.startsWith(rowsBefore), qPrintable(rowsBefore + " / " + rowsAfter));
     QCOMPARE(scalar(db, "SELECT count(*) FROM folder_items WHERE item_gid=" + QByteArray::number(made)), 1);
     LarkDocument again;
     QVERIFY(again.open(path));
-    QCOMPARE(again.model.folderItems(text), doc.model.folderItems(text));
+    QCOMPARE(again.model().folderItems(text), doc.model().folderItems(text));
 }
 
 void TestModelImport::failedWriteStoresNothing()
 {
     LarkDocument doc;
     const QString path = makeDocument(doc);
-    sqlite3 *db = doc.db.connection();
+    sqlite3 *db = LarkDocumentAccess::db(doc).connection();
     const QString before = dumpTables(db);
     QCOMPARE(sqlite3_exec(db,
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items WHEN NEW.text = 'third' "
@@ -277,8 +278,8 @@ void TestModelImport::failedWriteStoresNothing()
                    << fragmentItem(QStringLiteral("third"));
     const int result = importFragment(&doc, fragment);
     QCOMPARE(result, -2);
-    QCOMPARE(tree(doc.model), QStringLiteral("_ a(b) c"));
-    QVERIFY(!doc.model.findFolderByName(QStringLiteral("New")));
+    QCOMPARE(tree(doc.model()), QStringLiteral("_ a(b) c"));
+    QVERIFY(!doc.model().findFolderByName(QStringLiteral("New")));
     QCOMPARE(dumpTables(db), before);
     // The document goes on working: the next import holds.
     LarkFragment ok;
@@ -299,12 +300,12 @@ void TestModelImport::undoRemovesTheWholeImport()
     QCOMPARE(importFragment(&doc, fragment), 3);
     QCOMPARE(reopenedTree(path), QStringLiteral("_ a(b) c p(q r)"));
     QVERIFY(doc.performUndo());
-    QCOMPARE(tree(doc.model), QStringLiteral("_ a(b) c"));
-    QVERIFY(!doc.model.findFolderByName(QStringLiteral("Imported")));
+    QCOMPARE(tree(doc.model()), QStringLiteral("_ a(b) c"));
+    QVERIFY(!doc.model().findFolderByName(QStringLiteral("Imported")));
     LarkDocument again;
     QVERIFY(again.open(path));
-    QCOMPARE(tree(again.model), QStringLiteral("_ a(b) c"));
-    QVERIFY(!again.model.findFolderByName(QStringLiteral("Imported")));
+    QCOMPARE(tree(again.model()), QStringLiteral("_ a(b) c"));
+    QVERIFY(!again.model().findFolderByName(QStringLiteral("Imported")));
 }
 
 void TestModelImport::noOpenFile()

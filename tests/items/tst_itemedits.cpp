@@ -14,6 +14,7 @@
 #include "model/treeintegrity.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QMap>
@@ -57,13 +58,13 @@ QStringList fileContent(LarkDocument &doc)
 {
     QStringList all;
     for (const char *table : kContentTables)
-        all << rowsOf(doc.db.connection(), QStringLiteral("SELECT * FROM %1 ORDER BY 1,2,3").arg(QLatin1String(table)));
+        all << rowsOf(LarkDocumentAccess::db(doc).connection(), QStringLiteral("SELECT * FROM %1 ORDER BY 1,2,3").arg(QLatin1String(table)));
     return all;
 }
 
 bool exec(LarkDocument &doc, const QString &sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // Every write to the content tables fails from now on.
@@ -134,7 +135,7 @@ class TestItemEdits : public QObject
         for (LarkGid gid : std::as_const(m_item))
             shown.insert(gid);
         QList<ShownRowList::Row> rows{{0, kTextFolder, true}};
-        for (LarkGid gid : m_doc->model.itemsInOutlineOrder(false))
+        for (LarkGid gid : m_doc->model().itemsInOutlineOrder(false))
             if (shown.contains(gid))
                 rows.append({gid, kTextFolder, false});
         m_rows = std::make_unique<ShownRowList>(rows);
@@ -163,7 +164,7 @@ class TestItemEdits : public QObject
             request.text = QStringLiteral("new");
             request.viewFolder = kTextFolder;
             const LarkGid made = insertItem(edit, request);
-            return made != 0 && d.model.tliItems(kTextFolder).indexOf(made) == 2;
+            return made != 0 && d.model().tliItems(kTextFolder).indexOf(made) == 2;
         }
         if (operation == QLatin1String("insert under a linked copy")) {
             InsertRequest request;
@@ -171,29 +172,29 @@ class TestItemEdits : public QObject
             request.text = QStringLiteral("line");
             const LarkGid made = insertItem(edit, request);
             const QList<LarkGid> copies = d.itemsLinkedTo(made);
-            return made != 0 && copies.size() == 1 && d.model.item(copies.first())->par == g("D");
+            return made != 0 && copies.size() == 1 && d.model().item(copies.first())->par == g("D");
         }
         if (operation == QLatin1String("delete"))
-            return deleteItemsFromFile(edit, {g("A")}, ViewKind::Notepad, nullptr) && !d.model.item(g("A2"));
+            return deleteItemsFromFile(edit, {g("A")}, ViewKind::Notepad, nullptr) && !d.model().item(g("A2"));
         if (operation == QLatin1String("remove from the folder"))
             return removeItemsFromFolder(edit, {g("B"), g("C")}, m_rows.get(), kTextFolder)
-                   && d.model.folderValue(g("B"), kTextFolder).isNull();
+                   && d.model().folderValue(g("B"), kTextFolder).isNull();
         if (operation == QLatin1String("indent")) {
             ItemSelection selection{{g("B"), g("C")}, g("B"), m_rows.get(), ViewKind::Notepad};
-            return indentItems(edit, selection) && d.model.item(g("B"))->par == g("A")
-                   && d.model.item(g("C"))->par == g("A");
+            return indentItems(edit, selection) && d.model().item(g("B"))->par == g("A")
+                   && d.model().item(g("C"))->par == g("A");
         }
         if (operation == QLatin1String("outdent")) {
             ItemSelection selection{{}, g("A2"), m_rows.get(), ViewKind::Notepad};
-            return outdentItems(edit, selection) && d.model.item(g("A2"))->par == 0
-                   && d.model.tliItems(kTextFolder).indexOf(g("A2")) == 1;
+            return outdentItems(edit, selection) && d.model().item(g("A2"))->par == 0
+                   && d.model().tliItems(kTextFolder).indexOf(g("A2")) == 1;
         }
         if (operation == QLatin1String("split")) {
             LarkGid made = 0;
-            return edit.splitItem(g("A1"), 2, &made) && d.model.item(made)->text == QStringLiteral("part");
+            return edit.splitItem(g("A1"), 2, &made) && d.model().item(made)->text == QStringLiteral("part");
         }
         if (operation == QLatin1String("join"))
-            return edit.joinItems({g("A1"), g("A2")}) && d.model.item(g("A1"))->text == QStringLiteral("A1 part A2");
+            return edit.joinItems({g("A1"), g("A2")}) && d.model().item(g("A1"))->text == QStringLiteral("A1 part A2");
         if (operation == QLatin1String("linked copy follows"))
             return edit.setItemText(g("C"), QStringLiteral("C, again"));
         if (operation == QLatin1String("trailing blanks")) {
@@ -201,12 +202,12 @@ class TestItemEdits : public QObject
             // Rows of the folder's section that are no members of it: marked
             // blank, made for the folder, and in none of its values or lists.
             const auto rowOnly = [&](LarkGid gid) {
-                const LarkNode *node = d.model.item(gid);
+                const LarkNode *node = d.model().item(gid);
                 return node && node->skipLabel && node->home_folder == kTextFolder && node->folderValues.isEmpty()
-                       && !d.model.folderItems(kTextFolder).contains(gid);
+                       && !d.model().folderItems(kTextFolder).contains(gid);
             };
             return createBlankItems(edit, kTextFolder, g("D"), 3, &made) == 3
-                   && d.model.tliItems(kTextFolder) == QList<LarkGid>({g("A"), g("B"), g("C"), g("D")})
+                   && d.model().tliItems(kTextFolder) == QList<LarkGid>({g("A"), g("B"), g("C"), g("D")})
                    && std::all_of(made.cbegin(), made.cend(), rowOnly);
         }
         if (operation == QLatin1String("typed blank row")) {
@@ -216,19 +217,19 @@ class TestItemEdits : public QObject
             showOutline(made);
             bool moved = false;
             return edit.setItemText(made.first(), QStringLiteral("typed")) && settleTypedBlankItem(edit, *m_rows, made.first(), &moved)
-                   && moved && d.model.item(made.first())->par == g("A");
+                   && moved && d.model().item(made.first())->par == g("A");
         }
         if (operation == QLatin1String("calendar drop")) {
             DateMove move;
             return moveItemsDateValues(edit, kAppointments, {g("B"), g("C")}, QDate(2025, 4, 1), QTime(9, 30), 30,
                                        &move)
                    && move.moved.size() == 2
-                   && d.model.folderValue(g("C"), kAppointments).toString() == QStringLiteral("2025-04-01 09:30-10:00");
+                   && d.model().folderValue(g("C"), kAppointments).toString() == QStringLiteral("2025-04-01 09:30-10:00");
         }
         if (operation == QLatin1String("dated children")) {
             const QList<LarkGid> made = addDatedChildren(edit, {g("A"), g("B")}, {QStringLiteral("Call"), QStringLiteral("Visit")},
                                                          kAppointments, makeDateValue(QDate(2025, 4, 2), QTime(), 0));
-            return made.size() == 2 && d.model.item(made.at(1))->par == g("B");
+            return made.size() == 2 && d.model().item(made.at(1))->par == g("B");
         }
         return false;
     }
@@ -253,7 +254,7 @@ private slots:
         QFETCH(QString, operation);
         build();
         LarkDocument &d = *m_doc;
-        const LarkModel before = d.model;
+        const LarkModel before = d.model();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
             LarkEdit edit(d);
@@ -261,19 +262,19 @@ private slots:
             QVERIFY(edit.commit());
         }
         QCOMPARE(changed.size(), 1);
-        const LarkChange oracle = LarkChange::between(before, d.model);
+        const LarkChange oracle = LarkChange::between(before, d.model());
         QCOMPARE(sorted(d.lastChange().itemsWritten), sorted(oracle.itemsWritten));
         QCOMPARE(sorted(d.lastChange().itemsInserted), sorted(oracle.itemsInserted));
         QCOMPARE(sorted(d.lastChange().itemsRemoved), sorted(oracle.itemsRemoved));
         QCOMPARE(sorted(d.lastChange().folderLists), sorted(oracle.folderLists));
 
         const QStringList written = fileContent(d);
-        const QString path = QString::fromUtf8(sqlite3_db_filename(d.db.connection(), "main"));
+        const QString path = QString::fromUtf8(sqlite3_db_filename(LarkDocumentAccess::db(d).connection(), "main"));
         LarkDocument reread;
         QVERIFY(reread.open(path));
         QCOMPARE(fileContent(reread), written);
-        QVERIFY(LarkChange::between(d.model, reread.model).itemsWritten.isEmpty());
-        QCOMPARE(reread.model.items.size(), d.model.items.size());
+        QVERIFY(LarkChange::between(d.model(), reread.model()).itemsWritten.isEmpty());
+        QCOMPARE(reread.model().items.size(), d.model().items.size());
     }
 
     // A file that refuses every write: the operation's edit fails and the
@@ -284,7 +285,7 @@ private slots:
         QFETCH(QString, operation);
         build();
         LarkDocument &d = *m_doc;
-        const LarkModel before = d.model;
+        const LarkModel before = d.model();
         const QStringList file = fileContent(d);
         QVERIFY(refuseEveryWrite(d));
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
@@ -295,8 +296,8 @@ private slots:
         }
         QCOMPARE(changed.size(), 0);
         QCOMPARE(fileContent(d), file);
-        QVERIFY(LarkChange::between(before, d.model).isEmpty());
-        QCOMPARE(d.model.nextGid, before.nextGid);
+        QVERIFY(LarkChange::between(before, d.model()).isEmpty());
+        QCOMPARE(d.model().nextGid, before.nextGid);
         QVERIFY(d.openEdit() == nullptr);
     }
 
@@ -329,24 +330,24 @@ private slots:
             QVERIFY(settleTypedBlankItem(edit, *m_rows, gid));
             QVERIFY(edit.commit());
         }
-        const LarkNode *node = d.model.item(gid);
+        const LarkNode *node = d.model().item(gid);
         QCOMPARE(nameOf(node->par), parent);
         QCOMPARE(node->lvl, parent.isEmpty() ? 1 : 2);
-        QCOMPARE(nameOf(d.model.item(node->prv) ? d.model.item(node->prv)->gid : 0), previous);
+        QCOMPARE(nameOf(d.model().item(node->prv) ? d.model().item(node->prv)->gid : 0), previous);
         QVERIFY(!node->skipLabel);
-        QVERIFY(d.model.item(gid)->folderValues.contains(kTextFolder));
+        QVERIFY(d.model().item(gid)->folderValues.contains(kTextFolder));
         // At the top level it takes the place in the folder's own order where
         // its row was shown: right after the item above it. Below an item it
         // is in no top-level list.
-        const QList<LarkGid> top = d.model.tliItems(kTextFolder);
+        const QList<LarkGid> top = d.model().tliItems(kTextFolder);
         if (parent.isEmpty())
             QCOMPARE(top.indexOf(gid), top.indexOf(m_item.value(previous)) + 1);
         else
             QVERIFY(!top.contains(gid));
-        QVERIFY(d.model.item(blanks.at(1 - typed))->skipLabel);
-        QVERIFY(!d.model.item(blanks.at(1 - typed))->folderValues.contains(kTextFolder));
+        QVERIFY(d.model().item(blanks.at(1 - typed))->skipLabel);
+        QVERIFY(!d.model().item(blanks.at(1 - typed))->folderValues.contains(kTextFolder));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(d.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(d.model(), &problem), qPrintable(problem));
     }
 
     // Tab picks the new parent among the items with content, and a run of
@@ -374,12 +375,12 @@ private slots:
             QVERIFY(edit.commit());
         }
         QStringList children;
-        for (LarkGid gid = d.model.item(g("A"))->nex; d.model.item(gid) && d.model.item(gid)->par == g("A");
-             gid = d.model.item(gid)->sis)
+        for (LarkGid gid = d.model().item(g("A"))->nex; d.model().item(gid) && d.model().item(gid)->par == g("A");
+             gid = d.model().item(gid)->sis)
             children << nameOf(gid);
         QCOMPARE(children, QStringList({QStringLiteral("A1"), QStringLiteral("A2")}) + selected);
         QString problem;
-        QVERIFY2(checkTreeIntegrity(d.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(d.model(), &problem), qPrintable(problem));
     }
 
     // A long run indents under the item above it and comes back out into the
@@ -401,15 +402,15 @@ private slots:
             QVERIFY(edit.commit());
         }
         showOutline(run);
-        QList<LarkGid> expectedTop = d.model.tliItems(kTextFolder);
+        QList<LarkGid> expectedTop = d.model().tliItems(kTextFolder);
         {
             LarkEdit edit(d);
             QVERIFY(indentItems(edit, ItemSelection{run, run.first(), m_rows.get(), ViewKind::Notepad}));
             QVERIFY(edit.commit());
         }
         for (LarkGid gid : std::as_const(run))
-            QVERIFY(d.model.item(gid)->par == g("B") && d.model.item(gid)->lvl == 2);
-        QCOMPARE(d.model.lastInSubtree(g("B")), run.last());
+            QVERIFY(d.model().item(gid)->par == g("B") && d.model().item(gid)->lvl == 2);
+        QCOMPARE(d.model().lastInSubtree(g("B")), run.last());
         showOutline(run);
         {
             LarkEdit edit(d);
@@ -417,18 +418,18 @@ private slots:
             QVERIFY(edit.commit());
         }
         for (LarkGid gid : std::as_const(run))
-            QVERIFY(d.model.item(gid)->par == 0 && d.model.item(gid)->lvl == 1);
+            QVERIFY(d.model().item(gid)->par == 0 && d.model().item(gid)->lvl == 1);
         // Out at the top, the run stands in the folder's order where it stands in the outline.
         for (qsizetype i = 0; i < run.size(); ++i)
             expectedTop.insert(expectedTop.indexOf(g("B")) + 1 + i, run.at(i));
-        QCOMPARE(d.model.tliItems(kTextFolder), expectedTop);
-        const QList<LarkGid> outline = d.model.itemsInOutlineOrder(false);
+        QCOMPARE(d.model().tliItems(kTextFolder), expectedTop);
+        const QList<LarkGid> outline = d.model().itemsInOutlineOrder(false);
         QCOMPARE(outline.mid(outline.indexOf(g("B")) + 1, run.size()), run);
         LarkDocument reread;
-        QVERIFY(reread.open(QString::fromUtf8(sqlite3_db_filename(d.db.connection(), "main"))));
+        QVERIFY(reread.open(QString::fromUtf8(sqlite3_db_filename(LarkDocumentAccess::db(d).connection(), "main"))));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(reread.model, &problem), qPrintable(problem));
-        QVERIFY(LarkChange::between(d.model, reread.model).itemsWritten.isEmpty());
+        QVERIFY2(checkTreeIntegrity(reread.model(), &problem), qPrintable(problem));
+        QVERIFY(LarkChange::between(d.model(), reread.model()).itemsWritten.isEmpty());
     }
 
     // A delete asks first and acts on the answer; the question depends on
@@ -472,8 +473,8 @@ private slots:
                                          &deleted);
         QCOMPARE(asked, question);
         QCOMPARE(done, DeleteScope(answer) != DeleteScope::Cancel);
-        QCOMPARE(d.model.item(gid) == nullptr, gone);
-        QCOMPARE(!d.model.folderValue(gid, kTextFolder).isNull() && d.model.item(gid), inFolder);
+        QCOMPARE(d.model().item(gid) == nullptr, gone);
+        QCOMPARE(!d.model().folderValue(gid, kTextFolder).isNull() && d.model().item(gid), inFolder);
         if (gone)
             QCOMPARE(deleted.nextCurrent, item == QLatin1String("B") ? g("A2") : g("A"));
     }

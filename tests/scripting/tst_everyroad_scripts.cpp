@@ -11,6 +11,7 @@
 #include "scriptfixture.h"
 #include "scripting/scripteditfailure.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,7 +27,7 @@ namespace {
 QStringList everyRow(LarkDocument &doc)
 {
     QStringList tables;
-    sqlite3 *db = doc.db.connection();
+    sqlite3 *db = LarkDocumentAccess::db(doc).connection();
     sqlite3_stmt *s = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
                        -1, &s, nullptr);
@@ -62,7 +63,7 @@ QStringList everyRow(LarkDocument &doc)
 
 bool roadSql(LarkDocument &doc, const QString &sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool modelsAgree(const LarkModel &a, const LarkModel &b)
@@ -127,7 +128,7 @@ void TestEveryRoadScripts::init()
     QVERIFY(edit.setLinkedItem(m_c, m_a));
     QVERIFY(edit.updateLinkedCopy(m_a, m_c));
     QVERIFY(edit.commit());
-    QCOMPARE(m_doc->model.item(m_c)->text, QStringLiteral("a"));
+    QCOMPARE(m_doc->model().item(m_c)->text, QStringLiteral("a"));
     QVERIFY(m_doc->scriptEngine
                 .evaluate(QStringLiteral("A, B, C, Urgent = %1, %2, %3, %4").arg(m_a).arg(m_b).arg(m_c).arg(m_urgent),
                           0, 0)
@@ -163,42 +164,42 @@ void TestEveryRoadScripts::scriptRoads()
     QFETCH(bool, onA);
     LarkDocument &d = *m_doc;
     const QStringList fileBefore = everyRow(d);
-    const LarkModel modelBefore = d.model;
+    const LarkModel modelBefore = d.model();
     QSignalSpy changed(&d, &LarkDocument::dataChanged);
 
     const RuleResult result = d.scriptEngine.evaluate(script, m_a, 0);
     QVERIFY2(result.ok, qPrintable(result.error));
     const LarkGid item = LarkGid(result.value.toDouble());
-    QVERIFY(d.model.item(item));
+    QVERIFY(d.model().item(item));
     QCOMPARE(changed.count(), 1);
 
     // The rules of every edit ran for it.
-    QVERIFY(LarkModel::isTrueValue(d.model.folderValue(item, m_urgent)));
-    QVERIFY(d.model.folderItems(m_urgent).contains(item));
+    QVERIFY(LarkModel::isTrueValue(d.model().folderValue(item, m_urgent)));
+    QVERIFY(d.model().folderItems(m_urgent).contains(item));
     if (onA)
-        QCOMPARE(d.model.item(m_c)->text, QStringLiteral("urgent: call"));
+        QCOMPARE(d.model().item(m_c)->text, QStringLiteral("urgent: call"));
     else
-        QVERIFY(!d.model.isItemInFolder(m_a, m_urgent));
+        QVERIFY(!d.model().isItemInFolder(m_a, m_urgent));
     QVERIFY(d.lastChange().touchesItem(item));
     const QStringList fileAfter = everyRow(d);
-    const LarkModel modelAfter = d.model;
+    const LarkModel modelAfter = d.model();
     QVERIFY(fileAfter != fileBefore);
 
     // What was written is what a reader of the file finds.
     {
         LarkDocument reread;
-        QVERIFY(reread.open(d.db.path()));
+        QVERIFY(reread.open(LarkDocumentAccess::db(d).path()));
         // Opening a file puts a folder's item list in its own order.
-        const LarkChange change = LarkChange::between(reread.model, d.model);
+        const LarkChange change = LarkChange::between(reread.model(), d.model());
         QVERIFY(change.itemsWritten.isEmpty() && change.itemsInserted.isEmpty() && change.itemsRemoved.isEmpty());
         QVERIFY(change.folders.isEmpty());
         for (LarkGid folder : change.folderLists) {
-            QList<LarkGid> read = reread.model.folderItems(folder);
-            QList<LarkGid> held = d.model.folderItems(folder);
+            QList<LarkGid> read = reread.model().folderItems(folder);
+            QList<LarkGid> held = d.model().folderItems(folder);
             std::sort(read.begin(), read.end());
             std::sort(held.begin(), held.end());
             QCOMPARE(read, held);
-            QCOMPARE(reread.model.tliItems(folder), d.model.tliItems(folder));
+            QCOMPARE(reread.model().tliItems(folder), d.model().tliItems(folder));
         }
     }
 
@@ -206,10 +207,10 @@ void TestEveryRoadScripts::scriptRoads()
     QVERIFY(d.undoAvailable);
     QVERIFY(d.performUndo());
     QCOMPARE(everyRow(d), fileBefore);
-    QVERIFY(modelsAgree(d.model, modelBefore));
+    QVERIFY(modelsAgree(d.model(), modelBefore));
     QVERIFY(d.performUndo());
     QCOMPARE(everyRow(d), fileAfter);
-    QVERIFY(modelsAgree(d.model, modelAfter));
+    QVERIFY(modelsAgree(d.model(), modelAfter));
 }
 
 // A run that fails, by its own error or because the file refuses a write,
@@ -245,7 +246,7 @@ void TestEveryRoadScripts::failedRunsLeaveEverything()
         QVERIFY(roadSql(d, QStringLiteral("CREATE TEMP TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk says no'); END")
                                    .arg(refusal.contains(QLatin1String("%1")) ? refusal.arg(m_c) : refusal)));
     const QStringList fileBefore = everyRow(d);
-    const LarkModel modelBefore = d.model;
+    const LarkModel modelBefore = d.model();
     const quint64 serial = d.changeSerial();
     QSignalSpy changed(&d, &LarkDocument::dataChanged);
 
@@ -261,13 +262,13 @@ void TestEveryRoadScripts::failedRunsLeaveEverything()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(d.changeSerial(), serial);
     QCOMPARE(everyRow(d), fileBefore);
-    QVERIFY(modelsAgree(d.model, modelBefore));
+    QVERIFY(modelsAgree(d.model(), modelBefore));
     QVERIFY(!d.isWriting());
     QVERIFY(roadSql(d, QStringLiteral("DROP TRIGGER IF EXISTS refuse")));
     // The user's own undo is still the one there.
     QVERIFY(d.undoAvailable);
     QVERIFY(d.performUndo());
-    QCOMPARE(d.model.item(m_b)->text, QStringLiteral("b"));
+    QCOMPARE(d.model().item(m_b)->text, QStringLiteral("b"));
 }
 
 void TestEveryRoadScripts::readingScriptLeavesUndoAlone()
@@ -288,7 +289,7 @@ void TestEveryRoadScripts::readingScriptLeavesUndoAlone()
     QVERIFY(!d.scriptEngine.hasOpenEdit());
     QCOMPARE(everyRow(d), fileBefore);
     QVERIFY(d.performUndo());
-    QCOMPARE(d.model.item(m_b)->text, QStringLiteral("b"));
+    QCOMPARE(d.model().item(m_b)->text, QStringLiteral("b"));
 }
 
 // Rules a script saves, and its file variables, are rows of its edit: gone
@@ -301,8 +302,8 @@ void TestEveryRoadScripts::rulesAndFileVariablesThroughTheEdit()
                                                     "error('no')"),
                                      0, 0)
                  .ok);
-    QCOMPARE(d.db.getMetadata(LarkEdit::fileVariableKey(QStringLiteral("n"))), QString());
-    QCOMPARE(d.model.folderRules.size(), 1);
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata(LarkEdit::fileVariableKey(QStringLiteral("n"))), QString());
+    QCOMPARE(d.model().folderRules.size(), 1);
 
     const RuleResult kept = d.scriptEngine.evaluate(
         QStringLiteral("set_folder_rule(Urgent, 'return 1') SetFileVar('n', '1') SetFileVar('m', '2') "
@@ -310,24 +311,24 @@ void TestEveryRoadScripts::rulesAndFileVariablesThroughTheEdit()
         0, 0);
     QVERIFY2(kept.ok, qPrintable(kept.error));
     QCOMPARE(kept.value.toString(), QStringLiteral("false1"));
-    QCOMPARE(d.model.folderRules.size(), 1);
-    QCOMPARE(d.model.folderRules.first().script, QStringLiteral("return 1"));
+    QCOMPARE(d.model().folderRules.size(), 1);
+    QCOMPARE(d.model().folderRules.first().script, QStringLiteral("return 1"));
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(d.db.connection(), "SELECT script FROM folder_rules WHERE folder_gid=?", -1, &s, nullptr);
+    sqlite3_prepare_v2(LarkDocumentAccess::db(d).connection(), "SELECT script FROM folder_rules WHERE folder_gid=?", -1, &s, nullptr);
     sqlite3_bind_int64(s, 1, sqlite3_int64(m_urgent));
     QCOMPARE(sqlite3_step(s), SQLITE_ROW);
     QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))), QStringLiteral("return 1"));
     sqlite3_finalize(s);
 
     QVERIFY(d.performUndo());
-    QCOMPARE(d.model.folderRules.first().script, QStringLiteral("urgent"));
-    QCOMPARE(d.db.getMetadata(LarkEdit::fileVariableKey(QStringLiteral("n"))), QStringLiteral("1"));
+    QCOMPARE(d.model().folderRules.first().script, QStringLiteral("urgent"));
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata(LarkEdit::fileVariableKey(QStringLiteral("n"))), QStringLiteral("1"));
 
     // Deleting every variable, whatever the case of its prefix.
     QVERIFY(roadSql(d, QStringLiteral("INSERT INTO metadata (key, value) VALUES ('FVAR:x', 'y')")));
     QVERIFY(d.scriptEngine.evaluate(QStringLiteral("DeleteFileVars() return 1"), 0, 0).ok);
-    QVERIFY(d.db.getMetadata(QStringLiteral("FVAR:x")).isNull());
-    QVERIFY(d.db.getMetadata(LarkEdit::fileVariableKey(QStringLiteral("n"))).isNull());
+    QVERIFY(LarkDocumentAccess::db(d).getMetadata(QStringLiteral("FVAR:x")).isNull());
+    QVERIFY(LarkDocumentAccess::db(d).getMetadata(LarkEdit::fileVariableKey(QStringLiteral("n"))).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestEveryRoadScripts)

@@ -4,6 +4,7 @@
 #include "model/larkmodel.h"
 #include "model/larkrule.h"
 #include "scripting/luaruleengine.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <lua.hpp>
 
@@ -226,7 +227,7 @@ void TestRuleEngine::openAndCloseRulesOfTheRootFolder()
 void TestRuleEngine::triggerRuleNestsEightDeep()
 {
     LuaRuleEngine &engine = document().scriptEngine;
-    document().model.globalRules.append(
+    LarkDocumentAccess::model(document()).globalRules.append(
         rule(0, 1, QStringLiteral("again"), QStringLiteral("depth = (depth or 0) + 1 trigger_rule(_item)"), 1));
     RuleResult result = engine.evaluate(QStringLiteral("trigger_rule(7)"), 7, 0);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -275,7 +276,7 @@ void TestRuleEngine::triggerRuleModes()
     QFETCH(qulonglong, callerFolder);
     QFETCH(QStringList, lines);
 
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     model.folderRules.append(rule(60, 0, QStringLiteral("item"), QStringLiteral("Log('item', _item, _folder)"), 1));
     model.folderRules.append(rule(50, 0, QStringLiteral("column"), QStringLiteral("Log('column', _item, _folder)"), 0));
     model.folderRules.append(rule(51, 0, QStringLiteral("other column"), QStringLiteral("Log('wrong folder')"), 0));
@@ -308,7 +309,7 @@ void TestRuleEngine::folderValuesAsGlobals()
     QFETCH(QString, script);
     QFETCH(QVariant, value);
 
-    LarkModel &model = document().model;
+    LarkModel &model = LarkDocumentAccess::model(document());
     const LarkGid item = model.newItem(QStringLiteral("values"), 1);
     const auto add = [&](const QString &name, int type, const QString &text) {
         const LarkGid folder = model.createFolder(name, type);

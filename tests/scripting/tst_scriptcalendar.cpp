@@ -6,6 +6,7 @@
 #include "scripting/luaruleengine.h"
 #include "scripting/scripteditfailure.h"
 #include "scripting/scriptclock.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -72,9 +73,9 @@ LarkGid TestScriptCalendar::addItem(const QString &text, LarkGid folder, const Q
     if (!gid || (folder && !m_doc->setFolderValueText(gid, folder, value)))
         return 0;
     if (!details.isEmpty()) {
-        const bool ok = m_doc->runUndoableEdit([&] {
-            m_doc->model.setFolderValueDetails(gid, folder, details);
-            return m_doc->db.saveFolderValue(gid, folder, value, details);
+        const bool ok = LarkDocumentAccess::runUndoableEdit(*m_doc, [&] {
+            LarkDocumentAccess::model(*m_doc).setFolderValueDetails(gid, folder, details);
+            return LarkDocumentAccess::db(*m_doc).saveFolderValue(gid, folder, value, details);
         });
         if (!ok)
             return 0;
@@ -92,7 +93,7 @@ void TestScriptCalendar::init()
     QVERIFY(m_doc->createNew(m_path, QStringLiteral("en")));
     m_doc->scriptEngine.start();
 
-    for (auto it = m_doc->model.folders.constBegin(); it != m_doc->model.folders.constEnd(); ++it) {
+    for (auto it = m_doc->model().folders.constBegin(); it != m_doc->model().folders.constEnd(); ++it) {
         if (it.value().type == LarkFolder::Text && !m_textFolder)
             m_textFolder = it.key();
     }
@@ -107,9 +108,9 @@ void TestScriptCalendar::init()
     m_w = addItem(QStringLiteral("W"), 4, QStringLiteral("2024-03-04"), weekly);
     m_d = addItem(QStringLiteral("D"), 0, QString());
     QVERIFY(m_a && m_b && m_c && m_w && m_d);
-    QVERIFY(m_doc->runUndoableEdit([&] {
-        m_doc->model.mutableItem(m_d)->done = true;
-        return m_doc->db.updateItemDone(m_d, 1);
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(*m_doc, [&] {
+        LarkDocumentAccess::model(*m_doc).mutableItem(m_d)->done = true;
+        return LarkDocumentAccess::db(*m_doc).updateItemDone(m_d, 1);
     }));
     m_doc->clearUndoSnapshot();
     QVERIFY(m_doc->scriptEngine
@@ -234,7 +235,7 @@ void TestScriptCalendar::detailLimits()
     QString error;
     QCOMPARE(evaluate(QStringLiteral("return ") + call, &error), QStringLiteral("1"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const FolderValueDetails details = m_doc->model.folderValueDetails(m_a, 4);
+    const FolderValueDetails details = m_doc->model().folderValueDetails(m_a, 4);
     QCOMPARE(column == QLatin1String("carry_forward") ? details.carry_forward : details.advance_warning, stored);
     QCOMPARE(fileValue(QStringLiteral("SELECT %1 FROM item_folder_values WHERE item_gid=%2 AND folder_gid=4")
                            .arg(column)
@@ -252,10 +253,10 @@ void TestScriptCalendar::detailLimits()
 void TestScriptCalendar::carryForwardWithoutValue()
 {
     QCOMPARE(evaluate(QStringLiteral("return set_carry_forward(4, B, 40)")), QStringLiteral("1"));
-    const FolderValueDetails details = m_doc->model.folderValueDetails(m_b, 4);
+    const FolderValueDetails details = m_doc->model().folderValueDetails(m_b, 4);
     QCOMPARE(details.carry_forward, 31);
     QCOMPARE(details.advance_warning, 0);
-    QVERIFY(!m_doc->model.folderValue(m_b, 4).isValid());
+    QVERIFY(!m_doc->model().folderValue(m_b, 4).isValid());
     const QString row = QStringLiteral("SELECT %1 FROM item_folder_values WHERE item_gid=%2 AND folder_gid=4");
     QCOMPARE(fileValue(row.arg(QStringLiteral("value")).arg(m_b)), QVariant(QStringLiteral("")));
     QCOMPARE(fileValue(row.arg(QStringLiteral("carry_forward")).arg(m_b)).toInt(), 31);
@@ -272,7 +273,7 @@ void TestScriptCalendar::writesAreSavedAndUndoneTogether()
     QCOMPARE(changed.count(), 1);
 
     auto check = [&](bool changedState) {
-        const LarkModel &m = m_doc->model;
+        const LarkModel &m = m_doc->model();
         QCOMPARE(m.folderValueDetails(m_a, 4).advance_warning, changedState ? 5 : 0);
         QCOMPARE(m.folderValueDetails(m_c, 4).carry_forward, changedState ? 3 : 0);
         QCOMPARE(int(m.folder(4)->tickler_color), changedState ? 7 : 0);
@@ -298,7 +299,7 @@ void TestScriptCalendar::writesAreSavedAndUndoneTogether()
 
 void TestScriptCalendar::refusedWriteFailsTheEvaluation()
 {
-    QCOMPARE(sqlite3_exec(m_doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                           "CREATE TRIGGER refuse BEFORE UPDATE OF done ON items "
                           "BEGIN SELECT RAISE(ABORT, 'the disk said no'); END;",
                           nullptr, nullptr, nullptr),
@@ -308,8 +309,8 @@ void TestScriptCalendar::refusedWriteFailsTheEvaluation()
     QCOMPARE(error, scriptSaveFailedText());
     QVERIFY2(m_host->lines.join(QLatin1Char('\n')).contains(QLatin1String("the disk said no")),
              qPrintable(m_host->lines.join(QLatin1Char('\n'))));
-    QCOMPARE(m_doc->model.folderValueDetails(m_a, 4).advance_warning, 0);
-    QVERIFY(!m_doc->model.item(m_c)->done);
+    QCOMPARE(m_doc->model().folderValueDetails(m_a, 4).advance_warning, 0);
+    QVERIFY(!m_doc->model().item(m_c)->done);
     QCOMPARE(fileValue(QStringLiteral("SELECT advance_warning FROM item_folder_values WHERE item_gid=%1 AND "
                                       "folder_gid=4")
                            .arg(m_a))
@@ -323,8 +324,8 @@ void TestScriptCalendar::failedScriptChangesNothing()
     QString error;
     evaluate(QStringLiteral("set_item_done(C, true); set_tickler_color(4, 9); error('stop')"), &error);
     QVERIFY(error.contains(QLatin1String("stop")));
-    QVERIFY(!m_doc->model.item(m_c)->done);
-    QCOMPARE(int(m_doc->model.folder(4)->tickler_color), 0);
+    QVERIFY(!m_doc->model().item(m_c)->done);
+    QCOMPARE(int(m_doc->model().folder(4)->tickler_color), 0);
     QCOMPARE(fileValue(QStringLiteral("SELECT done FROM items WHERE gid=%1").arg(m_c)).toInt(), 0);
     QVERIFY(!m_doc->undoAvailable);
 

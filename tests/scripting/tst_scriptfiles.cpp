@@ -1,6 +1,7 @@
 #include "scriptfixture.h"
 
 #include "scripting/luaruleengine.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -201,7 +202,7 @@ void TestScriptFiles::sessionVariables()
 void TestScriptFiles::fileVariables()
 {
     evaluate(QStringLiteral("SetFileVar('A', 'x'); set_file_var('a', 5); SetFileVar('E', '')"));
-    QCOMPARE(m_doc->db.getMetadata(QStringLiteral("fvar:A")), QStringLiteral("x"));
+    QCOMPARE(LarkDocumentAccess::db(*m_doc).getMetadata(QStringLiteral("fvar:A")), QStringLiteral("x"));
     QCOMPARE(evaluate(QStringLiteral("return GetFileVar('a') .. '[' .. GetFileVar('none') .. ']' .. "
                                      "tostring(HasFileVar('none')) .. tostring(HasFileVar('E'))")),
              QStringLiteral("5[]falsetrue"));
@@ -211,15 +212,15 @@ void TestScriptFiles::fileVariables()
     QVERIFY(m_doc->open(m_path));
     QCOMPARE(evaluate(QStringLiteral("return GetFileVar('A')")), QStringLiteral("x"));
 
-    QVERIFY(m_doc->db.setMetadata(QStringLiteral("FVAR:b"), QStringLiteral("y")));
-    QVERIFY(m_doc->db.setMetadata(QStringLiteral("other"), QStringLiteral("z")));
+    QVERIFY(LarkDocumentAccess::db(*m_doc).setMetadata(QStringLiteral("FVAR:b"), QStringLiteral("y")));
+    QVERIFY(LarkDocumentAccess::db(*m_doc).setMetadata(QStringLiteral("other"), QStringLiteral("z")));
     evaluate(QStringLiteral("DeleteFileVar('a')"));
     QCOMPARE(evaluate(QStringLiteral("return tostring(HasFileVar('a')) .. tostring(HasFileVar('A'))")),
              QStringLiteral("falsetrue"));
     evaluate(QStringLiteral("delete_file_vars()"));
-    QVERIFY(m_doc->db.getMetadata(QStringLiteral("fvar:A")).isNull());
-    QVERIFY(m_doc->db.getMetadata(QStringLiteral("FVAR:b")).isNull());
-    QCOMPARE(m_doc->db.getMetadata(QStringLiteral("other")), QStringLiteral("z"));
+    QVERIFY(LarkDocumentAccess::db(*m_doc).getMetadata(QStringLiteral("fvar:A")).isNull());
+    QVERIFY(LarkDocumentAccess::db(*m_doc).getMetadata(QStringLiteral("FVAR:b")).isNull());
+    QCOMPARE(LarkDocumentAccess::db(*m_doc).getMetadata(QStringLiteral("other")), QStringLiteral("z"));
 }
 
 void TestScriptFiles::twoDocumentsKeepTheirOwnVariables()

@@ -8,6 +8,7 @@
 #include "scripting/luaruleengine.h"
 #include "scripting/scripteditfailure.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -82,7 +83,7 @@ void TestScriptItems::init()
     m_path = m_dir->filePath(QStringLiteral("items.lkb"));
     QVERIFY(m_doc->createNew(m_path, QStringLiteral("en")));
     m_doc->scriptEngine.start();
-    m_f = m_doc->model.firstItemGid;
+    m_f = m_doc->model().firstItemGid;
     QVERIFY(m_f);
     m_t2 = m_doc->insertItem(m_f, LarkDocument::InsertPlace::After, QStringLiteral("two"));
     m_c1 = m_doc->insertItem(m_t2, LarkDocument::InsertPlace::FirstChild, QStringLiteral("c1"));
@@ -90,8 +91,8 @@ void TestScriptItems::init()
     m_c2 = m_doc->insertItem(m_c1, LarkDocument::InsertPlace::After, QStringLiteral("c2"));
     m_t3 = m_doc->insertItem(m_t2, LarkDocument::InsertPlace::After, QStringLiteral("three"));
     QVERIFY(m_t2 && m_c1 && m_g && m_c2 && m_t3);
-    QCOMPARE(m_doc->model.item(m_c2)->par, m_t2);
-    QCOMPARE(m_doc->model.item(m_t3)->par, LarkGid(0));
+    QCOMPARE(m_doc->model().item(m_c2)->par, m_t2);
+    QCOMPARE(m_doc->model().item(m_t3)->par, LarkGid(0));
 
     QString error;
     const QString folders =
@@ -142,12 +143,12 @@ QStringList TestScriptItems::fileItems()
 QStringList TestScriptItems::modelItems()
 {
     QList<LarkGid> gids;
-    for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+    for (auto it = m_doc->model().items.constBegin(); it != m_doc->model().items.constEnd(); ++it)
         gids.append(it.key());
     std::sort(gids.begin(), gids.end());
     QStringList rows;
     for (LarkGid gid : gids) {
-        const LarkNode &n = *m_doc->model.item(gid);
+        const LarkNode &n = *m_doc->model().item(gid);
         rows.append(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                         .arg(n.gid)
                         .arg(n.nex)
@@ -229,7 +230,7 @@ void TestScriptItems::items()
     QCOMPARE(evaluate(body, &error), result);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
     // Whatever the script did is in the file as the model holds it.
     QCOMPARE(fileItems(), modelItems());
 }
@@ -310,20 +311,20 @@ void TestScriptItems::values()
 {
     QFETCH(QString, body);
     QFETCH(QString, result);
-    result.replace(QLatin1String("FOLDERS"), QString::number(m_doc->model.folders.size()));
+    result.replace(QLatin1String("FOLDERS"), QString::number(m_doc->model().folders.size()));
     result.replace(QLatin1String("NOTE"), QString::number(m_note));
     result.replace(QLatin1String("C1"), QString::number(m_c1));
-    if (const LarkFolder *root = m_doc->model.folder(LuaRuleEngine::RootFolderGid))
+    if (const LarkFolder *root = m_doc->model().folder(LuaRuleEngine::RootFolderGid))
         result.replace(QLatin1String("ROOTNAME"), root->name);
-    const QString columnBefore = m_doc->model.folder(m_note)->column_name;
+    const QString columnBefore = m_doc->model().folder(m_note)->column_name;
     QString error;
     QCOMPARE(evaluate(body, &error), result);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(m_doc->model.folder(m_note)->column_name, columnBefore);
+    QCOMPARE(m_doc->model().folder(m_note)->column_name, columnBefore);
     // The values as the file holds them are the model's texts.
     for (const QString &row : fileRows(QStringLiteral("SELECT item_gid, folder_gid, value FROM item_folder_values"))) {
         const QStringList parts = row.split(QLatin1Char('|'));
-        const QVariant value = m_doc->model.folderValue(parts.at(0).toULongLong(), parts.at(1).toULongLong());
+        const QVariant value = m_doc->model().folderValue(parts.at(0).toULongLong(), parts.at(1).toULongLong());
         QVERIFY2(value.isValid(), qPrintable(row));
         QCOMPARE(value.toString(), parts.at(2));
     }
@@ -346,7 +347,7 @@ void TestScriptItems::ruleItemIsTheDefault()
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.value.toDouble(), 6.0);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(m_doc->model.folderValue(m_t3, m_cost).toString(), QStringLiteral("5"));
+    QCOMPARE(m_doc->model().folderValue(m_t3, m_cost).toString(), QStringLiteral("5"));
     QCOMPARE(fileRows(QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2")
                           .arg(m_t3)
                           .arg(m_cost)),
@@ -359,15 +360,15 @@ void TestScriptItems::ruleItemIsTheDefault()
                                        "',' .. item_level(s)"),
                         m_c1, 0);
     QVERIFY2(r.ok, qPrintable(r.error));
-    const LarkNode *c1 = m_doc->model.item(m_c1);
+    const LarkNode *c1 = m_doc->model().item(m_c1);
     QCOMPARE(c1->text, QStringLiteral("T"));
     QVERIFY(c1->done);
     const LarkGid sibling = c1->sis;
-    QCOMPARE(m_doc->model.item(sibling)->text, QStringLiteral("s"));
-    QCOMPARE(m_doc->model.item(sibling)->sis, m_c2);
+    QCOMPARE(m_doc->model().item(sibling)->text, QStringLiteral("s"));
+    QCOMPARE(m_doc->model().item(sibling)->sis, m_c2);
     QCOMPARE(r.value.toString(), QStringLiteral("%1,2,%2,%2,%3,%4,2").arg(m_t2).arg(m_c1).arg(sibling).arg(m_c2));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
     QCOMPARE(fileItems(), modelItems());
 }
 
@@ -376,20 +377,20 @@ void TestScriptItems::deleteKeepsChildren()
     QString error;
     evaluate(QStringLiteral("delete_item(C1)"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(!m_doc->model.item(m_c1));
-    const LarkNode *g = m_doc->model.item(m_g);
+    QVERIFY(!m_doc->model().item(m_c1));
+    const LarkNode *g = m_doc->model().item(m_g);
     QCOMPARE(g->par, m_t2);
     QCOMPARE(int(g->lvl), 2);
     QCOMPARE(evaluate(QStringLiteral("return table.concat(get_item_children(T2), ',')")),
              QStringLiteral("%1,%2").arg(m_g).arg(m_c2));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
     QCOMPARE(fileItems(), modelItems());
 
     m_doc->close();
     QVERIFY(m_doc->open(m_path));
-    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
-    QCOMPARE(m_doc->model.item(m_g)->par, m_t2);
+    QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
+    QCOMPARE(m_doc->model().item(m_g)->par, m_t2);
 }
 
 void TestScriptItems::nullAndClearedValues()
@@ -399,7 +400,7 @@ void TestScriptItems::nullAndClearedValues()
                             "set_folder_value(Note, T2, nil); set_folder_value(Note, T3)"),
              &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const LarkModel &m = m_doc->model;
+    const LarkModel &m = m_doc->model();
     QVERIFY(!m.item(m_t2)->folderValues.contains(m_note));
     QVERIFY(!m.folderItems(m_note).contains(m_t2));
     QVERIFY(m.item(m_t3)->folderValues.contains(m_note));
@@ -419,7 +420,7 @@ QString TestScriptItems::noteValue(LarkGid item)
                      .arg(item),
                  &error);
     return (error.isEmpty() ? read : error)
-           + (m_doc->model.folderItems(m_note).contains(item) ? QStringLiteral(" listed") : QStringLiteral(" unlisted"));
+           + (m_doc->model().folderItems(m_note).contains(item) ? QStringLiteral(" listed") : QStringLiteral(" unlisted"));
 }
 
 bool TestScriptItems::reopen()
@@ -463,7 +464,7 @@ void TestScriptItems::nothingReadsBackAsNothing()
         QVERIFY2(result.ok, qPrintable(result.error));
     }
     const LarkGid item = LarkGid(result.value.toDouble());
-    QVERIFY(m_doc->model.item(item));
+    QVERIFY(m_doc->model().item(item));
     QCOMPARE(noteValue(item), wanted);
     QVERIFY(reopen());
     QCOMPARE(noteValue(item), wanted);
@@ -506,7 +507,7 @@ void TestScriptItems::folderRules()
     evaluate(QStringLiteral("set_folder_rule(Cost, 'return 1'); set_folder_rule(0, 'return 2')"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QList<LarkRule> rules;
-    for (const LarkRule &rule : std::as_const(m_doc->model.folderRules)) {
+    for (const LarkRule &rule : std::as_const(m_doc->model().folderRules)) {
         if (rule.folderGid == m_cost || rule.folderGid == 0)
             rules.append(rule);
     }
@@ -522,14 +523,14 @@ void TestScriptItems::folderRules()
              QStringList{QStringLiteral("0|lua_rule|return 1|0|1")});
 
     // With two rules only the first one changes.
-    QVERIFY(m_doc->runUndoableEdit(
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(*m_doc, 
         [&] {
             LarkRule second = rules.at(0);
             second.seq = 1;
             second.name = QStringLiteral("second");
             second.script = QStringLiteral("return 'second'");
-            m_doc->model.folderRules.append(second);
-            return m_doc->db.saveFolderRule(m_cost, 1, second.name, second.script, 0, 1);
+            LarkDocumentAccess::model(*m_doc).folderRules.append(second);
+            return LarkDocumentAccess::db(*m_doc).saveFolderRule(m_cost, 1, second.name, second.script, 0, 1);
         },
         true));
     evaluate(QStringLiteral("set_folder_rule('cost', 'return 3')"), &error);
@@ -566,7 +567,7 @@ void TestScriptItems::changesReachTheFileAndUndo()
     QVERIFY(m_doc->lastChange().folders.contains(folder));
 
     auto checkChanged = [&](bool present) {
-        const LarkModel &m = m_doc->model;
+        const LarkModel &m = m_doc->model();
         QCOMPARE(bool(m.item(item)), present);
         QCOMPARE(bool(m.folder(folder)), present);
         QCOMPARE(bool(m.item(m_c2)), !present);
@@ -600,7 +601,7 @@ void TestScriptItems::changesReachTheFileAndUndo()
 void TestScriptItems::failedRuleChangesNothing()
 {
     const QStringList itemsBefore = fileItems();
-    const qsizetype count = m_doc->model.items.size();
+    const qsizetype count = m_doc->model().items.size();
     QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
     const RuleResult r = m_doc->scriptEngine.evaluate(
         QStringLiteral("create_item('1'); create_item('2'); create_item('3'); create_folder(3, 'Z'); "
@@ -609,8 +610,8 @@ void TestScriptItems::failedRuleChangesNothing()
     QVERIFY(!r.ok);
     QVERIFY(r.error.contains(QLatin1String("x")));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(m_doc->model.items.size(), count);
-    QVERIFY(!m_doc->model.folderValue(m_t2, m_cost).isValid());
+    QCOMPARE(m_doc->model().items.size(), count);
+    QVERIFY(!m_doc->model().folderValue(m_t2, m_cost).isValid());
     QCOMPARE(modelItems(), itemsBefore);
     QCOMPARE(fileItems(), itemsBefore);
     QVERIFY(!m_doc->undoAvailable);
@@ -633,12 +634,12 @@ void TestScriptItems::readingRuleWritesNothing()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(fileItems(), itemsBefore);
     QVERIFY(m_doc->performUndo());
-    QVERIFY(!m_doc->model.item(typed));
+    QVERIFY(!m_doc->model().item(typed));
 }
 
 void TestScriptItems::refusedWriteLeavesDocument()
 {
-    QCOMPARE(sqlite3_exec(m_doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                           "CREATE TRIGGER refuse BEFORE INSERT ON items "
                           "BEGIN SELECT RAISE(ABORT, 'no room'); END;",
                           nullptr, nullptr, nullptr),

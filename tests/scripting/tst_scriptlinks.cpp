@@ -4,6 +4,7 @@
 #include "model/larkmodel.h"
 #include "scripting/luaruleengine.h"
 #include "scripting/scripteditfailure.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -65,10 +66,10 @@ LarkGid TestScriptLinks::makeFolder(const QString &name, int type, int relMode)
     const LarkGid gid = LarkGid(made.value.toDouble());
     if (!made.ok || !gid)
         return 0;
-    if (relMode && !m_doc->runUndoableEdit(
+    if (relMode && !LarkDocumentAccess::runUndoableEdit(*m_doc, 
                        [&] {
-                           m_doc->model.mutableFolder(gid)->rel_mode = LarkFolder::RelMode(relMode);
-                           return m_doc->db.updateFolderRelation(gid, quint8(relMode), 0, 0, 0);
+                           LarkDocumentAccess::model(*m_doc).mutableFolder(gid)->rel_mode = LarkFolder::RelMode(relMode);
+                           return LarkDocumentAccess::db(*m_doc).updateFolderRelation(gid, quint8(relMode), 0, 0, 0);
                        },
                        true))
         return 0;
@@ -85,7 +86,7 @@ void TestScriptLinks::init()
     m_doc->scriptEngine.start();
 
     using Place = LarkDocument::InsertPlace;
-    const LarkGid first = m_doc->model.firstItemGid;
+    const LarkGid first = m_doc->model().firstItemGid;
     const LarkGid p = m_doc->insertItem(first, Place::After, QStringLiteral("project"));
     const LarkGid k1 = m_doc->insertItem(p, Place::FirstChild, QStringLiteral("k1"));
     const LarkGid gk = m_doc->insertItem(k1, Place::FirstChild, QStringLiteral("gk"));
@@ -98,8 +99,8 @@ void TestScriptLinks::init()
         plain.append(last);
     }
     QVERIFY(p && k1 && gk && ggk && k2 && !plain.contains(0));
-    QCOMPARE(m_doc->model.item(k2)->par, p);
-    QCOMPARE(m_doc->model.item(plain.first())->par, LarkGid(0));
+    QCOMPARE(m_doc->model().item(k2)->par, p);
+    QCOMPARE(m_doc->model().item(plain.first())->par, LarkGid(0));
     m_related = makeFolder(QStringLiteral("Related"), LarkFolder::Lookup, LarkFolder::LinkedItems);
     m_names = {{QStringLiteral("Related"), m_related},
                {QStringLiteral("Cost"), makeFolder(QStringLiteral("Cost"), LarkFolder::Number)},
@@ -322,7 +323,7 @@ void TestScriptLinks::ruleItemIsTheDefault()
                                    p, 0);
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.value.toString(), QStringLiteral("2,true,true,3"));
-    QCOMPARE(m_doc->model.folderValue(p, withGids(QStringLiteral("{Text}")).toULongLong()).toString(),
+    QCOMPARE(m_doc->model().folderValue(p, withGids(QStringLiteral("{Text}")).toULongLong()).toString(),
              QStringLiteral("5"));
     r = engine.evaluate(QStringLiteral("return table.concat({sum_parents('cost'), count_parents('cost'), "
                                        "get_parent_value('cost'), get_root_value('cost'), count_links(Related), "
@@ -350,12 +351,12 @@ void TestScriptLinks::linksAreSavedAndUndone()
     QVERIFY(m_doc->lastChange().touchesItem(b));
 
     QVERIFY(m_doc->performUndo());
-    QVERIFY(!m_doc->model.hasLink(m_related, a, b));
+    QVERIFY(!m_doc->model().hasLink(m_related, a, b));
     QCOMPARE(fileRows(rows), QStringList());
     // Undo again redoes; the link comes back as one row of its pair, which
     // the file reads as the link both ways.
     QVERIFY(m_doc->performUndo());
-    QVERIFY(m_doc->model.hasLink(m_related, a, b));
+    QVERIFY(m_doc->model().hasLink(m_related, a, b));
     QStringList redone = fileRows(rows);
     QVERIFY2(redone.contains(linked.at(1)), qPrintable(redone.join(QLatin1Char(' '))));
     QVERIFY(redone.contains(linked.at(0)) || redone.contains(linked.at(2)));
@@ -369,9 +370,9 @@ void TestScriptLinks::linksAreSavedAndUndone()
 
     m_doc->close();
     QVERIFY(m_doc->open(m_path));
-    QCOMPARE(m_doc->model.links(m_related, a), QList<LarkGid>{b});
-    QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
-    QVERIFY(!m_doc->model.hasLink(m_related, a, c));
+    QCOMPARE(m_doc->model().links(m_related, a), QList<LarkGid>{b});
+    QCOMPARE(m_doc->model().links(m_related, b), QList<LarkGid>{a});
+    QVERIFY(!m_doc->model().hasLink(m_related, a, c));
 }
 
 // Undo after a rule's remove_link puts back the pair as a row from each of
@@ -410,7 +411,7 @@ void TestScriptLinks::undoOfRemoveLink()
         sqlite3_close(db);
         QVERIFY(m_doc->open(m_path));
         m_doc->scriptEngine.start();
-        QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
+        QCOMPARE(m_doc->model().links(m_related, b), QList<LarkGid>{a});
     }
     m_doc->clearUndoSnapshot();
 
@@ -422,25 +423,25 @@ void TestScriptLinks::undoOfRemoveLink()
     QCOMPARE(fileRows(rows), (QStringList{both.at(1), both.at(3)}));
 
     QVERIFY(m_doc->performUndo());
-    QCOMPARE(m_doc->model.links(m_related, a), (QList<LarkGid>{b, c}));
-    QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
+    QCOMPARE(m_doc->model().links(m_related, a), (QList<LarkGid>{b, c}));
+    QCOMPARE(m_doc->model().links(m_related, b), QList<LarkGid>{a});
     QCOMPARE(fileRows(rows), both);
     QVERIFY(m_doc->performUndo());
-    QVERIFY(!m_doc->model.hasLink(m_related, a, b));
+    QVERIFY(!m_doc->model().hasLink(m_related, a, b));
     QCOMPARE(fileRows(rows), (QStringList{both.at(1), both.at(3)}));
     QVERIFY(m_doc->performUndo());
     QCOMPARE(fileRows(rows), both);
 
     m_doc->close();
     QVERIFY(m_doc->open(m_path));
-    QCOMPARE(m_doc->model.links(m_related, a), (QList<LarkGid>{b, c}));
-    QCOMPARE(m_doc->model.links(m_related, b), QList<LarkGid>{a});
-    QCOMPARE(m_doc->model.links(m_related, c), QList<LarkGid>{a});
+    QCOMPARE(m_doc->model().links(m_related, a), (QList<LarkGid>{b, c}));
+    QCOMPARE(m_doc->model().links(m_related, b), QList<LarkGid>{a});
+    QCOMPARE(m_doc->model().links(m_related, c), QList<LarkGid>{a});
 }
 
 void TestScriptLinks::refusedLinkFailsTheEvaluation()
 {
-    QCOMPARE(sqlite3_exec(m_doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                           "CREATE TRIGGER refuse BEFORE INSERT ON item_dependencies "
                           "BEGIN SELECT RAISE(ABORT, 'no links today'); END;",
                           nullptr, nullptr, nullptr),
@@ -450,8 +451,8 @@ void TestScriptLinks::refusedLinkFailsTheEvaluation()
     QVERIFY(!r.ok);
     QCOMPARE(r.error, scriptSaveFailedText());
     const LarkGid a = withGids(QStringLiteral("{A}")).toULongLong();
-    QVERIFY(m_doc->model.links(m_related, a).isEmpty());
-    QCOMPARE(m_doc->model.item(a)->text, QStringLiteral("a"));
+    QVERIFY(m_doc->model().links(m_related, a).isEmpty());
+    QCOMPARE(m_doc->model().item(a)->text, QStringLiteral("a"));
     QCOMPARE(fileRows(QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(a)), QStringList{"a"});
 }
 

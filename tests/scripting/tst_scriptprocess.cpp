@@ -149,10 +149,10 @@ void TestScriptProcess::tickIsAnUndoableEdit()
     m_doc->clearUndoSnapshot();
     QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
     evaluate(QStringLiteral("set_timer('d', 10, 'set_item_done(%1, true); kill_timer(\"d\")')").arg(item));
-    QTRY_VERIFY(m_doc->model.item(item)->done);
+    QTRY_VERIFY(m_doc->model().item(item)->done);
     QCOMPARE(changed.count(), 1);
     QVERIFY(m_doc->performUndo());
-    QVERIFY(!m_doc->model.item(item)->done);
+    QVERIFY(!m_doc->model().item(item)->done);
 }
 
 void TestScriptProcess::executeScript()

@@ -4,6 +4,7 @@
 #include "scripting/luaruleengine.h"
 #include "scripting/scripttrust.h"
 #include "storage/db/larkdb.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTest>
 
@@ -214,11 +215,11 @@ void TestScriptTrust::rulesTheProgramWritesStayTrusted()
     const QString path = makeScriptDocument(*m_dir, QStringLiteral("written.lkb"), openRule());
     auto doc = openAndStart(path);
     QVERIFY(doc);
-    QVERIFY(doc->runUndoableEdit(
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(*doc, 
         [&] {
-            LarkRule &rule = doc->model.folderRules.first();
+            LarkRule &rule = LarkDocumentAccess::model(*doc).folderRules.first();
             rule.script = QStringLiteral("Log('edited here')");
-            return doc->db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType, 1);
+            return LarkDocumentAccess::db(*doc).saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType, 1);
         },
         true));
     doc.reset();
@@ -229,7 +230,7 @@ void TestScriptTrust::rulesTheProgramWritesStayTrusted()
     // A document that held no script at first: the user's own first rule.
     const QString fresh = makeScriptDocument(*m_dir, QStringLiteral("fresh.lkb"));
     doc = openAndStart(fresh);
-    QVERIFY(doc->runUndoableEdit(
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(*doc, 
         [&] {
             LarkRule rule;
             rule.folderGid = LuaRuleEngine::RootFolderGid;
@@ -237,8 +238,8 @@ void TestScriptTrust::rulesTheProgramWritesStayTrusted()
             rule.script = QStringLiteral("Log('mine')");
             rule.triggerType = LarkRule::OnFileOpen;
             rule.enabled = true;
-            doc->model.folderRules.append(rule);
-            return doc->db.saveFolderRule(rule.folderGid, 0, rule.name, rule.script, rule.triggerType, 1);
+            LarkDocumentAccess::model(*doc).folderRules.append(rule);
+            return LarkDocumentAccess::db(*doc).saveFolderRule(rule.folderGid, 0, rule.name, rule.script, rule.triggerType, 1);
         },
         true));
     doc.reset();
@@ -272,7 +273,7 @@ void TestScriptTrust::documentWithoutPathAsksEveryTime()
         QCOMPARE(m_host->questions, round);
         QCOMPARE(m_host->lastPath, QString());
     }
-    QVERIFY(!ScriptTrust::isTrusted(path, ScriptTrust::rulesDigest(LarkDocument().model)));
+    QVERIFY(!ScriptTrust::isTrusted(path, ScriptTrust::rulesDigest(LarkDocument().model())));
 }
 
 void TestScriptTrust::anotherFileStartsAfresh()

@@ -5,6 +5,7 @@
 // the document's or the file layer's back.
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QFile>
 #include <QStringList>
@@ -19,7 +20,7 @@ namespace fixture {
 // does, without loading anything into the model.
 inline bool openFile(LarkDocument &doc, const QString &path)
 {
-    return doc.db.open(path) && doc.db.createSchema();
+    return LarkDocumentAccess::db(doc).open(path) && LarkDocumentAccess::db(doc).createSchema();
 }
 
 inline bool exec(sqlite3 *db, const QString &sql)
@@ -34,7 +35,7 @@ inline bool exec(sqlite3 *db, const QString &sql)
 
 inline bool exec(LarkDocument &doc, const QString &sql)
 {
-    return exec(doc.db.connection(), sql);
+    return exec(LarkDocumentAccess::db(doc).connection(), sql);
 }
 
 // Runs SQL on a file through a connection of its own, as another program would.
@@ -105,7 +106,7 @@ inline QStringList rows(sqlite3 *db, const QString &query, ColumnStyle style = C
 
 inline QStringList rows(LarkDocument &doc, const QString &query)
 {
-    return rows(doc.db.connection(), query);
+    return rows(LarkDocumentAccess::db(doc).connection(), query);
 }
 
 // A table's whole content, independent of the order rows happen to come in.
@@ -118,7 +119,7 @@ inline QStringList dump(sqlite3 *db, const QString &table)
 
 inline QStringList dump(LarkDocument &doc, const QString &table)
 {
-    return dump(doc.db.connection(), table);
+    return dump(LarkDocumentAccess::db(doc).connection(), table);
 }
 
 // Every table of the file with its content, names first.
@@ -137,7 +138,7 @@ inline QStringList dumpAll(sqlite3 *db)
 
 inline int totalChanges(LarkDocument &doc)
 {
-    return sqlite3_total_changes(doc.db.connection());
+    return sqlite3_total_changes(LarkDocumentAccess::db(doc).connection());
 }
 
 } // namespace fixture

@@ -1,5 +1,6 @@
 #include "storage/backupcheckpoint.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -132,7 +133,7 @@ void TestBackupCheckpoint::checkpointHoldsTheLatestEdits()
     LarkDocument document;
     QVERIFY(document.open(path));
     QVERIFY(document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("typed just now")));
-    QCOMPARE(writeBackupCheckpoint(document.db.connection(), path, m_dir->path(), 3),
+    QCOMPARE(writeBackupCheckpoint(LarkDocumentAccess::db(document).connection(), path, m_dir->path(), 3),
              BackupCheckpointResult::Created);
     const QStringList made = checkpointsOf(path, m_dir->path());
     QCOMPARE(made.size(), 1);
@@ -176,7 +177,7 @@ void TestBackupCheckpoint::pruningKeepsTheNewestOfThisFileOnly()
     LarkDocument second;
     QVERIFY(second.open(other));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(writeBackupCheckpoint(second.db.connection(), other, folder, 5), BackupCheckpointResult::Created);
+        QCOMPARE(writeBackupCheckpoint(LarkDocumentAccess::db(second).connection(), other, folder, 5), BackupCheckpointResult::Created);
     const QStringList othersBefore = checkpointsOf(other, folder);
     // A file that only looks alike stays too.
     QFile stray(folder + QLatin1Char('/') + QStringLiteral("a.lkb-notes.bak"));
@@ -189,7 +190,7 @@ void TestBackupCheckpoint::pruningKeepsTheNewestOfThisFileOnly()
     for (int i = 0; i < saves; ++i) {
         const QStringList before = checkpointsOf(path, folder);
         // Saves in the same second, even the same millisecond, each give their own file.
-        QCOMPARE(writeBackupCheckpoint(document.db.connection(), path, folder, keep), BackupCheckpointResult::Created);
+        QCOMPARE(writeBackupCheckpoint(LarkDocumentAccess::db(document).connection(), path, folder, keep), BackupCheckpointResult::Created);
         const QStringList after = checkpointsOf(path, folder);
         QStringList fresh;
         for (const QString &name : after)
@@ -233,7 +234,7 @@ void TestBackupCheckpoint::failuresLeaveNothing()
                                                                                      : m_dir->filePath(folder);
     const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QString error;
-    QCOMPARE(int(writeBackupCheckpoint(connected ? document.db.connection() : nullptr, path, target, keep, &error)),
+    QCOMPARE(int(writeBackupCheckpoint(connected ? LarkDocumentAccess::db(document).connection() : nullptr, path, target, keep, &error)),
              expected);
     QCOMPARE(error.isEmpty(), expected != int(BackupCheckpointResult::Failed));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);

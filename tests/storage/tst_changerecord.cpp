@@ -2,6 +2,7 @@
 
 #include "model/larkchange.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -246,7 +247,7 @@ private slots:
         m_otherDateFolder = 12;
         m_textFolder = 22;
         m_otherTextFolder = 23;
-        const LarkModel &m = m_doc->model;
+        const LarkModel &m = m_doc->model();
         QCOMPARE(m.folder(m_checkFolder)->type, quint8(LarkFolder::Check));
         QCOMPARE(m.folder(m_dateFolder)->type, quint8(LarkFolder::Date));
         QCOMPARE(m.folder(m_otherDateFolder)->type, quint8(LarkFolder::Date));
@@ -335,7 +336,7 @@ private slots:
         QVERIFY(m_doc->lastChange().touchesItem(m_item.value(QStringLiteral("C"))));
 
         QVERIFY(m_doc->setItemText(m_item.value(QStringLiteral("C")), QStringLiteral("C?")));
-        const QString path = QString::fromUtf8(sqlite3_db_filename(m_doc->db.connection(), "main"));
+        const QString path = QString::fromUtf8(sqlite3_db_filename(LarkDocumentAccess::db(*m_doc).connection(), "main"));
         LarkDocument other;
         QVERIFY(other.open(path));
         QVERIFY(other.lastChange().everything);

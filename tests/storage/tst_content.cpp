@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,10 +89,10 @@ private slots:
     void allFormatRunsFollowTheModel()
     {
         QVERIFY(m_doc->saveFormatRuns(999, {run(0, 1, 1)})); // an item the model no longer has
-        const LarkGid a = m_doc->model.newItem(QStringLiteral("bold start"), 1);
-        const LarkGid b = m_doc->model.newItem(QStringLiteral("plain"), 1);
-        m_doc->model.mutableItem(a)->formatRuns = {run(0, 1, 1), run(4, 1, 0)};
-        QVERIFY(m_doc->model.mutableItem(b)->formatRuns.isEmpty());
+        const LarkGid a = LarkDocumentAccess::model(*m_doc).newItem(QStringLiteral("bold start"), 1);
+        const LarkGid b = LarkDocumentAccess::model(*m_doc).newItem(QStringLiteral("plain"), 1);
+        LarkDocumentAccess::model(*m_doc).mutableItem(a)->formatRuns = {run(0, 1, 1), run(4, 1, 0)};
+        QVERIFY(LarkDocumentAccess::model(*m_doc).mutableItem(b)->formatRuns.isEmpty());
         QVERIFY(m_doc->saveAllFormatRuns());
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT item_gid, char_pos FROM format_runs ORDER BY char_pos")),
                  (QStringList{QStringLiteral("%1|0").arg(a), QStringLiteral("%1|4").arg(a)}));
@@ -108,11 +109,11 @@ private slots:
                  (QStringList{"1|'image/png'|'blob'|10|16|16", "2|'image/jpeg'|'blob'|3|640|480",
                               "3|'image/png'|'blob'|0|16|16"}));
 
-        const LarkGid item = m_doc->model.newItem(QStringLiteral("placeholder"), 1);
+        const LarkGid item = LarkDocumentAccess::model(*m_doc).newItem(QStringLiteral("placeholder"), 1);
         QVERIFY(m_doc->saveAttachments(item, {image(1, png), jpeg}));
-        m_doc->model.mutableItem(item)->attachments = {image(9, QByteArray("stale"))};
+        LarkDocumentAccess::model(*m_doc).mutableItem(item)->attachments = {image(9, QByteArray("stale"))};
         m_doc->loadAttachments(item);
-        QCOMPARE(m_doc->model.item(item)->attachments, (QList<Attachment>{image(1, png), jpeg}));
+        QCOMPARE(m_doc->model().item(item)->attachments, (QList<Attachment>{image(1, png), jpeg}));
 
         QVERIFY(m_doc->saveAttachments(140, {}));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM attachments WHERE item_gid=140")),
@@ -121,20 +122,20 @@ private slots:
 
     void missingMediaTypeLoadsAsPng()
     {
-        const LarkGid item = m_doc->model.newItem(QStringLiteral("picture"), 1);
+        const LarkGid item = LarkDocumentAccess::model(*m_doc).newItem(QStringLiteral("picture"), 1);
         QVERIFY(exec(*m_doc, QStringLiteral("INSERT INTO attachments (item_gid, id, mime_type, data) "
                                             "VALUES (%1, 1, NULL, x'00')")
                                  .arg(item)));
         m_doc->loadAttachments(item);
-        QCOMPARE(m_doc->model.item(item)->attachments.size(), 1);
-        QCOMPARE(m_doc->model.item(item)->attachments.first().mimeType, QStringLiteral("image/png"));
+        QCOMPARE(m_doc->model().item(item)->attachments.size(), 1);
+        QCOMPARE(m_doc->model().item(item)->attachments.first().mimeType, QStringLiteral("image/png"));
     }
 
     void loadAttachmentsOfUnknownItemDoesNothing()
     {
         QVERIFY(m_doc->saveAttachments(555, {image(1, "x")}));
         m_doc->loadAttachments(555);
-        QVERIFY(m_doc->model.items.isEmpty());
+        QVERIFY(m_doc->model().items.isEmpty());
     }
 
     void nextAttachmentId()
@@ -145,19 +146,19 @@ private slots:
 
         // Without the file the model's list decides.
         m_doc->close();
-        const LarkGid again = m_doc->model.newItem(QStringLiteral("two pictures"), 1);
-        m_doc->model.mutableItem(again)->attachments = {image(3, "x"), image(1, "y")};
+        const LarkGid again = LarkDocumentAccess::model(*m_doc).newItem(QStringLiteral("two pictures"), 1);
+        LarkDocumentAccess::model(*m_doc).mutableItem(again)->attachments = {image(3, "x"), image(1, "y")};
         QCOMPARE(m_doc->nextAttachmentId(again), 4);
-        m_doc->model.mutableItem(again)->attachments.clear();
+        LarkDocumentAccess::model(*m_doc).mutableItem(again)->attachments.clear();
         QCOMPARE(m_doc->nextAttachmentId(again), 1);
         QCOMPARE(m_doc->nextAttachmentId(12345), 1);
     }
 
     void folderItemListsAreWrittenInOrder()
     {
-        QVERIFY(m_doc->db.insertFolderItem(0, 99, 1)); // replaced wholesale
-        m_doc->model.folderItemLists.insert(15, {7, 3});
-        m_doc->model.folderItemLists.insert(12, {9});
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertFolderItem(0, 99, 1)); // replaced wholesale
+        LarkDocumentAccess::model(*m_doc).folderItemLists.insert(15, {7, 3});
+        LarkDocumentAccess::model(*m_doc).folderItemLists.insert(12, {9});
         QVERIFY(m_doc->saveAllFolderItems());
         // The folders may come in either order; each one's rows are adjacent and
         // keep the list order.
@@ -172,13 +173,13 @@ private slots:
 
     void structureSaveAfterAWholeRewriteStartsFromTheFile()
     {
-        m_doc->model.folderItemLists.insert(15, {7, 3});
-        QVERIFY(m_doc->db.saveStructure(m_doc->model)); // the layer now knows the file's rows
-        m_doc->model.folderItemLists.insert(15, {5});
-        m_doc->model.folderItemLists.insert(12, {9, 8});
+        LarkDocumentAccess::model(*m_doc).folderItemLists.insert(15, {7, 3});
+        QVERIFY(LarkDocumentAccess::db(*m_doc).saveStructure(m_doc->model())); // the layer now knows the file's rows
+        LarkDocumentAccess::model(*m_doc).folderItemLists.insert(15, {5});
+        LarkDocumentAccess::model(*m_doc).folderItemLists.insert(12, {9, 8});
         QVERIFY(m_doc->saveAllFolderItems());
-        m_doc->model.folderItemLists.insert(15, {5, 6});
-        QVERIFY(m_doc->db.saveStructure(m_doc->model));
+        LarkDocumentAccess::model(*m_doc).folderItemLists.insert(15, {5, 6});
+        QVERIFY(LarkDocumentAccess::db(*m_doc).saveStructure(m_doc->model()));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT folder_gid, item_gid FROM folder_items "
                                              "ORDER BY folder_gid, pk")),
                  (QStringList{"12|9", "12|8", "15|5", "15|6"}));
@@ -186,7 +187,7 @@ private slots:
 
     void topLevelListOfAFolder()
     {
-        m_doc->model.tliLists.insert(15, {30, 10, 20});
+        LarkDocumentAccess::model(*m_doc).tliLists.insert(15, {30, 10, 20});
         QVERIFY(m_doc->saveTliItemsOfFolder(15));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT folder_gid, seq, item_gid FROM tli_items ORDER BY seq")),
                  (QStringList{"15|0|30", "15|1|10", "15|2|20"}));
@@ -195,16 +196,16 @@ private slots:
         QVERIFY(m_doc->saveTliItemsOfFolder(0));
         QCOMPARE(totalChanges(*m_doc), before);
 
-        m_doc->model.tliLists.remove(15);
+        LarkDocumentAccess::model(*m_doc).tliLists.remove(15);
         QVERIFY(m_doc->saveTliItemsOfFolder(15));
         QVERIFY(dump(*m_doc, QStringLiteral("tli_items")).isEmpty());
     }
 
     void topLevelListsOfSeveralFolders()
     {
-        m_doc->model.tliLists.insert(15, {1, 2});
-        m_doc->model.tliLists.insert(12, {3});
-        m_doc->model.tliLists.insert(11, {4});
+        LarkDocumentAccess::model(*m_doc).tliLists.insert(15, {1, 2});
+        LarkDocumentAccess::model(*m_doc).tliLists.insert(12, {3});
+        LarkDocumentAccess::model(*m_doc).tliLists.insert(11, {4});
         QVERIFY(m_doc->saveTliItemsOfFolders({15, 12, 0}));
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT folder_gid, seq, item_gid FROM tli_items "
                                              "ORDER BY folder_gid, seq")),

@@ -6,6 +6,7 @@
 
 #include "documentfixture.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -107,7 +108,7 @@ QByteArray fileHash(LarkDocument &doc)
 {
     // Everything committed sits in the main file after a checkpoint.
     fixture::exec(doc, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    QFile file(QString::fromUtf8(sqlite3_db_filename(doc.db.connection(), "main")));
+    QFile file(QString::fromUtf8(sqlite3_db_filename(LarkDocumentAccess::db(doc).connection(), "main")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
@@ -229,7 +230,7 @@ void TestCopyNotepads::sameDocumentCopyWritesOnlyTheNotepad()
     QStringList before;
     for (const QString &table : kDataTables)
         before << fixture::dump(doc, table);
-    const QList<LarkGid> itemsBefore = sortedKeys(doc.model.items);
+    const QList<LarkGid> itemsBefore = sortedKeys(doc.model().items);
 
     QVERIFY(doc.copyNotepadsFrom(doc, {notes}, {notes, other}, 20, false));
 
@@ -237,7 +238,7 @@ void TestCopyNotepads::sameDocumentCopyWritesOnlyTheNotepad()
     for (const QString &table : kDataTables)
         after << fixture::dump(doc, table);
     QCOMPARE(after, before);
-    QCOMPARE(sortedKeys(doc.model.items), itemsBefore);
+    QCOMPARE(sortedKeys(doc.model().items), itemsBefore);
     const QList<LarkNotepad> stored = doc.loadNotepads();
     const auto copy = std::find_if(stored.cbegin(), stored.cend(), [](const LarkNotepad &n) { return n.id == 20; });
     QVERIFY(copy != stored.cend());
@@ -362,7 +363,7 @@ void TestCopyNotepads::crossDocumentCopyBringsItemsAndRows()
     QVERIFY(target.copyNotepadsFrom(*m_source, {sourceNotepad()}, {notes, other}, 20, true));
 
     QCOMPARE(fixture::rows(target, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schemaBefore);
-    const LarkModel &m = target.model;
+    const LarkModel &m = target.model();
     // Parent, Task, Sub, Meeting and Call; not Other.
     const LarkGid parent = gidOfText(m, QStringLiteral("Parent")), task = gidOfText(m, QStringLiteral("Task")),
                   sub = gidOfText(m, QStringLiteral("Sub")), meeting = gidOfText(m, QStringLiteral("Meeting")),
@@ -426,7 +427,7 @@ void TestCopyNotepads::crossDocumentCopyBringsItemsAndRows()
         highest = std::max(highest, it.key());
     for (auto it = m.folders.cbegin(); it != m.folders.cend(); ++it)
         highest = std::max(highest, it.key());
-    QVERIFY(target.db.getNextGid() > highest);
+    QVERIFY(LarkDocumentAccess::db(target).getNextGid() > highest);
 
     // The notepad: next id, prefixed name, folders and columns of the
     // target, its own copy of the label set, the source's styles.
@@ -457,8 +458,8 @@ void TestCopyNotepads::withoutItemsOnlyFoldersTravel()
     QVERIFY(target.copyNotepadsFrom(*m_source, {sourceNotepad()}, {}, 20, false));
     QCOMPARE(fixture::dump(target, QStringLiteral("items")), itemsBefore);
     QCOMPARE(fixture::dump(target, QStringLiteral("item_folder_values")), valuesBefore);
-    QVERIFY(gidOfFolder(target.model, QStringLiteral("Projects")) >= 300);
-    QCOMPARE(gidOfText(target.model, QStringLiteral("Task")), LarkGid(0));
+    QVERIFY(gidOfFolder(target.model(), QStringLiteral("Projects")) >= 300);
+    QCOMPARE(gidOfText(target.model(), QStringLiteral("Task")), LarkGid(0));
 }
 
 void TestCopyNotepads::emptyFolderListCopiesEveryItem()
@@ -467,7 +468,7 @@ void TestCopyNotepads::emptyFolderListCopiesEveryItem()
     all.folderGids.clear();
     QVERIFY(m_target->copyNotepadsFrom(*m_source, {all}, {}, 20, true));
     for (const char *text : {"Parent", "Task", "Sub", "Meeting", "Other", "Call"})
-        QVERIFY2(gidOfText(m_target->model, QString::fromLatin1(text)) >= 300, text);
+        QVERIFY2(gidOfText(m_target->model(), QString::fromLatin1(text)) >= 300, text);
 }
 
 void TestCopyNotepads::failedCopyLeavesTargetAsItWas_data()
@@ -502,12 +503,12 @@ void TestCopyNotepads::failedCopyLeavesTargetAsItWas()
     const LarkGid undoNextGid = target.undoSnapshot.model.nextGid;
     const QList<LarkGid> undoItems = sortedKeys(target.undoSnapshot.model.items);
     const QByteArray before = fileHash(target);
-    const QList<LarkGid> itemsBefore = sortedKeys(target.model.items);
+    const QList<LarkGid> itemsBefore = sortedKeys(target.model().items);
 
     QVERIFY(!target.copyNotepadsFrom(*m_source, {notepad}, {}, 20, true));
 
     QCOMPARE(fileHash(target), before);
-    QCOMPARE(sortedKeys(target.model.items), itemsBefore);
+    QCOMPARE(sortedKeys(target.model().items), itemsBefore);
     QVERIFY(target.undoAvailable);
     QCOMPARE(target.undoSnapshot.model.nextGid, undoNextGid);
     QCOMPARE(sortedKeys(target.undoSnapshot.model.items), undoItems);

@@ -15,6 +15,7 @@
 
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -116,7 +117,7 @@ QString randomText(QRandomGenerator &rng)
 Edit treeEdit(const QString &description, const std::function<bool(LarkModel &)> &change)
 {
     return {description, [change](LarkDocument &doc) {
-                return doc.runUndoableEdit([&] { return change(doc.model) && doc.db.saveStructure(doc.model); });
+                return LarkDocumentAccess::runUndoableEdit(doc, [&] { return change(LarkDocumentAccess::model(doc)) && LarkDocumentAccess::db(doc).saveStructure(LarkDocumentAccess::model(doc)); });
             }};
 }
 
@@ -124,12 +125,12 @@ Edit newItem(LarkGid anchor, bool asChild, const QString &text)
 {
     return {QStringLiteral("new item %1 %2").arg(asChild ? "under" : "after").arg(anchor),
             [=](LarkDocument &doc) {
-                return doc.runUndoableEdit([&] {
-                    const LarkGid gid = asChild ? doc.model.createChildItem(anchor, text)
-                                                : doc.model.createSiblingItem(anchor, text);
-                    const LarkNode *n = doc.model.item(gid);
-                    return n && doc.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, text, 0, 0, 0)
-                           && doc.db.saveStructure(doc.model);
+                return LarkDocumentAccess::runUndoableEdit(doc, [&] {
+                    const LarkGid gid = asChild ? LarkDocumentAccess::model(doc).createChildItem(anchor, text)
+                                                : LarkDocumentAccess::model(doc).createSiblingItem(anchor, text);
+                    const LarkNode *n = doc.model().item(gid);
+                    return n && LarkDocumentAccess::db(doc).insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, text, 0, 0, 0)
+                           && LarkDocumentAccess::db(doc).saveStructure(doc.model());
                 });
             }};
 }
@@ -137,10 +138,10 @@ Edit newItem(LarkGid anchor, bool asChild, const QString &text)
 Edit setValue(LarkGid item, LarkGid folder, const QVariant &value)
 {
     return {QStringLiteral("value of %1 in %2").arg(item).arg(folder), [=](LarkDocument &doc) {
-                return doc.runUndoableEdit([&] {
-                    doc.model.setFolderValue(item, folder, value);
-                    return doc.db.saveFolderValueText(item, folder, value.toString())
-                           && doc.db.saveStructure(doc.model);
+                return LarkDocumentAccess::runUndoableEdit(doc, [&] {
+                    LarkDocumentAccess::model(doc).setFolderValue(item, folder, value);
+                    return LarkDocumentAccess::db(doc).saveFolderValueText(item, folder, value.toString())
+                           && LarkDocumentAccess::db(doc).saveStructure(doc.model());
                 });
             }};
 }
@@ -148,9 +149,9 @@ Edit setValue(LarkGid item, LarkGid folder, const QVariant &value)
 Edit clearValue(LarkGid item, LarkGid folder)
 {
     return {QStringLiteral("no value of %1 in %2").arg(item).arg(folder), [=](LarkDocument &doc) {
-                return doc.runUndoableEdit([&] {
-                    doc.model.clearFolderValue(item, folder);
-                    return doc.db.deleteFolderValue(item, folder) && doc.db.saveStructure(doc.model);
+                return LarkDocumentAccess::runUndoableEdit(doc, [&] {
+                    LarkDocumentAccess::model(doc).clearFolderValue(item, folder);
+                    return LarkDocumentAccess::db(doc).deleteFolderValue(item, folder) && LarkDocumentAccess::db(doc).saveStructure(doc.model());
                 });
             }};
 }
@@ -281,27 +282,27 @@ int runChild(const QStringList &arguments)
         return 2;
     }
 
-    State reported = documentState(doc.model);
+    State reported = documentState(doc.model());
     sendExpected(0, QStringLiteral("open"), State(), reported);
     send(QStringLiteral("done 0\n"));
     QRandomGenerator rng(seed);
     for (int number = 1; number <= edits; ++number) {
-        const Edit edit = randomEdit(doc.model, rng);
+        const Edit edit = randomEdit(doc.model(), rng);
         if (!edit.run(shadow)) {
             // Refused: the real document must refuse it too and stay as it was.
-            if (edit.run(doc) || documentState(doc.model) != reported) {
+            if (edit.run(doc) || documentState(doc.model()) != reported) {
                 send(QStringLiteral("mismatch %1 %2: refused on the shadow only\n").arg(number).arg(edit.description));
                 return 1;
             }
             continue;
         }
-        const State expected = documentState(shadow.model);
+        const State expected = documentState(shadow.model());
         sendExpected(number, edit.description, reported, expected);
         if (!edit.run(doc)) {
             send(QStringLiteral("mismatch %1 %2: refused by the document\n").arg(number).arg(edit.description));
             return 1;
         }
-        if (documentState(doc.model) != expected) {
+        if (documentState(doc.model()) != expected) {
             send(QStringLiteral("mismatch %1 %2: the document differs from its shadow\n")
                      .arg(number)
                      .arg(edit.description));
@@ -470,9 +471,9 @@ void TestCrashSafety::killedDuringEditsKeepsEveryCommittedEdit()
     QString error;
     QVERIFY2(reopened.open(path, &error), qPrintable(where + error));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(reopened.model, &problem), qPrintable(where + problem));
+    QVERIFY2(checkTreeIntegrity(reopened.model(), &problem), qPrintable(where + problem));
     QCOMPARE(rows(reopened, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("'ok'")});
-    const State state = documentState(reopened.model);
+    const State state = documentState(reopened.model());
     const bool atCommitted = state == reports.committed;
     const bool atExpected = reports.expectedNumber >= 0 && state == reports.expected;
     QVERIFY2(atCommitted || atExpected,
@@ -486,11 +487,11 @@ void TestCrashSafety::killedDuringEditsKeepsEveryCommittedEdit()
                                : QString())));
 
     // The recovered file takes edits again.
-    const LarkGid first = reopened.model.firstItemGid;
+    const LarkGid first = reopened.model().firstItemGid;
     QVERIFY(reopened.saveItemContent(first, QStringLiteral("after the crash"), {}, {}));
     reopened.close();
     QVERIFY(reopened.open(path, &error));
-    QCOMPARE(reopened.model.item(first)->text, QStringLiteral("after the crash"));
+    QCOMPARE(reopened.model().item(first)->text, QStringLiteral("after the crash"));
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 
 #include "storage/foldernames.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -171,7 +172,7 @@ void TestCreate::englishModel()
 {
     LarkDocument doc;
     QVERIFY(doc.createNew(path(QStringLiteral("new.lkb")), QStringLiteral("en")));
-    const LarkModel &m = doc.model;
+    const LarkModel &m = doc.model();
     QCOMPARE(m.rootFolderGid, LarkGid(2));
     QCOMPARE(m.firstItemGid, LarkGid(1));
     QCOMPARE(m.items.keys(), QList<LarkGid>{1});
@@ -189,7 +190,7 @@ void TestCreate::englishModel()
     QCOMPARE(m.activePhoneFormId, 0);
     QCOMPARE(m.ticklerFolderGids(), QList<LarkGid>{15});
 
-    LarkModel edited = doc.model;
+    LarkModel edited = doc.model();
     QCOMPARE(edited.createSiblingItem(1, QStringLiteral("First note")), LarkGid(137));
 }
 
@@ -232,14 +233,14 @@ void TestCreate::languages()
     LarkDocument doc;
     QVERIFY(doc.createNew(path(QStringLiteral("lang.lkb")), code));
 
-    QCOMPARE(doc.model.foldersInOutlineOrder(), english.model.foldersInOutlineOrder());
-    QCOMPARE(doc.model.folder(2)->name, rootName);
-    QCOMPARE(doc.model.folder(15)->name, toDoName);
+    QCOMPARE(doc.model().foldersInOutlineOrder(), english.model().foldersInOutlineOrder());
+    QCOMPARE(doc.model().folder(2)->name, rootName);
+    QCOMPARE(doc.model().folder(15)->name, toDoName);
     QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM folders WHERE gid=9")),
              QStringList{QLatin1Char('\'') + unlinkedName + QLatin1Char('\'')});
     // Every default folder is named, and types and places do not depend on the language.
-    for (auto it = english.model.folders.constBegin(); it != english.model.folders.constEnd(); ++it) {
-        const LarkFolder *f = doc.model.folder(it.key());
+    for (auto it = english.model().folders.constBegin(); it != english.model().folders.constEnd(); ++it) {
+        const LarkFolder *f = doc.model().folder(it.key());
         QVERIFY(f);
         QVERIFY2(!f->name.isEmpty(), qPrintable(QString::number(it.key())));
         QCOMPARE(f->type, it.value().type);
@@ -247,7 +248,7 @@ void TestCreate::languages()
         QCOMPARE(f->system, it.value().system);
     }
     // Built-in choices and notepads keep their fixed texts.
-    QCOMPARE(doc.model.folder(44)->popupChoices.first(), QStringLiteral("High"));
+    QCOMPARE(doc.model().folder(44)->popupChoices.first(), QStringLiteral("High"));
     QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM notepads ORDER BY id")),
              (QStringList{QStringLiteral("'Calendar'"), QStringLiteral("'PhoneBook'"), QStringLiteral("'Notebook'")}));
 }
@@ -339,7 +340,7 @@ void TestCreate::refusesTakenPath()
     } else if (kind == QLatin1String("document")) {
         LarkDocument first;
         QVERIFY(first.createNew(p, QStringLiteral("de")));
-        QVERIFY(first.db.insertItem(500, 0, 0, 0, 0, 1, QStringLiteral("keep me"), 0, 0, 0));
+        QVERIFY(LarkDocumentAccess::db(first).insertItem(500, 0, 0, 0, 0, 1, QStringLiteral("keep me"), 0, 0, 0));
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(path(QStringLiteral("nowhere/target.lkb")), p));
     } else {
@@ -367,7 +368,7 @@ void TestCreate::uncreatablePathLeavesNothing()
     QVERIFY2(error.contains(QStringLiteral("cannot be created")), qPrintable(error));
     QVERIFY(!doc.isOpen());
     QVERIFY(!QFileInfo::exists(p));
-    QVERIFY(doc.model.folders.isEmpty());
+    QVERIFY(doc.model().folders.isEmpty());
 }
 
 void TestCreate::toDoStaysInTicklerAfterReopen()
@@ -380,9 +381,9 @@ void TestCreate::toDoStaysInTicklerAfterReopen()
     LarkDocument reopened;
     QString error;
     QVERIFY2(reopened.open(p, &error), qPrintable(error));
-    QCOMPARE(reopened.model.ticklerFolderGids(), QList<LarkGid>{15});
-    QCOMPARE(reopened.model.nextGid, LarkGid(137));
-    QCOMPARE(reopened.model.folder(2)->name, QStringLiteral("Dossiers Larkspan"));
+    QCOMPARE(reopened.model().ticklerFolderGids(), QList<LarkGid>{15});
+    QCOMPARE(reopened.model().nextGid, LarkGid(137));
+    QCOMPARE(reopened.model().folder(2)->name, QStringLiteral("Dossiers Larkspan"));
 }
 
 QTEST_GUILESS_MAIN(TestCreate)

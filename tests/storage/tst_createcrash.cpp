@@ -7,6 +7,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/stagedfile.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ QStringList contentOf(const QString &path)
     QString error;
     if (!doc.open(path, &error))
         return {QStringLiteral("<does not open: ") + error + u'>'};
-    return dumpAll(doc.db.connection());
+    return dumpAll(LarkDocumentAccess::db(doc).connection());
 }
 
 // What the folder holds besides the document and SQLite's files of it.
@@ -139,7 +140,7 @@ void TestCreateCrash::copyClearsStaleTemporaries()
     QStringList left = leftovers(dir.path(), QStringLiteral("copy.lkb"));
     left.removeIf([](const QString &name) { return name.startsWith(QLatin1StringView("source.lkb")); });
     QCOMPARE(left, QStringList());
-    QCOMPARE(contentOf(target), dumpAll(doc.db.connection()));
+    QCOMPARE(contentOf(target), dumpAll(LarkDocumentAccess::db(doc).connection()));
 }
 
 // A creation killed while it wrote the document's lock leaves the lock empty,

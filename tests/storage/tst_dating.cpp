@@ -3,6 +3,7 @@
 #include "model/treeintegrity.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,33 +95,33 @@ void TestDating::cleanup()
 
 LarkGid TestDating::addItem(const QString &text, LarkGid parent)
 {
-    const LarkGid gid = parent ? m_doc->model.createChildItem(parent, text) : m_doc->model.appendTopLevelItem(text, 1);
+    const LarkGid gid = parent ? LarkDocumentAccess::model(*m_doc).createChildItem(parent, text) : LarkDocumentAccess::model(*m_doc).appendTopLevelItem(text, 1);
     return gid && writeAllItems() ? gid : 0;
 }
 
 bool TestDating::writeAllItems()
 {
     LarkDocument &d = *m_doc;
-    if (!d.db.clearItems())
+    if (!LarkDocumentAccess::db(d).clearItems())
         return false;
-    for (LarkGid gid : d.model.preorderChain()) {
-        const LarkNode *n = d.model.item(gid);
-        if (!d.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, n->home_folder)
-            || !d.db.updateItemExtFlags(gid, n->extFlags()))
+    for (LarkGid gid : d.model().preorderChain()) {
+        const LarkNode *n = d.model().item(gid);
+        if (!LarkDocumentAccess::db(d).insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, n->text, 0, 0, n->home_folder)
+            || !LarkDocumentAccess::db(d).updateItemExtFlags(gid, n->extFlags()))
             return false;
     }
-    return d.db.setNextGid(d.model.nextGid);
+    return LarkDocumentAccess::db(d).setNextGid(d.model().nextGid);
 }
 
 bool TestDating::setValue(LarkGid item, LarkGid folder, const QString &value)
 {
-    m_doc->model.setFolderValue(item, folder, value);
-    return m_doc->db.saveFolderValueText(item, folder, value) && m_doc->saveAllFolderItems();
+    LarkDocumentAccess::model(*m_doc).setFolderValue(item, folder, value);
+    return LarkDocumentAccess::db(*m_doc).saveFolderValueText(item, folder, value) && m_doc->saveAllFolderItems();
 }
 
 bool TestDating::setTli(LarkGid folder, const QList<LarkGid> &list)
 {
-    m_doc->model.tliLists.insert(folder, list);
+    LarkDocumentAccess::model(*m_doc).tliLists.insert(folder, list);
     return m_doc->saveTliItemsOfFolder(folder);
 }
 
@@ -148,12 +149,12 @@ QStringList TestDating::storedLinks()
 QStringList TestDating::modelLinks() const
 {
     QList<LarkGid> gids;
-    for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+    for (auto it = m_doc->model().items.constBegin(); it != m_doc->model().items.constEnd(); ++it)
         gids.append(it.key());
     std::sort(gids.begin(), gids.end());
     QStringList result;
     for (LarkGid gid : gids) {
-        const LarkNode *n = m_doc->model.item(gid);
+        const LarkNode *n = m_doc->model().item(gid);
         result << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(gid).arg(n->nex).arg(n->prv).arg(n->par).arg(n->sis).arg(n->lvl);
     }
     return result;
@@ -198,7 +199,7 @@ void TestDating::appointmentGoesLastInOutline()
     const LarkGid a = addItem(QStringLiteral("A"));
     const LarkGid child = addItem(QStringLiteral("A.1"), a);
     QVERIFY(a && child);
-    const LarkGid expected = d.model.nextGid;
+    const LarkGid expected = d.model().nextGid;
     QSignalSpy changed(&d, &LarkDocument::dataChanged);
 
     const LarkGid gid = d.createAppointmentItem(QDate(2024, 3, 5), QTime(9, 7), 30);
@@ -207,14 +208,14 @@ void TestDating::appointmentGoesLastInOutline()
     QVERIFY(d.undoAvailable);
 
     // Last of the chain after the child, next top-level sibling of A.
-    const LarkNode *n = d.model.item(gid);
+    const LarkNode *n = d.model().item(gid);
     QVERIFY(n);
     QCOMPARE(n->prv, child);
     QCOMPARE(n->home_folder, appointments);
-    QCOMPARE(d.model.item(child)->nex, gid);
-    QCOMPARE(d.model.item(a)->sis, gid);
-    QCOMPARE(d.model.folderValue(gid, appointments).toString(), QStringLiteral("2024-03-05 09:07-09:37"));
-    QVERIFY(d.model.folderItems(appointments).contains(gid));
+    QCOMPARE(d.model().item(child)->nex, gid);
+    QCOMPARE(d.model().item(a)->sis, gid);
+    QCOMPARE(d.model().folderValue(gid, appointments).toString(), QStringLiteral("2024-03-05 09:07-09:37"));
+    QVERIFY(d.model().folderItems(appointments).contains(gid));
 
     QCOMPARE(rows(d, QStringLiteral("SELECT nex,prv,par,sis,lvl,text,home_folder FROM items WHERE gid=%1").arg(gid)),
              QStringList{QStringLiteral("0|%1|0|0|1|''|4").arg(child)});
@@ -222,20 +223,20 @@ void TestDating::appointmentGoesLastInOutline()
              QStringList{QString::number(gid)});
     QCOMPARE(rows(d, QStringLiteral("SELECT sis FROM items WHERE gid=%1").arg(a)), QStringList{QString::number(gid)});
     QCOMPARE(valueRows(appointments), QStringList{QStringLiteral("%1|'2024-03-05 09:07-09:37'|110|116").arg(gid)});
-    QCOMPARE(d.db.getNextGid(), d.model.nextGid);
-    QVERIFY(d.model.nextGid > gid);
+    QCOMPARE(LarkDocumentAccess::db(d).getNextGid(), d.model().nextGid);
+    QVERIFY(d.model().nextGid > gid);
 }
 
 void TestDating::appointmentInEmptyOutline()
 {
     LarkDocument &d = *m_doc;
-    QVERIFY(d.db.clearItems());
-    d.model.items.clear();
-    d.model.firstItemGid = 0;
+    QVERIFY(LarkDocumentAccess::db(d).clearItems());
+    LarkDocumentAccess::model(d).items.clear();
+    LarkDocumentAccess::model(d).firstItemGid = 0;
 
     const LarkGid gid = d.createAppointmentItem(QDate(2024, 3, 5), QTime(), 0);
     QVERIFY(gid != 0);
-    QCOMPARE(d.model.firstItemGid, gid);
+    QCOMPARE(d.model().firstItemGid, gid);
     QCOMPARE(rows(d, QStringLiteral("SELECT gid,nex,prv,par,sis FROM items")),
              QStringList{QStringLiteral("%1|0|0|0|0").arg(gid)});
     QCOMPARE(valueRows(appointments), QStringList{QStringLiteral("%1|'2024-03-05'|0|0").arg(gid)});
@@ -275,25 +276,25 @@ void TestDating::appointmentsFollowTheEndThroughEdits()
     const QString path = m_dir->filePath(QStringLiteral("dating.lkb"));
 
     for (int round = 0; round < 2; ++round) {
-        const LarkGid end = d.model.preorderChain().last();
-        const LarkGid top = d.model.topLevelAncestor(end);
+        const LarkGid end = d.model().preorderChain().last();
+        const LarkGid top = d.model().topLevelAncestor(end);
         if (edit == QLatin1String("type after")) {
             QVERIFY(d.insertItem(end, LarkDocument::InsertPlace::After, QStringLiteral("typed")));
         } else if (edit == QLatin1String("delete end")) {
             QVERIFY(d.deleteItems({end}));
         } else if (edit == QLatin1String("delete last two")) {
-            const QList<LarkGid> chain = d.model.preorderChain();
+            const QList<LarkGid> chain = d.model().preorderChain();
             QList<LarkGid> tops;
             for (LarkGid g : chain)
-                if (d.model.item(g)->par == 0)
+                if (d.model().item(g)->par == 0)
                     tops.append(g);
             QVERIFY(d.deleteItems(tops.mid(tops.size() - 2)));
         } else if (edit == QLatin1String("move end up")) {
-            QVERIFY(d.moveItem(end, d.model.firstItemGid, true));
+            QVERIFY(d.moveItem(end, d.model().firstItemGid, true));
         } else if (edit == QLatin1String("indent end")) {
             QVERIFY(d.indentItem(end));
         } else if (edit == QLatin1String("move first down")) {
-            QVERIFY(d.moveItem(d.model.firstItemGid, top, false));
+            QVERIFY(d.moveItem(d.model().firstItemGid, top, false));
         } else if (edit == QLatin1String("undo")) {
             QVERIFY(d.performUndo());
         } else if (edit == QLatin1String("undo redo")) {
@@ -310,16 +311,16 @@ void TestDating::appointmentsFollowTheEndThroughEdits()
         }
         QCOMPARE(storedLinks(), modelLinks());
 
-        const LarkGid last = d.model.preorderChain().last();
-        const LarkGid lastTop = d.model.topLevelAncestor(last);
+        const LarkGid last = d.model().preorderChain().last();
+        const LarkGid lastTop = d.model().topLevelAncestor(last);
         const LarkGid gid = d.createAppointmentItem(QDate(2024, 3, 5), QTime(10, 0), 30);
         QVERIFY(gid != 0);
-        QCOMPARE(d.model.item(gid)->prv, last);
-        QCOMPARE(d.model.item(last)->nex, gid);
-        QCOMPARE(d.model.item(lastTop)->sis, gid);
-        QCOMPARE(d.model.preorderChain().last(), gid);
+        QCOMPARE(d.model().item(gid)->prv, last);
+        QCOMPARE(d.model().item(last)->nex, gid);
+        QCOMPARE(d.model().item(lastTop)->sis, gid);
+        QCOMPARE(d.model().preorderChain().last(), gid);
         QString problem;
-        QVERIFY2(checkTreeIntegrity(d.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(d.model(), &problem), qPrintable(problem));
         QCOMPARE(storedLinks(), modelLinks());
     }
 }
@@ -331,20 +332,20 @@ void TestDating::failedAppointmentInsertChangesNothing()
     QVERIFY(a);
     QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no_items BEFORE INSERT ON items "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    const QStringList before = dumpAll(d.db.connection());
-    const LarkGid nextGid = d.model.nextGid;
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
+    const LarkGid nextGid = d.model().nextGid;
     QSignalSpy changed(&d, &LarkDocument::dataChanged);
 
     QCOMPARE(d.createAppointmentItem(QDate(2024, 3, 5), QTime(9, 0), 30), LarkGid(0));
-    QCOMPARE(dumpAll(d.db.connection()), before);
-    QCOMPARE(d.model.nextGid, nextGid);
-    QVERIFY(!d.model.item(nextGid));
-    QCOMPARE(d.model.item(a)->nex, LarkGid(0));
-    QCOMPARE(d.model.item(a)->sis, LarkGid(0));
-    QVERIFY(!d.model.folderItems(appointments).contains(nextGid));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(d.model().nextGid, nextGid);
+    QVERIFY(!d.model().item(nextGid));
+    QCOMPARE(d.model().item(a)->nex, LarkGid(0));
+    QCOMPARE(d.model().item(a)->sis, LarkGid(0));
+    QVERIFY(!d.model().folderItems(appointments).contains(nextGid));
     QVERIFY(!d.undoAvailable);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(d.db.savepointDepth(), 0);
+    QCOMPARE(LarkDocumentAccess::db(d).savepointDepth(), 0);
 }
 
 void TestDating::dateWithoutTimeRemovesDetails()
@@ -353,11 +354,11 @@ void TestDating::dateWithoutTimeRemovesDetails()
     const LarkGid a = addItem(QStringLiteral("A"));
     QVERIFY(d.setItemsDate(startDates, {a}, QDate(2024, 3, 5), QTime(9, 7), 30, false));
     QCOMPARE(valueRows(startDates), QStringList{QStringLiteral("%1|'2024-03-05 09:07-09:37'|110|116").arg(a)});
-    QCOMPARE(d.model.folderValueDetails(a, startDates).start_time, 110);
+    QCOMPARE(d.model().folderValueDetails(a, startDates).start_time, 110);
 
     QVERIFY(d.setItemsDate(startDates, {a}, QDate(2024, 3, 6), QTime(), 30, false));
     QCOMPARE(valueRows(startDates), QStringList{QStringLiteral("%1|'2024-03-06'|0|0").arg(a)});
-    QVERIFY(!d.model.item(a)->valueDetails.contains(startDates));
+    QVERIFY(!d.model().item(a)->valueDetails.contains(startDates));
     QCOMPARE(rows(d, QStringLiteral("SELECT item_gid FROM folder_items WHERE folder_gid=%1").arg(startDates)),
              QStringList{QString::number(a)});
 }
@@ -397,19 +398,19 @@ void TestDating::datingContactLines()
     if (lineDated)
         expected << QStringLiteral("%1|'2024-03-05'|0|0").arg(deeper);
     QCOMPARE(valueRows(dueDates), expected);
-    QCOMPARE(d.model.folderItems(dueDates).count(contact), contactDated ? 1 : 0);
-    QCOMPARE(d.model.folderValue(deeper, dueDates).isNull(), !lineDated);
+    QCOMPARE(d.model().folderItems(dueDates).count(contact), contactDated ? 1 : 0);
+    QCOMPARE(d.model().folderValue(deeper, dueDates).isNull(), !lineDated);
 }
 
 void TestDating::setItemsDateRefusesNonDateFolder()
 {
     LarkDocument &d = *m_doc;
     const LarkGid a = addItem(QStringLiteral("A"));
-    const QStringList before = dumpAll(d.db.connection());
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
     QVERIFY(!d.setItemsDate(salutation, {a}, QDate(2024, 3, 5), QTime(), 0, false));
     QVERIFY(!d.setItemsDate(startDates, {a}, QDate(), QTime(), 0, false));
     QVERIFY(!d.setItemsDate(startDates, {9999}, QDate(2024, 3, 5), QTime(), 0, false));
-    QCOMPARE(dumpAll(d.db.connection()), before);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
     QVERIFY(!d.undoAvailable);
 }
 
@@ -426,15 +427,15 @@ void TestDating::movingBetweenDateFolders()
     QVERIFY(setTli(dueDates, {c}));
 
     QVERIFY(d.moveItemsToDateFolder(startDates, dueDates, {a, b}, QDate(2024, 3, 5), QTime(), 0));
-    QCOMPARE(d.model.tliItems(dueDates), (QList<LarkGid>{b, a, c}));
-    QVERIFY(d.model.tliItems(startDates).isEmpty());
+    QCOMPARE(d.model().tliItems(dueDates), (QList<LarkGid>{b, a, c}));
+    QVERIFY(d.model().tliItems(startDates).isEmpty());
     QCOMPARE(tliRows(dueDates), (QStringList{QString::number(b), QString::number(a), QString::number(c)}));
     QVERIFY(tliRows(startDates).isEmpty());
 
     QVERIFY(valueRows(startDates).isEmpty());
-    QVERIFY(d.model.folderValue(a, startDates).isNull());
-    QVERIFY(!d.model.item(a)->valueDetails.contains(startDates));
-    QVERIFY(!d.model.folderItems(startDates).contains(a));
+    QVERIFY(d.model().folderValue(a, startDates).isNull());
+    QVERIFY(!d.model().item(a)->valueDetails.contains(startDates));
+    QVERIFY(!d.model().folderItems(startDates).contains(a));
     QVERIFY(rows(d, QStringLiteral("SELECT item_gid FROM folder_items WHERE folder_gid=%1").arg(startDates))
                 .isEmpty());
     QCOMPARE(valueRows(dueDates), (QStringList{QStringLiteral("%1|'2024-03-05'|0|0").arg(a),
@@ -443,7 +444,7 @@ void TestDating::movingBetweenDateFolders()
 
     // Undo brings both folders back.
     QVERIFY(d.performUndo());
-    QCOMPARE(d.model.tliItems(startDates), (QList<LarkGid>{a, b}));
+    QCOMPARE(d.model().tliItems(startDates), (QList<LarkGid>{a, b}));
     QCOMPARE(valueRows(startDates).size(), 2);
 }
 
@@ -455,16 +456,16 @@ void TestDating::failedDateMoveChangesNothing()
     QVERIFY(setTli(startDates, {a}));
     QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no_tli BEFORE INSERT ON tli_items "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    const QStringList before = dumpAll(d.db.connection());
-    const auto tliBefore = d.model.tliLists;
-    const auto folderItemsBefore = d.model.folderItemLists;
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
+    const auto tliBefore = d.model().tliLists;
+    const auto folderItemsBefore = d.model().folderItemLists;
 
     QVERIFY(!d.moveItemsToDateFolder(startDates, dueDates, {a}, QDate(2024, 3, 5), QTime(), 0));
-    QCOMPARE(dumpAll(d.db.connection()), before);
-    QCOMPARE(d.model.tliLists, tliBefore);
-    QCOMPARE(d.model.folderItemLists, folderItemsBefore);
-    QCOMPARE(d.model.folderValueDetails(a, startDates).start_time, 97);
-    QVERIFY(d.model.folderValue(a, dueDates).isNull());
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(d.model().tliLists, tliBefore);
+    QCOMPARE(d.model().folderItemLists, folderItemsBefore);
+    QCOMPARE(d.model().folderValueDetails(a, startDates).start_time, 97);
+    QVERIFY(d.model().folderValue(a, dueDates).isNull());
 }
 
 void TestDating::adjacentFolder_data()
@@ -498,14 +499,14 @@ void TestDating::adjacentFolder()
 
     QVERIFY(d.moveItemsToAdjacentFolder(anchor, order, {x, y}, up));
     const QList<LarkGid> expected = up ? QList<LarkGid>{e, x, y} : QList<LarkGid>{x, y, e};
-    QCOMPARE(d.model.tliItems(target), expected);
+    QCOMPARE(d.model().tliItems(target), expected);
     QStringList expectedRows;
     for (LarkGid g : expected)
         expectedRows << QString::number(g);
     QCOMPARE(tliRows(target), expectedRows);
     QVERIFY(tliRows(anchor).isEmpty());
     QVERIFY(valueRows(anchor).isEmpty());
-    QVERIFY(d.model.folderValue(x, anchor).isNull());
+    QVERIFY(d.model().folderValue(x, anchor).isNull());
     QCOMPARE(rows(d, QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2")
                          .arg(x)
                          .arg(target)),
@@ -517,8 +518,8 @@ void TestDating::adjacentFolder()
     // Items without a home folder now live in the target.
     QCOMPARE(rows(d, QStringLiteral("SELECT home_folder FROM items WHERE gid=%1").arg(y)),
              QStringList{QString::number(target)});
-    QVERIFY(d.model.folderItems(target).contains(x));
-    QVERIFY(!d.model.folderItems(anchor).contains(x));
+    QVERIFY(d.model().folderItems(target).contains(x));
+    QVERIFY(!d.model().folderItems(anchor).contains(x));
     QCOMPARE(rows(d, QStringLiteral("SELECT folder_gid FROM folder_items WHERE item_gid=%1").arg(x)),
              QStringList{QString::number(target)});
 }
@@ -528,12 +529,12 @@ void TestDating::adjacentFolderAtTheEdge()
     LarkDocument &d = *m_doc;
     const LarkGid x = addItem(QStringLiteral("X"));
     QVERIFY(setValue(x, startDates, QStringLiteral("2024-03-01")));
-    const QStringList before = dumpAll(d.db.connection());
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {startDates, dueDates}, {x}, true));
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {dueDates, startDates}, {x}, false));
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {dueDates}, {x}, false));
     QVERIFY(!d.moveItemsToAdjacentFolder(startDates, {startDates, dueDates}, {9999}, false));
-    QCOMPARE(dumpAll(d.db.connection()), before);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
     QVERIFY(!d.undoAvailable);
 }
 
@@ -548,12 +549,12 @@ void TestDating::movedValueLeavesItsTimesBehind()
     FolderValueDetails times;
     times.start_time = 109;
     times.end_time = 121;
-    d.model.setFolderValue(x, startDates, QStringLiteral("2024-03-01 09:00-10:00"));
-    d.model.setFolderValueDetails(x, startDates, times);
-    QVERIFY(d.db.saveFolderValue(x, startDates, QStringLiteral("2024-03-01 09:00-10:00"), times));
+    LarkDocumentAccess::model(d).setFolderValue(x, startDates, QStringLiteral("2024-03-01 09:00-10:00"));
+    LarkDocumentAccess::model(d).setFolderValueDetails(x, startDates, times);
+    QVERIFY(LarkDocumentAccess::db(d).saveFolderValue(x, startDates, QStringLiteral("2024-03-01 09:00-10:00"), times));
     QVERIFY(d.moveItemsToFolder(startDates, dueDates, {x}, 0));
-    QVERIFY(d.model.folderValueDetails(x, startDates).isEmpty());
-    QVERIFY(d.model.folderValueDetails(x, dueDates).isEmpty());
+    QVERIFY(d.model().folderValueDetails(x, startDates).isEmpty());
+    QVERIFY(d.model().folderValueDetails(x, dueDates).isEmpty());
     QCOMPARE(valueRows(dueDates), QStringList{QStringLiteral("%1|'%2'|0|0").arg(x).arg(today())});
     QVERIFY(d.setFolderValueText(x, startDates, QStringLiteral("2024-04-01")));
     QCOMPARE(valueRows(startDates), QStringList{QStringLiteral("%1|'2024-04-01'|0|0").arg(x)});
@@ -569,8 +570,8 @@ void TestDating::autoAssignedDateKeepsWhatTheModelHolds()
     FolderValueDetails times;
     times.start_time = 109;
     times.end_time = 121;
-    d.model.setFolderValue(x, dueDates, QStringLiteral("2024-05-01"));
-    d.model.setFolderValueDetails(x, dueDates, times);
+    LarkDocumentAccess::model(d).setFolderValue(x, dueDates, QStringLiteral("2024-05-01"));
+    LarkDocumentAccess::model(d).setFolderValueDetails(x, dueDates, times);
     LarkModel::AutoAssignedValue value;
     value.folder = dueDates;
     value.value = QStringLiteral("2024-05-01");
@@ -587,17 +588,17 @@ void TestDating::failedFolderMoveChangesNothing()
     // The last write of each item, its new home folder, is refused.
     QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no_home BEFORE UPDATE OF home_folder ON items "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    const QStringList before = dumpAll(d.db.connection());
-    const auto tliBefore = d.model.tliLists;
-    const auto folderItemsBefore = d.model.folderItemLists;
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
+    const auto tliBefore = d.model().tliLists;
+    const auto folderItemsBefore = d.model().folderItemLists;
 
     QVERIFY(!d.moveItemsToFolder(startDates, searchResults, {x}, 0));
-    QCOMPARE(dumpAll(d.db.connection()), before);
-    QCOMPARE(d.model.tliLists, tliBefore);
-    QCOMPARE(d.model.folderItemLists, folderItemsBefore);
-    QCOMPARE(d.model.folderValue(x, startDates).toString(), QStringLiteral("2024-03-01"));
-    QVERIFY(d.model.folderValue(x, searchResults).isNull());
-    QCOMPARE(d.model.item(x)->home_folder, LarkGid(0));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(d.model().tliLists, tliBefore);
+    QCOMPARE(d.model().folderItemLists, folderItemsBefore);
+    QCOMPARE(d.model().folderValue(x, startDates).toString(), QStringLiteral("2024-03-01"));
+    QVERIFY(d.model().folderValue(x, searchResults).isNull());
+    QCOMPARE(d.model().item(x)->home_folder, LarkGid(0));
     QVERIFY(!d.undoAvailable);
 }
 
@@ -609,17 +610,17 @@ void TestDating::droppingOnCheckFolderMakesMembers()
     QVERIFY(setTli(searchResults, {y}));
 
     QVERIFY(d.assignItemsToFolder(searchResults, {x, y}, true));
-    QVERIFY(d.model.isItemInFolder(x, searchResults));
-    QVERIFY(d.model.isItemInFolder(y, searchResults));
+    QVERIFY(d.model().isItemInFolder(x, searchResults));
+    QVERIFY(d.model().isItemInFolder(y, searchResults));
     QCOMPARE(valueRows(searchResults), (QStringList{QStringLiteral("%1|'true'|0|0").arg(x),
                                                     QStringLiteral("%1|'true'|0|0").arg(y)}));
     QCOMPARE(tliRows(searchResults), (QStringList{QString::number(y), QString::number(x)}));
     QVERIFY(d.undoAvailable);
 
     // Nothing left to do: refused, nothing written.
-    const QStringList before = dumpAll(d.db.connection());
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
     QVERIFY(!d.assignItemsToFolder(searchResults, {x, y}, false));
-    QCOMPARE(dumpAll(d.db.connection()), before);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
 }
 
 void TestDating::topLevelItemIntoFolder_data()
@@ -650,12 +651,12 @@ void TestDating::topLevelItemIntoFolder()
     if (folder)
         QVERIFY(setTli(folder, {other}));
     const LarkGid item = which == QLatin1String("top") ? top : which == QLatin1String("child") ? child : valued;
-    const QStringList before = dumpAll(d.db.connection());
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
 
     QCOMPARE(d.addTopLevelItemToFolder(item, folder), accepted);
     QVERIFY(!d.undoAvailable);
     if (!accepted) {
-        QCOMPARE(dumpAll(d.db.connection()), before);
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
         return;
     }
     QCOMPARE(rows(d, QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2")
@@ -664,7 +665,7 @@ void TestDating::topLevelItemIntoFolder()
              QStringList{QStringLiteral("''")});
     const QList<LarkGid> expected =
         folder == dueDates ? QList<LarkGid>{item, other} : QList<LarkGid>{other, item};
-    QCOMPARE(d.model.tliItems(folder), expected);
+    QCOMPARE(d.model().tliItems(folder), expected);
     QCOMPARE(tliRows(folder), (QStringList{QString::number(expected.at(0)), QString::number(expected.at(1))}));
 }
 
@@ -689,8 +690,8 @@ void TestDating::itemContent()
     LarkDocument &d = *m_doc;
     const LarkGid a = addItem(QString());
     QVERIFY(addItem(QStringLiteral("child"), a));
-    d.model.mutableItem(a)->skipLabel = true;
-    d.model.mutableItem(a)->collapsed = collapsed;
+    LarkDocumentAccess::model(d).mutableItem(a)->skipLabel = true;
+    LarkDocumentAccess::model(d).mutableItem(a)->collapsed = collapsed;
     QVERIFY(writeAllItems());
 
     FormatRun run;
@@ -698,17 +699,17 @@ void TestDating::itemContent()
     run.styleMask = 1;
     run.styleFlags = 1;
     QVERIFY(d.saveItemContent(a, text, {run}, {}));
-    QCOMPARE(d.model.item(a)->text, text);
-    QCOMPARE(d.model.item(a)->skipLabel, (extFlags & 1) != 0);
-    QCOMPARE(d.model.item(a)->formatRuns.size(), 1);
+    QCOMPARE(d.model().item(a)->text, text);
+    QCOMPARE(d.model().item(a)->skipLabel, (extFlags & 1) != 0);
+    QCOMPARE(d.model().item(a)->formatRuns.size(), 1);
     QCOMPARE(rows(d, QStringLiteral("SELECT text,ext_flags FROM items WHERE gid=%1").arg(a)),
              QStringList{QStringLiteral("'%1'|%2").arg(text).arg(extFlags)});
     QCOMPARE(rows(d, QStringLiteral("SELECT char_pos,style_mask,style_flags FROM format_runs WHERE item_gid=%1").arg(a)),
              QStringList{QStringLiteral("0|1|1")});
     QVERIFY(d.undoAvailable);
     QVERIFY(d.performUndo());
-    QCOMPARE(d.model.item(a)->text, QString());
-    QVERIFY(d.model.item(a)->skipLabel);
+    QCOMPARE(d.model().item(a)->text, QString());
+    QVERIFY(d.model().item(a)->skipLabel);
 }
 
 void TestDating::failedItemContentKeepsOldText()
@@ -717,13 +718,13 @@ void TestDating::failedItemContentKeepsOldText()
     const LarkGid a = addItem(QStringLiteral("old"));
     QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no_runs BEFORE INSERT ON format_runs "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    const QStringList before = dumpAll(d.db.connection());
+    const QStringList before = dumpAll(LarkDocumentAccess::db(d).connection());
     FormatRun run;
     run.styleMask = 1;
     QVERIFY(!d.saveItemContent(a, QStringLiteral("new"), {run}, {}));
-    QCOMPARE(dumpAll(d.db.connection()), before);
-    QCOMPARE(d.model.item(a)->text, QStringLiteral("old"));
-    QVERIFY(d.model.item(a)->formatRuns.isEmpty());
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(d.model().item(a)->text, QStringLiteral("old"));
+    QVERIFY(d.model().item(a)->formatRuns.isEmpty());
     QVERIFY(!d.undoAvailable);
     QVERIFY(!d.saveItemContent(9999, QStringLiteral("x"), {}, {}));
 }

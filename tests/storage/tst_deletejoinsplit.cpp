@@ -2,6 +2,7 @@
 
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QMap>
@@ -115,8 +116,8 @@ void TestDeleteJoinSplit::init()
     m_doc = std::make_unique<LarkDocument>();
     m_path = m_dir->filePath(QStringLiteral("edits.lkb"));
     QVERIFY(m_doc->createNew(m_path, QStringLiteral("en")));
-    m_doc->model.mutableItem(1)->text = QStringLiteral("first");
-    QVERIFY(m_doc->db.updateItemText(1, QStringLiteral("first")));
+    LarkDocumentAccess::model(*m_doc).mutableItem(1)->text = QStringLiteral("first");
+    QVERIFY(LarkDocumentAccess::db(*m_doc).updateItemText(1, QStringLiteral("first")));
 }
 
 void TestDeleteJoinSplit::cleanup()
@@ -128,27 +129,27 @@ void TestDeleteJoinSplit::cleanup()
 LarkGid TestDeleteJoinSplit::add(LarkGid anchor, const QString &text, bool child)
 {
     LarkDocument &doc = *m_doc;
-    const LarkGid gid = child ? doc.model.createChildItem(anchor, text) : doc.model.createSiblingItem(anchor, text);
-    const LarkNode *n = doc.model.item(gid);
-    if (!n || !doc.db.insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, text, 0, 0, 0)
-        || !doc.db.saveStructure(doc.model))
+    const LarkGid gid = child ? LarkDocumentAccess::model(doc).createChildItem(anchor, text) : LarkDocumentAccess::model(doc).createSiblingItem(anchor, text);
+    const LarkNode *n = doc.model().item(gid);
+    if (!n || !LarkDocumentAccess::db(doc).insertItem(gid, n->nex, n->prv, n->par, n->sis, n->lvl, text, 0, 0, 0)
+        || !LarkDocumentAccess::db(doc).saveStructure(doc.model()))
         return 0;
     return gid;
 }
 
 void TestDeleteJoinSplit::reopenAndCompare()
 {
-    const QStringList live = outline(m_doc->model);
+    const QStringList live = outline(m_doc->model());
     QHash<LarkGid, LarkNode> items;
-    for (const LarkGid gid : m_doc->model.itemsInOutlineOrder(false))
-        items.insert(gid, *m_doc->model.item(gid));
+    for (const LarkGid gid : m_doc->model().itemsInOutlineOrder(false))
+        items.insert(gid, *m_doc->model().item(gid));
     m_doc->close();
     QVERIFY(m_doc->open(m_path));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
-    QCOMPARE(outline(m_doc->model), live);
+    QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
+    QCOMPARE(outline(m_doc->model()), live);
     for (auto i = items.constBegin(); i != items.constEnd(); ++i) {
-        const LarkNode *read = m_doc->model.item(i.key());
+        const LarkNode *read = m_doc->model().item(i.key());
         QVERIFY(read);
         QCOMPARE(read->formatRuns, i.value().formatRuns);
         QCOMPARE(read->attachments, i.value().attachments);
@@ -164,25 +165,25 @@ void TestDeleteJoinSplit::lockedGrandchildRefusesDeletion()
     const LarkGid top = add(1, QStringLiteral("top"));
     const LarkGid child = add(top, QStringLiteral("child"), true);
     const LarkGid grandchild = add(child, QStringLiteral("grandchild"), true);
-    doc.model.mutableItem(grandchild)->locked = true;
-    QVERIFY(doc.db.updateItemLocked(grandchild, 1));
-    QVERIFY(doc.runUndoableEdit([&] {
-        doc.model.mutableItem(1)->text = QStringLiteral("edited");
-        return doc.db.updateItemText(1, QStringLiteral("edited"));
+    LarkDocumentAccess::model(doc).mutableItem(grandchild)->locked = true;
+    QVERIFY(LarkDocumentAccess::db(doc).updateItemLocked(grandchild, 1));
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] {
+        LarkDocumentAccess::model(doc).mutableItem(1)->text = QStringLiteral("edited");
+        return LarkDocumentAccess::db(doc).updateItemText(1, QStringLiteral("edited"));
     }));
-    const QStringList file = dumpAll(doc.db.connection());
-    const QStringList tree = outline(doc.model);
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
+    const QStringList tree = outline(doc.model());
 
     QList<LarkGid> removed{99};
     LarkGid after = 98;
     QVERIFY(!doc.deleteItems({1, top}, &removed, &after));
-    QCOMPARE(dumpAll(doc.db.connection()), file);
-    QCOMPARE(outline(doc.model), tree);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
+    QCOMPARE(outline(doc.model()), tree);
     QCOMPARE(removed, QList<LarkGid>{99});
     QCOMPARE(after, LarkGid(98));
     // The earlier edit is still the one undone.
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(1)->text, QStringLiteral("first"));
+    QCOMPARE(doc.model().item(1)->text, QStringLiteral("first"));
 }
 
 void TestDeleteJoinSplit::deletingWithOwnDescendant_data()
@@ -206,7 +207,7 @@ void TestDeleteJoinSplit::deletingWithOwnDescendant()
     QList<LarkGid> sorted = removed;
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, (QList<LarkGid>{top, child, grandchild}));
-    QCOMPARE(outline(doc.model), (QStringList{"first(-)@1", "last(-)@1"}));
+    QCOMPARE(outline(doc.model()), (QStringList{"first(-)@1", "last(-)@1"}));
     QCOMPARE(rows(doc, QStringLiteral("SELECT gid FROM items ORDER BY gid")),
              (QStringList{"1", QString::number(last)}));
     QVERIFY(doc.undoAvailable);
@@ -215,10 +216,10 @@ void TestDeleteJoinSplit::deletingWithOwnDescendant()
 
 void TestDeleteJoinSplit::deletingUnknownItemsFails()
 {
-    const QStringList file = dumpAll(m_doc->db.connection());
+    const QStringList file = dumpAll(LarkDocumentAccess::db(*m_doc).connection());
     QVERIFY(!m_doc->deleteItems({4242, 4243}));
     QVERIFY(!m_doc->deleteItems({}));
-    QCOMPARE(dumpAll(m_doc->db.connection()), file);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(*m_doc).connection()), file);
     QVERIFY(!m_doc->undoAvailable);
 }
 
@@ -243,23 +244,23 @@ void TestDeleteJoinSplit::undoOfDeletionBringsEverythingBack()
     LarkDocument &doc = *m_doc;
     const LarkGid note = add(1, QStringLiteral("Dentist \xef\xbf\xbc"));
     const LarkGid child = add(note, QStringLiteral("bring card"), true);
-    LarkNode *n = doc.model.mutableItem(note);
+    LarkNode *n = LarkDocumentAccess::model(doc).mutableItem(note);
     n->formatRuns = {FormatRun{0, 4, QString(), 0, 1, -1, -1, -1}};
     Attachment image;
     image.id = 1;
     image.data = QByteArray("\x89PNG", 4);
     n->attachments = {image};
-    const LarkGid textFolder = firstFolderOfType(doc.model, LarkFolder::Text);
+    const LarkGid textFolder = firstFolderOfType(doc.model(), LarkFolder::Text);
     QVERIFY(textFolder != 0);
-    doc.model.setFolderValue(child, textFolder, QStringLiteral("downtown"));
-    doc.model.addLink(textFolder, note, 1);
-    QVERIFY(doc.db.saveFolderValueText(child, textFolder, QStringLiteral("downtown")));
-    QVERIFY(doc.db.saveStructure(doc.model));
+    LarkDocumentAccess::model(doc).setFolderValue(child, textFolder, QStringLiteral("downtown"));
+    LarkDocumentAccess::model(doc).addLink(textFolder, note, 1);
+    QVERIFY(LarkDocumentAccess::db(doc).saveFolderValueText(child, textFolder, QStringLiteral("downtown")));
+    QVERIFY(LarkDocumentAccess::db(doc).saveStructure(doc.model()));
     QVERIFY(doc.saveFormatRuns(note, n->formatRuns));
     QVERIFY(doc.saveAttachments(note, n->attachments));
     // A link is stored as a row from each of its items, as every edit writes it.
-    QVERIFY(doc.db.insertFolderLink(textFolder, note, 1));
-    QVERIFY(doc.db.insertFolderLink(textFolder, 1, note));
+    QVERIFY(LarkDocumentAccess::db(doc).insertFolderLink(textFolder, note, 1));
+    QVERIFY(LarkDocumentAccess::db(doc).insertFolderLink(textFolder, 1, note));
     ItemAlarm alarm;
     alarm.id = 1;
     alarm.itemGid = child;
@@ -267,22 +268,22 @@ void TestDeleteJoinSplit::undoOfDeletionBringsEverythingBack()
     alarm.note = QStringLiteral("dentist");
     QVERIFY(doc.saveItemAlarms({alarm}));
     const QStringList file = fileContent(doc);
-    const QStringList tree = outline(doc.model);
+    const QStringList tree = outline(doc.model());
 
     QVERIFY(doc.deleteItems({note}));
     QCOMPARE(rows(doc, QStringLiteral("SELECT count(*) FROM item_alarms")), QStringList{"0"});
-    QVERIFY(!doc.model.item(child));
+    QVERIFY(!doc.model().item(child));
 
     QVERIFY(doc.performUndo());
     QCOMPARE(fileContent(doc), file);
-    QCOMPARE(outline(doc.model), tree);
-    QCOMPARE(doc.model.folderValue(child, textFolder).toString(), QStringLiteral("downtown"));
-    QVERIFY(doc.model.hasLink(textFolder, note, 1));
-    QCOMPARE(doc.model.item(note)->attachments, QList<Attachment>{image});
+    QCOMPARE(outline(doc.model()), tree);
+    QCOMPARE(doc.model().folderValue(child, textFolder).toString(), QStringLiteral("downtown"));
+    QVERIFY(doc.model().hasLink(textFolder, note, 1));
+    QCOMPARE(doc.model().item(note)->attachments, QList<Attachment>{image});
 
     // A second undo deletes them again.
     QVERIFY(doc.performUndo());
-    QVERIFY(!doc.model.item(note));
+    QVERIFY(!doc.model().item(note));
     QCOMPARE(rows(doc, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1,%2)").arg(note).arg(child)),
              QStringList{"0"});
     reopenAndCompare();
@@ -309,12 +310,12 @@ void TestDeleteJoinSplit::joinTexts()
     for (const QString &text : texts)
         gids << (anchor = add(anchor, text));
     QVERIFY(doc.joinItems(gids));
-    QCOMPARE(doc.model.item(gids.first())->text, joined);
+    QCOMPARE(doc.model().item(gids.first())->text, joined);
     QCOMPARE(rows(doc, QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(gids.first())),
              QStringList{QLatin1Char('\'') + joined + QLatin1Char('\'')});
     for (qsizetype i = 1; i < gids.size(); ++i)
-        QVERIFY(!doc.model.item(gids.at(i)));
-    QCOMPARE(outline(doc.model), (QStringList{"first(-)@1", joined + QStringLiteral("(-)@1")}));
+        QVERIFY(!doc.model().item(gids.at(i)));
+    QCOMPARE(outline(doc.model()), (QStringList{"first(-)@1", joined + QStringLiteral("(-)@1")}));
     reopenAndCompare();
 }
 
@@ -323,14 +324,14 @@ void TestDeleteJoinSplit::joinCarriesFlagsIntoRuns()
     LarkDocument &doc = *m_doc;
     const LarkGid a = add(1, QStringLiteral("alpha"));
     const LarkGid b = add(a, QStringLiteral("beta"));
-    doc.model.mutableItem(a)->format_flags = 1;
-    QVERIFY(doc.db.updateItemFormatFlags(a, 1));
+    LarkDocumentAccess::model(doc).mutableItem(a)->format_flags = 1;
+    QVERIFY(LarkDocumentAccess::db(doc).updateItemFormatFlags(a, 1));
     const QList<FormatRun> betaRuns{FormatRun{2, 1, QString(), 0, 2, -1, -1, -1}};
-    doc.model.mutableItem(b)->formatRuns = betaRuns;
+    LarkDocumentAccess::model(doc).mutableItem(b)->formatRuns = betaRuns;
     QVERIFY(doc.saveFormatRuns(b, betaRuns));
 
     QVERIFY(doc.joinItems({a, b}));
-    const LarkNode *n = doc.model.item(a);
+    const LarkNode *n = doc.model().item(a);
     QCOMPARE(n->format_flags, 0);
     const QList<FormatRun> expected{FormatRun{0, 4, QString(), 0, 1, -1, -1, -1},
                                     FormatRun{6, 0, QString(), 0, 0, -1, -1, -1},
@@ -345,7 +346,7 @@ void TestDeleteJoinSplit::joinCarriesFlagsIntoRuns()
 void TestDeleteJoinSplit::joinKeepsTheValuesOfTheJoined()
 {
     LarkDocument &doc = *m_doc;
-    const LarkGid textFolder = firstFolderOfType(doc.model, LarkFolder::Text);
+    const LarkGid textFolder = firstFolderOfType(doc.model(), LarkFolder::Text);
     LarkGid otherText = 0;
     {
         LarkEdit edit(doc);
@@ -358,15 +359,15 @@ void TestDeleteJoinSplit::joinKeepsTheValuesOfTheJoined()
     for (const auto &[item, folder, value] : {std::tuple{a, textFolder, QStringLiteral("first")},
                                               std::tuple{b, textFolder, QStringLiteral("second")},
                                               std::tuple{b, otherText, QStringLiteral("only the second")}}) {
-        doc.model.setFolderValue(item, folder, QVariant(value));
-        QVERIFY(doc.db.saveFolderValueText(item, folder, value));
+        LarkDocumentAccess::model(doc).setFolderValue(item, folder, QVariant(value));
+        QVERIFY(LarkDocumentAccess::db(doc).saveFolderValueText(item, folder, value));
     }
     QVERIFY(doc.joinItems({a, b}));
-    QCOMPARE(doc.model.folderValue(a, textFolder).toString(), QStringLiteral("first"));
-    QCOMPARE(doc.model.folderValue(a, otherText).toString(), QStringLiteral("only the second"));
+    QCOMPARE(doc.model().folderValue(a, textFolder).toString(), QStringLiteral("first"));
+    QCOMPARE(doc.model().folderValue(a, otherText).toString(), QStringLiteral("only the second"));
     reopenAndCompare();
-    QCOMPARE(doc.model.folderValue(a, otherText).toString(), QStringLiteral("only the second"));
-    QVERIFY(doc.model.isItemInFolder(a, otherText));
+    QCOMPARE(doc.model().folderValue(a, otherText).toString(), QStringLiteral("only the second"));
+    QVERIFY(doc.model().isItemInFolder(a, otherText));
 }
 
 void TestDeleteJoinSplit::joinMovesChildrenUp()
@@ -380,7 +381,7 @@ void TestDeleteJoinSplit::joinMovesChildrenUp()
     add(b, QStringLiteral("c"));
 
     QVERIFY(doc.joinItems({a, b}));
-    QCOMPARE(outline(doc.model), (QStringList{"first(-)@1", "a b(-)@1", "b1(-)@1", "b1x(b1)@2", "b2(-)@1",
+    QCOMPARE(outline(doc.model()), (QStringList{"first(-)@1", "a b(-)@1", "b1(-)@1", "b1x(b1)@2", "b2(-)@1",
                                               "c(-)@1"}));
     reopenAndCompare();
 }
@@ -401,17 +402,17 @@ void TestDeleteJoinSplit::refusedJoinChangesNothing()
     const LarkGid a = add(1, QStringLiteral("a"));
     const LarkGid b = add(a, QStringLiteral("b"));
     const LarkGid locked = add(b, QStringLiteral("locked"));
-    doc.model.mutableItem(locked)->locked = true;
-    QVERIFY(doc.db.updateItemLocked(locked, 1));
+    LarkDocumentAccess::model(doc).mutableItem(locked)->locked = true;
+    QVERIFY(LarkDocumentAccess::db(doc).updateItemLocked(locked, 1));
     const QList<LarkGid> pool{a, b, locked};
     QList<LarkGid> gids;
     for (const int pick : picks)
         gids << (pick < 0 ? LarkGid(4242) : pool.at(pick));
-    const QStringList file = dumpAll(doc.db.connection());
-    const QStringList tree = outline(doc.model);
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
+    const QStringList tree = outline(doc.model());
     QVERIFY(!doc.joinItems(gids));
-    QCOMPARE(dumpAll(doc.db.connection()), file);
-    QCOMPARE(outline(doc.model), tree);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
+    QCOMPARE(outline(doc.model()), tree);
     QVERIFY(!doc.undoAvailable);
 }
 
@@ -422,14 +423,14 @@ void TestDeleteJoinSplit::undoOfJoinBringsItemsBack()
     const LarkGid b = add(a, QStringLiteral("b"));
     add(b, QStringLiteral("b1"), true);
     const QStringList file = fileContent(doc);
-    const QStringList tree = outline(doc.model);
+    const QStringList tree = outline(doc.model());
     QVERIFY(doc.joinItems({a, b}));
-    const QStringList joined = outline(doc.model);
+    const QStringList joined = outline(doc.model());
     QVERIFY(doc.performUndo());
     QCOMPARE(fileContent(doc), file);
-    QCOMPARE(outline(doc.model), tree);
+    QCOMPARE(outline(doc.model()), tree);
     QVERIFY(doc.performUndo());
-    QCOMPARE(outline(doc.model), joined);
+    QCOMPARE(outline(doc.model()), joined);
     reopenAndCompare();
 }
 
@@ -460,11 +461,11 @@ void TestDeleteJoinSplit::splitText()
     LarkDocument &doc = *m_doc;
     const LarkGid item = add(1, text);
     const LarkGid after = add(item, QStringLiteral("after"));
-    QVERIFY(doc.runUndoableEdit([] { return true; }));
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [] { return true; }));
 
     LarkGid created = 99;
     QVERIFY(doc.splitItem(item, position, &created));
-    QCOMPARE(doc.model.item(item)->text, left);
+    QCOMPARE(doc.model().item(item)->text, left);
     // The split is an undo step of its own.
     QVERIFY(doc.undoAvailable);
     QStringList expected{"first(-)@1", left + QStringLiteral("(-)@1")};
@@ -472,39 +473,39 @@ void TestDeleteJoinSplit::splitText()
         QCOMPARE(created, LarkGid(0));
     } else {
         QVERIFY(created != 0 && created != 99);
-        QCOMPARE(doc.model.item(created)->text, right);
+        QCOMPARE(doc.model().item(created)->text, right);
         expected << right + QStringLiteral("(-)@1");
     }
     expected << QStringLiteral("after(-)@1");
-    QCOMPARE(outline(doc.model), expected);
-    QVERIFY(doc.model.item(after));
+    QCOMPARE(outline(doc.model()), expected);
+    QVERIFY(doc.model().item(after));
     reopenAndCompare();
 }
 
 void TestDeleteJoinSplit::splitKeepsFoldersAndCheckMarks()
 {
     LarkDocument &doc = *m_doc;
-    const LarkGid checkFolder = firstFolderOfType(doc.model, LarkFolder::Check);
+    const LarkGid checkFolder = firstFolderOfType(doc.model(), LarkFolder::Check);
     const LarkGid uncheckedFolder = [&] {
-        for (auto f = doc.model.folders.constBegin(); f != doc.model.folders.constEnd(); ++f) {
+        for (auto f = doc.model().folders.constBegin(); f != doc.model().folders.constEnd(); ++f) {
             if (f.value().type == LarkFolder::Check && !f.value().system && f.key() != checkFolder)
                 return f.key();
         }
         return LarkGid(0);
     }();
-    const LarkGid textFolder = firstFolderOfType(doc.model, LarkFolder::Text);
+    const LarkGid textFolder = firstFolderOfType(doc.model(), LarkFolder::Text);
     QVERIFY(checkFolder && uncheckedFolder && textFolder);
     const LarkGid item = add(1, QStringLiteral("alpha beta"));
-    doc.model.mutableItem(item)->format_flags = 2;
-    QVERIFY(doc.db.updateItemFormatFlags(item, 2));
+    LarkDocumentAccess::model(doc).mutableItem(item)->format_flags = 2;
+    QVERIFY(LarkDocumentAccess::db(doc).updateItemFormatFlags(item, 2));
     const QList<QPair<LarkGid, QString>> values{
         {checkFolder, "true"}, {uncheckedFolder, "false"}, {textFolder, "downtown"}};
     for (const auto &v : values) {
-        doc.model.setFolderValue(item, v.first, v.first == textFolder ? QVariant(v.second) : QVariant(v.second == "true"));
-        QVERIFY(doc.db.saveFolderValueText(item, v.first, v.second));
-        doc.model.appendTliItem(v.first, item);
+        LarkDocumentAccess::model(doc).setFolderValue(item, v.first, v.first == textFolder ? QVariant(v.second) : QVariant(v.second == "true"));
+        QVERIFY(LarkDocumentAccess::db(doc).saveFolderValueText(item, v.first, v.second));
+        LarkDocumentAccess::model(doc).appendTliItem(v.first, item);
     }
-    QVERIFY(doc.db.saveStructure(doc.model));
+    QVERIFY(LarkDocumentAccess::db(doc).saveStructure(doc.model()));
 
     LarkGid created = 0;
     QVERIFY(doc.splitItem(item, 5, &created));
@@ -518,30 +519,30 @@ void TestDeleteJoinSplit::splitKeepsFoldersAndCheckMarks()
                                       "ORDER BY folder_gid")
                            .arg(created)),
              expectedRows);
-    QVERIFY(LarkModel::isTrueValue(doc.model.folderValue(created, checkFolder)));
-    QVERIFY(doc.model.isItemInFolder(created, checkFolder));
+    QVERIFY(LarkModel::isTrueValue(doc.model().folderValue(created, checkFolder)));
+    QVERIFY(doc.model().isItemInFolder(created, checkFolder));
     for (const auto &v : values) {
-        const QList<LarkGid> tli = doc.model.tliItems(v.first);
+        const QList<LarkGid> tli = doc.model().tliItems(v.first);
         const qsizetype at = tli.indexOf(item);
         QVERIFY(at >= 0 && at + 1 < tli.size());
         QCOMPARE(tli.at(at + 1), created);
     }
-    QCOMPARE(doc.model.item(created)->format_flags, 2);
+    QCOMPARE(doc.model().item(created)->format_flags, 2);
     reopenAndCompare();
-    QCOMPARE(doc.model.tliItems(checkFolder).indexOf(created), doc.model.tliItems(checkFolder).indexOf(item) + 1);
+    QCOMPARE(doc.model().tliItems(checkFolder).indexOf(created), doc.model().tliItems(checkFolder).indexOf(item) + 1);
 }
 
 void TestDeleteJoinSplit::splitOfSpacesChangesNothing()
 {
     LarkDocument &doc = *m_doc;
     const LarkGid item = add(1, QStringLiteral("   "));
-    QVERIFY(doc.runUndoableEdit([] { return true; }));
-    const QStringList file = dumpAll(doc.db.connection());
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [] { return true; }));
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
     LarkGid created = 99;
     QVERIFY(doc.splitItem(item, 1, &created));
     QCOMPARE(created, LarkGid(0));
-    QCOMPARE(dumpAll(doc.db.connection()), file);
-    QCOMPARE(doc.model.item(item)->text, QStringLiteral("   "));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
+    QCOMPARE(doc.model().item(item)->text, QStringLiteral("   "));
     QVERIFY(doc.undoAvailable);
 }
 
@@ -560,13 +561,13 @@ void TestDeleteJoinSplit::refusedSplitChangesNothing()
     QFETCH(int, position);
     LarkDocument &doc = *m_doc;
     const LarkGid item = add(1, QStringLiteral("alpha beta"));
-    QVERIFY(doc.runUndoableEdit([] { return true; }));
-    const QStringList file = dumpAll(doc.db.connection());
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [] { return true; }));
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
     LarkGid created = 99;
     QVERIFY(!doc.splitItem(missing ? LarkGid(4242) : item, position, &created));
     QCOMPARE(created, LarkGid(0));
-    QCOMPARE(dumpAll(doc.db.connection()), file);
-    QCOMPARE(doc.model.item(item)->text, QStringLiteral("alpha beta"));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
+    QCOMPARE(doc.model().item(item)->text, QStringLiteral("alpha beta"));
     QVERIFY(doc.undoAvailable);
 }
 
@@ -583,7 +584,7 @@ void TestDeleteJoinSplit::autoAssignedValuesGoWithTheEdit()
 {
     QFETCH(bool, editHolds);
     LarkDocument &doc = *m_doc;
-    const LarkGid checkFolder = firstFolderOfType(doc.model, LarkFolder::Check);
+    const LarkGid checkFolder = firstFolderOfType(doc.model(), LarkFolder::Check);
     QVERIFY(checkFolder != 0);
     LarkRule rule;
     rule.folderGid = checkFolder;
@@ -591,14 +592,14 @@ void TestDeleteJoinSplit::autoAssignedValuesGoWithTheEdit()
     rule.script = QStringLiteral("dentist");
     rule.triggerType = LarkRule::AutoAssign;
     rule.enabled = true;
-    doc.model.folderRules.append(rule);
+    LarkDocumentAccess::model(doc).folderRules.append(rule);
     const QStringList file = fileContent(doc);
 
-    const bool held = doc.runUndoableEdit([&] {
-        doc.model.mutableItem(1)->text = QStringLiteral("Call the Dentist");
-        if (!doc.db.updateItemText(1, QStringLiteral("Call the Dentist")))
+    const bool held = LarkDocumentAccess::runUndoableEdit(doc, [&] {
+        LarkDocumentAccess::model(doc).mutableItem(1)->text = QStringLiteral("Call the Dentist");
+        if (!LarkDocumentAccess::db(doc).updateItemText(1, QStringLiteral("Call the Dentist")))
             return false;
-        const QList<LarkModel::AutoAssignedValue> assigned = doc.model.applyAutoAssignRules(1);
+        const QList<LarkModel::AutoAssignedValue> assigned = LarkDocumentAccess::model(doc).applyAutoAssignRules(1);
         return doc.writeAutoAssignedValues(1, assigned) && editHolds;
     });
     QCOMPARE(held, editHolds);
@@ -608,16 +609,16 @@ void TestDeleteJoinSplit::autoAssignedValuesGoWithTheEdit()
         QStringLiteral("SELECT item_gid FROM folder_items WHERE folder_gid=%1").arg(checkFolder);
     if (!editHolds) {
         QCOMPARE(fileContent(doc), file);
-        QVERIFY(!doc.model.isItemInFolder(1, checkFolder));
+        QVERIFY(!doc.model().isItemInFolder(1, checkFolder));
         return;
     }
     QCOMPARE(rows(doc, valueQuery), QStringList{"'true'"});
     QCOMPARE(rows(doc, listQuery), QStringList{"1"});
-    QVERIFY(doc.model.isItemInFolder(1, checkFolder));
+    QVERIFY(doc.model().isItemInFolder(1, checkFolder));
 
     QVERIFY(doc.performUndo());
     QCOMPARE(fileContent(doc), file);
-    QVERIFY(!doc.model.isItemInFolder(1, checkFolder));
+    QVERIFY(!doc.model().isItemInFolder(1, checkFolder));
 }
 
 void TestDeleteJoinSplit::userTexts()

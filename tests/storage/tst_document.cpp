@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,11 +44,11 @@ QStringList strayFiles(const QString &dir, const QStringList &expected)
 // get wrong.
 void fillSomeRows(LarkDocument &doc)
 {
-    QVERIFY(doc.db.insertItem(101, 0, 0, 0, 0, 1, QStringLiteral("Plan the trip"), 0, 1, 0));
-    QVERIFY(doc.db.insertFolder(2, QStringLiteral("Larkspan Folders"), 3, 0, 0, 0, 0, 1, QString(), 0, 0));
-    QVERIFY(doc.db.setMetadata(QStringLiteral("TicklerOnTop"), QStringLiteral("1")));
-    QVERIFY(doc.db.setNextGid(137));
-    QVERIFY(doc.db.saveAttachment(101, 1, QStringLiteral("image/png"), QByteArray("\x89PNG\0\x01", 6), 4, 3));
+    QVERIFY(LarkDocumentAccess::db(doc).insertItem(101, 0, 0, 0, 0, 1, QStringLiteral("Plan the trip"), 0, 1, 0));
+    QVERIFY(LarkDocumentAccess::db(doc).insertFolder(2, QStringLiteral("Larkspan Folders"), 3, 0, 0, 0, 0, 1, QString(), 0, 0));
+    QVERIFY(LarkDocumentAccess::db(doc).setMetadata(QStringLiteral("TicklerOnTop"), QStringLiteral("1")));
+    QVERIFY(LarkDocumentAccess::db(doc).setNextGid(137));
+    QVERIFY(LarkDocumentAccess::db(doc).saveAttachment(101, 1, QStringLiteral("image/png"), QByteArray("\x89PNG\0\x01", 6), 4, 3));
     LarkNotepad notebook(QStringLiteral("Notebook"), QColor(1, 2, 3), -1);
     notebook.id = 1;
     QVERIFY(doc.saveNotepads({notebook}));
@@ -59,7 +60,7 @@ LarkDocument *documentUnderTeardown = nullptr;
 // Runs while the engine closes its Lua state.
 int noteDatabaseStateAtClose(lua_State *)
 {
-    engineSawClosedDatabase = documentUnderTeardown && !documentUnderTeardown->db.isOpen();
+    engineSawClosedDatabase = documentUnderTeardown && !LarkDocumentAccess::db(*documentUnderTeardown).isOpen();
     return 0;
 }
 
@@ -116,8 +117,8 @@ private slots:
     {
         LarkDocument doc;
         QVERIFY(!doc.isOpen());
-        QVERIFY(doc.model.items.isEmpty());
-        QCOMPARE(doc.model.nextGid, LarkGid(1));
+        QVERIFY(doc.model().items.isEmpty());
+        QCOMPARE(doc.model().nextGid, LarkGid(1));
         QVERIFY(doc.bookmarks.isEmpty());
         QCOMPARE(doc.undoSnapshot.model.nextGid, LarkGid(1));
         QVERIFY(!doc.undoSnapshot.includesFolders && !doc.undoSnapshot.includesNotepads);
@@ -181,12 +182,12 @@ private slots:
     {
         LarkDocument doc;
         QVERIFY(openFile(doc, m_dir.filePath(QStringLiteral("c.lkb"))));
-        doc.model.newItem(QStringLiteral("kept in the file only"), 1);
+        LarkDocumentAccess::model(doc).newItem(QStringLiteral("kept in the file only"), 1);
         doc.bookmarks.insert(3, Bookmark{7, -1, QStringLiteral("Inbox")});
         doc.undoAvailable = true;
         doc.close();
         QVERIFY(!doc.isOpen());
-        QVERIFY(doc.model.items.isEmpty());
+        QVERIFY(doc.model().items.isEmpty());
         QCOMPARE(doc.bookmarks.value(3).name, QStringLiteral("Inbox"));
         QVERIFY(doc.undoAvailable);
         doc.close(); // a second close is harmless
@@ -200,11 +201,11 @@ private slots:
         QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("big.lkb"))));
         QList<LarkGid> gids;
         for (int i = 0; i < 30000; ++i)
-            gids.append(doc->model.newItem(QStringLiteral("item %1").arg(i), 1));
+            gids.append(LarkDocumentAccess::model(*doc).newItem(QStringLiteral("item %1").arg(i), 1));
         doc->captureUndoSnapshot();
-        doc->model.mutableItem(gids.first())->text = QStringLiteral("changed after the snapshot");
+        LarkDocumentAccess::model(*doc).mutableItem(gids.first())->text = QStringLiteral("changed after the snapshot");
         doc->close();
-        QVERIFY(doc->model.items.isEmpty());
+        QVERIFY(doc->model().items.isEmpty());
         QThreadPool::globalInstance()->waitForDone();
         // The snapshot's items, shared with the model until the close, are whole.
         QCOMPARE(doc->undoSnapshot.model.items.size(), qsizetype(30000));
@@ -213,7 +214,7 @@ private slots:
 
         QVERIFY(openFile(*doc, m_dir.filePath(QStringLiteral("big2.lkb"))));
         for (int i = 0; i < 30000; ++i)
-            doc->model.newItem(QStringLiteral("again %1").arg(i), 1);
+            LarkDocumentAccess::model(*doc).newItem(QStringLiteral("again %1").arg(i), 1);
         doc->captureUndoSnapshot();
         doc.reset();
         QThreadPool::globalInstance()->waitForDone();
@@ -233,7 +234,7 @@ private slots:
                  SQLITE_OK);
         const QStringList copied = dumpAll(copy);
         sqlite3_close(copy);
-        QCOMPARE(copied, dumpAll(doc.db.connection()));
+        QCOMPARE(copied, dumpAll(LarkDocumentAccess::db(doc).connection()));
         QVERIFY(copied.contains(QStringLiteral("'TicklerOnTop'|'1'")));
         QCOMPARE(strayFiles(m_dir.path(), {QStringLiteral("source.lkb"), QStringLiteral("copy.lkb")}),
                  QStringList());
@@ -250,7 +251,7 @@ private slots:
         {
             LarkDocument old;
             QVERIFY(openFile(old, target));
-            QVERIFY(old.db.setMetadata(QStringLiteral("only_in_old"), QStringLiteral("x")));
+            QVERIFY(LarkDocumentAccess::db(old).setMetadata(QStringLiteral("only_in_old"), QStringLiteral("x")));
         }
         // A journal left over beside the target must not be replayed onto the copy.
         QFile stale(target + QStringLiteral("-journal"));
@@ -266,8 +267,8 @@ private slots:
 
         LarkDocument check;
         QVERIFY(openFile(check, target));
-        QVERIFY(check.db.getMetadata(QStringLiteral("only_in_old")).isNull());
-        QCOMPARE(dumpAll(check.db.connection()), dumpAll(doc.db.connection()));
+        QVERIFY(LarkDocumentAccess::db(check).getMetadata(QStringLiteral("only_in_old")).isNull());
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(check).connection()), dumpAll(LarkDocumentAccess::db(doc).connection()));
     }
 
     void copyThroughALinkReplacesTheFileItNames()
@@ -286,7 +287,7 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         LarkDocument check;
         QVERIFY(openFile(check, real));
-        QCOMPARE(check.db.getMetadata(QStringLiteral("TicklerOnTop")), QStringLiteral("1"));
+        QCOMPARE(LarkDocumentAccess::db(check).getMetadata(QStringLiteral("TicklerOnTop")), QStringLiteral("1"));
     }
 
     void copyRefusesFilesOpenAsDocuments_data()
@@ -308,11 +309,11 @@ private slots:
         fillSomeRows(doc);
         LarkDocument otherDoc;
         QVERIFY(openFile(otherDoc, other));
-        QVERIFY(otherDoc.db.setMetadata(QStringLiteral("mine"), QStringLiteral("other")));
+        QVERIFY(LarkDocumentAccess::db(otherDoc).setMetadata(QStringLiteral("mine"), QStringLiteral("other")));
         QVERIFY(QFile::link(own, m_dir.filePath(QStringLiteral("own-link.lkb"))));
 
-        const QStringList ownBefore = dumpAll(doc.db.connection());
-        const QStringList otherBefore = dumpAll(otherDoc.db.connection());
+        const QStringList ownBefore = dumpAll(LarkDocumentAccess::db(doc).connection());
+        const QStringList otherBefore = dumpAll(LarkDocumentAccess::db(otherDoc).connection());
         const QByteArray ownBytes = fileBytesDocument(own);
         const QByteArray otherBytes = fileBytesDocument(other);
 
@@ -322,8 +323,8 @@ private slots:
 
         QCOMPARE(fileBytesDocument(own), ownBytes);
         QCOMPARE(fileBytesDocument(other), otherBytes);
-        QCOMPARE(dumpAll(doc.db.connection()), ownBefore);
-        QCOMPARE(dumpAll(otherDoc.db.connection()), otherBefore);
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), ownBefore);
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(otherDoc).connection()), otherBefore);
         QCOMPARE(strayFiles(m_dir.path(),
                             {QStringLiteral("own.lkb"), QStringLiteral("other.lkb"), QStringLiteral("own-link.lkb")}),
                  QStringList());

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,12 +83,12 @@ const QList<SaverCase> &saverCases()
          }},
         {"savePhoneForms", "phonebook_forms", "NEW.id = 3",
          [](LarkDocument &d) {
-             d.model.phoneForms = {PhoneForm{1, QStringLiteral("Old"), {13}}};
-             d.model.activePhoneFormId = 1;
+             LarkDocumentAccess::model(d).phoneForms = {PhoneForm{1, QStringLiteral("Old"), {13}}};
+             LarkDocumentAccess::model(d).activePhoneFormId = 1;
              QVERIFY(d.savePhoneForms());
          },
          [](LarkDocument &d) {
-             d.model.phoneForms = {PhoneForm{2, QStringLiteral("A"), {12}}, PhoneForm{3, QStringLiteral("B"), {}}};
+             LarkDocumentAccess::model(d).phoneForms = {PhoneForm{2, QStringLiteral("A"), {12}}, PhoneForm{3, QStringLiteral("B"), {}}};
              return d.savePhoneForms();
          }},
         {"saveTouchUps", "touch_ups", "NEW.id = 3",
@@ -149,8 +150,8 @@ const QList<SaverCase> &saverCases()
         {"saveAllFormatRuns", "format_runs", "NEW.char_pos = 5",
          [](LarkDocument &d) { QVERIFY(d.saveFormatRuns(999, {runAt(0)})); },
          [](LarkDocument &d) {
-             const LarkGid item = d.model.newItem(QStringLiteral("formatted"), 1);
-             d.model.mutableItem(item)->formatRuns = {runAt(0), runAt(5)};
+             const LarkGid item = LarkDocumentAccess::model(d).newItem(QStringLiteral("formatted"), 1);
+             LarkDocumentAccess::model(d).mutableItem(item)->formatRuns = {runAt(0), runAt(5)};
              return d.saveAllFormatRuns();
          }},
         {"saveAttachments", "attachments", "NEW.id = 2",
@@ -158,22 +159,22 @@ const QList<SaverCase> &saverCases()
          [](LarkDocument &d) { return d.saveAttachments(140, {attachment(1), attachment(2)}); }},
         {"saveAllFolderItems", "folder_items", "NEW.item_gid = 3",
          [](LarkDocument &d) {
-             d.model.folderItemLists.insert(15, {1});
+             LarkDocumentAccess::model(d).folderItemLists.insert(15, {1});
              QVERIFY(d.saveAllFolderItems());
          },
          [](LarkDocument &d) {
-             d.model.folderItemLists.insert(15, {7, 3});
+             LarkDocumentAccess::model(d).folderItemLists.insert(15, {7, 3});
              return d.saveAllFolderItems();
          }},
         {"saveTliItemsOfFolders", "tli_items", "NEW.item_gid = 3",
          [](LarkDocument &d) {
-             d.model.tliLists.insert(15, {1});
-             d.model.tliLists.insert(12, {8});
+             LarkDocumentAccess::model(d).tliLists.insert(15, {1});
+             LarkDocumentAccess::model(d).tliLists.insert(12, {8});
              QVERIFY(d.saveTliItemsOfFolders({15, 12}));
          },
          [](LarkDocument &d) {
-             d.model.tliLists.insert(15, {7, 3});
-             d.model.tliLists.insert(12, {9});
+             LarkDocumentAccess::model(d).tliLists.insert(15, {7, 3});
+             LarkDocumentAccess::model(d).tliLists.insert(12, {9});
              return d.saveTliItemsOfFolders({15, 12});
          }},
     };
@@ -218,16 +219,16 @@ private slots:
                                   .arg(QLatin1String(event), QLatin1String(c.table), QLatin1String(c.refusedWhen),
                                        raise)));
         }
-        const QStringList before = dumpAll(doc.db.connection());
+        const QStringList before = dumpAll(LarkDocumentAccess::db(doc).connection());
 
         QVERIFY(!c.save(doc));
-        QCOMPARE(dumpAll(doc.db.connection()), before);
-        QCOMPARE(doc.db.savepointDepth(), 0);
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), before);
+        QCOMPARE(LarkDocumentAccess::db(doc).savepointDepth(), 0);
 
         // Nothing is left half-open: once the refusal is gone the same save works.
         QVERIFY(exec(doc, QStringLiteral("DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE")));
         QVERIFY(c.save(doc));
-        QVERIFY(dumpAll(doc.db.connection()) != before);
+        QVERIFY(dumpAll(LarkDocumentAccess::db(doc).connection()) != before);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "storage/larkedit.h"
 #include "storage/linkedcopies.h"
 #include "storage/wordreplacement.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -181,7 +182,7 @@ private:
         const QString path = m_dir.filePath(QStringLiteral("road%1.lkb").arg(++m_serial));
         if (!doc.createNew(path, QStringLiteral("en")))
             return false;
-        m_ruleFolder = everyRoadFolderOfType(doc.model, LarkFolder::Check);
+        m_ruleFolder = everyRoadFolderOfType(doc.model(), LarkFolder::Check);
         if (m_ruleFolder == 0)
             return false;
         LarkRule rule;
@@ -190,9 +191,9 @@ private:
         rule.script = kRuleWord;
         rule.triggerType = LarkRule::AutoAssign;
         rule.enabled = true;
-        if (!doc.db.saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType, 1))
+        if (!LarkDocumentAccess::db(doc).saveFolderRule(rule.folderGid, rule.seq, rule.name, rule.script, rule.triggerType, 1))
             return false;
-        doc.model.folderRules.append(rule);
+        LarkDocumentAccess::model(doc).folderRules.append(rule);
         LarkEdit edit(doc);
         m_source = edit.insertItem(0, LarkEdit::End, kMisspelt);
         m_copy = edit.insertItem(m_source, LarkEdit::After, QString());
@@ -307,51 +308,51 @@ void TestEveryRoad::everyRoad()
     LarkDocument doc;
     QVERIFY(makeDocument(doc));
     const QStringList fileBefore = everyRoadFile(doc);
-    const QStringList modelBefore = everyRoadModel(doc.model);
-    QVERIFY(!doc.model.isItemInFolder(m_source, m_ruleFolder));
+    const QStringList modelBefore = everyRoadModel(doc.model());
+    QVERIFY(!doc.model().isItemInFolder(m_source, m_ruleFolder));
 
     QSignalSpy announced(&doc, &LarkDocument::dataChanged);
     QVERIFY(road(doc, m_source, m_dir.path()));
     QCOMPARE(announced.count(), 1);
 
-    const LarkGid changed = changesSource ? m_source : everyRoadItemWithText(doc.model, newText);
+    const LarkGid changed = changesSource ? m_source : everyRoadItemWithText(doc.model(), newText);
     QVERIFY(changed != 0);
-    QCOMPARE(doc.model.item(changed)->text, newText);
+    QCOMPARE(doc.model().item(changed)->text, newText);
     // The folder rule filed the item whose text now holds its word, in the
     // model and in the file.
-    QVERIFY(doc.model.isItemInFolder(changed, m_ruleFolder));
+    QVERIFY(doc.model().isItemInFolder(changed, m_ruleFolder));
     QCOMPARE(rows(doc, QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2")
                            .arg(changed)
                            .arg(m_ruleFolder)),
              QStringList{QStringLiteral("'true'")});
     if (changesSource) {
         // The linked copy took the new text, in the model and in the file.
-        const ItemContent expected = linkedCopyContent(doc.model, m_source, m_copy);
+        const ItemContent expected = linkedCopyContent(doc.model(), m_source, m_copy);
         QVERIFY(expected.text.contains(kRuleWord));
-        QCOMPARE(doc.model.item(m_copy)->text, expected.text);
+        QCOMPARE(doc.model().item(m_copy)->text, expected.text);
         QCOMPARE(rows(doc, QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(m_copy)),
                  QStringList{QStringLiteral("'%1'").arg(expected.text)});
     } else {
-        QCOMPARE(doc.model.item(m_source)->text, kMisspelt);
+        QCOMPARE(doc.model().item(m_source)->text, kMisspelt);
     }
     const QStringList fileAfter = everyRoadFile(doc);
-    const QStringList modelAfter = everyRoadModel(doc.model);
+    const QStringList modelAfter = everyRoadModel(doc.model());
 
     announced.clear();
     QVERIFY(doc.performUndo());
     QCOMPARE(announced.count(), 1);
     QCOMPARE(everyRoadFile(doc), fileBefore);
-    QCOMPARE(everyRoadModel(doc.model), modelBefore);
+    QCOMPARE(everyRoadModel(doc.model()), modelBefore);
 
     // Undoing the undo is the redo: the file and the model after the road.
     QVERIFY(doc.performUndo());
     QCOMPARE(everyRoadFile(doc), fileAfter);
-    QCOMPARE(everyRoadModel(doc.model), modelAfter);
+    QCOMPARE(everyRoadModel(doc.model()), modelAfter);
 
     // And the file holds what the model holds: a fresh open reads the same.
     LarkDocument again;
-    QVERIFY(again.open(doc.db.path()));
-    QCOMPARE(everyRoadModel(again.model), modelAfter);
+    QVERIFY(again.open(LarkDocumentAccess::db(doc).path()));
+    QCOMPARE(everyRoadModel(again.model()), modelAfter);
 }
 
 void TestEveryRoad::failedRoadLeavesAll_data()
@@ -365,7 +366,7 @@ void TestEveryRoad::failedRoadLeavesAll()
     LarkDocument doc;
     QVERIFY(makeDocument(doc));
     const QStringList fileBefore = everyRoadFile(doc);
-    const QStringList modelBefore = everyRoadModel(doc.model);
+    const QStringList modelBefore = everyRoadModel(doc.model());
     const LarkChange recordBefore = doc.lastChange();
     const quint64 serialBefore = doc.changeSerial();
     QVERIFY(doc.undoAvailable);
@@ -379,7 +380,7 @@ void TestEveryRoad::failedRoadLeavesAll()
     QVERIFY(!road(doc, m_source, m_dir.path()));
     QCOMPARE(announced.count(), 0);
     QCOMPARE(everyRoadFile(doc), fileBefore);
-    QCOMPARE(everyRoadModel(doc.model), modelBefore);
+    QCOMPARE(everyRoadModel(doc.model()), modelBefore);
     QCOMPARE(doc.lastChange(), recordBefore);
     QCOMPARE(doc.changeSerial(), serialBefore);
 
@@ -388,8 +389,8 @@ void TestEveryRoad::failedRoadLeavesAll()
     QVERIFY(exec(doc, QStringLiteral("DROP TRIGGER refuse_text")));
     QVERIFY(doc.undoAvailable);
     QVERIFY(doc.performUndo());
-    QVERIFY(!doc.model.item(m_source));
-    QVERIFY(!doc.model.item(m_copy));
+    QVERIFY(!doc.model().item(m_source));
+    QVERIFY(!doc.model().item(m_copy));
     QCOMPARE(rows(doc, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1,%2)").arg(m_source).arg(m_copy)),
              QStringList{QStringLiteral("0")});
 }
@@ -425,7 +426,7 @@ void TestEveryRoad::linkRemovalComesBackBothWays()
     QVERIFY(doc.performUndo());
     QCOMPARE(rows(doc, pairs), linked);
     QCOMPARE(everyRoadFile(doc), file);
-    QVERIFY(doc.model.hasLink(folder, m_source, m_copy));
+    QVERIFY(doc.model().hasLink(folder, m_source, m_copy));
     QVERIFY(doc.performUndo());
     QCOMPARE(everyRoadFile(doc), removed);
 }

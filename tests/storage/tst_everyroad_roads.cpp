@@ -10,6 +10,7 @@
 #include "items/lookupvalues.h"
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QSignalSpy>
@@ -104,7 +105,7 @@ QStringList modelDump(const LarkModel &model)
 // compared in its order, not by the numbers its rows happen to get.
 QStringList undoneTables(LarkDocument &doc)
 {
-    sqlite3 *db = doc.db.connection();
+    sqlite3 *db = LarkDocumentAccess::db(doc).connection();
     QStringList out;
     const QStringList tables =
         rows(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
@@ -143,13 +144,13 @@ class TestEveryRoadRoads : public QObject
         m_doc = std::make_unique<LarkDocument>();
         QVERIFY(m_doc->createNew(m_dir.filePath(QStringLiteral("roads%1.lkb").arg(++m_files)), QStringLiteral("en")));
         LarkDocument &d = *m_doc;
-        QVERIFY(d.db.saveFolderRule(kRoadCheckFolder, 0, QStringLiteral("urgent"), QStringLiteral("urgent"),
+        QVERIFY(LarkDocumentAccess::db(d).saveFolderRule(kRoadCheckFolder, 0, QStringLiteral("urgent"), QStringLiteral("urgent"),
                                     LarkRule::AutoAssign, 1));
         d.loadFromDB();
         QVERIFY(importRemoteCalendarEvents(d, QStringLiteral("primary"), {roadEvent("e1", "Review", 4)}, nullptr,
                                            nullptr));
-        m_source = d.model.lastChainItem();
-        QCOMPARE(d.model.item(m_source)->text, QStringLiteral("Review"));
+        m_source = d.model().lastChainItem();
+        QCOMPARE(d.model().item(m_source)->text, QStringLiteral("Review"));
         LarkEdit edit(d);
         m_copy = edit.insertItem(0, LarkEdit::End, QStringLiteral("Review"));
         m_plain = edit.insertItem(0, LarkEdit::End, QStringLiteral("Plain"));
@@ -260,15 +261,15 @@ private slots:
         QFETCH(bool, undoable);
         LarkDocument &d = *m_doc;
         const QStringList fileBefore = undoneTables(d);
-        const QStringList modelBefore = modelDump(d.model);
+        const QStringList modelBefore = modelDump(d.model());
         QSignalSpy announced(&d, &LarkDocument::dataChanged);
 
         LarkGid changed = 0;
         QVERIFY(runRoad(Road(road), &changed));
         QCOMPARE(announced.count(), 1);
-        QCOMPARE(d.model.item(changed)->text, QStringLiteral("urgent review"));
-        QCOMPARE(d.model.item(m_copy)->text, QStringLiteral("urgent review"));
-        QVERIFY(LarkModel::isTrueValue(d.model.folderValue(changed, kRoadCheckFolder)));
+        QCOMPARE(d.model().item(changed)->text, QStringLiteral("urgent review"));
+        QCOMPARE(d.model().item(m_copy)->text, QStringLiteral("urgent review"));
+        QVERIFY(LarkModel::isTrueValue(d.model().folderValue(changed, kRoadCheckFolder)));
         QCOMPARE(rows(d, QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(m_copy)),
                  QStringList{QStringLiteral("'urgent review'")});
         QCOMPARE(rows(d, QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2")
@@ -277,21 +278,21 @@ private slots:
                  QStringList{QStringLiteral("'true'")});
         QVERIFY(d.lastChange().touchesItem(m_copy));
         const QStringList fileAfter = undoneTables(d);
-        const QStringList modelAfter = modelDump(d.model);
+        const QStringList modelAfter = modelDump(d.model());
 
         QCOMPARE(d.undoAvailable, undoable);
         if (!undoable) {
             QVERIFY(!d.performUndo());
             QCOMPARE(undoneTables(d), fileAfter);
-            QCOMPARE(modelDump(d.model), modelAfter);
+            QCOMPARE(modelDump(d.model()), modelAfter);
             return;
         }
         QVERIFY(d.performUndo());
         QCOMPARE(undoneTables(d), fileBefore);
-        QCOMPARE(modelDump(d.model), modelBefore);
+        QCOMPARE(modelDump(d.model()), modelBefore);
         QVERIFY(d.performUndo()); // the undo of the undo: the road again
         QCOMPARE(undoneTables(d), fileAfter);
-        QCOMPARE(modelDump(d.model), modelAfter);
+        QCOMPARE(modelDump(d.model()), modelAfter);
     }
 
     // A write the file refuses in the middle of a road leaves the file, the
@@ -324,8 +325,8 @@ private slots:
         LarkDocument &d = *m_doc;
         // An undo state to keep: the last edit before the road.
         QVERIFY(d.setItemText(m_plain, QStringLiteral("Plain, typed")));
-        const QStringList fileBefore = dumpAll(d.db.connection());
-        const QStringList modelBefore = modelDump(d.model);
+        const QStringList fileBefore = dumpAll(LarkDocumentAccess::db(d).connection());
+        const QStringList modelBefore = modelDump(d.model());
         const LarkChange recordBefore = d.lastChange();
         const quint64 serialBefore = d.changeSerial();
         QVERIFY(d.undoAvailable);
@@ -335,14 +336,14 @@ private slots:
         QVERIFY(!runFailing(FailingRoad(road)));
         QCOMPARE(announced.count(), 0);
         QVERIFY(exec(d, QStringLiteral("DROP TRIGGER temp.refuse")));
-        QCOMPARE(dumpAll(d.db.connection()), fileBefore);
-        QCOMPARE(modelDump(d.model), modelBefore);
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(d).connection()), fileBefore);
+        QCOMPARE(modelDump(d.model()), modelBefore);
         QCOMPARE(d.changeSerial(), serialBefore);
         QCOMPARE(d.lastChange(), recordBefore);
         QVERIFY(d.undoAvailable);
         // The undo kept is still the one of the edit before.
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(m_plain)->text, QStringLiteral("Plain"));
+        QCOMPARE(d.model().item(m_plain)->text, QStringLiteral("Plain"));
     }
 };
 

@@ -37,7 +37,7 @@ int runPeer(const QString &mode, const QStringList &arguments)
     }
     const bool readOnly = document.isReadOnly();
     const QString notice = document.readOnlyNotice();
-    const int items = int(document.model.items.size());
+    const int items = int(document.model().items.size());
     const bool edited = document.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("from the peer")) != 0;
     std::printf("readonly=%d\nnotice=%s\nedit=%d\nitems=%d\n", readOnly ? 1 : 0, qUtf8Printable(notice),
                 edited ? 1 : 0, items);
@@ -116,7 +116,7 @@ void TestFileOwnership::secondProgramOpensReadOnly()
     QVERIFY2(notice.endsWith(QStringLiteral("). It was opened read-only.")), qPrintable(notice));
     // The reader sees the first program's edits and cannot write over them.
     QCOMPARE(valueOf(second.output, QStringLiteral("edit")), QStringLiteral("0"));
-    QCOMPARE(valueOf(second.output, QStringLiteral("items")), QString::number(first.model.items.size()));
+    QCOMPARE(valueOf(second.output, QStringLiteral("items")), QString::number(first.model().items.size()));
 
     const LarkGid after = first.insertItem(before, LarkDocument::InsertPlace::After, QStringLiteral("after the peer"));
     QVERIFY(after != 0);
@@ -129,8 +129,8 @@ void TestFileOwnership::secondProgramOpensReadOnly()
     QCOMPARE(valueOf(third.output, QStringLiteral("edit")), QStringLiteral("1"));
     LarkDocument reopened;
     QVERIFY(reopened.open(path));
-    QVERIFY(reopened.model.item(before));
-    QVERIFY(reopened.model.item(after));
+    QVERIFY(reopened.model().item(before));
+    QVERIFY(reopened.model().item(after));
 }
 
 void TestFileOwnership::unwritableFileOpensReadOnly_data()

@@ -59,8 +59,8 @@ QSet<QString> itemTextsOfFile(const QString &path)
 QSet<QString> itemTextsOfOutline(const LarkDocument &doc)
 {
     QSet<QString> texts;
-    for (LarkGid gid : doc.model.itemsInOutlineOrder(false))
-        texts.insert(QStringLiteral("t:") + doc.model.item(gid)->text);
+    for (LarkGid gid : doc.model().itemsInOutlineOrder(false))
+        texts.insert(QStringLiteral("t:") + doc.model().item(gid)->text);
     return texts;
 }
 
@@ -176,7 +176,7 @@ QString TestFileSafety::makeDocument(const QString &name)
     LarkDocument doc;
     if (!doc.createNew(path, QStringLiteral("en")))
         return QString();
-    int made = int(doc.model.items.size());
+    int made = int(doc.model().items.size());
     LarkGid top = 0;
     while (made < 200) {
         top = doc.insertItem(top, LarkDocument::InsertPlace::After, QStringLiteral("item %1").arg(made++));
@@ -261,18 +261,18 @@ void TestFileSafety::damageIsRepairedWholeOrRefused()
         }
         QVERIFY2(opened, qPrintable(error));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
         QVERIFY2(!doc.openNotice().isEmpty(), "the repair was not said");
-        QCOMPARE(doc.model.itemsInOutlineOrder(false).size(), rowCount);
+        QCOMPARE(doc.model().itemsInOutlineOrder(false).size(), rowCount);
         QCOMPARE(itemTextsOfOutline(doc), rowsOfFile);
         // The repair is in the file already, whole.
         QCOMPARE(queryFile(path, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("t:ok")});
         QCOMPARE(queryFile(path, QStringLiteral("SELECT count(*) FROM items WHERE typeof(gid)<>'integer'")),
                  QStringList{QStringLiteral("i:0")});
         // An edit after the repair, at the top and inside the outline.
-        const LarkGid first = doc.model.firstItemGid;
+        const LarkGid first = doc.model().firstItemGid;
         QVERIFY(doc.insertItem(first, LarkDocument::InsertPlace::After, QStringLiteral("typed after repair")) != 0);
-        const QList<LarkGid> order = doc.model.itemsInOutlineOrder(false);
+        const QList<LarkGid> order = doc.model().itemsInOutlineOrder(false);
         QVERIFY(doc.setItemText(order.at(order.size() / 2), QStringLiteral("edited after repair")));
         doc.close();
     }
@@ -280,8 +280,8 @@ void TestFileSafety::damageIsRepairedWholeOrRefused()
     QVERIFY2(again.open(path, &error), qPrintable(error));
     QVERIFY2(again.openNotice().isEmpty(), qPrintable(again.openNotice()));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(again.model, &problem), qPrintable(problem));
-    QCOMPARE(again.model.itemsInOutlineOrder(false).size(), rowCount + 1);
+    QVERIFY2(checkTreeIntegrity(again.model(), &problem), qPrintable(problem));
+    QCOMPARE(again.model().itemsInOutlineOrder(false).size(), rowCount + 1);
     const QSet<QString> shown = itemTextsOfOutline(again);
     QVERIFY(shown.contains(QStringLiteral("t:typed after repair")));
     QVERIFY(shown.contains(QStringLiteral("t:edited after repair")));
@@ -310,7 +310,7 @@ void TestFileSafety::fileLeavingItsPathIsNoticed()
     LarkDocument doc;
     QVERIFY(doc.open(path));
     QSignalSpy noticed(&doc, &LarkDocument::fileMovedAway);
-    QVERIFY(doc.insertItem(doc.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("session edit")));
+    QVERIFY(doc.insertItem(doc.model().firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("session edit")));
     QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
 
     if (how == QLatin1String("rm")) {
@@ -324,10 +324,10 @@ void TestFileSafety::fileLeavingItsPathIsNoticed()
     QCOMPARE(noticed.count(), 1);
     QVERIFY(doc.isReadOnly());
     // The next edit is refused and says why, instead of going where no one looks.
-    const qsizetype items = doc.model.items.size();
-    QCOMPARE(doc.insertItem(doc.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("lost")),
+    const qsizetype items = doc.model().items.size();
+    QCOMPARE(doc.insertItem(doc.model().firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("lost")),
              LarkGid(0));
-    QCOMPARE(doc.model.items.size(), items);
+    QCOMPARE(doc.model().items.size(), items);
     QVERIFY(doc.writeFailureText(QString()).contains(QLatin1String("deleted or moved")));
     QCOMPARE(noticed.count(), 1);
     // The log was folded into the file the program holds and emptied: nothing
@@ -375,7 +375,7 @@ void TestFileSafety::readOnlyFileWithCrashLog()
         // program left them, with no shared memory (a restart cleared it).
         LarkDocument doc;
         QVERIFY(doc.open(source));
-        QVERIFY(doc.insertItem(doc.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("in the log")));
+        QVERIFY(doc.insertItem(doc.model().firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("in the log")));
         QVERIFY(QFile::copy(source, path));
         QVERIFY(QFile::copy(source + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
     }
@@ -403,7 +403,7 @@ void TestFileSafety::readOnlyFileWithCrashLog()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY2(doc.open(path, &error), qPrintable(error));
     QVERIFY(itemTextsOfOutline(doc).contains(QStringLiteral("t:in the log")));
-    QVERIFY(doc.insertItem(doc.model.firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("writable")));
+    QVERIFY(doc.insertItem(doc.model().firstItemGid, LarkDocument::InsertPlace::After, QStringLiteral("writable")));
 }
 
 void TestFileSafety::pipeIsRefusedAtOnce()
@@ -521,13 +521,13 @@ void TestFileSafety::fullDiskIsSaid()
     QVERIFY(!path.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(path));
-    const LarkGid item = doc.model.firstItemGid;
-    const QString before = doc.model.item(item)->text;
+    const LarkGid item = doc.model().firstItemGid;
+    const QString before = doc.model().item(item)->text;
     // No page more than the file has: what a full disk answers.
     QVERIFY(exec(doc, QStringLiteral("PRAGMA max_page_count=%1")
                           .arg(rows(doc, QStringLiteral("PRAGMA page_count")).value(0).toInt())));
     QVERIFY(!doc.setItemText(item, QString(200000, QLatin1Char('x'))));
-    QCOMPARE(doc.model.item(item)->text, before);
+    QCOMPARE(doc.model().item(item)->text, before);
     const QString said = doc.writeFailureText(QStringLiteral("fallback"));
     QVERIFY2(said.contains(QLatin1String("is full")), qPrintable(said));
     // Room again, and the same edit holds.

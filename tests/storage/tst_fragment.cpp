@@ -8,6 +8,7 @@
 #include "model/larkmodel.h"
 #include "model/treeintegrity.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,20 +120,20 @@ void TestFragment::placement()
         QVERIFY(edit.commit());
     }
     QCOMPARE(result.items.size(), levels.size());
-    QCOMPARE(outline(doc.model), expected);
+    QCOMPARE(outline(doc.model()), expected);
     QString problem;
-    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
     // The file holds the same outline.
     LarkDocument again;
-    QVERIFY(again.open(doc.db.path()));
-    QCOMPARE(outline(again.model), expected);
+    QVERIFY(again.open(LarkDocumentAccess::db(doc).path()));
+    QCOMPARE(outline(again.model()), expected);
 }
 
 void TestFragment::contentReachesTheFile()
 {
     LarkDocument doc;
     QVERIFY(make(doc));
-    const LarkGid date = fragmentTestFolder(doc.model, LarkFolder::Date);
+    const LarkGid date = fragmentTestFolder(doc.model(), LarkFolder::Date);
     QVERIFY(date != 0);
     LarkFragment fragment = fragmentOfLevels({0, 0});
     LarkGid related = 0;
@@ -181,10 +182,10 @@ void TestFragment::contentReachesTheFile()
     QCOMPARE(result.items.size(), 2);
     QCOMPARE(result.folders.size(), 2);
     QCOMPARE(result.folders.at(0), related);
-    QVERIFY(result.folders.at(1) != related && doc.model.folder(result.folders.at(1)));
+    QVERIFY(result.folders.at(1) != related && doc.model().folder(result.folders.at(1)));
     LarkDocument again;
-    QVERIFY(again.open(doc.db.path()));
-    const LarkNode *n = again.model.item(result.items.first());
+    QVERIFY(again.open(LarkDocumentAccess::db(doc).path()));
+    const LarkNode *n = again.model().item(result.items.first());
     QVERIFY(n);
     QCOMPARE(n->format_flags, quint8(1));
     QVERIFY(n->done);
@@ -193,12 +194,12 @@ void TestFragment::contentReachesTheFile()
     QCOMPARE(n->attachments.size(), 2);
     QCOMPARE(n->attachments.at(0).id, 1);
     QCOMPARE(n->attachments.at(1).id, 2);
-    QCOMPARE(again.model.folderValue(n->gid, date).toString(), QStringLiteral("2024-03-05"));
-    QCOMPARE(again.model.folderValueDetails(n->gid, date).start_time, 109);
-    QCOMPARE(again.model.folderValue(n->gid, result.folders.at(1)).toString(), QStringLiteral("town"));
-    QVERIFY(again.model.folderItems(result.folders.at(1)).contains(n->gid));
-    QVERIFY(again.model.hasLink(result.folders.at(0), result.items.at(0), result.items.at(1)));
-    QVERIFY(again.model.hasLink(result.folders.at(0), result.items.at(1), result.items.at(0)));
+    QCOMPARE(again.model().folderValue(n->gid, date).toString(), QStringLiteral("2024-03-05"));
+    QCOMPARE(again.model().folderValueDetails(n->gid, date).start_time, 109);
+    QCOMPARE(again.model().folderValue(n->gid, result.folders.at(1)).toString(), QStringLiteral("town"));
+    QVERIFY(again.model().folderItems(result.folders.at(1)).contains(n->gid));
+    QVERIFY(again.model().hasLink(result.folders.at(0), result.items.at(0), result.items.at(1)));
+    QVERIFY(again.model().hasLink(result.folders.at(0), result.items.at(1), result.items.at(0)));
 }
 
 void TestFragment::viewFolderFilesInOrder_data()
@@ -216,7 +217,7 @@ void TestFragment::viewFolderFilesInOrder()
     QFETCH(QList<int>, expected);
     LarkDocument doc;
     QVERIFY(make(doc));
-    const LarkGid folder = fragmentTestFolder(doc.model, LarkFolder::Text);
+    const LarkGid folder = fragmentTestFolder(doc.model(), LarkFolder::Text);
     QVERIFY(folder != 0);
     {
         // The folder keeps its own order of top-level items, with c in it.
@@ -241,19 +242,19 @@ void TestFragment::viewFolderFilesInOrder()
     QList<LarkGid> order;
     for (int index : std::as_const(expected))
         order << (index == 0 ? m_c : result.items.at(index - 1));
-    QCOMPARE(doc.model.tliItems(folder), order);
+    QCOMPARE(doc.model().tliItems(folder), order);
     for (LarkGid gid : std::as_const(result.items))
-        QCOMPARE(doc.model.folderValue(gid, folder).toString(), QStringLiteral("joined"));
+        QCOMPARE(doc.model().folderValue(gid, folder).toString(), QStringLiteral("joined"));
     LarkDocument again;
-    QVERIFY(again.open(doc.db.path()));
-    QCOMPARE(again.model.tliItems(folder), order);
+    QVERIFY(again.open(LarkDocumentAccess::db(doc).path()));
+    QCOMPARE(again.model().tliItems(folder), order);
 }
 
 void TestFragment::refusedAnchorChangesNothing()
 {
     LarkDocument doc;
     QVERIFY(make(doc));
-    const QStringList file = dumpAll(doc.db.connection());
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
     LarkEdit edit(doc);
     LarkEdit::FragmentPlace place;
     place.anchor = 4242;
@@ -264,8 +265,8 @@ void TestFragment::refusedAnchorChangesNothing()
     place.anchor = m_c;
     QVERIFY(edit.insertFragment(LarkFragment(), place));
     QVERIFY(edit.commit());
-    QCOMPARE(dumpAll(doc.db.connection()), file);
-    QCOMPARE(outline(doc.model), QStringLiteral("a .b c"));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
+    QCOMPARE(outline(doc.model()), QStringLiteral("a .b c"));
 }
 
 QTEST_GUILESS_MAIN(TestFragment)

@@ -6,6 +6,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +57,7 @@ void TestGidCounter::storedMinusOneGivesFreshGids()
     LarkDocument reopened;
     QString error;
     QVERIFY2(reopened.open(path, &error), qPrintable(error));
-    QVERIFY(reopened.model.item(first) && reopened.model.item(second));
+    QVERIFY(reopened.model().item(first) && reopened.model().item(second));
     QCOMPARE(rows(reopened, QStringLiteral("SELECT value FROM metadata WHERE key = 'next_gid'")),
              QStringList{QStringLiteral("'139'")});
 }
@@ -73,18 +74,18 @@ void TestGidCounter::exhaustedCounterFailsTheEdit()
     LarkDocument doc;
     QString error;
     QVERIFY2(doc.open(path, &error), qPrintable(error));
-    QVERIFY(doc.model.item(9223372036854775807ull));
-    const QStringList before = dumpAll(doc.db.connection());
-    const qsizetype items = doc.model.items.size();
+    QVERIFY(doc.model().item(9223372036854775807ull));
+    const QStringList before = dumpAll(LarkDocumentAccess::db(doc).connection());
+    const qsizetype items = doc.model().items.size();
 
     QCOMPARE(doc.createAppointmentItem(QDate(2026, 3, 2), QTime(9, 0), 30), LarkGid(0));
     LarkGid split = 1;
     QVERIFY(!doc.splitItem(9223372036854775807ull, 2, &split));
     QCOMPARE(split, LarkGid(0));
 
-    QCOMPARE(doc.model.items.size(), items);
-    QVERIFY(!doc.model.item(0));
-    QCOMPARE(dumpAll(doc.db.connection()), before);
+    QCOMPARE(doc.model().items.size(), items);
+    QVERIFY(!doc.model().item(0));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), before);
 }
 
 QTEST_GUILESS_MAIN(TestGidCounter)

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,11 +49,11 @@ private:
 
     void storeLabel(int setId, int id, const QString &name, int seq, const QString &prefix = QString())
     {
-        QVERIFY(m_doc->db.insertOutlineLabel(setId, id, name, seq, QStringLiteral("1"), prefix, QStringLiteral("."),
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabel(setId, id, name, seq, QStringLiteral("1"), prefix, QStringLiteral("."),
                                              QString(), QString(), 20, 1));
     }
 
-    bool setMeta(const QString &key, const QString &value) { return m_doc->db.setMetadata(key, value); }
+    bool setMeta(const QString &key, const QString &value) { return LarkDocumentAccess::db(*m_doc).setMetadata(key, value); }
 
 private slots:
     void init()
@@ -101,8 +102,8 @@ private slots:
 
     void setsLoadInIdOrder()
     {
-        QVERIFY(m_doc->db.insertOutlineLabelSet(5, QStringLiteral("Legal"), 0, 0));
-        QVERIFY(m_doc->db.insertOutlineLabelSet(2, QStringLiteral("Outline"), 1, 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(5, QStringLiteral("Legal"), 0, 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(2, QStringLiteral("Outline"), 1, 0));
         const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();
         QCOMPARE(sets.at(0).id, 2);
         QCOMPARE(sets.at(1).id, 5);
@@ -117,8 +118,8 @@ private slots:
     // the lowest free ids instead of a number past it.
     void setAtTheTopOfTheRange()
     {
-        QVERIFY(m_doc->db.insertOutlineLabelSet(std::numeric_limits<int>::max(), QStringLiteral("Last"), 0, 0));
-        QVERIFY(m_doc->db.insertOutlineLabelSet(0, QStringLiteral("First"), 1, 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(std::numeric_limits<int>::max(), QStringLiteral("Last"), 0, 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(0, QStringLiteral("First"), 1, 0));
         const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();
         QCOMPARE(sets.size(), 5);
         QList<int> ids;
@@ -129,10 +130,10 @@ private slots:
 
     void builtinSetsAreBroughtToTheirFixedShape()
     {
-        QVERIFY(m_doc->db.insertOutlineLabelSet(0, QStringLiteral("calendar"), 0, 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(0, QStringLiteral("calendar"), 0, 0));
         for (int i = 0; i < 12; ++i)
             storeLabel(0, 30 + i, i == 2 ? QString() : QStringLiteral("Part %1").arg(i), i, QStringLiteral("("));
-        QVERIFY(m_doc->db.insertOutlineLabelSet(1, QStringLiteral("PhoneBook"), 1, 1));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(1, QStringLiteral("PhoneBook"), 1, 1));
         storeLabel(1, 0, QStringLiteral("Top"), 0);
 
         const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();
@@ -159,7 +160,7 @@ private slots:
 
     void userTicklerSetKeepsItsLabels()
     {
-        QVERIFY(m_doc->db.insertOutlineLabelSet(4, QStringLiteral("TICKLER"), 0, 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertOutlineLabelSet(4, QStringLiteral("TICKLER"), 0, 0));
         storeLabel(4, 0, QStringLiteral("Week"), 0, QStringLiteral("W"));
         storeLabel(4, 1, QStringLiteral("Day"), 1);
         const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();

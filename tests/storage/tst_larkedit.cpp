@@ -3,6 +3,7 @@
 #include "model/larkchange.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QSignalSpy>
@@ -133,7 +134,7 @@ private slots:
     {
         QFETCH(int, operation);
         LarkDocument &d = *m_doc;
-        const LarkModel before = d.model;
+        const LarkModel before = d.model();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
             LarkEdit edit(d);
@@ -141,7 +142,7 @@ private slots:
             QVERIFY(edit.commit());
         }
         QCOMPARE(changed.size(), 1);
-        const LarkChange oracle = LarkChange::between(before, d.model);
+        const LarkChange oracle = LarkChange::between(before, d.model());
         const LarkChange &record = d.lastChange();
         QCOMPARE(sortedLarkEdit(record.itemsWritten), sortedLarkEdit(oracle.itemsWritten));
         QCOMPARE(sortedLarkEdit(record.itemsInserted), sortedLarkEdit(oracle.itemsInserted));
@@ -154,24 +155,24 @@ private slots:
         // What the file holds now is what a fresh load makes of it.
         const QStringList written = contentTables(d);
         LarkDocument reloaded;
-        QVERIFY(reloaded.open(QString::fromUtf8(sqlite3_db_filename(d.db.connection(), "main"))));
-        QVERIFY(LarkChange::between(d.model, reloaded.model).itemsWritten.isEmpty());
+        QVERIFY(reloaded.open(QString::fromUtf8(sqlite3_db_filename(LarkDocumentAccess::db(d).connection(), "main"))));
+        QVERIFY(LarkChange::between(d.model(), reloaded.model()).itemsWritten.isEmpty());
         QCOMPARE(contentTables(reloaded), written);
-        for (const LarkFolder &f : std::as_const(d.model.folders)) {
-            const LarkFolder *read = reloaded.model.folder(f.gid);
+        for (const LarkFolder &f : std::as_const(d.model().folders)) {
+            const LarkFolder *read = reloaded.model().folder(f.gid);
             QVERIFY(read);
             QCOMPARE(QList<LarkGid>({read->nex, read->prv, read->par, read->sis}),
                      QList<LarkGid>({f.nex, f.prv, f.par, f.sis}));
             QCOMPARE(read->name, f.name);
         }
-        QCOMPARE(reloaded.model.folders.size(), d.model.folders.size());
+        QCOMPARE(reloaded.model().folders.size(), d.model().folders.size());
         reloaded.close();
 
         // One undo takes the whole edit back.
         QVERIFY(d.undoAvailable);
         QVERIFY(d.performUndo());
-        QVERIFY(LarkChange::between(before, d.model).itemsWritten.isEmpty());
-        QCOMPARE(sortedLarkEdit(LarkChange::between(before, d.model).itemsInserted), QList<LarkGid>());
+        QVERIFY(LarkChange::between(before, d.model()).itemsWritten.isEmpty());
+        QCOMPARE(sortedLarkEdit(LarkChange::between(before, d.model()).itemsInserted), QList<LarkGid>());
     }
 
     // A write the file refuses, half way through an edit of several steps,
@@ -194,7 +195,7 @@ private slots:
         LarkDocument &d = *m_doc;
         QVERIFY(d.setItemText(c, QStringLiteral("C!")));
         const LarkChange lastRecord = d.lastChange();
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         const QStringList fileBefore = contentTables(d);
         if (!trigger.isEmpty())
             QVERIFY(exec(d, trigger));
@@ -214,13 +215,13 @@ private slots:
         }
         QCOMPARE(changed.size(), 0);
         QCOMPARE(contentTables(d), fileBefore);
-        QVERIFY(LarkChange::between(modelBefore, d.model).isEmpty());
-        QCOMPARE(d.model.nextGid, modelBefore.nextGid);
+        QVERIFY(LarkChange::between(modelBefore, d.model()).isEmpty());
+        QCOMPARE(d.model().nextGid, modelBefore.nextGid);
         QCOMPARE(d.lastChange(), lastRecord);
-        QCOMPARE(d.db.savepointDepth(), 0);
+        QCOMPARE(LarkDocumentAccess::db(d).savepointDepth(), 0);
         // The undo is still the one of the edit before.
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(c)->text, QStringLiteral("C"));
+        QCOMPARE(d.model().item(c)->text, QStringLiteral("C"));
     }
 
     // An edit left without a commit, or by an exception, rolls back.
@@ -235,7 +236,7 @@ private slots:
         QFETCH(bool, throws);
         LarkDocument &d = *m_doc;
         const QStringList fileBefore = contentTables(d);
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         bool caught = false;
         try {
             LarkEdit edit(d);
@@ -248,8 +249,8 @@ private slots:
         }
         QCOMPARE(caught, throws);
         QCOMPARE(contentTables(d), fileBefore);
-        QVERIFY(LarkChange::between(modelBefore, d.model).isEmpty());
-        QCOMPARE(d.db.savepointDepth(), 0);
+        QVERIFY(LarkChange::between(modelBefore, d.model()).isEmpty());
+        QCOMPARE(LarkDocumentAccess::db(d).savepointDepth(), 0);
         QVERIFY(d.openEdit() == nullptr);
     }
 
@@ -266,7 +267,7 @@ private slots:
             QVERIFY(inner.setItemText(b, QStringLiteral("B inner")));
             inner.fail();
         }
-        QCOMPARE(d.model.item(b)->text, QStringLiteral("B"));
+        QCOMPARE(d.model().item(b)->text, QStringLiteral("B"));
         QVERIFY(d.setItemText(c, QStringLiteral("C joined"))); // a document method joins the open edit
         QCOMPARE(changed.size(), 0);
         QVERIFY(outer.isOk());
@@ -279,8 +280,8 @@ private slots:
                              .arg(c)),
                  (QStringList{QStringLiteral("'A outer'"), QStringLiteral("'B'"), QStringLiteral("'C joined'")}));
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(a)->text, QStringLiteral("A"));
-        QCOMPARE(d.model.item(c)->text, QStringLiteral("C"));
+        QCOMPARE(d.model().item(a)->text, QStringLiteral("A"));
+        QCOMPARE(d.model().item(c)->text, QStringLiteral("C"));
     }
 
     // What a commit does to the undo state, and that an edit that changed
@@ -314,7 +315,7 @@ private slots:
             return;
         }
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(c)->text, textAfterUndo);
+        QCOMPARE(d.model().item(c)->text, textAfterUndo);
     }
 
     // A keystroke's commit writes the row it changed and nothing else.
@@ -352,7 +353,7 @@ private slots:
         rule.script = QStringLiteral("urgent");
         rule.triggerType = LarkRule::AutoAssign;
         rule.enabled = true;
-        d.model.folderRules.append(rule);
+        LarkDocumentAccess::model(d).folderRules.append(rule);
         const QStringList fileBefore = contentTables(d);
         if (copyRefused)
             QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER no BEFORE UPDATE OF text ON items WHEN NEW.gid=%1 "
@@ -363,12 +364,12 @@ private slots:
         QCOMPARE(edit.commit(), !copyRefused);
         if (copyRefused) {
             QCOMPARE(contentTables(d), fileBefore);
-            QCOMPARE(d.model.item(a)->text, QStringLiteral("A"));
-            QCOMPARE(d.model.item(c)->text, QStringLiteral("C"));
+            QCOMPARE(d.model().item(a)->text, QStringLiteral("A"));
+            QCOMPARE(d.model().item(c)->text, QStringLiteral("C"));
             return;
         }
-        QCOMPARE(d.model.item(c)->text, QStringLiteral("urgent: call"));
-        QVERIFY(LarkModel::isTrueValue(d.model.folderValue(a, kCheckFolder)));
+        QCOMPARE(d.model().item(c)->text, QStringLiteral("urgent: call"));
+        QVERIFY(LarkModel::isTrueValue(d.model().folderValue(a, kCheckFolder)));
         QCOMPARE(rows(d, QStringLiteral("SELECT text FROM items WHERE gid=%1").arg(c)),
                  QStringList{QStringLiteral("'urgent: call'")});
         QCOMPARE(rows(d, QStringLiteral("SELECT value FROM item_folder_values WHERE item_gid=%1 AND folder_gid=%2")
@@ -377,8 +378,8 @@ private slots:
                  QStringList{QStringLiteral("'true'")});
         QVERIFY(d.lastChange().itemsWritten.contains(c));
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(c)->text, QStringLiteral("C"));
-        QVERIFY(d.model.folderValue(a, kCheckFolder).isNull());
+        QCOMPARE(d.model().item(c)->text, QStringLiteral("C"));
+        QVERIFY(d.model().folderValue(a, kCheckFolder).isNull());
     }
 
     // Refusals change nothing and leave the edit usable.
@@ -394,7 +395,7 @@ private slots:
         QVERIFY(edit.change().isEmpty());
         QVERIFY(edit.setItemText(b, QStringLiteral("B!")));
         QVERIFY(edit.commit());
-        QCOMPARE(d.model.item(b)->text, QStringLiteral("B!"));
+        QCOMPARE(d.model().item(b)->text, QStringLiteral("B!"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "model/larkmodel.h"
 #include "model/larkrule.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -27,7 +28,7 @@ QStringList batchRows(LarkDocument &doc)
         QStringList rows;
         sqlite3_stmt *s = nullptr;
         const QByteArray sql = QByteArray("SELECT * FROM ") + table;
-        sqlite3_prepare_v2(doc.db.connection(), sql.constData(), -1, &s, nullptr);
+        sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.constData(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             QStringList columns;
             // A list row's pk only orders its list.
@@ -50,7 +51,7 @@ QStringList valueListRows(LarkDocument &doc, bool withPks = true)
     for (const char *table : {"item_folder_values", "folder_value_format_runs", "folder_items"}) {
         sqlite3_stmt *s = nullptr;
         const QByteArray sql = QByteArray("SELECT * FROM ") + table + " ORDER BY 1, 2, 3";
-        sqlite3_prepare_v2(doc.db.connection(), sql.constData(), -1, &s, nullptr);
+        sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.constData(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             QStringList columns;
             for (int c = !withPks && qstrcmp(table, "folder_items") == 0 ? 1 : 0; c < sqlite3_column_count(s); ++c)
@@ -157,7 +158,7 @@ private slots:
         QFETCH(int, which);
         LarkDocument &d = *m_doc;
         const QStringList fileBefore = batchRows(d);
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
             LarkEdit edit(d);
@@ -165,7 +166,7 @@ private slots:
             QVERIFY(edit.commit());
         }
         QCOMPARE(changed.count(), 1);
-        const LarkModel &m = d.model;
+        const LarkModel &m = d.model();
         switch (BatchCase(which)) {
         case DoneOn:
         case LockedOn:
@@ -204,13 +205,13 @@ private slots:
         QVERIFY(fileAfter != fileBefore);
         {
             LarkDocument reread;
-            QVERIFY(reread.open(d.db.path()));
-            const LarkChange differs = LarkChange::between(reread.model, d.model);
+            QVERIFY(reread.open(LarkDocumentAccess::db(d).path()));
+            const LarkChange differs = LarkChange::between(reread.model(), d.model());
             QVERIFY(differs.itemsWritten.isEmpty() && differs.itemsInserted.isEmpty());
         }
         QVERIFY(d.performUndo());
         QCOMPARE(batchRows(d), fileBefore);
-        QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
+        QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
         QVERIFY(d.performUndo());
         QCOMPARE(batchRows(d), fileAfter);
     }
@@ -236,7 +237,7 @@ private slots:
         QFETCH(bool, listedFolder);
         QFETCH(int, count);
         QFETCH(bool, withRuns);
-        const QString path = m_doc->db.path();
+        const QString path = LarkDocumentAccess::db(*m_doc).path();
         m_doc.reset();
         const QString copyPath = m_dir.filePath(QStringLiteral("one-by-one%1.lkb").arg(++m_files));
         QVERIFY(QFile::copy(path, copyPath));
@@ -282,7 +283,7 @@ private slots:
         const QStringList redone = valueListRows(batch, false);
         QVERIFY(rowsAfter != rowsBefore);
         QCOMPARE(rowsAfter, valueListRows(single));
-        QCOMPARE(batch.model.folderItems(folder), single.model.folderItems(folder));
+        QCOMPARE(batch.model().folderItems(folder), single.model().folderItems(folder));
         QVERIFY(batch.performUndo());
         QVERIFY(single.performUndo());
         QCOMPARE(valueListRows(batch), valueListRows(single));
@@ -335,7 +336,7 @@ private slots:
         QVERIFY(exec(d, QStringLiteral("CREATE TEMP TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                             .arg(trigger.arg(m_items.at(3)).arg(m_copy))));
         const QStringList fileBefore = batchRows(d);
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         const quint64 serial = d.changeSerial();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
@@ -346,10 +347,10 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(d.changeSerial(), serial);
         QCOMPARE(batchRows(d), fileBefore);
-        QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
+        QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
         QVERIFY(exec(d, QStringLiteral("DROP TRIGGER refuse")));
         QVERIFY(d.performUndo());
-        QCOMPARE(d.model.item(m_items.at(1))->text, QStringLiteral("item 1"));
+        QCOMPARE(d.model().item(m_items.at(1))->text, QStringLiteral("item 1"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,7 +24,7 @@ QStringList formatRows(LarkDocument &doc)
         QStringList rows;
         sqlite3_stmt *s = nullptr;
         const QByteArray sql = QByteArray("SELECT * FROM ") + table;
-        sqlite3_prepare_v2(doc.db.connection(), sql.constData(), -1, &s, nullptr);
+        sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.constData(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             QStringList columns;
             for (int c = 0; c < sqlite3_column_count(s); ++c)
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(formatRows(*batch), fileBefore);
         // Every item, one unknown gid and one listed twice.
         const QList<LarkGid> asked = items + QList<LarkGid>{999999, items.at(3)};
-        const QList<LarkEdit::FormatChange> changes = changesFor(single->model, asked, which);
+        const QList<LarkEdit::FormatChange> changes = changesFor(single->model(), asked, which);
 
         // The operations one item at a time, as the command ran them.
         {
@@ -151,11 +152,11 @@ private slots:
         QCOMPARE(changed.count(), which == SameLook ? 0 : 1);
         const QStringList fileAfter = formatRows(*single);
         QCOMPARE(formatRows(*batch), fileAfter);
-        QVERIFY(LarkChange::between(single->model, batch->model).isEmpty());
+        QVERIFY(LarkChange::between(single->model(), batch->model()).isEmpty());
         QCOMPARE(fileAfter == fileBefore, which == SameLook);
         // The locked item keeps its look; the linked copy takes the first's runs.
-        QCOMPARE(batch->model.item(items.at(2))->format_flags, quint8(0));
-        QCOMPARE(batch->model.item(copy)->formatRuns, batch->model.item(items.first())->formatRuns);
+        QCOMPARE(batch->model().item(items.at(2))->format_flags, quint8(0));
+        QCOMPARE(batch->model().item(copy)->formatRuns, batch->model().item(items.first())->formatRuns);
         if (which == SameLook) {
             QVERIFY(!batch->undoAvailable);
             return;
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(batch->performUndo());
         QCOMPARE(formatRows(*batch), fileBefore);
         QVERIFY(single->performUndo());
-        QVERIFY(LarkChange::between(single->model, batch->model).isEmpty());
+        QVERIFY(LarkChange::between(single->model(), batch->model()).isEmpty());
         QVERIFY(batch->performUndo());
         QCOMPARE(formatRows(*batch), fileAfter);
     }
@@ -179,14 +180,14 @@ private slots:
                                           "BEGIN SELECT RAISE(ABORT, 'no'); END")
                                .arg(items.at(4))));
         const QStringList fileBefore = formatRows(*doc);
-        const LarkModel modelBefore = doc->model;
+        const LarkModel modelBefore = doc->model();
         {
             LarkEdit edit(*doc);
-            edit.setItemsFormatting(changesFor(doc->model, items, RunsToo));
+            edit.setItemsFormatting(changesFor(doc->model(), items, RunsToo));
             QVERIFY(!edit.commit());
         }
         QCOMPARE(formatRows(*doc), fileBefore);
-        QVERIFY(LarkChange::between(doc->model, modelBefore).isEmpty());
+        QVERIFY(LarkChange::between(doc->model(), modelBefore).isEmpty());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "model/larkmodel.h"
 #include "model/larknode.h"
 #include "storage/larkedit.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +26,7 @@ QStringList gatherRows(LarkDocument &doc)
         QStringList rows;
         sqlite3_stmt *s = nullptr;
         const QByteArray sql = QByteArray("SELECT * FROM ") + table;
-        sqlite3_prepare_v2(doc.db.connection(), sql.constData(), -1, &s, nullptr);
+        sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.constData(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             QStringList columns;
             for (int c = 0; c < sqlite3_column_count(s); ++c)
@@ -179,10 +180,10 @@ private slots:
         }
         d.clearUndoSnapshot();
         const LarkGid to = m_gid.value(target);
-        const QList<LarkGid> marked = markedInOrder(d.model, to);
+        const QList<LarkGid> marked = markedInOrder(d.model(), to);
         const QStringList fileBefore = gatherRows(d);
-        const LarkModel modelBefore = d.model;
-        LarkModel expected = d.model;
+        const LarkModel modelBefore = d.model();
+        LarkModel expected = d.model();
         QCOMPARE(gatherOneByOne(expected, to, marked), held);
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
@@ -194,32 +195,32 @@ private slots:
         if (!held) {
             QCOMPARE(changed.count(), 0);
             QCOMPARE(gatherRows(d), fileBefore);
-            QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
+            QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
             QVERIFY(!d.undoAvailable);
             return;
         }
         QCOMPARE(changed.count(), 1);
-        QVERIFY(LarkChange::between(d.model, expected).isEmpty());
-        QCOMPARE(d.model.tliItems(m_folder), expected.tliItems(m_folder));
-        QCOMPARE(d.model.item(marked.first())->par, to);
+        QVERIFY(LarkChange::between(d.model(), expected).isEmpty());
+        QCOMPARE(d.model().tliItems(m_folder), expected.tliItems(m_folder));
+        QCOMPARE(d.model().item(marked.first())->par, to);
         const QStringList fileAfter = gatherRows(d);
         {
             LarkDocument reread;
-            QVERIFY(reread.open(d.db.path()));
+            QVERIFY(reread.open(LarkDocumentAccess::db(d).path()));
             // The rows read back give the outline, the marks and the
             // folder's own order the one-by-one moves gave.
-            const LarkChange differs = LarkChange::between(reread.model, expected);
+            const LarkChange differs = LarkChange::between(reread.model(), expected);
             QVERIFY(differs.itemsWritten.isEmpty() && differs.itemsInserted.isEmpty()
                     && differs.itemsRemoved.isEmpty() && !differs.structureMoved);
-            QCOMPARE(reread.model.tliItems(m_folder), expected.tliItems(m_folder));
+            QCOMPARE(reread.model().tliItems(m_folder), expected.tliItems(m_folder));
         }
         QVERIFY(d.performUndo());
         QCOMPARE(gatherRows(d), fileBefore);
-        QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
-        QCOMPARE(d.model.tliItems(m_folder), modelBefore.tliItems(m_folder));
+        QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
+        QCOMPARE(d.model().tliItems(m_folder), modelBefore.tliItems(m_folder));
         QVERIFY(d.performUndo());
         QCOMPARE(gatherRows(d), fileAfter);
-        QVERIFY(LarkChange::between(d.model, expected).isEmpty());
+        QVERIFY(LarkChange::between(d.model(), expected).isEmpty());
     }
 
     // A row the file refuses in the middle of the moves fails the edit:
@@ -238,17 +239,17 @@ private slots:
                                        "BEGIN SELECT RAISE(ABORT, 'no'); END")
                             .arg(m_gid.value(QStringLiteral("c2")))));
         const QStringList fileBefore = gatherRows(d);
-        const LarkModel modelBefore = d.model;
+        const LarkModel modelBefore = d.model();
         QSignalSpy changed(&d, &LarkDocument::dataChanged);
         {
             LarkEdit edit(d);
-            edit.gatherItems(to, markedInOrder(d.model, to));
+            edit.gatherItems(to, markedInOrder(d.model(), to));
             QVERIFY(!edit.commit());
         }
         QCOMPARE(changed.count(), 0);
         QCOMPARE(gatherRows(d), fileBefore);
-        QVERIFY(LarkChange::between(d.model, modelBefore).isEmpty());
-        QCOMPARE(d.model.tliItems(m_folder), modelBefore.tliItems(m_folder));
+        QVERIFY(LarkChange::between(d.model(), modelBefore).isEmpty());
+        QCOMPARE(d.model().tliItems(m_folder), modelBefore.tliItems(m_folder));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,9 +75,9 @@ private slots:
 
     void filterLinesOfMissingFiltersAreDropped()
     {
-        QVERIFY(m_doc->db.insertFilter(1, QStringLiteral("Kept"), 0));
-        QVERIFY(m_doc->db.insertFilterLine(1, 1, 5, 0, QStringLiteral("a"), 0));
-        QVERIFY(m_doc->db.insertFilterLine(2, 77, 5, 0, QStringLiteral("orphan"), 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertFilter(1, QStringLiteral("Kept"), 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertFilterLine(1, 1, 5, 0, QStringLiteral("a"), 0));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertFilterLine(2, 77, 5, 0, QStringLiteral("orphan"), 0));
         const QList<SavedFilter> loaded = m_doc->loadFilters();
         QCOMPARE(loaded.size(), 1);
         QCOMPARE(loaded.first().lines.size(), 1);
@@ -126,7 +127,7 @@ private slots:
 
     void unreadableTriggerLoadsUnsetAndSavesEmpty()
     {
-        QVERIFY(m_doc->db.insertItemAlarm(1, 0, 140, QStringLiteral("next tuesday"), 0, QString()));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertItemAlarm(1, 0, 140, QStringLiteral("next tuesday"), 0, QString()));
         const QList<ItemAlarm> alarms = m_doc->loadItemAlarms();
         QVERIFY(!alarms.first().trigger.isValid());
         QVERIFY(alarms.first().note.isEmpty());
@@ -197,10 +198,10 @@ private slots:
         QFETCH(QList<int>, namedIds);
         QFETCH(QList<int>, referredIds);
         for (int i = 0; i < namedIds.size(); ++i)
-            QVERIFY(m_doc->db.insertNamedAlarm(namedIds.at(i), QString(), i, 1, QString(), QString(), 1, 0, QString(),
+            QVERIFY(LarkDocumentAccess::db(*m_doc).insertNamedAlarm(namedIds.at(i), QString(), i, 1, QString(), QString(), 1, 0, QString(),
                                                0, QString(), 0, 0, 1, 0, QString()));
         for (int i = 0; i < referredIds.size(); ++i)
-            QVERIFY(m_doc->db.insertItemAlarm(i + 1, referredIds.at(i), 140, QString(), 0, QString()));
+            QVERIFY(LarkDocumentAccess::db(*m_doc).insertItemAlarm(i + 1, referredIds.at(i), 140, QString(), 0, QString()));
         QTEST(m_doc->nextNamedAlarmId(), "next");
     }
 
@@ -216,10 +217,10 @@ private slots:
 
     void phoneFormGidsAreReadTolerantly()
     {
-        QVERIFY(m_doc->db.insertPhoneForm(1, QStringLiteral("Contact"), QStringLiteral(" 12, ,x,7"), 1));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertPhoneForm(1, QStringLiteral("Contact"), QStringLiteral(" 12, ,x,7"), 1));
         m_doc->loadPhoneForms();
-        QCOMPARE(m_doc->model.phoneForms.size(), 1);
-        QCOMPARE(m_doc->model.phoneForms.first().folderGids, (QList<LarkGid>{12, 7}));
+        QCOMPARE(m_doc->model().phoneForms.size(), 1);
+        QCOMPARE(m_doc->model().phoneForms.first().folderGids, (QList<LarkGid>{12, 7}));
         QVERIFY(m_doc->savePhoneForms());
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT id, name, folder_gids, is_active FROM phonebook_forms")),
                  QStringList{"1|'Contact'|'12,7'|1"});
@@ -241,28 +242,28 @@ private slots:
         const int ids[3] = {3, 5, 8};
         // Stored out of id order: the forms load by id.
         for (int i : {2, 0, 1})
-            QVERIFY(m_doc->db.insertPhoneForm(ids[i], QStringLiteral("F%1").arg(ids[i]), QStringLiteral("13"),
+            QVERIFY(LarkDocumentAccess::db(*m_doc).insertPhoneForm(ids[i], QStringLiteral("F%1").arg(ids[i]), QStringLiteral("13"),
                                               storedActive.at(i)));
         m_doc->loadPhoneForms();
-        QCOMPARE(m_doc->model.phoneForms.first().id, 3);
-        QTEST(m_doc->model.activePhoneFormId, "activeId");
+        QCOMPARE(m_doc->model().phoneForms.first().id, 3);
+        QTEST(m_doc->model().activePhoneFormId, "activeId");
         QVERIFY(m_doc->savePhoneForms());
         QTEST(rows(*m_doc, QStringLiteral("SELECT id, is_active FROM phonebook_forms ORDER BY id")), "savedActive");
     }
 
     void noPhoneFormsMeansNoActiveForm()
     {
-        m_doc->model.phoneForms = {PhoneForm{1, QStringLiteral("old"), {}}};
-        m_doc->model.activePhoneFormId = 1;
+        LarkDocumentAccess::model(*m_doc).phoneForms = {PhoneForm{1, QStringLiteral("old"), {}}};
+        LarkDocumentAccess::model(*m_doc).activePhoneFormId = 1;
         m_doc->loadPhoneForms();
-        QVERIFY(m_doc->model.phoneForms.isEmpty());
-        QCOMPARE(m_doc->model.activePhoneFormId, -1);
+        QVERIFY(m_doc->model().phoneForms.isEmpty());
+        QCOMPARE(m_doc->model().activePhoneFormId, -1);
     }
 
     void phoneFormWithoutFoldersSavesEmptyText()
     {
-        m_doc->model.phoneForms = {PhoneForm{4, QStringLiteral("Blank"), {}}};
-        m_doc->model.activePhoneFormId = 99;
+        LarkDocumentAccess::model(*m_doc).phoneForms = {PhoneForm{4, QStringLiteral("Blank"), {}}};
+        LarkDocumentAccess::model(*m_doc).activePhoneFormId = 99;
         QVERIFY(m_doc->savePhoneForms());
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT folder_gids, is_active FROM phonebook_forms")),
                  QStringList{"''|0"});
@@ -282,7 +283,7 @@ private slots:
             QVERIFY(m_doc->saveRelatedDate(d));
         QCOMPARE(m_doc->relatedDatesOf(140), (QList<RelatedDate>{birthday, review}));
         QVERIFY(m_doc->relatedDatesOf(999).isEmpty());
-        QCOMPARE(m_doc->db.nextRelatedDateId(), 4);
+        QCOMPARE(LarkDocumentAccess::db(*m_doc).nextRelatedDateId(), 4);
 
         RelatedDate moved = renewal;
         moved.date = QStringLiteral("2026-02-01");

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,7 +50,7 @@ private:
     // A stored notepad row; ids follow the list position unless given.
     void storeNotepad(int id, const QString &name, int seq, const QString &tabColor = QString(), int setId = -1)
     {
-        QVERIFY(m_doc->db.insertNotepad(id, name, seq, 1, setId, tabColor, QString(), QString(), QString(),
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepad(id, name, seq, 1, setId, tabColor, QString(), QString(), QString(),
                                         QString(), 0));
     }
 
@@ -148,8 +149,8 @@ private slots:
         const int calendarSet = sets.at(1).id;
         QCOMPARE(sets.at(1).name, QStringLiteral("Calendar"));
         storeNotepad(2, QStringLiteral("Calendar"), 0, QStringLiteral("#ffff80"), calendarSet);
-        QVERIFY(m_doc->db.insertNotepadFolder(0, 2, 4));
-        QVERIFY(m_doc->db.insertNotepadFolder(1, 2, 7));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(0, 2, 4));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(1, 2, 7));
 
         QCOMPARE(m_doc->loadNotepads().first().folderGids, QList<quint64>{4});
         QCOMPARE(rows(*m_doc, QStringLiteral("SELECT pk, notepad_id, folder_gid FROM notepad_folders")),
@@ -161,9 +162,9 @@ private slots:
         settleLabelSets();
         const QList<OutlineLabelSet> sets = m_doc->loadOutlineLabelSets();
         storeNotepad(2, QStringLiteral("Calendar"), 0, QString(), sets.at(1).id);
-        QVERIFY(m_doc->db.insertNotepadFolder(0, 2, 4));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(0, 2, 4));
         storeNotepad(3, QStringLiteral("PhoneBook"), 1, QString(), sets.at(0).id);
-        QVERIFY(m_doc->db.insertNotepadFolder(1, 3, 13));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(1, 3, 13));
         storeNotepad(5, QStringLiteral("Notebook"), 2); // no tab colour: filled in memory only
 
         const int before = totalChanges(*m_doc);
@@ -178,7 +179,7 @@ private slots:
     {
         settleLabelSets(); // PhoneBook is set 0
         storeNotepad(3, QStringLiteral("PhoneBook"), 0, QString(), 7);
-        QVERIFY(m_doc->db.insertNotepadFolder(0, 3, 13));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(0, 3, 13));
         storeNotepad(4, QStringLiteral("Notebook"), 1);
 
         const QList<LarkNotepad> notepads = m_doc->loadNotepads();
@@ -195,7 +196,7 @@ private slots:
         settleLabelSets();
         storeNotepad(9, QStringLiteral("Notebook"), 0);
         storeNotepad(2, QStringLiteral("Diary"), 1);
-        QVERIFY(m_doc->db.insertNotepadFolder(0, 2, 15));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(0, 2, 15));
         const QList<LarkNotepad> notepads = m_doc->loadNotepads();
         QCOMPARE(namesOf(notepads), (QStringList{"Notebook", "Diary"}));
         QCOMPARE(notepads.at(1).folderGids, QList<quint64>{4});
@@ -218,7 +219,7 @@ private slots:
         QFETCH(QList<bool>, loadedExpanded);
         storeNotepad(5, QStringLiteral("Notebook"), 0);
         for (int i = 0; i < storedExpanded.size(); ++i) {
-            QVERIFY(m_doc->db.insertNotepadColumn(i, 5, 100 + i, 80, storedExpanded.at(i), 0, 0, 0, 0, 0, QString(),
+            QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadColumn(i, 5, 100 + i, 80, storedExpanded.at(i), 0, 0, 0, 0, 0, QString(),
                                                   QString(), QString()));
         }
         const LarkNotepad notepad = m_doc->loadNotepads().first();
@@ -231,9 +232,9 @@ private slots:
     void rowsOfMissingNotepadsAreDropped()
     {
         storeNotepad(5, QStringLiteral("Notebook"), 0);
-        QVERIFY(m_doc->db.insertNotepadColumn(0, 99, 100, 80, 1, 0, 0, 0, 0, 0, QString(), QString(), QString()));
-        QVERIFY(m_doc->db.insertNotepadColumn(1, 5, 101, 80, 1, 0, 0, 0, 0, 0, QString(), QString(), QString()));
-        QVERIFY(m_doc->db.insertNotepadFolder(0, 99, 15));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadColumn(0, 99, 100, 80, 1, 0, 0, 0, 0, 0, QString(), QString(), QString()));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadColumn(1, 5, 101, 80, 1, 0, 0, 0, 0, 0, QString(), QString(), QString()));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(0, 99, 15));
         const QList<LarkNotepad> notepads = m_doc->loadNotepads();
         QCOMPARE(notepads.size(), 1);
         QCOMPARE(notepads.first().columns.size(), 1);
@@ -258,7 +259,7 @@ private slots:
     {
         QFETCH(QString, stored);
         storeNotepad(5, QStringLiteral("Work"), 0);
-        QVERIFY(m_doc->db.insertNotepadColumn(0, 5, 100, 80, 1, 0, 0, 0, 0, 0, stored, QStringLiteral("2024-03-01"),
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadColumn(0, 5, 100, 80, 1, 0, 0, 0, 0, 0, stored, QStringLiteral("2024-03-01"),
                                               QString()));
         const QList<LarkNotepad> notepads = m_doc->loadNotepads();
         QVERIFY(!notepads.first().columns.first().ganttChartStart.isValid());
@@ -323,8 +324,8 @@ private slots:
     void emptyListEmptiesTheTables()
     {
         storeNotepad(5, QStringLiteral("Notebook"), 0);
-        QVERIFY(m_doc->db.insertNotepadColumn(0, 5, 100, 80, 1, 0, 0, 0, 0, 0, QString(), QString(), QString()));
-        QVERIFY(m_doc->db.insertNotepadFolder(0, 5, 15));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadColumn(0, 5, 100, 80, 1, 0, 0, 0, 0, 0, QString(), QString(), QString()));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertNotepadFolder(0, 5, 15));
         QVERIFY(m_doc->saveNotepads({}));
         for (const char *table : {"notepads", "notepad_columns", "notepad_folders"})
             QVERIFY2(dump(*m_doc, QLatin1String(table)).isEmpty(), table);

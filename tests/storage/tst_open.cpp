@@ -3,6 +3,7 @@
 #include "model/treeintegrity.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -114,7 +115,7 @@ void TestOpen::missingPathCreatesNothing()
     QVERIFY(!doc.open(p, &error));
     QVERIFY2(error.contains(QStringLiteral("does not exist")), qPrintable(error));
     QVERIFY(!doc.isOpen());
-    QVERIFY(doc.model.folders.isEmpty());
+    QVERIFY(doc.model().folders.isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden));
 }
 
@@ -169,7 +170,7 @@ void TestOpen::refusedFiles()
     QVERIFY2(error.contains(why), qPrintable(error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(p)), qPrintable(error));
     QVERIFY(!doc.isOpen());
-    QVERIFY(doc.model.folders.isEmpty());
+    QVERIFY(doc.model().folders.isEmpty());
     QCOMPARE(fileBytesOpen(p), before);
     QCOMPARE(listing(), filesBefore);
 }
@@ -229,7 +230,7 @@ void TestOpen::damagedFilesLoad()
 
     // Every walk ends (a walk may take a step or two more than there are items
     // before it notices a loop).
-    const LarkModel &m = doc.model;
+    const LarkModel &m = doc.model();
     QVERIFY(m.itemsInOutlineOrder(false).size() <= m.items.size() + 2);
     QVERIFY(m.preorderChain().size() <= m.items.size() + 2);
     QVERIFY(m.foldersInOutlineOrder().size() <= m.folders.size() + 2);
@@ -265,12 +266,12 @@ void TestOpen::dateNormalization()
         LarkDocument doc;
         QTest::ignoreMessage(QtInfoMsg, "LarkDocument: normalized date/time values for 1 appointment rows");
         QVERIFY(doc.open(p));
-        const FolderValueDetails details = doc.model.folderValueDetails(1, 4);
+        const FolderValueDetails details = doc.model().folderValueDetails(1, 4);
         QCOMPARE(details.start_time, 115);
         QCOMPARE(details.end_time, 133);
-        QCOMPARE(doc.model.folderValue(1, 4).toString(), QStringLiteral("2024-03-05 09:30-11:00"));
-        QCOMPARE(doc.model.folder(4)->fmt, quint8(21));
-        QCOMPARE(doc.model.folderItems(4), QList<LarkGid>{1});
+        QCOMPARE(doc.model().folderValue(1, 4).toString(), QStringLiteral("2024-03-05 09:30-11:00"));
+        QCOMPARE(doc.model().folder(4)->fmt, quint8(21));
+        QCOMPARE(doc.model().folderItems(4), QList<LarkGid>{1});
         QCOMPARE(rows(doc, QStringLiteral("SELECT value,start_time,end_time FROM item_folder_values")),
                  QStringList{QStringLiteral("'2024-03-05 09:30-11:00'|115|133")});
         QCOMPARE(rows(doc, QStringLiteral("SELECT fmt FROM folders WHERE gid=4")), QStringList{QStringLiteral("21")});
@@ -278,7 +279,7 @@ void TestOpen::dateNormalization()
     LarkDocument again;
     QVERIFY(again.open(p));
     QCOMPARE(totalChanges(again), 0);
-    QCOMPARE(again.model.folderValueDetails(1, 4).end_time, 133);
+    QCOMPARE(again.model().folderValueDetails(1, 4).end_time, 133);
 }
 
 void TestOpen::dateValueForms_data()
@@ -350,10 +351,10 @@ void TestOpen::dateValueForms()
     LarkDocument doc;
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QVERIFY(doc.open(p));
-    QCOMPARE(doc.model.folderValue(1, folder).toString(), wantText);
-    QCOMPARE(doc.model.folderValueDetails(1, folder).start_time, wantStart);
-    QCOMPARE(doc.model.folderValueDetails(1, folder).end_time, wantEnd);
-    QCOMPARE(int(doc.model.folder(folder)->fmt), wantFmt);
+    QCOMPARE(doc.model().folderValue(1, folder).toString(), wantText);
+    QCOMPARE(doc.model().folderValueDetails(1, folder).start_time, wantStart);
+    QCOMPARE(doc.model().folderValueDetails(1, folder).end_time, wantEnd);
+    QCOMPARE(int(doc.model().folder(folder)->fmt), wantFmt);
     // The file holds what the model holds.
     QCOMPARE(rows(doc, QStringLiteral("SELECT value,start_time,end_time FROM item_folder_values")),
              QStringList{QStringLiteral("'%1'|%2|%3").arg(wantText).arg(wantStart).arg(wantEnd)});
@@ -379,7 +380,7 @@ void TestOpen::rootFolderName()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    QCOMPARE(doc.model.folder(2)->name, shown);
+    QCOMPARE(doc.model().folder(2)->name, shown);
     QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM folders WHERE gid=2")), QStringList{"'" + stored + "'"});
 }
 
@@ -392,9 +393,9 @@ void TestOpen::unloadedFolderRowsKeepValues()
     LarkDocument doc;
     QVERIFY(doc.open(p));
     for (LarkGid gid : {5, 6, 7, 9})
-        QVERIFY(!doc.model.folder(gid));
-    QCOMPARE(doc.model.folderValue(1, 5).toString(), QStringLiteral("tickler"));
-    QCOMPARE(doc.model.folderValue(1, 9).toString(), QStringLiteral("ole"));
+        QVERIFY(!doc.model().folder(gid));
+    QCOMPARE(doc.model().folderValue(1, 5).toString(), QStringLiteral("tickler"));
+    QCOMPARE(doc.model().folderValue(1, 9).toString(), QStringLiteral("ole"));
 }
 
 // A values table without its key hands rows over in any order and may give
@@ -419,19 +420,19 @@ void TestOpen::valueRowsOutOfOrder()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    const LarkNode *a = doc.model.item(101);
-    const LarkNode *b = doc.model.item(102);
+    const LarkNode *a = doc.model().item(101);
+    const LarkNode *b = doc.model().item(102);
     QVERIFY(a && b);
     QCOMPARE(a->folderValues.keys(), (QList<LarkGid>{18, 34, 35}));
-    QCOMPARE(doc.model.folderValue(101, 35).toString(), QStringLiteral("second"));
-    QCOMPARE(doc.model.folderValue(101, 18).toString(), QStringLiteral("mail"));
+    QCOMPARE(doc.model().folderValue(101, 35).toString(), QStringLiteral("second"));
+    QCOMPARE(doc.model().folderValue(101, 18).toString(), QStringLiteral("mail"));
     QCOMPARE(a->valueDetails.keys(), QList<LarkGid>{18});
     QCOMPARE(a->valueDetails.value(18).tickler_color, 4);
-    QCOMPARE(doc.model.folderValue(102, 18).toString(), QStringLiteral("other"));
+    QCOMPARE(doc.model().folderValue(102, 18).toString(), QStringLiteral("other"));
     QCOMPARE(b->valueDetails.value(18).tickler_color, 5);
-    QCOMPARE(doc.model.folderItems(35), (QList<LarkGid>{101, 102}));
-    QCOMPARE(doc.model.folderItems(18), (QList<LarkGid>{101, 102}));
-    QCOMPARE(doc.model.folderItems(34), QList<LarkGid>{101});
+    QCOMPARE(doc.model().folderItems(35), (QList<LarkGid>{101, 102}));
+    QCOMPARE(doc.model().folderItems(18), (QList<LarkGid>{101, 102}));
+    QCOMPARE(doc.model().folderItems(34), QList<LarkGid>{101});
 }
 
 // Items 101 to 103 hold values in folder 35, 104 holds none. Whatever order
@@ -473,8 +474,8 @@ void TestOpen::folderItemRows()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    QCOMPARE(doc.model.folderItems(35), in35);
-    QCOMPARE(doc.model.folderItems(18), in18);
+    QCOMPARE(doc.model().folderItems(35), in35);
+    QCOMPARE(doc.model().folderItems(18), in18);
 }
 
 void TestOpen::popupChoiceWithGap()
@@ -485,9 +486,9 @@ void TestOpen::popupChoiceWithGap()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    QCOMPARE(doc.model.folder(35)->popupChoices,
+    QCOMPARE(doc.model().folder(35)->popupChoices,
              (QList<QString>{QString(""), QString(""), QString(""), QStringLiteral("Fourth")}));
-    QCOMPARE(doc.model.folder(44)->popupChoices.size(), 3);
+    QCOMPARE(doc.model().folder(44)->popupChoices.size(), 3);
 }
 
 // A position is not a size: a huge seq must not make the list that long.
@@ -499,7 +500,7 @@ void TestOpen::popupChoiceFarPastTheRows()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    QCOMPARE(doc.model.folder(35)->popupChoices,
+    QCOMPARE(doc.model().folder(35)->popupChoices,
              (QList<QString>{QStringLiteral("First"), QStringLiteral("Near far"), QStringLiteral("Far")}));
 }
 
@@ -539,11 +540,11 @@ void TestOpen::unusableGids()
     QString error;
     QVERIFY2(doc.open(p, &error), qPrintable(error));
     const auto valid = [](LarkGid gid) { return gid != 0 && gid <= LarkGid(std::numeric_limits<qint64>::max()); };
-    for (LarkGid gid : doc.model.items.keys())
+    for (LarkGid gid : doc.model().items.keys())
         QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
-    for (LarkGid gid : doc.model.folders.keys())
+    for (LarkGid gid : doc.model().folders.keys())
         QVERIFY2(valid(gid), qPrintable(QString::number(gid)));
-    for (const auto *lists : {&doc.model.folderItemLists, &doc.model.tliLists}) {
+    for (const auto *lists : {&doc.model().folderItemLists, &doc.model().tliLists}) {
         for (auto it = lists->constBegin(); it != lists->constEnd(); ++it) {
             QVERIFY2(valid(it.key()), qPrintable(QString::number(it.key())));
             for (LarkGid gid : it.value())
@@ -551,15 +552,15 @@ void TestOpen::unusableGids()
         }
     }
     QString problem;
-    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
 
     const LarkGid first = doc.insertItem(137, LarkDocument::InsertPlace::After, QStringLiteral("one"));
     const LarkGid second = doc.insertItem(first, LarkDocument::InsertPlace::After, QStringLiteral("two"));
     QVERIFY(valid(first) && valid(second) && first != second);
     QVERIFY(first > 137 && second > 137);
-    QCOMPARE(doc.model.item(second)->text, QStringLiteral("two"));
+    QCOMPARE(doc.model().item(second)->text, QStringLiteral("two"));
     QVERIFY(doc.deleteItems({first}));
-    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
 }
 
 void TestOpen::orphanFolderAdopted()
@@ -571,12 +572,12 @@ void TestOpen::orphanFolderAdopted()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    QCOMPARE(doc.model.folder(34)->par, LarkGid(2));
-    QCOMPARE(doc.model.folder(135)->par, LarkGid(0));
+    QCOMPARE(doc.model().folder(34)->par, LarkGid(2));
+    QCOMPARE(doc.model().folder(135)->par, LarkGid(0));
     QCOMPARE(rows(doc, QStringLiteral("SELECT par FROM folders WHERE gid=34")), QStringList{QStringLiteral("2")});
     QCOMPARE(rows(doc, QStringLiteral("SELECT par FROM folders WHERE gid=135")), QStringList{QStringLiteral("0")});
     // What was written is what the model holds, for every folder.
-    for (const LarkFolder &f : std::as_const(doc.model.folders)) {
+    for (const LarkFolder &f : std::as_const(doc.model().folders)) {
         QCOMPARE(rows(doc, QStringLiteral("SELECT nex,prv,par,sis FROM folders WHERE gid=%1").arg(f.gid)),
                  QStringList{QStringLiteral("%1|%2|%3|%4").arg(f.nex).arg(f.prv).arg(f.par).arg(f.sis)});
     }
@@ -614,7 +615,7 @@ void TestOpen::refusedRepairLeavesTheFile()
     {
         LarkDocument reader;
         QVERIFY(fixture::openFile(reader, p));
-        before = dumpAll(reader.db.connection());
+        before = dumpAll(LarkDocumentAccess::db(reader).connection());
     }
     LarkDocument doc;
     QString error;
@@ -623,7 +624,7 @@ void TestOpen::refusedRepairLeavesTheFile()
     QVERIFY(!doc.isOpen());
     LarkDocument reader;
     QVERIFY(fixture::openFile(reader, p));
-    QCOMPARE(dumpAll(reader.db.connection()), before);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(reader).connection()), before);
 }
 
 // One oversized value costs one read of it, not one per key looked up.
@@ -657,7 +658,7 @@ void TestOpen::largeMetadataValue()
              qPrintable(QStringLiteral("%1 ms against %2 ms").arg(largeMs).arg(plainMs)));
     LarkDocument doc;
     QVERIFY(doc.open(large));
-    QCOMPARE(doc.db.getMetadata(QStringLiteral("notes")).size(), 8 * 1024 * 1024);
+    QCOMPARE(LarkDocumentAccess::db(doc).getMetadata(QStringLiteral("notes")).size(), 8 * 1024 * 1024);
 }
 
 void TestOpen::refusedFileUntouched_data()
@@ -737,7 +738,7 @@ void TestOpen::refusedFileUntouched()
         QString error;
         QVERIFY(!doc.open(p, &error));
         QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
-        QVERIFY(doc.model.items.isEmpty());
+        QVERIFY(doc.model().items.isEmpty());
     }
     QCOMPARE(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex(), hashBefore.toHex());
     QCOMPARE(listing(), filesBefore);
@@ -802,8 +803,8 @@ void TestOpen::byteMutations()
         if (opened) {
             ++accepted;
             QString problem;
-            QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(tag + ": " + problem.toUtf8()));
-            doc.db.close();
+            QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(tag + ": " + problem.toUtf8()));
+            LarkDocumentAccess::db(doc).close();
         } else {
             ++refused;
             QVERIFY2(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex() == hashBefore,
@@ -828,18 +829,18 @@ void TestOpen::secondLoadWritesNothing()
     QVERIFY(!p.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(p));
-    const QStringList fileAfterFirst = dumpAll(doc.db.connection());
+    const QStringList fileAfterFirst = dumpAll(LarkDocumentAccess::db(doc).connection());
     const int changes = totalChanges(doc);
-    const LarkModel first = doc.model;
+    const LarkModel first = doc.model();
 
     doc.loadFromDB();
     QCOMPARE(totalChanges(doc), changes);
-    QCOMPARE(dumpAll(doc.db.connection()), fileAfterFirst);
-    QCOMPARE(doc.model.foldersInOutlineOrder(), first.foldersInOutlineOrder());
-    QCOMPARE(doc.model.folderItemLists, first.folderItemLists);
-    QCOMPARE(doc.model.folderItems(39), QList<LarkGid>{1});
-    QCOMPARE(doc.model.folderValue(1, 11).toString(), QStringLiteral("2024-03-05"));
-    QCOMPARE(doc.model.nextGid, first.nextGid);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), fileAfterFirst);
+    QCOMPARE(doc.model().foldersInOutlineOrder(), first.foldersInOutlineOrder());
+    QCOMPARE(doc.model().folderItemLists, first.folderItemLists);
+    QCOMPARE(doc.model().folderItems(39), QList<LarkGid>{1});
+    QCOMPARE(doc.model().folderValue(1, 11).toString(), QStringLiteral("2024-03-05"));
+    QCOMPARE(doc.model().nextGid, first.nextGid);
     QCOMPARE(doc.bookmarks.value(3), (Bookmark{1, 2, QStringLiteral("Start")}));
 }
 
@@ -892,31 +893,31 @@ void TestOpen::brokenItemTreeIsRebuilt()
                  repaired ? QStringLiteral("The file had damaged item links. They were repaired; every item was kept.")
                           : QString());
         QString problem;
-        QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
         QStringList shown;
-        for (LarkGid gid : doc.model.itemsInOutlineOrder(false))
-            shown.append(doc.model.item(gid)->text);
+        for (LarkGid gid : doc.model().itemsInOutlineOrder(false))
+            shown.append(doc.model().item(gid)->text);
         QCOMPARE(shown.size(), texts.size());
         QStringList sorted = shown;
         sorted.sort();
         QStringList expected = texts;
         expected.sort();
         QCOMPARE(sorted, expected);
-        QCOMPARE(doc.model.items.size(), texts.size());
+        QCOMPARE(doc.model().items.size(), texts.size());
         // The value of a renumbered row came with it.
         bool coded = false;
-        for (const LarkNode &node : doc.model.items)
+        for (const LarkNode &node : doc.model().items)
             coded = coded
                     || (node.text == QLatin1String("d")
-                        && doc.model.folderValue(node.gid, 39).toString() == QLatin1String("code"));
+                        && doc.model().folderValue(node.gid, 39).toString() == QLatin1String("code"));
         QVERIFY(coded);
         // An edit on the repaired tree writes a sound one.
         LarkGid e = 0;
-        for (const LarkNode &node : doc.model.items)
+        for (const LarkNode &node : doc.model().items)
             if (node.text == QLatin1String("e"))
                 e = node.gid;
         QVERIFY(doc.splitItem(e, 0));
-        QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
     }
     // The repair is in the file: the next open finds nothing to mend or write.
     LarkDocument again;
@@ -924,8 +925,8 @@ void TestOpen::brokenItemTreeIsRebuilt()
     QCOMPARE(again.openNotice(), QString());
     QCOMPARE(totalChanges(again), 0);
     QString problem;
-    QVERIFY2(checkTreeIntegrity(again.model, &problem), qPrintable(problem));
-    QCOMPARE(again.model.items.size(), texts.size() + 1);
+    QVERIFY2(checkTreeIntegrity(again.model(), &problem), qPrintable(problem));
+    QCOMPARE(again.model().items.size(), texts.size() + 1);
     QCOMPARE(rows(again, QStringLiteral("SELECT COUNT(*) FROM items WHERE gid <= 0")), QStringList{"0"});
 }
 
@@ -971,13 +972,13 @@ void TestOpen::appointmentTimesRoundTrip()
         LarkDocument doc;
         QVERIFY(doc.open(p));
         LarkGid call = 0;
-        for (const LarkNode &node : doc.model.items)
+        for (const LarkNode &node : doc.model().items)
             if (node.text == QLatin1String("Late call"))
                 call = node.gid;
         QVERIFY(call != 0);
-        QCOMPARE(doc.model.folderValue(call, 4).toString(), QStringLiteral("2024-03-05 23:00-23:59"));
-        QCOMPARE(doc.model.folderValueDetails(call, 4).end_time, 288);
-        QCOMPARE(int(doc.model.folder(4)->fmt), 0);
+        QCOMPARE(doc.model().folderValue(call, 4).toString(), QStringLiteral("2024-03-05 23:00-23:59"));
+        QCOMPARE(doc.model().folderValueDetails(call, 4).end_time, 288);
+        QCOMPARE(int(doc.model().folder(4)->fmt), 0);
         QCOMPARE(totalChanges(doc), 0);
         doc.close();
         QCOMPARE(QCryptographicHash::hash(fileBytesOpen(p), QCryptographicHash::Sha256).toHex(), afterEdit.toHex());

@@ -2,6 +2,7 @@
 
 #include "model/treeintegrity.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -136,13 +137,13 @@ bool TestSemanticDamage::openOrRefuseCleanly(LarkDocument &doc, const QString &p
     }
     if (opened) {
         QString problem;
-        if (!checkTreeIntegrity(doc.model, &problem)) {
+        if (!checkTreeIntegrity(doc.model(), &problem)) {
             qWarning("opened an unsound outline: %s", qPrintable(problem));
             m_ok = false;
         }
         return true;
     }
-    if (doc.isOpen() || !doc.model.items.isEmpty()) {
+    if (doc.isOpen() || !doc.model().items.isEmpty()) {
         qWarning("a refused file left the document half open");
         m_ok = false;
     }
@@ -191,10 +192,10 @@ void TestSemanticDamage::triggersAgainstTheOpen()
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         return;
     }
-    QVERIFY(std::any_of(doc.model.items.cbegin(), doc.model.items.cend(),
+    QVERIFY(std::any_of(doc.model().items.cbegin(), doc.model().items.cend(),
                         [](const LarkNode &node) { return node.text == QStringLiteral("kept"); }));
     if (damage.startsWith(kOrphanFolder)) {
-        const LarkFolder *folder = doc.model.folder(34);
+        const LarkFolder *folder = doc.model().folder(34);
         QVERIFY(folder);
         QVERIFY(folder->par != 0);
     }
@@ -218,10 +219,10 @@ void TestSemanticDamage::triggersAgainstEdits()
     QVERIFY(!path.isEmpty());
     LarkDocument doc;
     QVERIFY(doc.open(path));
-    const qsizetype items = doc.model.items.size();
+    const qsizetype items = doc.model().items.size();
     const QStringList fileBefore = queryFile(path, QStringLiteral("SELECT gid, text FROM items ORDER BY gid"));
     LarkGid kept = 0;
-    for (auto it = doc.model.items.cbegin(); it != doc.model.items.cend(); ++it)
+    for (auto it = doc.model().items.cbegin(); it != doc.model().items.cend(); ++it)
         if (it->text == QStringLiteral("kept"))
             kept = it.key();
     QVERIFY(kept != 0);
@@ -230,11 +231,11 @@ void TestSemanticDamage::triggersAgainstEdits()
     QCOMPARE(doc.insertItem(kept, LarkDocument::InsertPlace::FirstChild, QStringLiteral("child")), LarkGid(0));
     QVERIFY(!doc.setItemText(kept, QStringLiteral("changed")));
     QVERIFY(!doc.deleteItems({kept}));
-    QCOMPARE(doc.model.item(kept)->text, QStringLiteral("kept"));
-    QCOMPARE(doc.model.items.size(), items);
+    QCOMPARE(doc.model().item(kept)->text, QStringLiteral("kept"));
+    QCOMPARE(doc.model().items.size(), items);
     QString problem;
-    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
-    QCOMPARE(doc.db.savepointDepth(), 0);
+    QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
+    QCOMPARE(LarkDocumentAccess::db(doc).savepointDepth(), 0);
     QCOMPARE(queryFile(path, QStringLiteral("SELECT gid, text FROM items ORDER BY gid")), fileBefore);
 
     // Once the file takes writes again, so does the document.
@@ -244,7 +245,7 @@ void TestSemanticDamage::triggersAgainstEdits()
     doc.close();
     LarkDocument again;
     QVERIFY(again.open(path));
-    QCOMPARE(again.model.items.size(), items + 1);
+    QCOMPARE(again.model().items.size(), items + 1);
 }
 
 void TestSemanticDamage::droppedTable_data()
@@ -291,7 +292,7 @@ void TestSemanticDamage::droppedTable()
     // And the document takes edits again.
     QVERIFY(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("after the damage")) != 0);
     QString problem;
-    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
 }
 
 void TestSemanticDamage::wrongTypes_data()
@@ -347,7 +348,7 @@ void TestSemanticDamage::wrongTypes()
     // A sound document takes an edit after it.
     QVERIFY(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("after")) != 0);
     QString problem;
-    QVERIFY2(checkTreeIntegrity(doc.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(doc.model(), &problem), qPrintable(problem));
 }
 
 // Tables, views, indexes and triggers of the user's own stay as they are, rows
@@ -413,7 +414,7 @@ void TestSemanticDamage::lyingVersions()
         QString error;
         QVERIFY2(openOrRefuseCleanly(doc, path, &error), qPrintable(error));
         QVERIFY(m_ok);
-        QVERIFY(std::any_of(doc.model.items.cbegin(), doc.model.items.cend(),
+        QVERIFY(std::any_of(doc.model().items.cbegin(), doc.model().items.cend(),
                             [](const LarkNode &node) { return node.text == QStringLiteral("kept"); }));
         QVERIFY(doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("more")) != 0);
     }

@@ -6,6 +6,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,8 +76,8 @@ class TestTopLevelMoves : public QObject
             QVERIFY(d.setFolderValueText(gid, kLong, QStringLiteral("one")));
         for (LarkGid gid : std::as_const(shortList))
             QVERIFY(d.setFolderValueText(gid, kShort, QStringLiteral("text")));
-        d.model.tliLists.insert(kLong, longList);
-        d.model.tliLists.insert(kShort, shortList);
+        LarkDocumentAccess::model(d).tliLists.insert(kLong, longList);
+        LarkDocumentAccess::model(d).tliLists.insert(kShort, shortList);
         QVERIFY(d.saveTliItemsOfFolders({kLong, kShort}));
         m_lists = {{kLong, longList}, {kShort, shortList}};
         QCOMPARE(storedRows(d), rowsOf(m_lists));
@@ -103,8 +104,8 @@ class TestTopLevelMoves : public QObject
         }
         QVERIFY(m_doc->moveItemsToFolder(from, to, items, after));
         QCOMPARE(storedRows(*m_doc), rowsOf(m_lists));
-        QCOMPARE(m_doc->model.tliItems(from), m_lists.value(from));
-        QCOMPARE(m_doc->model.tliItems(to), m_lists.value(to));
+        QCOMPARE(m_doc->model().tliItems(from), m_lists.value(from));
+        QCOMPARE(m_doc->model().tliItems(to), m_lists.value(to));
     }
 
 private slots:
@@ -113,8 +114,8 @@ private slots:
         m_doc = std::make_unique<LarkDocument>();
         m_path = m_dir.filePath(QStringLiteral("moves%1.lkb").arg(++m_fileNumber));
         QVERIFY(m_doc->createNew(m_path, QStringLiteral("en")));
-        QCOMPARE(m_doc->model.folder(kShort)->type, quint8(LarkFolder::Text));
-        QCOMPARE(m_doc->model.folder(kLong)->type, quint8(LarkFolder::PopUp));
+        QCOMPARE(m_doc->model().folder(kShort)->type, quint8(LarkFolder::Text));
+        QCOMPARE(m_doc->model().folder(kLong)->type, quint8(LarkFolder::PopUp));
         buildDocument();
     }
 
@@ -168,8 +169,8 @@ private slots:
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
         QCOMPARE(storedRows(reopened), second);
-        QCOMPARE(reopened.model.tliItems(kLong), m_lists.value(kLong));
-        QCOMPARE(reopened.model.tliItems(kShort), m_lists.value(kShort));
+        QCOMPARE(reopened.model().tliItems(kLong), m_lists.value(kLong));
+        QCOMPARE(reopened.model().tliItems(kShort), m_lists.value(kShort));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,10 +42,10 @@ QStringList itemTables(LarkDocument &doc)
 // Gives item 1 a text and a value, in the file and the model.
 bool editItemOne(LarkDocument &doc, const QString &text)
 {
-    doc.model.mutableItem(1)->text = text;
-    doc.model.setFolderValue(1, 39, text);
-    return doc.db.updateItemText(1, text) && doc.db.saveFolderValueText(1, 39, text)
-           && doc.db.insertFolderItem(100, 39, 1);
+    LarkDocumentAccess::model(doc).mutableItem(1)->text = text;
+    LarkDocumentAccess::model(doc).setFolderValue(1, 39, text);
+    return LarkDocumentAccess::db(doc).updateItemText(1, text) && LarkDocumentAccess::db(doc).saveFolderValueText(1, 39, text)
+           && LarkDocumentAccess::db(doc).insertFolderItem(100, 39, 1);
 }
 
 } // namespace
@@ -88,10 +89,10 @@ void TestUndo::cleanup()
 
 void TestUndo::nothingToUndoInNewDocument()
 {
-    const QStringList before = dumpAll(m_doc->db.connection());
+    const QStringList before = dumpAll(LarkDocumentAccess::db(*m_doc).connection());
     QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
     QVERIFY(!m_doc->performUndo());
-    QCOMPARE(dumpAll(m_doc->db.connection()), before);
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(*m_doc).connection()), before);
     QVERIFY(changed.isEmpty());
     QVERIFY(!m_doc->undoAvailable);
 }
@@ -100,7 +101,7 @@ void TestUndo::undoTwiceIsRedo()
 {
     LarkDocument &doc = *m_doc;
     const QStringList original = itemTables(doc);
-    QVERIFY(doc.runUndoableEdit([&] { return editItemOne(doc, QStringLiteral("Call the bank")); }));
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] { return editItemOne(doc, QStringLiteral("Call the bank")); }));
     const QStringList edited = itemTables(doc);
     QVERIFY(edited != original);
     QVERIFY(doc.undoAvailable);
@@ -108,19 +109,19 @@ void TestUndo::undoTwiceIsRedo()
     QSignalSpy changed(&doc, &LarkDocument::dataChanged);
     QVERIFY(doc.performUndo());
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(doc.model.item(1)->text, QString());
-    QVERIFY(!doc.model.isItemInFolder(1, 39));
+    QCOMPARE(doc.model().item(1)->text, QString());
+    QVERIFY(!doc.model().isItemInFolder(1, 39));
     QCOMPARE(itemTables(doc), original);
 
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(1)->text, QStringLiteral("Call the bank"));
-    QCOMPARE(doc.model.folderItems(39), QList<LarkGid>{1});
+    QCOMPARE(doc.model().item(1)->text, QStringLiteral("Call the bank"));
+    QCOMPARE(doc.model().folderItems(39), QList<LarkGid>{1});
     QCOMPARE(rows(doc, QStringLiteral("SELECT text FROM items WHERE gid=1")), QStringList{"'Call the bank'"});
     QCOMPARE(rows(doc, QStringLiteral("SELECT folder_gid,item_gid FROM folder_items")), QStringList{"39|1"});
 
     QVERIFY(doc.performUndo());
     QCOMPARE(itemTables(doc), original);
-    QCOMPARE(doc.model.item(1)->text, QString());
+    QCOMPARE(doc.model().item(1)->text, QString());
 }
 
 // When the file refuses the undo's writes, the file, the model and the undo
@@ -129,9 +130,9 @@ void TestUndo::undoThatCannotWriteChangesNothing()
 {
     LarkDocument &doc = *m_doc;
     const QStringList original = itemTables(doc);
-    QVERIFY(doc.runUndoableEdit([&] { return editItemOne(doc, QStringLiteral("Call the bank")); }));
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] { return editItemOne(doc, QStringLiteral("Call the bank")); }));
     const QStringList edited = itemTables(doc);
-    sqlite3 *raw = doc.db.connection();
+    sqlite3 *raw = LarkDocumentAccess::db(doc).connection();
     QCOMPARE(sqlite3_exec(raw, "CREATE TRIGGER refuse BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'disk says no'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
@@ -139,7 +140,7 @@ void TestUndo::undoThatCannotWriteChangesNothing()
     QSignalSpy changed(&doc, &LarkDocument::dataChanged);
     QVERIFY(!doc.performUndo());
     QCOMPARE(itemTables(doc), edited);
-    QCOMPARE(doc.model.item(1)->text, QStringLiteral("Call the bank"));
+    QCOMPARE(doc.model().item(1)->text, QStringLiteral("Call the bank"));
     QVERIFY(doc.undoAvailable);
     QVERIFY(changed.isEmpty());
 
@@ -151,32 +152,32 @@ void TestUndo::undoThatCannotWriteChangesNothing()
 void TestUndo::refusedEditChangesNothing()
 {
     LarkDocument &doc = *m_doc;
-    QVERIFY(doc.runUndoableEdit([&] { return editItemOne(doc, QStringLiteral("first")); }));
-    const QStringList file = dumpAll(doc.db.connection());
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] { return editItemOne(doc, QStringLiteral("first")); }));
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
 
-    QVERIFY(!doc.runUndoableEdit([&] {
+    QVERIFY(!LarkDocumentAccess::runUndoableEdit(doc, [&] {
         editItemOne(doc, QStringLiteral("second"));
-        doc.model.newItem(QStringLiteral("stray"), 1);
+        LarkDocumentAccess::model(doc).newItem(QStringLiteral("stray"), 1);
         return false;
     }));
-    QCOMPARE(dumpAll(doc.db.connection()), file);
-    QCOMPARE(doc.model.item(1)->text, QStringLiteral("first"));
-    QCOMPARE(doc.model.items.size(), qsizetype(1));
-    QCOMPARE(doc.model.nextGid, LarkGid(137));
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
+    QCOMPARE(doc.model().item(1)->text, QStringLiteral("first"));
+    QCOMPARE(doc.model().items.size(), qsizetype(1));
+    QCOMPARE(doc.model().nextGid, LarkGid(137));
 
     // The earlier edit is still the one undone.
     QVERIFY(doc.undoAvailable);
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(1)->text, QString());
+    QCOMPARE(doc.model().item(1)->text, QString());
 }
 
 void TestUndo::throwingEditRestoresModel()
 {
     LarkDocument &doc = *m_doc;
-    const QStringList file = dumpAll(doc.db.connection());
+    const QStringList file = dumpAll(LarkDocumentAccess::db(doc).connection());
     bool thrown = false;
     try {
-        doc.runUndoableEdit([&]() -> bool {
+        LarkDocumentAccess::runUndoableEdit(doc, [&]() -> bool {
             editItemOne(doc, QStringLiteral("half done"));
             throw std::runtime_error("edit gave up");
         });
@@ -184,38 +185,38 @@ void TestUndo::throwingEditRestoresModel()
         thrown = true;
     }
     QVERIFY(thrown);
-    QCOMPARE(doc.model.item(1)->text, QString());
-    QCOMPARE(dumpAll(doc.db.connection()), file);
+    QCOMPARE(doc.model().item(1)->text, QString());
+    QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), file);
     QVERIFY(!doc.undoAvailable);
-    QCOMPARE(doc.db.savepointDepth(), 0);
+    QCOMPARE(LarkDocumentAccess::db(doc).savepointDepth(), 0);
 }
 
 void TestUndo::undoOfDeletionBringsEverythingBack()
 {
     LarkDocument &doc = *m_doc;
     // Item 137 after item 1, with a value, a run, an image, a link and an alarm.
-    const LarkGid note = doc.model.createSiblingItem(1, QStringLiteral("Dentist \xef\xbf\xbc"));
+    const LarkGid note = LarkDocumentAccess::model(doc).createSiblingItem(1, QStringLiteral("Dentist \xef\xbf\xbc"));
     QCOMPARE(note, LarkGid(137));
-    LarkNode *n = doc.model.mutableItem(note);
+    LarkNode *n = LarkDocumentAccess::model(doc).mutableItem(note);
     n->formatRuns = {FormatRun{0, 1, QString(), 0, 1, -1, -1, -1}};
     Attachment image;
     image.id = 1;
     image.data = QByteArray("\x89PNG", 4);
     n->attachments = {image};
-    doc.model.setFolderValue(note, 4, QStringLiteral("2026-03-01 09:00-10:00"));
+    LarkDocumentAccess::model(doc).setFolderValue(note, 4, QStringLiteral("2026-03-01 09:00-10:00"));
     FolderValueDetails details;
     details.start_time = 109;
     details.end_time = 121;
-    doc.model.setFolderValueDetails(note, 4, details);
-    doc.model.addLink(39, note, 1);
-    QVERIFY(doc.db.insertItem(note, 0, 1, 0, 0, 1, n->text, 0, 0, 0));
-    QVERIFY(doc.db.saveStructure(doc.model));
-    QVERIFY(doc.db.saveFolderValue(note, 4, QStringLiteral("2026-03-01 09:00-10:00"), details));
+    LarkDocumentAccess::model(doc).setFolderValueDetails(note, 4, details);
+    LarkDocumentAccess::model(doc).addLink(39, note, 1);
+    QVERIFY(LarkDocumentAccess::db(doc).insertItem(note, 0, 1, 0, 0, 1, n->text, 0, 0, 0));
+    QVERIFY(LarkDocumentAccess::db(doc).saveStructure(doc.model()));
+    QVERIFY(LarkDocumentAccess::db(doc).saveFolderValue(note, 4, QStringLiteral("2026-03-01 09:00-10:00"), details));
     QVERIFY(doc.saveFormatRuns(note, n->formatRuns));
     QVERIFY(doc.saveAttachments(note, n->attachments));
     // A link is stored as a row from each of its items, as every edit writes it.
-    QVERIFY(doc.db.insertFolderLink(39, note, 1));
-    QVERIFY(doc.db.insertFolderLink(39, 1, note));
+    QVERIFY(LarkDocumentAccess::db(doc).insertFolderLink(39, note, 1));
+    QVERIFY(LarkDocumentAccess::db(doc).insertFolderLink(39, 1, note));
     QVERIFY(doc.saveItemAlarms({alarm(1, note, QStringLiteral("dentist"))}));
     const auto content = [&doc] {
         QStringList all;
@@ -229,20 +230,20 @@ void TestUndo::undoOfDeletionBringsEverythingBack()
     const QStringList before = content();
 
     doc.captureUndoSnapshot();
-    QVERIFY(doc.db.deleteItemRows(note));
-    doc.model.removeItemLinks(note);
-    doc.model.removeItem(note);
-    QVERIFY(doc.db.saveStructure(doc.model));
+    QVERIFY(LarkDocumentAccess::db(doc).deleteItemRows(note));
+    LarkDocumentAccess::model(doc).removeItemLinks(note);
+    LarkDocumentAccess::model(doc).removeItem(note);
+    QVERIFY(LarkDocumentAccess::db(doc).saveStructure(doc.model()));
     // Meanwhile another alarm took id 1.
     QVERIFY(doc.saveItemAlarms({alarm(1, 1, QStringLiteral("call back"))}));
 
     QVERIFY(doc.performUndo());
-    const LarkNode *back = doc.model.item(note);
+    const LarkNode *back = doc.model().item(note);
     QVERIFY(back);
     QCOMPARE(back->text, QStringLiteral("Dentist \xef\xbf\xbc"));
     QCOMPARE(back->attachments, n->attachments);
-    QCOMPARE(doc.model.folderValueDetails(note, 4), details);
-    QCOMPARE(doc.model.links(39, note), QList<LarkGid>{1});
+    QCOMPARE(doc.model().folderValueDetails(note, 4), details);
+    QCOMPARE(doc.model().links(39, note), QList<LarkGid>{1});
     QCOMPARE(alarmRows(doc), (QStringList{"1|1|'call back'", "2|137|'dentist'"}));
     // Apart from the alarms, the item tables are back as they were, each
     // link in one row.
@@ -254,17 +255,17 @@ void TestUndo::undoOfCreationRemovesItemAndItsAlarms()
     LarkDocument &doc = *m_doc;
     QVERIFY(doc.saveItemAlarms({alarm(4, 1, QStringLiteral("stays"))}));
     doc.captureUndoSnapshot();
-    const LarkGid created = doc.model.createSiblingItem(1, QStringLiteral("new"));
-    QVERIFY(doc.db.saveStructure(doc.model));
-    QVERIFY(doc.db.updateItemText(created, QStringLiteral("new")));
+    const LarkGid created = LarkDocumentAccess::model(doc).createSiblingItem(1, QStringLiteral("new"));
+    QVERIFY(LarkDocumentAccess::db(doc).saveStructure(doc.model()));
+    QVERIFY(LarkDocumentAccess::db(doc).updateItemText(created, QStringLiteral("new")));
     QVERIFY(doc.saveItemAlarms({alarm(4, 1, QStringLiteral("stays, edited")), alarm(5, created, QStringLiteral("goes"))}));
 
     QVERIFY(doc.performUndo());
-    QVERIFY(!doc.model.item(created));
+    QVERIFY(!doc.model().item(created));
     QCOMPARE(rows(doc, QStringLiteral("SELECT gid FROM items")), QStringList{"1"});
     QCOMPARE(alarmRows(doc), QStringList{"4|1|'stays, edited'"});
     // The counter never goes back: gid 137 is not handed out a second time.
-    QCOMPARE(doc.model.nextGid, LarkGid(138));
+    QCOMPARE(doc.model().nextGid, LarkGid(138));
     QCOMPARE(rows(doc, QStringLiteral("SELECT CAST(value AS TEXT) FROM metadata WHERE key='next_gid'")),
              QStringList{"'138'"});
 }
@@ -273,15 +274,15 @@ void TestUndo::itemsOnlyUndoKeepsFolders()
 {
     LarkDocument &doc = *m_doc;
     doc.captureUndoSnapshot();
-    doc.model.mutableFolder(34)->name = QStringLiteral("Ideas");
-    QVERIFY(doc.db.updateFolderName(34, QStringLiteral("Ideas")));
+    LarkDocumentAccess::model(doc).mutableFolder(34)->name = QStringLiteral("Ideas");
+    QVERIFY(LarkDocumentAccess::db(doc).updateFolderName(34, QStringLiteral("Ideas")));
     QVERIFY(editItemOne(doc, QStringLiteral("x")));
 
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(1)->text, QString());
-    QCOMPARE(doc.model.folder(34)->name, QStringLiteral("Ideas"));
+    QCOMPARE(doc.model().item(1)->text, QString());
+    QCOMPARE(doc.model().folder(34)->name, QStringLiteral("Ideas"));
     QCOMPARE(rows(doc, QStringLiteral("SELECT name FROM folders WHERE gid=34")), QStringList{"'Ideas'"});
-    QCOMPARE(doc.model.folder(44)->popupChoices.size(), qsizetype(3));
+    QCOMPARE(doc.model().folder(44)->popupChoices.size(), qsizetype(3));
     QVERIFY(!doc.lastUndoRestoredNotepads);
 }
 
@@ -296,13 +297,13 @@ void TestUndo::unloadedColumnsSurviveUndo()
                                            "date_created FROM items WHERE gid=1");
     const QStringList stored = rows(doc, columns);
     const QList<LarkNotepad> notepads = doc.loadNotepads();
-    QVERIFY(doc.runUndoableEdit([&] { return editItemOne(doc, QStringLiteral("changed")); }));
+    QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] { return editItemOne(doc, QStringLiteral("changed")); }));
     doc.captureUndoSnapshot(&notepads);
-    doc.model.mutableItem(1)->text = QStringLiteral("changed again");
-    QVERIFY(doc.db.updateItemText(1, QStringLiteral("changed again")));
+    LarkDocumentAccess::model(doc).mutableItem(1)->text = QStringLiteral("changed again");
+    QVERIFY(LarkDocumentAccess::db(doc).updateItemText(1, QStringLiteral("changed again")));
 
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(1)->text, QStringLiteral("changed"));
+    QCOMPARE(doc.model().item(1)->text, QStringLiteral("changed"));
     QCOMPARE(rows(doc, columns), stored);
     QCOMPARE(rows(doc, QStringLiteral("SELECT collapsed FROM folders WHERE gid=13")), QStringList{"1"});
     QCOMPARE(rows(doc, QStringLiteral("SELECT gid FROM folders WHERE gid IN (5,6,7,9) ORDER BY gid")),
@@ -318,11 +319,11 @@ void TestUndo::undoWithNotepads()
     const QStringList notepadRows = dump(doc, QStringLiteral("notepads"));
     doc.captureUndoSnapshot(&before);
 
-    const LarkGid added = doc.model.createFolder(QStringLiteral("Projects"), LarkFolder::Text);
+    const LarkGid added = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("Projects"), LarkFolder::Text);
     QVERIFY(added);
-    doc.model.mutableFolder(44)->popupChoices.append(QStringLiteral("Someday"));
-    QVERIFY(doc.db.insertFolder(added, QStringLiteral("Projects"), 3, 0, 0, 2, 0, 0, QString(), 0, 0));
-    QVERIFY(doc.db.insertPopupChoice(44, 3, QStringLiteral("Someday")));
+    LarkDocumentAccess::model(doc).mutableFolder(44)->popupChoices.append(QStringLiteral("Someday"));
+    QVERIFY(LarkDocumentAccess::db(doc).insertFolder(added, QStringLiteral("Projects"), 3, 0, 0, 2, 0, 0, QString(), 0, 0));
+    QVERIFY(LarkDocumentAccess::db(doc).insertPopupChoice(44, 3, QStringLiteral("Someday")));
     QList<LarkNotepad> more = before;
     LarkNotepad projects(QStringLiteral("Projects"), QColor(), -1);
     projects.id = 9;
@@ -331,8 +332,8 @@ void TestUndo::undoWithNotepads()
 
     QVERIFY(doc.performUndo());
     QVERIFY(doc.lastUndoRestoredNotepads);
-    QVERIFY(!doc.model.folder(added));
-    QCOMPARE(doc.model.folder(44)->popupChoices.size(), qsizetype(3));
+    QVERIFY(!doc.model().folder(added));
+    QCOMPARE(doc.model().folder(44)->popupChoices.size(), qsizetype(3));
     QCOMPARE(dump(doc, QStringLiteral("popup_choices")), choiceRows);
     QCOMPARE(dump(doc, QStringLiteral("notepads")), notepadRows);
     // Rows 5, 6, 7 and 9, which the model never holds, are still there.
@@ -340,7 +341,7 @@ void TestUndo::undoWithNotepads()
 
     // And back again.
     QVERIFY(doc.performUndo());
-    QVERIFY(doc.model.folder(added));
+    QVERIFY(doc.model().folder(added));
     QCOMPARE(doc.loadNotepads().size(), more.size());
 }
 

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QSignalSpy>
@@ -87,7 +88,7 @@ void TestUndoRecord::cleanup()
 void TestUndoRecord::fill()
 {
     LarkEdit edit(*m_doc, LarkEdit::ClearsUndo);
-    QVERIFY(edit.apply([this](LarkModel &m) {
+    QVERIFY(LarkDocumentAccess::apply(edit, [this](LarkModel &m) {
         a = m.createSiblingItem(1, QStringLiteral("a"));
         b = m.createSiblingItem(a, QStringLiteral("b"));
         c = m.createSiblingItem(b, QStringLiteral("c"));
@@ -118,17 +119,17 @@ void TestUndoRecord::undoMatchesTheSnapshot()
     QFETCH(QString, edit);
     QFETCH(bool, housekeeping);
     LarkDocument &doc = *m_doc;
-    const LarkModel original = doc.model;
+    const LarkModel original = doc.model();
     const QStringList originalFile = fileTables(doc);
 
     if (edit == "direct") {
-        QVERIFY(doc.runUndoableEdit([&] {
-            doc.model.mutableItem(a)->text = QStringLiteral("a, typed");
-            return doc.db.updateItemText(a, QStringLiteral("a, typed"));
+        QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] {
+            LarkDocumentAccess::model(doc).mutableItem(a)->text = QStringLiteral("a, typed");
+            return LarkDocumentAccess::db(doc).updateItemText(a, QStringLiteral("a, typed"));
         }));
     } else {
         LarkEdit undoable(doc, edit == "folder" ? LarkEdit::UndoableWithFolders : LarkEdit::Undoable);
-        QVERIFY(undoable.apply([&](LarkModel &m) {
+        QVERIFY(LarkDocumentAccess::apply(undoable, [&](LarkModel &m) {
             if (edit == "remove") {
                 m.removeFolderItem(39, b);
                 m.removeItemLinks(b);
@@ -151,29 +152,29 @@ void TestUndoRecord::undoMatchesTheSnapshot()
     if (housekeeping) {
         // Not an undo step of its own: the undo takes it back with the edit.
         LarkEdit keeps(doc, LarkEdit::FollowsUndo);
-        QVERIFY(keeps.apply([&](LarkModel &m) {
+        QVERIFY(LarkDocumentAccess::apply(keeps, [&](LarkModel &m) {
             m.mutableItem(1)->text = QStringLiteral("one, kept");
             return true;
         }));
         QVERIFY(keeps.commit());
     }
-    const LarkModel edited = doc.model;
+    const LarkModel edited = doc.model();
     const QStringList editedFile = fileTables(doc);
     QVERIFY(editedFile != originalFile);
 
     QSignalSpy changed(&doc, &LarkDocument::dataChanged);
     QVERIFY(doc.performUndo());
     QCOMPARE(changed.size(), 1);
-    QVERIFY(sameModel(doc.model, original));
+    QVERIFY(sameModel(doc.model(), original));
     QCOMPARE(fileTables(doc), originalFile);
     // The record the views read names what the undo changed.
-    QVERIFY(doc.lastChange() == LarkChange::between(edited, doc.model));
+    QVERIFY(doc.lastChange() == LarkChange::between(edited, doc.model()));
 
     QVERIFY(doc.performUndo());
-    QVERIFY(sameModel(doc.model, edited));
+    QVERIFY(sameModel(doc.model(), edited));
     QCOMPARE(fileTables(doc), editedFile);
     QVERIFY(doc.performUndo());
-    QVERIFY(sameModel(doc.model, original));
+    QVERIFY(sameModel(doc.model(), original));
     QCOMPARE(fileTables(doc), originalFile);
 }
 
@@ -202,7 +203,7 @@ void TestUndoRecord::housekeepingBesideTheUndo()
     }
     if (afterAnUndo)
         QVERIFY(doc.performUndo());
-    const QString aText = doc.model.item(a)->text;
+    const QString aText = doc.model().item(a)->text;
     {
         LarkEdit keeps(doc, LarkEdit::KeepsUndo);
         QVERIFY(keeps.setItemFlag(sameItem ? a : c, LarkEdit::Collapsed, true) && keeps.commit());
@@ -215,9 +216,9 @@ void TestUndoRecord::housekeepingBesideTheUndo()
         return;
     }
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(a)->text, afterAnUndo ? QStringLiteral("a, typed") : QStringLiteral("a"));
-    QVERIFY(doc.model.item(a)->text != aText);
-    QVERIFY(doc.model.item(c)->collapsed);
+    QCOMPARE(doc.model().item(a)->text, afterAnUndo ? QStringLiteral("a, typed") : QStringLiteral("a"));
+    QVERIFY(doc.model().item(a)->text != aText);
+    QVERIFY(doc.model().item(c)->collapsed);
     QVERIFY(fileTables(doc) != housekept);
     // Only the text went back.
     {
@@ -232,24 +233,24 @@ void TestUndoRecord::housekeepingBesideTheUndo()
 void TestUndoRecord::refusedUndoLeavesEverything()
 {
     LarkDocument &doc = *m_doc;
-    const LarkModel original = doc.model;
+    const LarkModel original = doc.model();
     const QStringList originalFile = fileTables(doc);
     QVERIFY(doc.deleteItems({b}));
-    const LarkModel edited = doc.model;
+    const LarkModel edited = doc.model();
     const QStringList editedFile = fileTables(doc);
 
-    sqlite3 *raw = doc.db.connection();
+    sqlite3 *raw = LarkDocumentAccess::db(doc).connection();
     QVERIFY(exec(raw, QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'full'); END")));
     QSignalSpy changed(&doc, &LarkDocument::dataChanged);
     QVERIFY(!doc.performUndo());
     QVERIFY(changed.isEmpty());
     QVERIFY(doc.undoAvailable);
-    QVERIFY(sameModel(doc.model, edited));
+    QVERIFY(sameModel(doc.model(), edited));
     QCOMPARE(fileTables(doc), editedFile);
 
     QVERIFY(exec(raw, QByteArray("DROP TRIGGER refuse")));
     QVERIFY(doc.performUndo());
-    QVERIFY(sameModel(doc.model, original));
+    QVERIFY(sameModel(doc.model(), original));
     QCOMPARE(fileTables(doc), originalFile);
 }
 
@@ -268,12 +269,12 @@ void TestUndoRecord::snapshotPutBackFromOutsideStillUndoes()
     doc.undoSnapshot.changeKnown = false;
 
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(a)->text, QStringLiteral("a"));
-    QCOMPARE(doc.model.item(b)->text, QStringLiteral("b"));
-    QCOMPARE(doc.model.item(c)->text, QStringLiteral("c"));
+    QCOMPARE(doc.model().item(a)->text, QStringLiteral("a"));
+    QCOMPARE(doc.model().item(b)->text, QStringLiteral("b"));
+    QCOMPARE(doc.model().item(c)->text, QStringLiteral("c"));
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.item(b)->text, QStringLiteral("b, typed"));
-    QCOMPARE(doc.model.item(c)->text, QStringLiteral("c, typed"));
+    QCOMPARE(doc.model().item(b)->text, QStringLiteral("b, typed"));
+    QCOMPARE(doc.model().item(c)->text, QStringLiteral("c, typed"));
     QCOMPARE(fileTables(doc), typedFile);
 }
 

@@ -4,6 +4,7 @@
 #include "documentfixture.h"
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/wordreplacement.h"
 
 #include <QSignalSpy>
@@ -97,8 +98,8 @@ private slots:
         QSignalSpy changed(&doc, &LarkDocument::dataChanged);
         QCOMPARE(int(replaceItemWord(doc, gid, start, end, expected, replacement)), result);
         QCOMPARE(changed.size(), result == int(Result::Replaced) ? 1 : 0);
-        QCOMPARE(doc.model.item(gid)->text, after);
-        QCOMPARE(positions(doc.model.item(gid)->formatRuns), runsAfter);
+        QCOMPARE(doc.model().item(gid)->text, after);
+        QCOMPARE(positions(doc.model().item(gid)->formatRuns), runsAfter);
         // The file holds what the model holds.
         QCOMPARE(rows(doc, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(gid)),
                  QStringList{QLatin1Char('\'') + after + QLatin1Char('\'')});
@@ -116,9 +117,9 @@ private slots:
     {
         LarkDocument doc;
         const LarkGid gid = makeItem(doc, QStringLiteral("teh"), {});
-        doc.model.mutableItem(gid)->locked = true;
+        LarkDocumentAccess::model(doc).mutableItem(gid)->locked = true;
         QCOMPARE(replaceItemWord(doc, gid, 0, 3, QStringLiteral("teh"), QStringLiteral("the")), Result::Locked);
-        QCOMPARE(doc.model.item(gid)->text, QStringLiteral("teh"));
+        QCOMPARE(doc.model().item(gid)->text, QStringLiteral("teh"));
     }
 
     void undoTakesBackTheLastCorrection()
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(replaceItemWord(doc, gid, 0, 3, QStringLiteral("teh"), QStringLiteral("the")), Result::Replaced);
         QCOMPARE(replaceItemWord(doc, gid, 4, 9, QStringLiteral("brwon"), QStringLiteral("brown")), Result::Replaced);
         QVERIFY(doc.performUndo());
-        QCOMPARE(doc.model.item(gid)->text, QStringLiteral("the brwon fox"));
+        QCOMPARE(doc.model().item(gid)->text, QStringLiteral("the brwon fox"));
         QCOMPARE(rows(doc, QStringLiteral("SELECT text FROM items WHERE gid = %1").arg(gid)),
                  QStringList{"'the brwon fox'"});
     }
@@ -147,13 +148,13 @@ private slots:
         QFETCH(QString, trigger);
         LarkDocument doc;
         const LarkGid gid = makeItem(doc, QStringLiteral("teh fox"), {0, 4});
-        const QList<FormatRun> runsBefore = doc.model.item(gid)->formatRuns;
-        const QStringList fileBefore = dumpAll(doc.db.connection());
+        const QList<FormatRun> runsBefore = doc.model().item(gid)->formatRuns;
+        const QStringList fileBefore = dumpAll(LarkDocumentAccess::db(doc).connection());
         QVERIFY(exec(doc, trigger));
         QCOMPARE(replaceItemWord(doc, gid, 0, 3, QStringLiteral("teh"), QStringLiteral("there")), Result::Failed);
-        QCOMPARE(doc.model.item(gid)->text, QStringLiteral("teh fox"));
-        QCOMPARE(doc.model.item(gid)->formatRuns, runsBefore);
-        QCOMPARE(dumpAll(doc.db.connection()), fileBefore);
+        QCOMPARE(doc.model().item(gid)->text, QStringLiteral("teh fox"));
+        QCOMPARE(doc.model().item(gid)->formatRuns, runsBefore);
+        QCOMPARE(dumpAll(LarkDocumentAccess::db(doc).connection()), fileBefore);
     }
 };
 

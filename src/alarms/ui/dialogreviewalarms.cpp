@@ -130,7 +130,7 @@ void DialogReviewAlarms::fillRow(int row, bool whole)
         const QString name = file ? QFileInfo(file->filePath()).fileName() : QString();
         m_table->setItem(row, m_fileColumn, cell(name.isEmpty() ? tr("(unnamed)") : name));
     }
-    const LarkNode *item = document ? document->model.item(alarm.item) : nullptr;
+    const LarkNode *item = document ? document->model().item(alarm.item) : nullptr;
     m_table->setItem(row, m_itemColumn + ItemColumn,
                      cell(item ? item->text : tr("(unknown item %1)").arg(alarm.item)));
     const bool timed = alarm.date.isValid() && alarm.time.isValid();

@@ -37,7 +37,7 @@ bool ensureTimeExpensesNotepad(QWidget *parent, LarkFileWindow *window, bool ask
                != DialogMessage::Ok)
         return false;
     using namespace TimeLogFolders;
-    const LarkModel &model = window->document()->model;
+    const LarkModel &model = window->document()->model();
     window->addNotepad(QStringLiteral("Time & Expenses"), timeLogFolder(model, ExpensesDue), QColor(), -1);
     window->addColumnsToNewestNotepad({timeLogFolder(model, BillableHours), timeLogFolder(model, BillingCode),
                                        timeLogFolder(model, HourlyRate), timeLogFolder(model, ExpenseType),
@@ -70,7 +70,7 @@ int openPhoneTimeLogNotepad(LarkFileWindow *window)
         return -1;
     }
     using namespace TimeLogFolders;
-    const LarkModel &model = window->document()->model;
+    const LarkModel &model = window->document()->model();
     window->addNotepad(QStringLiteral("Phone / Time Log"), timeLogFolder(model, PhoneTimeLog), QColor(), -1);
     return window->addColumnsToNewestNotepad({timeLogFolder(model, Company), timeLogFolder(model, PhoneTimeLog)});
 }

@@ -29,7 +29,7 @@ namespace {
 const LarkModel *clipModel(LarkFileWindow *window)
 {
     LarkDocument *document = window ? window->document() : nullptr;
-    return document ? &document->model : nullptr;
+    return document ? &document->model() : nullptr;
 }
 
 // The view's selected item gids in row order, sentinel rows left out.
@@ -161,7 +161,7 @@ void ClipboardCommands::copy(LarkFileWindow *window, LarkViewPanel *panel)
     LarkDocument *document = window ? window->document() : nullptr;
     if (!document || !panel || !view)
         return;
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     const QList<LarkGid> items = itemsToCopy(model, selected, view->currentItem());
     if (items.isEmpty())
         return;

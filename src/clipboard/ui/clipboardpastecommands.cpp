@@ -115,7 +115,7 @@ AddToViewFolder pasteViewFiling(LarkViewPanel *panel, LarkGridCore *view)
         filing.folder = outline->primaryFolder();
     if (filing.folder == 0)
         return filing;
-    filing.joiningValue = joiningValue(document->model, filing.folder, outline->outlineMode() == OutlineTickler,
+    filing.joiningValue = joiningValue(document->model(), filing.folder, outline->outlineMode() == OutlineTickler,
                                        panel->calendarDateForView(outline));
     filing.currentItem = outline->currentItem();
     return filing;
@@ -179,7 +179,7 @@ void ClipboardCommands::paste(LarkFileWindow *window, LarkViewPanel *panel, CutM
     if (!view)
         return;
 
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     ItemPaste paste;
     if (model.item(memory.precedingItem)) {
         paste.anchor = memory.precedingItem;
@@ -220,7 +220,7 @@ void ClipboardCommands::pasteBlock(LarkFileWindow *window, LarkViewPanel *panel,
 {
     LarkDocument *document = window ? window->document() : nullptr;
     LarkGridCore *view = panel ? panel->focusedView() : nullptr;
-    if (!document || !view || view->isReadOnly() || !document->model.item(view->currentItem()))
+    if (!document || !view || view->isReadOnly() || !document->model().item(view->currentItem()))
         return;
     const QMimeData *data = pasteClipboardData();
     const QString text = data && data->hasText() ? data->text() : QString();
@@ -251,7 +251,7 @@ void ClipboardCommands::pasteWithColumns(LarkFileWindow *window, LarkViewPanel *
     if (paste.lines.isEmpty())
         return;
     LarkGridCore *view = panel->focusedView();
-    if (!view || view->isReadOnly() || !document->model.item(view->currentItem()))
+    if (!view || view->isReadOnly() || !document->model().item(view->currentItem()))
         return;
     paste.anchor = view->currentItem();
     paste.homeFolder = pasteHomeFolder(view);

@@ -19,7 +19,7 @@ bool ClipboardCommands::pasteStructured(QWidget *parent, LarkFileWindow *window,
     LarkDocument *document = window ? window->document() : nullptr;
     LarkGridCore *view = panel ? panel->focusedView() : nullptr;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!document || !view || view->isReadOnly() || !document->model.item(view->currentItem()) || !data)
+    if (!document || !view || view->isReadOnly() || !document->model().item(view->currentItem()) || !data)
         return false;
     QList<StructuredPasteItem> items;
     if (!reader(data, &items))

@@ -171,7 +171,7 @@ bool clearCalendarSyncLinks(LarkDocument &document, int *count, QString *error)
     static constexpr LarkGid kLinkFolders[] = {CalendarLink::EventIdFolder, CalendarLink::ProviderFolder,
                                                CalendarLink::CalendarIdFolder};
     QList<LarkGid> linked;
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
         for (LarkGid folder : kLinkFolders)
             if (it->folderValues.contains(folder)) {

@@ -322,7 +322,7 @@ bool uploadCalendarAppointments(LarkDocument &document, GoogleCalendarClient &cl
 {
     CalendarUploadResult out;
     const QString calendar = normalizeCalendarId(calendarId);
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     const QList<UploadCandidate> candidates =
         uploadCandidates(model, calendar, rangeCode, defaultDurationMinutes, nowLocal, &out.counts.skipped);
 

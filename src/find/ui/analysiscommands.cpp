@@ -35,7 +35,7 @@ void showRecurringNotes(CommandHost &host, const CommandContext &context)
     if (!hasOpenDocument(context))
         return;
     const QString message =
-        recurringNotesMessage(collectRecurringNotes(context.document->model), &DialogMessage::escaped);
+        recurringNotesMessage(collectRecurringNotes(context.document->model()), &DialogMessage::escaped);
     DialogMessage::information(host.commandDialogParent(), QCoreApplication::translate("MainWindow", "Recurring Notes"),
                                message, DialogMessage::Ok);
 }

@@ -160,7 +160,7 @@ void DialogAddByForm::setView(LarkGridCore *view)
 
 bool DialogAddByForm::isCheckRow(int row) const
 {
-    const LarkFolder *folder = m_document ? m_document->model.folder(rowFolderGid(m_table, row)) : nullptr;
+    const LarkFolder *folder = m_document ? m_document->model().folder(rowFolderGid(m_table, row)) : nullptr;
     return folder && folder->effectiveType() == LarkFolder::Check;
 }
 
@@ -168,7 +168,7 @@ void DialogAddByForm::applyForm(const PhoneForm &form)
 {
     m_form = form;
     setWindowTitle(tr("Add by Form: %1").arg(form.name));
-    const LarkModel *model = m_document ? &m_document->model : nullptr;
+    const LarkModel *model = m_document ? &m_document->model() : nullptr;
     m_table->setRowCount(int(form.folderGids.size()));
     m_table->setColumnWidth(0, 160);
     for (int row = 0; row < form.folderGids.size(); ++row) {
@@ -223,16 +223,16 @@ void DialogAddByForm::updateBasedOnLastCaption()
 
 LarkGid DialogAddByForm::contactOfItem(LarkGid item) const
 {
-    if (!m_document || item == 0 || !m_document->model.item(item))
+    if (!m_document || item == 0 || !m_document->model().item(item))
         return 0;
-    return m_document->model.topLevelAncestor(item);
+    return m_document->model().topLevelAncestor(item);
 }
 
 void DialogAddByForm::loadValuesFromItem(LarkGid item, bool withName)
 {
     if (!m_document || item == 0)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkNode *node = model.item(item);
     if (!node)
         return;
@@ -329,7 +329,7 @@ void DialogAddByForm::addFromForm(bool asChild)
 {
     if (!m_document)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     QString text = m_nameEdit->text();
     const bool phonebookHome = model.isPhonebookFolder(homeFolder);
     auto *outline = qobject_cast<LarkOutlineView *>(m_view.data());
@@ -399,7 +399,7 @@ void DialogAddByForm::applyToItem()
 {
     if (!m_document || m_applyItem == 0)
         return;
-    const LarkNode *node = m_document->model.item(m_applyItem);
+    const LarkNode *node = m_document->model().item(m_applyItem);
     if (!node)
         return;
     if (node->locked) {

@@ -120,9 +120,9 @@ void DialogCalcSum::fillFolders()
     if (m_view)
         for (const GridColumn &column : m_view->columns())
             columns.append(column.folderGid);
-    m_folders = columnSumFolders(m_document->model, columns);
+    m_folders = columnSumFolders(m_document->model(), columns);
     for (const LarkGid gid : std::as_const(m_folders)) {
-        const QString name = m_document->model.folder(gid)->name;
+        const QString name = m_document->model().folder(gid)->name;
         m_sum->addItem(name);
         m_multiplyA->addItem(name);
         m_multiplyB->addItem(name);
@@ -134,7 +134,7 @@ QList<LarkGid> DialogCalcSum::scopeItems() const
     QList<LarkGid> items;
     if (!m_document)
         return items;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     if (m_scopes[ItemsInFile]->isChecked()) {
         items.reserve(model.items.size());
         for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
@@ -174,7 +174,7 @@ void DialogCalcSum::calculate()
         m_result->setText(tr("No items"));
         return;
     }
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     LarkGid sumFolder = 0;
     QString result;
     if (m_typeGroup->checkedId() == SumOfProducts) {
@@ -210,11 +210,11 @@ void DialogCalcSum::addTotalsItem(const QList<LarkGid> &items, LarkGid sumFolder
     // not after the blank rows a view keeps to type into.
     LarkGid anchor = 0;
     for (auto it = items.crbegin(); it != items.crend() && anchor == 0; ++it)
-        if (const LarkNode *node = m_document->model.item(*it); node && !node->text.trimmed().isEmpty())
+        if (const LarkNode *node = m_document->model().item(*it); node && !node->text.trimmed().isEmpty())
             anchor = *it;
     // Only a number column takes the total as its value; a date or a time
     // column would read it as a time of day.
-    const LarkFolder *summed = sumFolder ? m_document->model.folder(sumFolder) : nullptr;
+    const LarkFolder *summed = sumFolder ? m_document->model().folder(sumFolder) : nullptr;
     const LarkGid valueFolder = summed && summed->type == LarkFolder::Number ? sumFolder : 0;
     if (addColumnSumTotalsItem(*m_document, anchor, text, home, valueFolder, result) == 0) {
         DialogMessage::warning(this, tr("Calculate Sum"), tr("Could not add the totals item. Nothing was changed."),

@@ -101,7 +101,7 @@ void DialogCrossTab::fillFolders()
 {
     if (!m_document)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     for (const LarkGid gid : crossTabKeyFolders(model)) {
         const QString name = model.folder(gid)->name;
         m_rows->addItem(name, QVariant::fromValue(gid));
@@ -152,7 +152,7 @@ void DialogCrossTab::recompute()
     if (!m_window || !m_document || m_window->document() != m_document || !m_document->isOpen()
         || m_rows->count() == 0 || m_columns->count() == 0)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkGid rowFolder = m_rows->currentData().value<LarkGid>();
     const LarkGid columnFolder = m_columns->currentData().value<LarkGid>();
     const LarkGid valueFolder = m_values->currentData().value<LarkGid>();

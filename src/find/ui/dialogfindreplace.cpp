@@ -135,7 +135,7 @@ DialogFindReplace::DialogFindReplace(LarkGridCore *view, LarkDocument *document,
 bool DialogFindReplace::canReplace() const
 {
     return view && !view->isReadOnly() && document && document->isOpen() && !document->isReadOnly()
-        && view->model() == &document->model;
+        && view->model() == &document->model();
 }
 
 void DialogFindReplace::doFind()
@@ -227,7 +227,7 @@ void DialogFindReplace::doReplace()
         doFind();
         return;
     }
-    if (!document->model.item(current))
+    if (!document->model().item(current))
         return;
     ReplaceTarget target;
     if (!buildReplaceTarget(find, target))

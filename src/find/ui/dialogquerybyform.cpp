@@ -105,7 +105,7 @@ void DialogQueryByForm::applyForm(const PhoneForm &form)
         return;
     addFormRow(tr("Name (Last, First)"), 0);
     for (LarkGid folder : form.folderGids)
-        addFormRow(formFolderLabel(&m_document->model, folder), folder);
+        addFormRow(formFolderLabel(&m_document->model(), folder), folder);
     m_table->setColumnWidth(0, 160);
 }
 

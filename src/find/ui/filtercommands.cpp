@@ -69,7 +69,7 @@ void newFilter(CommandHost &host, const CommandContext &context)
     QPointer<LarkGridCore> view = filterTarget(context);
     if (!view)
         return;
-    DialogFilter dialog(&document->model, host.commandDialogParent());
+    DialogFilter dialog(&document->model(), host.commandDialogParent());
     if (dialog.exec() != QDialog::Accepted || !view)
         return;
     const QList<FilterLine> lines = dialog.lines();
@@ -112,7 +112,7 @@ void manageFilters(CommandHost &host, const CommandContext &context)
     config.width = 310;
     config.height = 260;
     DialogManageList dialog(config, names, host.commandDialogParent());
-    const LarkModel *model = &document->model;
+    const LarkModel *model = &document->model();
     dialog.newHandler = [&]() -> QString {
         DialogFilter edit(model, &dialog);
         if (edit.exec() != QDialog::Accepted || edit.lines().isEmpty())

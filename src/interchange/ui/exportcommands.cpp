@@ -42,7 +42,7 @@ void ExportCommands::exportMarkdown(QWidget *parent, LarkFileWindow *window, con
         return;
     path = withExtension(path, QStringLiteral(".md"));
     commitOpenEdit(window);
-    if (writeMarkdownFile(window->document()->model, path, proposal.title))
+    if (writeMarkdownFile(window->document()->model(), path, proposal.title))
         status(tr("Exported markdown to %1").arg(QFileInfo(path).fileName()), 5000);
     else
         status(tr("Markdown export failed"), 5000);
@@ -59,7 +59,7 @@ void ExportCommands::exportICalendar(QWidget *parent, LarkFileWindow *window, co
         return;
     path = withExtension(path, QStringLiteral(".ics"));
     commitOpenEdit(window);
-    if (writeICalendarFile(window->document()->model, path))
+    if (writeICalendarFile(window->document()->model(), path))
         status(tr("Exported calendar to %1").arg(QFileInfo(path).fileName()), 5000);
     else
         status(tr("iCalendar export failed"), 5000);
@@ -73,7 +73,7 @@ void ExportCommands::exportNotepad(QWidget *parent, LarkFileWindow *window, cons
     if (!view || !document)
         return;
     commitOpenEdit(window);
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
 
     const QString proposed = NotepadExport::proposedFileName(window->notepadName(window->currentNotepadIndex()));
     // Only folder columns: the item text is always the first field, and the home

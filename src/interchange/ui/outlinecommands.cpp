@@ -40,7 +40,7 @@ void exportOutline(QWidget *parent, LarkFileWindow *window, LarkStatusBar *statu
     if (path.isEmpty())
         return;
     commitOpenEdit(window);
-    const bool written = writer(window->document()->model, path);
+    const bool written = writer(window->document()->model(), path);
     if (!statusBar)
         return;
     if (written)

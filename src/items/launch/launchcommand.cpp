@@ -129,12 +129,12 @@ QString folderValueText(const LarkDocument *document, LarkGid item, const QStrin
         *folder = 0;
     if (!document || item == 0)
         return QString();
-    const LarkGid gid = findFolderGidByName(document->model, folderName);
+    const LarkGid gid = findFolderGidByName(document->model(), folderName);
     if (folder)
         *folder = gid;
     if (gid == 0)
         return QString();
-    const QVariant value = document->model.folderValue(item, gid);
+    const QVariant value = document->model().folderValue(item, gid);
     return value.isNull() ? QString() : value.toString();
 }
 
@@ -148,7 +148,7 @@ LaunchCommand buildLaunchCommand(const LaunchEntry &tool, const LarkDocument *do
 {
     if (ok)
         *ok = false;
-    const LarkNode *node = document && item != 0 ? document->model.item(item) : nullptr;
+    const LarkNode *node = document && item != 0 ? document->model().item(item) : nullptr;
     if (!node || (fromDoubleClick && tool.dontLaunchOnDblClk))
         return LaunchCommand();
     LarkGid folder = 0;

@@ -102,7 +102,7 @@ void showPrintColumnsDialog(QWidget *parent, LarkDocument *document)
     dialog.setFixedSize(250, 300);
     auto *column = new QVBoxLayout(&dialog);
     auto *list = new QListWidget(&dialog);
-    for (auto it = document->model.folders.cbegin(); it != document->model.folders.cend(); ++it) {
+    for (auto it = document->model().folders.cbegin(); it != document->model().folders.cend(); ++it) {
         auto *row = new QListWidgetItem(it.value().name, list);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Checked);

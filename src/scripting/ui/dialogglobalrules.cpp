@@ -35,7 +35,7 @@ DialogGlobalRules::DialogGlobalRules(LarkFileWindow *fileWindow, const QString &
     m_editor = new RuleListEditor(fileWindow, 0);
     layout->addWidget(m_editor);
     if (LarkDocument *document = fileWindow ? fileWindow->document() : nullptr)
-        m_editor->setRules(document->model.globalRules);
+        m_editor->setRules(document->model().globalRules);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -271,7 +271,7 @@ void RuleListEditor::openVisualEditor()
     const bool valid = m_currentIndex >= 0 && m_currentIndex < m_editedRules.size();
     QString text = m_scriptEditor->toPlainText();
     const QString name = valid ? m_editedRules.at(m_currentIndex).name : QString();
-    if (!DialogRuleBuilder::editRuleLua(this, document ? &document->model : nullptr, name, &text,
+    if (!DialogRuleBuilder::editRuleLua(this, document ? &document->model() : nullptr, name, &text,
                                         DialogRuleBuilder::ReplaceWithEmpty))
         return;
     m_scriptEditor->setPlainText(text);

@@ -119,7 +119,7 @@ void LarkCalendarView::setDocument(LarkDocument *document)
     if (document) {
         m_appointmentView->setViewFolders({LarkFolders::Appointments});
         m_appointmentView->setViewDate(m_currentDate);
-        m_ticklerView->setViewFolders(document->model.ticklerFolderGids());
+        m_ticklerView->setViewFolders(document->model().ticklerFolderGids());
         m_ticklerView->setViewDate(m_currentDate);
     }
     m_appointmentView->endUpdate();
@@ -307,7 +307,7 @@ void LarkCalendarView::reloadTicklerItems()
 {
     if (!m_document)
         return;
-    m_ticklerView->setViewFolders(m_document->model.ticklerFolderGids());
+    m_ticklerView->setViewFolders(m_document->model().ticklerFolderGids());
     m_ticklerView->requestRefresh();
     update();
 }
@@ -499,7 +499,7 @@ void LarkCalendarView::updateValueIndex(bool ordered)
 {
     if (!m_document)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     if (!m_valueIndex.isBuilt())
         m_valueIndex.rebuild(model);
     else if (ordered && (m_changePending || !m_valueIndex.isOrdered()))

@@ -160,11 +160,11 @@ DialogEditNotepad::DialogEditNotepad(const LarkNotepad &notepad, int /*index*/, 
         };
         column(tr("Notepad Folders:"), m_folderList);
         column(tr("Column Folders:"), m_columnList);
-        fillFolderList(m_folderList, notepad.folderGids, document->model, tr("(All Items)"));
+        fillFolderList(m_folderList, notepad.folderGids, document->model(), tr("(All Items)"));
         QList<quint64> columnGids;
         for (const NotepadColumn &c : notepad.columns)
             columnGids.append(c.folderGid);
-        fillFolderList(m_columnList, columnGids, document->model, tr("(None)"));
+        fillFolderList(m_columnList, columnGids, document->model(), tr("(None)"));
         layout->addLayout(lists);
     }
 

@@ -93,7 +93,7 @@ void DialogNewNotepad::accept()
 void DialogNewNotepad::onOptions()
 {
     LarkDocument *document = m_fileWindow ? m_fileWindow->document() : nullptr;
-    DialogFolderPicker picker(document ? &document->model : nullptr,
+    DialogFolderPicker picker(document ? &document->model() : nullptr,
                               notepadFolderPickerOptions(tr("New Notepad Options")), this);
     picker.pickedFolders = m_chosenFolders;
     picker.refreshSelectedList();

@@ -170,7 +170,7 @@ bool LarkFileWindow::saveFolderState()
         return false;
     const QString path = folderStateFilePath(m_filePath);
     QList<LarkGid> collapsed;
-    for (auto it = m_document->model.folders.cbegin(); it != m_document->model.folders.cend(); ++it)
+    for (auto it = m_document->model().folders.cbegin(); it != m_document->model().folders.cend(); ++it)
         if (it->collapsed)
             collapsed.append(it.key());
     std::sort(collapsed.begin(), collapsed.end());
@@ -224,7 +224,7 @@ void LarkFileWindow::restoreFolderState()
     ini.beginGroup(QStringLiteral("FolderCollapsed"));
     const QStringList keys = ini.childKeys();
     ini.endGroup();
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     QSet<LarkGid> folded;
     for (const QString &key : keys) {
         bool ok = false;
@@ -244,11 +244,11 @@ void LarkFileWindow::restoreFolderState()
 void LarkFileWindow::collapseNestedFolders(LarkDocument &document)
 {
     QSet<LarkGid> parents;
-    for (const LarkFolder &f : std::as_const(document.model.folders))
+    for (const LarkFolder &f : std::as_const(document.model().folders))
         if (f.par != 0)
             parents.insert(f.par);
     QSet<LarkGid> folded;
-    for (auto it = document.model.folders.cbegin(); it != document.model.folders.cend(); ++it)
+    for (auto it = document.model().folders.cbegin(); it != document.model().folders.cend(); ++it)
         if (it->par != 0 && parents.contains(it->gid))
             folded.insert(it.key());
     document.setFoldersCollapsedInViews(folded);

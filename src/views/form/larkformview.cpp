@@ -83,8 +83,8 @@ void LarkFormView::setDocument(LarkDocument *document)
     m_document = document;
     if (m_document) {
         m_documentConnection = connect(m_document, &LarkDocument::dataChanged, this, [this] {
-            if (m_followsActiveForm && m_document->model.activePhoneFormId != m_formId) {
-                setFormFolder(m_document->model.activePhoneFormId);
+            if (m_followsActiveForm && m_document->model().activePhoneFormId != m_formId) {
+                setFormFolder(m_document->model().activePhoneFormId);
                 return;
             }
             if (!m_committing && m_currentItem != 0)
@@ -109,7 +109,7 @@ void LarkFormView::setGrid(LarkGridCore *grid)
 
 void LarkFormView::setCurrentItem(LarkGid gid)
 {
-    if (!m_document || !m_document->model.item(gid))
+    if (!m_document || !m_document->model().item(gid))
         gid = 0;
     if (gid == m_currentItem || m_navigating)
         return;
@@ -125,7 +125,7 @@ void LarkFormView::setFormFolder(int formId)
 {
     m_formId = formId;
     if (m_document) {
-        if (const PhoneForm *form = m_document->model.phoneFormById(formId))
+        if (const PhoneForm *form = m_document->model().phoneFormById(formId))
             setWindowTitle(QStringLiteral("View by Form: %1").arg(form->name));
     }
     commitAndRebuild();
@@ -134,8 +134,8 @@ void LarkFormView::setFormFolder(int formId)
 void LarkFormView::setFollowsActivePhoneForm(bool on)
 {
     m_followsActiveForm = on;
-    if (on && m_document && m_document->model.activePhoneFormId != m_formId)
-        setFormFolder(m_document->model.activePhoneFormId);
+    if (on && m_document && m_document->model().activePhoneFormId != m_formId)
+        setFormFolder(m_document->model().activePhoneFormId);
 }
 
 void LarkFormView::refresh()
@@ -153,16 +153,16 @@ void LarkFormView::commitAndRebuild()
 
 void LarkFormView::dropVanishedItem()
 {
-    if (m_currentItem != 0 && (!m_document || !m_document->model.item(m_currentItem)))
+    if (m_currentItem != 0 && (!m_document || !m_document->model().item(m_currentItem)))
         m_currentItem = 0;
 }
 
 void LarkFormView::updateTitle()
 {
     // A phone form's title names the form; it stays while the items change.
-    if (m_embedded || (m_document && m_document->model.phoneFormById(m_formId)))
+    if (m_embedded || (m_document && m_document->model().phoneFormById(m_formId)))
         return;
-    const LarkNode *node = m_document ? m_document->model.item(m_currentItem) : nullptr;
+    const LarkNode *node = m_document ? m_document->model().item(m_currentItem) : nullptr;
     setWindowTitle(node && !node->text.isEmpty() ? tr("Form - %1").arg(node->text) : tr("Form"));
 }
 
@@ -177,7 +177,7 @@ bool LarkFormView::isPhoneForm() const
         return false;
     if (const LarkOutlineView *view = outlineGrid(); view && view->outlineMode() == OutlinePhonebook)
         return true;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const PhoneForm *form = model.phoneFormById(m_formId);
     if (!form)
         return false;
@@ -191,12 +191,12 @@ LarkGid LarkFormView::shownItem() const
 {
     if (!m_document || m_currentItem == 0)
         return 0;
-    return isPhoneForm() ? m_document->model.phonebookEntryItem(m_currentItem) : m_currentItem;
+    return isPhoneForm() ? m_document->model().phonebookEntryItem(m_currentItem) : m_currentItem;
 }
 
 QString LarkFormView::displayText(LarkGid item, LarkGid folderGid, const QVariant &value) const
 {
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkFolder *f = model.folder(folderGid);
     switch (f->effectiveType()) {
     case LarkFolder::Check:
@@ -244,7 +244,7 @@ void LarkFormView::rebuild()
         return;
     }
 
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkGid shown = shownItem();
     const LarkGid book = model.phonebookFolderGid();
     const bool inBook = book != 0 && shown != 0 && model.isItemInFolder(shown, book);
@@ -447,7 +447,7 @@ void LarkFormView::paintEvent(QPaintEvent *)
         bold.setWeight(QFont::Bold);
         p.setFont(bold);
         p.setPen(Qt::black);
-        const LarkNode *node = m_document ? m_document->model.item(m_currentItem) : nullptr;
+        const LarkNode *node = m_document ? m_document->model().item(m_currentItem) : nullptr;
         const QString title = node && !node->text.isEmpty() ? node->text : tr("Form");
         p.drawText(QRect(4, 0, w - 8, 22), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
         p.setFont(font());

@@ -49,7 +49,7 @@ void LarkFormView::openEditor(int row, int clickX)
 
     // Computed and relation values have no text to type over: typing display
     // text over a gid list would destroy the relation.
-    if (const LarkFolder *f = m_document->model.folder(m_rows[row].folderGid);
+    if (const LarkFolder *f = m_document->model().folder(m_rows[row].folderGid);
         f && f->effectiveType() == LarkFolder::Lookup) {
         m_currentRow = row;
         update();
@@ -131,7 +131,7 @@ void LarkFormView::commitEditor()
 
     if (text != row.value) {
         const bool phoneMode = isPhoneForm();
-        const LarkModel &model = m_document->model;
+        const LarkModel &model = m_document->model();
         // The edit goes to the item the form shows (a contact's line edits the
         // contact), and an inherited contact value to the item that holds it.
         LarkGid target = shownItem();
@@ -172,7 +172,7 @@ void LarkFormView::commitEditor()
 bool LarkFormView::writeRow(LarkGid target, const FormRow &row, const QString &text)
 {
     LarkDocument &doc = *m_document;
-    const LarkModel &model = doc.model;
+    const LarkModel &model = doc.model();
     const LarkNode *node = model.item(target);
     if (!node)
         return false;

@@ -63,7 +63,7 @@ void LarkNotesView::setDocument(LarkDocument *document)
     m_document = document;
     if (m_document)
         m_documentConnection = connect(m_document, &LarkDocument::dataChanged, this, &LarkNotesView::onDocumentChanged);
-    if (m_document && !m_document->model.item(m_currentItem))
+    if (m_document && !m_document->model().item(m_currentItem))
         m_currentItem = 0;
     fillFolderChooser();
     loadNotes();
@@ -94,7 +94,7 @@ void LarkNotesView::setGrid(LarkGridCore *grid)
 
 void LarkNotesView::setSelectedItem(LarkGid gid)
 {
-    if (!m_document || !m_document->model.item(gid))
+    if (!m_document || !m_document->model().item(gid))
         gid = 0;
     if (gid == m_currentItem)
         return;
@@ -120,7 +120,7 @@ void LarkNotesView::fillFolderChooser()
     const LarkGid previous = m_currentFolder;
     m_folderChooser->clear();
     if (m_document && m_grid) {
-        const LarkModel &model = m_document->model;
+        const LarkModel &model = m_document->model();
         for (const GridColumn &column : m_grid->columns()) {
             if (column.folderGid <= 0)
                 continue;
@@ -152,8 +152,8 @@ void LarkNotesView::loadNotes()
     m_editor->setFont(base);
     m_editor->document()->setDefaultFont(base);
     updateTitle();
-    if (m_document && m_document->model.item(m_currentItem) && m_currentFolder != 0) {
-        const LarkModel &model = m_document->model;
+    if (m_document && m_document->model().item(m_currentItem) && m_currentFolder != 0) {
+        const LarkModel &model = m_document->model();
         const QString text = model.folderValue(m_currentItem, m_currentFolder).toString();
         m_editor->setPlainText(text);
         applyFormatRuns(*m_editor->document(), text, model.folderValueFormatRuns(m_currentItem, m_currentFolder),
@@ -169,8 +169,8 @@ void LarkNotesView::loadNotes()
 
 void LarkNotesView::saveNotes()
 {
-    if (m_loading || !m_document || !m_document->model.item(m_currentItem) || m_currentFolder == 0
-        || !m_document->model.folder(m_currentFolder) || !m_editor->document()->isModified())
+    if (m_loading || !m_document || !m_document->model().item(m_currentItem) || m_currentFolder == 0
+        || !m_document->model().folder(m_currentFolder) || !m_editor->document()->isModified())
         return;
     const QString text = m_editor->toPlainText();
     const QList<FormatRun> runs = collectFormatRuns(*m_editor->document(), baseFont());
@@ -203,7 +203,7 @@ void LarkNotesView::onDocumentChanged()
 {
     if (m_loading || m_currentItem == 0 || !m_document)
         return;
-    if (!m_document->model.item(m_currentItem)) {
+    if (!m_document->model().item(m_currentItem)) {
         m_currentItem = 0;
         loadNotes();
         return;
@@ -217,7 +217,7 @@ void LarkNotesView::onDocumentChanged()
 
 void LarkNotesView::updateTitle()
 {
-    const LarkNode *node = m_document ? m_document->model.item(m_currentItem) : nullptr;
+    const LarkNode *node = m_document ? m_document->model().item(m_currentItem) : nullptr;
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QString text = node ? QString(node->text).replace(space, QStringLiteral(" ")) : QString();
     m_titleLabel->setToolTip(text);

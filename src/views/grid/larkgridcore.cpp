@@ -105,7 +105,7 @@ void LarkGridCore::setDocumentModel(LarkDocument *document)
         };
     else
         m_displayCollapse = nullptr;
-    setModel(document ? &document->model : nullptr);
+    setModel(document ? &document->model() : nullptr);
 }
 
 void LarkGridCore::setModel(const LarkModel *model)

@@ -47,7 +47,7 @@ LarkGid DocumentFolderEdits::createFolder(LarkGid after)
         return created != 0;
     });
     LarkDocument *document = m_document();
-    return document && document->model.folder(created) ? created : 0;
+    return document && document->model().folder(created) ? created : 0;
 }
 
 bool DocumentFolderEdits::renameFolder(LarkGid folder, const QString &name)

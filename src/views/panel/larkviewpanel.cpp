@@ -206,10 +206,10 @@ void LarkViewPanel::attachDocument()
 {
     if (!m_document)
         return;
-    m_folderTree->setModel(&m_document->model);
+    m_folderTree->setModel(&m_document->model());
     // Wiring the main view gave it the model already; a second one would lay
     // out its rows again for nothing.
-    if (m_mainView->model() != &m_document->model)
+    if (m_mainView->model() != &m_document->model())
         m_mainView->setDocumentModel(m_document);
     resetMainViewColumns();
     m_outlineStyles = m_document->loadOutlineStyles(0);

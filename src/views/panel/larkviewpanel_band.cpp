@@ -140,7 +140,7 @@ void LarkViewPanel::wireCheckmarkToggles(LarkGridCore *view)
 
 bool LarkViewPanel::toggleFolderByCheckmark(LarkGridCore *view, LarkGid gid, LarkGid folder, bool on)
 {
-    if (!m_document || gid == 0 || !m_document->model.item(gid) || !m_document->model.folder(folder))
+    if (!m_document || gid == 0 || !m_document->model().item(gid) || !m_document->model().folder(folder))
         return false;
     if (!writeItemMembership(gid, folder, on ? QVariant(true) : QVariant())) {
         DialogMessage::warning(this, tr("Folders"), tr("Could not change the folder value. Nothing was changed."),

@@ -173,7 +173,7 @@ LarkGid LarkViewPanel::insertAppointmentAt(LarkOutlineView *view, int startMinut
 
 void LarkViewPanel::onDateLabelClicked(LarkGid gid, LarkOutlineView *view)
 {
-    if (!m_document || !view || view->isReadOnly() || !m_document->model.item(gid))
+    if (!m_document || !view || view->isReadOnly() || !m_document->model().item(gid))
         return;
     bool changed = false;
     if (view->outlineMode() == kOutlineTicklerMode)
@@ -188,11 +188,11 @@ void LarkViewPanel::onDateLabelClicked(LarkGid gid, LarkOutlineView *view)
 
 bool LarkViewPanel::editAppointment(LarkGid gid, const QDate &fallbackDate)
 {
-    const LarkNode *node = m_document ? m_document->model.item(gid) : nullptr;
+    const LarkNode *node = m_document ? m_document->model().item(gid) : nullptr;
     if (!node)
         return false;
     const QString valueText = node->folderValues.value(LarkFolders::Appointments).toString();
-    const FolderValueDetails details = m_document->model.folderValueDetails(gid, LarkFolders::Appointments);
+    const FolderValueDetails details = m_document->model().folderValueDetails(gid, LarkFolders::Appointments);
     // The slots of the details come first, so an appointment stored only as
     // slots opens at its own times and keeps them when accepted unchanged.
     QTime start;
@@ -238,7 +238,7 @@ bool LarkViewPanel::editAppointment(LarkGid gid, const QDate &fallbackDate)
 
 bool LarkViewPanel::editTicklerOptions(LarkGid gid, LarkOutlineView *view)
 {
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkNode *node = model.item(gid);
     if (!node)
         return false;

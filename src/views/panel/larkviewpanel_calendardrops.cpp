@@ -56,7 +56,7 @@ int LarkViewPanel::defaultAppointmentMinutes() const
 
 QList<LarkGid> LarkViewPanel::distinctDropItems(const QList<LarkGid> &gids) const
 {
-    return m_document ? ::distinctDropItems(m_document->model, gids) : QList<LarkGid>();
+    return m_document ? ::distinctDropItems(m_document->model(), gids) : QList<LarkGid>();
 }
 
 QList<LarkGid> LarkViewPanel::addDatedChildren(const QList<LarkGid> &parents, const QStringList &texts, LarkGid folder,
@@ -79,7 +79,7 @@ bool LarkViewPanel::moveItemsDateValues(LarkGid folder, const QList<LarkGid> &gi
 {
     moved->clear();
     *fromOtherFolder = false;
-    if (!m_document || folder == 0 || gids.isEmpty() || !date.isValid() || !isDateFolder(m_document->model, folder))
+    if (!m_document || folder == 0 || gids.isEmpty() || !date.isValid() || !isDateFolder(m_document->model(), folder))
         return false;
     DateMove move;
     LarkEdit edit(*m_document);
@@ -125,7 +125,7 @@ void LarkViewPanel::dropItemsOnCalendarDay(const QList<LarkGid> &gids, const QDa
         sourceView ? dropSurfaceOfOutlineMode(sourceView->outlineMode()) : DropSurface::CalendarDay;
     const DropRule rule = dropRuleFor(source, DropSurface::CalendarDay);
     const int minutes = defaultAppointmentMinutes();
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
 
     if (rule.action == DropAction::CreateChildSubItem) {
         // Several lines of one contact make one appointment under the contact.
@@ -189,7 +189,7 @@ void LarkViewPanel::addTicklerChildItems(LarkOutlineView *sourceView, const QLis
 {
     if (!m_document || gids.isEmpty())
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     if (!model.item(gids.first()))
         return;
     const DropSurface source = sourceView ? dropSurfaceOfOutlineMode(sourceView->outlineMode()) : DropSurface::Notepad;
@@ -238,9 +238,9 @@ void LarkViewPanel::dropItemsOnCalendarTickler(LarkCalendarView *calendar, const
 {
     if (!m_document || gids.isEmpty() || !date.isValid())
         return;
-    const QList<LarkGid> ticklers = m_document->model.ticklerFolderGids();
+    const QList<LarkGid> ticklers = m_document->model().ticklerFolderGids();
     const LarkGid folder = ticklers.isEmpty() ? kDefaultTicklerFolder : ticklers.first();
-    if (!isDateFolder(m_document->model, folder))
+    if (!isDateFolder(m_document->model(), folder))
         return;
     QList<LarkGid> moved;
     bool fromOtherFolder = false;
@@ -257,7 +257,7 @@ void LarkViewPanel::dropItemsOnCalendarTickler(LarkCalendarView *calendar, const
 
 bool LarkViewPanel::moveAppointmentToTime(LarkOutlineView *dayView, LarkGid gid, int minuteOfDay)
 {
-    const LarkNode *node = m_document && dayView ? m_document->model.item(gid) : nullptr;
+    const LarkNode *node = m_document && dayView ? m_document->model().item(gid) : nullptr;
     if (!node || dayView->isReadOnly())
         return false;
     LarkGid folder = 0;
@@ -268,7 +268,7 @@ bool LarkViewPanel::moveAppointmentToTime(LarkOutlineView *dayView, LarkGid gid,
         folder = kAppointments;
     DateValue value;
     value.text = node->folderValues.value(folder).toString();
-    value.details = m_document->model.folderValueDetails(gid, folder);
+    value.details = m_document->model().folderValueDetails(gid, folder);
     if (!calendarBaseDate(value.text).isValid())
         value.text = calendarDateForView(dayView).toString(Qt::ISODate);
 

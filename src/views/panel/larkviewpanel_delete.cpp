@@ -260,7 +260,7 @@ void LarkViewPanel::onDelete(quint64 gid)
         advanceDeleteBatch(view);
         return;
     }
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const bool phoneMode = view->outlineMode() == OutlinePhonebook;
 
     // The view's selection no longer shows a burst once its first call has

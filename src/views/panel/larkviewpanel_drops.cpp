@@ -67,7 +67,7 @@ bool LarkViewPanel::applyItemDrag(LarkOutlineView *view, const ItemDragMove &mov
 {
     if (!m_document || !view || view->refuseEdit(0))
         return false;
-    if (anyAffectedItemLocked(m_document->model, move.items, false)) {
+    if (anyAffectedItemLocked(m_document->model(), move.items, false)) {
         emit statusMessage(LarkGridCore::lockedItemText(), 3000);
         return false;
     }

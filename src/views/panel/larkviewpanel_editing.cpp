@@ -95,7 +95,7 @@ bool isItemAnchored(const LarkDocument *document, const LarkGridCore *view, Lark
         return false;
     if (item.home_folder != 0 || !item.folderValues.isEmpty() || view->rowOf(gid) >= 0)
         return true;
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     for (const QList<LarkGid> &list : model.folderItemLists)
         if (list.contains(gid))
             return true;
@@ -180,7 +180,7 @@ void LarkViewPanel::onSelectionInView(LarkOutlineView *view, bool updatesStatusH
     // the form itself moves the phone book's selection; a click still opens.
     if (view->outlineMode() == OutlinePhonebook && !fromClick && focusIsInForm())
         return;
-    if (suppress || m_selectionGuard || gid == 0 || !m_document || !m_document->model.item(gid))
+    if (suppress || m_selectionGuard || gid == 0 || !m_document || !m_document->model().item(gid))
         return;
     if (view->selectedGids().size() > 1)
         return;
@@ -193,7 +193,7 @@ void LarkViewPanel::openEditorOnItem(LarkGid gid, LarkGridCore *view)
         return;
     g_openingEditor = true;
     const auto clearFlag = qScopeGuard([] { g_openingEditor = false; });
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkNode *node = model.item(gid);
     if (!node)
         return;
@@ -328,7 +328,7 @@ void LarkViewPanel::moveEditorToAdjacentRow(int direction)
     bool found = false;
     for (int row = view->currentRow() + direction; row >= 0 && row < view->rowCount(); row += direction) {
         const LarkRowId id = view->rowId(row);
-        if (isSentinelRowId(id) || !m_document->model.item(id))
+        if (isSentinelRowId(id) || !m_document->model().item(id))
             continue;
         if (outline)
             outline->setEditorOpenHint(direction < 0 ? 1 : -1);
@@ -344,7 +344,7 @@ void LarkViewPanel::moveEditorToAdjacentRow(int direction)
         found = true;
         break;
     }
-    if (direction < 0 && remembered != 0 && m_document->model.item(remembered))
+    if (direction < 0 && remembered != 0 && m_document->model().item(remembered))
         openEditorOnItem(remembered, view);
     if (direction > 0 && !found && outline && view->currentItem() != 0) {
         if (outline->outlineMode() == OutlinePhonebook)
@@ -365,7 +365,7 @@ void LarkViewPanel::continueIntoNewBlankRows(LarkOutlineView *view)
     int itemRows = 0;
     for (int r = 0; r < view->rowCount(); ++r) {
         const LarkRowId id = view->rowId(r);
-        if (!isSentinelRowId(id) && m_document->model.item(id))
+        if (!isSentinelRowId(id) && m_document->model().item(id))
             ++itemRows;
     }
     const LarkGid current = view->currentItem();
@@ -374,7 +374,7 @@ void LarkViewPanel::continueIntoNewBlankRows(LarkOutlineView *view)
     if (row < 0 || row + 1 >= view->rowCount())
         return;
     const LarkRowId next = view->rowId(row + 1);
-    if (isSentinelRowId(next) || !m_document->model.item(next))
+    if (isSentinelRowId(next) || !m_document->model().item(next))
         return;
     view->setEditorOpenHint(-1);
     {
@@ -407,8 +407,8 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
     if (itemGid == 0)
         return;
     const LarkGid target =
-        m_document->model.resolveItemGid(itemGid, view && view->outlineMode() == OutlinePhonebook);
-    if (target == 0 || !m_document->model.item(target))
+        m_document->model().resolveItemGid(itemGid, view && view->outlineMode() == OutlinePhonebook);
+    if (target == 0 || !m_document->model().item(target))
         return;
     if (!m_cellEditor->lastCommitChangedContent()) {
         finishCommit(itemGid, true);
@@ -416,9 +416,9 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
     }
     const QString text = value.toString();
     const QList<FormatRun> runs = m_cellEditor->lastCommittedRuns();
-    const LarkNode *node = m_document->model.item(target);
+    const LarkNode *node = m_document->model().item(target);
     const bool intoBlankRow = !text.isEmpty() && view && view->outlineMode() == OutlineNotepad && node->skipLabel
-                              && isBlankItem(m_document->model, *node);
+                              && isBlankItem(m_document->model(), *node);
     const OutlineRows rows(view);
     bool reshaped = false;
     LarkEdit edit(*m_document);
@@ -454,7 +454,7 @@ void LarkViewPanel::commitFolderValue(LarkGid itemGid, LarkGid folderGid, const 
 // to be done (the item is gone, stays as it was, or the save failed).
 bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
 {
-    const LarkNode *item = m_document->model.item(itemGid);
+    const LarkNode *item = m_document->model().item(itemGid);
     if (!item)
         return true;
     const QString text = value.toString();
@@ -484,7 +484,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     // A slot's new appointment left without text, by Escape or by going
     // elsewhere, goes again, from the file too.
     if (isEmpty && !changed && m_abandonableAppointments.contains(itemGid)
-        && !hasSubItem(m_document->model, *item)) {
+        && !hasSubItem(m_document->model(), *item)) {
         m_pendingBlankItems.remove(itemGid);
         QTimer::singleShot(0, this, [this, itemGid, doc = QPointer<LarkDocument>(m_document)] {
             if (doc)
@@ -494,7 +494,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     }
     if (isEmpty && isPending && !changed) {
         const bool abandoned =
-            m_abandonableAppointments.contains(itemGid) && !hasSubItem(m_document->model, *item);
+            m_abandonableAppointments.contains(itemGid) && !hasSubItem(m_document->model(), *item);
         if (!abandoned && isItemAnchored(m_document, view, itemGid, *item)) {
             m_pendingBlankItems.remove(itemGid);
             m_abandonableAppointments.remove(itemGid);
@@ -529,7 +529,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
     // A blank row of a notepad that gets its first content becomes an item
     // at the level of the item above it, in the same undoable edit.
     const bool intoBlankRow = !isEmpty && view && view->outlineMode() == OutlineNotepad && item->skipLabel
-                              && isBlankItem(m_document->model, *item);
+                              && isBlankItem(m_document->model(), *item);
     bool reshaped = false;
     bool saved = false;
     if (intoBlankRow) {
@@ -577,7 +577,7 @@ bool LarkViewPanel::commitItemText(LarkGid itemGid, const QVariant &value)
 void LarkViewPanel::keepUnsavedText(LarkGid itemGid, const QString &text, LarkGridCore *view)
 {
     QTimer::singleShot(0, this, [this, itemGid, text, view = QPointer<LarkGridCore>(view)] {
-        if (!view || !m_document || !m_document->isOpen() || !m_document->model.item(itemGid)
+        if (!view || !m_document || !m_document->isOpen() || !m_document->model().item(itemGid)
             || m_document->fileMovedAwayFromPath())
             return;
         if (!m_cellEditor->isEditing() || m_cellEditor->editedItem() != itemGid)
@@ -665,7 +665,7 @@ void LarkViewPanel::discardEmptyNewItem(LarkGid itemGid)
 {
     if (!m_document || itemGid == 0)
         return;
-    const LarkNode *node = m_document->model.item(itemGid);
+    const LarkNode *node = m_document->model().item(itemGid);
     if (!node || !node->text.isEmpty() || !node->formatRuns.isEmpty() || !node->attachments.isEmpty())
         return;
     removeEmptyItem(itemGid);
@@ -678,7 +678,7 @@ void LarkViewPanel::discardAbandonedCalendarAppointment(LarkGid gid)
     if (!m_document || gid == 0 || !m_abandonableAppointments.remove(gid))
         return;
     m_pendingBlankItems.remove(gid);
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkNode *node = model.item(gid);
     if (!node || !node->text.isEmpty() || !node->formatRuns.isEmpty() || !node->attachments.isEmpty())
         return;

@@ -180,7 +180,7 @@ void LarkViewPanel::updateFolderMenu()
     LarkGid gid = m_folderTree ? m_folderTree->currentFolder() : 0;
     if (gid == 0)
         gid = targetFolder(true, false, false);
-    const LarkFolder *record = m_document && gid ? m_document->model.folder(gid) : nullptr;
+    const LarkFolder *record = m_document && gid ? m_document->model().folder(gid) : nullptr;
     const auto enable = [menu](const char *name, bool on) {
         if (QAction *a = namedAction(menu, name))
             a->setEnabled(on);
@@ -199,7 +199,7 @@ void LarkViewPanel::updateFolderMenu()
     bool deletable = record && !record->system;
     if (!deletable && m_document && m_folderTree)
         for (LarkGid selected : m_folderTree->selectedFolderGids()) {
-            const LarkFolder *f = m_document->model.folder(selected);
+            const LarkFolder *f = m_document->model().folder(selected);
             if (f && !f->system) {
                 deletable = true;
                 break;
@@ -217,7 +217,7 @@ void LarkViewPanel::updateFolderTypeMenu()
     if (!types)
         return;
     const LarkGid gid = targetFolder(true, false, false);
-    const LarkFolder *folder = m_document && gid ? m_document->model.folder(gid) : nullptr;
+    const LarkFolder *folder = m_document && gid ? m_document->model().folder(gid) : nullptr;
     // A folder's type can change only while no item holds a value in it.
     const bool changeable = folder && !folder->system && folderValueIndex().valueCount(gid) == 0;
     for (QAction *entry : types->actions()) {
@@ -233,7 +233,7 @@ void LarkViewPanel::rebuildFormatMenu()
         return;
     formats->clear();
     const LarkGid gid = targetFolder(true, false, false);
-    const LarkFolder *folder = m_document && gid ? m_document->model.folder(gid) : nullptr;
+    const LarkFolder *folder = m_document && gid ? m_document->model().folder(gid) : nullptr;
     if (!folder)
         return;
     const auto addFormats = [&](const auto &list, int expectedType) {
@@ -268,7 +268,7 @@ void LarkViewPanel::setFolderFormat(LarkGid gid, int code, int expectedType)
 {
     if (!m_document)
         return;
-    const LarkFolder *folder = m_document->model.folder(gid);
+    const LarkFolder *folder = m_document->model().folder(gid);
     if (!folder || folder->effectiveType() != expectedType)
         return;
     LarkFolder formatted = *folder;
@@ -283,7 +283,7 @@ void LarkViewPanel::setFolderFormat(LarkGid gid, int code, int expectedType)
 void LarkViewPanel::addFolderToNotepad()
 {
     const LarkGid gid = targetFolder(true, false, false);
-    const LarkFolder *folder = m_document && gid ? m_document->model.folder(gid) : nullptr;
+    const LarkFolder *folder = m_document && gid ? m_document->model().folder(gid) : nullptr;
     if (!folder || !m_viewHost)
         return;
     const QString name = folder->name.isEmpty() ? tr("Folder %1").arg(gid) : folder->name;
@@ -310,7 +310,7 @@ void LarkViewPanel::showSelectedFolderColumns()
             present.insert(LarkGid(column.folderGid));
     QList<LarkGid> appended;
     for (LarkGid folder : selected) {
-        if (present.contains(folder) || !m_document->model.folder(folder))
+        if (present.contains(folder) || !m_document->model().folder(folder))
             continue;
         GridColumn column;
         column.folderGid = qint64(folder);
@@ -344,7 +344,7 @@ void LarkViewPanel::runFolderPopup(const QString &title, bool assignedOnly,
     const LarkGid item = assignMenuItem();
     if (item == 0)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     QMenu popup(this);
     popup.addSection(title);
     for (LarkGid folder : model.foldersInOutlineOrder()) {
@@ -387,11 +387,11 @@ void LarkViewPanel::showItemFoldersMenu()
 
 void LarkViewPanel::toggleItemInFolder(LarkGid item, LarkGid folder, bool wasAssigned)
 {
-    if (!m_document || item == 0 || folder == 0 || !m_document->model.item(item))
+    if (!m_document || item == 0 || folder == 0 || !m_document->model().item(item))
         return;
     QVariant value; // null: taken out of the folder
     if (!wasAssigned) {
-        const LarkFolder *record = m_document->model.folder(folder);
+        const LarkFolder *record = m_document->model().folder(folder);
         const int type = record ? record->effectiveType() : -1;
         value = type == LarkFolder::Check  ? QStringLiteral("1")
             : type == LarkFolder::Date     ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
@@ -407,10 +407,10 @@ void LarkViewPanel::toggleItemInFolder(LarkGid item, LarkGid folder, bool wasAss
 
 QString LarkViewPanel::itemTooltipText(LarkGid gid) const
 {
-    const LarkNode *node = m_document && gid ? m_document->model.item(gid) : nullptr;
+    const LarkNode *node = m_document && gid ? m_document->model().item(gid) : nullptr;
     if (!node)
         return {};
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const QString sep = QString(25, QChar(0x2500)) + QLatin1Char('\n');
     const auto shown = [this](const QString &text) { return text.isEmpty() ? tr("(empty)") : text; };
     QString text = tr("Item text:") + QStringLiteral("\n    ") + shown(node->text) + QLatin1Char('\n');

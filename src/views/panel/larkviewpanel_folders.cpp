@@ -74,7 +74,7 @@ bool LarkViewPanel::addItemToViewFolder(LarkGid item, LarkOutlineView *view, Lar
         folder = view->primaryFolder();
     if (folder == 0)
         return true;
-    const QVariant value = joiningValue(m_document->model, folder, view->outlineMode() == OutlineTickler,
+    const QVariant value = joiningValue(m_document->model(), folder, view->outlineMode() == OutlineTickler,
                                         calendarDateForView(view));
     LarkEdit edit(*m_document);
     return ::assignItemToFolder(edit, item, folder, after ? after : view->currentItem(), value) && edit.commit();
@@ -85,13 +85,13 @@ void LarkViewPanel::showItemFolderAssignments(LarkGid item)
     if (!m_folderTree)
         return;
     QSet<LarkGid> folders;
-    const LarkNode *node = m_document ? m_document->model.item(item) : nullptr;
+    const LarkNode *node = m_document ? m_document->model().item(item) : nullptr;
     if (node) {
         for (auto v = node->folderValues.cbegin(); v != node->folderValues.cend(); ++v)
             folders.insert(v.key());
         // Only folders without a value can still list the item; a look at each
         // folder's list costs the folders, not the outline.
-        for (auto list = m_document->model.folderItemLists.cbegin(); list != m_document->model.folderItemLists.cend();
+        for (auto list = m_document->model().folderItemLists.cbegin(); list != m_document->model().folderItemLists.cend();
              ++list)
             if (!folders.contains(list.key()) && list.value().contains(item))
                 folders.insert(list.key());
@@ -104,11 +104,11 @@ void LarkViewPanel::onFolderAssignmentToggled(LarkGid folder)
     if (!m_document || !m_folderTree)
         return;
     const LarkGid item = m_folderTree->assignedItem();
-    const LarkFolder *record = m_document->model.folder(folder);
-    if (item == 0 || !record || !m_document->model.item(item))
+    const LarkFolder *record = m_document->model().folder(folder);
+    if (item == 0 || !record || !m_document->model().item(item))
         return;
     QVariant value;
-    if (m_document->model.folderValue(item, folder).isNull()) {
+    if (m_document->model().folderValue(item, folder).isNull()) {
         if (record->effectiveType() == LarkFolder::Check)
             value = true;
         else if (record->effectiveType() == LarkFolder::Date)
@@ -160,7 +160,7 @@ void LarkViewPanel::onFoldersDroppedOnView(const QList<LarkGid> &folders, int ro
         m_cellEditor->commitFromKey();
     LarkNotepad *notepad = notepadOfView(view);
     const QList<quint64> notepadFolders = notepad ? notepad->folderGids : QList<quint64>();
-    const LarkModel *model = m_document ? &m_document->model : nullptr;
+    const LarkModel *model = m_document ? &m_document->model() : nullptr;
 
     // What lies under the drop.
     const bool outside = row < 0 || row >= view->rowCount();

@@ -51,7 +51,7 @@ void LarkViewPanel::refreshPhonebookAfterChange(LarkOutlineView *view, LarkGid i
         if (!guard || !m_document)
             return;
         guard->refresh();
-        if (keep != 0 && m_document->model.item(keep) && guard->rowOf(keep) >= 0) {
+        if (keep != 0 && m_document->model().item(keep) && guard->rowOf(keep) >= 0) {
             const QSignalBlocker blocker(guard);
             guard->setCurrentItem(keep);
         }
@@ -73,7 +73,7 @@ void LarkViewPanel::editItemWithForm(LarkOutlineView *view, LarkGid item, const 
 void LarkViewPanel::openQueryByForm(PhonebookPanel *phonebook)
 {
     LarkOutlineView *view = phonebook ? phonebook->view() : nullptr;
-    const PhoneForm *form = m_document ? m_document->model.activePhoneForm() : nullptr;
+    const PhoneForm *form = m_document ? m_document->model().activePhoneForm() : nullptr;
     if (!view || !form || !m_viewHost)
         return;
     const LarkGid before = view->currentItem();

@@ -37,7 +37,7 @@ void LarkViewPanel::wireOutlineEditRequests(LarkOutlineView *view, const std::fu
         // A top-level entry of such a view is made by its own dialog; only
         // the lines under an entry are typed in place.
         connect(view, &LarkOutlineView::requestInsertSibling, this, [this, view, addAction](LarkGid after) {
-            const LarkNode *node = m_document ? m_document->model.item(after) : nullptr;
+            const LarkNode *node = m_document ? m_document->model().item(after) : nullptr;
             if (!node || node->par == 0) {
                 addAction();
                 return;
@@ -126,7 +126,7 @@ void LarkViewPanel::queueOpenEditor(LarkGid gid, LarkOutlineView *view)
         m_editorOpenQueued = false;
         const LarkGid item = std::exchange(m_pendingEditorItem, 0);
         const QPointer<LarkOutlineView> in = std::exchange(m_pendingEditorView, nullptr);
-        if (item != 0 && in && m_document && m_document->model.item(item))
+        if (item != 0 && in && m_document && m_document->model().item(item))
             openEditorOnItem(item, in);
     });
 }
@@ -136,7 +136,7 @@ LarkGid LarkViewPanel::addItemWithText(const QString &text)
     auto *view = qobject_cast<LarkOutlineView *>(currentView());
     if (!m_document || !view || view->isReadOnly())
         return 0;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     LarkGid after = model.item(view->currentItem()) ? view->currentItem() : 0;
     for (int row = view->rowCount() - 1; row >= 0 && after == 0; --row) {
         const LarkRowId id = view->rowId(row);
@@ -172,7 +172,7 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
         const bool bySection = section != 0 && (!view->viewFolders().isEmpty() || view->primaryFolder() != 0);
         const auto countsHere = [&](int r) {
             const LarkRowId id = view->rowId(r);
-            return !isSentinelRowId(id) && m_document->model.item(id)
+            return !isSentinelRowId(id) && m_document->model().item(id)
                    && (!bySection || view->folderOfRow(r) == section);
         };
         // Only the rows below are looked at, and only those of the section:
@@ -191,7 +191,7 @@ void LarkViewPanel::onInsertSiblingIn(LarkOutlineView *view, LarkGid after)
     // In a day's time slots the new item takes the time of the one it follows.
     if (view->outlineMode() == OutlineDay && row >= 0) {
         const LarkGid dayFolder = view->folderOfRow(row);
-        const LarkFolder *f = m_document->model.folder(dayFolder);
+        const LarkFolder *f = m_document->model().folder(dayFolder);
         if (f && f->effectiveType() == LarkFolder::Date) {
             queueOpenEditor(insertAtSameTime(view, after, dayFolder), view);
             return;

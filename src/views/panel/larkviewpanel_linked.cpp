@@ -25,7 +25,7 @@ QList<LarkGid> LarkViewPanel::itemsLinkedTo(LarkGid source) const
         return {};
     if (!m_linkedIndex)
         m_linkedIndex = std::make_unique<LinkedItemIndex>();
-    return m_linkedIndex->itemsLinkedTo(m_document->model.items, source);
+    return m_linkedIndex->itemsLinkedTo(m_document->model().items, source);
 }
 
 QList<LarkGid> LarkViewPanel::linkedGroup(LarkGid gid) const
@@ -41,7 +41,7 @@ QList<LarkGid> LarkViewPanel::linkedGroup(LarkGid gid) const
         }
     };
     take(gid);
-    const LarkNode *node = m_document->model.item(gid);
+    const LarkNode *node = m_document->model().item(gid);
     if (node && node->linked_to != 0 && node->linked_to != gid) {
         take(node->linked_to);
         for (LarkGid g : itemsLinkedTo(node->linked_to))
@@ -54,17 +54,17 @@ QList<LarkGid> LarkViewPanel::linkedGroup(LarkGid gid) const
 
 ItemContent LarkViewPanel::counterpartContent(LarkGid source, LarkGid counterpart) const
 {
-    return m_document ? linkedCopyContent(m_document->model, source, counterpart) : ItemContent();
+    return m_document ? linkedCopyContent(m_document->model(), source, counterpart) : ItemContent();
 }
 
 bool LarkViewPanel::syncLinkedCounterpartText(LarkGid source)
 {
-    if (!m_document || !m_document->model.item(source))
+    if (!m_document || !m_document->model().item(source))
         return true;
     // Each counterpart is an edit of its own: those before one the file
     // refuses keep their new content, and the user retries the rest.
     for (LarkGid counterpart : itemsLinkedTo(source)) {
-        if (!m_document->model.item(counterpart))
+        if (!m_document->model().item(counterpart))
             continue;
         LarkEdit edit(*m_document, LarkEdit::FollowsUndo);
         if (!edit.updateLinkedCopy(source, counterpart) || !edit.commit()) {

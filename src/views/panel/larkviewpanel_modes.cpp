@@ -71,7 +71,7 @@ void LarkViewPanel::setPanelMode(int mode)
         if (mode == PanelPhonebook) {
             LarkGid folder = m_phonebookPanel ? m_phonebookPanel->phonebookFolder() : 0;
             if (folder == 0 && m_document)
-                folder = m_document->model.phonebookFolderGid();
+                folder = m_document->model().phonebookFolderGid();
             if (folder != 0)
                 marks.insert(folder);
         } else {
@@ -92,7 +92,7 @@ QSet<LarkGid> LarkViewPanel::panelFolderSet(const QList<LarkGid> &folders) const
     if (m_panelMode == PanelCalendar) {
         set.insert(LarkFolders::Appointments);
         if (m_document)
-            for (LarkGid g : m_document->model.ticklerFolderGids())
+            for (LarkGid g : m_document->model().ticklerFolderGids())
                 set.insert(g);
         return set;
     }

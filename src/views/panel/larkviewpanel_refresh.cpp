@@ -152,7 +152,7 @@ bool LarkViewPanel::refreshChangedRows()
     if (!m_document->undoAvailable)
         return false;
     const LarkModel &before = m_document->undoSnapshot.model;
-    const LarkModel &now = m_document->model;
+    const LarkModel &now = m_document->model();
     for (LarkGid gid : change.itemsWritten)
         if (!keepsRowShape(*view, before.item(gid), now.item(gid)))
             return false;

@@ -19,7 +19,7 @@ void LarkViewPanel::updateStatusHint()
 {
     if (!m_document)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     switch (m_panelMode) {
     case PanelNotepad: {
         const LarkGridCore *view = currentView();

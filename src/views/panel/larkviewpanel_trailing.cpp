@@ -51,9 +51,9 @@ void LarkViewPanel::showBlankItemEdit(LarkOutlineView *view)
 
 LarkGid LarkViewPanel::topmostAncestor(LarkGid gid) const
 {
-    if (!m_document || !m_document->model.item(gid))
+    if (!m_document || !m_document->model().item(gid))
         return gid;
-    const LarkGid top = m_document->model.topLevelAncestor(gid);
+    const LarkGid top = m_document->model().topLevelAncestor(gid);
     return top != 0 ? top : gid;
 }
 
@@ -79,7 +79,7 @@ LarkViewPanel::SectionCensus LarkViewPanel::sectionCensus(const LarkOutlineView 
     SectionCensus census;
     if (!m_document || !view || folder == 0)
         return census;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     // The section starts at its first row (at the top for the only folder);
     // of the rows above it only the last item row counts, so they are not
     // looked up one by one.
@@ -114,7 +114,7 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
     const LarkGid primary = view->primaryFolder();
     if (folders.isEmpty() && primary == 0 && !view->showAllWithoutFolder())
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
 
     const LarkGid section = !folders.isEmpty() ? folders.last() : primary;
     if (section != 0) {
@@ -159,7 +159,7 @@ void LarkViewPanel::ensureTrailingEmptyItems(LarkOutlineView *view, int count)
 
 bool LarkViewPanel::moveStrayBlankItems(LarkOutlineView *view)
 {
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const OutlineRows rows(view);
     // Tidying blank rows is no edit of the user's: their undo stays.
     LarkEdit edit(*m_document, LarkEdit::FollowsUndo);
@@ -178,7 +178,7 @@ bool LarkViewPanel::fillFolderSection(LarkGid folder, int count, bool onlyWhenEm
     const QList<LarkGid> &folders = view->viewFolders();
     if (folders.size() >= 2 && folder != folders.last())
         return false;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkFolder *f = model.folder(folder);
     // The calendar's own date folders fill from appointments, never from a notepad.
     if (!f || model.isPhonebookFolder(folder) || (f->type == LarkFolder::Date && f->system))

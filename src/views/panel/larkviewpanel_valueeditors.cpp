@@ -77,7 +77,7 @@ bool isDescendantOrSelf(const LarkModel &model, LarkGid gid, LarkGid root)
 
 bool LarkViewPanel::editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineView *view)
 {
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkCalendarView *calendar = m_calendarView;
     const int duration = calendar && calendar->defaultAppointmentMinutes() > 0 ? calendar->defaultAppointmentMinutes()
                                                                               : 60;
@@ -106,7 +106,7 @@ bool LarkViewPanel::editTimeLogEntry(LarkGid gid, LarkGid folder, LarkOutlineVie
 FolderValueIndex &LarkViewPanel::folderValueIndex()
 {
     if (!m_folderValueIndex) {
-        m_folderValueIndex = std::make_shared<FolderValueIndex>(m_document ? &m_document->model : nullptr);
+        m_folderValueIndex = std::make_shared<FolderValueIndex>(m_document ? &m_document->model() : nullptr);
         if (m_document)
             connect(m_document, &LarkDocument::dataChanged, this, [this] {
                 if (m_folderValueIndex && m_document)
@@ -136,7 +136,7 @@ bool LarkViewPanel::launchNetLocation(LarkDocument *document, LarkOutlineView *v
 {
     if (!document || !view || gid == 0 || view->outlineMode() != OutlinePhonebook)
         return false;
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     LarkGid netFolder = 0;
     for (const GridColumn &column : view->columns()) {
         if (!column.isFolderColumn())
@@ -168,7 +168,7 @@ bool LarkViewPanel::launchByDoubleClick(LarkGid gid, LarkOutlineView *view)
 {
     if (!m_document || !view)
         return false;
-    if (const LarkNode *node = m_document->model.item(gid); !node || node->locked)
+    if (const LarkNode *node = m_document->model().item(gid); !node || node->locked)
         return false;
     return view->outlineMode() != OutlineDay
         && ((m_viewHost && m_viewHost->launchItem(m_document, gid)) || launchNetLocation(m_document, view, gid));
@@ -193,7 +193,7 @@ void LarkViewPanel::openEditorFor(LarkGid gid, int column, LarkOutlineView *view
 {
     if (!m_document || !view)
         return;
-    if (const LarkNode *node = m_document->model.item(gid); node && node->locked)
+    if (const LarkNode *node = m_document->model().item(gid); node && node->locked)
         return;
     if (column <= 0)
         openEditorOnItem(gid, view);
@@ -203,7 +203,7 @@ void LarkViewPanel::openEditorFor(LarkGid gid, int column, LarkOutlineView *view
 
 bool LarkViewPanel::editGanttBar(LarkGid gid, const GridColumn &column, LarkOutlineView *view)
 {
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     QDate start = parseGanttDate(model.folderValue(gid, column.ganttStartFolder).toString());
     QDate end = parseGanttDate(model.folderValue(gid, column.ganttEndFolder).toString());
     if (!start.isValid())
@@ -266,7 +266,7 @@ void LarkViewPanel::openColumnEditor(LarkGid gid, int column, LarkOutlineView *o
     LarkOutlineView *view = ov ? ov : qobject_cast<LarkOutlineView *>(currentView());
     if (!view || column < 0 || column >= view->columnCount())
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkNode *node = model.item(gid);
     if (node && node->locked)
         return;

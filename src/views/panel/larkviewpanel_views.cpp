@@ -227,7 +227,7 @@ QList<LarkGid> LarkViewPanel::childFolders(LarkGid folder) const
     QList<LarkGid> out;
     if (!m_document || folder == 0)
         return out;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     for (LarkGid g : sortedFolderGids(model))
         if (model.folders.value(g).par == folder)
             out.append(g);
@@ -238,7 +238,7 @@ LarkGid LarkViewPanel::folderByCompactName(const QString &name, LarkGid fallback
 {
     if (!m_document)
         return 0;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const QString wanted = compactName(name);
     for (LarkGid g : sortedFolderGids(model))
         if (compactName(model.folders.value(g).name).compare(wanted, Qt::CaseInsensitive) == 0)
@@ -250,7 +250,7 @@ LarkGid LarkViewPanel::folderByNamePart(const QString &text, LarkGid fallback) c
 {
     if (!m_document)
         return 0;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     for (LarkGid g : sortedFolderGids(model))
         if (model.folders.value(g).name.contains(text, Qt::CaseInsensitive))
             return g;

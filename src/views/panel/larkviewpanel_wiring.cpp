@@ -157,7 +157,7 @@ bool LarkViewPanel::setItemsCollapsed(LarkOutlineView *view, const QList<QPair<L
 // a refused write leaves the item as it was.
 void LarkViewPanel::onItemCollapseChanged(LarkOutlineView *view, LarkGid gid, bool collapsed)
 {
-    if (!m_document || !m_document->model.item(gid))
+    if (!m_document || !m_document->model().item(gid))
         return;
     m_document->setItemsCollapsedInViews({{gid, !collapsed}});
     if (setItemsCollapsed(view, {{gid, collapsed}}))
@@ -184,7 +184,7 @@ void LarkViewPanel::onItemsLinkedToFolder(LarkOutlineView *view, LarkGid targetF
     if (!m_document || targetFolder == 0 || items.isEmpty())
         return;
     // A dropped item whose ancestor is dropped too takes the folder through it.
-    const QList<LarkGid> outermost = outermostItems(m_document->model, items);
+    const QList<LarkGid> outermost = outermostItems(m_document->model(), items);
     if (outermost.isEmpty() || !m_document->assignItemsToFolder(targetFolder, outermost, false))
         return;
     if (view) {

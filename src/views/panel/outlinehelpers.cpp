@@ -49,7 +49,7 @@ QList<LarkGid> collectTrailingEmptyItems(LarkDocument *document, LarkOutlineView
 {
     if (!document || folder == 0)
         return {};
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     if (view && view->rowCount() > 0) {
         int first = -1;
         int last = -1;
@@ -83,7 +83,7 @@ QList<LarkGid> collectTrailingEmptyItemsOfFolders(LarkDocument *document, LarkOu
 {
     if (!document || !view || folders.isEmpty() || (limit != -1 && limit <= 0))
         return {};
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     const QList<LarkGid> listed = limit > 0 ? folders.mid(0, limit) : folders;
     QSet<LarkGid> wanted;
     for (LarkGid gid : listed)
@@ -139,7 +139,7 @@ int countFoldersUpToLastContent(LarkDocument *document, LarkOutlineView *view, c
 {
     if (!document || folders.isEmpty())
         return 0;
-    const LarkModel &model = document->model;
+    const LarkModel &model = document->model();
     int lastWithContent = -1;
     if (view) {
         if (view->rowCount() == 0)
@@ -219,8 +219,8 @@ bool hasItemAbove(LarkDocument *document, const LarkOutlineView *view, LarkGid i
             const LarkRowId id = view->rowId(r);
             if (!isItemRow(id))
                 continue;
-            const LarkNode *node = document ? document->model.item(item) : nullptr;
-            const bool known = document && document->model.item(LarkGid(id));
+            const LarkNode *node = document ? document->model().item(item) : nullptr;
+            const bool known = document && document->model().item(LarkGid(id));
             return known && !(node && node->par == LarkGid(id));
         }
         return false;

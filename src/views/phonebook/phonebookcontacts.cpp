@@ -140,7 +140,7 @@ bool sortPhonebookByName(LarkDocument &document, LarkGid folder, const QList<Lar
 {
     if (changed)
         *changed = false;
-    const LarkModel &model = document.model;
+    const LarkModel &model = document.model();
     if (folder == 0)
         folder = model.phonebookFolderGid();
     if (folder == 0)

@@ -302,7 +302,7 @@ void PhonebookPanel::setDocument(LarkDocument *document)
     m_document = document;
     m_view->setDocumentModel(document);
     m_form->setDocument(document);
-    m_form->setFormFolder(document ? document->model.activePhoneFormId : -1);
+    m_form->setFormFolder(document ? document->model().activePhoneFormId : -1);
     m_form->setFollowsActivePhoneForm(true);
     m_form->setGrid(m_view);
     preparePhonebook();
@@ -314,7 +314,7 @@ LarkGid PhonebookPanel::phonebookFolder() const
         return 0;
     // The model already finds a folder named "PhoneBook" in any case; spaces
     // in the name ("Phone Book") are its business too.
-    return m_document->model.phonebookFolderGid();
+    return m_document->model().phonebookFolderGid();
 }
 
 void PhonebookPanel::preparePhonebook()
@@ -322,7 +322,7 @@ void PhonebookPanel::preparePhonebook()
     const LarkGid book = phonebookFolder();
     m_view->setViewFolders(book != 0 ? QList<LarkGid>{book} : QList<LarkGid>{});
     if (m_document && book != 0) {
-        const LarkFolder *f = m_document->model.folder(book);
+        const LarkFolder *f = m_document->model().folder(book);
         if (f && f->effectiveType() == LarkFolder::Check) {
             // Contacts filed without their check mark get it, in one transaction.
             LarkEdit edit(*m_document, LarkEdit::KeepsUndo);
@@ -345,7 +345,7 @@ LarkGid PhonebookPanel::shownItemOrFirst(LarkGid gid) const
 {
     if (!m_document)
         return 0;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     if (gid != 0 && model.item(gid) && m_view->rowOf(gid) >= 0)
         return gid;
     for (int r = 0; r < m_view->rowCount(); ++r) {
@@ -379,7 +379,7 @@ void PhonebookPanel::sortByName(RefreshBatch *batch)
 {
     if (!m_document)
         return;
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const LarkGid folder = m_view->primaryFolder();
     QList<LarkGid> rows;
     // The rows stand in for an empty top-level list only, as the list shows
@@ -413,7 +413,7 @@ void PhonebookPanel::onIndexTabClicked(int index, const QString &text)
     // any letter or word.
     const QString keys = index == KwButtonsBar::AllButton ? QString() : tabKeyCharacters(text);
     if (!keys.isEmpty()) {
-        const LarkModel *model = m_document ? &m_document->model : nullptr;
+        const LarkModel *model = m_document ? &m_document->model() : nullptr;
         const QString upper = keys.toUpper();
         const int searchBy = searchOptions.searchBy;
         // The order is taken now: the filter tests every row of the view.
@@ -497,7 +497,7 @@ bool PhonebookPanel::stepKeptMatches(const QString &text, bool backward)
     if (!m_searchKept || !m_document || text != m_keptSearchText)
         return false;
     syncSearchOptions();
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const QList<LarkGid> matches = m_view->matchList();
     if (searchOptions != m_keptSearchOptions || !m_keptSearchItems.isSharedWith(model.items) || matches.isEmpty()
         || !m_view->filterActive())
@@ -574,7 +574,7 @@ void forEachContactItem(const LarkModel &model, LarkGid contact, bool subItems, 
 bool PhonebookPanel::collectContactMatches(LarkGid contact, const QString &folded, const PhoneSearchOptions &options,
                                            QList<LarkGid> *matches)
 {
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const bool searchSubItems =
         options.searchBy == PhoneSearchByName || options.searchBy == PhoneSearchByAnyField || options.searchNotes;
     bool found = false;
@@ -606,7 +606,7 @@ bool PhonebookPanel::searchFindsNothing(const QString &text)
     if (!rows)
         return false;
     syncSearchOptions();
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const PhoneSearchOptions options = searchOptions;
     const QString folded = text.trimmed().toCaseFolded();
     m_searchKept = false;
@@ -663,7 +663,7 @@ bool PhonebookPanel::findMatch(const QString &text, bool backward)
         return false;
     m_form->refresh(); // an open field editor writes before the rows change
     syncSearchOptions();
-    const LarkModel &model = m_document->model;
+    const LarkModel &model = m_document->model();
     const PhoneSearchOptions options = searchOptions;
     const QString folded = text.trimmed().toCaseFolded();
     m_searchKept = false;
@@ -765,7 +765,7 @@ void PhonebookPanel::onNewClicked()
 {
     // A search or a filter showing: end it and stay with the current contact.
     if (m_document) {
-        const LarkModel &model = m_document->model;
+        const LarkModel &model = m_document->model();
         LarkGid contact = model.topLevelAncestor(m_view->currentItem());
         if (contact == 0)
             contact = m_view->currentItem();

@@ -4,6 +4,7 @@
 #include "cloudsync/appointments/calendarimport.h"
 #include "cloudsync/appointments/calendarlinks.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QSignalSpy>
@@ -27,14 +28,14 @@ RemoteCalendarEvent timedEvent(const QString &id, const QString &title, const QS
 
 bool exec(LarkDocument &doc, const char *sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 int count(LarkDocument &doc, const char *sql)
 {
     sqlite3_stmt *s = nullptr;
     int n = -1;
-    if (sqlite3_prepare_v2(doc.db.connection(), sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
         n = sqlite3_column_int(s, 0);
     sqlite3_finalize(s);
     return n;
@@ -98,16 +99,16 @@ QStringList TestCalendarImport::reopened()
     LarkDocument again;
     if (!again.open(m_path))
         return {QStringLiteral("could not reopen")};
-    return outline(again.model);
+    return outline(again.model());
 }
 
 void TestCalendarImport::intoAnEmptyOutlineTheFirstItemIsMade()
 {
     // Whatever a new document starts with goes, so the outline is empty.
-    for (LarkGid gid : m_doc->model.itemsInOutlineOrder(false))
+    for (LarkGid gid : m_doc->model().itemsInOutlineOrder(false))
         QVERIFY(exec(*m_doc, QStringLiteral("DELETE FROM items WHERE gid=%1").arg(gid).toUtf8().constData()));
     m_doc->loadFromDB();
-    QVERIFY(m_doc->model.items.isEmpty());
+    QVERIFY(m_doc->model().items.isEmpty());
 
     QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
     CalendarImportCounts counts;
@@ -121,9 +122,9 @@ void TestCalendarImport::intoAnEmptyOutlineTheFirstItemIsMade()
     QCOMPARE(counts.updatedLocally, 0);
     const QStringList expected{QStringLiteral("Dentist\n@ Main St|1|par 0|2026-04-02 10:00-11:30|121/139/0 rec 0|e1 google team@x"),
                                QStringLiteral("Lunch|1|par 0|2026-04-03 12:00-13:30|145/163/0 rec 0|e2 google team@x")};
-    QCOMPARE(outline(m_doc->model), expected);
-    QCOMPARE(m_doc->model.item(m_doc->model.firstItemGid)->text, QStringLiteral("Dentist\n@ Main St"));
-    QCOMPARE(m_doc->model.item(m_doc->model.firstItemGid)->home_folder, CalendarLink::AppointmentsFolder);
+    QCOMPARE(outline(m_doc->model()), expected);
+    QCOMPARE(m_doc->model().item(m_doc->model().firstItemGid)->text, QStringLiteral("Dentist\n@ Main St"));
+    QCOMPARE(m_doc->model().item(m_doc->model().firstItemGid)->home_folder, CalendarLink::AppointmentsFolder);
     QCOMPARE(reopened(), expected);
 }
 
@@ -133,26 +134,26 @@ void TestCalendarImport::afterADeepLastItemASiblingIsMade()
     const LarkGid two = m_doc->insertItem(top, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Garden"));
     const LarkGid three = m_doc->insertItem(two, LarkDocument::InsertPlace::FirstChild, QStringLiteral("Seeds"));
     QVERIFY(three != 0);
-    QCOMPARE(m_doc->model.item(three)->lvl, 3);
+    QCOMPARE(m_doc->model().item(three)->lvl, 3);
 
     QVERIFY(importRemoteCalendarEvents(*m_doc, QStringLiteral("primary"),
                                        {timedEvent("e1", "Sow", "", 5, 9), timedEvent("e2", "Water", "", 6, 9)},
                                        nullptr, nullptr));
-    const QList<LarkGid> order = m_doc->model.itemsInOutlineOrder(false);
-    const LarkNode *sow = m_doc->model.item(order.at(order.indexOf(three) + 1));
+    const QList<LarkGid> order = m_doc->model().itemsInOutlineOrder(false);
+    const LarkNode *sow = m_doc->model().item(order.at(order.indexOf(three) + 1));
     QCOMPARE(sow->text, QStringLiteral("Sow"));
     QCOMPARE(int(sow->lvl), 3);
     QCOMPARE(sow->par, two);
-    QCOMPARE(m_doc->model.item(order.last())->text, QStringLiteral("Water"));
-    QCOMPARE(m_doc->model.item(order.last())->par, two);
-    QCOMPARE(reopened(), outline(m_doc->model));
+    QCOMPARE(m_doc->model().item(order.last())->text, QStringLiteral("Water"));
+    QCOMPARE(m_doc->model().item(order.last())->par, two);
+    QCOMPARE(reopened(), outline(m_doc->model()));
 }
 
 void TestCalendarImport::aSecondDownloadKeepsTheUsersLinesAndSettings()
 {
     QVERIFY(importRemoteCalendarEvents(*m_doc, QStringLiteral("primary"), {timedEvent("e1", "Standup", "Room 1", 6, 9)},
                                        nullptr, nullptr));
-    const LarkGid gid = m_doc->model.itemsInOutlineOrder(false).last();
+    const LarkGid gid = m_doc->model().itemsInOutlineOrder(false).last();
     // The user adds a note and makes it weekly.
     {
         LarkEdit edit(*m_doc);
@@ -165,27 +166,27 @@ void TestCalendarImport::aSecondDownloadKeepsTheUsersLinesAndSettings()
         QVERIFY(edit.setFolderValue(gid, CalendarLink::AppointmentsFolder, value, d));
         QVERIFY(edit.commit());
     }
-    const qsizetype items = m_doc->model.items.size();
+    const qsizetype items = m_doc->model().items.size();
 
     CalendarImportCounts counts;
     RemoteCalendarEvent moved = timedEvent("e1", "Stand-up", "", 7, 10);
     QVERIFY(importRemoteCalendarEvents(*m_doc, QStringLiteral("other@x"), {moved}, &counts, nullptr));
     QCOMPARE(counts.updatedLocally, 1);
     QCOMPARE(counts.imported, 0);
-    QCOMPARE(m_doc->model.items.size(), items);
-    QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("Stand-up\nbring the notes"));
-    const FolderValueDetails d = m_doc->model.folderValueDetails(gid, CalendarLink::AppointmentsFolder);
+    QCOMPARE(m_doc->model().items.size(), items);
+    QCOMPARE(m_doc->model().item(gid)->text, QStringLiteral("Stand-up\nbring the notes"));
+    const FolderValueDetails d = m_doc->model().folderValueDetails(gid, CalendarLink::AppointmentsFolder);
     QCOMPARE(d.recurring_type, qint32(FolderValueDetails::Weekly));
     QCOMPARE(d.recurring_pattern, 1);
     QCOMPARE(d.start_time, 121);
-    QCOMPARE(m_doc->model.folderValue(gid, CalendarLink::AppointmentsFolder).toString(),
+    QCOMPARE(m_doc->model().folderValue(gid, CalendarLink::AppointmentsFolder).toString(),
              QStringLiteral("2026-04-07 10:00-11:30"));
-    QCOMPARE(reopened(), outline(m_doc->model));
+    QCOMPARE(reopened(), outline(m_doc->model()));
 }
 
 void TestCalendarImport::refusedEventsAreCountedAndChangeNothing()
 {
-    const qsizetype items = m_doc->model.items.size();
+    const qsizetype items = m_doc->model().items.size();
     RemoteCalendarEvent noId = timedEvent("", "No id", "", 2, 9);
     RemoteCalendarEvent noStart = timedEvent("e9", "No start", "", 2, 9);
     noStart.start = QDateTime();
@@ -194,13 +195,13 @@ void TestCalendarImport::refusedEventsAreCountedAndChangeNothing()
                                        nullptr));
     QCOMPARE(counts.skipped, 2);
     QCOMPARE(counts.imported, 1);
-    QCOMPARE(m_doc->model.items.size(), items + 1);
+    QCOMPARE(m_doc->model().items.size(), items + 1);
 }
 
 void TestCalendarImport::aFailedWriteLeavesFileAndModelAsTheyWere()
 {
     QVERIFY(importRemoteCalendarEvents(*m_doc, QString(), {timedEvent("e1", "Linked", "", 2, 9)}, nullptr, nullptr));
-    const QStringList before = outline(m_doc->model);
+    const QStringList before = outline(m_doc->model());
     const int rows = count(*m_doc, "SELECT COUNT(*) FROM item_folder_values");
     QVERIFY(exec(*m_doc, "CREATE TRIGGER refuse BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 
@@ -213,7 +214,7 @@ void TestCalendarImport::aFailedWriteLeavesFileAndModelAsTheyWere()
                                         &counts, &error));
     QCOMPARE(error, QStringLiteral("Could not store the downloaded events. Nothing was imported."));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(outline(m_doc->model), before);
+    QCOMPARE(outline(m_doc->model()), before);
     QCOMPARE(count(*m_doc, "SELECT COUNT(*) FROM item_folder_values"), rows);
     QVERIFY(exec(*m_doc, "DROP TRIGGER refuse"));
     QCOMPARE(reopened(), before);
@@ -228,17 +229,17 @@ void TestCalendarImport::clearingLinksIsUndoable()
                                        {timedEvent("e1", "A", "", 2, 9), timedEvent("e2", "B", "", 3, 9),
                                         timedEvent("e3", "C", "Here", 4, 9)},
                                        nullptr, nullptr));
-    const QStringList linked = outline(m_doc->model);
+    const QStringList linked = outline(m_doc->model());
     QVERIFY(clearCalendarSyncLinks(*m_doc, &cleared, nullptr));
     QCOMPARE(cleared, 3);
     QCOMPARE(count(*m_doc, "SELECT COUNT(*) FROM item_folder_values WHERE folder_gid BETWEEN 910001 AND 910003"), 0);
-    for (const QString &line : outline(m_doc->model))
+    for (const QString &line : outline(m_doc->model()))
         QVERIFY2(line.endsWith(QLatin1String("|  ")), qPrintable(line));
-    QCOMPARE(reopened(), outline(m_doc->model));
-    QCOMPARE(m_doc->model.items.size(), linked.size());
+    QCOMPARE(reopened(), outline(m_doc->model()));
+    QCOMPARE(m_doc->model().items.size(), linked.size());
 
     QVERIFY(m_doc->performUndo());
-    QCOMPARE(outline(m_doc->model), linked);
+    QCOMPARE(outline(m_doc->model()), linked);
     QCOMPARE(reopened(), linked);
 }
 

@@ -283,7 +283,7 @@ bool TestCalendarSyncFaults::editLocally(LarkGid gid, const QString &text)
 
 LarkGid TestCalendarSyncFaults::linkedItem(const QString &eventId) const
 {
-    const LarkModel &model = m_doc->model;
+    const LarkModel &model = m_doc->model();
     for (auto it = model.items.cbegin(); it != model.items.cend(); ++it)
         if (model.folderValue(it.key(), CalendarLink::EventIdFolder).toString() == eventId)
             return it.key();
@@ -364,7 +364,7 @@ void TestCalendarSyncFaults::theDocumentEndsAsTheServer()
     const int localCount = direction == Direction::Download ? 0 : 5;
     for (int i = 0; i < localCount; ++i)
         QVERIFY(addAppointment(QStringLiteral("Local %1").arg(i), firstDay().addDays(i), QTime(8, 15), QTime(9, 0)));
-    const QStringList before = appointmentLines(m_doc->model);
+    const QStringList before = appointmentLines(m_doc->model());
 
     // Faults on the first list or write request.
     switch (fault) {
@@ -402,7 +402,7 @@ void TestCalendarSyncFaults::theDocumentEndsAsTheServer()
             lines.sort();
             return lines;
         };
-        QCOMPARE(withoutIds(appointmentLines(m_doc->model)), withoutIds(before));
+        QCOMPARE(withoutIds(appointmentLines(m_doc->model())), withoutIds(before));
         QCOMPARE(m_google->writeLog(), QStringList());
         QCOMPARE(c->signInRefused(), fault == ServerFault::RefreshRefused);
         return;
@@ -421,12 +421,12 @@ void TestCalendarSyncFaults::theDocumentEndsAsTheServer()
     if (direction == Direction::Upload) {
         // Only the local appointments went up; the server's own stay unimported.
         QCOMPARE(m_google->writeLog().size(), localCount);
-        QCOMPARE(int(appointmentLines(m_doc->model).size()), localCount);
-        for (const QString &line : appointmentLines(m_doc->model))
+        QCOMPARE(int(appointmentLines(m_doc->model()).size()), localCount);
+        for (const QString &line : appointmentLines(m_doc->model()))
             QVERIFY2(eventLines(events).contains(line), qPrintable(line));
         return;
     }
-    QCOMPARE(appointmentLines(m_doc->model), eventLines(events));
+    QCOMPARE(appointmentLines(m_doc->model()), eventLines(events));
     if (pageSize < int(events.size()))
         QVERIFY(m_google->pageLog().size() > 1);
     QCOMPARE(m_google->writeLog().size(), localCount);
@@ -484,9 +484,9 @@ void TestCalendarSyncFaults::allDayEventsKeepTheirDateInEveryZone()
         prefix + QStringLiteral("c|%1 %2-%3|Call")
                      .arg(local.date().toString(Qt::ISODate), local.time().toString(QStringLiteral("HH:mm")),
                           local.addSecs(1800).time().toString(QStringLiteral("HH:mm")))};
-    QCOMPARE(appointmentLines(m_doc->model), expected);
+    QCOMPARE(appointmentLines(m_doc->model()), expected);
     // The trip lasts three days in every zone.
-    QCOMPARE(m_doc->model.folderValueDetails(linkedItem(prefix + QStringLiteral("b")), CalendarLink::AppointmentsFolder)
+    QCOMPARE(m_doc->model().folderValueDetails(linkedItem(prefix + QStringLiteral("b")), CalendarLink::AppointmentsFolder)
                  .multi_days,
              2);
 }
@@ -524,15 +524,15 @@ void TestCalendarSyncFaults::twoWayOverThreePagesLeavesTheTwoSidedEditAlone()
     for (const QString &id : localEdits)
         QCOMPARE(events.value(id).value("summary").toString(), QStringLiteral("Local edit %1").arg(id));
     for (const QString &id : remoteEdits)
-        QCOMPARE(titleFromItemText(m_doc->model.item(linkedItem(id))->text), QStringLiteral("Remote edit %1").arg(id));
+        QCOMPARE(titleFromItemText(m_doc->model().item(linkedItem(id))->text), QStringLiteral("Remote edit %1").arg(id));
     // The pair changed on both sides stays as each side has it, and is named.
     QCOMPARE(events.value(both).value("summary").toString(), QStringLiteral("Meeting 210 (moved room)"));
-    QCOMPARE(m_doc->model.item(linkedItem(both))->text, QStringLiteral("Meeting 210 with agenda"));
+    QCOMPARE(m_doc->model().item(linkedItem(both))->text, QStringLiteral("Meeting 210 with agenda"));
     QCOMPARE(twoWay.upload.changedOnBothSides.size(), 1);
     QVERIFY(twoWay.upload.changedOnBothSides.first().contains(QLatin1String("Meeting 210 with agenda")));
     QCOMPARE(twoWay.counts.updatedLocally, 3);
     QCOMPARE(twoWay.counts.imported, 0);
-    QCOMPARE(int(appointmentLines(m_doc->model).size()), 250);
+    QCOMPARE(int(appointmentLines(m_doc->model()).size()), 250);
 }
 
 void TestCalendarSyncFaults::aRunawayListStopsWithAClearMessage()
@@ -591,7 +591,7 @@ void TestCalendarSyncFaults::office365PagesThroughARevokedTokenAndABusyAnswer()
     QCOMPARE(m_server->requestsTo("/token").size(), 1);
     QCOMPARE(notices.size(), 1);
     QVERIFY2(importSyncedEvents(*m_doc, QStringLiteral("primary"), events, {}, nullptr, &error), qPrintable(error));
-    QCOMPARE(appointmentLines(m_doc->model).size(), 10);
+    QCOMPARE(appointmentLines(m_doc->model()).size(), 10);
 }
 
 void TestCalendarSyncFaults::aCancelDuringASlowAnswerImportsNothing()
@@ -607,7 +607,7 @@ void TestCalendarSyncFaults::aCancelDuringASlowAnswerImportsNothing()
                      // Cancel pressed while the second page is on its way.
                      QTimer::singleShot(100, [&cancelled] { cancelled = true; });
                  }});
-    const QStringList before = appointmentLines(m_doc->model);
+    const QStringList before = appointmentLines(m_doc->model());
     QElapsedTimer timer;
     timer.start();
     const RunOutcome out = run(Direction::TwoWay, *c);
@@ -615,7 +615,7 @@ void TestCalendarSyncFaults::aCancelDuringASlowAnswerImportsNothing()
     QCOMPARE(out.error, QStringLiteral("The calendar sync was cancelled."));
     QVERIFY(timer.elapsed() < 700); // the second answer was not waited for
     QCOMPARE(read, 20);
-    QCOMPARE(appointmentLines(m_doc->model), before);
+    QCOMPARE(appointmentLines(m_doc->model()), before);
     QCOMPARE(m_google->writeLog(), QStringList());
 }
 
@@ -683,7 +683,7 @@ void TestCalendarSyncFaults::aBlankTitleIsNotSentAsThePlaceholder()
     auto c = client();
     QVERIFY(run(Direction::Download, *c).ok);
     const LarkGid gid = linkedItem(QStringLiteral("u1"));
-    QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("(No title)"));
+    QCOMPARE(m_doc->model().item(gid)->text, QStringLiteral("(No title)"));
     QVERIFY(editLocally(gid, QStringLiteral("(No title)\n@ Room 4")));
     QVERIFY(run(Direction::Upload, *c).ok);
     QCOMPARE(m_google->writeLog(), QStringList{"PATCH u1"});

@@ -11,6 +11,7 @@
 #include "widgets/dialogmessage.h"
 
 #include "../findfixture.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -89,7 +90,7 @@ void TestFormDialogs::withoutAViewTheItemEndsTheOutline()
     dialog->table()->item(2, 1)->setText(QStringLiteral("ignored"));
     QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
 
-    const LarkModel &model = m_fx.doc->model;
+    const LarkModel &model = m_fx.doc->model();
     const LarkGid z = dialog->lastItem();
     const LarkNode *node = model.item(z);
     QVERIFY(node);
@@ -112,7 +113,7 @@ void TestFormDialogs::refusedWriteChangesNothing()
     QVERIFY(a);
     LarkDocument *doc = m_fx.doc.get();
     // The values are written after the item: the refusal comes half-way.
-    QCOMPARE(sqlite3_exec(doc->db.connection(),
+    QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*doc).connection(),
                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON item_folder_values "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                           nullptr, nullptr, nullptr),
@@ -120,8 +121,8 @@ void TestFormDialogs::refusedWriteChangesNothing()
     const QString path = m_fx.dir->filePath(QStringLiteral("analysis.lkb"));
     const QByteArray fileBefore = fileBytes(path);
     const QByteArray walBefore = fileBytes(path + QStringLiteral("-wal"));
-    const qsizetype itemsBefore = doc->model.items.size();
-    const LarkGid lastBefore = doc->model.item(a)->sis;
+    const qsizetype itemsBefore = doc->model().items.size();
+    const LarkGid lastBefore = doc->model().item(a)->sis;
 
     DialogAddByForm *dialog = openDialog();
     dialog->nameEdit()->setText(QStringLiteral("Smith, Ann"));
@@ -137,8 +138,8 @@ void TestFormDialogs::refusedWriteChangesNothing()
                  }});
     QVERIFY2(warned.startsWith(QStringLiteral("Add by Form: Firm|")), qPrintable(warned));
     QVERIFY2(warned.contains(QStringLiteral("Could not add the item. Nothing was changed.")), qPrintable(warned));
-    QCOMPARE(doc->model.items.size(), itemsBefore);
-    QCOMPARE(doc->model.item(a)->sis, lastBefore);
+    QCOMPARE(doc->model().items.size(), itemsBefore);
+    QCOMPARE(doc->model().item(a)->sis, lastBefore);
     QCOMPARE(fileBytes(path), fileBefore);
     QCOMPARE(fileBytes(path + QStringLiteral("-wal")), walBefore);
     QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Smith, Ann"));

@@ -130,7 +130,7 @@ inline int intQuery(const QString &path, const char *sql)
 // itself, made when there is none.
 inline LarkGid folderOfType(LarkDocument &d, int type, const QString &name)
 {
-    for (auto it = d.model.folders.cbegin(); it != d.model.folders.cend(); ++it)
+    for (auto it = d.model().folders.cbegin(); it != d.model().folders.cend(); ++it)
         if (it->name == name)
             return it.key();
     LarkEdit edit(d);

@@ -6,6 +6,7 @@
 #include "interchange/maintenance/scramble.h"
 #include "maintenancefixture.h"
 #include "model/treeintegrity.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,8 +161,8 @@ void TestArchiveScramble::selection()
     QFETCH(QStringList, archived);
     LarkDocument d;
     QVERIFY(makeArchiveDocument(d, m_dir.filePath(QStringLiteral("select-%1.lkb").arg(QTest::currentDataTag()))));
-    const QList<LarkGid> chosen = selectArchiveItems(d.model, ArchiveCriteria{byDate, before, completed});
-    QCOMPARE(textsOf(d.model, chosen), archived);
+    const QList<LarkGid> chosen = selectArchiveItems(d.model(), ArchiveCriteria{byDate, before, completed});
+    QCOMPARE(textsOf(d.model(), chosen), archived);
     QCOMPARE(archiveValueDate(QStringLiteral("2024-01-01 09:00-10:00")), QDate(2024, 1, 1));
     QCOMPARE(archiveValueDate(QStringLiteral("2024-01-01 to 2024-01-03")), QDate(2024, 1, 1));
 }
@@ -171,30 +172,30 @@ void TestArchiveScramble::archiveFileOpensAsDocument()
     LarkDocument d;
     QVERIFY(makeArchiveDocument(d, m_dir.filePath("source.lkb")));
     const LarkGid popup = folderOfType(d, LarkFolder::PopUp, QStringLiteral("Colour"));
-    LarkFolder colour = *d.model.folder(popup);
+    LarkFolder colour = *d.model().folder(popup);
     colour.popupChoices = {QStringLiteral("Red"), QStringLiteral("Don't know")};
     QVERIFY(d.updateFolder(colour));
-    const auto gid = byText(d.model);
+    const auto gid = byText(d.model());
     const QList<LarkGid> items{gid["Finished"], gid["Old"], gid["Grandkid"]};
     const QString path = m_dir.filePath("source_archive.lkb");
-    QCOMPARE(writeArchiveFile(d.model, items, path), ArchiveOutcome::Written);
+    QCOMPARE(writeArchiveFile(d.model(), items, path), ArchiveOutcome::Written);
 
     LarkDocument archive;
     QVERIFY(archive.open(path));
-    QCOMPARE(archive.model.folders.size(), d.model.folders.size());
-    QCOMPARE(archive.model.folder(popup)->popupChoices, colour.popupChoices);
-    QVERIFY(archive.model.nextGid >= d.model.nextGid);
-    QCOMPARE(archive.db.getNextGid(), d.model.nextGid);
-    QCOMPARE(archive.model.items.size(), qsizetype(3));
-    const LarkNode *a = archive.model.item(items[0]);
-    const LarkNode *b = archive.model.item(items[1]);
-    const LarkNode *c = archive.model.item(items[2]);
+    QCOMPARE(archive.model().folders.size(), d.model().folders.size());
+    QCOMPARE(archive.model().folder(popup)->popupChoices, colour.popupChoices);
+    QVERIFY(archive.model().nextGid >= d.model().nextGid);
+    QCOMPARE(LarkDocumentAccess::db(archive).getNextGid(), d.model().nextGid);
+    QCOMPARE(archive.model().items.size(), qsizetype(3));
+    const LarkNode *a = archive.model().item(items[0]);
+    const LarkNode *b = archive.model().item(items[1]);
+    const LarkNode *c = archive.model().item(items[2]);
     QVERIFY(a && b && c);
     const auto links = [](const LarkNode *n) { return QList<LarkGid>{n->nex, n->prv, n->sis, n->par, n->lvl}; };
     QCOMPARE(links(a), (QList<LarkGid>{b->gid, 0, b->gid, 0, 1}));
     QCOMPARE(links(b), (QList<LarkGid>{c->gid, a->gid, c->gid, 0, 1}));
     QCOMPARE(links(c), (QList<LarkGid>{0, b->gid, 0, 0, 1}));
-    QVERIFY(checkTreeIntegrity(archive.model));
+    QVERIFY(checkTreeIntegrity(archive.model()));
     QVERIFY(a->done);
     QCOMPARE(b->folderValues.value(kAppointments).toString(), QStringLiteral("2024-01-01 09:00-10:00"));
     // Nothing but the file itself is left in the folder.
@@ -207,7 +208,7 @@ void TestArchiveScramble::cancelLeavesEarlierFile()
     QDir(m_dir.path()).mkpath("cancel");
     LarkDocument d;
     QVERIFY(makeArchiveDocument(d, m_dir.filePath("cancel/source.lkb")));
-    const auto gid = byText(d.model);
+    const auto gid = byText(d.model());
     const QString earlier = m_dir.filePath("cancel/earlier.lkb");
     const QString fresh = m_dir.filePath("cancel/fresh.lkb");
     QFile file(earlier);
@@ -217,17 +218,17 @@ void TestArchiveScramble::cancelLeavesEarlierFile()
     const QStringList before = listing(m_dir.filePath("cancel"));
     for (const QString &path : {earlier, fresh}) {
         const ArchiveOutcome outcome =
-            writeArchiveFile(d.model, {gid["Old"], gid["Edge"]}, path, [](int done) { return done < 1; });
+            writeArchiveFile(d.model(), {gid["Old"], gid["Edge"]}, path, [](int done) { return done < 1; });
         QCOMPARE(outcome, ArchiveOutcome::Cancelled);
     }
     QCOMPARE(fileBytes(earlier), QByteArray("an earlier archive"));
     QCOMPARE(listing(m_dir.filePath("cancel")), before);
 
     // Written in full, the archive takes the earlier file's place.
-    QCOMPARE(writeArchiveFile(d.model, {gid["Old"]}, earlier), ArchiveOutcome::Written);
+    QCOMPARE(writeArchiveFile(d.model(), {gid["Old"]}, earlier), ArchiveOutcome::Written);
     LarkDocument archive;
     QVERIFY(archive.open(earlier));
-    QCOMPARE(archive.model.items.size(), qsizetype(1));
+    QCOMPARE(archive.model().items.size(), qsizetype(1));
 }
 
 void TestArchiveScramble::deletionKeepsUnarchivedSubitems()
@@ -235,39 +236,39 @@ void TestArchiveScramble::deletionKeepsUnarchivedSubitems()
     const QString path = m_dir.filePath("delete.lkb");
     LarkDocument d;
     QVERIFY(makeArchiveDocument(d, path));
-    auto gid = byText(d.model);
+    auto gid = byText(d.model());
     const LarkGid old = gid["Old"];
     const LarkGid kid = gid["Kid"];
     const LarkGid grandkid = gid["Grandkid"];
-    QVERIFY(d.db.saveRelatedDate(77, old, QStringLiteral("call"), QStringLiteral("2024-01-02"), QString(), QString(),
+    QVERIFY(LarkDocumentAccess::db(d).saveRelatedDate(77, old, QStringLiteral("call"), QStringLiteral("2024-01-02"), QString(), QString(),
                                  QString()));
-    const QList<LarkGid> order = d.model.preorderChain();
-    const LarkGid beforeOld = d.model.item(old)->prv;
+    const QList<LarkGid> order = d.model().preorderChain();
+    const LarkGid beforeOld = d.model().item(old)->prv;
     QVERIFY(deleteArchivedItems(d, {old, gid["Finished"]}));
 
-    QVERIFY(!d.model.item(old));
+    QVERIFY(!d.model().item(old));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(d.model, &problem), qPrintable(problem));
-    QCOMPARE(d.model.item(kid)->prv, beforeOld);
-    QCOMPARE(d.model.item(kid)->par, LarkGid(0));
-    QCOMPARE(d.model.item(kid)->lvl, quint8(1));
-    QCOMPARE(d.model.item(kid)->sis, gid["Edge"]);
-    QCOMPARE(d.model.item(grandkid)->lvl, quint8(2));
-    QCOMPARE(d.model.item(grandkid)->par, kid);
+    QVERIFY2(checkTreeIntegrity(d.model(), &problem), qPrintable(problem));
+    QCOMPARE(d.model().item(kid)->prv, beforeOld);
+    QCOMPARE(d.model().item(kid)->par, LarkGid(0));
+    QCOMPARE(d.model().item(kid)->lvl, quint8(1));
+    QCOMPARE(d.model().item(kid)->sis, gid["Edge"]);
+    QCOMPARE(d.model().item(grandkid)->lvl, quint8(2));
+    QCOMPARE(d.model().item(grandkid)->par, kid);
     QList<LarkGid> expected = order;
     expected.removeAll(old);
     expected.removeAll(gid["Finished"]);
-    QCOMPARE(d.model.preorderChain(), expected);
+    QCOMPARE(d.model().preorderChain(), expected);
     QCOMPARE(d.loadRelatedDates().size(), qsizetype(0));
-    QVERIFY(!d.model.tliItems(kAppointments).contains(old));
+    QVERIFY(!d.model().tliItems(kAppointments).contains(old));
 
     // The file holds what the model holds.
     {
         LarkDocument reread;
         d.close();
         QVERIFY(reread.open(path));
-        QCOMPARE(reread.model.preorderChain(), expected);
-        QCOMPARE(reread.model.item(kid)->lvl, quint8(1));
+        QCOMPARE(reread.model().preorderChain(), expected);
+        QCOMPARE(reread.model().item(kid)->lvl, quint8(1));
         QCOMPARE(intQuery(path, "SELECT count(*) FROM item_folder_values WHERE value LIKE '2024-01-01%'"), 0);
         QVERIFY(reread.performUndo() == false); // a fresh open has nothing to undo
     }
@@ -279,40 +280,40 @@ void TestArchiveScramble::failedDeletionDeletesNothing()
     const QString path = m_dir.filePath("refuse-delete.lkb");
     LarkDocument d;
     QVERIFY(makeArchiveDocument(d, path));
-    const auto gid = byText(d.model);
+    const auto gid = byText(d.model());
     // Old has an alarm and a dependency, which the undo state keeps apart.
     ItemAlarm alarm;
     alarm.id = 1;
     alarm.itemGid = gid["Old"];
     alarm.trigger = QDateTime(QDate(2024, 1, 1), QTime(8, 0));
     QVERIFY(d.saveItemAlarms({alarm}));
-    QVERIFY(d.db.insertDependency(gid["Edge"], gid["Old"]));
-    const QList<LarkGid> order = d.model.preorderChain();
-    const auto rows = tableContents(d.db.connection());
+    QVERIFY(LarkDocumentAccess::db(d).insertDependency(gid["Edge"], gid["Old"]));
+    const QList<LarkGid> order = d.model().preorderChain();
+    const auto rows = tableContents(LarkDocumentAccess::db(d).connection());
     // The second item's rows are refused, after the first's have gone.
-    QVERIFY(exec(d.db.connection(),
+    QVERIFY(exec(LarkDocumentAccess::db(d).connection(),
                  QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON items WHEN old.gid = %1 "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                      .arg(gid["Finished"])
                      .toUtf8()));
     QVERIFY(!deleteArchivedItems(d, {gid["Old"], gid["Finished"]}));
-    QCOMPARE(d.model.preorderChain(), order);
-    QVERIFY(d.model.item(gid["Old"]));
-    QCOMPARE(tableContents(d.db.connection()), rows);
+    QCOMPARE(d.model().preorderChain(), order);
+    QVERIFY(d.model().item(gid["Old"]));
+    QCOMPARE(tableContents(LarkDocumentAccess::db(d).connection()), rows);
 
     // Without the refusal the deletion goes through, and one undo brings the
     // items back.
-    QVERIFY(exec(d.db.connection(), "DROP TRIGGER temp.refuse"));
+    QVERIFY(exec(LarkDocumentAccess::db(d).connection(), "DROP TRIGGER temp.refuse"));
     QVERIFY(deleteArchivedItems(d, {gid["Old"], gid["Finished"]}));
-    QCOMPARE(intQuery(d.db.connection(), "SELECT count(*) FROM item_alarms"), 0);
-    QCOMPARE(intQuery(d.db.connection(), "SELECT count(*) FROM item_dependencies"), 0);
+    QCOMPARE(intQuery(LarkDocumentAccess::db(d).connection(), "SELECT count(*) FROM item_alarms"), 0);
+    QCOMPARE(intQuery(LarkDocumentAccess::db(d).connection(), "SELECT count(*) FROM item_dependencies"), 0);
     QVERIFY(d.performUndo());
     QCOMPARE(d.loadItemAlarms().size(), qsizetype(1));
-    QCOMPARE(intQuery(d.db.connection(), "SELECT count(*) FROM item_dependencies"), 1);
-    QCOMPARE(d.model.preorderChain(), order);
-    QCOMPARE(d.model.item(gid["Old"])->folderValues.value(kAppointments).toString(),
+    QCOMPARE(intQuery(LarkDocumentAccess::db(d).connection(), "SELECT count(*) FROM item_dependencies"), 1);
+    QCOMPARE(d.model().preorderChain(), order);
+    QCOMPARE(d.model().item(gid["Old"])->folderValues.value(kAppointments).toString(),
              QStringLiteral("2024-01-01 09:00-10:00"));
-    QCOMPARE(intQuery(d.db.connection(), "SELECT count(*) FROM items WHERE text = 'Old'"), 1);
+    QCOMPARE(intQuery(LarkDocumentAccess::db(d).connection(), "SELECT count(*) FROM items WHERE text = 'Old'"), 1);
 }
 
 void TestArchiveScramble::scrambleKeepsShape()
@@ -392,10 +393,10 @@ void TestArchiveScramble::scrambleDocumentLeavesNoOriginalText()
     // A new document brings texts of its own (the phone book's, say).
     int texts = 0;
     int values = 0;
-    for (auto it = d.model.items.constBegin(); it != d.model.items.constEnd(); ++it) {
+    for (auto it = d.model().items.constBegin(); it != d.model().items.constEnd(); ++it) {
         texts += it.value().text.isEmpty() ? 0 : 1;
         for (auto v = it.value().folderValues.constBegin(); v != it.value().folderValues.constEnd(); ++v) {
-            const LarkFolder *folder = d.model.folder(v.key());
+            const LarkFolder *folder = d.model().folder(v.key());
             values += folder && (folder->type == LarkFolder::Text || folder->type == LarkFolder::PopUp)
                               && !v.value().toString().isEmpty()
                           ? 1
@@ -410,18 +411,18 @@ void TestArchiveScramble::scrambleDocumentLeavesNoOriginalText()
     QVERIFY(!d.undoAvailable);
     QVERIFY(!d.performUndo());
 
-    const LarkNode *one = d.model.item(first);
+    const LarkNode *one = d.model().item(first);
     QCOMPARE(one->text.size(), QStringLiteral("Quokkaberry Meeting").size());
     QVERIFY(one->text != QStringLiteral("Quokkaberry Meeting"));
     QCOMPARE(one->text.at(11), QLatin1Char(' '));
     QCOMPARE(one->folderValues.value(kAppointments).toString(), QStringLiteral("2024-03-05 10:00-11:00"));
     QCOMPARE(one->folderValues.value(number).toDouble(), 12.5);
-    QVERIFY(QRegularExpression(" \\d\\d$").match(d.model.item(second)->text).hasMatch());
-    QCOMPARE(d.model.item(blank)->text, QString());
+    QVERIFY(QRegularExpression(" \\d\\d$").match(d.model().item(second)->text).hasMatch());
+    QCOMPARE(d.model().item(blank)->text, QString());
 
     // The file says what the model says, and nothing of the old texts is left
     // in it anywhere.
-    QCOMPARE(d.db.getMetadata("next_gid").isNull(), false);
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata("next_gid").isNull(), false);
     const QByteArray bytes = fileBytes(path) + fileBytes(path + "-wal");
     for (const char *original : {"Quokkaberry", "Zanzibarite", "Xylophonics", "Jubilantish"})
         QVERIFY2(!bytes.contains(original), original);
@@ -429,7 +430,7 @@ void TestArchiveScramble::scrambleDocumentLeavesNoOriginalText()
     d.close();
     LarkDocument reread;
     QVERIFY(reread.open(path));
-    QCOMPARE(reread.model.item(first)->text, scrambled);
+    QCOMPARE(reread.model().item(first)->text, scrambled);
 }
 
 void TestArchiveScramble::failedScrambleChangesNothing()
@@ -440,16 +441,16 @@ void TestArchiveScramble::failedScrambleChangesNothing()
     const LarkGid text = folderOfType(d, LarkFolder::Text, QStringLiteral("Remarks"));
     const LarkGid first = d.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Keep me"));
     QVERIFY(d.setFolderValueText(first, text, QStringLiteral("And me")));
-    const auto rows = tableContents(d.db.connection());
+    const auto rows = tableContents(LarkDocumentAccess::db(d).connection());
     // Item texts are written first; the values are refused after them.
-    QVERIFY(exec(d.db.connection(), "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON item_folder_values "
+    QVERIFY(exec(LarkDocumentAccess::db(d).connection(), "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON item_folder_values "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ScrambleResult result;
     QVERIFY(!scrambleDocument(d, result));
     QVERIFY2(result.error.contains("refused"), qPrintable(result.error));
-    QCOMPARE(d.model.item(first)->text, QStringLiteral("Keep me"));
-    QCOMPARE(d.model.item(first)->folderValues.value(text).toString(), QStringLiteral("And me"));
-    QCOMPARE(tableContents(d.db.connection()), rows);
+    QCOMPARE(d.model().item(first)->text, QStringLiteral("Keep me"));
+    QCOMPARE(d.model().item(first)->folderValues.value(text).toString(), QStringLiteral("And me"));
+    QCOMPARE(tableContents(LarkDocumentAccess::db(d).connection()), rows);
     QVERIFY(d.undoAvailable);
 }
 

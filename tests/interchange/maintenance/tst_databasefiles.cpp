@@ -6,6 +6,7 @@
 #include "interchange/maintenance/recoverydump.h"
 #include "maintenancefixture.h"
 #include "storage/db/larkdb.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ void TestDatabaseFiles::healthyDocumentReport()
     LarkDocument d;
     QVERIFY(d.createNew(path, QStringLiteral("en")));
     bool healthy = false;
-    const QStringList lines = report(d.db.connection(), path, &healthy);
+    const QStringList lines = report(LarkDocumentAccess::db(d).connection(), path, &healthy);
     QVERIFY(healthy);
     QCOMPARE(lines.mid(0, 5), (QStringList{"Running integrity check...", "ok", "\nRunning foreign key check...",
                                            "  No foreign key violations.", "\nTable summary:"}));
@@ -96,7 +97,7 @@ void TestDatabaseFiles::healthyDocumentReport()
     QCOMPARE(lines.last(), QStringLiteral("\nDatabase is healthy."));
 
     // A second run gives the same report: nothing was changed by the first.
-    QCOMPARE(report(d.db.connection(), path), lines);
+    QCOMPARE(report(LarkDocumentAccess::db(d).connection(), path), lines);
 }
 
 void TestDatabaseFiles::sizeInKilobytes_data()
@@ -212,7 +213,7 @@ void TestDatabaseFiles::dumpOfDocumentReplaysWithoutTouchingIt()
     QVERIFY(contents.value("items").size() >= 2);
     LarkDocument reopened;
     QVERIFY(reopened.open(copy));
-    QCOMPARE(reopened.model.items.size(), qsizetype(contents.value("items").size()));
+    QCOMPARE(reopened.model().items.size(), qsizetype(contents.value("items").size()));
 }
 
 void TestDatabaseFiles::damagedTablePageLeavesOtherTablesWhole()

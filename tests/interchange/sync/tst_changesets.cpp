@@ -8,6 +8,7 @@
 #include "interchange/sync/synctables.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 
 #include <QDir>
@@ -188,7 +189,7 @@ void TestChangesets::hostileChangesetsChangeNothing()
     const QString path = makeDocument(QStringLiteral("hostile-%1.lkb").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     LarkDocument d;
     QVERIFY(d.open(path));
-    const auto before = syncedRows(d.db.connection());
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     const QStringList files = listing(m_dir.path());
     QString error;
     bool refused = false;
@@ -196,10 +197,10 @@ void TestChangesets::hostileChangesetsChangeNothing()
     // Refused by the checks, or (a table that is not there) by SQLite while
     // compiling: either way before anything ran.
     QVERIFY2(refused || error.contains("no such table"), qPrintable(error));
-    QCOMPARE(syncedRows(d.db.connection()), before);
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
     QCOMPARE(listing(m_dir.path()), files);
-    QVERIFY(d.db.getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
-    QCOMPARE(d.model.item(d.model.firstItemGid) != nullptr, true);
+    QVERIFY(LarkDocumentAccess::db(d).getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
+    QCOMPARE(d.model().item(d.model().firstItemGid) != nullptr, true);
 }
 
 void TestChangesets::headerCommentsNeverRun()
@@ -208,7 +209,7 @@ void TestChangesets::headerCommentsNeverRun()
     const QString path = makeDocument("header.lkb");
     LarkDocument d;
     QVERIFY(d.open(path));
-    const auto before = syncedRows(d.db.connection());
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     const QString smuggled = m_dir.filePath("header-smuggled.db");
     const QString text = QStringLiteral("-- From: /x/begin transaction; UPDATE items SET text='x'; COMMIT; "
                                         "ATTACH '%1' AS y;\n")
@@ -216,9 +217,9 @@ void TestChangesets::headerCommentsNeverRun()
                          + changesetOf({});
     QString error;
     QVERIFY2(applyChangeset(d, text, kTime, &error), qPrintable(error));
-    QCOMPARE(syncedRows(d.db.connection()), before);
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
     QVERIFY(!QFile::exists(smuggled));
-    QCOMPARE(d.db.getMetadata(QString::fromLatin1(kSyncTimeKey)), kTime);
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata(QString::fromLatin1(kSyncTimeKey)), kTime);
 }
 
 void TestChangesets::copyMarksBothPartners()
@@ -246,17 +247,17 @@ void TestChangesets::copyMarksBothPartners()
     QVERIFY(fresh);
     QString error;
     QVERIFY2(createSynchronizedCopy(d, path, target, kTime, &error), qPrintable(error));
-    QCOMPARE(d.db.getMetadata("sync_role"), QStringLiteral("master"));
-    QCOMPARE(d.db.getMetadata("sync_partner"), target);
-    QCOMPARE(d.db.getMetadata("sync_time"), kTime);
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata("sync_role"), QStringLiteral("master"));
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata("sync_partner"), target);
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata("sync_time"), kTime);
     QCOMPARE(metadataOf(target, kSyncRoleKey), QStringLiteral("replica"));
     QCOMPARE(metadataOf(target, kSyncPartnerKey), path);
     QCOMPARE(metadataOf(target, kSyncTimeKey), kTime);
     LarkDocument copy;
     QVERIFY(copy.open(target));
-    QVERIFY(copy.model.item(fresh));
-    QCOMPARE(copy.model.item(fresh)->text, QStringLiteral("Committed just before"));
-    for (auto it = copy.model.items.constBegin(); it != copy.model.items.constEnd(); ++it)
+    QVERIFY(copy.model().item(fresh));
+    QCOMPARE(copy.model().item(fresh)->text, QStringLiteral("Committed just before"));
+    for (auto it = copy.model().items.constBegin(); it != copy.model().items.constEnd(); ++it)
         QVERIFY(it.value().text != QLatin1String("Other's item"));
 }
 
@@ -265,10 +266,10 @@ void TestChangesets::copyRefusesTheDocumentItself()
     const QString path = makeDocument("self.lkb");
     LarkDocument d;
     QVERIFY(d.open(path));
-    const auto before = syncedRows(d.db.connection());
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     QVERIFY(!createSynchronizedCopy(d, path, path, kTime));
-    QCOMPARE(syncedRows(d.db.connection()), before);
-    QVERIFY(d.db.getMetadata("sync_role").isNull());
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
+    QVERIFY(LarkDocumentAccess::db(d).getMetadata("sync_role").isNull());
 }
 
 void TestChangesets::exportOfIdenticalPartners()
@@ -280,12 +281,12 @@ void TestChangesets::exportOfIdenticalPartners()
     QVERIFY(createSynchronizedCopy(d, path, partner, kTime));
     Changeset changeset;
     QString error;
-    QVERIFY2(buildChangeset(d.db.connection(), path, partner, kTime, changeset, &error), qPrintable(error));
+    QVERIFY2(buildChangeset(LarkDocumentAccess::db(d).connection(), path, partner, kTime, changeset, &error), qPrintable(error));
     QCOMPARE(changeset.lines, (QStringList{"-- Larkspan Sync Changeset", "-- From: " + path, "-- To:   " + partner,
                                            "-- Date: " + kTime, "BEGIN TRANSACTION;", "COMMIT;"}));
     QCOMPARE(changeset.changes, 0);
     // The partner was detached again.
-    QCOMPARE(exec(d.db.connection(), "SELECT * FROM partner.items"), false);
+    QCOMPARE(exec(LarkDocumentAccess::db(d).connection(), "SELECT * FROM partner.items"), false);
     const QString out = m_dir.filePath("same.lkd");
     QVERIFY(writeChangesetFile(out, changeset.lines));
     QFile file(out);
@@ -302,7 +303,7 @@ void TestChangesets::exportStatementForms()
     LarkDocument d;
     QVERIFY(d.open(path));
     QVERIFY(createSynchronizedCopy(d, path, partner, kTime));
-    sqlite3 *db = d.db.connection();
+    sqlite3 *db = LarkDocumentAccess::db(d).connection();
     QVERIFY(exec(db, "INSERT INTO popup_choices (folder_gid, seq, label) VALUES (4, 1, 'Don''t forget')"));
     QVERIFY(exec(db, QStringLiteral("UPDATE items SET text=NULL WHERE gid=%1").arg(items[0]).toUtf8()));
     {
@@ -341,18 +342,18 @@ void TestChangesets::exportStopsOnAMissingColumn()
     }
     Changeset changeset;
     QString error;
-    QVERIFY(!buildChangeset(d.db.connection(), path, partner, kTime, changeset, &error));
+    QVERIFY(!buildChangeset(LarkDocumentAccess::db(d).connection(), path, partner, kTime, changeset, &error));
     QVERIFY2(error.startsWith("Cannot prepare sync query:\n"), qPrintable(error));
     QVERIFY(changeset.lines.isEmpty());
     // A column whose name is no plain identifier would go into the SQL as it
     // stands: the export refuses it.
     const QString odd = m_dir.filePath("columns_odd.lkb");
     QVERIFY(createSynchronizedCopy(d, path, odd, kTime));
-    QVERIFY(exec(d.db.connection(), "ALTER TABLE user_settings ADD COLUMN \"x) FROM main.items; --\" TEXT"));
-    QVERIFY(!buildChangeset(d.db.connection(), path, odd, kTime, changeset, &error));
+    QVERIFY(exec(LarkDocumentAccess::db(d).connection(), "ALTER TABLE user_settings ADD COLUMN \"x) FROM main.items; --\" TEXT"));
+    QVERIFY(!buildChangeset(LarkDocumentAccess::db(d).connection(), path, odd, kTime, changeset, &error));
     QVERIFY2(error.startsWith("Cannot prepare sync query:\n"), qPrintable(error));
     QVERIFY(changeset.lines.isEmpty());
-    QVERIFY(!buildChangeset(d.db.connection(), path, m_dir.filePath("no/such/dir/x.lkb"), kTime, changeset, &error));
+    QVERIFY(!buildChangeset(LarkDocumentAccess::db(d).connection(), path, m_dir.filePath("no/such/dir/x.lkb"), kTime, changeset, &error));
     QVERIFY2(error.startsWith("Cannot attach partner database:\n"), qPrintable(error));
 }
 
@@ -362,7 +363,7 @@ void TestChangesets::applyFailureKeepsEverything()
     const QString path = makeDocument("fails.lkb", &items);
     LarkDocument d;
     QVERIFY(d.open(path));
-    const auto before = syncedRows(d.db.connection());
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     QString error;
     bool refused = true;
     const QString text = changesetOf({QStringLiteral("UPDATE items SET text='changed' WHERE gid='%1';").arg(items[0]),
@@ -370,9 +371,9 @@ void TestChangesets::applyFailureKeepsEverything()
     QVERIFY(!applyChangeset(d, text, kTime, &error, &refused));
     QVERIFY(!refused);
     QVERIFY2(error.startsWith("Error applying changes:\n") && error.contains("no_such_column"), qPrintable(error));
-    QCOMPARE(syncedRows(d.db.connection()), before);
-    QCOMPARE(d.model.item(items[0])->text, QStringLiteral("Alpha"));
-    QVERIFY(d.db.getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(d.model().item(items[0])->text, QStringLiteral("Alpha"));
+    QVERIFY(LarkDocumentAccess::db(d).getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
 
     // A failure while running (a constraint) rolls back what ran before it.
     const QString constraint = changesetOf(
@@ -380,8 +381,8 @@ void TestChangesets::applyFailureKeepsEverything()
          "INSERT OR REPLACE INTO popup_choices (folder_gid, seq, label) VALUES (NULL, NULL, NULL);"});
     if (!applyChangeset(d, constraint, kTime, &error, &refused)) {
         QVERIFY(!refused);
-        QCOMPARE(syncedRows(d.db.connection()), before);
-        QCOMPARE(d.model.item(items[0])->text, QStringLiteral("Alpha"));
+        QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
+        QCOMPARE(d.model().item(items[0])->text, QStringLiteral("Alpha"));
     }
 }
 
@@ -393,13 +394,13 @@ void TestChangesets::applyTakesEffectWithoutUndo()
     QVERIFY(d.open(path));
     QVERIFY(d.setItemText(items[0], QStringLiteral("Edited before")));
     QVERIFY(d.undoAvailable);
-    const auto before = syncedRows(d.db.connection());
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     QString error;
     QVERIFY2(applyChangeset(d, changesetOf({}), kTime, &error), qPrintable(error));
-    QCOMPARE(syncedRows(d.db.connection()), before);
-    QCOMPARE(d.db.getMetadata(QString::fromLatin1(kSyncTimeKey)), kTime);
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata(QString::fromLatin1(kSyncTimeKey)), kTime);
 
-    const LarkGid big = d.model.nextGid + 1000;
+    const LarkGid big = d.model().nextGid + 1000;
     const QString text = changesetOf(
         {QStringLiteral("UPDATE items SET text='From the partner' WHERE gid='%1';").arg(items[0]),
          QStringLiteral("INSERT OR REPLACE INTO items (gid, nex, prv, par, sis, lvl, text) VALUES ('%1', '0', '%2', "
@@ -408,8 +409,8 @@ void TestChangesets::applyTakesEffectWithoutUndo()
              .arg(items[1]),
          QStringLiteral("UPDATE items SET nex='%1', sis='%1' WHERE gid='%2';").arg(big).arg(items[1])});
     QVERIFY2(applyChangeset(d, text, "2026-03-02T10:00:00", &error), qPrintable(error));
-    QCOMPARE(d.model.item(items[0])->text, QStringLiteral("From the partner"));
-    QVERIFY(d.model.item(big));
+    QCOMPARE(d.model().item(items[0])->text, QStringLiteral("From the partner"));
+    QVERIFY(d.model().item(big));
     QVERIFY(!d.undoAvailable);
     QVERIFY(!d.performUndo());
     const LarkGid added = d.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("After the import"));
@@ -436,22 +437,22 @@ void TestChangesets::roundTripMakesPartnersEqual()
     }
     Changeset changeset;
     QString error;
-    QVERIFY2(buildChangeset(master.db.connection(), path, copyPath, kTime, changeset, &error), qPrintable(error));
+    QVERIFY2(buildChangeset(LarkDocumentAccess::db(master).connection(), path, copyPath, kTime, changeset, &error), qPrintable(error));
     QVERIFY(changeset.changes > 0);
 
     LarkDocument copy;
     QVERIFY(copy.open(copyPath));
     QVERIFY2(applyChangeset(copy, changeset.lines.join('\n') + '\n', kTime, &error), qPrintable(error));
-    const auto copied = syncedRows(copy.db.connection());
-    const auto original = syncedRows(master.db.connection());
+    const auto copied = syncedRows(LarkDocumentAccess::db(copy).connection());
+    const auto original = syncedRows(LarkDocumentAccess::db(master).connection());
     for (auto it = original.cbegin(); it != original.cend(); ++it)
         QCOMPARE(copied.value(it.key()), it.value());
-    QCOMPARE(copy.model.item(items[0])->text, QStringLiteral("Edited text"));
-    QVERIFY(!copy.model.item(items[1]));
-    QVERIFY(copy.model.findFolderByName(u"New column") != 0);
+    QCOMPARE(copy.model().item(items[0])->text, QStringLiteral("Edited text"));
+    QVERIFY(!copy.model().item(items[1]));
+    QVERIFY(copy.model().findFolderByName(u"New column") != 0);
 
     Changeset back;
-    QVERIFY2(buildChangeset(copy.db.connection(), copyPath, path, kTime, back, &error), qPrintable(error));
+    QVERIFY2(buildChangeset(LarkDocumentAccess::db(copy).connection(), copyPath, path, kTime, back, &error), qPrintable(error));
     QCOMPARE(back.changes, 0);
 }
 
@@ -474,8 +475,8 @@ void TestChangesets::treeBreakingChangesAreRefused()
     const QString path = makeDocument(QStringLiteral("tree-%1.lkb").arg(QTest::currentDataTag()).replace(' ', '-'), &items);
     LarkDocument d;
     QVERIFY(d.open(path));
-    QVERIFY(d.db.setMetadata(QString::fromLatin1(kSyncTimeKey), QStringLiteral("2026-01-01T00:00:00")));
-    const auto before = syncedRows(d.db.connection());
+    QVERIFY(LarkDocumentAccess::db(d).setMetadata(QString::fromLatin1(kSyncTimeKey), QStringLiteral("2026-01-01T00:00:00")));
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     const QString text =
         changesetOf({QStringLiteral("UPDATE items SET text='Changed too' WHERE gid='%1';").arg(items[1]),
                      QString(statement)
@@ -486,9 +487,9 @@ void TestChangesets::treeBreakingChangesAreRefused()
     QVERIFY(!applyChangeset(d, text, kTime, &error, &refused));
     QVERIFY(refused);
     QVERIFY2(error.contains("refused") && error.contains("outline"), qPrintable(error));
-    QCOMPARE(syncedRows(d.db.connection()), before);
-    QCOMPARE(d.model.item(items[1])->text, QStringLiteral("It's beta"));
-    QCOMPARE(d.db.getMetadata(QString::fromLatin1(kSyncTimeKey)), QStringLiteral("2026-01-01T00:00:00"));
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(d).connection()), before);
+    QCOMPARE(d.model().item(items[1])->text, QStringLiteral("It's beta"));
+    QCOMPARE(LarkDocumentAccess::db(d).getMetadata(QString::fromLatin1(kSyncTimeKey)), QStringLiteral("2026-01-01T00:00:00"));
 }
 
 // 200,000 statements: progress at least every 50 ms of the work, and a stop
@@ -499,7 +500,7 @@ void TestChangesets::bigChangesetReportsProgress()
     const QString path = makeDocument("big.lkb", &items);
     LarkDocument d;
     QVERIFY(d.open(path));
-    const auto before = syncedRows(d.db.connection());
+    const auto before = syncedRows(LarkDocumentAccess::db(d).connection());
     QStringList body;
     body.reserve(200000);
     for (int i = 0; i < 200000; ++i)
@@ -521,17 +522,17 @@ void TestChangesets::bigChangesetReportsProgress()
              qPrintable(error));
     QVERIFY(ordered);
     QVERIFY(reports > 0);
-    QCOMPARE(d.model.item(items[1])->text, QStringLiteral("Edit 199999"));
+    QCOMPARE(d.model().item(items[1])->text, QStringLiteral("Edit 199999"));
 
     LarkDocument again;
     QVERIFY(again.open(makeDocument("big-stopped.lkb", &items)));
-    const auto fresh = syncedRows(again.db.connection());
+    const auto fresh = syncedRows(LarkDocumentAccess::db(again).connection());
     bool refused = true;
     QVERIFY(!applyChangeset(again, text, kTime, &error, &refused, [](qint64, qint64) { return false; }));
     QVERIFY(!refused);
     QVERIFY2(error.contains("cancelled"), qPrintable(error));
-    QCOMPARE(syncedRows(again.db.connection()), fresh);
-    QVERIFY(again.db.getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
+    QCOMPARE(syncedRows(LarkDocumentAccess::db(again).connection()), fresh);
+    QVERIFY(LarkDocumentAccess::db(again).getMetadata(QString::fromLatin1(kSyncTimeKey)).isNull());
     Q_UNUSED(before);
 }
 
@@ -545,8 +546,8 @@ void TestChangesets::untouchedCopyStaysIdentical()
     {
         LarkDocument master;
         QVERIFY(master.open(path));
-        QVERIFY(exec(master.db.connection(), "DELETE FROM outline_labels WHERE set_id IN (1, 2, 3)"));
-        QVERIFY(exec(master.db.connection(), "DELETE FROM outline_label_sets WHERE id IN (1, 2, 3)"));
+        QVERIFY(exec(LarkDocumentAccess::db(master).connection(), "DELETE FROM outline_labels WHERE set_id IN (1, 2, 3)"));
+        QVERIFY(exec(LarkDocumentAccess::db(master).connection(), "DELETE FROM outline_label_sets WHERE id IN (1, 2, 3)"));
         QVERIFY(createSynchronizedCopy(master, path, copyPath, kTime));
     }
     const auto bytesOf = [](const QString &file) {
@@ -572,7 +573,7 @@ void TestChangesets::untouchedCopyStaysIdentical()
     QVERIFY(copy.open(copyPath));
     Changeset changeset;
     QString error;
-    QVERIFY2(buildChangeset(copy.db.connection(), copyPath, path, kTime, changeset, &error), qPrintable(error));
+    QVERIFY2(buildChangeset(LarkDocumentAccess::db(copy).connection(), copyPath, path, kTime, changeset, &error), qPrintable(error));
     QCOMPARE(changeset.changes, 0);
 }
 

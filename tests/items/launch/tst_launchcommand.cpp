@@ -8,6 +8,7 @@
 #include "settings/options.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,8 +74,8 @@ void TestLaunchCommand::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(m_doc.createNew(m_dir.filePath(QStringLiteral("launch.lkb")), QStringLiteral("en")));
-    m_file = m_doc.model.createFolder(QStringLiteral("File"), LarkFolder::Text);
-    m_phone = m_doc.model.createFolder(QStringLiteral(" phone "), LarkFolder::Text);
+    m_file = LarkDocumentAccess::model(m_doc).createFolder(QStringLiteral("File"), LarkFolder::Text);
+    m_phone = LarkDocumentAccess::model(m_doc).createFolder(QStringLiteral(" phone "), LarkFolder::Text);
     QVERIFY(persistNewFolder(&m_doc, m_file) && persistNewFolder(&m_doc, m_phone));
     m_item = m_doc.insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("  the text  "));
     QVERIFY(m_item != 0);
@@ -224,8 +225,8 @@ void TestLaunchCommand::folderTokens()
     QString text = QStringLiteral("<file>-<PHONE>-<launch-string>-<> <Nope>");
     expandFolderTokens(text, &m_doc, m_item);
     QCOMPARE(text, QStringLiteral("<Phone>-555-<launch-string>-<> <Nope>"));
-    QCOMPARE(findFolderGidByName(m_doc.model, QStringLiteral("PHONE ")), m_phone);
-    QCOMPARE(findFolderGidByName(m_doc.model, QStringLiteral("  ")), LarkGid(0));
+    QCOMPARE(findFolderGidByName(m_doc.model(), QStringLiteral("PHONE ")), m_phone);
+    QCOMPARE(findFolderGidByName(m_doc.model(), QStringLiteral("  ")), LarkGid(0));
     LarkGid folder = 1;
     QCOMPARE(folderValueText(nullptr, m_item, QStringLiteral("File"), &folder), QString());
     QCOMPARE(folder, LarkGid(0));

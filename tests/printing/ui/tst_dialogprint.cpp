@@ -5,6 +5,7 @@
 #include "printing/ui/dialogheaderfooter.h"
 #include "printing/ui/dialogprint.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "widgets/kwcalendar.h"
 #include "widgets/kwdateedit.h"
 
@@ -354,7 +355,7 @@ void TestDialogPrint::labelsAndColumnsDialogs()
         LarkFolder f;
         f.gid = gid;
         f.name = QStringLiteral("Folder %1").arg(gid);
-        document.model.folders.insert(gid, f);
+        LarkDocumentAccess::model(document).folders.insert(gid, f);
     }
     DialogPrint withDocument(&document, DialogPrint::NotepadMode);
     int checked = 0;

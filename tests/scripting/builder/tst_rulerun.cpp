@@ -6,6 +6,7 @@
 #include "scripting/luaruleengine.h"
 #include "scripting/scriptapi.h"
 #include "scripting/scriptstate.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <lua.hpp>
 
@@ -130,15 +131,15 @@ void TestRuleRun::everyStepRuns()
     doc.scriptEngine.start();
     QVERIFY(doc.scriptEngine.scriptsAllowed());
 
-    const LarkGid dates = doc.model.createFolder(QStringLiteral("F"), 1);
+    const LarkGid dates = LarkDocumentAccess::model(doc).createFolder(QStringLiteral("F"), 1);
     QVERIFY(dates);
-    const LarkGid item = doc.model.appendTopLevelItem(QStringLiteral("current"), 1);
-    const LarkGid first = doc.model.createChildItem(item, QStringLiteral("g1"));
-    const LarkGid second = doc.model.appendTopLevelItem(QStringLiteral("g2"), 1);
+    const LarkGid item = LarkDocumentAccess::model(doc).appendTopLevelItem(QStringLiteral("current"), 1);
+    const LarkGid first = LarkDocumentAccess::model(doc).createChildItem(item, QStringLiteral("g1"));
+    const LarkGid second = LarkDocumentAccess::model(doc).appendTopLevelItem(QStringLiteral("g2"), 1);
     QVERIFY(item && first && second);
-    doc.model.setFolderValue(item, dates, QStringLiteral("2024-03-04"));
-    doc.model.setFolderValue(first, dates, QStringLiteral("2024-03-05"));
-    const LarkModel pristine = doc.model;
+    LarkDocumentAccess::model(doc).setFolderValue(item, dates, QStringLiteral("2024-03-04"));
+    LarkDocumentAccess::model(doc).setFolderValue(first, dates, QStringLiteral("2024-03-05"));
+    const LarkModel pristine = doc.model();
     const QString globals = QStringLiteral("g1, g2 = %1, %2\n").arg(first).arg(second);
 
     static const QRegularExpression nilCall(QStringLiteral(R"(attempt to call global '(\w+)' \(a nil value\))"));
@@ -148,7 +149,7 @@ void TestRuleRun::everyStepRuns()
     for (int type = 0; type <= RuleOp::Last; ++type) {
         if (!runsAsGenerated(type))
             continue;
-        doc.model = pristine;
+        LarkDocumentAccess::model(doc) = pristine;
         const QString lua = generateRuleLua(runnableSteps(type));
         const RuleResult result = doc.scriptEngine.evaluate(globals + lua, item, dates);
         if (result.ok)

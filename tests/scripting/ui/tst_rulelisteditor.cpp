@@ -183,9 +183,9 @@ void TestRuleListEditor::testRule()
     // The test is an edit of the document: undone by Undo.
     editor.scriptEditor()->setPlainText(QStringLiteral("set_item_done(_item, true)"));
     editor.testRule();
-    QVERIFY(doc.model.item(item)->done);
+    QVERIFY(doc.model().item(item)->done);
     QVERIFY(doc.performUndo());
-    QVERIFY(!doc.model.item(item)->done);
+    QVERIFY(!doc.model().item(item)->done);
 
     RuleListEditor orphan(nullptr, 0);
     orphan.addRule();
@@ -243,26 +243,26 @@ void TestRuleListEditor::workspaceStoresAsOneEdit()
         "INSERT INTO global_rules (id, name, script, trigger_type, enabled) VALUES (5, 'a', 'x', 0, 1), "
         "(9, 'b', 'y', 1, 1), (2, 'c', 'z', 2, 1);"));
     LarkDocument &doc = *w.document();
-    const QList<LarkRule> before = doc.model.globalRules;
+    const QList<LarkRule> before = doc.model().globalRules;
     QCOMPARE(before.size(), 3);
     DialogGlobalRules dialog(&w, m_dir->path());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Script Workspace"));
     dialog.editor()->ruleList()->item(1)->setCheckState(Qt::Unchecked);
     QVERIFY(DialogGlobalRules::storeRules(doc, dialog.rules()));
-    QCOMPARE(doc.model.globalRules.size(), 3);
+    QCOMPARE(doc.model().globalRules.size(), 3);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(doc.model.globalRules.at(i).seq, i);
-    QVERIFY(!doc.model.globalRules.at(1).enabled);
+        QCOMPARE(doc.model().globalRules.at(i).seq, i);
+    QVERIFY(!doc.model().globalRules.at(1).enabled);
 
     QVERIFY(doc.performUndo());
-    QCOMPARE(doc.model.globalRules.size(), before.size());
+    QCOMPARE(doc.model().globalRules.size(), before.size());
     for (int i = 0; i < before.size(); ++i)
-        QVERIFY(doc.model.globalRules.at(i).sameStoredRule(before.at(i)));
+        QVERIFY(doc.model().globalRules.at(i).sameStoredRule(before.at(i)));
     doc.close();
     QVERIFY(doc.open(m_dir->filePath(QStringLiteral("rules.lkb"))));
-    QCOMPARE(doc.model.globalRules.size(), 3);
+    QCOMPARE(doc.model().globalRules.size(), 3);
     QVERIFY(DialogGlobalRules::storeRules(doc, {}));
-    QVERIFY(doc.model.globalRules.isEmpty());
+    QVERIFY(doc.model().globalRules.isEmpty());
 }
 
 void TestRuleListEditor::workspaceKeepsOldRulesWhenAWriteFails()
@@ -273,12 +273,12 @@ void TestRuleListEditor::workspaceKeepsOldRulesWhenAWriteFails()
         "BEGIN SELECT RAISE(ABORT, 'no'); END;"));
     LarkDocument &doc = *w.document();
     QVERIFY(!DialogGlobalRules::storeRules(doc, {rule(0, QStringLiteral("n1"), 0), rule(1, QStringLiteral("n2"), 0)}));
-    QCOMPARE(doc.model.globalRules.size(), 1);
-    QCOMPARE(doc.model.globalRules.at(0).name, QStringLiteral("old"));
+    QCOMPARE(doc.model().globalRules.size(), 1);
+    QCOMPARE(doc.model().globalRules.at(0).name, QStringLiteral("old"));
     doc.close();
     QVERIFY(doc.open(m_dir->filePath(QStringLiteral("rules.lkb"))));
-    QCOMPARE(doc.model.globalRules.size(), 1);
-    QCOMPARE(doc.model.globalRules.at(0).name, QStringLiteral("old"));
+    QCOMPARE(doc.model().globalRules.size(), 1);
+    QCOMPARE(doc.model().globalRules.at(0).name, QStringLiteral("old"));
 }
 
 void TestRuleListEditor::workspaceKeysAndGeometry()
@@ -301,7 +301,7 @@ void TestRuleListEditor::workspaceKeysAndGeometry()
     QCOMPARE(settings.value(QStringLiteral("ScriptWorkspace/width")).toInt(), 640);
     DialogGlobalRules again(&w, m_dir->path());
     QCOMPARE(again.size(), QSize(640, 480));
-    QVERIFY(w.document()->model.globalRules.isEmpty());
+    QVERIFY(w.document()->model().globalRules.isEmpty());
 }
 
 QTEST_MAIN(TestRuleListEditor)

@@ -4,6 +4,7 @@
 
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QString>
@@ -28,14 +29,14 @@ struct CalendarDocument
             f.gid = gid;
             f.name = QString::fromLatin1(name);
             f.type = LarkFolder::Date;
-            doc.model.folders.insert(gid, f);
+            LarkDocumentAccess::model(doc).folders.insert(gid, f);
         }
     }
     LarkGid add(const QString &text, LarkGid folder, const QString &value, const FolderValueDetails &d = {})
     {
-        const LarkGid gid = doc.model.appendTopLevelItem(text, 1);
-        doc.model.setFolderValue(gid, folder, value);
-        doc.model.setFolderValueDetails(gid, folder, d);
+        const LarkGid gid = LarkDocumentAccess::model(doc).appendTopLevelItem(text, 1);
+        LarkDocumentAccess::model(doc).setFolderValue(gid, folder, value);
+        LarkDocumentAccess::model(doc).setFolderValueDetails(gid, folder, d);
         return gid;
     }
 };

@@ -6,6 +6,7 @@
 #include "model/larkmodel.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -622,7 +623,7 @@ void TestCalendarBands::weekAndMonthCounts()
     CalendarDocument cal;
     cal.add(QStringLiteral("one"), kAppointments, QStringLiteral("2026-12-01 09:00"));
     const LarkGid both = cal.add(QStringLiteral("two folders, one day"), kAppointments, QStringLiteral("2026-12-14"));
-    cal.doc.model.setFolderValue(both, kDueDates, QStringLiteral("2026-12-14"));
+    LarkDocumentAccess::model(cal.doc).setFolderValue(both, kDueDates, QStringLiteral("2026-12-14"));
     cal.add(QStringLiteral("three"), kDueDates, QStringLiteral("12/14/2026"));
     cal.add(QStringLiteral(""), kDueDates, QStringLiteral("2026-12-31")); // counts here: no text needed
     // Recurrences and spans are not literal dates: they count only on their base day.
@@ -663,8 +664,8 @@ void TestCalendarBands::weekAndMonthCounts()
     w.setDocument(&doc);
     w.setCurrentDate(QDate(2026, 12, 16));
     const auto edit = [&](const std::function<void(LarkModel &)> &change) {
-        QVERIFY(doc.runUndoableEdit([&] {
-            change(doc.model);
+        QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] {
+            change(LarkDocumentAccess::model(doc));
             return true;
         }));
         emit doc.dataChanged();

@@ -7,6 +7,7 @@
 #include "settings/options.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/calendaroptions.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/grid/larkoutlineview.h"
@@ -322,12 +323,12 @@ void TestCalendarView::entriesAreKeptUntilTheDocumentChanges()
     QTemporaryDir dir;
     LarkDocument doc;
     QVERIFY(doc.createNew(dir.filePath(QStringLiteral("cal.lkb")), QStringLiteral("en")));
-    QCOMPARE(doc.model.folder(kDueDates)->type, quint8(LarkFolder::Date));
+    QCOMPARE(doc.model().folder(kDueDates)->type, quint8(LarkFolder::Date));
     // An edit as the panel makes it: through the document, which records what
     // changed, then announced.
     const auto edit = [&](const std::function<void(LarkModel &)> &change, bool announce = true) {
-        QVERIFY(doc.runUndoableEdit([&] {
-            change(doc.model);
+        QVERIFY(LarkDocumentAccess::runUndoableEdit(doc, [&] {
+            change(LarkDocumentAccess::model(doc));
             return true;
         }));
         if (announce)
@@ -369,7 +370,7 @@ void TestCalendarView::entriesAreKeptUntilTheDocumentChanges()
     QCOMPARE(april.at(0).itemGid, second);
 
     // The owner's refresh reads everything again, whatever was announced.
-    doc.model.setFolderValue(second, kDueDates, QStringLiteral("2024-03-02"));
+    LarkDocumentAccess::model(doc).setFolderValue(second, kDueDates, QStringLiteral("2024-03-02"));
     v.updateToday();
     QCOMPARE(v.entriesInRange(from, to).size(), 1);
 

@@ -1,4 +1,5 @@
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/dialogaddrelateddate.h"
 #include "views/calendar/dialogshowrelateddates.h"
 #include "widgets/kwcalendar.h"
@@ -216,7 +217,7 @@ void TestRelatedDates::failedWritesAreReportedAndNothingIsReplaced()
     DialogShowRelatedDates dialog(m_doc.get(), 150, QStringLiteral("Trip"));
 
     // The add must not fall back to an id that another row already holds.
-    sqlite3 *db = m_doc->db.connection();
+    sqlite3 *db = LarkDocumentAccess::db(*m_doc).connection();
     sqlite3_set_authorizer(db, denyMax, nullptr);
     whenModal<DialogAddRelatedDate>([](DialogAddRelatedDate *add) {
         add->descriptionEdit()->setText(QStringLiteral("Replacement"));

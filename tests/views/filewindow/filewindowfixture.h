@@ -5,6 +5,7 @@
 // needs before the window opens it.
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/filewindow/larkfilewindow.h"
 
 #include <QTemporaryDir>
@@ -44,7 +45,7 @@ struct DocumentFile
     {
         LarkDocument doc;
         QVERIFY(doc.open(path));
-        QVERIFY(sqlite3_exec(doc.db.connection(), "DELETE FROM metadata WHERE key LIKE 'LastActiveNotepad%'",
+        QVERIFY(sqlite3_exec(LarkDocumentAccess::db(doc).connection(), "DELETE FROM metadata WHERE key LIKE 'LastActiveNotepad%'",
                              nullptr, nullptr, nullptr)
                 == SQLITE_OK);
         doc.close();
@@ -68,7 +69,7 @@ struct DocumentFile
         LarkDocument doc;
         QVERIFY(doc.open(path));
         for (const auto &[key, value] : rows)
-            QVERIFY(doc.db.setMetadata(key, value));
+            QVERIFY(LarkDocumentAccess::db(doc).setMetadata(key, value));
         doc.close();
     }
 
@@ -77,7 +78,7 @@ struct DocumentFile
         LarkDocument doc;
         if (!doc.open(path))
             return QStringLiteral("<cannot open>");
-        const QString value = doc.db.getMetadata(key);
+        const QString value = LarkDocumentAccess::db(doc).getMetadata(key);
         doc.close();
         return value;
     }

@@ -10,6 +10,7 @@
 #include "views/phonebook/phonebookpanel.h"
 #include "views/window/larkfoldertree.h"
 #include "views/window/larknotepadbar.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QList<LarkGid> folderRowsIn(LarkDocument *doc, const char *table, LarkGid folder
     sqlite3_stmt *st = nullptr;
     const QByteArray sql =
         QStringLiteral("SELECT item_gid FROM %1 WHERE folder_gid=%2 ORDER BY item_gid").arg(QLatin1String(table)).arg(folder).toUtf8();
-    if (sqlite3_prepare_v2(doc->db.connection(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(LarkDocumentAccess::db(*doc).connection(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
         return {LarkGid(0)};
     while (sqlite3_step(st) == SQLITE_ROW)
         gids.append(LarkGid(sqlite3_column_int64(st, 0)));
@@ -732,10 +733,10 @@ void TestFileWindow::folderViewWritesNoMembersAndADropOne()
     LarkDocument *doc = shown.window->document();
     LarkViewPanel *panel = shown.panel;
     QVERIFY(panel);
-    QCOMPARE(blankRowsOf(panel->mainView(), doc->model, Instructions).size(), 20);
+    QCOMPARE(blankRowsOf(panel->mainView(), doc->model(), Instructions).size(), 20);
     for (const char *table : {"folder_items", "item_folder_values", "tli_items"})
         QVERIFY2(folderRowsIn(doc, table, Instructions).isEmpty(), table);
-    QVERIFY(doc->model.folderItems(Instructions).isEmpty());
+    QVERIFY(doc->model().folderItems(Instructions).isEmpty());
     // The folder window counts no item in the folder.
     panel->refreshAll();
     LarkFolderTree *tree = panel->folderTree();
@@ -743,7 +744,7 @@ void TestFileWindow::folderViewWritesNoMembersAndADropOne()
 
     const LarkGid item = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Read the manual"));
     QVERIFY(item);
-    std::unique_ptr<QMimeData> mime(LarkGridCore::makeItemsMimeData({item}, &doc->model));
+    std::unique_ptr<QMimeData> mime(LarkGridCore::makeItemsMimeData({item}, &doc->model()));
     const QPoint at = folderRowPoint(tree, Instructions);
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(tree, &enter);
@@ -758,7 +759,7 @@ void TestFileWindow::folderViewWritesNoMembersAndADropOne()
     QTRY_COMPARE(tree->rows().at(tree->rowOf(Instructions)).text, QStringLiteral("Instructions (1)"));
     // The section still ends in its blank rows, and the file still lists none.
     QVERIFY(panel->mainView()->rowOf(item) >= 0);
-    QVERIFY(!blankRowsOf(panel->mainView(), doc->model, Instructions).isEmpty());
+    QVERIFY(!blankRowsOf(panel->mainView(), doc->model(), Instructions).isEmpty());
 }
 
 // Typing into one of those blank rows makes that row, and no other, a member
@@ -770,7 +771,7 @@ void TestFileWindow::typingIntoABlankRowMakesThatRowAMember()
     LarkViewPanel *panel = shown.panel;
     QVERIFY(panel);
     LarkOutlineView *view = panel->mainView();
-    const QList<LarkGid> blanks = blankRowsOf(view, doc->model, Instructions);
+    const QList<LarkGid> blanks = blankRowsOf(view, doc->model(), Instructions);
     QCOMPARE(blanks.size(), 20);
     const LarkGid typed = blanks.at(2);
     const int row = view->rowOf(typed);
@@ -782,18 +783,18 @@ void TestFileWindow::typingIntoABlankRowMakesThatRowAMember()
     QTest::keyClick(editor->richTextEditor(), Qt::Key_Escape);
     QTRY_VERIFY(!editor->isEditing());
 
-    QCOMPARE(doc->model.item(typed)->text, QStringLiteral("Call the bank"));
+    QCOMPARE(doc->model().item(typed)->text, QStringLiteral("Call the bank"));
     QCOMPARE(folderRowsIn(doc, "folder_items", Instructions), QList<LarkGid>({typed}));
     QCOMPARE(folderRowsIn(doc, "item_folder_values", Instructions), QList<LarkGid>({typed}));
-    QVERIFY(doc->model.isItemInFolder(typed, Instructions));
+    QVERIFY(doc->model().isItemInFolder(typed, Instructions));
     QCOMPARE(view->rowOf(typed), row);
-    QVERIFY(!doc->model.item(typed)->skipLabel);
+    QVERIFY(!doc->model().item(typed)->skipLabel);
 
     QVERIFY(doc->performUndo());
-    QVERIFY(doc->model.item(typed)->text.isEmpty());
+    QVERIFY(doc->model().item(typed)->text.isEmpty());
     QVERIFY(folderRowsIn(doc, "folder_items", Instructions).isEmpty());
     QVERIFY(folderRowsIn(doc, "item_folder_values", Instructions).isEmpty());
-    QVERIFY(!doc->model.isItemInFolder(typed, Instructions));
+    QVERIFY(!doc->model().isItemInFolder(typed, Instructions));
 }
 
 QTEST_MAIN(TestFileWindow)

@@ -1,4 +1,5 @@
 #include "filewindowfixture.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ void TestFolderState::savedFileListsTheCollapsedFolders()
 {
     DocumentFile file;
     auto window = file.openWindow();
-    LarkModel &model = window->document()->model;
+    LarkModel &model = LarkDocumentAccess::model(*window->document());
     model.mutableFolder(11)->collapsed = true;
     model.mutableFolder(15)->collapsed = true;
     QVERIFY(window->saveFolderState());
@@ -95,7 +96,7 @@ void TestFolderState::savedFileListsTheCollapsedFolders()
     QCOMPARE(iniKeys(ini), QStringList({QStringLiteral("15")}));
 
     auto reopened = file.openWindow();
-    QCOMPARE(collapsedGids(reopened->document()->model), QStringList({QStringLiteral("15")}));
+    QCOMPARE(collapsedGids(reopened->document()->model()), QStringList({QStringLiteral("15")}));
 }
 
 void TestFolderState::restoreSkipsUnknownAndNonNumericKeys()
@@ -105,7 +106,7 @@ void TestFolderState::restoreSkipsUnknownAndNonNumericKeys()
         // The document's own tables say 11 is collapsed; the file replaces that.
         LarkDocument doc;
         QVERIFY(doc.open(file.path));
-        QVERIFY(doc.db.updateFolderCollapsed(11, 1));
+        QVERIFY(LarkDocumentAccess::db(doc).updateFolderCollapsed(11, 1));
         doc.close();
     }
     {
@@ -121,21 +122,21 @@ void TestFolderState::restoreSkipsUnknownAndNonNumericKeys()
     }
     LarkFileWindow window;
     QVERIFY(window.openFile(file.path));
-    QCOMPARE(collapsedGids(window.document()->model), QStringList({QStringLiteral("12"), QStringLiteral("15")}));
+    QCOMPARE(collapsedGids(window.document()->model()), QStringList({QStringLiteral("12"), QStringLiteral("15")}));
 }
 
 void TestFolderState::newDocumentCollapsesNestedFoldersWithChildren()
 {
     LarkDocument doc;
     // A (top) -> B -> C, and D beside A with a child E.
-    addFolder(doc.model, 1, 0, QStringLiteral("A"));
-    addFolder(doc.model, 2, 1, QStringLiteral("B"));
-    addFolder(doc.model, 3, 2, QStringLiteral("C"));
-    addFolder(doc.model, 4, 0, QStringLiteral("D"));
-    addFolder(doc.model, 5, 4, QStringLiteral("E"));
-    doc.model.folders[3].collapsed = true; // a leaf never stays collapsed
+    addFolder(LarkDocumentAccess::model(doc), 1, 0, QStringLiteral("A"));
+    addFolder(LarkDocumentAccess::model(doc), 2, 1, QStringLiteral("B"));
+    addFolder(LarkDocumentAccess::model(doc), 3, 2, QStringLiteral("C"));
+    addFolder(LarkDocumentAccess::model(doc), 4, 0, QStringLiteral("D"));
+    addFolder(LarkDocumentAccess::model(doc), 5, 4, QStringLiteral("E"));
+    LarkDocumentAccess::model(doc).folders[3].collapsed = true; // a leaf never stays collapsed
     LarkFileWindow::collapseNestedFolders(doc);
-    QCOMPARE(collapsedGids(doc.model), QStringList({QStringLiteral("2")}));
+    QCOMPARE(collapsedGids(doc.model()), QStringList({QStringLiteral("2")}));
 }
 
 void TestFolderState::newFileWritesTheFirstCollapseState()
@@ -144,7 +145,7 @@ void TestFolderState::newFileWritesTheFirstCollapseState()
     const QString path = dir.filePath(QStringLiteral("Fresh.lkb"));
     LarkFileWindow window;
     QVERIFY(window.newFile(path, QStringLiteral("en")));
-    const LarkModel &model = window.document()->model;
+    const LarkModel &model = window.document()->model();
     QSet<LarkGid> parents;
     for (const LarkFolder &f : model.folders)
         if (f.par)
@@ -171,7 +172,7 @@ void TestFolderState::unusableStateFileNeverStopsOpenOrClose()
     {
         auto window = file.openWindow();
         QVERIFY(window->document()->isOpen());
-        window->document()->model.mutableFolder(15)->collapsed = true;
+        LarkDocumentAccess::model(*window->document()).mutableFolder(15)->collapsed = true;
         QVERIFY(!window->saveFolderState());
         window->closeFile();
         QVERIFY(!window->document()->isOpen());
@@ -187,7 +188,7 @@ void TestFolderState::unusableStateFileNeverStopsOpenOrClose()
     LarkFileWindow window;
     QVERIFY(window.openFile(other.path));
     window.loadViewState();
-    window.document()->model.mutableFolder(15)->collapsed = true;
+    LarkDocumentAccess::model(*window.document()).mutableFolder(15)->collapsed = true;
     window.closeFile();
     // Closing put a sound file in its place.
     QCOMPARE(iniKeys(LarkFileWindow::folderStateFilePath(other.path)), QStringList({QStringLiteral("15")}));

@@ -116,7 +116,7 @@ void TestNotepadDialogs::newNotepadOptionsPage()
 {
     DocumentFile file;
     auto window = file.openWindow();
-    const LarkModel &model = window->document()->model;
+    const LarkModel &model = window->document()->model();
     QList<LarkGid> some;
     for (const LarkGid gid : model.foldersInOutlineOrder())
         if (gid > 2 && some.size() < 2)
@@ -284,7 +284,7 @@ void TestNotepadDialogs::editLabelSetAndFolderLists()
 {
     DocumentFile file;
     auto window = file.openWindow();
-    const LarkModel &model = window->document()->model;
+    const LarkModel &model = window->document()->model();
     LarkGid folder = 0;
     for (const LarkGid gid : model.foldersInOutlineOrder())
         if (gid > 2 && folder == 0)

@@ -3,6 +3,7 @@
 // alone), the editor's keys, and the phone-form mode with its contact renames.
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/form/larkformview.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -27,13 +28,13 @@ constexpr LarkGid Notes = 2; // the root: no value is ever written there
 
 int totalChanges(LarkDocument &doc)
 {
-    return sqlite3_total_changes(doc.db.connection());
+    return sqlite3_total_changes(LarkDocumentAccess::db(doc).connection());
 }
 
 QString storedValue(LarkDocument &doc, LarkGid item, LarkGid folder)
 {
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), "SELECT value FROM item_folder_values WHERE item_gid=? AND folder_gid=?", -1,
+    sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), "SELECT value FROM item_folder_values WHERE item_gid=? AND folder_gid=?", -1,
                        &s, nullptr);
     sqlite3_bind_int64(s, 1, qint64(item));
     sqlite3_bind_int64(s, 2, qint64(folder));
@@ -46,7 +47,7 @@ QString storedValue(LarkDocument &doc, LarkGid item, LarkGid folder)
 
 bool exec(LarkDocument &doc, const char *sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace
@@ -156,18 +157,18 @@ void TestLarkFormView::phoneFormWithoutFoldersListsEveryFolder()
 {
     auto doc = newDocument();
     const LarkGid item = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Someone"));
-    doc->model.phoneForms.append(PhoneForm{77, QStringLiteral("Empty"), {}});
+    LarkDocumentAccess::model(*doc).phoneForms.append(PhoneForm{77, QStringLiteral("Empty"), {}});
 
     LarkFormView form;
     form.setDocument(doc.get());
     form.setFormFolder(77);
     form.setCurrentItem(item);
     QCOMPARE(form.windowTitle(), QStringLiteral("View by Form: Empty"));
-    const QList<LarkGid> all = doc->model.foldersInOutlineOrder();
+    const QList<LarkGid> all = doc->model().foldersInOutlineOrder();
     QCOMPARE(form.rows().size(), all.size() + 1);
     for (int i = 0; i < all.size(); ++i) {
         QCOMPARE(form.rows()[i + 1].folderGid, all[i]);
-        QCOMPARE(form.rows()[i + 1].label, doc->model.folder(all[i])->name);
+        QCOMPARE(form.rows()[i + 1].label, doc->model().folder(all[i])->name);
     }
     QCOMPARE(form.rows()[rowOf(form, JobTitle)].value, QString());
 }
@@ -225,12 +226,12 @@ void TestLarkFormView::checkMarkRowsStoreTruth()
         QCOMPARE(form.rows()[row].value, checked ? QStringLiteral("No") : QStringLiteral("Yes"));
         typeInto(form, row, typed);
         QTest::keyClick(form.editor(), Qt::Key_Return);
-        QCOMPARE(LarkModel::isTrueValue(doc->model.folderValue(item, QuickNotes)), checked);
+        QCOMPARE(LarkModel::isTrueValue(doc->model().folderValue(item, QuickNotes)), checked);
         QCOMPARE(storedValue(*doc, item, QuickNotes), checked ? QStringLiteral("true") : QStringLiteral("false"));
         QVERIFY(doc->undoAvailable);
     }
     doc = reopen(doc);
-    QCOMPARE(LarkModel::isTrueValue(doc->model.folderValue(item, QuickNotes)), checked);
+    QCOMPARE(LarkModel::isTrueValue(doc->model().folderValue(item, QuickNotes)), checked);
     LarkFormView form;
     form.setDocument(doc.get());
     form.setCurrentItem(item);
@@ -255,7 +256,7 @@ void TestLarkFormView::tabAndBacktabStayInTheLastAndFirstRow()
     QCOMPARE(form.editRow(), last);
     QVERIFY(form.editor());
     QCOMPARE(form.editor()->selectedText(), QStringLiteral("Chief")); // committed, then opened again
-    QCOMPARE(doc->model.folderValue(item, JobTitle).toString(), QStringLiteral("Chief"));
+    QCOMPARE(doc->model().folderValue(item, JobTitle).toString(), QStringLiteral("Chief"));
 
     QTest::keyClick(form.editor(), Qt::Key_Up);
     QCOMPARE(form.editRow(), last - 1);
@@ -281,7 +282,7 @@ void TestLarkFormView::escapeKeepsTheStoredValue()
     typeInto(form, row, QStringLiteral("Butcher"));
     QTest::keyClick(form.editor(), Qt::Key_Escape);
     QVERIFY(!form.editor());
-    QCOMPARE(doc->model.folderValue(item, JobTitle).toString(), QStringLiteral("Baker"));
+    QCOMPARE(doc->model().folderValue(item, JobTitle).toString(), QStringLiteral("Baker"));
     QCOMPARE(form.rows()[row].value, QStringLiteral("Baker"));
     QCOMPARE(totalChanges(*doc), before);
     QVERIFY(form.isVisible()); // Escape in the editor is not Escape in the form
@@ -303,9 +304,9 @@ void TestLarkFormView::lookupRowsOpenNoEditor()
     auto doc = newDocument();
     const LarkGid item = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Order"));
     const LarkGid other = doc->insertItem(item, LarkDocument::InsertPlace::After, QStringLiteral("Customer"));
-    const LarkGid lookup = doc->model.createSubFolder(Notes, QStringLiteral("Customer"), LarkFolder::Lookup);
-    doc->model.mutableFolder(lookup)->rel_mode = quint8(relMode);
-    doc->model.setFolderValue(item, lookup, QString::number(other));
+    const LarkGid lookup = LarkDocumentAccess::model(*doc).createSubFolder(Notes, QStringLiteral("Customer"), LarkFolder::Lookup);
+    LarkDocumentAccess::model(*doc).mutableFolder(lookup)->rel_mode = quint8(relMode);
+    LarkDocumentAccess::model(*doc).setFolderValue(item, lookup, QString::number(other));
     LarkFormView form;
     form.setDocument(doc.get());
     form.setCurrentItem(item);
@@ -322,7 +323,7 @@ void TestLarkFormView::lookupRowsOpenNoEditor()
     QVERIFY(!form.editor());
     QTest::keyClick(&form, Qt::Key_F2);
     QVERIFY(!form.editor());
-    QCOMPARE(doc->model.folderValue(item, lookup).toString(), QString::number(other));
+    QCOMPARE(doc->model().folderValue(item, lookup).toString(), QString::number(other));
 }
 
 void TestLarkFormView::dateRowKeepsTheValuesDetails_data()
@@ -349,14 +350,14 @@ void TestLarkFormView::dateRowKeepsTheValuesDetails()
     const LarkGid appt = doc->createAppointmentItem(QDate(2026, 3, 4), QTime(9, 0), 60);
     QVERIFY(appt != 0);
     QVERIFY(doc->setItemText(appt, QStringLiteral("Stand-up")));
-    FolderValueDetails weekly = doc->model.folderValueDetails(appt, Appointments);
+    FolderValueDetails weekly = doc->model().folderValueDetails(appt, Appointments);
     QCOMPARE(weekly.start_time, 109);
     weekly.recurring_type = FolderValueDetails::Weekly;
     weekly.recurring_interval = 1;
     weekly.advance_warning = 2;
-    const QString before = doc->model.folderValue(appt, Appointments).toString();
-    QVERIFY(doc->db.saveFolderValue(appt, Appointments, before, weekly));
-    doc->model.setFolderValueDetails(appt, Appointments, weekly);
+    const QString before = doc->model().folderValue(appt, Appointments).toString();
+    QVERIFY(LarkDocumentAccess::db(*doc).saveFolderValue(appt, Appointments, before, weekly));
+    LarkDocumentAccess::model(*doc).setFolderValueDetails(appt, Appointments, weekly);
     {
         LarkFormView form;
         form.setDocument(doc.get());
@@ -366,8 +367,8 @@ void TestLarkFormView::dateRowKeepsTheValuesDetails()
         QTest::keyClick(form.editor(), Qt::Key_Return);
     }
     doc = reopen(doc);
-    QCOMPARE(doc->model.folderValue(appt, Appointments).toString().left(stored.size()), stored);
-    const FolderValueDetails after = doc->model.folderValueDetails(appt, Appointments);
+    QCOMPARE(doc->model().folderValue(appt, Appointments).toString().left(stored.size()), stored);
+    const FolderValueDetails after = doc->model().folderValueDetails(appt, Appointments);
     QCOMPARE(after.start_time, startSlot);
     QCOMPARE(after.end_time, endSlot);
     QCOMPARE(after.recurring_type, int(FolderValueDetails::Weekly));
@@ -391,12 +392,12 @@ void TestLarkFormView::itemTextRowIsOneUndoableEdit()
     showForm(form);
     typeInto(form, 0, QStringLiteral("Short"));
     QTest::keyClick(form.editor(), Qt::Key_Return);
-    QCOMPARE(doc->model.item(item)->text, QStringLiteral("Short"));
-    QCOMPARE(doc->model.item(item)->formatRuns, QList<FormatRun>{plain}); // the run past the end is gone
+    QCOMPARE(doc->model().item(item)->text, QStringLiteral("Short"));
+    QCOMPARE(doc->model().item(item)->formatRuns, QList<FormatRun>{plain}); // the run past the end is gone
 
     QVERIFY(doc->performUndo());
-    QCOMPARE(doc->model.item(item)->text, QStringLiteral("Bold tail here"));
-    QCOMPARE(doc->model.item(item)->formatRuns.size(), 2);
+    QCOMPARE(doc->model().item(item)->text, QStringLiteral("Bold tail here"));
+    QCOMPARE(doc->model().item(item)->formatRuns.size(), 2);
     QCOMPARE(form.rows()[0].value, QStringLiteral("Bold tail here")); // the undo's change reached the form
 }
 
@@ -417,7 +418,7 @@ void TestLarkFormView::refusedWriteRestoresTheModel()
     const int row = rowOf(form, JobTitle);
     typeInto(form, row, QStringLiteral("Manager"));
     QTest::keyClick(form.editor(), Qt::Key_Return);
-    QCOMPARE(doc->model.folderValue(item, JobTitle).toString(), QStringLiteral("Clerk"));
+    QCOMPARE(doc->model().folderValue(item, JobTitle).toString(), QStringLiteral("Clerk"));
     QCOMPARE(form.rows()[row].value, QStringLiteral("Clerk"));
     QCOMPARE(messages.count(), 1);
     QVERIFY(!messages.first().at(0).toString().isEmpty());
@@ -431,7 +432,7 @@ void TestLarkFormView::blankPhoneFormInsertsAContactFirst()
     LarkOutlineView grid(&host);
     grid.setGeometry(0, 0, 300, 400);
     grid.setOutlineMode(OutlinePhonebook);
-    grid.setModel(&doc->model);
+    grid.setModel(&doc->model());
     grid.setViewFolders({PhoneBook});
     LarkGid inserted = 0;
     bool askedFromForm = false;
@@ -446,7 +447,7 @@ void TestLarkFormView::blankPhoneFormInsertsAContactFirst()
     LarkFormView form(&host);
     form.setGeometry(300, 0, 300, 400);
     form.setDocument(doc.get());
-    form.setFormFolder(doc->model.activePhoneFormId);
+    form.setFormFolder(doc->model().activePhoneFormId);
     form.setGrid(&grid);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -465,10 +466,10 @@ void TestLarkFormView::blankPhoneFormInsertsAContactFirst()
     QVERIFY(form.editor());
     QTest::keyClicks(form.editor(), QStringLiteral("Acme"));
     QTest::keyClick(form.editor(), Qt::Key_Return);
-    QCOMPARE(doc->model.folderValue(inserted, Company).toString(), QStringLiteral("Acme"));
+    QCOMPARE(doc->model().folderValue(inserted, Company).toString(), QStringLiteral("Acme"));
     // A contact without a name takes its company's.
-    QCOMPARE(doc->model.item(inserted)->text, doc->model.contactDisplayNameOfItem(inserted));
-    QVERIFY(!doc->model.item(inserted)->text.isEmpty());
+    QCOMPARE(doc->model().item(inserted)->text, doc->model().contactDisplayNameOfItem(inserted));
+    QVERIFY(!doc->model().item(inserted)->text.isEmpty());
     QCOMPARE(grid.currentItem(), inserted);
 }
 
@@ -493,20 +494,20 @@ void TestLarkFormView::nameAndCompanyFieldsRenameTheContact()
     QFETCH(bool, renamed);
     auto doc = newDocument();
     // A name field: the form tells one by its folder's name.
-    doc->model.mutableFolder(JobTitle)->name = QStringLiteral("Full Name");
+    LarkDocumentAccess::model(*doc).mutableFolder(JobTitle)->name = QStringLiteral("Full Name");
     const LarkGid contact = doc->insertItem(0, LarkDocument::InsertPlace::After, before);
     QVERIFY(doc->setCheckMark(contact, PhoneBook, true));
     QString expected = before;
     {
         LarkOutlineView grid;
         grid.setOutlineMode(OutlinePhonebook);
-        grid.setModel(&doc->model);
+        grid.setModel(&doc->model());
         grid.setViewFolders({PhoneBook});
         grid.refresh();
         grid.setCurrentItem(contact);
         LarkFormView form;
         form.setDocument(doc.get());
-        form.setFormFolder(doc->model.activePhoneFormId);
+        form.setFormFolder(doc->model().activePhoneFormId);
         form.setGrid(&grid);
         QCOMPARE(form.currentItem(), contact);
         showForm(form);
@@ -515,13 +516,13 @@ void TestLarkFormView::nameAndCompanyFieldsRenameTheContact()
         typeInto(form, row, typed);
         QTest::keyClick(form.editor(), Qt::Key_Return);
         if (renamed)
-            expected = field == Company ? doc->model.contactDisplayNameOfItem(contact) : typed.trimmed();
-        QCOMPARE(doc->model.item(contact)->text, expected);
+            expected = field == Company ? doc->model().contactDisplayNameOfItem(contact) : typed.trimmed();
+        QCOMPARE(doc->model().item(contact)->text, expected);
     }
     if (renamed && field == Company)
         QCOMPARE(expected, QStringLiteral("Acme"));
     doc = reopen(doc);
-    QCOMPARE(doc->model.item(contact)->text, expected);
+    QCOMPARE(doc->model().item(contact)->text, expected);
 }
 
 void TestLarkFormView::followsTheGridAndItsDocument()
@@ -530,7 +531,7 @@ void TestLarkFormView::followsTheGridAndItsDocument()
     const LarkGid a = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("A"));
     const LarkGid b = doc->insertItem(a, LarkDocument::InsertPlace::After, QStringLiteral("B"));
     LarkOutlineView grid;
-    grid.setModel(&doc->model);
+    grid.setModel(&doc->model());
     grid.setShowAllWithoutFolder(true);
     grid.refresh();
     auto grid2 = std::make_unique<LarkOutlineView>();
@@ -572,7 +573,7 @@ void TestLarkFormView::labelColumnWidensForLongLabels()
     QFETCH(QString, name);
     QFETCH(bool, fits);
     auto doc = newDocument();
-    LarkFolder folder = *doc->model.folder(JobTitle);
+    LarkFolder folder = *doc->model().folder(JobTitle);
     folder.name = name;
     QVERIFY(doc->updateFolder(folder));
     const LarkGid item = doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Someone"));

@@ -3,6 +3,7 @@
 // formats.
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/form/larknotesview.h"
 #include "views/grid/larkoutlineview.h"
 
@@ -71,7 +72,7 @@ class TestLarkNotesView : public QObject
         f->b = f->doc->insertItem(f->a, LarkDocument::InsertPlace::After, QStringLiteral("Second"));
         auto *layout = new QVBoxLayout(&f->window);
         f->grid = new LarkOutlineView(&f->window);
-        f->grid->setModel(&f->doc->model);
+        f->grid->setModel(&f->doc->model());
         f->grid->setShowAllWithoutFolder(true);
         QList<GridColumn> columns{column(0)};
         for (qint64 g : folders)
@@ -126,8 +127,8 @@ void TestLarkNotesView::anotherItemSavesThePreviousNotesFirst()
     QTest::keyClicks(f->notes->editor(), QStringLiteral("bold"));
 
     f->grid->setCurrentItem(f->b);
-    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("plain bold"));
-    const QList<FormatRun> runs = f->doc->model.folderValueFormatRuns(f->a, NotesViewJobTitle);
+    QCOMPARE(f->doc->model().folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("plain bold"));
+    const QList<FormatRun> runs = f->doc->model().folderValueFormatRuns(f->a, NotesViewJobTitle);
     QVERIFY(std::any_of(runs.cbegin(), runs.cend(), [](const FormatRun &r) { return r.charPos == 6; }));
     QVERIFY(f->notes->editor()->toPlainText().isEmpty());
     QVERIFY(f->doc->undoAvailable);
@@ -138,8 +139,8 @@ void TestLarkNotesView::anotherItemSavesThePreviousNotesFirst()
     f.reset();
     LarkDocument again;
     QVERIFY(again.open(path));
-    QCOMPARE(again.model.folderValue(a, NotesViewJobTitle).toString(), QStringLiteral("plain bold"));
-    QCOMPARE(again.model.folderValueFormatRuns(a, NotesViewJobTitle), runs);
+    QCOMPARE(again.model().folderValue(a, NotesViewJobTitle).toString(), QStringLiteral("plain bold"));
+    QCOMPARE(again.model().folderValueFormatRuns(a, NotesViewJobTitle), runs);
 }
 
 void TestLarkNotesView::changeElsewhereWaitsWhileThePaneHasFocus()
@@ -156,7 +157,7 @@ void TestLarkNotesView::changeElsewhereWaitsWhileThePaneHasFocus()
     // Leaving the pane saves what was typed; afterwards changes show at once.
     f->elsewhere->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(!f->notes->isEditorActive());
-    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("draft"));
+    QCOMPARE(f->doc->model().folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("draft"));
     QVERIFY(f->doc->setFolderValueText(f->a, NotesViewJobTitle, QStringLiteral("from the grid")));
     QCOMPARE(f->notes->editor()->toPlainText(), QStringLiteral("from the grid"));
 }
@@ -170,18 +171,18 @@ void TestLarkNotesView::contextMenuDoesNotSave()
     QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(f->notes->editor(), &toMenu);
     QVERIFY(f->notes->isEditorActive());
-    QVERIFY(f->doc->model.folderValue(f->a, NotesViewJobTitle).isNull());
+    QVERIFY(f->doc->model().folderValue(f->a, NotesViewJobTitle).isNull());
 
     QFocusEvent away(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(f->notes->editor(), &away);
     QVERIFY(!f->notes->isEditorActive());
-    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("typed"));
+    QCOMPARE(f->doc->model().folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("typed"));
 
     // Hiding the pane saves too.
     focusEditor(*f);
     QTest::keyClicks(f->notes->editor(), QStringLiteral(" more"));
     f->notes->hide();
-    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("typed more"));
+    QCOMPARE(f->doc->model().folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("typed more"));
 }
 
 void TestLarkNotesView::titleOfAnItemWithoutText()
@@ -234,7 +235,7 @@ void TestLarkNotesView::refusedSaveShowsTheStoredText()
     auto f = makeFixture({NotesViewJobTitle});
     QVERIFY(f->doc->setFolderValueText(f->a, NotesViewJobTitle, QStringLiteral("stored")));
     f->grid->setCurrentItem(f->a);
-    QVERIFY(sqlite3_exec(f->doc->db.connection(),
+    QVERIFY(sqlite3_exec(LarkDocumentAccess::db(*f->doc).connection(),
                          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON item_folder_values BEGIN SELECT RAISE(ABORT, 'no'); END",
                          nullptr, nullptr, nullptr)
             == SQLITE_OK);
@@ -243,7 +244,7 @@ void TestLarkNotesView::refusedSaveShowsTheStoredText()
     QTest::keyClicks(f->notes->editor(), QStringLiteral(" and more"));
     f->notes->commitPending();
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(f->doc->model.folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("stored"));
+    QCOMPARE(f->doc->model().folderValue(f->a, NotesViewJobTitle).toString(), QStringLiteral("stored"));
     QCOMPARE(f->notes->editor()->toPlainText(), QStringLiteral("stored"));
 }
 

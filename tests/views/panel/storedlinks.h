@@ -5,6 +5,7 @@
 
 #include "model/larkmodel.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QStringList>
 
@@ -17,7 +18,7 @@ inline QStringList storedLinks(LarkDocument &doc)
 {
     QStringList rows;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), "SELECT gid,nex,prv,par,sis,lvl FROM items ORDER BY gid", -1, &st,
+    sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), "SELECT gid,nex,prv,par,sis,lvl FROM items ORDER BY gid", -1, &st,
                        nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
         QStringList cells;

@@ -161,7 +161,7 @@ void TestCalendarMoves::droppedEntryKeepsItsAppointment()
     const QDate first(2027, 3, 1);
     const QDate last(2027, 4, 30);
     const qint64 days = from.daysTo(to);
-    const QList<QDate> before = daysShown(m_doc->model, item, first, last);
+    const QList<QDate> before = daysShown(m_doc->model(), item, first, last);
     QVERIFY(before.contains(from));
 
     m_calendar->setCurrentDate(to);
@@ -180,23 +180,23 @@ void TestCalendarMoves::droppedEntryKeepsItsAppointment()
     QApplication::sendEvent(m_calendar, &drop);
     QVERIFY(drop.isAccepted());
 
-    QCOMPARE(m_doc->model.folderValue(item, kAppointments).toString(), movedValue);
-    QCOMPARE(m_doc->model.folderValueDetails(item, kAppointments), movedDetails);
+    QCOMPARE(m_doc->model().folderValue(item, kAppointments).toString(), movedValue);
+    QCOMPARE(m_doc->model().folderValueDetails(item, kAppointments), movedDetails);
     QList<QDate> expected;
     for (const QDate &d : before)
         expected.append(d.addDays(days));
-    QCOMPARE(daysShown(m_doc->model, item, first.addDays(days), last.addDays(days)), expected);
+    QCOMPARE(daysShown(m_doc->model(), item, first.addDays(days), last.addDays(days)), expected);
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(path()));
-        QCOMPARE(reopened.model.folderValue(item, kAppointments).toString(), movedValue);
-        QCOMPARE(reopened.model.folderValueDetails(item, kAppointments), movedDetails);
+        QCOMPARE(reopened.model().folderValue(item, kAppointments).toString(), movedValue);
+        QCOMPARE(reopened.model().folderValueDetails(item, kAppointments), movedDetails);
     }
 
     // One Undo puts the series back as it was.
     QVERIFY(m_doc->performUndo());
-    QCOMPARE(m_doc->model.folderValue(item, kAppointments).toString(), value);
-    QCOMPARE(m_doc->model.folderValueDetails(item, kAppointments), details);
+    QCOMPARE(m_doc->model().folderValue(item, kAppointments).toString(), value);
+    QCOMPARE(m_doc->model().folderValueDetails(item, kAppointments), details);
 }
 
 void TestCalendarMoves::dayGridDragMovesTheStart_data()
@@ -244,12 +244,12 @@ void TestCalendarMoves::dayGridDragMovesTheStart()
 
     weekly.start_time = 121;
     weekly.end_time = 157;
-    QCOMPARE(m_doc->model.folderValue(item, kAppointments).toString(), QStringLiteral("2027-03-16 10:00-13:00"));
-    QCOMPARE(m_doc->model.folderValueDetails(item, kAppointments), weekly);
-    QCOMPARE(m_doc->model.item(item)->par, LarkGid(0));
+    QCOMPARE(m_doc->model().folderValue(item, kAppointments).toString(), QStringLiteral("2027-03-16 10:00-13:00"));
+    QCOMPARE(m_doc->model().folderValueDetails(item, kAppointments), weekly);
+    QCOMPARE(m_doc->model().item(item)->par, LarkGid(0));
     QVERIFY(!editing);
     QVERIFY(m_doc->performUndo());
-    QCOMPARE(m_doc->model.folderValue(item, kAppointments).toString(), QStringLiteral("2027-03-16 13:00-16:00"));
+    QCOMPARE(m_doc->model().folderValue(item, kAppointments).toString(), QStringLiteral("2027-03-16 13:00-16:00"));
 
     // A click alone, at the same place, opens the editor on it.
     grid->refresh();
@@ -284,7 +284,7 @@ void TestCalendarMoves::addedItemShowsAtOnce()
     span.details = detailsOf(0, 0, 0, 0, 3);
     span.hasDetails = true;
     const LarkGid trip = m_doc->createDatedItem(QStringLiteral("Trip"), kAppointments, span);
-    const QList<LarkGid> ticklers = m_doc->model.ticklerFolderGids();
+    const QList<LarkGid> ticklers = m_doc->model().ticklerFolderGids();
     QVERIFY(!ticklers.isEmpty());
     DateValue due;
     due.text = day.toString(Qt::ISODate);
@@ -305,7 +305,7 @@ void TestCalendarMoves::escapeLeavesNoAppointment()
     m_calendar->setViewMode(CalendarDay);
     const LarkGid earlier = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Earlier"));
     QVERIFY(earlier != 0);
-    const qsizetype items = m_doc->model.items.size();
+    const qsizetype items = m_doc->model().items.size();
     LarkOutlineView *grid = m_calendar->appointmentView();
     emit grid->requestInsertAtTimeRange(14 * 60, 19 * 60);
     LarkCellEditor *editor = m_panel->cellEditor();
@@ -313,17 +313,17 @@ void TestCalendarMoves::escapeLeavesNoAppointment()
     const LarkGid made = editor->editedItem();
     QVERIFY(made != 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!m_doc->model.item(made));
-    QCOMPARE(m_doc->model.items.size(), items);
-    QVERIFY(daysShown(m_doc->model, made, day, day).isEmpty());
+    QTRY_VERIFY(!m_doc->model().item(made));
+    QCOMPARE(m_doc->model().items.size(), items);
+    QVERIFY(daysShown(m_doc->model(), made, day, day).isEmpty());
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(path()));
-        QVERIFY(!reopened.model.item(made));
+        QVERIFY(!reopened.model().item(made));
     }
     QVERIFY(m_doc->performUndo());
-    QVERIFY(!m_doc->model.item(earlier));
-    QVERIFY(!m_doc->model.item(made));
+    QVERIFY(!m_doc->model().item(earlier));
+    QVERIFY(!m_doc->model().item(made));
 }
 
 QTEST_MAIN(TestCalendarMoves)

@@ -59,7 +59,7 @@ class TestCalendarWiring : public QObject
     }
     LarkOutlineView *day() const { return m_calendar->appointmentView(); }
     LarkOutlineView *tickler() const { return m_calendar->ticklerView(); }
-    int itemCount() const { return int(m_doc->model.items.size()); }
+    int itemCount() const { return int(m_doc->model().items.size()); }
     void press(LarkOutlineView *view, LarkGid current, Qt::Key key)
     {
         view->setFocus();
@@ -116,9 +116,9 @@ private slots:
         int before = itemCount();
         press(day(), card, Qt::Key_Return);
         QCOMPARE(itemCount(), before + 1);
-        const LarkGid line = m_doc->model.item(card)->sis;
+        const LarkGid line = m_doc->model().item(card)->sis;
         QVERIFY(line != 0);
-        QCOMPARE(m_doc->model.item(line)->par, dentist);
+        QCOMPARE(m_doc->model().item(line)->par, dentist);
         QVERIFY(m_commands.isEmpty());
         QTRY_COMPARE(m_panel->cellEditor()->editedItem(), line);
         m_panel->cellEditor()->cancelEdit();
@@ -144,7 +144,7 @@ private slots:
         const int before = itemCount();
         press(tickler(), gas, Qt::Key_Return);
         QCOMPARE(itemCount(), before + 1);
-        QCOMPARE(m_doc->model.item(m_doc->model.item(gas)->sis)->par, LarkGid(0));
+        QCOMPARE(m_doc->model().item(m_doc->model().item(gas)->sis)->par, LarkGid(0));
         QVERIFY(m_commands.isEmpty());
         m_panel->cellEditor()->cancelEdit();
 
@@ -224,9 +224,9 @@ private slots:
         const int row = view->rowOf(gid);
         QVERIFY(row >= 0);
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->cellTextRect(row, 1).center());
-        QVERIFY(m_doc->model.isItemInFolder(gid, kCheckFolder));
+        QVERIFY(m_doc->model().isItemInFolder(gid, kCheckFolder));
         QVERIFY(m_doc->performUndo());
-        QVERIFY(!m_doc->model.isItemInFolder(gid, kCheckFolder));
+        QVERIFY(!m_doc->model().isItemInFolder(gid, kCheckFolder));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "model/larkfolder.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -32,7 +33,7 @@ constexpr LarkGid CheckFolder = 34;
 
 bool exec(LarkDocument &doc, const char *sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The title and text of the next message box, which is closed with its first button.
@@ -89,7 +90,7 @@ class TestCellEdit : public QObject
 
     LarkGid gidOf(const QString &text) const
     {
-        for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+        for (auto it = m_doc->model().items.constBegin(); it != m_doc->model().items.constEnd(); ++it)
             if (it->text == text)
                 return it.key();
         return 0;
@@ -143,7 +144,7 @@ private slots:
 
         // A locked item gets no editor.
         editor()->cancelEdit();
-        m_doc->model.mutableItem(beta)->locked = true;
+        LarkDocumentAccess::model(*m_doc).mutableItem(beta)->locked = true;
         view()->setCurrentItem(gidOf(QStringLiteral("Alpha")));
         editor()->cancelEdit();
         view()->setCurrentItem(beta);
@@ -189,12 +190,12 @@ private slots:
         QVERIFY(!editor()->isEditing());
 
         const QString expected = QStringLiteral("Beta bold") + QChar(0xFFFC);
-        QCOMPARE(m_doc->model.item(beta)->text, expected);
+        QCOMPARE(m_doc->model().item(beta)->text, expected);
         m_panel.reset();
         m_doc.reset();
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        const LarkNode *node = reopened.model.item(beta);
+        const LarkNode *node = reopened.model().item(beta);
         QVERIFY(node);
         QCOMPARE(node->text, expected);
         bool boldRun = false;
@@ -202,9 +203,9 @@ private slots:
             boldRun = boldRun || (run.charPos == 5 && (run.styleFlags & 1));
         QVERIFY(boldRun);
         reopened.loadAttachments(beta);
-        QCOMPARE(reopened.model.item(beta)->attachments.size(), 1);
-        QCOMPARE(reopened.model.item(beta)->attachments.at(0).id, 1);
-        QCOMPARE(reopened.model.item(beta)->attachments.at(0).width, 3);
+        QCOMPARE(reopened.model().item(beta)->attachments.size(), 1);
+        QCOMPARE(reopened.model().item(beta)->attachments.at(0).id, 1);
+        QCOMPARE(reopened.model().item(beta)->attachments.at(0).width, 3);
     }
 
     void refusedWriteKeepsFileAndModel()
@@ -223,13 +224,13 @@ private slots:
         QCOMPARE(box.text,
                  QStringLiteral("Could not save the edit. The previously saved text and images were kept. Please retry."));
         QVERIFY(!m_panel->commitSaved());
-        QCOMPARE(m_doc->model.item(alpha)->text, QStringLiteral("Alpha"));
+        QCOMPARE(m_doc->model().item(alpha)->text, QStringLiteral("Alpha"));
         QVERIFY(exec(*m_doc, "DROP TRIGGER no_text"));
         m_panel.reset();
         m_doc.reset();
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.item(alpha)->text, QStringLiteral("Alpha"));
+        QCOMPARE(reopened.model().item(alpha)->text, QStringLiteral("Alpha"));
     }
 
     // A full disk refuses the commit: the message says so, and what was typed
@@ -253,7 +254,7 @@ private slots:
         text()->textCursor().insertText(QString(30000, QLatin1Char('x')));
         const QString typed = text()->toPlainText();
         sqlite3_stmt *count = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(m_doc->db.connection(), "PRAGMA page_count", -1, &count, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_prepare_v2(LarkDocumentAccess::db(*m_doc).connection(), "PRAGMA page_count", -1, &count, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_step(count), SQLITE_ROW);
         const QByteArray full = "PRAGMA max_page_count=" + QByteArray::number(sqlite3_column_int(count, 0));
         sqlite3_finalize(count);
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Save edit"));
         QVERIFY2(box.text.contains(QLatin1String("is full")), qPrintable(box.text));
         QVERIFY(!m_panel->commitSaved());
-        QCOMPARE(m_doc->model.item(alpha)->text, QStringLiteral("Alpha"));
+        QCOMPARE(m_doc->model().item(alpha)->text, QStringLiteral("Alpha"));
         QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == alpha);
         QCOMPARE(text()->toPlainText(), typed);
 
@@ -273,12 +274,12 @@ private slots:
         QVERIFY(exec(*m_doc, "PRAGMA max_page_count=1073741823"));
         QTest::keyClick(text(), Qt::Key_Escape);
         QVERIFY(m_panel->commitSaved());
-        QCOMPARE(m_doc->model.item(alpha)->text, typed);
+        QCOMPARE(m_doc->model().item(alpha)->text, typed);
         m_panel.reset();
         m_doc.reset();
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.item(alpha)->text, typed);
+        QCOMPARE(reopened.model().item(alpha)->text, typed);
     }
 
     void downCommitsAndMovesOn()
@@ -290,7 +291,7 @@ private slots:
         QTRY_VERIFY(text() && text()->hasFocus());
         QTest::keyClicks(text(), QStringLiteral("!"));
         QTest::keyClick(text(), Qt::Key_Down);
-        QCOMPARE(m_doc->model.item(alpha)->text, QStringLiteral("Alpha!"));
+        QCOMPARE(m_doc->model().item(alpha)->text, QStringLiteral("Alpha!"));
         QVERIFY(editor()->isEditing());
         QCOMPARE(editor()->editedItem(), beta);
         QCOMPARE(view()->currentItem(), beta);
@@ -399,12 +400,12 @@ private slots:
     {
         build();
         const LarkGid beta = gidOf(QStringLiteral("Beta"));
-        const LarkGid textFolder = m_doc->model.createFolder(QStringLiteral("Notes"), LarkFolder::Text);
+        const LarkGid textFolder = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Notes"), LarkFolder::Text);
         editor()->beginEdit(beta, textFolder, 3, QString(), QRect(100, 50, 120, 20));
         QTest::keyClicks(text(), QStringLiteral("note"));
         editor()->commit(true);
         QVERIFY(m_panel->commitSaved());
-        QCOMPARE(m_doc->model.item(beta)->folderValues.value(textFolder).toString(), QStringLiteral("note"));
+        QCOMPARE(m_doc->model().item(beta)->folderValues.value(textFolder).toString(), QStringLiteral("note"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "model/larkfolder.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 #include "widgets/dialogmessage.h"
@@ -30,13 +31,13 @@ constexpr LarkGid HeaderBandCheckFolder = 34;
 
 bool execHeaderBand(LarkDocument &doc, const QString &sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 QString storedValue(LarkDocument &doc, LarkGid item, LarkGid folder)
 {
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), "SELECT value FROM item_folder_values WHERE item_gid=? AND folder_gid=?",
+    sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), "SELECT value FROM item_folder_values WHERE item_gid=? AND folder_gid=?",
                        -1, &st, nullptr);
     sqlite3_bind_int64(st, 1, sqlite3_int64(item));
     sqlite3_bind_int64(st, 2, sqlite3_int64(folder));
@@ -50,7 +51,7 @@ QString storedValue(LarkDocument &doc, LarkGid item, LarkGid folder)
 int folderItemRows(LarkDocument &doc, LarkGid item, LarkGid folder)
 {
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), "SELECT count(*) FROM folder_items WHERE item_gid=? AND folder_gid=?", -1,
+    sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), "SELECT count(*) FROM folder_items WHERE item_gid=? AND folder_gid=?", -1,
                        &st, nullptr);
     sqlite3_bind_int64(st, 1, sqlite3_int64(item));
     sqlite3_bind_int64(st, 2, sqlite3_int64(folder));
@@ -128,7 +129,7 @@ class TestHeaderBand : public QObject
     QLineEdit *searchEdit() const { return view()->searchCombo()->lineEdit(); }
     LarkGid gidOf(const QString &text) const
     {
-        for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+        for (auto it = m_doc->model().items.constBegin(); it != m_doc->model().items.constEnd(); ++it)
             if (it->text == text)
                 return it.key();
         return 0;
@@ -137,7 +138,7 @@ class TestHeaderBand : public QObject
     {
         QStringList out;
         for (int r = 0; r < view()->rowCount(); ++r)
-            if (const LarkNode *node = m_doc->model.item(view()->rowId(r)); node && !node->text.isEmpty())
+            if (const LarkNode *node = m_doc->model().item(view()->rowId(r)); node && !node->text.isEmpty())
                 out.append(node->text);
         return out;
     }
@@ -324,20 +325,20 @@ private slots:
             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, view()->cellTextRect(row, 1).center());
         };
         clickCheck();
-        QVERIFY(m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QVERIFY(m_doc->model().isItemInFolder(beta, HeaderBandCheckFolder));
         QCOMPARE(storedValue(*m_doc, beta, HeaderBandCheckFolder), QStringLiteral("1"));
         // The refresh keeps the row the user clicked current and selected.
         QCOMPARE(view()->currentItem(), beta);
         QCOMPARE(view()->selectedGids(), QSet<LarkGid>{beta});
         // One undo step takes it back.
         QVERIFY(m_doc->performUndo());
-        QVERIFY(!m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QVERIFY(!m_doc->model().isItemInFolder(beta, HeaderBandCheckFolder));
         QCOMPARE(storedValue(*m_doc, beta, HeaderBandCheckFolder), QStringLiteral("<none>"));
         QVERIFY(m_doc->performUndo()); // and again: redo
 
         m_panel->refreshAll();
         clickCheck();
-        QVERIFY(!m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QVERIFY(!m_doc->model().isItemInFolder(beta, HeaderBandCheckFolder));
         QCOMPARE(storedValue(*m_doc, beta, HeaderBandCheckFolder), QStringLiteral("<none>"));
         QCOMPARE(folderItemRows(*m_doc, beta, HeaderBandCheckFolder), 0);
 
@@ -350,7 +351,7 @@ private slots:
         clickCheck();
         QTRY_COMPARE(answers.seen,
                      QStringList{QStringLiteral("Folders: Could not change the folder value. Nothing was changed.")});
-        QVERIFY(!m_doc->model.isItemInFolder(beta, HeaderBandCheckFolder));
+        QVERIFY(!m_doc->model().isItemInFolder(beta, HeaderBandCheckFolder));
     }
 };
 

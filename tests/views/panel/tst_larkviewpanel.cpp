@@ -4,6 +4,7 @@
 
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/dropdownbutton.h"
 #include "views/panel/frame3dbutton.h"
@@ -90,7 +91,7 @@ class TestLarkViewPanel : public QObject
 
     LarkGid gidOf(const QString &text) const
     {
-        for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+        for (auto it = m_doc->model().items.constBegin(); it != m_doc->model().items.constEnd(); ++it)
             if (it->text == text)
                 return it.key();
         return 0;
@@ -331,8 +332,8 @@ private slots:
         panel.setShowAllWithoutFolder(false);
         panel.setViewFolders({ViewPanelCheckFolder});
         QVERIFY(view->rowOf(delta) >= 0);
-        doc.model.removeFolderItem(ViewPanelCheckFolder, delta);
-        doc.model.clearFolderValue(delta, ViewPanelCheckFolder);
+        LarkDocumentAccess::model(doc).removeFolderItem(ViewPanelCheckFolder, delta);
+        LarkDocumentAccess::model(doc).clearFolderValue(delta, ViewPanelCheckFolder);
         emit doc.dataChanged();
         QCoreApplication::processEvents();
         QCOMPARE(view->rowOf(delta), -1);
@@ -402,9 +403,9 @@ private slots:
         QSignalSpy message(&panel, &LarkViewPanel::statusMessage);
 
         const LarkGid alpha = gidOf(QStringLiteral("Alpha"));
-        LarkNode *node = doc.model.mutableItem(alpha);
+        LarkNode *node = LarkDocumentAccess::model(doc).mutableItem(alpha);
         node->skipLabel = true; // another flag bit, kept by the write
-        QVERIFY(doc.db.updateItemExtFlags(alpha, node->extFlags()));
+        QVERIFY(LarkDocumentAccess::db(doc).updateItemExtFlags(alpha, node->extFlags()));
         node->collapsed = true;
         emit view->itemCollapseChanged(alpha, true);
         QCOMPARE(changed.count(), 1);
@@ -413,16 +414,16 @@ private slots:
             LarkDocument reopened;
             doc.close();
             QVERIFY(reopened.open(path));
-            QVERIFY(reopened.model.item(alpha)->collapsed);
-            QVERIFY(reopened.model.item(alpha)->skipLabel);
+            QVERIFY(reopened.model().item(alpha)->collapsed);
+            QVERIFY(reopened.model().item(alpha)->skipLabel);
         }
         QVERIFY(doc.open(path));
 
         // The file is gone from under the panel: the write fails.
-        doc.db.close();
-        doc.model.mutableItem(alpha)->collapsed = false;
+        LarkDocumentAccess::db(doc).close();
+        LarkDocumentAccess::model(doc).mutableItem(alpha)->collapsed = false;
         emit view->itemCollapseChanged(alpha, false);
-        QVERIFY(doc.model.item(alpha)->collapsed);
+        QVERIFY(doc.model().item(alpha)->collapsed);
         QCOMPARE(message.count(), 1);
         QCOMPARE(changed.count(), 1);
     }
@@ -440,9 +441,9 @@ private slots:
         QSignalSpy changed(&doc, &LarkDocument::dataChanged);
         panel.onItemsLinkedToFolder(panel.mainView(), 35, {beta, alpha, delta, 999999}, 0, ViewPanelCheckFolder);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(doc.model.isItemInFolder(alpha, 35));
-        QVERIFY(doc.model.isItemInFolder(delta, 35));
-        QVERIFY(!doc.model.isItemInFolder(beta, 35));
+        QVERIFY(doc.model().isItemInFolder(alpha, 35));
+        QVERIFY(doc.model().isItemInFolder(delta, 35));
+        QVERIFY(!doc.model().isItemInFolder(beta, 35));
         QVERIFY(panel.mainView()->rowOf(alpha) >= 0);
         QCOMPARE(panel.mainView()->currentItem(), alpha);
 
@@ -455,8 +456,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
         panel.onItemsMovedToFolder(panel.mainView(), 35, 36, {delta}, 0);
         QCOMPARE(changed.count(), 2);
-        QVERIFY(!doc.model.isItemInFolder(delta, 35));
-        QVERIFY(doc.model.isItemInFolder(delta, 36));
+        QVERIFY(!doc.model().isItemInFolder(delta, 35));
+        QVERIFY(doc.model().isItemInFolder(delta, 36));
     }
 
     // The folder a command acts on and the notepad a view keeps its layout in.
@@ -504,8 +505,8 @@ private slots:
         const int rows = panel.mainView()->rowCount();
         // Changed behind the view's back: only a refresh would show it.
         const LarkGid delta = gidOf(QStringLiteral("Delta"));
-        doc.model.removeFolderItem(ViewPanelCheckFolder, delta);
-        doc.model.clearFolderValue(delta, ViewPanelCheckFolder);
+        LarkDocumentAccess::model(doc).removeFolderItem(ViewPanelCheckFolder, delta);
+        LarkDocumentAccess::model(doc).clearFolderValue(delta, ViewPanelCheckFolder);
         panel.setPanelMode(PanelNotepad);
         QCOMPARE(panel.mainView()->rowCount(), rows);
         panel.setPanelMode(PanelNotepadAlt);
@@ -578,7 +579,7 @@ private slots:
         QFETCH(qulonglong, fallback);
         QFETCH(qulonglong, expected);
         LarkDocument &doc = newDocument();
-        doc.model.mutableFolder(13)->name = QStringLiteral("Phone Book");
+        LarkDocumentAccess::model(doc).mutableFolder(13)->name = QStringLiteral("Phone Book");
         LarkViewPanel panel(&doc);
         QCOMPARE(panel.folderByCompactName(name, fallback), LarkGid(expected));
     }
@@ -592,7 +593,7 @@ private slots:
         QVERIFY(children.contains(116));
         QVERIFY(!children.contains(13));
         for (LarkGid g : children)
-            QCOMPARE(doc.model.folder(g)->par, LarkGid(13));
+            QCOMPARE(doc.model().folder(g)->par, LarkGid(13));
     }
 
     // Reordering or expanding columns in the view writes the notepad's record.

@@ -6,6 +6,7 @@
 #include "model/larkfolder.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 
@@ -43,14 +44,14 @@ struct CounterpartsMessageCatcher
 
 bool execCounterparts(LarkDocument &doc, const char *sql)
 {
-    return sqlite3_exec(doc.db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(LarkDocumentAccess::db(doc).connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 QString storedText(LarkDocument &doc, LarkGid gid)
 {
     QString text;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), "SELECT text FROM items WHERE gid=?", -1, &st, nullptr);
+    sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), "SELECT text FROM items WHERE gid=?", -1, &st, nullptr);
     sqlite3_bind_int64(st, 1, qint64(gid));
     if (sqlite3_step(st) == SQLITE_ROW)
         text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
@@ -88,7 +89,7 @@ class TestLinkedCounterparts : public QObject
         m_doc = std::make_unique<LarkDocument>();
         QVERIFY(m_doc->createNew(m_dir.filePath(QStringLiteral("linked%1.lkb").arg(++m_fileNumber)),
                                  QStringLiteral("en")));
-        m_folder = m_doc->model.createFolder(QStringLiteral("Ideas"), LarkFolder::Text);
+        m_folder = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Ideas"), LarkFolder::Text);
         QVERIFY(persistNewFolder(m_doc.get(), m_folder));
         m_last = 0;
         m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
@@ -100,8 +101,8 @@ class TestLinkedCounterparts : public QObject
         if (!gid || !m_doc->addTopLevelItemToFolder(gid, m_folder))
             qFatal("cannot add an item");
         if (linkedTo) {
-            m_doc->model.mutableItem(gid)->linked_to = linkedTo;
-            if (!m_doc->db.updateItemLinkedTo(gid, linkedTo))
+            LarkDocumentAccess::model(*m_doc).mutableItem(gid)->linked_to = linkedTo;
+            if (!LarkDocumentAccess::db(*m_doc).updateItemLinkedTo(gid, linkedTo))
                 qFatal("cannot link an item");
         }
         m_last = gid;
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(copies.size(), 2);
         QSet<LarkGid> parents;
         for (LarkGid g : copies)
-            parents.insert(m_doc->model.item(g)->par);
+            parents.insert(m_doc->model().item(g)->par);
         QCOMPARE(parents, (QSet<LarkGid>{copyA, copyB}));
 
         // The child's text, runs and images reach both copies once it is saved.
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(m_doc->saveItemContent(child, QStringLiteral("Sub"), {bold}, {image}));
         QVERIFY(m_panel->syncLinkedCounterpartText(child));
         for (LarkGid g : copies) {
-            const LarkNode *node = m_doc->model.item(g);
+            const LarkNode *node = m_doc->model().item(g);
             QCOMPARE(node->text, QStringLiteral("Sub"));
             QCOMPARE(node->formatRuns, QList<FormatRun>{bold});
             QCOMPARE(node->attachments.size(), 1);
@@ -151,7 +152,7 @@ private slots:
         }
         // The edit of a counterpart does not flow back to its source.
         QVERIFY(m_panel->syncLinkedCounterpartText(copies.first()));
-        QCOMPARE(m_doc->model.item(child)->text, QStringLiteral("Sub"));
+        QCOMPARE(m_doc->model().item(child)->text, QStringLiteral("Sub"));
     }
 
     // The panel keeps who links to whom from one look to the next; after
@@ -166,7 +167,7 @@ private slots:
         const LarkGid b = add(QStringLiteral("b"), source);
         const auto same = [&](const char *step) {
             for (LarkGid g : {source, other, a, b}) {
-                const QList<LarkGid> scanned = scanLinkedTo(m_doc->model, g);
+                const QList<LarkGid> scanned = scanLinkedTo(m_doc->model(), g);
                 if (m_panel->itemsLinkedTo(g) != scanned) {
                     qWarning("after %s, item %llu", step, static_cast<unsigned long long>(g));
                     return false;
@@ -177,9 +178,9 @@ private slots:
         QVERIFY(same("linking two"));
         QCOMPARE(m_panel->itemsLinkedTo(source), (QList<LarkGid>{a, b}));
 
-        m_doc->model.mutableItem(b)->linked_to = other;
+        LarkDocumentAccess::model(*m_doc).mutableItem(b)->linked_to = other;
         QVERIFY(same("one linked elsewhere"));
-        m_doc->model.mutableItem(a)->linked_to = a;
+        LarkDocumentAccess::model(*m_doc).mutableItem(a)->linked_to = a;
         QVERIFY(same("one linked to itself"));
         QVERIFY(m_doc->deleteItems({b}));
         QVERIFY(same("a linked item deleted"));
@@ -217,12 +218,12 @@ private slots:
         if (dateFolder == QLatin1String("4")) {
             QVERIFY(m_doc->setFolderValueText(to, AppointmentsFolder, QStringLiteral("2025-01-02")));
         } else if (!dateFolder.isEmpty()) {
-            const LarkGid due = m_doc->model.createFolder(dateFolder, LarkFolder::Date);
+            const LarkGid due = LarkDocumentAccess::model(*m_doc).createFolder(dateFolder, LarkFolder::Date);
             QVERIFY(persistNewFolder(m_doc.get(), due));
             QVERIFY(m_doc->setFolderValueText(to, due, QStringLiteral("2025-01-02")));
         }
         QVERIFY(m_panel->syncLinkedCounterpartText(from));
-        QCOMPARE(m_doc->model.item(to)->text, expected);
+        QCOMPARE(m_doc->model().item(to)->text, expected);
         QCOMPARE(storedText(*m_doc, to), expected);
     }
 
@@ -252,7 +253,7 @@ private slots:
             if (g == second)
                 reached = true;
             const QString want = reached ? QStringLiteral("old") : QStringLiteral("new");
-            QCOMPARE(m_doc->model.item(g)->text, want);
+            QCOMPARE(m_doc->model().item(g)->text, want);
             QCOMPARE(storedText(*m_doc, g), want);
         }
         Q_UNUSED(first)

@@ -4,6 +4,7 @@
 #include "model/blankitem.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/grid/larkrowid.h"
 #include "views/panel/outlinehelpers.h"
@@ -64,7 +65,7 @@ class TestOutlineHelpers : public QObject
         m_folders.clear();
         m_last = 0;
         for (const char *name : {"A", "B", "C"}) {
-            const LarkGid folder = m_doc->model.createFolder(QLatin1String(name), LarkFolder::Text);
+            const LarkGid folder = LarkDocumentAccess::model(*m_doc).createFolder(QLatin1String(name), LarkFolder::Text);
             if (!persistNewFolder(m_doc.get(), folder))
                 qFatal("cannot store folder %s", name);
             m_folders.append(folder);
@@ -86,7 +87,7 @@ class TestOutlineHelpers : public QObject
     std::unique_ptr<LarkOutlineView> viewOf(const QList<int> &folders)
     {
         auto view = std::make_unique<LarkOutlineView>();
-        view->setModel(&m_doc->model);
+        view->setModel(&m_doc->model());
         QList<LarkGid> gids;
         for (int f : folders)
             gids.append(m_folders.at(f));
@@ -105,13 +106,13 @@ private slots:
         QVERIFY(doc.setFolderValueText(dated, 4, QStringLiteral("2026-03-01")));
         const LarkGid parent = add(0, QString());
         QVERIFY(doc.insertItem(parent, LarkDocument::InsertPlace::FirstChild, QString()));
-        QVERIFY(isBlankItem(doc.model, blank));
-        QVERIFY(!isBlankItem(doc.model, space)); // white space is text
-        QVERIFY(!isBlankItem(doc.model, dated));  // a date alone is content
-        QVERIFY(!isBlankItem(doc.model, parent)); // children are content
-        QVERIFY(!isBlankItem(doc.model, LarkGid(999999)));
-        doc.model.mutableItem(blank)->locked = true;
-        QVERIFY(!isBlankItem(doc.model, blank));
+        QVERIFY(isBlankItem(doc.model(), blank));
+        QVERIFY(!isBlankItem(doc.model(), space)); // white space is text
+        QVERIFY(!isBlankItem(doc.model(), dated));  // a date alone is content
+        QVERIFY(!isBlankItem(doc.model(), parent)); // children are content
+        QVERIFY(!isBlankItem(doc.model(), LarkGid(999999)));
+        LarkDocumentAccess::model(doc).mutableItem(blank)->locked = true;
+        QVERIFY(!isBlankItem(doc.model(), blank));
     }
 
     void trailingBlanksWithoutView()
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(collectTrailingEmptyItems(&doc, view.get(), m_folders.at(0)).isEmpty());
         view->setItemFullText(a2, false);
         Attachment image;
-        doc.model.mutableItem(a2)->attachments.append(image);
+        LarkDocumentAccess::model(doc).mutableItem(a2)->attachments.append(image);
         QVERIFY(collectTrailingEmptyItems(&doc, view.get(), m_folders.at(0)).isEmpty());
     }
 
@@ -197,8 +198,8 @@ private slots:
 
         QVERIFY(deleteItemsWithValues(&doc, blanks));
         for (LarkGid gid : blanks)
-            QVERIFY(!doc.model.item(gid));
-        QCOMPARE(doc.model.item(real)->nex, dated);
+            QVERIFY(!doc.model().item(gid));
+        QCOMPARE(doc.model().item(real)->nex, dated);
         doc.close();
         const QString in = gidList(blanks);
         for (const QString &sql :
@@ -220,18 +221,18 @@ private slots:
         QVERIFY(deleteItemsWithValues(&doc, blanks));
         QVERIFY(doc.performUndo());
         for (LarkGid gid : blanks)
-            QVERIFY(doc.model.item(gid));
+            QVERIFY(doc.model().item(gid));
         QCOMPARE(countIn(m_path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1)").arg(gidList(blanks))),
                  qint64(2));
 
         // The file refuses the delete: file and model stay.
-        QCOMPARE(sqlite3_exec(doc.db.connection(),
+        QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(doc).connection(),
                               "CREATE TEMP TRIGGER refuse BEFORE DELETE ON items BEGIN SELECT RAISE(ABORT, 'no'); END",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         QVERIFY(!deleteItemsWithValues(&doc, blanks));
         for (LarkGid gid : blanks)
-            QVERIFY(doc.model.item(gid));
+            QVERIFY(doc.model().item(gid));
         QCOMPARE(countIn(m_path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1)").arg(gidList(blanks))),
                  qint64(2));
     }
@@ -251,13 +252,13 @@ private slots:
         add(2, QStringLiteral("real C"));
         // One blank listed by two folders, and one listed twice in a list.
         QVERIFY(doc.addTopLevelItemToFolder(a2, m_folders.at(1)));
-        doc.model.appendTliItem(m_folders.at(0), a1);
-        QVERIFY(doc.db.saveStructure(doc.model));
-        QVERIFY(doc.setItemText(doc.model.firstItemGid, QStringLiteral("edited")));
+        LarkDocumentAccess::model(doc).appendTliItem(m_folders.at(0), a1);
+        QVERIFY(LarkDocumentAccess::db(doc).saveStructure(doc.model()));
+        QVERIFY(doc.setItemText(doc.model().firstItemGid, QStringLiteral("edited")));
         QVERIFY(doc.undoAvailable);
 
         const QList<LarkGid> blanks{a2, b1, a1, a2};
-        LarkModel expected = doc.model;
+        LarkModel expected = doc.model();
         for (LarkGid gid : blanks) {
             if (!expected.item(gid))
                 continue;
@@ -268,29 +269,29 @@ private slots:
                 expected.removeItem(member);
             }
         }
-        const LarkModel before = doc.model;
+        const LarkModel before = doc.model();
         QVERIFY(deleteBlankItemsKeepingUndo(&doc, blanks));
         QVERIFY(doc.undoAvailable);
-        QCOMPARE(doc.model.tliLists, expected.tliLists);
-        QCOMPARE(doc.model.folderItemLists, expected.folderItemLists);
-        QCOMPARE(doc.model.items.keys(), expected.items.keys());
-        QCOMPARE(doc.model.firstItemGid, expected.firstItemGid);
+        QCOMPARE(doc.model().tliLists, expected.tliLists);
+        QCOMPARE(doc.model().folderItemLists, expected.folderItemLists);
+        QCOMPARE(doc.model().items.keys(), expected.items.keys());
+        QCOMPARE(doc.model().firstItemGid, expected.firstItemGid);
         for (LarkGid gid : {a1, a2, b1})
-            QVERIFY(!doc.model.item(gid));
+            QVERIFY(!doc.model().item(gid));
         // Folder C listed none of them.
-        QVERIFY(doc.model.tliLists.value(m_folders.at(2)).isSharedWith(before.tliLists.value(m_folders.at(2))));
-        QVERIFY(doc.model.folderItemLists.value(m_folders.at(2))
+        QVERIFY(doc.model().tliLists.value(m_folders.at(2)).isSharedWith(before.tliLists.value(m_folders.at(2))));
+        QVERIFY(doc.model().folderItemLists.value(m_folders.at(2))
                     .isSharedWith(before.folderItemLists.value(m_folders.at(2))));
         QVERIFY(!deleteBlankItemsKeepingUndo(&doc, {a1, b1}));
 
         // The file holds what the model holds.
-        const LarkModel shown = doc.model;
+        const LarkModel shown = doc.model();
         doc.close();
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
         for (LarkGid folder : m_folders) {
-            QCOMPARE(reopened.model.tliItems(folder), shown.tliItems(folder));
-            QCOMPARE(reopened.model.folderItems(folder), shown.folderItems(folder));
+            QCOMPARE(reopened.model().tliItems(folder), shown.tliItems(folder));
+            QCOMPARE(reopened.model().folderItems(folder), shown.folderItems(folder));
         }
         QCOMPARE(countIn(m_path, QStringLiteral("SELECT count(*) FROM items WHERE gid IN (%1)").arg(gidList(blanks))),
                  qint64(0));

@@ -1,5 +1,6 @@
 #include "model/calendarentries.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/dialogaddappt.h"
 #include "views/calendar/dialogaddtickler.h"
 #include "views/calendar/larkcalendarview.h"
@@ -28,7 +29,7 @@ const QDate kDayPanelCalendar(2026, 3, 4);
 
 QString valueIn(const LarkDocument &doc, LarkGid item, LarkGid folder)
 {
-    const LarkNode *node = doc.model.item(item);
+    const LarkNode *node = doc.model().item(item);
     return node ? node->folderValues.value(folder).toString() : QString();
 }
 
@@ -129,25 +130,25 @@ void TestPanelCalendar::freeSlotMakesAnAppointment()
     else
         emit day->requestInsertAtTimeRange(start, end);
 
-    const LarkGid made = m_doc->model.item(top)->sis;
+    const LarkGid made = m_doc->model().item(top)->sis;
     QVERIFY(made != 0);
-    const LarkNode *node = m_doc->model.item(made);
+    const LarkNode *node = m_doc->model().item(made);
     QCOMPARE(node->par, LarkGid(0));
     QCOMPARE(node->prv, child);
     QCOMPARE(valueIn(*m_doc, made, kAppointmentsPanelCalendar), value);
-    const FolderValueDetails d = m_doc->model.folderValueDetails(made, kAppointmentsPanelCalendar);
+    const FolderValueDetails d = m_doc->model().folderValueDetails(made, kAppointmentsPanelCalendar);
     QCOMPARE(d.start_time, startSlot);
     QCOMPARE(d.end_time, endSlot);
     QCOMPARE(day->currentItem(), made);
 
     QVERIFY(m_doc->performUndo());
-    QVERIFY(!m_doc->model.item(made));
-    QCOMPARE(m_doc->model.item(top)->sis, LarkGid(0));
+    QVERIFY(!m_doc->model().item(made));
+    QCOMPARE(m_doc->model().item(top)->sis, LarkGid(0));
 
     // A read-only day grid makes nothing.
     day->setReadOnly(true);
     emit day->requestInsertAtTimeSlot(start);
-    QCOMPARE(m_doc->model.item(top)->sis, LarkGid(0));
+    QCOMPARE(m_doc->model().item(top)->sis, LarkGid(0));
 }
 
 void TestPanelCalendar::editAppointmentReadsTheSlotsFirst()
@@ -177,18 +178,18 @@ void TestPanelCalendar::editAppointmentReadsTheSlotsFirst()
     QCOMPARE(shown, QStringLiteral("2026-03-04 09:00-10:00"));
     QCOMPARE(summary, QStringLiteral("Every 2 days"));
 
-    const FolderValueDetails after = m_doc->model.folderValueDetails(gid, kAppointmentsPanelCalendar);
+    const FolderValueDetails after = m_doc->model().folderValueDetails(gid, kAppointmentsPanelCalendar);
     QCOMPARE(after.start_time, 109);
     QCOMPARE(after.end_time, 121);
     QCOMPARE(after.recurring_type, 0);
     QCOMPARE(after.recurring_interval, 0);
     QCOMPARE(valueIn(*m_doc, gid, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 09:00-10:00"));
-    QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("Dentist, room 4"));
+    QCOMPARE(m_doc->model().item(gid)->text, QStringLiteral("Dentist, room 4"));
 
     // One undo brings text, value and recurrence back together.
     QVERIFY(m_doc->performUndo());
-    QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("Dentist"));
-    QCOMPARE(m_doc->model.folderValueDetails(gid, kAppointmentsPanelCalendar).recurring_type, int(FolderValueDetails::Daily));
+    QCOMPARE(m_doc->model().item(gid)->text, QStringLiteral("Dentist"));
+    QCOMPARE(m_doc->model().folderValueDetails(gid, kAppointmentsPanelCalendar).recurring_type, int(FolderValueDetails::Daily));
 
     // Cancelling changes nothing.
     whenModal<DialogAddAppt>([](DialogAddAppt *dialog) {
@@ -196,7 +197,7 @@ void TestPanelCalendar::editAppointmentReadsTheSlotsFirst()
         buttonByText(dialog, QStringLiteral("&Cancel"))->click();
     });
     emit m_calendar->appointmentView()->dateLabelClicked(gid);
-    QCOMPARE(m_doc->model.item(gid)->text, QStringLiteral("Dentist"));
+    QCOMPARE(m_doc->model().item(gid)->text, QStringLiteral("Dentist"));
 }
 
 void TestPanelCalendar::editAppointmentWithoutTimes()
@@ -210,13 +211,13 @@ void TestPanelCalendar::editAppointmentWithoutTimes()
     });
     emit m_calendar->appointmentView()->dateLabelClicked(gid);
     QCOMPARE(shown, QStringLiteral("2026-03-09 09:00-09:45"));
-    QCOMPARE(m_doc->model.folderValueDetails(gid, kAppointmentsPanelCalendar).start_time, 109);
+    QCOMPARE(m_doc->model().folderValueDetails(gid, kAppointmentsPanelCalendar).start_time, 109);
 }
 
 void TestPanelCalendar::ticklerOptions()
 {
     // Due dates show in the tickler too, beside the To-Do's.
-    m_doc->model.folders[kDueDates].show_in_tickler = true;
+    LarkDocumentAccess::model(*m_doc).folders[kDueDates].show_in_tickler = true;
     FolderValueDetails d;
     d.advance_warning = 3;
     d.carry_forward = 31;
@@ -246,9 +247,9 @@ void TestPanelCalendar::ticklerOptions()
         dialog->accept();
     });
     emit tickler->dateLabelClicked(gid);
-    QVERIFY(!m_doc->model.item(gid)->folderValues.contains(kDueDates));
+    QVERIFY(!m_doc->model().item(gid)->folderValues.contains(kDueDates));
     QCOMPARE(valueIn(*m_doc, gid, kToDosPanelCalendar), QStringLiteral("2026-03-10"));
-    const FolderValueDetails moved = m_doc->model.folderValueDetails(gid, kToDosPanelCalendar);
+    const FolderValueDetails moved = m_doc->model().folderValueDetails(gid, kToDosPanelCalendar);
     QCOMPARE(moved.advance_warning, 3);
     QCOMPARE(moved.carry_forward, 7);
     QVERIFY(m_doc->undoAvailable);
@@ -256,14 +257,14 @@ void TestPanelCalendar::ticklerOptions()
     // And reopened from the file.
     LarkDocument reopened;
     QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("cal.lkb"))));
-    QVERIFY(!reopened.model.item(gid)->folderValues.contains(kDueDates));
-    QCOMPARE(reopened.model.folderValueDetails(gid, kToDosPanelCalendar).carry_forward, 7);
+    QVERIFY(!reopened.model().item(gid)->folderValues.contains(kDueDates));
+    QCOMPARE(reopened.model().folderValueDetails(gid, kToDosPanelCalendar).carry_forward, 7);
 }
 
 QList<LarkGid> TestPanelCalendar::childrenOf(LarkGid parent) const
 {
     QList<LarkGid> children;
-    for (auto it = m_doc->model.items.constBegin(); it != m_doc->model.items.constEnd(); ++it)
+    for (auto it = m_doc->model().items.constBegin(); it != m_doc->model().items.constEnd(); ++it)
         if (it->par == parent)
             children.append(it.key());
     return children;
@@ -302,7 +303,7 @@ void TestPanelCalendar::editorFollowsTheItemToAnotherDate()
     QVERIFY(editor->isEditing());
     QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" call"));
     m_calendar->setCurrentDate(kDayPanelCalendar.addDays(1));
-    QCOMPARE(m_doc->model.item(standup)->text, QStringLiteral("Standup call"));
+    QCOMPARE(m_doc->model().item(standup)->text, QStringLiteral("Standup call"));
     QTRY_VERIFY(editor->isEditing() && editor->editedItem() == standup);
     QCOMPARE(editor->parentWidget(), day);
 
@@ -313,7 +314,7 @@ void TestPanelCalendar::editorFollowsTheItemToAnotherDate()
     QTRY_COMPARE(editor->editedItem(), once);
     QTest::keyClicks(editor->richTextEditor(), QStringLiteral(" 4pm"));
     m_calendar->setCurrentDate(kDayPanelCalendar.addDays(2));
-    QCOMPARE(m_doc->model.item(once)->text, QStringLiteral("Dentist 4pm"));
+    QCOMPARE(m_doc->model().item(once)->text, QStringLiteral("Dentist 4pm"));
     QTest::qWait(20);
     QVERIFY(!editor->isEditing() || editor->editedItem() != once);
 }
@@ -328,27 +329,27 @@ void TestPanelCalendar::appointmentDraggedToAnotherTime()
     const LarkGid meeting =
         datedItem(QStringLiteral("Review"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04 09:00-10:00"), d);
     QVERIFY(m_doc->indentItem(meeting));
-    QCOMPARE(m_doc->model.item(meeting)->par, project);
+    QCOMPARE(m_doc->model().item(meeting)->par, project);
 
     LarkOutlineView *day = m_calendar->appointmentView();
     QVERIFY(m_panel->moveAppointmentToTime(day, meeting, 23 * 60 + 30));
     QCOMPARE(valueIn(*m_doc, meeting, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 23:30-23:59"));
-    FolderValueDetails after = m_doc->model.folderValueDetails(meeting, kAppointmentsPanelCalendar);
+    FolderValueDetails after = m_doc->model().folderValueDetails(meeting, kAppointmentsPanelCalendar);
     QCOMPARE(after.start_time, 283);
     QCOMPARE(after.end_time, 288);
-    QCOMPARE(m_doc->model.item(meeting)->par, LarkGid(0));
+    QCOMPARE(m_doc->model().item(meeting)->par, LarkGid(0));
 
     // The file has it too, and one Undo puts it back where and when it was.
     {
         LarkDocument reopened;
         QVERIFY(reopened.open(m_dir->filePath(QStringLiteral("cal.lkb"))));
-        QCOMPARE(reopened.model.folderValueDetails(meeting, kAppointmentsPanelCalendar).end_time, 288);
-        QCOMPARE(reopened.model.item(meeting)->par, LarkGid(0));
+        QCOMPARE(reopened.model().folderValueDetails(meeting, kAppointmentsPanelCalendar).end_time, 288);
+        QCOMPARE(reopened.model().item(meeting)->par, LarkGid(0));
     }
     QVERIFY(m_doc->performUndo());
-    QCOMPARE(m_doc->model.item(meeting)->par, project);
+    QCOMPARE(m_doc->model().item(meeting)->par, project);
     QCOMPARE(valueIn(*m_doc, meeting, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 09:00-10:00"));
-    QCOMPARE(m_doc->model.folderValueDetails(meeting, kAppointmentsPanelCalendar).end_time, 121);
+    QCOMPARE(m_doc->model().folderValueDetails(meeting, kAppointmentsPanelCalendar).end_time, 121);
 
     // Without times it takes one slot of the grid.
     const LarkGid bare = datedItem(QStringLiteral("Call"), kAppointmentsPanelCalendar, QStringLiteral("2026-03-04"));
@@ -359,8 +360,8 @@ void TestPanelCalendar::appointmentDraggedToAnotherTime()
 void TestPanelCalendar::contactDroppedOnADay()
 {
     constexpr LarkGid kPhoneBook = 13;
-    m_doc->model.mutableFolder(123)->name = QStringLiteral("Business Phone");
-    m_doc->model.mutableFolder(124)->name = QStringLiteral("Home Phone");
+    LarkDocumentAccess::model(*m_doc).mutableFolder(123)->name = QStringLiteral("Business Phone");
+    LarkDocumentAccess::model(*m_doc).mutableFolder(124)->name = QStringLiteral("Home Phone");
     const LarkGid ann = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Ann Lee"));
     QVERIFY(m_doc->setCheckMark(ann, kPhoneBook, true));
     QVERIFY(m_doc->setFolderValueText(ann, 124, QStringLiteral("555-0199")));
@@ -377,9 +378,9 @@ void TestPanelCalendar::contactDroppedOnADay()
     QCOMPARE(children.size(), 2);
     children.removeAll(note);
     const LarkGid appt = children.first();
-    QCOMPARE(m_doc->model.item(appt)->text, QStringLiteral("Appt. - Ann Lee, W: 555-0100"));
+    QCOMPARE(m_doc->model().item(appt)->text, QStringLiteral("Appt. - Ann Lee, W: 555-0100"));
     QCOMPARE(valueIn(*m_doc, appt, kAppointmentsPanelCalendar), QStringLiteral("2026-03-04 10:00-11:00"));
-    QCOMPARE(m_doc->model.folderValueDetails(appt, kAppointmentsPanelCalendar).start_time, 121);
+    QCOMPARE(m_doc->model().folderValueDetails(appt, kAppointmentsPanelCalendar).start_time, 121);
     QCOMPARE(m_calendar->appointmentView()->currentItem(), appt);
 
     // A name that starts with the prefix already gets it once; without a
@@ -389,7 +390,7 @@ void TestPanelCalendar::contactDroppedOnADay()
     m_panel->dropItemsOnCalendarDay({bob}, kDayPanelCalendar, QTime(), &phonebook);
     const QList<LarkGid> bobs = childrenOf(bob);
     QCOMPARE(bobs.size(), 1);
-    QCOMPARE(m_doc->model.item(bobs.first())->text, QStringLiteral("appt. - Bob"));
+    QCOMPARE(m_doc->model().item(bobs.first())->text, QStringLiteral("appt. - Bob"));
     QVERIFY(m_doc->performUndo());
     QVERIFY(childrenOf(bob).isEmpty());
 
@@ -404,7 +405,7 @@ void TestPanelCalendar::ticklerItemDroppedOnADay()
     int changes = 0;
     connect(m_doc.get(), &LarkDocument::dataChanged, this, [&changes] { ++changes; });
     m_panel->dropItemsOnCalendarDay({bills}, kDayPanelCalendar.addDays(1), QTime(), m_calendar->ticklerView());
-    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDosPanelCalendar));
+    QVERIFY(!m_doc->model().item(bills)->folderValues.contains(kToDosPanelCalendar));
     QCOMPARE(valueIn(*m_doc, bills, kAppointmentsPanelCalendar), QStringLiteral("2026-03-05"));
     QVERIFY(childrenOf(bills).isEmpty());
     QVERIFY(changes > 0);
@@ -418,7 +419,7 @@ void TestPanelCalendar::dropOnTheDayGridReachesThePanel()
     LarkOutlineView *day = m_calendar->appointmentView();
     QVERIFY(day);
     emit day->itemsDroppedOnCalendarTime({bills}, kDayPanelCalendar.addDays(1), QTime(), m_calendar->ticklerView());
-    QVERIFY(!m_doc->model.item(bills)->folderValues.contains(kToDosPanelCalendar));
+    QVERIFY(!m_doc->model().item(bills)->folderValues.contains(kToDosPanelCalendar));
     QVERIFY(!valueIn(*m_doc, bills, kAppointmentsPanelCalendar).isEmpty());
 }
 
@@ -449,14 +450,14 @@ void TestPanelCalendar::notepadItemOnATicklerSection()
     m_panel->dropItemsOnTicklerFolder(tickler, kToDosPanelCalendar, {milk}, 0, notepad);
     const QList<LarkGid> children = childrenOf(milk);
     QCOMPARE(children.size(), 1);
-    QCOMPARE(m_doc->model.item(children.first())->text, QStringLiteral("Tickler - Buy milk"));
+    QCOMPARE(m_doc->model().item(children.first())->text, QStringLiteral("Tickler - Buy milk"));
     QCOMPARE(valueIn(*m_doc, children.first(), kToDosPanelCalendar), QStringLiteral("2026-03-09"));
-    QCOMPARE(m_doc->model.folderValueDetails(children.first(), kToDosPanelCalendar).carry_forward, 7);
+    QCOMPARE(m_doc->model().folderValueDetails(children.first(), kToDosPanelCalendar).carry_forward, 7);
 }
 
 void TestPanelCalendar::ticklerAreaWithoutTicklerFolders()
 {
-    for (LarkFolder &f : m_doc->model.folders)
+    for (LarkFolder &f : LarkDocumentAccess::model(*m_doc).folders)
         f.show_in_tickler = false;
     const LarkGid passport = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Renew passport"));
     m_panel->dropItemsOnCalendarTickler(m_calendar, {passport}, kDayPanelCalendar);
@@ -464,9 +465,9 @@ void TestPanelCalendar::ticklerAreaWithoutTicklerFolders()
 
     // Not a date folder: nothing happens.
     const LarkGid visa = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Visa"));
-    m_doc->model.mutableFolder(kToDosPanelCalendar)->type = LarkFolder::Text;
+    LarkDocumentAccess::model(*m_doc).mutableFolder(kToDosPanelCalendar)->type = LarkFolder::Text;
     m_panel->dropItemsOnCalendarTickler(m_calendar, {visa}, kDayPanelCalendar);
-    QVERIFY(!m_doc->model.item(visa)->folderValues.contains(kToDosPanelCalendar));
+    QVERIFY(!m_doc->model().item(visa)->folderValues.contains(kToDosPanelCalendar));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "model/larkmodel.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
 #include "views/form/larkformview.h"
@@ -80,7 +81,7 @@ ModalLog answerModals(const std::function<void()> &action, const QString &button
 int storedCount(LarkDocument &doc, const char *sql)
 {
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(doc.db.connection(), sql, -1, &st, nullptr);
+    sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql, -1, &st, nullptr);
     int n = -1;
     if (sqlite3_step(st) == SQLITE_ROW)
         n = sqlite3_column_int(st, 0);
@@ -174,8 +175,8 @@ private slots:
         QVERIFY(batchIdle(view()));
         const bool deleted = answer == QLatin1String("OK");
         for (LarkGid g : {m_items[0], m_items[1], m_child, m_items[2]})
-            QCOMPARE(m_doc->model.item(g) == nullptr, deleted);
-        QVERIFY(m_doc->model.item(m_items[3]));
+            QCOMPARE(m_doc->model().item(g) == nullptr, deleted);
+        QVERIFY(m_doc->model().item(m_items[3]));
         QCOMPARE(storedCount(*m_doc, kTextItems), deleted ? itemRows - 4 : itemRows);
         if (!deleted)
             return;
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(m_doc->undoAvailable);
         QVERIFY(m_doc->performUndo());
         for (LarkGid g : {m_items[0], m_items[1], m_child, m_items[2]})
-            QVERIFY(m_doc->model.item(g));
+            QVERIFY(m_doc->model().item(g));
         QCOMPARE(storedCount(*m_doc, kTextItems), itemRows);
     }
 
@@ -197,7 +198,7 @@ private slots:
         QTest::keyClicks(text, QStringLiteral(" typed"));
         selectFirstThree();
         answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("Cancel"));
-        QVERIFY(m_doc->model.item(m_items[1]));
+        QVERIFY(m_doc->model().item(m_items[1]));
         QVERIFY(m_panel->cellEditor()->isEditing());
         QCOMPARE(m_panel->cellEditor()->editedItem(), m_items[1]);
         auto *edit = qobject_cast<LarkTextEditImpl *>(text);
@@ -215,11 +216,11 @@ private slots:
         QCOMPARE(log.checkedRadios, QStringList{QStringLiteral("From Folder: \"Quick Notes\"")});
         QVERIFY(batchIdle(view()));
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(m_doc->model.item(m_items[i]));
-            QVERIFY(!m_doc->model.isItemInFolder(m_items[i], QuickNotes));
+            QVERIFY(m_doc->model().item(m_items[i]));
+            QVERIFY(!m_doc->model().isItemInFolder(m_items[i], QuickNotes));
             QCOMPARE(view()->rowOf(m_items[i]), -1);
         }
-        QVERIFY(m_doc->model.isItemInFolder(m_items[3], QuickNotes));
+        QVERIFY(m_doc->model().isItemInFolder(m_items[3], QuickNotes));
         QCOMPARE(storedCount(*m_doc, "SELECT count(*) FROM item_folder_values v JOIN items i ON i.gid = v.item_gid "
                                          "WHERE v.folder_gid = 34 AND i.text <> ''"), 1);
     }
@@ -227,13 +228,13 @@ private slots:
     void lockedItemRefusesTheBatch()
     {
         build(SearchResults);
-        m_doc->model.mutableItem(m_child)->locked = true;
+        LarkDocumentAccess::model(*m_doc).mutableItem(m_child)->locked = true;
         selectFirstThree();
         const ModalLog log = answerModals([&] { QTest::keyClick(view(), Qt::Key_Delete); }, QStringLiteral("OK"));
         QCOMPARE(log.texts, (QStringList{QStringLiteral("Delete selected items entirely from file (all Views)?"),
                                          QStringLiteral("Could not delete the items. No items were deleted.")}));
         for (LarkGid g : m_items)
-            QVERIFY(m_doc->model.item(g));
+            QVERIFY(m_doc->model().item(g));
         QVERIFY(batchIdle(view()));
     }
 
@@ -258,7 +259,7 @@ private slots:
         selectFirstThree();
         const ModalLog log = answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("OK"));
         QCOMPARE(log.texts.size(), questions);
-        QVERIFY(!m_doc->model.item(m_items[1]));
+        QVERIFY(!m_doc->model().item(m_items[1]));
     }
 
     // A burst cut short does not swallow the next delete of the view.
@@ -273,7 +274,7 @@ private slots:
         view()->selectItems({m_items[3]}, m_items[3]);
         const ModalLog log = answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("OK"));
         QCOMPARE(log.texts, QStringList{QStringLiteral("Delete Items entirely from file (all Views)?")});
-        QVERIFY(!m_doc->model.item(m_items[3]));
+        QVERIFY(!m_doc->model().item(m_items[3]));
     }
 
     // Several contacts of the phone book: one question of its own, then all
@@ -300,8 +301,8 @@ private slots:
         QCOMPARE(log.texts, QStringList{QStringLiteral("Delete selected PhoneBook records entirely from file (all Views)?")});
         const bool deleted = answer == QLatin1String("OK");
         for (LarkGid g : {m_items[0], m_items[2], m_items[3]})
-            QCOMPARE(m_doc->model.item(g) == nullptr, deleted);
-        QVERIFY(m_doc->model.item(m_items[1]));
+            QCOMPARE(m_doc->model().item(g) == nullptr, deleted);
+        QVERIFY(m_doc->model().item(m_items[1]));
         QVERIFY(batchIdle(phone));
     }
 
@@ -333,15 +334,15 @@ private slots:
         }
         selectFirstThree();
         answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("Cancel"));
-        QCOMPARE(m_doc->model.folderValue(m_items[3], JobTitle).toString(), QStringLiteral("typed"));
+        QCOMPARE(m_doc->model().folderValue(m_items[3], JobTitle).toString(), QStringLiteral("typed"));
         QVERIFY(!staying->editor());
-        QVERIFY(m_doc->model.item(m_items[1]));
-        QCOMPARE(m_doc->model.folderValue(m_items[1], JobTitle).toString(), QStringLiteral("typed"));
+        QVERIFY(m_doc->model().item(m_items[1]));
+        QCOMPARE(m_doc->model().folderValue(m_items[1], JobTitle).toString(), QStringLiteral("typed"));
 
         answerModals([&] { view()->requestDeleteOfSelection(); }, QStringLiteral("OK"));
-        QVERIFY(!m_doc->model.item(m_items[1]));
+        QVERIFY(!m_doc->model().item(m_items[1]));
         QVERIFY(!going->editor());
-        QCOMPARE(m_doc->model.folderValue(m_items[3], JobTitle).toString(), QStringLiteral("typed"));
+        QCOMPARE(m_doc->model().folderValue(m_items[3], JobTitle).toString(), QStringLiteral("typed"));
     }
 
     // A drag is one undo step, written as the model holds it.
@@ -349,7 +350,7 @@ private slots:
     {
         build(SearchResults);
         const QStringList linksBefore = storedLinks(*m_doc);
-        const QList<LarkGid> orderBefore = m_doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> orderBefore = m_doc->model().itemsInOutlineOrder(false);
         ItemDragMove move;
         move.items = {m_items[3]};
         move.pressed = m_items[3];
@@ -358,12 +359,12 @@ private slots:
         ItemDragResult result;
         QVERIFY(m_panel->applyItemDrag(view(), move, &result));
         QVERIFY(result.moved && result.rowsRebuilt);
-        const QList<LarkGid> order = m_doc->model.itemsInOutlineOrder(false);
+        const QList<LarkGid> order = m_doc->model().itemsInOutlineOrder(false);
         QCOMPARE(order.indexOf(m_items[3]) + 1, order.indexOf(m_items[0]));
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
         QCOMPARE(view()->rowOf(m_items[3]) + 1, view()->rowOf(m_items[0]));
         QVERIFY(m_doc->performUndo());
-        QCOMPARE(m_doc->model.itemsInOutlineOrder(false), orderBefore);
+        QCOMPARE(m_doc->model().itemsInOutlineOrder(false), orderBefore);
         QCOMPARE(storedLinks(*m_doc), linksBefore);
 
         // Nothing to move is no edit: the undo state stays the previous one.

@@ -6,6 +6,7 @@
 #include "model/larkfolder.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/outlinelabelset.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -149,7 +150,7 @@ private slots:
         // the notepad's folders are.
         panel.setPanelMode(PanelCalendar);
         QSet<LarkGid> calendar{4};
-        for (LarkGid g : doc.model.ticklerFolderGids())
+        for (LarkGid g : doc.model().ticklerFolderGids())
             calendar.insert(g);
         QCOMPARE(tree->shownFolderMarks(), calendar);
         panel.setPanelMode(PanelNotepad);
@@ -245,7 +246,7 @@ private slots:
     {
         QFETCH(bool, folderColumns);
         LarkDocument &doc = newDocument();
-        LarkFolder *check = doc.model.mutableFolder(PanelModesCheckFolder);
+        LarkFolder *check = LarkDocumentAccess::model(doc).mutableFolder(PanelModesCheckFolder);
         QVERIFY(check);
         check->name = QStringLiteral("A folder title long enough to wrap");
         Scene s = showScene();
@@ -367,7 +368,7 @@ private slots:
         QVERIFY(dragHeader(view, OtherFolder, PanelModesCheckFolder, false));
         QCOMPARE(view->viewFolders(), (QList<LarkGid>{OtherFolder, PanelModesCheckFolder}));
         for (LarkGid gid : trailing)
-            QVERIFY(!doc.model.item(gid));
+            QVERIFY(!doc.model().item(gid));
         QCOMPARE(collectTrailingEmptyItems(&doc, view, OtherFolder).size(), 0);
         // The new last section was topped up already: a second top-up adds nothing.
         QVERIFY(!collectTrailingEmptyItems(&doc, view, PanelModesCheckFolder).isEmpty());
@@ -447,11 +448,11 @@ private slots:
         view->setReadOnly(true);
         int itemRows = 0;
         for (int row = 0; row < view->rowCount(); ++row)
-            if (!isSentinelRowId(view->rowId(row)) && doc.model.item(view->rowId(row)))
+            if (!isSentinelRowId(view->rowId(row)) && doc.model().item(view->rowId(row)))
                 ++itemRows;
         QCOMPARE(itemRows, 12);
         if (current >= 0) {
-            doc.model.mutableItem(m_items.at(current))->locked = locked;
+            LarkDocumentAccess::model(doc).mutableItem(m_items.at(current))->locked = locked;
             view->setCurrentItem(m_items.at(current));
         }
         panel.setPanelMode(mode);
@@ -483,7 +484,7 @@ private slots:
     {
         LarkDocument &doc = newDocument();
         Scene s = showScene();
-        doc.model.mutableItem(m_items.at(2))->locked = true;
+        LarkDocumentAccess::model(doc).mutableItem(m_items.at(2))->locked = true;
         QSignalSpy spy(s.panel, &LarkViewPanel::statusHintChanged);
         s.panel->mainView()->setCurrentItem(m_items.at(2));
         QVERIFY(!spy.isEmpty());
@@ -620,12 +621,12 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         QVERIFY(!editor->isEditing()); // not opened again on the main view
-        QCOMPARE(m_doc->model.item(m_items.at(1))->text, QStringLiteral("Item 2 typed"));
+        QCOMPARE(m_doc->model().item(m_items.at(1))->text, QStringLiteral("Item 2 typed"));
         s.window.reset();
         m_doc.reset();
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.item(m_items.at(1))->text, QStringLiteral("Item 2 typed"));
+        QCOMPARE(reopened.model().item(m_items.at(1))->text, QStringLiteral("Item 2 typed"));
     }
 
     // The notes pane sits on the right with the notepads and is only hidden

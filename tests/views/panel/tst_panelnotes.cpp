@@ -54,7 +54,7 @@ void TestPanelNotes::notesPaneFollowsTheMainViewAndSavesOnClose()
     QTest::keyClicks(pane->editor(), QStringLiteral(", second"));
     panel.toggleRightNotesPanel();
     QVERIFY(!panel.isRightNotesShown());
-    QCOMPARE(doc.model.folderValue(item, JobTitle).toString(), QStringLiteral("first, second"));
+    QCOMPARE(doc.model().folderValue(item, JobTitle).toString(), QStringLiteral("first, second"));
 
     // Shown again, it is the same pane.
     panel.toggleRightNotesPanel();

@@ -6,6 +6,7 @@
 #include "model/larkmodel.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
 
@@ -70,7 +71,7 @@ class TestPanelRefresh : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
         }
         QCoreApplication::processEvents();
-        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(m_doc->model));
+        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(LarkDocumentAccess::model(*m_doc)));
     }
 
     // One edit of the outline, announced as the document announces its own.
@@ -90,7 +91,7 @@ class TestPanelRefresh : public QObject
             QVERIFY(doc.setItemText(m_items.at(20), QStringLiteral("renamed")));
         } else if (kind == QLatin1String("direct")) {
             // Written behind the document's back: no record says what changed.
-            QVERIFY(doc.model.moveItem(m_items.at(25), m_items.at(2), false));
+            QVERIFY(LarkDocumentAccess::model(doc).moveItem(m_items.at(25), m_items.at(2), false));
             emit doc.dataChanged();
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown edit %1").arg(kind)));
@@ -125,7 +126,7 @@ private slots:
         for (const QString &kind : std::as_const(edits))
             edit(kind);
         QCoreApplication::processEvents();
-        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(m_doc->model));
+        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(LarkDocumentAccess::model(*m_doc)));
     }
 
     void editsWhileThePanelIsHidden_data() { addEditRows(); }
@@ -141,7 +142,7 @@ private slots:
         m_panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
         QCoreApplication::processEvents();
-        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(m_doc->model));
+        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(LarkDocumentAccess::model(*m_doc)));
     }
 
     // The outline behind the calendar or the phone book is brought up to date
@@ -174,7 +175,7 @@ private slots:
         }
         m_panel->setPanelMode(PanelNotepad);
         QCoreApplication::processEvents();
-        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(m_doc->model));
+        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(LarkDocumentAccess::model(*m_doc)));
     }
 
     // An item shown between two edits of one turn and gone after the second
@@ -191,7 +192,7 @@ private slots:
         emit m_doc->dataChanged();
         QCoreApplication::processEvents();
         QCOMPARE(m_panel->mainView()->rowOf(gid), -1);
-        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(m_doc->model));
+        QCOMPARE(rowsOf(*m_panel->mainView()), freshRows(LarkDocumentAccess::model(*m_doc)));
     }
 };
 

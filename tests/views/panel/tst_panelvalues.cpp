@@ -6,6 +6,7 @@
 #include "model/foldervalueindex.h"
 #include "model/larkfolder.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/grid/larkoutlineview.h"
 #include "views/panel/larkviewpanel.h"
@@ -46,7 +47,7 @@ int countRows(LarkDocument &doc, const QString &sql)
 {
     sqlite3_stmt *st = nullptr;
     int n = -1;
-    if (sqlite3_prepare_v2(doc.db.connection(), sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
+    if (sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
         && sqlite3_step(st) == SQLITE_ROW)
         n = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
@@ -67,8 +68,8 @@ class TestPanelValues : public QObject
 
     LarkGid addFolder(const QString &name, int type)
     {
-        const LarkGid gid = m_doc->model.createFolder(name, type);
-        [&] { QVERIFY(m_doc->db.insertFolder(gid, name, type, 0, 0, 0, 0, 0, QString(), 0, 0)); }();
+        const LarkGid gid = LarkDocumentAccess::model(*m_doc).createFolder(name, type);
+        [&] { QVERIFY(LarkDocumentAccess::db(*m_doc).insertFolder(gid, name, type, 0, 0, 0, 0, 0, QString(), 0, 0)); }();
         return gid;
     }
 
@@ -116,7 +117,7 @@ class TestPanelValues : public QObject
     {
         sqlite3_stmt *st = nullptr;
         const QByteArray sql = QByteArray("SELECT count(*) FROM ") + table + " WHERE folder_gid=?";
-        if (sqlite3_prepare_v2(m_doc->db.connection(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(LarkDocumentAccess::db(*m_doc).connection(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
             return -1;
         sqlite3_bind_int64(st, 1, qint64(folder));
         const qint64 rows = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
@@ -147,8 +148,8 @@ private slots:
         FolderValueDetails details;
         details.start_time = 5;
         details.end_time = 6;
-        m_doc->model.setFolderValue(item, due, QStringLiteral("2024-01-01"));
-        m_doc->model.setFolderValueDetails(item, due, details);
+        LarkDocumentAccess::model(*m_doc).setFolderValue(item, due, QStringLiteral("2024-01-01"));
+        LarkDocumentAccess::model(*m_doc).setFolderValueDetails(item, due, details);
         showFolderColumn(due);
         m_panel->openColumnEditor(item, 1, m_panel->mainView());
         LarkCellEditor *editor = m_panel->cellEditor();
@@ -156,9 +157,9 @@ private slots:
         QVERIFY(editor->valueDateEdit());
         editor->valueDateEdit()->lineEdit()->setText(typed);
         editor->commit(true);
-        QCOMPARE(m_doc->model.folderValue(item, due).toString(), stored);
-        QCOMPARE(m_doc->model.folderValueDetails(item, due).start_time, startSlot);
-        QCOMPARE(m_doc->model.folderValueDetails(item, due).end_time, endSlot);
+        QCOMPARE(m_doc->model().folderValue(item, due).toString(), stored);
+        QCOMPARE(m_doc->model().folderValueDetails(item, due).start_time, startSlot);
+        QCOMPARE(m_doc->model().folderValueDetails(item, due).end_time, endSlot);
     }
 
     // Keys that leave a date cell of an item without a value, pressed without
@@ -189,7 +190,7 @@ private slots:
         if (editor->isEditing())
             editor->commit(true);
         for (const LarkGid item : std::as_const(m_items))
-            QVERIFY(!m_doc->model.isItemInFolder(item, due));
+            QVERIFY(!m_doc->model().isItemInFolder(item, due));
         QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(0));
     }
 
@@ -216,15 +217,15 @@ private slots:
                 editor->commit(true);
         };
         enterOn(m_items.at(0), QString());
-        QCOMPARE(m_doc->model.folderValue(m_items.at(0), due).toString(), today);
-        QVERIFY(m_doc->model.isItemInFolder(m_items.at(0), due));
+        QCOMPARE(m_doc->model().folderValue(m_items.at(0), due).toString(), today);
+        QVERIFY(m_doc->model().isItemInFolder(m_items.at(0), due));
         // Typing the very text the cell showed is the same as leaving it.
         m_panel->openColumnEditor(m_items.at(1), 1, m_panel->mainView());
         const QString shown = editor->valueDateEdit()->lineEdit()->text();
         editor->commit(true);
-        QVERIFY(!m_doc->model.isItemInFolder(m_items.at(1), due));
+        QVERIFY(!m_doc->model().isItemInFolder(m_items.at(1), due));
         enterOn(m_items.at(1), shown);
-        QCOMPARE(m_doc->model.folderValue(m_items.at(1), due).toString(), today);
+        QCOMPARE(m_doc->model().folderValue(m_items.at(1), due).toString(), today);
         QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(2));
     }
 
@@ -255,7 +256,7 @@ private slots:
         line->setText(typed);
         QTest::keyClick(line, Qt::Key_Return);
         if (!stored.isEmpty()) {
-            QCOMPARE(m_doc->model.folderValue(item, due).toString(), stored);
+            QCOMPARE(m_doc->model().folderValue(item, due).toString(), stored);
             return;
         }
         QVERIFY(editor->isEditing());
@@ -266,7 +267,7 @@ private slots:
         QVERIFY(editor->isEditing());
         QTest::keyClick(line, Qt::Key_Escape);
         QVERIFY(!editor->isEditing());
-        QVERIFY(!m_doc->model.isItemInFolder(item, due));
+        QVERIFY(!m_doc->model().isItemInFolder(item, due));
         QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(0));
     }
 
@@ -317,7 +318,7 @@ private slots:
             QVERIFY(!view->selectedGids().contains(m_items.at(2)));
             QCOMPARE(QApplication::focusWidget(), line);
         }
-        QVERIFY(!m_doc->model.isItemInFolder(item, due));
+        QVERIFY(!m_doc->model().isItemInFolder(item, due));
         // Put right, the same press stores it and goes on to the other row.
         line->setText(QStringLiteral("3/7/24"));
         if (how == QLatin1String("focus")) {
@@ -326,7 +327,7 @@ private slots:
         } else {
             QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, other);
         }
-        QCOMPARE(m_doc->model.folderValue(item, due).toString(), QStringLiteral("2024-03-07"));
+        QCOMPARE(m_doc->model().folderValue(item, due).toString(), QStringLiteral("2024-03-07"));
         QCOMPARE(rowsOfFolder("item_folder_values", due), qint64(1));
     }
 
@@ -338,7 +339,7 @@ private slots:
         const LarkGid colour = addFolder(QStringLiteral("Colour"), LarkFolder::Text);
         const LarkGid item = m_items.at(1);
         QVERIFY(m_doc->setFolderValueText(item, colour, QStringLiteral("Blue")));
-        QVERIFY(m_doc->model.isItemInFolder(item, colour));
+        QVERIFY(m_doc->model().isItemInFolder(item, colour));
         showFolderColumn(colour);
         m_panel->openColumnEditor(item, 1, m_panel->mainView());
         LarkCellEditor *editor = m_panel->cellEditor();
@@ -348,8 +349,8 @@ private slots:
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(focus, Qt::Key_Delete);
         editor->commit(true);
-        QVERIFY(!m_doc->model.isItemInFolder(item, colour));
-        QVERIFY(!m_doc->model.folderItems(colour).contains(item));
+        QVERIFY(!m_doc->model().isItemInFolder(item, colour));
+        QVERIFY(!m_doc->model().folderItems(colour).contains(item));
         QCOMPARE(rowsOfFolder("item_folder_values", colour), qint64(0));
         QCOMPARE(rowsOfFolder("folder_items", colour), qint64(0));
     }
@@ -358,7 +359,7 @@ private slots:
     {
         build();
         const LarkGid colour = addFolder(QStringLiteral("Colour"), LarkFolder::PopUp);
-        m_doc->model.mutableFolder(colour)->popupChoices = {QStringLiteral("Red"), QStringLiteral("Blue")};
+        LarkDocumentAccess::model(*m_doc).mutableFolder(colour)->popupChoices = {QStringLiteral("Red"), QStringLiteral("Blue")};
         QVERIFY(m_doc->setFolderValueText(m_items.at(0), colour, QStringLiteral("Blue")));
         QVERIFY(m_doc->setFolderValueText(m_items.at(1), colour, QStringLiteral("Green")));
         QVERIFY(m_doc->setFolderValueText(m_items.at(2), colour, QString()));
@@ -405,8 +406,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Gantt Bar Dates"));
         QCOMPARE(shownStart, QStringLiteral("1/1/24"));
         QCOMPARE(shownEnd, QStringLiteral("1/8/24"));
-        QCOMPARE(m_doc->model.folderValue(item, start).toString(), QStringLiteral("2024-03-10"));
-        QCOMPARE(m_doc->model.folderValue(item, end).toString(), QStringLiteral("2024-03-20"));
+        QCOMPARE(m_doc->model().folderValue(item, start).toString(), QStringLiteral("2024-03-10"));
+        QCOMPARE(m_doc->model().folderValue(item, end).toString(), QStringLiteral("2024-03-20"));
         QVERIFY(!m_panel->cellEditor()->isEditing());
     }
 
@@ -415,21 +416,21 @@ private slots:
         build();
         const LarkGid due = addFolder(QStringLiteral("Due"), LarkFolder::Date);
         const LarkGid item = m_items.at(0);
-        m_doc->model.tliLists[due] = {m_items.at(2)};
+        LarkDocumentAccess::model(*m_doc).tliLists[due] = {m_items.at(2)};
         m_panel->showItemFolderAssignments(item);
         QCOMPARE(m_panel->folderTree()->assignedItem(), item);
         m_panel->onFolderAssignmentToggled(due);
-        QCOMPARE(m_doc->model.folderValue(item, due).toString(), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(m_doc->model().folderValue(item, due).toString(), QDate::currentDate().toString(Qt::ISODate));
         QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM item_folder_values WHERE folder_gid=%1").arg(due)),
                  1);
         m_panel->onFolderAssignmentToggled(due);
-        QVERIFY(m_doc->model.folderValue(item, due).isNull());
-        QVERIFY(!m_doc->model.folderItems(due).contains(item));
+        QVERIFY(m_doc->model().folderValue(item, due).isNull());
+        QVERIFY(!m_doc->model().folderItems(due).contains(item));
         QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM item_folder_values WHERE folder_gid=%1").arg(due)),
                  0);
         QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT COUNT(*) FROM folder_items WHERE folder_gid=%1").arg(due)),
                  0);
-        QCOMPARE(m_doc->model.tliItems(due), QList<LarkGid>{m_items.at(2)});
+        QCOMPARE(m_doc->model().tliItems(due), QList<LarkGid>{m_items.at(2)});
     }
 
     void addToFolderValues_data()
@@ -449,11 +450,11 @@ private slots:
         const LarkGid item = m_items.at(1);
         QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
         m_panel->toggleItemInFolder(item, folder, false);
-        QCOMPARE(m_doc->model.folderValue(item, folder).toString(), value);
-        QVERIFY(!m_doc->model.folderValue(item, folder).isNull());
+        QCOMPARE(m_doc->model().folderValue(item, folder).toString(), value);
+        QVERIFY(!m_doc->model().folderValue(item, folder).isNull());
         QCOMPARE(changed.size(), 1);
         m_panel->toggleItemInFolder(item, folder, true);
-        QVERIFY(m_doc->model.folderValue(item, folder).isNull());
+        QVERIFY(m_doc->model().folderValue(item, folder).isNull());
     }
 
     // The link list of a linked-items cell: the wanted items only, both ways,
@@ -462,10 +463,10 @@ private slots:
     {
         build();
         const LarkGid rel = addFolder(QStringLiteral("Related"), LarkFolder::Lookup);
-        m_doc->model.mutableFolder(rel)->rel_mode = LarkFolder::LinkedItems;
-        QVERIFY(m_doc->db.insertFolderLink(rel, m_items.at(0), m_items.at(2)));
-        QVERIFY(m_doc->db.insertFolderLink(rel, m_items.at(2), m_items.at(0)));
-        m_doc->model.addLink(rel, m_items.at(0), m_items.at(2));
+        LarkDocumentAccess::model(*m_doc).mutableFolder(rel)->rel_mode = LarkFolder::LinkedItems;
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertFolderLink(rel, m_items.at(0), m_items.at(2)));
+        QVERIFY(LarkDocumentAccess::db(*m_doc).insertFolderLink(rel, m_items.at(2), m_items.at(0)));
+        LarkDocumentAccess::model(*m_doc).addLink(rel, m_items.at(0), m_items.at(2));
         const LarkGid b = m_items.at(1);
         const LarkGid c = m_doc->insertItem(m_items.at(2), LarkDocument::InsertPlace::After, QStringLiteral("Delta"));
         const auto links = [&](LarkGid a, LarkGid z) {
@@ -478,21 +479,21 @@ private slots:
         const LarkGid item = m_items.at(0);
         showFolderColumn(rel);
         emit m_panel->cellEditor()->editCommitted(item, rel, QStringLiteral("link:%1,,0,abc,%2").arg(b).arg(c));
-        QCOMPARE(m_doc->model.links(rel, item), (QList<LarkGid>{b, c}));
-        QCOMPARE(m_doc->model.links(rel, m_items.at(2)), QList<LarkGid>{});
+        QCOMPARE(m_doc->model().links(rel, item), (QList<LarkGid>{b, c}));
+        QCOMPARE(m_doc->model().links(rel, m_items.at(2)), QList<LarkGid>{});
         QCOMPARE(links(item, b) + links(b, item) + links(item, c) + links(c, item), 4);
         QCOMPARE(links(item, m_items.at(2)) + links(m_items.at(2), item), 0);
         // No value is kept for a link list.
-        QVERIFY(m_doc->model.folderValue(item, rel).isNull());
+        QVERIFY(m_doc->model().folderValue(item, rel).isNull());
 
-        QVERIFY(sqlite3_exec(m_doc->db.connection(),
+        QVERIFY(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                              "CREATE TEMP TRIGGER refuse BEFORE DELETE ON item_dependencies "
                              "BEGIN SELECT RAISE(ABORT, 'no'); END",
                              nullptr, nullptr, nullptr)
                 == SQLITE_OK);
         onNextDialog([](QDialog *dialog) { dialog->reject(); });
         emit m_panel->cellEditor()->editCommitted(item, rel, QStringLiteral("link:"));
-        QCOMPARE(m_doc->model.links(rel, item), (QList<LarkGid>{b, c}));
+        QCOMPARE(m_doc->model().links(rel, item), (QList<LarkGid>{b, c}));
         QCOMPARE(links(item, b), 1);
     }
 
@@ -523,14 +524,14 @@ private slots:
         const LarkGid todo = addFolder(QStringLiteral("To do"), LarkFolder::Check);
         m_panel->setViewFolders({todo});
         m_panel->refreshAll();
-        const qsizetype itemsBefore = m_doc->model.items.size();
+        const qsizetype itemsBefore = m_doc->model().items.size();
         const qint64 listBefore = rowsOfFolder("folder_items", todo);
         const int blankRows = m_panel->sectionCensus(m_panel->mainView(), todo).itemCount;
         QCOMPARE(blankRows, 20);
         m_panel->onItemsDroppedOnFolder(todo, {m_items.at(0), m_items.at(2)});
-        QVERIFY(m_doc->model.isItemInFolder(m_items.at(0), todo));
-        QVERIFY(m_doc->model.isItemInFolder(m_items.at(2), todo));
-        QCOMPARE(m_doc->model.items.size(), itemsBefore);
+        QVERIFY(m_doc->model().isItemInFolder(m_items.at(0), todo));
+        QVERIFY(m_doc->model().isItemInFolder(m_items.at(2), todo));
+        QCOMPARE(m_doc->model().items.size(), itemsBefore);
         QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).itemCount, 2 + blankRows);
         QCOMPARE(m_panel->sectionCensus(m_panel->mainView(), todo).contentCount, 2);
         QCOMPARE(rowsOfFolder("folder_items", todo), listBefore + 2);
@@ -539,10 +540,10 @@ private slots:
         const LarkOutlineView *view = m_panel->mainView();
         for (int row = 0; row < view->rowCount(); ++row) {
             const LarkGid gid = LarkGid(view->rowId(row));
-            if (view->folderOfRow(row) != todo || !m_doc->model.item(gid) || gid == m_items.at(0) || gid == m_items.at(2))
+            if (view->folderOfRow(row) != todo || !m_doc->model().item(gid) || gid == m_items.at(0) || gid == m_items.at(2))
                 continue;
-            QVERIFY(isBlankItem(m_doc->model, gid));
-            QVERIFY(!m_doc->model.isItemInFolder(gid, todo) && !m_doc->model.folderItems(todo).contains(gid));
+            QVERIFY(isBlankItem(m_doc->model(), gid));
+            QVERIFY(!m_doc->model().isItemInFolder(gid, todo) && !m_doc->model().folderItems(todo).contains(gid));
         }
     }
 
@@ -562,10 +563,10 @@ private slots:
         m_panel->openColumnEditor(item, 1, m_panel->mainView());
         QVERIFY(!title.isEmpty());
         QVERIFY(!m_panel->cellEditor()->isEditing());
-        QVERIFY2(m_doc->model.folderValue(item, log).toString().startsWith(QLatin1String("2025-03-14")),
-                 qPrintable(m_doc->model.folderValue(item, log).toString()));
+        QVERIFY2(m_doc->model().folderValue(item, log).toString().startsWith(QLatin1String("2025-03-14")),
+                 qPrintable(m_doc->model().folderValue(item, log).toString()));
         QVERIFY(m_doc->performUndo());
-        QCOMPARE(m_doc->model.folderValue(item, log).toString(), QStringLiteral("3/14/2025"));
+        QCOMPARE(m_doc->model().folderValue(item, log).toString(), QStringLiteral("3/14/2025"));
     }
 
     void foldersDroppedOnItemRow()
@@ -578,8 +579,8 @@ private slots:
         QVERIFY(row >= 0);
         QSignalSpy asked(m_panel.get(), &LarkViewPanel::addFoldersToViewRequested);
         m_panel->onFoldersDroppedOnView({a, b}, row);
-        QVERIFY(!m_doc->model.folderValue(m_items.at(1), a).isNull());
-        QVERIFY(!m_doc->model.folderValue(m_items.at(1), b).isNull());
+        QVERIFY(!m_doc->model().folderValue(m_items.at(1), a).isNull());
+        QVERIFY(!m_doc->model().folderValue(m_items.at(1), b).isNull());
         QCOMPARE(view->currentItem(), m_items.at(1));
         // Without a notepad the columns are asked for where the window chooses.
         QCOMPARE(asked.size(), 0);
@@ -613,7 +614,7 @@ private slots:
         QCOMPARE(formats->actions().size(), 21);
         QSignalSpy changed(m_doc.get(), &LarkDocument::dataChanged);
         formats->actions().at(16)->trigger();
-        QCOMPARE(int(m_doc->model.folder(due)->fmt), 17);
+        QCOMPARE(int(m_doc->model().folder(due)->fmt), 17);
         QCOMPARE(countRows(*m_doc, QStringLiteral("SELECT fmt FROM folders WHERE gid=%1").arg(due)), 17);
         QCOMPARE(changed.size(), 1);
 
@@ -649,7 +650,7 @@ private slots:
         QVERIFY(m_doc->setCheckMark(grandchild, PanelValuesCheckFolder, false));
         QVERIFY(m_doc->setFolderValueText(grandchild, owner, QStringLiteral("Ann")));
         const QString sep = QString(25, QChar(0x2500));
-        const QString checkName = m_doc->model.folder(PanelValuesCheckFolder)->name;
+        const QString checkName = m_doc->model().folder(PanelValuesCheckFolder)->name;
         QStringList folders{QStringLiteral("    Owner: [Ann]"), QStringLiteral("    %1: [\u2014]").arg(checkName)};
         std::sort(folders.begin(), folders.end());
         const QString expected = QStringLiteral("Item text:\n    (empty)\n\n") + sep

@@ -6,6 +6,7 @@
 #include "model/blankitem.h"
 #include "storage/folderpersistence.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -28,7 +29,7 @@ qint64 countInTrailingBlanks(LarkDocument &doc, const char *sql)
 {
     qint64 n = -1;
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(doc.db.connection(), sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
         n = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
     return n;
@@ -54,7 +55,7 @@ class TestTrailingBlanks : public QObject
         m_doc = std::make_unique<LarkDocument>();
         const QString path = m_dir.filePath(QStringLiteral("blanks%1.lkb").arg(++m_fileNumber));
         QVERIFY(m_doc->createNew(path, QStringLiteral("en")));
-        m_folder = m_doc->model.createFolder(QStringLiteral("Ideas"), LarkFolder::Text);
+        m_folder = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Ideas"), LarkFolder::Text);
         QVERIFY(persistNewFolder(m_doc.get(), m_folder));
         m_last = 0;
         m_panel = std::make_unique<LarkViewPanel>(m_doc.get());
@@ -75,9 +76,9 @@ class TestTrailingBlanks : public QObject
         int blanks = 0;
         for (int row = 0; row < view->rowCount(); ++row) {
             const LarkRowId id = view->rowId(row);
-            if (isSentinelRowId(id) || !m_doc->model.item(id))
+            if (isSentinelRowId(id) || !m_doc->model().item(id))
                 continue;
-            blanks = isBlankItem(m_doc->model, LarkGid(id)) ? blanks + 1 : 0;
+            blanks = isBlankItem(m_doc->model(), LarkGid(id)) ? blanks + 1 : 0;
         }
         return blanks;
     }
@@ -100,7 +101,7 @@ class TestTrailingBlanks : public QObject
     {
         LarkOutlineView fresh;
         fresh.setViewFolders(folders);
-        fresh.setModel(&m_doc->model);
+        fresh.setModel(&m_doc->model());
         const LarkOutlineView *shown = m_panel->mainView();
         QCOMPARE(shown->rowCount(), fresh.rowCount());
         for (int row = 0; row < fresh.rowCount(); ++row) {
@@ -133,8 +134,8 @@ private slots:
         for (int i = 0; i < blanks; ++i)
             add(QString());
         // The last real edit stays undoable whatever the pass does.
-        const LarkGid edited = m_doc->model.firstItemGid;
-        const QString oldText = m_doc->model.item(edited)->text;
+        const LarkGid edited = m_doc->model().firstItemGid;
+        const QString oldText = m_doc->model().item(edited)->text;
         QVERIFY(m_doc->setItemText(edited, QStringLiteral("edited")));
         const qint64 flaggedBefore = countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1");
 
@@ -143,16 +144,16 @@ private slots:
         QCOMPARE(trailingBlankRows(), expected);
         const qint64 made = qMax(0, expected - blanks);
         QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items WHERE ext_flags & 1"), flaggedBefore + made);
-        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
+        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model().items.size()));
 
         // A second refresh finds nothing to do.
-        const qsizetype count = m_doc->model.items.size();
+        const qsizetype count = m_doc->model().items.size();
         m_panel->refreshAll();
-        QCOMPARE(m_doc->model.items.size(), count);
+        QCOMPARE(m_doc->model().items.size(), count);
 
         QVERIFY(m_doc->undoAvailable);
         QVERIFY(m_doc->performUndo());
-        QCOMPARE(m_doc->model.item(edited)->text, oldText);
+        QCOMPARE(m_doc->model().item(edited)->text, oldText);
     }
 
     // Showing one folder tops its rows up at once, without a refresh of the
@@ -172,17 +173,17 @@ private slots:
         build();
         for (int i = 0; i < 5; ++i)
             add(QStringLiteral("item %1").arg(i));
-        const qsizetype before = m_doc->model.items.size();
+        const qsizetype before = m_doc->model().items.size();
         if (how == QLatin1String("folders"))
             m_panel->setViewFolders({m_folder});
         else if (how == QLatin1String("folder"))
             m_panel->setViewFolder(m_folder);
         else
             m_panel->setViewFolders({m_folder, 34}); // and Quick Notes, a check-mark folder
-        QCOMPARE(m_doc->model.items.size() - before, qsizetype(expected));
+        QCOMPARE(m_doc->model().items.size() - before, qsizetype(expected));
         if (how != QLatin1String("two"))
             QCOMPARE(trailingBlankRows(), expected);
-        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model.items.size()));
+        QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(m_doc->model().items.size()));
     }
 
     // The pass counts what is in the section, not what a filter lets through.
@@ -209,10 +210,10 @@ private slots:
             else
                 view->setPredicateFilter([](LarkGid) { return true; });
         }
-        const qsizetype count = m_doc->model.items.size();
+        const qsizetype count = m_doc->model().items.size();
         for (int i = 0; i < 3; ++i)
             m_panel->refreshAll();
-        QCOMPARE(m_doc->model.items.size(), count);
+        QCOMPARE(m_doc->model().items.size(), count);
     }
 
     void refusedWriteChangesNothing()
@@ -220,18 +221,18 @@ private slots:
         build();
         add(QStringLiteral("only"));
         char *error = nullptr;
-        QCOMPARE(sqlite3_exec(m_doc->db.connection(),
+        QCOMPARE(sqlite3_exec(LarkDocumentAccess::db(*m_doc).connection(),
                               "CREATE TEMP TRIGGER refuse BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'no'); END",
                               nullptr, nullptr, &error),
                  SQLITE_OK);
-        const qsizetype count = m_doc->model.items.size();
-        const LarkGid next = m_doc->model.nextGid;
+        const qsizetype count = m_doc->model().items.size();
+        const LarkGid next = m_doc->model().nextGid;
         m_panel->setViewFolders({m_folder});
         m_panel->refreshAll();
-        QCOMPARE(m_doc->model.items.size(), count);
-        QCOMPARE(m_doc->model.tliItems(m_folder).size(), 1);
-        QCOMPARE(m_doc->model.item(m_last)->sis, LarkGid(0));
-        QCOMPARE(m_doc->model.nextGid, next);
+        QCOMPARE(m_doc->model().items.size(), count);
+        QCOMPARE(m_doc->model().tliItems(m_folder).size(), 1);
+        QCOMPARE(m_doc->model().item(m_last)->sis, LarkGid(0));
+        QCOMPARE(m_doc->model().nextGid, next);
         QCOMPARE(countInTrailingBlanks(*m_doc, "SELECT count(*) FROM items"), qint64(count));
     }
 
@@ -247,11 +248,11 @@ private slots:
         m_panel->setViewFolders({});
         m_panel->setShowAllWithoutFolder(true);
         m_panel->refreshAll();
-        const LarkNode *node = m_doc->model.item(stray);
+        const LarkNode *node = m_doc->model().item(stray);
         QCOMPARE(node->par, LarkGid(0));
         QCOMPARE(node->lvl, quint8(1));
-        QCOMPARE(m_doc->model.item(b)->sis, stray);
-        QCOMPARE(m_doc->model.item(a)->sis, b);
+        QCOMPARE(m_doc->model().item(b)->sis, stray);
+        QCOMPARE(m_doc->model().item(a)->sis, b);
         QCOMPARE(countInTrailingBlanks(*m_doc, QStringLiteral("SELECT par FROM items WHERE gid=%1").arg(stray).toUtf8().constData()),
                  0);
     }
@@ -261,18 +262,18 @@ private slots:
     void insertInInnerSectionAddsNoBlanks()
     {
         build();
-        const LarkGid second = m_doc->model.createFolder(QStringLiteral("Plans"), LarkFolder::Text);
+        const LarkGid second = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Plans"), LarkFolder::Text);
         QVERIFY(persistNewFolder(m_doc.get(), second));
         const LarkGid idea = add(QStringLiteral("idea"));
         m_panel->setViewFolders({m_folder, second});
         m_panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
         m_panel->refreshAll();
-        const qsizetype count = m_doc->model.items.size();
+        const qsizetype count = m_doc->model().items.size();
         emit m_panel->mainView()->requestInsertSibling(idea);
-        QCOMPARE(m_doc->model.items.size(), count + 1);
+        QCOMPARE(m_doc->model().items.size(), count + 1);
         QCoreApplication::processEvents();
-        QCOMPARE(m_doc->model.items.size(), count + 1);
+        QCOMPARE(m_doc->model().items.size(), count + 1);
         QVERIFY(!m_panel->property("_lkSuppressNextRefreshTrailingEmpties").toBool());
     }
 
@@ -283,7 +284,7 @@ private slots:
     void editsShownTogetherKeepTheLastSectionCounted()
     {
         build();
-        const LarkGid second = m_doc->model.createFolder(QStringLiteral("Plans"), LarkFolder::Text);
+        const LarkGid second = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Plans"), LarkFolder::Text);
         QVERIFY(persistNewFolder(m_doc.get(), second));
         for (int i = 0; i < 3; ++i)
             add(QStringLiteral("idea %1").arg(i));
@@ -293,7 +294,7 @@ private slots:
             add(QStringLiteral("plan %1").arg(i));
         m_panel->setViewFolders({ideas, second});
         m_panel->refreshAll();
-        const qsizetype before = m_doc->model.items.size();
+        const qsizetype before = m_doc->model().items.size();
 
         for (int i = 0; i < 3; ++i) {
             const LarkGid gid = m_doc->insertItem(m_last, LarkDocument::InsertPlace::After, QString());
@@ -301,7 +302,7 @@ private slots:
             m_last = gid;
         }
         m_panel->refreshAll();
-        QCOMPARE(m_doc->model.items.size(), before + 3);
+        QCOMPARE(m_doc->model().items.size(), before + 3);
         QCOMPARE(trailingBlankRows(), 0);
 
         compareWithFreshBuild({ideas, second});
@@ -329,7 +330,7 @@ private slots:
         QCOMPARE(folderRowCounts(m_folder), listed);
         QList<LarkGid> folders{m_folder};
         if (twoSections) {
-            const LarkGid plans = m_doc->model.createFolder(QStringLiteral("Plans"), LarkFolder::Text);
+            const LarkGid plans = LarkDocumentAccess::model(*m_doc).createFolder(QStringLiteral("Plans"), LarkFolder::Text);
             QVERIFY(persistNewFolder(m_doc.get(), plans));
             const LarkGid plan = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("plan"));
             QVERIFY(plan && m_doc->addTopLevelItemToFolder(plan, plans));
@@ -341,12 +342,12 @@ private slots:
         m_panel->refreshAll();
         QCOMPARE(trailingBlankRows(), 15);
         QCOMPARE(folderRowCounts(m_folder), listed);
-        QCOMPARE(m_doc->model.tliItems(m_folder), items);
+        QCOMPARE(m_doc->model().tliItems(m_folder), items);
         compareWithFreshBuild(folders);
 
         LarkOutlineView *view = m_panel->mainView();
         const LarkGid typed = LarkGid(view->rowId(view->rowOf(items.last()) + 1));
-        QVERIFY(isBlankRowOf(*m_doc->model.item(typed), m_folder));
+        QVERIFY(isBlankRowOf(*m_doc->model().item(typed), m_folder));
         view->setCurrentItem(typed);
         LarkCellEditor *editor = m_panel->cellEditor();
         QTRY_VERIFY(editor->isEditing() && editor->editedItem() == typed && editor->richTextEditor());
@@ -354,7 +355,7 @@ private slots:
         QTest::keyClick(editor->richTextEditor(), Qt::Key_Escape);
         QTRY_VERIFY(!editor->isEditing());
 
-        QCOMPARE(m_doc->model.tliItems(m_folder), items + QList<LarkGid>{typed});
+        QCOMPARE(m_doc->model().tliItems(m_folder), items + QList<LarkGid>{typed});
         QCOMPARE(folderRowCounts(m_folder), QList<qint64>({6, 6, 6}));
         QCOMPARE(view->rowOf(typed), view->rowOf(items.last()) + 1);
         QCOMPARE(trailingBlankRows(), 14);
@@ -390,7 +391,7 @@ private slots:
             seen.insert(view->rowId(row));
         }
         for (LarkGid gid : std::as_const(listedBlanks))
-            QVERIFY(m_doc->model.tliItems(m_folder).contains(gid) && view->rowOf(gid) >= 0);
+            QVERIFY(m_doc->model().tliItems(m_folder).contains(gid) && view->rowOf(gid) >= 0);
         compareWithFreshBuild({m_folder});
     }
 };

@@ -7,6 +7,7 @@
 #include "settings/uistrings.h"
 #include "storage/datevalue.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/calendar/larkcalendarview.h"
 #include "views/editor/larkcelleditor.h"
 #include "views/editor/larktexteditimpl.h"
@@ -101,15 +102,15 @@ private slots:
             const LarkGid typed = editor()->editedItem();
             QTest::keyClick(text(), Qt::Key_Return);
             QVERIFY2(editorOnNewItem(typed), qPrintable(QStringLiteral("after item %1").arg(i)));
-            QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+            QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
             // Enter inserts after the last item, and moves into the blank row
             // below elsewhere; either way the next item starts at some level.
-            const int startLevel = m_doc->model.item(editor()->editedItem())->lvl;
+            const int startLevel = m_doc->model().item(editor()->editedItem())->lvl;
             for (int l = startLevel; l < levels.at(i + 1); ++l) {
                 const LarkGid gid = editor()->editedItem();
                 QTest::keyClick(text(), Qt::Key_Tab);
                 QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == gid);
-                QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+                QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
             }
             for (int l = startLevel; l > levels.at(i + 1); --l) {
                 const LarkGid gid = editor()->editedItem();
@@ -119,22 +120,22 @@ private slots:
                                             .arg(i)
                                             .arg(editor()->isEditing())
                                             .arg(editor()->editedItem())
-                                            .arg(m_doc->model.item(gid)->lvl)));
-                QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+                                            .arg(m_doc->model().item(gid)->lvl)));
+                QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
             }
         }
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
 
         m_panel.reset();
         m_doc.reset();
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(reopened.model, &problem), qPrintable(problem));
+        QVERIFY2(checkTreeIntegrity(reopened.model(), &problem), qPrintable(problem));
         QStringList outline;
         // The new document's own items stand before the typed ones.
-        for (LarkGid g : reopened.model.itemsInOutlineOrder(false)) {
-            const LarkNode *n = reopened.model.item(g);
+        for (LarkGid g : reopened.model().itemsInOutlineOrder(false)) {
+            const LarkNode *n = reopened.model().item(g);
             if (n->text.startsWith(QStringLiteral("item ")))
                 outline.append(QStringLiteral("%1:%2").arg(n->lvl).arg(n->text));
         }
@@ -184,7 +185,7 @@ private slots:
         QHash<LarkGid, Row> rows;
         QHash<QString, LarkGid> byText;
         sqlite3_stmt *st = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(m_doc->db.connection(), "SELECT gid,nex,par,sis,lvl,text FROM items", -1, &st, nullptr),
+        QCOMPARE(sqlite3_prepare_v2(LarkDocumentAccess::db(*m_doc).connection(), "SELECT gid,nex,par,sis,lvl,text FROM items", -1, &st, nullptr),
                  SQLITE_OK);
         while (sqlite3_step(st) == SQLITE_ROW) {
             const LarkGid gid = LarkGid(sqlite3_column_int64(st, 0));
@@ -214,8 +215,8 @@ private slots:
             if (!it->text.isEmpty() && it->par != 0)
                 QVERIFY2(!rows.value(it->par).text.isEmpty(), qPrintable(it->text));
         QString problem;
-        QVERIFY2(checkTreeIntegrity(m_doc->model, &problem), qPrintable(problem));
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QVERIFY2(checkTreeIntegrity(m_doc->model(), &problem), qPrintable(problem));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
     }
 
     void indentRules()
@@ -234,22 +235,22 @@ private slots:
         // A first child has no sibling above it: nothing moves, the editor reopens.
         view->setCurrentItem(b1);
         QTRY_VERIFY(editor()->isEditing() && text()->hasFocus());
-        const QStringList before = modelLinks(m_doc->model);
+        const QStringList before = modelLinks(m_doc->model());
         QTest::keyClick(text(), Qt::Key_Tab);
-        QCOMPARE(modelLinks(m_doc->model), before);
+        QCOMPARE(modelLinks(m_doc->model()), before);
         QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() == b1);
 
         view->setCurrentItem(c);
         QTRY_VERIFY(editor()->editedItem() == c && text()->hasFocus());
         QTest::keyClick(text(), Qt::Key_Tab);
-        QCOMPARE(m_doc->model.item(c)->par, b);
-        QCOMPARE(m_doc->model.item(c)->lvl, quint8(2));
-        QCOMPARE(m_doc->model.item(b1)->sis, c);
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(m_doc->model().item(c)->par, b);
+        QCOMPARE(m_doc->model().item(c)->lvl, quint8(2));
+        QCOMPARE(m_doc->model().item(b1)->sis, c);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
         // One undo step puts it back.
         QVERIFY(m_doc->performUndo());
-        QCOMPARE(m_doc->model.item(c)->par, LarkGid(0));
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(m_doc->model().item(c)->par, LarkGid(0));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
 
         // Enter on the last item of a nested level: the sibling goes after its subtree.
         m_panel->refreshAll();
@@ -257,20 +258,20 @@ private slots:
         QTRY_VERIFY(editor()->editedItem() == b1 && text()->hasFocus());
         emit view->requestInsertSibling(b);
         QTRY_VERIFY(editor()->isEditing() && editor()->editedItem() != b1);
-        const LarkNode *made = m_doc->model.item(editor()->editedItem());
+        const LarkNode *made = m_doc->model().item(editor()->editedItem());
         QVERIFY(made);
         QCOMPARE(made->par, LarkGid(0));
         QCOMPARE(made->prv, b1);
         QCOMPARE(made->nex, c);
         QCOMPARE(made->lvl, quint8(1));
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
 
         // Two inserts in one turn: the editor opens once, on the second.
         editor()->cancelEdit();
         // Blank rows the panel keeps below carry the blank flag; the typed items do not.
         const auto typedItems = [this] {
             qsizetype n = 0;
-            for (auto it = m_doc->model.items.cbegin(); it != m_doc->model.items.cend(); ++it)
+            for (auto it = m_doc->model().items.cbegin(); it != m_doc->model().items.cend(); ++it)
                 n += it.value().skipLabel ? 0 : 1;
             return n;
         };
@@ -278,10 +279,10 @@ private slots:
         emit view->requestInsertSibling(c);
         emit view->requestInsertSibling(c);
         QCOMPARE(typedItems(), itemsBefore + 2);
-        const LarkGid second = m_doc->model.item(c)->nex;
+        const LarkGid second = m_doc->model().item(c)->nex;
         QTRY_VERIFY(editor()->isEditing());
         QCOMPARE(editor()->editedItem(), second);
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
     }
 
     // With no item left in the file, the first insert starts the outline at
@@ -289,17 +290,17 @@ private slots:
     void firstItemOfAnEmptyDocument()
     {
         build();
-        QVERIFY(m_doc->deleteItems(m_doc->model.items.keys()));
+        QVERIFY(m_doc->deleteItems(m_doc->model().items.keys()));
         // Before the panel's refresh tops its blank rows up again.
-        QVERIFY(m_doc->model.items.isEmpty());
+        QVERIFY(m_doc->model().items.isEmpty());
         const LarkGid made = m_panel->insertItemInView(m_panel->mainView(), 0, 0, 0);
         QVERIFY(made != 0);
-        const LarkNode *node = m_doc->model.item(made);
+        const LarkNode *node = m_doc->model().item(made);
         QCOMPARE(node->lvl, quint8(1));
         QCOMPARE(node->par, LarkGid(0));
-        QCOMPARE(m_doc->model.firstItemGid, made);
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
-        QVERIFY(m_doc->model.isItemInFolder(made, TypeOutlineCheckFolder));
+        QCOMPARE(m_doc->model().firstItemGid, made);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
+        QVERIFY(m_doc->model().isItemInFolder(made, TypeOutlineCheckFolder));
     }
 
     // Tab and Shift+Tab on a selection: a parent indented with its selected
@@ -331,35 +332,35 @@ private slots:
 
         view->selectItems({p, k1, k2}, p);
         emit view->requestIndent(p);
-        QCOMPARE(m_doc->model.item(p)->par, a);
+        QCOMPARE(m_doc->model().item(p)->par, a);
         for (LarkGid k : {k1, k2, k3}) {
-            QCOMPARE(m_doc->model.item(k)->par, p);
-            QCOMPARE(m_doc->model.item(k)->lvl, quint8(3));
+            QCOMPARE(m_doc->model().item(k)->par, p);
+            QCOMPARE(m_doc->model().item(k)->lvl, quint8(3));
         }
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
         QVERIFY(m_doc->performUndo());
         m_panel->refreshAll();
 
         // Y heads its own section: P above it belongs to another one.
-        const QStringList beforeY = modelLinks(m_doc->model);
+        const QStringList beforeY = modelLinks(m_doc->model());
         view->selectItems({y}, y);
         emit view->requestIndent(y);
-        QCOMPARE(modelLinks(m_doc->model), beforeY);
+        QCOMPARE(modelLinks(m_doc->model()), beforeY);
 
         view->selectItems({k1, k2, k3}, k1);
         emit view->requestOutdent(k1);
-        QCOMPARE(m_doc->model.item(p)->sis, k1);
-        QCOMPARE(m_doc->model.item(k1)->sis, k2);
-        QCOMPARE(m_doc->model.item(k2)->sis, k3);
+        QCOMPARE(m_doc->model().item(p)->sis, k1);
+        QCOMPARE(m_doc->model().item(k1)->sis, k2);
+        QCOMPARE(m_doc->model().item(k2)->sis, k3);
         for (LarkGid k : {k1, k2, k3}) {
-            QCOMPARE(m_doc->model.item(k)->par, LarkGid(0));
-            QVERIFY(m_doc->model.isItemInFolder(k, TypeOutlineCheckFolder)); // still shown in P's section
+            QCOMPARE(m_doc->model().item(k)->par, LarkGid(0));
+            QVERIFY(m_doc->model().isItemInFolder(k, TypeOutlineCheckFolder)); // still shown in P's section
         }
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
         editor()->cancelEdit();
 
         build();
-        const LarkGid book = m_doc->model.phonebookFolderGid();
+        const LarkGid book = m_doc->model().phonebookFolderGid();
         const LarkGid ann = m_doc->insertItem(0, Place::After, QStringLiteral("Ann"));
         const LarkGid bob = m_doc->insertItem(ann, Place::FirstChild, QStringLiteral("Bob"));
         QVERIFY(book && ann && bob && m_doc->setFolderValueText(ann, book, QStringLiteral("1")));
@@ -370,12 +371,12 @@ private slots:
         QVERIFY(phone->rowOf(bob) >= 0);
         phone->selectItems({bob}, bob);
         emit phone->requestOutdent(bob);
-        QCOMPARE(m_doc->model.item(bob)->par, LarkGid(0));
-        QVERIFY(m_doc->model.isItemInFolder(bob, book));
+        QCOMPARE(m_doc->model().item(bob)->par, LarkGid(0));
+        QVERIFY(m_doc->model().isItemInFolder(bob, book));
         LarkDocument reopened;
         QVERIFY(reopened.open(m_path));
-        QCOMPARE(reopened.model.folderValue(bob, book).toBool(), true);
-        QVERIFY(reopened.model.tliItems(book).contains(bob));
+        QCOMPARE(reopened.model().folderValue(bob, book).toBool(), true);
+        QVERIFY(reopened.model().tliItems(book).contains(bob));
         editor()->cancelEdit();
     }
 
@@ -387,33 +388,33 @@ private slots:
         build();
         m_panel->setViewFolders({});
         m_panel->setPanelMode(PanelCalendar);
-        const QList<LarkGid> before = m_doc->model.items.keys();
+        const QList<LarkGid> before = m_doc->model().items.keys();
         emit m_panel->mainView()->requestInsertFirst();
-        QList<LarkGid> made = m_doc->model.items.keys();
+        QList<LarkGid> made = m_doc->model().items.keys();
         for (LarkGid g : before)
             made.removeOne(g);
         QCOMPARE(made.size(), 1);
         const QString day = m_panel->calendarView()->currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        QCOMPARE(m_doc->model.folderValue(made.first(), 4).toString(), day);
-        QVERIFY(m_doc->model.item(made.first())->nex == 0 || m_doc->model.item(made.first())->prv != 0
-                || m_doc->model.firstItemGid == made.first()); // in the outline chain
+        QCOMPARE(m_doc->model().folderValue(made.first(), 4).toString(), day);
+        QVERIFY(m_doc->model().item(made.first())->nex == 0 || m_doc->model().item(made.first())->prv != 0
+                || m_doc->model().firstItemGid == made.first()); // in the outline chain
         editor()->cancelEdit();
 
         build();
-        const LarkGid book = m_doc->model.phonebookFolderGid();
+        const LarkGid book = m_doc->model().phonebookFolderGid();
         QVERIFY(book != 0);
         const LarkGid contact = m_doc->insertItem(0, LarkDocument::InsertPlace::After, QStringLiteral("Ann"));
         QVERIFY(m_doc->setFolderValueText(contact, book, QStringLiteral("1")));
         LarkOutlineView *view = m_panel->mainView();
         view->setOutlineMode(OutlinePhonebook);
         m_panel->setViewFolders({book});
-        m_doc->model.mutableItem(contact)->collapsed = true;
+        LarkDocumentAccess::model(*m_doc).mutableItem(contact)->collapsed = true;
         emit view->requestInsertChild(contact);
-        const LarkNode *line = m_doc->model.item(m_doc->model.item(contact)->nex);
+        const LarkNode *line = m_doc->model().item(m_doc->model().item(contact)->nex);
         QVERIFY(line && line->par == contact);
-        QVERIFY(!m_doc->model.item(contact)->collapsed);
-        QVERIFY(!m_doc->model.item(line->gid)->folderValues.contains(book));
-        QVERIFY(!m_doc->model.folderItems(book).contains(line->gid));
+        QVERIFY(!m_doc->model().item(contact)->collapsed);
+        QVERIFY(!m_doc->model().item(line->gid)->folderValues.contains(book));
+        QVERIFY(!m_doc->model().folderItems(book).contains(line->gid));
         editor()->cancelEdit();
     }
 
@@ -440,22 +441,22 @@ private slots:
         QVERIFY(view->rowOf(meeting) >= 0);
 
         emit view->requestInsertSibling(meeting);
-        const LarkNode *next = m_doc->model.item(m_doc->model.item(agenda)->nex);
+        const LarkNode *next = m_doc->model().item(m_doc->model().item(agenda)->nex);
         QVERIFY(next && next->gid != meeting && next->par == 0 && next->lvl == 1);
         QCOMPARE(next->prv, agenda); // after the whole appointment, in the chain
-        QCOMPARE(m_doc->model.folderValue(next->gid, Appointments).toString(),
+        QCOMPARE(m_doc->model().folderValue(next->gid, Appointments).toString(),
                  QStringLiteral("2026-06-05 09:00-10:00"));
-        QCOMPARE(m_doc->model.folderValueDetails(next->gid, Appointments).start_time, 109);
-        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model));
+        QCOMPARE(m_doc->model().folderValueDetails(next->gid, Appointments).start_time, 109);
+        QCOMPARE(storedLinks(*m_doc), modelLinks(m_doc->model()));
         QTRY_VERIFY(view->rowOf(next->gid) >= 0 && editor()->isEditing() && editor()->editedItem() == next->gid);
         editor()->cancelEdit();
         const LarkGid made = next->gid;
         QVERIFY(m_doc->performUndo());
-        QVERIFY(!m_doc->model.item(made));
+        QVERIFY(!m_doc->model().item(made));
 
         // Under an appointment the new line stays a line of it, with no time.
         emit view->requestInsertSibling(agenda);
-        const LarkNode *line = m_doc->model.item(m_doc->model.item(agenda)->sis);
+        const LarkNode *line = m_doc->model().item(m_doc->model().item(agenda)->sis);
         QVERIFY(line && line->par == meeting);
         QVERIFY(!line->folderValues.contains(Appointments));
         editor()->cancelEdit();

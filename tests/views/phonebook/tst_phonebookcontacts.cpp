@@ -2,6 +2,7 @@
 // in memory and, for the name order, on a real file.
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/phonebook/phonebookcontacts.h"
 
 #include <QRandomGenerator>
@@ -198,7 +199,7 @@ void TestPhonebookContacts::nameOrderIsWrittenOnce()
         QVERIFY(doc.setCheckMark(g, PhoneBook, true));
         contacts << g;
     }
-    doc.model.tliLists[PhoneBook] = contacts;
+    LarkDocumentAccess::model(doc).tliLists[PhoneBook] = contacts;
     QVERIFY(doc.saveTliItemsOfFolder(PhoneBook));
 
     bool changed = false;
@@ -206,15 +207,15 @@ void TestPhonebookContacts::nameOrderIsWrittenOnce()
     QVERIFY(changed);
     // Lower-cased names compare equal for "Alpha" and "alpha": they keep their order.
     const QList<LarkGid> expected{contacts[2], contacts[4], contacts[3], contacts[0], contacts[1]};
-    QCOMPARE(doc.model.tliItems(PhoneBook), expected);
-    const int writes = sqlite3_total_changes(doc.db.connection());
+    QCOMPARE(doc.model().tliItems(PhoneBook), expected);
+    const int writes = sqlite3_total_changes(LarkDocumentAccess::db(doc).connection());
     QVERIFY(sortPhonebookByName(doc, PhoneBook, {}, &changed));
     QVERIFY(!changed);
-    QCOMPARE(sqlite3_total_changes(doc.db.connection()), writes);
+    QCOMPARE(sqlite3_total_changes(LarkDocumentAccess::db(doc).connection()), writes);
 
     LarkDocument again;
     QVERIFY(again.open(dir.filePath(QStringLiteral("book.lkb"))));
-    QCOMPARE(again.model.tliItems(PhoneBook), expected);
+    QCOMPARE(again.model().tliItems(PhoneBook), expected);
 }
 
 void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
@@ -228,8 +229,8 @@ void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
         QVERIFY(doc.setCheckMark(g, PhoneBook, true));
         rows << g;
     }
-    doc.model.tliLists.remove(PhoneBook); // built from the view's rows
-    QVERIFY(sqlite3_exec(doc.db.connection(),
+    LarkDocumentAccess::model(doc).tliLists.remove(PhoneBook); // built from the view's rows
+    QVERIFY(sqlite3_exec(LarkDocumentAccess::db(doc).connection(),
                          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tli_items BEGIN SELECT RAISE(ABORT, 'no'); END",
                          nullptr, nullptr, nullptr)
             == SQLITE_OK);
@@ -238,7 +239,7 @@ void TestPhonebookContacts::refusedNameOrderLeavesTheModel()
     QVERIFY(!sortPhonebookByName(doc, 0, rows, &changed, &error));
     QVERIFY(!changed);
     QVERIFY(!error.isEmpty());
-    QVERIFY(!doc.model.tliLists.contains(PhoneBook));
+    QVERIFY(!doc.model().tliLists.contains(PhoneBook));
 }
 
 void TestPhonebookContacts::nameOrderRefusedWhenRowsWentBehindItsBack()
@@ -254,7 +255,7 @@ void TestPhonebookContacts::nameOrderRefusedWhenRowsWentBehindItsBack()
         QVERIFY(doc.setCheckMark(g, PhoneBook, true));
         contacts << g;
     }
-    doc.model.tliLists[PhoneBook] = contacts;
+    LarkDocumentAccess::model(doc).tliLists[PhoneBook] = contacts;
     QVERIFY(doc.saveTliItemsOfFolder(PhoneBook));
     sqlite3 *other = nullptr;
     QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
@@ -270,7 +271,7 @@ void TestPhonebookContacts::nameOrderRefusedWhenRowsWentBehindItsBack()
     QVERIFY(!sortPhonebookByName(doc, PhoneBook, {}, &changed, &error));
     QVERIFY(!changed);
     QVERIFY(!error.isEmpty());
-    QCOMPARE(doc.model.tliItems(PhoneBook), contacts);
+    QCOMPARE(doc.model().tliItems(PhoneBook), contacts);
     sqlite3 *reader = nullptr;
     QCOMPARE(sqlite3_open(path.toUtf8().constData(), &reader), SQLITE_OK);
     sqlite3_stmt *rows = nullptr;
@@ -293,7 +294,7 @@ void TestPhonebookContacts::keptNamesSortLikeFreshOnes()
     QTemporaryDir dir;
     LarkDocument doc;
     QVERIFY(doc.createNew(dir.filePath(QStringLiteral("book.lkb")), QStringLiteral("en")));
-    LarkModel &model = doc.model;
+    LarkModel &model = LarkDocumentAccess::model(doc);
     const LarkGid first = model.createSubFolder(PhoneBook, QStringLiteral("First Name"), LarkFolder::Text);
     const LarkGid firm = model.createSubFolder(PhoneBook, QStringLiteral("Company"), LarkFolder::Text);
     QVERIFY(first != 0 && firm != 0);
@@ -338,10 +339,10 @@ void TestPhonebookContacts::keptNamesSortLikeFreshOnes()
     QCOMPARE(model.tliItems(PhoneBook).last(), contacts[1]); // no name left: last
 
     // Nothing changed: the kept names give the same order and no write.
-    const int writes = sqlite3_total_changes(doc.db.connection());
+    const int writes = sqlite3_total_changes(LarkDocumentAccess::db(doc).connection());
     QVERIFY(sortPhonebookByName(doc, PhoneBook, {}, &changed, nullptr, &keys));
     QVERIFY(!changed);
-    QCOMPARE(sqlite3_total_changes(doc.db.connection()), writes);
+    QCOMPARE(sqlite3_total_changes(LarkDocumentAccess::db(doc).connection()), writes);
 }
 
 namespace {

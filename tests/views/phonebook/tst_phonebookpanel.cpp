@@ -2,6 +2,7 @@
 // search with its recent texts and wrap-around stepping, and "New...".
 
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "storage/larkedit.h"
 #include "support/viewhoststub.h"
 #include "model/larknotepad.h"
@@ -81,7 +82,7 @@ class TestPhonebookPanel : public QObject
         QStringList names;
         const LarkOutlineView *view = f.panel.view();
         for (int r = 0; r < view->rowCount(); ++r)
-            if (const LarkNode *node = f.doc.model.item(LarkGid(view->rowId(r))))
+            if (const LarkNode *node = f.doc.model().item(LarkGid(view->rowId(r))))
                 names << node->text;
         return names;
     }
@@ -167,7 +168,7 @@ void TestPhonebookPanel::searchBeginsWithOrContains()
     shown.sort(Qt::CaseInsensitive);
     found.sort(Qt::CaseInsensitive);
     QCOMPARE(shown, found);
-    QVERIFY(found.contains(f->doc.model.item(f->panel.view()->currentItem())->text));
+    QVERIFY(found.contains(f->doc.model().item(f->panel.view()->currentItem())->text));
     QCOMPARE(f->panel.form()->currentItem(), f->panel.view()->currentItem());
     QCOMPARE(f->panel.indexTabs()->currentButton(), -1);
     QVERIFY(f->panel.unQueryButton()->isVisible());
@@ -264,7 +265,7 @@ void TestPhonebookPanel::searchesFromAListShowingNoMatch()
     // whole list gives.
     auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
     const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
-    const LarkGid line = f->doc.model.createChildItem(jones, QStringLiteral("call about the xyzzy order"));
+    const LarkGid line = LarkDocumentAccess::model(f->doc).createChildItem(jones, QStringLiteral("call about the xyzzy order"));
     f->panel.view()->refresh();
     f->panel.searchOptions.beginsWith = false;
     QSignalSpy messages(&f->panel, &PhonebookPanel::statusMessage);
@@ -326,7 +327,7 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits()
     // the edit taken back, the panel must find what a fresh panel finds.
     QFETCH(int, edit);
     auto f = makeFixture({QStringLiteral("smith"), QStringLiteral("jones")});
-    LarkModel &model = f->doc.model;
+    LarkModel &model = LarkDocumentAccess::model(f->doc);
     const LarkGid jones = f->contacts.value(QStringLiteral("jones"));
     const LarkGid line = model.createChildItem(jones, QStringLiteral("call about the order"));
     const LarkGid folded = model.createChildItem(jones, QStringLiteral("old calls"));
@@ -397,11 +398,11 @@ void TestPhonebookPanel::indexTabs()
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
     const QList<LarkGid> expected{f->contacts.value(QStringLiteral("3M")), f->contacts.value(QStringLiteral("alpha")),
                                   f->contacts.value(QStringLiteral("Beta")), f->contacts.value(QStringLiteral("zeta"))};
-    QCOMPARE(f->doc.model.tliItems(PhoneBookPanelPhoneBook), expected);
+    QCOMPARE(f->doc.model().tliItems(PhoneBookPanelPhoneBook), expected);
     QCOMPARE(shownNames(*f).size(), 4);
-    const int writes = sqlite3_total_changes(f->doc.db.connection());
+    const int writes = sqlite3_total_changes(LarkDocumentAccess::db(f->doc).connection());
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
-    QCOMPARE(sqlite3_total_changes(f->doc.db.connection()), writes);
+    QCOMPARE(sqlite3_total_changes(LarkDocumentAccess::db(f->doc).connection()), writes);
 }
 
 void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
@@ -409,7 +410,7 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     // Without a top-level list the rows give the contacts, as the list shows
     // them once every filter is off, not the few a tab showed.
     auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("Beta"), QStringLiteral("alpha")});
-    f->doc.model.tliLists.remove(PhoneBookPanelPhoneBook);
+    LarkDocumentAccess::model(f->doc).tliLists.remove(PhoneBookPanelPhoneBook);
     f->panel.onIndexTabClicked(3, QStringLiteral("B"));
     QCOMPARE(shownNames(*f), QStringList{QStringLiteral("Beta")});
     f->panel.onIndexTabClicked(0, QStringLiteral("All"));
@@ -418,7 +419,7 @@ void TestPhonebookPanel::allAfterAFilterOrdersEveryContact()
     QList<LarkGid> expected;
     for (const QString &name : ordered)
         expected << f->contacts.value(name);
-    QCOMPARE(f->doc.model.tliItems(PhoneBookPanelPhoneBook), expected);
+    QCOMPARE(f->doc.model().tliItems(PhoneBookPanelPhoneBook), expected);
     QCOMPARE(f->panel.form()->currentItem(), expected.first());
 
     // From a search, and with names edited since the last "All".
@@ -465,7 +466,7 @@ void TestPhonebookPanel::opensInNameOrder()
     // Filed newest last, shown by name from the first look, and kept so in the file.
     auto f = makeFixture({QStringLiteral("zeta"), QStringLiteral("alpha"), QStringLiteral("Beta")});
     QCOMPARE(shownNames(*f), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("zeta")}));
-    QCOMPARE(f->doc.model.tliItems(f->doc.model.phonebookFolderGid()),
+    QCOMPARE(f->doc.model().tliItems(f->doc.model().phonebookFolderGid()),
              (QList<LarkGid>{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("Beta")),
                              f->contacts.value(QStringLiteral("zeta"))}));
 }
@@ -485,7 +486,7 @@ void TestPhonebookPanel::rowsAfterAnEditMatchAFreshList()
     QFETCH(QString, edit);
     auto f = makeFixture({QStringLiteral("delta"), QStringLiteral("alpha"), QStringLiteral("charlie"),
                           QStringLiteral("bravo")});
-    const LarkGid notes = f->doc.model.findFolderByName(QStringLiteral("Quick Notes"));
+    const LarkGid notes = f->doc.model().findFolderByName(QStringLiteral("Quick Notes"));
     QVERIFY(notes);
     QCOMPARE(shownNames(*f).size(), 4);
     const LarkGid alpha = f->contacts.value(QStringLiteral("alpha"));
@@ -698,7 +699,7 @@ void TestPhonebookPanel::showAllNamesEndsEveryFilter()
     QVERIFY(f->panel.view()->matchList().isEmpty());
     const QList<LarkGid> order{f->contacts.value(QStringLiteral("alpha")), f->contacts.value(QStringLiteral("beta")),
                                f->contacts.value(QStringLiteral("zeta"))};
-    QCOMPARE(f->doc.model.tliItems(PhoneBookPanelPhoneBook), order);
+    QCOMPARE(f->doc.model().tliItems(PhoneBookPanelPhoneBook), order);
 }
 
 void TestPhonebookPanel::notepadColumnsAndTheFormPlace_data()
@@ -838,8 +839,8 @@ void TestPhonebookPanel::contactPaneShowsTheActiveForm()
         LarkEdit edit(f->doc, LarkEdit::KeepsUndo);
         return edit.setPhoneForms(forms, active) && edit.commit();
     };
-    QList<PhoneForm> forms = f->doc.model.phoneForms;
-    const qint32 standardId = f->doc.model.activePhoneFormId;
+    QList<PhoneForm> forms = f->doc.model().phoneForms;
+    const qint32 standardId = f->doc.model().activePhoneFormId;
     PhoneForm two;
     two.id = 7;
     two.name = QStringLiteral("Two Phones");

@@ -3,6 +3,7 @@
 #include "platform/settingspaths.h"
 #include "widgets/dialogmessage.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "views/window/dialogfindfolder.h"
 #include "model/larkchange.h"
 #include "views/window/larkfoldertree.h"
@@ -781,18 +782,18 @@ void TestFolderTree::newDocumentTree()
     LarkDocument doc;
     QVERIFY(doc.createNew(dir.filePath(QStringLiteral("new.lark")), QStringLiteral("en")));
     // A few items in the folders of the fourth and fifth rows give them counts.
-    const QList<LarkGid> order = doc.model.foldersInOutlineOrder();
+    const QList<LarkGid> order = doc.model().foldersInOutlineOrder();
     for (int i = 0; i < 5; ++i) {
-        const LarkGid item = doc.model.newItem(QStringLiteral("item %1").arg(i), 1);
-        doc.model.folderItemLists[order.at(i < 3 ? 4 : 5)].append(item);
+        const LarkGid item = LarkDocumentAccess::model(doc).newItem(QStringLiteral("item %1").arg(i), 1);
+        LarkDocumentAccess::model(doc).folderItemLists[order.at(i < 3 ? 4 : 5)].append(item);
     }
     LarkFolderTree tree;
     tree.showFolderTypes = true;
     tree.resize(280, 460);
-    tree.setModel(&doc.model);
+    tree.setModel(&doc.model());
     tree.show();
-    QVERIFY(tree.rowCount() == doc.model.folders.size());
-    QCOMPARE(tree.rows().first().gid, doc.model.rootFolderGid);
+    QVERIFY(tree.rowCount() == doc.model().folders.size());
+    QCOMPARE(tree.rows().first().gid, doc.model().rootFolderGid);
     QCOMPARE(tree.rows().first().depth, 0);
     for (int r = 1; r < tree.rowCount(); ++r)
         QVERIFY2(tree.rows().at(r).depth >= 1, qPrintable(tree.rows().at(r).text));

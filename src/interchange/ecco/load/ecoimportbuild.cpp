@@ -24,7 +24,7 @@ EcoImportBuild::Outcome EcoImportBuild::run(EcoImportSource &source, const QStri
         if (!document.createNew(staged.path(), languageCode, &why))
             return failed(Outcome::CreateFailed, why);
         if (!EcoImportLoader::emptyForImport(document))
-            return failed(Outcome::CreateFailed, QString::fromUtf8(sqlite3_errmsg(document.db.connection())));
+            return failed(Outcome::CreateFailed, QString::fromUtf8(sqlite3_errmsg(document.connection())));
         bool cancelled = false;
         const EcoImportProgress listener = [&](int percent) {
             if (progress && !progress(percent))
@@ -35,10 +35,10 @@ EcoImportBuild::Outcome EcoImportBuild::run(EcoImportSource &source, const QStri
             return cancelled ? failed(Outcome::Cancelled, QString()) : failed(Outcome::ImportFailed, source.errorText());
         // Everything into the file itself: the log keeps the temporary's name
         // and would not move with it.
-        if (sqlite3_wal_checkpoint_v2(document.db.connection(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+        if (sqlite3_wal_checkpoint_v2(document.connection(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                       nullptr)
             != SQLITE_OK)
-            return failed(Outcome::CreateFailed, QString::fromUtf8(sqlite3_errmsg(document.db.connection())));
+            return failed(Outcome::CreateFailed, QString::fromUtf8(sqlite3_errmsg(document.connection())));
         document.close();
     }
     if (!staged.commitOverDatabase(&why))

@@ -8,13 +8,13 @@
 
 bool EcoImportLoader::emptyForImport(LarkDocument &document)
 {
-    LarkDB &db = document.db;
+    LarkDB &db = document.m_db;
     const bool emptied = db.transaction([&] {
         return db.clearFolderValues() && db.clearItems() && db.clearPopupChoices() && db.clearFolders()
             && db.clearNotepads() && db.clearNotepadFolders() && db.clearNotepadColumns() && db.clearFolderItems();
     });
     if (emptied)
-        document.model.clear();
+        document.m_model.clear();
     return emptied;
 }
 
@@ -25,12 +25,12 @@ bool EcoImportLoader::importInto(EcoBinaryImport &reader, LarkDocument *document
         reader.setErrorText(QCoreApplication::translate("EcoImportLoader", "No document"));
         return false;
     }
-    EcoImportRun run(reader, *document, now.isValid() ? now : QDateTime::currentDateTime(), progress);
+    EcoImportRun run(reader, *document, document->m_db, document->m_model, now.isValid() ? now : QDateTime::currentDateTime(), progress);
     // Nothing of a failed import stays behind: the document is new, and half
     // of an Ecco file would pass for all of it.
-    const bool written = document->db.transaction([&] { return run.run(); });
+    const bool written = document->m_db.transaction([&] { return run.run(); });
     if (!written) {
-        document->model.clear();
+        document->m_model.clear();
         reader.setImportedCounts(0, 0);
         if (run.cancelled())
             reader.setErrorText(QCoreApplication::translate("EcoImportLoader", "The import was cancelled."));

@@ -117,9 +117,9 @@ const NotepadColours &coloursFor(const QString &name, bool *found)
 
 } // namespace
 
-EcoImportRun::EcoImportRun(EcoBinaryImport &reader, LarkDocument &document, const QDateTime &now,
-                           const Progress &progress)
-    : m_reader(reader), m_doc(document), m_db(document.db), m_model(document.model),
+EcoImportRun::EcoImportRun(EcoBinaryImport &reader, LarkDocument &document, LarkDB &db, LarkModel &model,
+                           const QDateTime &now, const Progress &progress)
+    : m_reader(reader), m_doc(document), m_db(db), m_model(model),
       m_now(now.date(), now.time(), Qt::UTC), m_progress(progress)
 {
 }

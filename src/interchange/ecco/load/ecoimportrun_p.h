@@ -25,7 +25,8 @@ class EcoImportRun
 public:
     using Progress = std::function<bool(int percent)>;
 
-    EcoImportRun(EcoBinaryImport &reader, LarkDocument &document, const QDateTime &now, const Progress &progress);
+    EcoImportRun(EcoBinaryImport &reader, LarkDocument &document, LarkDB &db, LarkModel &model, const QDateTime &now,
+                 const Progress &progress);
 
     bool run();
 

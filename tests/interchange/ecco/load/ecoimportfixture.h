@@ -4,6 +4,7 @@
 #include "interchange/ecco/ecotestsupport.h"
 #include "interchange/ecco/load/ecoimportloader.h"
 #include "storage/larkdocument.h"
+#include "storage/larkdocumentaccess.h"
 #include "support/ecofilebuilder.h"
 
 #include <QDate>
@@ -167,8 +168,8 @@ public:
     {
         QStringList result;
         sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(document->db.connection(), sql, -1, &s, nullptr) != SQLITE_OK)
-            return {QStringLiteral("SQL error: %1").arg(QString::fromUtf8(sqlite3_errmsg(document->db.connection())))};
+        if (sqlite3_prepare_v2(LarkDocumentAccess::db(*document).connection(), sql, -1, &s, nullptr) != SQLITE_OK)
+            return {QStringLiteral("SQL error: %1").arg(QString::fromUtf8(sqlite3_errmsg(LarkDocumentAccess::db(*document).connection())))};
         while (sqlite3_step(s) == SQLITE_ROW) {
             QStringList columns;
             for (int c = 0; c < sqlite3_column_count(s); ++c)
@@ -182,7 +183,7 @@ public:
 
     bool exec(const char *sql) const
     {
-        return sqlite3_exec(document->db.connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        return sqlite3_exec(LarkDocumentAccess::db(*document).connection(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     QTemporaryDir dir;

@@ -91,13 +91,13 @@ void TestEcoImport::folderLinks()
             QStringLiteral("SELECT nex||','||prv||','||par||','||sis FROM folders WHERE gid=%1").arg(folder.number)
                 .toUtf8());
         written.append(QStringLiteral("%1:%2 %3").arg(folder.number).arg(row).arg(folder.level));
-        const LarkFolder *inModel = fixture.document->model.folder(LarkGid(folder.number));
+        const LarkFolder *inModel = fixture.document->model().folder(LarkGid(folder.number));
         QVERIFY(inModel);
         QCOMPARE(QStringLiteral("%1,%2,%3,%4").arg(inModel->nex).arg(inModel->prv).arg(inModel->par).arg(inModel->sis),
                  row);
     }
     QCOMPARE(written, links);
-    QCOMPARE(fixture.document->model.rootFolderGid, LarkGid(11));
+    QCOMPARE(fixture.document->model().rootFolderGid, LarkGid(11));
 }
 
 // Folders keep Ecco's numbers, but for those a document keeps for rows of its
@@ -140,12 +140,12 @@ void TestEcoImport::numbering()
     QCOMPARE(fixture.value("SELECT sis FROM items WHERE gid=303"), QStringLiteral("304"));
     QCOMPARE(fixture.rows("SELECT item_gid, folder_gid, value FROM item_folder_values"), QStringList({"306|301|a"}));
     QCOMPARE(fixture.value("SELECT value FROM metadata WHERE key='next_gid'"), QStringLiteral("701"));
-    QCOMPARE(fixture.document->model.nextGid, LarkGid(701));
-    QVERIFY(!fixture.document->model.folder(5));
-    QCOMPARE(fixture.document->model.folderValue(306, 301).toString(), QStringLiteral("a"));
+    QCOMPARE(fixture.document->model().nextGid, LarkGid(701));
+    QVERIFY(!fixture.document->model().folder(5));
+    QCOMPARE(fixture.document->model().folderValue(306, 301).toString(), QStringLiteral("a"));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(fixture.document->model, &problem), qPrintable(problem));
-    QCOMPARE(fixture.document->model.firstItemGid, LarkGid(306));
+    QVERIFY2(checkTreeIntegrity(fixture.document->model(), &problem), qPrintable(problem));
+    QCOMPARE(fixture.document->model().firstItemGid, LarkGid(306));
 }
 
 // Ecco folders numbered as the rows a document keeps for itself take free ids,
@@ -231,24 +231,24 @@ void TestEcoImport::reservedFolderNumbers()
     QCOMPARE(moved, 4);
 
     // Opened again, the document shows what the import built.
-    const LarkModel &imported = fixture.document->model;
+    const LarkModel &imported = fixture.document->model();
     LarkDocument reopened;
     QVERIFY(reopened.open(fixture.path));
-    QCOMPARE(reopened.model.folders.size(), fixture.reader.ecoFolders().size());
+    QCOMPARE(reopened.model().folders.size(), fixture.reader.ecoFolders().size());
     for (auto it = imported.folders.cbegin(); it != imported.folders.cend(); ++it) {
-        const LarkFolder *folder = reopened.model.folder(it.key());
+        const LarkFolder *folder = reopened.model().folder(it.key());
         QVERIFY2(folder, qPrintable(it->name));
         QCOMPARE(folder->name, it->name);
     }
     int values = 0;
     for (auto item = imported.items.cbegin(); item != imported.items.cend(); ++item) {
         for (auto value = item->folderValues.cbegin(); value != item->folderValues.cend(); ++value) {
-            QCOMPARE(reopened.model.folderValue(item.key(), value.key()), value.value());
+            QCOMPARE(reopened.model().folderValue(item.key(), value.key()), value.value());
             ++values;
         }
     }
     QCOMPARE(values, 6);
-    QCOMPARE(reopened.model.folderItems(139), QList<LarkGid>{141});
+    QCOMPARE(reopened.model().folderItems(139), QList<LarkGid>{141});
 }
 
 void TestEcoImport::values_data()
@@ -305,7 +305,7 @@ void TestEcoImport::values()
     QCOMPARE(fixture.value("SELECT value||'|'||start_time||'|'||end_time FROM item_folder_values"), row);
     QCOMPARE(fixture.value("SELECT type||'|'||fmt FROM folders"), types);
     QCOMPARE(fixture.reader.importedValueCount(), 1);
-    const LarkModel &model = fixture.document->model;
+    const LarkModel &model = fixture.document->model();
     const FolderValueDetails details = model.folderValueDetails(gid, folder.number);
     QCOMPARE(QStringLiteral("%1|%2|%3")
                  .arg(model.folderValue(gid, folder.number).toString())
@@ -411,10 +411,10 @@ void TestEcoImport::notepadsColumnsAndLists()
              QStringList({"5|3", "5|4"}));
     QCOMPARE(fixture.rows("SELECT folder_gid, seq, item_gid FROM tli_items ORDER BY folder_gid, seq"),
              QStringList({"3|0|6", "3|1|5", "3|2|8", "4|0|7"}));
-    QCOMPARE(fixture.document->model.tliItems(3), QList<LarkGid>({6, 5, 8}));
+    QCOMPARE(fixture.document->model().tliItems(3), QList<LarkGid>({6, 5, 8}));
     // The root folder keeps its name in the file and is shown by the program's.
     QCOMPARE(fixture.value("SELECT name FROM folders WHERE gid=2"), QStringLiteral("Ecco Folders"));
-    QCOMPARE(fixture.document->model.folder(2)->name, QStringLiteral("Larkspan Folders"));
+    QCOMPARE(fixture.document->model().folder(2)->name, QStringLiteral("Larkspan Folders"));
 }
 
 void TestEcoImport::filtersAndRules()
@@ -449,7 +449,7 @@ void TestEcoImport::filtersAndRules()
                           "30|4|Imported Ecco Slang rule " + rule + ".4|++:FL:30 = \"x\"|7|1"}));
     QCOMPARE(fixture.value("SELECT value FROM metadata WHERE key='ecco:folder:30:rule:3:raw'"),
              QStringLiteral("-- [lua] return 1"));
-    QCOMPARE(fixture.document->model.folderRules.size(), 4);
+    QCOMPARE(fixture.document->model().folderRules.size(), 4);
 }
 
 // A rule from the file only ever matches as what it is: a pattern or a rule
@@ -482,7 +482,7 @@ void TestEcoImport::ruleOnEdit()
     ImportFixture fixture;
     QVERIFY(fixture.import(sketch.build()));
     QVERIFY(fixture.document->saveItemContent(31, text, {}, {}));
-    QCOMPARE(fixture.document->model.isItemInFolder(31, 30), assigned);
+    QCOMPARE(fixture.document->model().isItemInFolder(31, 30), assigned);
 }
 
 void TestEcoImport::phoneForms_data()
@@ -516,7 +516,7 @@ void TestEcoImport::phoneForms()
     QVERIFY(fixture.import(sketch.build()));
     // The form the new document was created with is gone.
     QCOMPARE(fixture.rows("SELECT id, name, folder_gids, is_active FROM phonebook_forms ORDER BY id"), forms);
-    const LarkModel &model = fixture.document->model;
+    const LarkModel &model = fixture.document->model();
     QCOMPARE(model.phoneForms.size(), names.size());
     for (const QString &form : forms) {
         if (form.endsWith(QLatin1String("|1")))
@@ -552,7 +552,7 @@ void TestEcoImport::formatRunsAndTouchUps()
              runs);
     QCOMPARE(fixture.reader.importedFormatRunCount(), 3);
     QStringList inModel;
-    for (const FormatRun &run : fixture.document->model.item(1)->formatRuns)
+    for (const FormatRun &run : fixture.document->model().item(1)->formatRuns)
         inModel.append(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
                            .arg(run.charPos)
                            .arg(run.styleMask)
@@ -631,7 +631,7 @@ void TestEcoImport::contactNames()
              QStringList{"144|Carlsson"});
     QCOMPARE(fixture.value("SELECT COUNT(*) FROM item_folder_values WHERE folder_gid=110"), QStringLiteral("0"));
     for (const QString &row : expected)
-        QCOMPARE(fixture.document->model.folderValue(row.section('|', 0, 0).toULongLong(), 120).toString(),
+        QCOMPARE(fixture.document->model().folderValue(row.section('|', 0, 0).toULongLong(), 120).toString(),
                  row.section('|', 1));
 }
 

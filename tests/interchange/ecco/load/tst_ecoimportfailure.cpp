@@ -2,6 +2,7 @@
 
 #include "model/treeintegrity.h"
 #include "support/ecosynthetic.h"
+#include "storage/larkdocumentaccess.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -195,15 +196,15 @@ void TestEcoImportFailure::failedWrite()
     QCOMPARE(fixture.reader.importedValueCount(), 0);
     QVERIFY(fixture.exec("DROP TRIGGER temp.boom"));
     QCOMPARE(wholeFile(fixture), before);
-    QVERIFY(fixture.document->model.items.isEmpty());
-    QVERIFY(fixture.document->model.folders.isEmpty());
-    QCOMPARE(fixture.document->db.savepointDepth(), 0);
+    QVERIFY(fixture.document->model().items.isEmpty());
+    QVERIFY(fixture.document->model().folders.isEmpty());
+    QCOMPARE(LarkDocumentAccess::db(*fixture.document).savepointDepth(), 0);
 
     fixture.document->close();
     LarkDocument reopened;
     QString why;
     QVERIFY2(reopened.open(fixture.path, &why), qPrintable(why));
-    QVERIFY(reopened.model.items.isEmpty());
+    QVERIFY(reopened.model().items.isEmpty());
 }
 
 void TestEcoImportFailure::noDocument()
@@ -266,11 +267,11 @@ void TestEcoImportFailure::damagedFiles()
     QVERIFY(fixture.import(file));
     QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
     QString problem;
-    QVERIFY2(checkTreeIntegrity(fixture.document->model, &problem), qPrintable(problem));
-    const qsizetype items = fixture.document->model.items.size();
+    QVERIFY2(checkTreeIntegrity(fixture.document->model(), &problem), qPrintable(problem));
+    const qsizetype items = fixture.document->model().items.size();
     if (deepest > 0) {
         int level = 0;
-        for (const LarkNode &node : fixture.document->model.items)
+        for (const LarkNode &node : fixture.document->model().items)
             level = std::max(level, int(node.lvl));
         QCOMPARE(level, deepest);
     }
@@ -279,9 +280,9 @@ void TestEcoImportFailure::damagedFiles()
     LarkDocument reopened;
     QString why;
     QVERIFY2(reopened.open(fixture.path, &why), qPrintable(why));
-    QCOMPARE(reopened.model.items.size(), items);
+    QCOMPARE(reopened.model().items.size(), items);
     QVERIFY2(reopened.openNotice().isEmpty(), qPrintable(reopened.openNotice()));
-    QVERIFY2(checkTreeIntegrity(reopened.model, &problem), qPrintable(problem));
+    QVERIFY2(checkTreeIntegrity(reopened.model(), &problem), qPrintable(problem));
 }
 
 void TestEcoImportFailure::modelIsWhatOpenBuilds_data()
@@ -302,7 +303,7 @@ void TestEcoImportFailure::modelIsWhatOpenBuilds()
     QFETCH(QByteArray, file);
     ImportFixture fixture;
     QVERIFY(fixture.import(file));
-    LarkModel imported = fixture.document->model;
+    LarkModel imported = fixture.document->model();
     QVERIFY(!imported.items.isEmpty());
     imported.adoptOrphanFolders(false);
 
@@ -310,7 +311,7 @@ void TestEcoImportFailure::modelIsWhatOpenBuilds()
     LarkDocument reopened;
     QString why;
     QVERIFY2(reopened.open(fixture.path, &why), qPrintable(why));
-    const QStringList expected = describeModel(reopened.model);
+    const QStringList expected = describeModel(reopened.model());
     const QStringList actual = describeModel(imported);
     for (qsizetype i = 0; i < qMin(expected.size(), actual.size()); ++i)
         QCOMPARE(actual.at(i), expected.at(i));
