@@ -68,16 +68,20 @@ struct OpenedMainWindow
 inline void timed(benchmark::State &state, const std::function<void()> &setup, const std::function<void()> &step)
 {
     std::vector<double> ms;
+    std::vector<double> cpu;
     for (auto _ : state) {
         if (setup)
             setup();
+        const double cpuStart = threadCpuMs();
         const Clock::time_point start = Clock::now();
         step();
         const double took = msSince(start);
+        cpu.push_back(threadCpuMs() - cpuStart);
         ms.push_back(took);
         state.SetIterationTime(took / 1000.0);
     }
     reportMedian(state, ms);
+    reportCpuMedian(state, cpu);
 }
 
 } // namespace benchsupport

@@ -145,30 +145,38 @@ void BM_GatherMarked(benchmark::State &state)
         return;
     }
     std::vector<double> ms;
+    std::vector<double> cpu;
     for (auto _ : state) {
         setFlags(*o.doc, marked, LarkEdit::Marked, true);
         o.view->setCurrentItem(target);
         QCoreApplication::processEvents();
         const bool undo = state.range(0) == 1;
+        double cpuStart = benchsupport::threadCpuMs();
         Clock::time_point start = Clock::now();
         o.run("IT_GATHER");
         double took = msSince(start);
+        double cpuTook = benchsupport::threadCpuMs() - cpuStart;
         if (o.doc->model().item(marked.first())->par != target) {
             state.SkipWithError("the gather did not run");
             return;
         }
+        cpuStart = benchsupport::threadCpuMs();
         start = Clock::now();
         o.run("ED_UNDO");
-        if (undo)
+        if (undo) {
             took = msSince(start);
+            cpuTook = benchsupport::threadCpuMs() - cpuStart;
+        }
         if (o.doc->model().item(marked.first())->par == target) {
             state.SkipWithError("the undo did not put the items back");
             return;
         }
         ms.push_back(took);
+        cpu.push_back(cpuTook);
         state.SetIterationTime(took / 1000.0);
     }
     reportMedian(state, ms);
+    benchsupport::reportCpuMedian(state, cpu);
 }
 // arg 0 the gather, 1 its Undo.
 BENCHMARK(BM_GatherMarked)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

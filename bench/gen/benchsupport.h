@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,26 @@ inline void reportMedian(benchmark::State &state, std::vector<double> ms)
     std::sort(ms.begin(), ms.end());
     if (!ms.empty())
         state.counters["median_ms"] = ms.at(ms.size() / 2);
+}
+
+// The processor time the calling thread has used, in ms (0 where the system
+// cannot tell): on a busy machine the wall clock also counts the time other
+// programs held the processor, this only what the program spent itself.
+inline double threadCpuMs()
+{
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
+#endif
+    return 0;
+}
+
+inline void reportCpuMedian(benchmark::State &state, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty())
+        state.counters["thread_cpu_ms"] = ms.at(ms.size() / 2);
 }
 
 // The synthetic document, opened on first use and kept for the whole run; the

@@ -149,21 +149,25 @@ void BM_AddByForm(benchmark::State &state)
     dialog.homeFolder = b.doc->model().phonebookFolderGid();
     dialog.show();
     std::vector<double> ms;
+    std::vector<double> cpu;
     int round = 0;
     for (auto _ : state) {
         dialog.nameEdit()->setText(QStringLiteral("Newman, Pat %1").arg(++round));
         fillValues(dialog, round);
+        const double cpuStart = benchsupport::threadCpuMs();
         const auto start = Clock::now();
         dialog.addButton()->click();
         QApplication::processEvents();
         paintFrame(*b.panel);
         ms.push_back(msSince(start));
+        cpu.push_back(benchsupport::threadCpuMs() - cpuStart);
         if (dialog.lastItem() == 0) {
             state.SkipWithError("nothing was added");
             break;
         }
     }
     reportMedian(state, ms);
+    benchsupport::reportCpuMedian(state, cpu);
 }
 BENCHMARK(BM_AddByForm)->Unit(benchmark::kMillisecond)->Iterations(15);
 

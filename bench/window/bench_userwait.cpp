@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -249,10 +250,23 @@ struct Window
     }
 };
 
+// The window lives to the end of the run (its widgets cannot outlast the
+// application), so its documents are removed at exit: the generated files of
+// one run take hundreds of megabytes.
+Window *g_window = nullptr;
+void removeWindowDocuments()
+{
+    if (g_window)
+        QDir(g_window->dir.path()).removeRecursively();
+}
+
 Window &window()
 {
-    static Window *w = new Window;
-    return *w;
+    if (!g_window) {
+        g_window = new Window;
+        std::atexit(removeWindowDocuments);
+    }
+    return *g_window;
 }
 
 // One benchmark's hold on the active document: the view, the editor, the

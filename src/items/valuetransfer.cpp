@@ -33,6 +33,10 @@ int transferFolderValues(LarkEdit &edit, LarkGid from, LarkGid to, TransferMode 
         return 0;
     const bool copies = mode != TransferMode::Empty && to != 0 && to != from;
     const bool takesOut = mode != TransferMode::Copy;
+    // The two calls below change the same items: their rows are written once
+    // at commit, each item's arriving and leaving value together, and the
+    // model's item table is copied away from the undo state once.
+    edit.writeAtCommit();
 
     // Two calls of the edit, each one pass over the items: the values that
     // arrive in to, with their details and formatting, then the values that

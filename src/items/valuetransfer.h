@@ -20,5 +20,5 @@ QString transferModeWord(TransferMode mode);
 // is off; Empty and Move take the item out of from (also an item whose to
 // value was kept). to is not used by Empty and may be 0 for Copy and Move
 // (nothing is copied then). Returns how many items held a value in from, or
-// -1 when the edit failed.
+// -1 when the edit failed. The edit writes its rows at commit from here on.
 int transferFolderValues(LarkEdit &edit, LarkGid from, LarkGid to, TransferMode mode, bool replace);

@@ -26,10 +26,13 @@
 // Mutable begin() and end() detach each shard as the walk reaches it, which is
 // for whole-table passes; mutable find() and operator[] detach only their
 // key's shard.
-template <typename K, typename V, int ShardBits = 10>
+//
+// Integer keys run in blocks of 2^BlockBits to one shard (see shardIndex).
+template <typename K, typename V, int ShardBits = 10, int BlockBits = 6>
 class ShardedHash
 {
     static_assert(ShardBits > 0 && ShardBits < 20);
+    static_assert(BlockBits >= 0 && BlockBits < 32);
 
 public:
     using Shard = QHash<K, V>;
@@ -283,11 +286,11 @@ public:
     static int shardIndex(const K &key) noexcept
     {
         quint64 h;
-        // Ids run in blocks of 64 to one shard: the items a paste or an
-        // import makes, numbered one after another, detach a few shards of
-        // a copied table rather than one each.
+        // Ids run in blocks to one shard: the items a paste or an import
+        // makes, numbered one after another, detach a few shards of a
+        // copied table rather than one each.
         if constexpr (std::is_integral_v<K> || std::is_enum_v<K>)
-            h = quint64(key) >> 6;
+            h = quint64(key) >> BlockBits;
         else
             h = quint64(qHash(key, size_t(0)));
         // Fibonacci hashing spreads consecutive blocks evenly over the shards.

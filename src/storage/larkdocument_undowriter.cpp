@@ -122,8 +122,10 @@ bool LarkDocument::writeItemDifference(const LarkNode &now, const LarkNode &was,
         const FolderValueDetails details = was.valueDetails.value(folder);
         const bool sameValue = current != now.folderValues.constEnd() && current.value() == before.value()
                                && now.valueDetails.value(folder) == details;
-        const bool sameRuns = current != now.folderValues.constEnd()
-                              && now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
+        // The model holds every run the file has for its items, with a
+        // value or without: a value that arrives without runs where the
+        // file has none writes no runs, nor deletes any.
+        const bool sameRuns = now.valueFormatRuns.value(folder) == was.valueFormatRuns.value(folder);
         if (!sameValue && !m_db.saveFolderValue(gid, folder, larkdoc::storedValueText(before.value()), details))
             return false;
         if (!sameRuns && !saveFolderValueRuns(gid, folder, was.valueFormatRuns.value(folder)))
@@ -377,7 +379,12 @@ bool LarkDocument::writeModelDifference(const LarkModel &inFile, const LarkModel
         if (n && !writeNewItem(*n))
             return false;
     }
-    for (LarkGid gid : change.itemsWritten) {
+    // In gid order: rows keyed by item go into their tables' trees from one
+    // end to the other, each page visited once while it is at hand, instead
+    // of in the hash order of the set.
+    QList<LarkGid> written(change.itemsWritten.cbegin(), change.itemsWritten.cend());
+    std::sort(written.begin(), written.end());
+    for (LarkGid gid : std::as_const(written)) {
         const LarkNode *was = inFile.item(gid);
         const LarkNode *now = wanted.item(gid);
         if (!was || !now)

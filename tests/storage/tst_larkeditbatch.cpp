@@ -11,6 +11,7 @@
 #include "storage/larkedit.h"
 #include "storage/larkdocumentaccess.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +40,27 @@ QStringList batchRows(LarkDocument &doc)
         rows.sort();
         all << rows;
     }
+    return all;
+}
+
+// Every row of the tables a folder's values and list live in, with the list
+// rows' pks or without them (they only order a list).
+QStringList valueListRows(LarkDocument &doc, bool withPks = true)
+{
+    QStringList all;
+    for (const char *table : {"item_folder_values", "folder_value_format_runs", "folder_items"}) {
+        sqlite3_stmt *s = nullptr;
+        const QByteArray sql = QByteArray("SELECT * FROM ") + table + " ORDER BY 1, 2, 3";
+        sqlite3_prepare_v2(LarkDocumentAccess::db(doc).connection(), sql.constData(), -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = !withPks && qstrcmp(table, "folder_items") == 0 ? 1 : 0; c < sqlite3_column_count(s); ++c)
+                columns << columnText(s, c, ColumnStyle::Literal);
+            all << QString::fromLatin1(table) + QLatin1Char(':') + columns.join(QLatin1Char('|'));
+        }
+        sqlite3_finalize(s);
+    }
+    all.sort();
     return all;
 }
 
@@ -194,6 +216,82 @@ private slots:
         QCOMPARE(batchRows(d), fileAfter);
     }
 
+    // The batch writes a folder's list as one statement once it is long
+    // enough, and a value without runs without touching the runs table: the
+    // rows, pks included, are those that the same values set one by one
+    // write, and Undo takes back the same.
+    void valueRowsMatchOneByOne_data()
+    {
+        QTest::addColumn<bool>("listedFolder");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("withRuns");
+        QTest::newRow("new folder, one item") << false << 1 << false;
+        QTest::newRow("new folder, seven items") << false << 7 << false;
+        QTest::newRow("new folder, eight items") << false << 8 << false;
+        QTest::newRow("new folder, twelve items with runs") << false << 12 << true;
+        QTest::newRow("listed folder, eight more") << true << 12 << false;
+        QTest::newRow("listed folder, with runs") << true << 12 << true;
+    }
+    void valueRowsMatchOneByOne()
+    {
+        QFETCH(bool, listedFolder);
+        QFETCH(int, count);
+        QFETCH(bool, withRuns);
+        const QString path = LarkDocumentAccess::db(*m_doc).path();
+        m_doc.reset();
+        const QString copyPath = m_dir.filePath(QStringLiteral("one-by-one%1.lkb").arg(++m_files));
+        QVERIFY(QFile::copy(path, copyPath));
+        LarkDocument batch;
+        LarkDocument single;
+        QVERIFY(batch.open(path));
+        QVERIFY(single.open(copyPath));
+        const QStringList rowsBefore = valueListRows(batch);
+        QCOMPARE(valueListRows(single), rowsBefore);
+        LarkGid folder = m_text;
+        if (!listedFolder) {
+            for (LarkDocument *d : {&batch, &single}) {
+                LarkEdit edit(*d, LarkEdit::UndoableWithFolders);
+                folder = edit.createFolder(QStringLiteral("Fresh"), LarkFolder::Text);
+                QVERIFY(edit.commit());
+                d->clearUndoSnapshot();
+            }
+        }
+        FolderValueDetails details;
+        details.start_time = 600;
+        details.recurring_end = QStringLiteral("2026-01-01");
+        QList<LarkEdit::ValueChange> values;
+        for (int i = 0; i < count; ++i) {
+            const QList<FormatRun> runs =
+                withRuns && i % 3 == 0 ? QList<FormatRun>{FormatRun{0, 1, QString(), 0, 1}} : QList<FormatRun>();
+            values.append({m_items.at(i), QStringLiteral("value %1").arg(i), i % 2 ? details : FolderValueDetails(), runs});
+        }
+        {
+            LarkEdit edit(batch);
+            QVERIFY(edit.setFolderValues(folder, values));
+            QVERIFY(edit.commit());
+        }
+        {
+            LarkEdit edit(single);
+            for (const LarkEdit::ValueChange &v : std::as_const(values)) {
+                QVERIFY(edit.setFolderValue(v.item, folder, v.value, v.details));
+                if (!v.runs.isEmpty())
+                    QVERIFY(edit.setFolderValueRuns(v.item, folder, v.runs));
+            }
+            QVERIFY(edit.commit());
+        }
+        const QStringList rowsAfter = valueListRows(batch);
+        const QStringList redone = valueListRows(batch, false);
+        QVERIFY(rowsAfter != rowsBefore);
+        QCOMPARE(rowsAfter, valueListRows(single));
+        QCOMPARE(batch.model().folderItems(folder), single.model().folderItems(folder));
+        QVERIFY(batch.performUndo());
+        QVERIFY(single.performUndo());
+        QCOMPARE(valueListRows(batch), valueListRows(single));
+        QCOMPARE(valueListRows(batch), rowsBefore);
+        QVERIFY(batch.performUndo());
+        QCOMPARE(valueListRows(batch, false), redone);
+    }
+
     // The same calls again change nothing: no edit, no announcement, no undo.
     void sameStateIsNoChange_data() { batch_data(); }
     void sameStateIsNoChange()
@@ -227,6 +325,7 @@ private slots:
         QTest::newRow("linked copy") << int(Contents) << "BEFORE UPDATE OF text ON items WHEN NEW.gid=%2";
         QTest::newRow("values") << int(Values) << "BEFORE INSERT ON item_folder_values WHEN NEW.item_gid=%1";
         QTest::newRow("clear") << int(Clear) << "BEFORE DELETE ON item_folder_values WHEN OLD.item_gid=%1";
+        QTest::newRow("list rows") << int(Values) << "BEFORE INSERT ON folder_items WHEN NEW.item_gid>%1";
     }
     void refusedRowLeavesEverything()
     {

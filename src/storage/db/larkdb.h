@@ -568,6 +568,10 @@ private:
     // Brings the folders of lists to their rows; with wholeTable every other
     // folder loses its rows. all is every list, for a rewrite of the table.
     bool saveFolderItemsDiff(const GidLists &lists, const GidLists &all, bool wholeTable);
+    // Rows for list[from..from+count) of folder on the pks from firstPk on,
+    // all above every pk in use, in one statement.
+    bool insertFolderItemsFrom(LarkGid folder, qint64 firstPk, const QList<LarkGid> &list, qsizetype from,
+                               qsizetype count);
     // Deletes one folder_items row and its entry in the cache.
     bool deleteCachedFolderItem(LarkGid folder, qint32 pk);
     // Drops the entry of one folder_items row, already deleted, from the cache.

@@ -167,6 +167,7 @@ enum Slot : int {
     P_DeleteAttachmentsOfItems,
     P_DeleteDependenciesOfItems,
     P_DeleteItems,
+    P_InsertFolderItemsFrom,
     SlotCount
 };
 

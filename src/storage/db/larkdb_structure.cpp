@@ -665,6 +665,13 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists, const GidLists &all, boo
         }
         if (c.folderItems.value(folder).gids.isEmpty())
             c.folderItems.remove(folder);
+        if (tail == 0 && pks.size() >= kRowsForAnInsertStretch && pks.first() > c.maxPk
+            && pks.last() == pks.first() + pks.size() - 1) {
+            // Fresh pks above all others, as an appended list takes them.
+            if (!insertFolderItemsFrom(folder, pks.first(), wanted, head, pks.size()))
+                return false;
+            pks.clear();
+        }
         for (qsizetype j = 0; j < pks.size(); ++j) {
             if (!insertFolderItem(pks.at(j), folder, wanted.at(head + j)))
                 return false;
@@ -673,6 +680,40 @@ bool LarkDB::saveFolderItemsDiff(const GidLists &lists, const GidLists &all, boo
         if (written != c.folderItems.end() && written->gids == wanted)
             shareFolderList(written->gids, wanted);
     }
+    return true;
+}
+
+bool LarkDB::insertFolderItemsFrom(LarkGid folder, qint64 firstPk, const QList<LarkGid> &list, qsizetype from,
+                                   qsizetype count)
+{
+    sqlite3_stmt *s = stmt(P_InsertFolderItemsFrom);
+    if (!s || !canWrite() || count <= 0 || from < 0 || from + count > list.size() || firstPk + count - 1 > kMaxPk)
+        return false;
+    const GidStretch stretch{list.constData() + from, 0, count};
+    sqlite3_reset(s);
+    bool done = bindAll(s, stretch, LarkGid(count), LarkGid(firstPk), folder);
+    if (done) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE && m_lastWriteError == SQLITE_OK)
+            m_lastWriteError = rc;
+        // A trigger of the file that dropped a row fails the save.
+        done = rc == SQLITE_DONE && sqlite3_changes64(m_db) == count;
+        noteOwnWrites();
+    }
+    sqlite3_reset(s);
+    // The statement must not keep a pointer into a list that may go away.
+    sqlite3_bind_null(s, 1);
+    if (!done)
+        return false;
+    StructureCache::FolderList &cached = m_cache->folderItems[folder];
+    cached.pks.reserve(cached.pks.size() + count);
+    cached.gids.reserve(cached.gids.size() + count);
+    for (qsizetype j = 0; j < count; ++j) {
+        cached.pks.append(qint32(firstPk + j));
+        cached.gids.append(list.at(from + j));
+    }
+    m_cache->maxPk = std::max<qint64>(m_cache->maxPk, firstPk + count - 1);
+    markCacheChanged();
     return true;
 }
 

@@ -165,6 +165,8 @@ const char *const kStatements[SlotCount] = {
     LARK_STRETCH_POSITIONS "DELETE FROM item_dependencies WHERE item_gid IN " LARK_ITEMS_OF_STRETCH
                            " OR depends_on_gid IN " LARK_ITEMS_OF_STRETCH,
     LARK_STRETCH_POSITIONS "DELETE FROM items WHERE gid IN " LARK_ITEMS_OF_STRETCH,
+    // New rows of one list on consecutive pks from ?3, for the folder ?4.
+    LARK_STRETCH_POSITIONS "INSERT INTO folder_items (pk,folder_gid,item_gid) SELECT ?3+i,?4,lark_list_gid(?1,i) FROM k",
 #undef LARK_STRETCH_POSITIONS
 #undef LARK_ITEMS_OF_STRETCH
 };

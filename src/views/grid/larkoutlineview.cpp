@@ -52,6 +52,7 @@ void LarkOutlineView::rowsRebuilt()
     }
     m_splicedOut.clear();
     m_splicedOutIds.clear();
+    m_splicedOutNumbers.clear();
     m_splicedOutKnown = false;
     m_labelTallyTouched.clear();
     rebuildFolderItemNames();

@@ -822,6 +822,7 @@ private:
     std::shared_ptr<PhonebookRows> m_phonebookRows;
     bool m_buildingPhonebookRows = false;
     bool buildPhonebookRows();
+    bool takeNewContactIntoKeptRows();
 
 public:
     // Whether day and tickler views build their rows from the kept index of
@@ -862,6 +863,8 @@ private:
     std::vector<RowFacts> m_splicedOut;
     bool m_splicedOutKnown = false;
     QList<LarkRowId> m_splicedOutIds;
+    // Their numbers, once the splice renumbered the rows.
+    std::vector<qint32> m_splicedOutNumbers;
     // Items an edit touched since the label column was measured, that the
     // tally measures again with the next splice.
     QSet<LarkGid> m_labelTallyTouched;
@@ -886,6 +889,7 @@ private:
     bool labelTallyApplies() const;
     bool buildLabelTally(LabelMeasure &lm);
     bool updateLabelTally(LabelMeasure &lm, const RowSplice *splice, const std::vector<Renumbered> &changed);
+    bool pairUnchangedLabels(const RowSplice &splice, std::vector<quint8> &keptOut, std::vector<quint8> &keptIn) const;
     // After an edit of items no row shows: the label column counts them as
     // they are now.
     void remeasureRowlessItems();

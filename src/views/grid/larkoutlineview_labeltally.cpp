@@ -139,6 +139,7 @@ bool LarkOutlineView::renumberSplice(const RowSplice &splice, std::vector<Renumb
         return false;
     if (removed == 0 && added == 0)
         return true;
+    m_splicedOutNumbers.assign(m_rowNumbers.cbegin() + lo, m_rowNumbers.cbegin() + lo + removed);
     // Only items come or go: a header or a row without an item would end
     // runs of siblings at every level.
     int need = 256; // the shallowest level the stretches number
@@ -490,12 +491,18 @@ bool LarkOutlineView::updateLabelTally(LabelMeasure &lm, const RowSplice *splice
 
     if (splice && !m_splicedOutKnown)
         return false;
-    for (const RowFacts &f : m_splicedOut) {
-        if (splice && !remeasure(f.id, chained))
+    std::vector<quint8> keptOut;
+    std::vector<quint8> keptIn;
+    if (splice && !pairUnchangedLabels(*splice, keptOut, keptIn)) {
+        keptOut.clear();
+        keptIn.clear();
+    }
+    for (std::size_t i = 0; splice && i < m_splicedOut.size(); ++i) {
+        if ((keptOut.empty() || !keptOut[i]) && !remeasure(m_splicedOut[i].id, chained))
             return false;
     }
     for (int r = splice ? splice->lo : 0; splice && r < splice->lo + splice->added; ++r) {
-        if (!remeasure(m_rowIds.at(r), chained))
+        if ((keptIn.empty() || !keptIn[std::size_t(r - splice->lo)]) && !remeasure(m_rowIds.at(r), chained))
             return false;
     }
     for (const Renumbered &c : changed) {
@@ -509,6 +516,50 @@ bool LarkOutlineView::updateLabelTally(LabelMeasure &lm, const RowSplice *splice
             return false;
     }
     return m_labelTally.size() == m->items.size();
+}
+
+// A long stretch (a gather, whose moved items lie all through the outline)
+// holds mostly rows that only made way: the items the edit did not touch,
+// taken out and put back in the same order. Each of those that kept its
+// facts and its number keeps its label as well; the ones whose label runs
+// up from an ancestor that changed are measured again with that ancestor's
+// subtree. Marks them (1) in keptOut, by spliced-out row, and keptIn, by row
+// of the stretch; false where the untouched rows do not pair up in order.
+bool LarkOutlineView::pairUnchangedLabels(const RowSplice &splice, std::vector<quint8> &keptOut,
+                                          std::vector<quint8> &keptIn) const
+{
+    const std::size_t removed = m_splicedOut.size();
+    const std::size_t added = std::size_t(std::max(0, splice.added));
+    if (removed != std::size_t(splice.removed) || m_splicedOutNumbers.size() != removed || splice.lo < 0
+        || splice.lo + splice.added > m_rowIds.size() || m_rowFacts.size() != std::size_t(m_rowIds.size())
+        || m_rowNumbers.size() != m_rowIds.size())
+        return false;
+    keptOut.assign(removed, 0);
+    keptIn.assign(added, 0);
+    const QSet<LarkGid> &touched = m_labelTallyTouched;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        while (i < removed && touched.contains(m_splicedOut[i].id))
+            ++i;
+        while (j < added && touched.contains(m_rowIds.at(splice.lo + qsizetype(j))))
+            ++j;
+        if (i == removed || j == added)
+            return true;
+        const RowFacts &was = m_splicedOut[i];
+        const int row = splice.lo + int(j);
+        const RowFacts &now = m_rowFacts[std::size_t(row)];
+        if (was.id != now.id || now.id != m_rowIds.at(row))
+            return false;
+        if (was.item && now.item && was.par == now.par && was.lvl == now.lvl && was.blank == now.blank
+            && was.skipLabel == now.skipLabel && was.restartSequence == now.restartSequence
+            && was.collapsed == now.collapsed && m_splicedOutNumbers[i] == m_rowNumbers.at(row)) {
+            keptOut[i] = 1;
+            keptIn[j] = 1;
+        }
+        ++i;
+        ++j;
+    }
 }
 
 int LarkOutlineView::labelColumnWidthFor(qsizetype topCount, int widestTop) const

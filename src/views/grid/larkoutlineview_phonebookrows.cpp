@@ -56,7 +56,7 @@ bool LarkOutlineView::buildPhonebookRows()
     if (!m_phonebookRows)
         m_phonebookRows = std::make_shared<PhonebookRows>();
     PhonebookRows &kept = *m_phonebookRows;
-    if (kept.describes(*m, *this)) {
+    if (kept.describes(*m, *this) || takeNewContactIntoKeptRows()) {
         m_rowIds = kept.rows;
         m_headerRowFolders = kept.headers;
         return true;
@@ -77,6 +77,120 @@ bool LarkOutlineView::buildPhonebookRows()
     kept.rows = m_rowIds;
     kept.headers = m_headerRowFolders;
     kept.valid = true;
+    return true;
+}
+
+namespace {
+
+// Whether now is was with the one entry added inserted somewhere, every other
+// entry in the same order; its place goes to *at.
+bool isListWithOneInsert(const QList<LarkGid> &was, const QList<LarkGid> &now, LarkGid added, qsizetype *at)
+{
+    if (now.size() != was.size() + 1)
+        return false;
+    qsizetype i = 0;
+    while (i < was.size() && now.at(i) == was.at(i))
+        ++i;
+    if (now.at(i) != added)
+        return false;
+    for (qsizetype k = i; k < was.size(); ++k) {
+        if (now.at(k + 1) != was.at(k))
+            return false;
+    }
+    *at = i;
+    return true;
+}
+
+} // namespace
+
+// A new contact added to the phone book (Add by Form, New) joins the kept
+// rows at its place instead of a walk of the whole outline for the rows
+// afresh. That holds only where the rows a fresh build would give are the
+// kept ones with that contact's row inserted: one new top-level item without
+// sub-items, entered in the folder's top-level list and item list, and every
+// other item written only in its links to it (the item before it in the
+// chain, its siblings), in nothing the rows follow (parent, level, collapse,
+// home folder, the folder's value, sub-items). The row goes before the row of
+// the next contact of the list. Anything else builds afresh.
+bool LarkOutlineView::takeNewContactIntoKeptRows()
+{
+    const LarkModel *m = model();
+    if (!m || !m_phonebookRows || m_outlineMode != OutlinePhonebook || m_viewFolders.size() != 1
+        || m_sortMode == 1 || m_sortMode == 2)
+        return false;
+    PhonebookRows &kept = *m_phonebookRows;
+    const LarkGid folder = m_viewFolders.first();
+    if (!kept.valid || kept.model != m || kept.firstItem != m->firstItemGid || kept.viewFolders != m_viewFolders
+        || kept.sortFolder != m_sortFolder || kept.sortMode != m_sortMode || !kept.folders.isSharedWith(m->folders)
+        || kept.items.size() + 1 != m->items.size() || !m->folder(folder) || isSectionCollapsed(folder))
+        return false;
+    // The one new item, and the written ones, from the shards written since.
+    LarkGid added = 0;
+    QList<LarkGid> written;
+    const bool readable = m->items.forEachChangedShard(
+        kept.items, [&](const LarkItemTable::Shard &now, const LarkItemTable::Shard &was) {
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                if (!was.contains(it.key())) {
+                    if (added != 0)
+                        return false;
+                    added = it.key();
+                } else {
+                    written.append(it.key());
+                }
+            }
+            return true;
+        });
+    const LarkNode *contact = readable && added != 0 ? m->item(added) : nullptr;
+    if (!contact || contact->par != 0 || contact->collapsed)
+        return false;
+    if (const LarkNode *next = m->item(contact->nex); next && next->par == added)
+        return false;
+    for (const LarkGid gid : std::as_const(written)) {
+        const LarkNode *now = m->item(gid);
+        const auto was = kept.items.constFind(gid);
+        if (!now || was == kept.items.cend())
+            return false;
+        if (now->par != was->par || now->lvl != was->lvl || now->collapsed != was->collapsed
+            || now->home_folder != was->home_folder || hasValue(*now, folder) != hasValue(*was, folder))
+            return false;
+        // A new link to the contact, where the item had no first sub-item:
+        // it still has none.
+        if (now->nex != was->nex) {
+            const auto oldNext = kept.items.constFind(was->nex);
+            if (now->nex != added || (oldNext != kept.items.cend() && oldNext->par == gid))
+                return false;
+        }
+        // The sibling links of top-level items are not followed; those of
+        // sub-items lead through a contact's rows.
+        if (now->sis != was->sis && now->par != 0)
+            return false;
+    }
+    qsizetype inList = -1;
+    qsizetype inItems = -1;
+    const QList<LarkGid> &tli = m->tliItems(folder);
+    if (!isListWithOneInsert(kept.tliLists.value(folder), tli, added, &inList)
+        || !isListWithOneInsert(kept.folderItemLists.value(folder), m->folderItems(folder), added, &inItems))
+        return false;
+    // The first item carries the notepad's contacts below it in some files;
+    // where it shows a row, a row of a later contact may be one of its.
+    if (kept.rows.contains(m->firstItemGid) || kept.rows.contains(added))
+        return false;
+    qsizetype at = -1;
+    for (qsizetype j = inList + 1; j < tli.size() && at < 0; ++j) {
+        const LarkNode *after = m->item(tli.at(j));
+        if (after && after->par == 0)
+            at = kept.rows.indexOf(tli.at(j));
+    }
+    if (at < 1)
+        return false;
+    kept.rows.insert(at, added);
+    QHash<int, LarkGid> headers;
+    for (auto it = kept.headers.cbegin(); it != kept.headers.cend(); ++it)
+        headers.insert(it.key() >= at ? it.key() + 1 : it.key(), it.value());
+    kept.headers = headers;
+    kept.items = m->items;
+    kept.tliLists = m->tliLists;
+    kept.folderItemLists = m->folderItemLists;
     return true;
 }
 

@@ -270,10 +270,16 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
     QList<LarkRowId> walked;
     std::vector<RowFacts> walkedFacts;
     int tail = rowCountBefore;
+    // Most items of a long stretch are met in the order of their old rows:
+    // the row after the last one found is looked at before the row index.
+    int expected = lo;
+    int lastOldRow = -1; // the last old row of a walked item
     for (qsizetype steps = 0; cur; ++steps) {
         if (steps > m->items.size())
             return false; // a damaged chain: the rebuild copes with it
-        const int r = rowOf(cur->gid);
+        const int r = expected < rowCountBefore && m_rowIds.at(expected) == cur->gid ? expected : rowOf(cur->gid);
+        if (r >= 0)
+            expected = r + 1;
         if (r >= 0 && r < lo)
             return false;
         if (r > hi && chainUntouched(cur, touched)) {
@@ -283,15 +289,13 @@ bool LarkOutlineView::updateRowsInPlace(const QSet<LarkGid> &touchedItems)
         if (!(cur->gid == first && firstDropped) && !dropsBlankItem(cur)) {
             walked.append(cur->gid);
             walkedFacts.push_back(factsOf(cur->gid, cur));
+            lastOldRow = std::max(lastOldRow, r);
         }
         cur = nextShown(cur);
     }
     // Every walked item must come from the replaced stretch or be new.
-    for (LarkGid g : std::as_const(walked)) {
-        const int r = rowOf(g);
-        if (r >= tail)
-            return false;
-    }
+    if (lastOldRow >= tail)
+        return false;
 
     // Splice rows, facts and row information.
     const int removed = tail - lo;

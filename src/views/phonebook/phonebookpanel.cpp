@@ -597,6 +597,65 @@ bool PhonebookPanel::SearchScope::describes(const LarkModel &model, const QList<
         && contactList.isSharedWith(bookList);
 }
 
+quint64 PhonebookPanel::contactCharacters(LarkGid contact)
+{
+    const LarkModel &model = m_document->model();
+    quint64 characters = 0;
+    forEachContactItem(model, contact, true, [&](LarkGid item) {
+        characters |= m_searchIndex.characters(model, item);
+        return true;
+    });
+    return characters;
+}
+
+bool PhonebookPanel::followItemEdits(SearchScope &scope, const QList<LarkRowId> &rows, LarkGid book,
+                                     const QList<LarkGid> &bookList)
+{
+    const LarkModel &model = m_document->model();
+    if (!scope.valid || !scope.folders.isSharedWith(model.folders) || scope.rootFolder != model.rootFolderGid
+        || scope.book != book || (!scope.rows.isSharedWith(rows) && scope.rows != rows)
+        || (!scope.contactList.isSharedWith(bookList) && scope.contactList != bookList))
+        return false;
+    // Past a few written parts of the item table, building afresh costs less.
+    constexpr int kMostWrittenShards = 32;
+    int written = 0;
+    QSet<LarkGid> edited;
+    const bool inPlace = model.items.forEachChangedShard(scope.items, [&](const LarkItemTable::Shard &now,
+                                                                          const LarkItemTable::Shard &was) {
+        if (++written > kMostWrittenShards || now.size() != was.size())
+            return false;
+        // An item that came, went or moved changes which contacts the scope
+        // holds and which items each one has.
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+            const auto old = was.constFind(it.key());
+            if (old == was.constEnd())
+                return false;
+            const LarkNode &a = it.value();
+            const LarkNode &b = old.value();
+            if (a.nex != b.nex || a.prv != b.prv || a.par != b.par || a.sis != b.sis || a.lvl != b.lvl)
+                return false;
+            edited.insert(it.key());
+        }
+        return true;
+    });
+    if (!inPlace)
+        return false;
+    QSet<LarkGid> contacts;
+    for (LarkGid g : std::as_const(edited)) {
+        const LarkGid top = model.topLevelAncestor(g);
+        contacts.insert(top != 0 ? top : g);
+    }
+    for (LarkGid contact : std::as_const(contacts)) {
+        const auto at = scope.contactAt.constFind(contact);
+        if (at != scope.contactAt.constEnd())
+            scope.contacts[*at].second = contactCharacters(contact);
+    }
+    scope.items = model.items;
+    scope.rows = rows;
+    scope.contactList = bookList;
+    return true;
+}
+
 bool PhonebookPanel::searchFindsNothing(const QString &text)
 {
     if (!m_document || text.trimmed().isEmpty())
@@ -620,22 +679,16 @@ bool PhonebookPanel::searchFindsNothing(const QString &text)
     // the document stays as it was, so that the next search passes over
     // most contacts without looking at their items.
     SearchScope &scope = m_searchScope;
-    if (!scope.describes(model, *rows, book, bookList)) {
+    if (!scope.describes(model, *rows, book, bookList) && !followItemEdits(scope, *rows, book, bookList)) {
         scope = SearchScope();
-        QSet<LarkGid> examined;
-        examined.reserve(bookList.size() + 1);
+        scope.contactAt.reserve(bookList.size() + 1);
         const auto add = [&](LarkGid g) {
             const LarkGid top = model.topLevelAncestor(g);
             const LarkGid contact = top != 0 ? top : g;
-            if (contact == 0 || examined.contains(contact))
+            if (contact == 0 || scope.contactAt.contains(contact))
                 return;
-            examined.insert(contact);
-            quint64 characters = 0;
-            forEachContactItem(model, contact, true, [&](LarkGid item) {
-                characters |= m_searchIndex.characters(model, item);
-                return true;
-            });
-            scope.contacts.append({contact, characters});
+            scope.contactAt.insert(contact, scope.contacts.size());
+            scope.contacts.append({contact, contactCharacters(contact)});
         };
         for (LarkRowId id : *rows)
             if (id != 0 && !isSentinelRowId(id))

@@ -194,10 +194,18 @@ private:
         LarkGid book = 0;
         QList<LarkGid> contactList;
         QList<QPair<LarkGid, quint64>> contacts;
+        QHash<LarkGid, qsizetype> contactAt; // index in contacts
         bool valid = false;
         bool describes(const LarkModel &model, const QList<LarkRowId> &shownRows, LarkGid phonebook,
                        const QList<LarkGid> &bookList) const;
     };
+    // Brings a kept scope up to date with edits that left every item where
+    // it was (texts and values written): only the contacts holding an item
+    // written since get their characters again. False when the scope must be
+    // built afresh.
+    bool followItemEdits(SearchScope &scope, const QList<LarkRowId> &rows, LarkGid book,
+                         const QList<LarkGid> &bookList);
+    quint64 contactCharacters(LarkGid contact);
     SearchScope m_searchScope;
     PhoneSearchIndex m_searchIndex;
     PhoneNameKeys m_nameKeys;

@@ -350,7 +350,7 @@ void FolderItemCounter::countModel(const LarkModel &model)
     listed.reserve(model.folderItemLists.size());
     QList<LarkGid> recount;
     QList<const QList<LarkGid> *> recountLists;
-    QHash<LarkGid, std::vector<LarkGid>> sorted;
+    QHash<LarkGid, std::shared_ptr<const std::vector<LarkGid>>> sorted;
     for (auto it = model.folderItemLists.constBegin(); it != model.folderItemLists.constEnd(); ++it) {
         const QList<LarkGid> &list = it.value();
         const auto old = m_lists.constFind(it.key());
@@ -372,23 +372,24 @@ void FolderItemCounter::countModel(const LarkModel &model)
         // The same list: only its entries for items that came or went count
         // otherwise. Its entries are kept sorted (made on the first such edit),
         // so each of those items costs a binary search, not a walk of the list.
+        // Looked up through the const table: a non-const look-up would copy the
+        // whole table (and every sorted list in it) while another counter
+        // shares it.
         int n = m_listed.value(it.key());
-        auto kept = m_sorted.find(it.key());
-        std::vector<LarkGid> entries;
-        if (kept != m_sorted.end())
-            entries = std::move(*kept);
+        std::shared_ptr<const std::vector<LarkGid>> entries = std::as_const(m_sorted).value(it.key());
         if (!cameOrWent.isEmpty()) {
-            if (kept == m_sorted.end()) {
-                entries.assign(list.cbegin(), list.cend());
-                std::sort(entries.begin(), entries.end());
+            if (!entries) {
+                auto made = std::make_shared<std::vector<LarkGid>>(list.cbegin(), list.cend());
+                std::sort(made->begin(), made->end());
+                entries = std::move(made);
             }
             for (LarkGid g : std::as_const(cameOrWent)) {
-                const auto range = std::equal_range(entries.cbegin(), entries.cend(), g);
+                const auto range = std::equal_range(entries->cbegin(), entries->cend(), g);
                 if (range.first != range.second)
                     n += int(range.second - range.first) * (int(items.contains(g)) - int(m_items.contains(g)));
             }
         }
-        if (kept != m_sorted.end() || !cameOrWent.isEmpty())
+        if (entries)
             sorted.insert(it.key(), std::move(entries));
         listed.insert(it.key(), n);
     }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,7 +60,9 @@ private:
     LarkItemTable m_items;
     QHash<LarkGid, QList<LarkGid>> m_lists;
     // Per unchanged list, its entries sorted; dropped when the list changes.
-    QHash<LarkGid, std::vector<LarkGid>> m_sorted;
+    // Never written once made, so the copy another counter keeps shares them
+    // and a refresh copies no entries.
+    QHash<LarkGid, std::shared_ptr<const std::vector<LarkGid>>> m_sorted;
     QHash<LarkGid, int> m_listed;
     QHash<LarkGid, int> m_valued;
 };

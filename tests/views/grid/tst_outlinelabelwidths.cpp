@@ -145,6 +145,8 @@ private slots:
     void sectionsKeepFullMeasure();
     void longRunsKeepFullMeasure_data();
     void longRunsKeepFullMeasure();
+    void gatherKeepsFullMeasure_data();
+    void gatherKeepsFullMeasure();
 };
 
 // The widest of a record after widths leave, and after the widest leaves
@@ -499,6 +501,80 @@ void TestOutlineLabelWidths::longRunsKeepFullMeasure()
         QCOMPARE(labelsOf(view), labelsOf(rebuilt));
     }
     QVERIFY(view.labelWidthsTalliedUpdates() - before >= kSteps / 2);
+}
+
+void TestOutlineLabelWidths::gatherKeepsFullMeasure_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("longRuns");
+    QTest::addColumn<QStringList>("gathered");
+    QTest::addColumn<QString>("target");
+    for (const char *style : {"numbers", "cumulative", "roman", "letters", "bold levels"}) {
+        QTest::addRow("%s, leaves from all through the outline", style)
+            << QString::fromLatin1(style) << false << QStringList{"T2b", "T3a3", "T3b", "T9a", "T11"} << "T6";
+        QTest::addRow("%s, a subtree and a top item", style)
+            << QString::fromLatin1(style) << false << QStringList{"T2", "T8", "T12"} << "T10";
+        QTest::addRow("%s, to a target above them", style)
+            << QString::fromLatin1(style) << false << QStringList{"T4", "T7", "T9a", "T11"} << "T1";
+        // The top items after them drop below a hundred: the widest labels
+        // of the level are among the rows that only made way.
+        QTest::addRow("%s, top items below the last of a hundred", style)
+            << QString::fromLatin1(style) << true << QStringList{"T3", "T5", "T7", "T9", "T12", "T14"} << "T105";
+    }
+}
+
+// Gather Marked moves items from all through the outline to the top of one
+// target's sub-items: one long stretch of rows, most of them only making
+// way. The labels and the label column afterwards are those of a view built
+// afresh, and the tally kept them.
+void TestOutlineLabelWidths::gatherKeepsFullMeasure()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, longRuns);
+    QFETCH(QStringList, gathered);
+    QFETCH(QString, target);
+    const QList<OutlineLabelLevel> levels = labels(style.toLatin1().constData());
+    QString outline = QString::fromLatin1(kOutline);
+    if (longRuns) {
+        outline.clear();
+        for (int i = 1; i <= 105; ++i) {
+            outline += QStringLiteral("T%1\n").arg(i);
+            for (int c = 1; i % 9 == 2 && c <= 12; ++c)
+                outline += QStringLiteral("  T%1c%2\n").arg(i).arg(c);
+        }
+    }
+    OutlineFixture f(outline);
+    if (!longRuns)
+        f.model.mutableItem(f.gid["T3a"])->collapsed = true;
+    LarkOutlineView view;
+    show(view, f, levels);
+    const int before = view.labelWidthsTalliedUpdates();
+    const LarkModel was = f.model;
+    // The last first, each as the first sub-item: they end in outline order.
+    for (qsizetype k = gathered.size() - 1; k >= 0; --k)
+        QVERIFY(f.model.moveItem(f.gid.value(gathered.at(k)), f.gid.value(target), true));
+    QVERIFY(view.refreshForChange(LarkChange::between(was, f.model)));
+    QVERIFY(view.labelWidthsMatchFullMeasure());
+    {
+        LarkOutlineView rebuilt;
+        show(rebuilt, f, levels);
+        QCOMPARE(labelsOf(view), labelsOf(rebuilt));
+    }
+    QCOMPARE(view.labelWidthsTalliedUpdates() - before, 1);
+    // A label the gather renumbered but the tally kept at its old width
+    // shows once the wider ones are gone: the top items without sub-items
+    // are taken away from the last, each checked.
+    for (int k = longRuns ? 105 : 12; k >= 1; --k) {
+        const LarkGid top = f.gid.value(QStringLiteral("T%1").arg(k));
+        const LarkNode *node = f.model.item(top);
+        const LarkNode *next = node ? f.model.item(node->nex) : nullptr;
+        if (!node || node->par != 0 || (next && next->par == top))
+            continue;
+        const LarkModel before = f.model;
+        f.model.removeItem(top);
+        QVERIFY(view.refreshForChange(LarkChange::between(before, f.model)));
+        QVERIFY2(view.labelWidthsMatchFullMeasure(), qPrintable(QStringLiteral("T%1 taken away").arg(k)));
+    }
 }
 
 QTEST_MAIN(TestOutlineLabelWidths)

@@ -113,6 +113,8 @@ private slots:
     void opensInNameOrder();
     void rowsAfterAnEditMatchAFreshList_data();
     void rowsAfterAnEditMatchAFreshList();
+    void rowsAfterANewContactMatchAFreshList_data();
+    void rowsAfterANewContactMatchAFreshList();
     void newEndsASearchFirst();
     void clickIntoTheFocusedBoxSelectsAll();
     void searchOptionsDialog();
@@ -318,6 +320,8 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits_data()
     QTest::newRow("a line below a collapsed line") << 1;
     QTest::newRow("a new contact") << 2;
     QTest::newRow("an item written in the model alone") << 3;
+    QTest::newRow("the contact's own name") << 4;
+    QTest::newRow("a line that moves to the other contact") << 5;
 }
 
 void TestPhonebookPanel::keptSearchScopeFollowsEdits()
@@ -370,6 +374,14 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits()
         QVERIFY(f->doc.setCheckMark(added, PhoneBookPanelPhoneBook, true));
         break;
     case 3: model.mutableItem(line)->text = QStringLiteral("qz"); break;
+    case 4: QVERIFY(f->doc.setItemText(jones, QStringLiteral("jones qz"))); break;
+    case 5:
+        // Written in the model alone, as one edit: the line goes below smith
+        // (its first line) and takes the text, so the contact that now holds
+        // it is smith.
+        QVERIFY(model.moveItem(line, f->contacts.value(QStringLiteral("smith")), true));
+        model.mutableItem(line)->text = QStringLiteral("qz");
+        break;
     }
     sameAsFresh();
     QVERIFY(!f->panel.view()->matchList().isEmpty());
@@ -379,6 +391,8 @@ void TestPhonebookPanel::keptSearchScopeFollowsEdits()
     case 1: QVERIFY(f->doc.setItemText(deep, QStringLiteral("called"))); break;
     case 2: QVERIFY(f->doc.setItemText(added, QStringLiteral("Ltd"))); break;
     case 3: model.mutableItem(line)->text = QStringLiteral("call"); break;
+    case 4: QVERIFY(f->doc.setItemText(jones, QStringLiteral("jones"))); break;
+    case 5: model.mutableItem(line)->text = QStringLiteral("call"); break;
     }
     sameAsFresh();
     QVERIFY(shown(f->panel).isEmpty());
@@ -512,6 +526,82 @@ void TestPhonebookPanel::rowsAfterAnEditMatchAFreshList()
     if (!kept)
         f->panel.view()->refresh();
     const QList<LarkRowId> rows = rowsOf(f->panel.view());
+    PhonebookPanel fresh;
+    fresh.resize(900, 500);
+    fresh.setDocument(&f->doc);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(rows, rowsOf(fresh.view()));
+}
+
+// A contact added to the phone book joins the rows the panel keeps where it
+// can; wherever it lands in the outline and in the folder's list, the rows
+// are those of a list built afresh.
+void TestPhonebookPanel::rowsAfterANewContactMatchAFreshList_data()
+{
+    // The place in the list is the name's, as the list built afresh sorts
+    // the phone book by name first.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("listPlace"); // -1: not in the phone book
+    QTest::addColumn<bool>("withNote");
+    QTest::newRow("first in the list, at the end of the outline")
+        << "aaron" << "" << int(LarkEdit::End) << 0 << false;
+    QTest::newRow("after a contact with notes, in the middle of the list")
+        << "brown" << "bravo" << int(LarkEdit::After) << 2 << false;
+    QTest::newRow("before a contact with notes") << "baker" << "bravo" << int(LarkEdit::Before) << 1 << false;
+    QTest::newRow("first in the outline") << "david" << "delta" << int(LarkEdit::Before) << 3 << false;
+    QTest::newRow("last in the list") << "zed" << "alpha" << int(LarkEdit::After) << 4 << false;
+    QTest::newRow("with a note of its own") << "cole" << "charlie" << int(LarkEdit::After) << 3 << true;
+    QTest::newRow("outside the phone book") << "cole" << "charlie" << int(LarkEdit::After) << -1 << false;
+}
+
+void TestPhonebookPanel::rowsAfterANewContactMatchAFreshList()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, anchor);
+    QFETCH(int, place);
+    QFETCH(int, listPlace);
+    QFETCH(bool, withNote);
+    auto f = makeFixture({QStringLiteral("delta"), QStringLiteral("alpha"), QStringLiteral("charlie"),
+                          QStringLiteral("bravo")});
+    const LarkGid bravo = f->contacts.value(QStringLiteral("bravo"));
+    {
+        LarkEdit notes(f->doc);
+        const LarkGid note = notes.insertItem(bravo, LarkEdit::FirstChild, QStringLiteral("met at the fair"));
+        QVERIFY(note);
+        QVERIFY(notes.insertItem(note, LarkEdit::After, QStringLiteral("call in May")));
+        QVERIFY(notes.commit());
+    }
+    QCoreApplication::processEvents();
+    f->panel.view()->refresh();
+    QCOMPARE(shownNames(*f).size(), 6);
+    {
+        LarkEdit change(f->doc);
+        const LarkGid made = change.insertItem(f->contacts.value(anchor), LarkEdit::Place(place), name);
+        QVERIFY(made);
+        if (withNote)
+            QVERIFY(change.insertItem(made, LarkEdit::FirstChild, QStringLiteral("a note")));
+        if (listPlace >= 0) {
+            QVERIFY(change.setCheckMark(made, PhoneBookPanelPhoneBook, true));
+            QList<LarkGid> list = change.model().tliItems(PhoneBookPanelPhoneBook);
+            list.removeAll(made);
+            list.insert(listPlace, made);
+            QVERIFY(change.setTopLevelItems(PhoneBookPanelPhoneBook, list));
+        }
+        QVERIFY(change.commit());
+    }
+    QCoreApplication::processEvents();
+    f->panel.view()->refresh();
+    const auto rowsOf = [](const LarkOutlineView *view) {
+        QList<LarkRowId> rows;
+        for (int r = 0; r < view->rowCount(); ++r)
+            rows.append(view->rowId(r));
+        return rows;
+    };
+    const QList<LarkRowId> rows = rowsOf(f->panel.view());
+    QCOMPARE(shownNames(*f).size(), listPlace < 0 ? 6 : withNote ? 8 : 7);
     PhonebookPanel fresh;
     fresh.resize(900, 500);
     fresh.setDocument(&f->doc);

@@ -561,6 +561,12 @@ void TestFolderTree::keptCountsFollowASeriesOfEdits()
 
     LarkFolderTree kept;
     kept.setModel(&model);
+    // A second tree of the same model (another panel's) shares the kept
+    // counts and sorted lists with the first; it is refreshed only every
+    // other step, so the two count from different starting points.
+    LarkFolderTree other;
+    other.setModel(&model);
+    int steps = 0;
     const auto sameAsFresh = [&](const char *step) {
         kept.reload();
         // A copy of the model: a tree of the model itself starts from the counts kept.
@@ -573,6 +579,11 @@ void TestFolderTree::keptCountsFollowASeriesOfEdits()
             if (kept.rows().at(r).text != fresh.rows().at(r).text)
                 return QStringLiteral("%1: kept \"%2\", fresh \"%3\"")
                     .arg(QLatin1String(step), kept.rows().at(r).text, fresh.rows().at(r).text);
+        }
+        if (++steps % 2 == 0) {
+            other.reload();
+            if (other.rows() != fresh.rows())
+                return QStringLiteral("%1: the other tree's rows differ").arg(QLatin1String(step));
         }
         return QString();
     };
