@@ -15,6 +15,7 @@
 #include "find/ui/findcommands.h"
 #include "holidays/holidayengine.h"
 #include "platform/settingstext.h"
+#include "widgets/pasteguard.h"
 #include "widgets/theme.h"
 #include "settings/uistrings.h"
 #include "storage/larkdocument.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(this);
+    installEmptyClipboardPasteGuard(); // every text field of the program, dialogs included
 
     setWindowTitle(QStringLiteral("Larkspan"));
     restoreWindowGeometry();

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 // A value of the current data row, inside an expression.
 #define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
@@ -167,6 +168,18 @@ struct PasteFixture
             w.view->selectRange(w.view->rowOf(g), w.view->rowOf(g), true);
     }
 
+    // The cell of item open in the first window, its text field focused.
+    void openCell(LarkGid item, LarkCellEditor **editor, LarkTextEditImpl **text)
+    {
+        select(a, {item});
+        a.panel->openEditorOnItem(item, a.view);
+        *editor = a.panel->cellEditor();
+        QTRY_VERIFY(*editor && (*editor)->isEditing());
+        *text = (*editor)->richTextEditor();
+        (*text)->setFocus();
+        QTRY_VERIFY(ClipboardCommands::isFocusInCellEditor(*editor));
+    }
+
     // As the user does: the Edit menu is opened (which sets what it offers for the
     // active window), then the entry is chosen.
     void pick(const char *command)
@@ -208,6 +221,8 @@ private slots:
     void withColumns();
     void failedWrite();
     void insideAnOpenCell();
+    void emptyClipboardPastesNothing_data();
+    void emptyClipboardPastesNothing();
     void structuredFromTheMenu();
     void structuredFailureWarning();
     void pasteSpecialChoices_data();
@@ -540,13 +555,11 @@ void TestPasteCommands::insideAnOpenCell()
     PasteFixture f;
     QVERIFY(f.open());
     const LarkGid milk = f.a.gid["Milk"];
-    f.select(f.a, {milk});
-    f.a.panel->openEditorOnItem(milk, f.a.view);
-    LarkCellEditor *editor = f.a.panel->cellEditor();
-    QTRY_VERIFY(editor && editor->isEditing());
-    LarkTextEditImpl *text = editor->richTextEditor();
-    text->setFocus();
-    QTRY_VERIFY(ClipboardCommands::isFocusInCellEditor(editor));
+    LarkCellEditor *editor = nullptr;
+    LarkTextEditImpl *text = nullptr;
+    f.openCell(milk, &editor, &text);
+    if (QTest::currentTestFailed())
+        return;
     QTextCursor cursor = text->textCursor();
     cursor.movePosition(QTextCursor::End);
     text->setTextCursor(cursor);
@@ -577,6 +590,57 @@ void TestPasteCommands::insideAnOpenCell()
     QVERIFY(f.a.model().item(pasted));
     f.pick("ED_UNDO");
     QVERIFY(!f.a.model().item(pasted));
+}
+
+// Select All and Copy in an open cell, Down to the next item, Paste: the text
+// copied comes into the next cell as typed text.
+// Under X a clipboard no program owns offers data without a single format; the
+// text controls' own paste read its first format and crashed. Pasting it is
+// pasting nothing, in a cell and in any other text field.
+void TestPasteCommands::emptyClipboardPastesNothing_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::newRow("Ctrl+V in an open cell") << 0;
+    QTest::newRow("the key straight to the cell's text") << 1;
+    QTest::newRow("Edit > Paste with a cell open") << 2;
+    QTest::newRow("Ctrl+V in a plain text field") << 3;
+}
+
+void TestPasteCommands::emptyClipboardPastesNothing()
+{
+    QFETCH(int, route);
+    PasteFixture f;
+    QVERIFY(f.open());
+    const LarkGid milk = f.a.gid["Milk"];
+    const qsizetype items = f.a.model().items.size();
+    LarkCellEditor *editor = nullptr;
+    LarkTextEditImpl *text = nullptr;
+    f.openCell(milk, &editor, &text);
+    if (QTest::currentTestFailed())
+        return;
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTextEdit field;
+    field.setPlainText(QStringLiteral("note"));
+    switch (route) {
+    case 0:
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case 1: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(text, &press);
+        break;
+    }
+    case 2:
+        f.pick("ED_PASTE");
+        break;
+    default:
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    QCOMPARE(field.toPlainText(), QStringLiteral("note"));
+    QVERIFY(editor->isEditing());
+    QCOMPARE(text->toPlainText(), QStringLiteral("Milk"));
+    QCOMPARE(f.a.model().items.size(), items);
 }
 
 void TestPasteCommands::structuredFromTheMenu()

@@ -1,6 +1,7 @@
 #include "views/editor/larktexteditimpl.h"
 
 #include "views/editor/larkcelleditor.h"
+#include "widgets/pasteguard.h"
 
 #include <QBuffer>
 #include <QContextMenuEvent>
@@ -127,11 +128,15 @@ void LarkTextEditImpl::contextMenuEvent(QContextMenuEvent *event)
 
 bool LarkTextEditImpl::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+    return clipboardDataCanPaste(source) && (source->hasImage() || QTextEdit::canInsertFromMimeData(source));
 }
 
 void LarkTextEditImpl::insertFromMimeData(const QMimeData *source)
 {
+    // Data without a single format (an empty clipboard under X) would crash the
+    // text control's own paste, and holds nothing to paste.
+    if (!clipboardDataCanPaste(source))
+        return;
     const QImage image = source->hasImage() ? qvariant_cast<QImage>(source->imageData()) : QImage();
     if (image.isNull() || !m_owner) {
         QTextEdit::insertFromMimeData(source);
